@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Platform/Error.h"
+#include "Platform/Result.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+// Whole-file reads and atomic writes: a temporary file in the same folder, flushed and synced,
+// then renamed over the target, so a failed write leaves the old file as it was.
+class AtomicFile {
+public:
+    static Result<void, Error> write(const std::filesystem::path& path, std::string_view bytes);
+    // Reads the whole file; refuses one larger than `maxBytes` ("error.fileTooLarge").
+    static Result<std::string, Error> read(const std::filesystem::path& path,
+                                           std::size_t maxBytes = std::size_t(1) << 31);
+};
+
+} // namespace Platform

@@ -1,0 +1,180 @@
+#include "Platform/Regex.h"
+
+#include "Platform/Log.h"
+#include "Platform/Text.h"
+
+#include <unicode/regex.h>
+#include <unicode/utext.h>
+
+#include <cctype>
+#include <cstdlib>
+
+namespace Platform {
+
+struct Regex::Compiled {
+    std::unique_ptr<icu::RegexPattern> pattern;
+};
+
+namespace {
+
+uint32_t flagsOf(const Regex::Options& options) {
+    uint32_t flags = 0;
+    if (options.caseInsensitive) flags |= UREGEX_CASE_INSENSITIVE;
+    if (options.multiline) flags |= UREGEX_MULTILINE;
+    if (options.dotAll) flags |= UREGEX_DOTALL;
+    return flags;
+}
+
+std::unique_ptr<icu::RegexPattern> compilePattern(std::string_view pattern, const Regex::Options& options,
+                                                  UParseError& where, UErrorCode& status) {
+    const auto text = icu::UnicodeString::fromUTF8(icu::StringPiece(pattern.data(), static_cast<int32_t>(pattern.size())));
+    return std::unique_ptr<icu::RegexPattern>(icu::RegexPattern::compile(text, flagsOf(options), where, status));
+}
+
+// A matcher over the UTF-8 text itself, so every offset ICU reports is a byte offset.
+class Utf8Matcher {
+public:
+    Utf8Matcher(const icu::RegexPattern& pattern, std::string_view text) {
+        UErrorCode status = U_ZERO_ERROR;
+        utext_ = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
+        matcher_.reset(pattern.matcher(status));
+        matcher_->reset(utext_);
+    }
+    ~Utf8Matcher() { utext_close(utext_); }
+    Utf8Matcher(const Utf8Matcher&) = delete;
+    Utf8Matcher& operator=(const Utf8Matcher&) = delete;
+
+    icu::RegexMatcher& operator*() { return *matcher_; }
+    icu::RegexMatcher* operator->() { return matcher_.get(); }
+
+    Regex::Match current() {
+        UErrorCode status = U_ZERO_ERROR;
+        Regex::Match match;
+        match.begin = static_cast<std::size_t>(matcher_->start64(status));
+        match.end = static_cast<std::size_t>(matcher_->end64(status));
+        const int32_t groups = matcher_->groupCount();
+        match.groups.reserve(static_cast<std::size_t>(groups) + 1);
+        for (int32_t g = 0; g <= groups; ++g) {
+            const int64_t begin = matcher_->start64(g, status);
+            const int64_t end = matcher_->end64(g, status);
+            if (begin < 0) match.groups.emplace_back(std::nullopt);
+            else match.groups.emplace_back(std::make_pair(static_cast<std::size_t>(begin), static_cast<std::size_t>(end)));
+        }
+        return match;
+    }
+
+private:
+    UText* utext_ = nullptr;
+    std::unique_ptr<icu::RegexMatcher> matcher_;
+};
+
+// Expands $n and \x in an ICU replacement text for one match.
+std::string expandReplacement(std::string_view text, std::string_view replacement, const Regex::Match& match) {
+    std::string out;
+    for (std::size_t i = 0; i < replacement.size(); ++i) {
+        const char c = replacement[i];
+        if (c == '\\' && i + 1 < replacement.size()) {
+            out.push_back(replacement[++i]);
+        } else if (c == '$' && i + 1 < replacement.size() && std::isdigit(static_cast<unsigned char>(replacement[i + 1]))) {
+            std::size_t group = 0;
+            while (i + 1 < replacement.size() && std::isdigit(static_cast<unsigned char>(replacement[i + 1])) &&
+                   group * 10 + static_cast<std::size_t>(replacement[i + 1] - '0') < match.groups.size()) {
+                group = group * 10 + static_cast<std::size_t>(replacement[++i] - '0');
+            }
+            out += match.group(text, group);
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string_view Regex::Match::group(std::string_view text, std::size_t index) const {
+    if (index >= groups.size() || !groups[index]) return {};
+    return text.substr(groups[index]->first, groups[index]->second - groups[index]->first);
+}
+
+Regex::Regex(std::string pattern, std::shared_ptr<const Compiled> compiled)
+    : pattern_(std::move(pattern)), compiled_(std::move(compiled)) {}
+
+Regex::Regex(std::string_view pattern, Options options, std::source_location where) : pattern_(pattern) {
+    UParseError parseError{};
+    UErrorCode status = U_ZERO_ERROR;
+    auto compiled = compilePattern(pattern, options, parseError, status);
+    if (U_FAILURE(status)) {
+        Log::error("Regex", std::string("invalid regular expression in ") + where.file_name() + ": " + pattern_);
+        std::abort();
+    }
+    compiled_ = std::make_shared<const Compiled>(Compiled{std::move(compiled)});
+}
+
+Result<Regex, Error> Regex::compile(std::string_view pattern, Options options) {
+    UParseError parseError{};
+    UErrorCode status = U_ZERO_ERROR;
+    auto compiled = compilePattern(pattern, options, parseError, status);
+    if (U_FAILURE(status)) return fail(Error{"error.invalidRegex", {std::string(pattern)}, u_errorName(status)});
+    return Regex(std::string(pattern), std::make_shared<const Compiled>(Compiled{std::move(compiled)}));
+}
+
+bool Regex::search(std::string_view text) const {
+    Utf8Matcher matcher(*compiled_->pattern, text);
+    UErrorCode status = U_ZERO_ERROR;
+    return matcher->find(0, status);
+}
+
+bool Regex::fullMatch(std::string_view text) const {
+    Utf8Matcher matcher(*compiled_->pattern, text);
+    UErrorCode status = U_ZERO_ERROR;
+    return matcher->matches(status);
+}
+
+std::optional<Regex::Match> Regex::firstMatch(std::string_view text, std::size_t from) const {
+    if (from > text.size()) return std::nullopt;
+    Utf8Matcher matcher(*compiled_->pattern, text);
+    UErrorCode status = U_ZERO_ERROR;
+    if (!matcher->find(static_cast<int64_t>(from), status)) return std::nullopt;
+    return matcher.current();
+}
+
+std::vector<Regex::Match> Regex::allMatches(std::string_view text) const {
+    std::vector<Match> matches;
+    Utf8Matcher matcher(*compiled_->pattern, text);
+    while (matcher->find()) matches.push_back(matcher.current());
+    return matches;
+}
+
+std::size_t Regex::countMatches(std::string_view text) const {
+    std::size_t count = 0;
+    Utf8Matcher matcher(*compiled_->pattern, text);
+    while (matcher->find()) ++count;
+    return count;
+}
+
+std::string Regex::replaceAll(std::string_view text, const std::function<std::string(const Match&)>& replacer) const {
+    std::string out;
+    std::size_t copied = 0;
+    for (const auto& match : allMatches(text)) {
+        out.append(text.substr(copied, match.begin - copied));
+        out += replacer(match);
+        copied = match.end;
+    }
+    out.append(text.substr(copied));
+    return out;
+}
+
+std::string Regex::replaceAll(std::string_view text, std::string_view replacement) const {
+    return replaceAll(text, [&](const Match& match) { return expandReplacement(text, replacement, match); });
+}
+
+std::string Regex::replaceFirst(std::string_view text, std::string_view replacement) const {
+    const auto match = firstMatch(text);
+    if (!match) return std::string(text);
+    std::string out(text.substr(0, match->begin));
+    out += expandReplacement(text, replacement, *match);
+    out.append(text.substr(match->end));
+    return out;
+}
+
+} // namespace Platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Platform/Error.h"
+#include "Platform/Result.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+// An ICU regular expression (ICU syntax), compiled once and shared between threads; every call
+// makes its own matcher. Offsets are UTF-8 byte offsets into the searched text.
+class Regex {
+public:
+    struct Options {
+        bool caseInsensitive = false;
+        bool multiline = false; // ^ and $ at line ends
+        bool dotAll = false;    // . matches line ends
+    };
+
+    struct Match {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        // Byte ranges of the capture groups (group 0 is the whole match); absent when a group did not take part.
+        std::vector<std::optional<std::pair<std::size_t, std::size_t>>> groups;
+
+        std::string_view group(std::string_view text, std::size_t index) const;
+    };
+
+    // For patterns written in the source: one that fails to compile stops the program naming the
+    // file that holds it (a programming error, never user input).
+    explicit Regex(std::string_view pattern, Options options = {},
+                   std::source_location where = std::source_location::current());
+    // For patterns typed by the user: a failure is an error value ("error.invalidRegex").
+    static Result<Regex, Error> compile(std::string_view pattern, Options options = {});
+
+    bool search(std::string_view text) const;    // matches anywhere
+    bool fullMatch(std::string_view text) const; // matches the whole text
+    std::optional<Match> firstMatch(std::string_view text, std::size_t from = 0) const;
+    std::vector<Match> allMatches(std::string_view text) const;
+    std::size_t countMatches(std::string_view text) const;
+    // ICU replacement syntax ($1, \$).
+    std::string replaceAll(std::string_view text, std::string_view replacement) const;
+    std::string replaceFirst(std::string_view text, std::string_view replacement) const;
+    std::string replaceAll(std::string_view text, const std::function<std::string(const Match&)>& replacer) const;
+
+    const std::string& pattern() const { return pattern_; }
+
+private:
+    struct Compiled;
+    Regex(std::string pattern, std::shared_ptr<const Compiled> compiled);
+
+    std::string pattern_;
+    std::shared_ptr<const Compiled> compiled_;
+};
+
+} // namespace Platform

@@ -1,0 +1,195 @@
+#include "Platform/Text.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utext.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+#include <memory>
+
+namespace Platform {
+
+namespace {
+
+// One grapheme iterator per thread: creating one costs far more than reusing it.
+icu::BreakIterator& graphemeIterator() {
+    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        return made;
+    }();
+    return *iterator;
+}
+
+bool isAscii(std::string_view text) {
+    for (unsigned char c : text)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+template <class Visit> void forEachBoundary(std::string_view text, Visit&& visit) {
+    // ASCII without CR LF pairs: every byte is one grapheme.
+    if (isAscii(text) && text.find("\r\n") == std::string_view::npos) {
+        for (std::size_t i = 0; i <= text.size(); ++i) visit(i);
+        return;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    UText* utext = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
+    auto& iterator = graphemeIterator();
+    iterator.setText(utext, status);
+    for (int32_t boundary = iterator.first(); boundary != icu::BreakIterator::DONE; boundary = iterator.next())
+        visit(static_cast<std::size_t>(boundary));
+    utext_close(utext);
+}
+
+std::string toUtf8(const icu::UnicodeString& value) {
+    std::string out;
+    value.toUTF8String(out);
+    return out;
+}
+
+icu::UnicodeString fromUtf8(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+
+std::string normalize(const icu::Normalizer2* normalizer, std::string_view text) {
+    if (isAscii(text)) return std::string(text);
+    UErrorCode status = U_ZERO_ERROR;
+    const auto result = normalizer->normalize(fromUtf8(text), status);
+    return U_SUCCESS(status) ? toUtf8(result) : std::string(text);
+}
+
+} // namespace
+
+std::size_t Text::graphemeCount(std::string_view text) {
+    if (text.empty()) return 0;
+    std::size_t boundaries = 0;
+    forEachBoundary(text, [&](std::size_t) { ++boundaries; });
+    return boundaries - 1;
+}
+
+std::vector<std::size_t> Text::graphemeBoundaries(std::string_view text) {
+    std::vector<std::size_t> offsets;
+    if (text.empty()) return {0};
+    forEachBoundary(text, [&](std::size_t offset) { offsets.push_back(offset); });
+    return offsets;
+}
+
+std::vector<std::string_view> Text::graphemes(std::string_view text) {
+    std::vector<std::string_view> clusters;
+    const auto offsets = graphemeBoundaries(text);
+    for (std::size_t i = 1; i < offsets.size(); ++i)
+        clusters.push_back(text.substr(offsets[i - 1], offsets[i] - offsets[i - 1]));
+    return clusters;
+}
+
+std::string Text::upper(std::string_view text) {
+    auto value = fromUtf8(text);
+    value.toUpper(icu::Locale::getRoot());
+    return toUtf8(value);
+}
+
+std::string Text::lower(std::string_view text) {
+    auto value = fromUtf8(text);
+    value.toLower(icu::Locale::getRoot());
+    return toUtf8(value);
+}
+
+std::string Text::nfc(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    return normalize(icu::Normalizer2::getNFCInstance(status), text);
+}
+
+std::string Text::nfd(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    return normalize(icu::Normalizer2::getNFDInstance(status), text);
+}
+
+bool Text::isWhitespace(char32_t codePoint) {
+    return u_isUWhiteSpace(static_cast<UChar32>(codePoint)) != 0;
+}
+
+std::string_view Text::trim(std::string_view text) {
+    std::size_t begin = 0;
+    const auto length = static_cast<int32_t>(text.size());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    int32_t index = 0;
+    while (index < length) {
+        const int32_t start = index;
+        UChar32 c;
+        U8_NEXT(bytes, index, length, c);
+        if (c < 0 || !isWhitespace(static_cast<char32_t>(c))) {
+            index = start;
+            break;
+        }
+    }
+    begin = static_cast<std::size_t>(index);
+    int32_t end = length;
+    while (end > index) {
+        int32_t previous = end;
+        UChar32 c;
+        U8_PREV(bytes, 0, previous, c);
+        if (c < 0 || !isWhitespace(static_cast<char32_t>(c))) break;
+        end = previous;
+    }
+    return text.substr(begin, static_cast<std::size_t>(end) - begin);
+}
+
+std::u32string Text::toUtf32(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    const auto length = static_cast<int32_t>(text.size());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    for (int32_t index = 0; index < length;) {
+        UChar32 c;
+        U8_NEXT(bytes, index, length, c);
+        out.push_back(c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
+    }
+    return out;
+}
+
+void Text::appendUtf8(std::string& out, char32_t codePoint) {
+    if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) codePoint = 0xFFFD;
+    uint8_t buffer[4];
+    int32_t length = 0;
+    U8_APPEND_UNSAFE(buffer, length, codePoint);
+    out.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
+}
+
+std::string Text::fromUtf32(std::u32string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t c : text) appendUtf8(out, c);
+    return out;
+}
+
+std::u16string Text::toUtf16(std::string_view text) {
+    const auto value = fromUtf8(text);
+    return std::u16string(reinterpret_cast<const char16_t*>(value.getBuffer()), static_cast<std::size_t>(value.length()));
+}
+
+std::string Text::fromUtf16(std::u16string_view text) {
+    return toUtf8(icu::UnicodeString(reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size())));
+}
+
+std::size_t Text::utf16OffsetOfGrapheme(std::string_view text, std::size_t graphemeIndex) {
+    const auto boundaries = graphemeBoundaries(text);
+    const std::size_t byteOffset = boundaries[std::min(graphemeIndex, boundaries.size() - 1)];
+    return toUtf16(text.substr(0, byteOffset)).size();
+}
+
+std::size_t Text::graphemeOfUtf16Offset(std::string_view text, std::size_t utf16Offset) {
+    std::size_t units = 0;
+    std::size_t grapheme = 0;
+    for (const auto cluster : graphemes(text)) {
+        units += toUtf16(cluster).size();
+        if (units > utf16Offset) break;
+        ++grapheme;
+    }
+    return grapheme;
+}
+
+} // namespace Platform
