@@ -14,15 +14,17 @@
 
 namespace Platform {
 
+struct RegexOptions {
+    bool caseInsensitive = false;
+    bool multiline = false; // ^ and $ at line ends
+    bool dotAll = false;    // . matches line ends
+};
+
 // An ICU regular expression (ICU syntax), compiled once and shared between threads; every call
 // makes its own matcher. Offsets are UTF-8 byte offsets into the searched text.
 class Regex {
 public:
-    struct Options {
-        bool caseInsensitive = false;
-        bool multiline = false; // ^ and $ at line ends
-        bool dotAll = false;    // . matches line ends
-    };
+    using Options = RegexOptions;
 
     struct Match {
         std::size_t begin = 0;

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config ccache clang libclang-rt-14-dev make
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-image-formats-plugins qt6-svg-dev
-    libgl-dev libmpv-dev
+    libgl-dev libqt6opengl6-dev libmpv-dev
     libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
     libicu-dev nlohmann-json3-dev libpugixml-dev zlib1g-dev libcurl4-openssl-dev
     libsecret-1-dev libsecret-tools gnome-keyring dbus dbus-x11
