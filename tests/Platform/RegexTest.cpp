@@ -1,0 +1,60 @@
+#include "Platform/Regex.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+using Platform::Regex;
+
+TEST(Regex, reportsUtf8ByteOffsetsAndGroups) {
+    static const Regex pattern(R"((\p{L}+) (\d+))");
+    const std::string text = "\xC3\xA9t\xC3\xA9 2024 et hiver 1999";
+    const auto matches = pattern.allMatches(text);
+    ASSERT_EQ(matches.size(), 2u);
+    EXPECT_EQ(matches[0].begin, 0u);
+    EXPECT_EQ(matches[0].group(text, 1), "\xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(matches[1].group(text, 2), "1999");
+    EXPECT_EQ(pattern.countMatches(text), 2u);
+}
+
+TEST(Regex, replacesWithGroupReferencesAndCallbacks) {
+    static const Regex spaces(R"(\s+([?!:;]))");
+    EXPECT_EQ(spaces.replaceAll("Quoi  ? Non !", "\u00A0$1"), "Quoi\u00A0? Non\u00A0!");
+    static const Regex digits(R"(\d)");
+    EXPECT_EQ(digits.replaceAll("a1b2", [](const Regex::Match& m) { return "<" + std::to_string(m.begin) + ">"; }),
+              "a<1>b<3>");
+    EXPECT_EQ(digits.replaceFirst("a1b2", "#"), "a#b2");
+}
+
+TEST(Regex, optionsAndWholeMatch) {
+    const Regex caseless("bonjour", {.caseInsensitive = true});
+    EXPECT_TRUE(caseless.search("Oh, BONJOUR !"));
+    EXPECT_FALSE(Regex("bonjour").search("BONJOUR"));
+    EXPECT_TRUE(Regex(R"(\d{2}:\d{2})").fullMatch("12:34"));
+    EXPECT_FALSE(Regex(R"(\d{2}:\d{2})").fullMatch("12:345"));
+    EXPECT_TRUE(Regex("^b", {.multiline = true}).search("a\nb"));
+}
+
+TEST(Regex, userPatternThatDoesNotCompileIsAnErrorValue) {
+    const auto compiled = Regex::compile("(unclosed");
+    ASSERT_FALSE(compiled);
+    EXPECT_EQ(compiled.error().key, "error.invalidRegex");
+    EXPECT_TRUE(Regex::compile("ok").value().search("ok"));
+}
+
+TEST(RegexDeathTest, sourcePatternThatDoesNotCompileStopsNamingTheFile) {
+    EXPECT_DEATH(Regex("(bad"), "RegexTest.cpp");
+}
+
+TEST(Regex, oneCompiledPatternServesManyThreads) {
+    static const Regex word(R"(\w+)");
+    std::vector<std::thread> threads;
+    std::vector<std::size_t> counts(4);
+    for (std::size_t t = 0; t < counts.size(); ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 500; ++i) counts[t] += word.countMatches("un deux trois");
+        });
+    for (auto& thread : threads) thread.join();
+    for (auto count : counts) EXPECT_EQ(count, 1500u);
+}

@@ -1,0 +1,48 @@
+#include "Platform/Text.h"
+
+#include <gtest/gtest.h>
+
+using Platform::Text;
+
+TEST(Text, countsGraphemeClustersNotBytesOrCodePoints) {
+    struct Case {
+        const char* text;
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"Bonjour", 7},
+        {"e\xCC\x81t\xC3\xA9", 3},                       // e + combining acute, t, precomposed é
+        {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", 1},         // thumbs up + skin tone
+        {"\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7", 1},         // flag: two regional indicators
+        {"a\r\nb", 3},                                   // CR LF is one cluster
+        {"\xD9\x85\xD9\x8E\xD8\xB1\xD9\x92\xD8\xAD\xD9\x8E\xD8\xA8\xD9\x8B\xD8\xA7", 5}, // Arabic with harakat
+    };
+    for (const auto& c : cases) EXPECT_EQ(Text::graphemeCount(c.text), c.count) << c.text;
+}
+
+TEST(Text, graphemeSlicesAndUtf16OffsetsAgree) {
+    const std::string text = "a\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD" "b";
+    const auto clusters = Text::graphemes(text);
+    ASSERT_EQ(clusters.size(), 3u);
+    EXPECT_EQ(clusters[2], "b");
+    EXPECT_EQ(Text::utf16OffsetOfGrapheme(text, 2), 5u);
+    EXPECT_EQ(Text::graphemeOfUtf16Offset(text, 5), 2u);
+    EXPECT_EQ(Text::graphemeOfUtf16Offset(text, 3), 1u);
+}
+
+TEST(Text, caseMappingNormalisationAndTrimming) {
+    EXPECT_EQ(Text::upper("\xC3\xA9t\xC3\xA9 stra\xC3\x9F" "e"), "\xC3\x89T\xC3\x89 STRASSE");
+    EXPECT_EQ(Text::upper("istanbul"), "ISTANBUL"); // root locale: no Turkish dotted I
+    EXPECT_EQ(Text::lower("\xC3\x89T\xC3\x89"), "\xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(Text::nfc("e\xCC\x81"), "\xC3\xA9");
+    EXPECT_EQ(Text::nfd("\xC3\xA9"), "e\xCC\x81");
+    EXPECT_EQ(Text::trim(" \t\xC2\xA0 texte\xE2\x80\xAF\n"), "texte");
+    EXPECT_EQ(Text::trim("   "), "");
+}
+
+TEST(Text, invalidUtf8BecomesReplacementCharacters) {
+    EXPECT_EQ(Text::toUtf32("a\xFF" "b"), U"a\uFFFDb");
+    EXPECT_EQ(Text::fromUtf32(U"\u00E9\U0001F44D"), "\xC3\xA9\xF0\x9F\x91\x8D");
+    EXPECT_EQ(Text::fromUtf16(Text::toUtf16("\xC3\xA9t\xC3\xA9")), "\xC3\xA9t\xC3\xA9");
+}
