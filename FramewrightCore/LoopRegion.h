@@ -1,0 +1,28 @@
+#pragma once
+
+#include "FramewrightCore/JsonFields.h"
+
+#include <nlohmann/json.hpp>
+
+namespace FramewrightCore {
+
+// The playback loop, in seconds from the start of the media. No relation between start and end is
+// enforced here; users of the value apply their own limits.
+struct LoopRegion {
+    double start = 0;
+    double end = 0;
+
+    bool operator==(const LoopRegion&) const = default;
+};
+
+// {"start": ..., "end": ...} in that order; throws on a non-finite value.
+void to_json(nlohmann::ordered_json& json, const LoopRegion& region);
+
+// Both keys are required numbers; other keys are ignored. Throws nlohmann's exceptions otherwise.
+template <class Json> void from_json(const Json& json, LoopRegion& region) {
+    JsonFields::requireObject(json, "loop region");
+    region.start = JsonFields::requiredNumber(json, "start");
+    region.end = JsonFields::requiredNumber(json, "end");
+}
+
+} // namespace FramewrightCore

@@ -1,0 +1,145 @@
+#include "FramewrightCore/TimecodeFormatter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+#include <vector>
+
+namespace FramewrightCore::TimecodeFormatter {
+
+namespace {
+
+// Counts beyond this have no defined text; capping keeps the integer arithmetic defined.
+constexpr double kLargestCount = 4.0e18;
+
+double clampedTime(double seconds) {
+    return seconds >= 0 ? seconds : 0.0;
+}
+
+long long nearestCount(double value) {
+    return value < kLargestCount ? std::llround(value) : static_cast<long long>(kLargestCount);
+}
+
+long long truncatedCount(double value) {
+    return value < kLargestCount ? static_cast<long long>(value) : static_cast<long long>(kLargestCount);
+}
+
+std::string padded(long long value, int width) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%0*lld", width, value);
+    return buffer;
+}
+
+struct ClockFields {
+    long long hours;
+    long long minutes;
+    long long seconds;
+};
+
+ClockFields clockFields(long long wholeSeconds) {
+    return {wholeSeconds / 3600, (wholeSeconds % 3600) / 60, wholeSeconds % 60};
+}
+
+// "HH:MM:SS"
+std::string clockText(const ClockFields& fields) {
+    return padded(fields.hours, 2) + ":" + padded(fields.minutes, 2) + ":" + padded(fields.seconds, 2);
+}
+
+// The millisecond forms differ only in the texts after hours, minutes and seconds.
+struct MillisecondSeparators {
+    const char* afterHours;
+    const char* afterMinutes;
+    const char* afterSeconds;
+};
+
+std::string millisecondText(double seconds, const MillisecondSeparators& separators) {
+    const long long milliseconds = nearestCount(clampedTime(seconds) * 1000.0);
+    const ClockFields fields = clockFields(milliseconds / 1000);
+    return padded(fields.hours, 2) + separators.afterHours + padded(fields.minutes, 2) +
+           separators.afterMinutes + padded(fields.seconds, 2) + separators.afterSeconds +
+           padded(milliseconds % 1000, 3);
+}
+
+locale_t cLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+bool startsWithWhitespace(const std::string& piece) {
+    return !piece.empty() && std::string_view(" \t\n\v\f\r").find(piece.front()) != std::string_view::npos;
+}
+
+std::optional<double> parseNumber(const std::string& piece) {
+    if (piece.empty() || startsWithWhitespace(piece)) return std::nullopt;
+    char* end = nullptr;
+    const double value = strtod_l(piece.c_str(), &end, cLocale());
+    if (end != piece.c_str() + piece.size()) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string> nonEmptyPieces(std::string_view text) {
+    std::vector<std::string> pieces;
+    std::string current;
+    for (const char character : text) {
+        if (character == ':') {
+            if (!current.empty()) pieces.push_back(std::move(current));
+            current.clear();
+        } else {
+            current.push_back(character == ',' ? '.' : character);
+        }
+    }
+    if (!current.empty()) pieces.push_back(std::move(current));
+    return pieces;
+}
+
+} // namespace
+
+std::string srtTimestamp(double seconds) {
+    return millisecondText(seconds, {":", ":", ","});
+}
+
+std::string vttTimestamp(double seconds) {
+    return millisecondText(seconds, {":", ":", "."});
+}
+
+std::string fileNameTimestamp(double seconds) {
+    return millisecondText(seconds, {"h", "m", "s"});
+}
+
+std::string frameTimecode(double seconds, double frameRate) {
+    const double rate = frameRate >= 1.0 ? frameRate : 1.0;
+    const long long frames = nearestCount(clampedTime(seconds) * rate);
+    const long long base = nearestCount(rate);
+    const long long wholeSeconds = frames / base;
+    return clockText(clockFields(wholeSeconds)) + ":" + padded(frames - wholeSeconds * base, 2);
+}
+
+std::string dcpTimestamp(double seconds) {
+    const double time = clampedTime(seconds);
+    const long long wholeSeconds = truncatedCount(time);
+    const long long ticks = std::min(nearestCount((time - std::trunc(time)) * 250.0), 249LL);
+    return clockText(clockFields(wholeSeconds)) + ":" + padded(ticks, 3);
+}
+
+std::string shortTime(double seconds) {
+    const long long wholeSeconds = truncatedCount(clampedTime(seconds));
+    const ClockFields fields = clockFields(wholeSeconds);
+    if (wholeSeconds < 3600) return padded(wholeSeconds / 60, 2) + ":" + padded(fields.seconds, 2);
+    return clockText(fields);
+}
+
+std::optional<double> parse(std::string_view text) {
+    const std::vector<std::string> pieces = nonEmptyPieces(text);
+    if (pieces.size() != 3) return std::nullopt;
+    const auto hours = parseNumber(pieces[0]);
+    const auto minutes = parseNumber(pieces[1]);
+    const auto seconds = parseNumber(pieces[2]);
+    if (!hours || !minutes || !seconds) return std::nullopt;
+    const double total = (*hours * 3600.0 + *minutes * 60.0) + *seconds;
+    if (!std::isfinite(total)) return std::nullopt;
+    return total;
+}
+
+} // namespace FramewrightCore::TimecodeFormatter
