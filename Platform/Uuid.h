@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+// A 128-bit identifier written in its canonical text form (8-4-4-4-12 hexadecimal digits, upper case).
+class Uuid {
+public:
+    Uuid() = default; // the nil identifier
+    explicit Uuid(const std::array<std::uint8_t, 16>& bytes) : bytes_(bytes) {}
+
+    // A fresh random (version 4) identifier.
+    static Uuid random();
+    // Reads the canonical form, upper or lower case; anything else gives nothing.
+    static std::optional<Uuid> parse(std::string_view text);
+
+    std::string string() const;
+    const std::array<std::uint8_t, 16>& bytes() const { return bytes_; }
+    bool isNil() const { return *this == Uuid(); }
+
+    auto operator<=>(const Uuid&) const = default;
+
+private:
+    std::array<std::uint8_t, 16> bytes_{};
+};
+
+} // namespace Platform
+
+template <> struct std::hash<Platform::Uuid> {
+    std::size_t operator()(const Platform::Uuid& id) const noexcept {
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
+        for (int i = 0; i < 8; ++i) high = (high << 8) | id.bytes()[i];
+        for (int i = 8; i < 16; ++i) low = (low << 8) | id.bytes()[i];
+        return std::hash<std::uint64_t>{}(high ^ (low * 0x9E3779B97F4A7C15ULL));
+    }
+};

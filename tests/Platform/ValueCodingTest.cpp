@@ -1,0 +1,77 @@
+#include "Platform/Base64.h"
+#include "Platform/Json.h"
+#include "Platform/Uuid.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace Platform;
+
+TEST(UuidTest, RoundTripsItsUpperCaseTextAndReadsLowerCase) {
+    const auto id = Uuid::random();
+    const auto text = id.string();
+    ASSERT_EQ(text.size(), 36u);
+    EXPECT_EQ(text[14], '4'); // version 4
+    EXPECT_EQ(Uuid::parse(text), id);
+
+    const auto parsed = Uuid::parse("0a1b2c3d-4e5f-6789-abcd-ef0123456789");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->string(), "0A1B2C3D-4E5F-6789-ABCD-EF0123456789");
+    EXPECT_NE(Uuid::random(), Uuid::random());
+}
+
+TEST(UuidTest, RefusesMalformedText) {
+    for (const char* text : {"", "0a1b2c3d4e5f6789abcdef0123456789", "0a1b2c3d-4e5f-6789-abcd-ef012345678",
+                             "0a1b2c3d-4e5f-6789-abcd-ef01234567890", "0a1b2c3d-4e5f-6789-abcd_ef0123456789",
+                             "0a1b2c3d-4e5f-6789-abcd-ef012345678g", "0a1b2c3-d4e5f-6789-abcd-ef0123456789"})
+        EXPECT_FALSE(Uuid::parse(text)) << text;
+}
+
+TEST(Base64Test, EncodesAndDecodesWithPadding) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}};
+    for (const auto& [plain, encoded] : cases) {
+        EXPECT_EQ(Base64::encode(plain), encoded);
+        EXPECT_EQ(Base64::decode(encoded), std::string(plain));
+    }
+    std::string allBytes;
+    for (int i = 0; i < 256; ++i) allBytes += static_cast<char>(i);
+    EXPECT_EQ(Base64::decode(Base64::encode(allBytes)), allBytes);
+}
+
+TEST(Base64Test, RefusesTextOutsideTheStrictForm) {
+    for (const char* text : {"Zg", "Zg=", "Z===", "Zm9v!A==", "=Zm9", "Zg==Zg==", "Zm9v\n"})
+        EXPECT_FALSE(Base64::decode(text)) << text;
+}
+
+TEST(JsonTest, ReadsRequiredAndOptionalValuesStrictly) {
+    const auto object = nlohmann::json::parse(R"({"i": 40, "f": 40.0, "half": 40.5, "b": true, "s": "x",
+        "n": null, "id": "0A1B2C3D-4E5F-6789-ABCD-EF0123456789", "list": [1, 2.5]})");
+    EXPECT_EQ(Json::required<std::int64_t>(object, "i"), 40);
+    EXPECT_EQ(Json::required<std::int64_t>(object, "f"), 40);
+    EXPECT_THROW(Json::required<std::int64_t>(object, "half"), Json::DecodeError);
+    EXPECT_THROW(Json::required<std::int64_t>(object, "b"), Json::DecodeError);
+    EXPECT_THROW(Json::required<std::string>(object, "i"), Json::DecodeError);
+    EXPECT_THROW(Json::required<double>(object, "s"), Json::DecodeError);
+    EXPECT_THROW(Json::required<bool>(object, "i"), Json::DecodeError);
+    EXPECT_THROW(Json::required<double>(object, "n"), Json::DecodeError);
+    EXPECT_THROW(Json::required<double>(object, "missing"), Json::DecodeError);
+    EXPECT_THROW(Json::required<Uuid>(object, "s"), Json::DecodeError);
+    EXPECT_FALSE(Json::optional<double>(object, "n"));
+    EXPECT_EQ(Json::optional(object, "missing", 2.0), 2.0);
+    EXPECT_EQ(Json::required<std::vector<double>>(object, "list"), (std::vector<double>{1, 2.5}));
+    EXPECT_THROW(Json::required<std::vector<std::string>>(object, "list"), Json::DecodeError);
+    EXPECT_THROW(Json::required<double>(nlohmann::json::array(), "x"), Json::DecodeError);
+}
+
+TEST(JsonTest, FindsNonFiniteNumbersAnywhere) {
+    nlohmann::ordered_json document = {{"a", 1.0}, {"list", {1.0, 2.0}}};
+    EXPECT_FALSE(Json::findNonFinite(document));
+    document["list"][1] = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(Json::findNonFinite(document), "list[1]");
+    document["list"][1] = 2.0;
+    document["nested"] = {{"x", std::nan("")}};
+    EXPECT_EQ(Json::findNonFinite(document), "nested.x");
+}
