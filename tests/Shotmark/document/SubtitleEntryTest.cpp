@@ -1,0 +1,182 @@
+#include "Shotmark/document/SubtitleEntry.h"
+
+#include "Platform/Json.h"
+
+#include <gtest/gtest.h>
+
+using namespace Shotmark;
+
+namespace {
+
+SubtitleEntry decode(const std::string& text) { return nlohmann::json::parse(text).get<SubtitleEntry>(); }
+
+nlohmann::json encode(const SubtitleEntry& entry) {
+    nlohmann::ordered_json json = entry;
+    return nlohmann::json::parse(json.dump());
+}
+
+SubtitleEntry withLines(std::vector<std::string> lines) {
+    SubtitleEntry entry;
+    entry.lines = std::move(lines);
+    return entry;
+}
+
+using Lines = std::vector<std::string>;
+using Pair = std::pair<std::string, std::string>;
+
+} // namespace
+
+TEST(SubtitleEntryTest, ReadsLegacyKeysAndWritesOnlyCurrentOnes) {
+    const auto entry = decode(
+        R"({"position": 3, "timeStart": 1.5, "timeEnd": 3.0, "line1": "Bonjour", "line2": "", "isTopPositioned": true})");
+    EXPECT_FALSE(entry.id.isNil());
+    EXPECT_EQ(entry.position, 3);
+    EXPECT_EQ(entry.lines, Lines{"Bonjour"});
+    EXPECT_EQ(entry.verticalPosition, 1);
+    EXPECT_EQ(entry.hAlignment, SubtitleHAlignment::center);
+    EXPECT_EQ(entry.kind, SubtitleEntryKind::dialogue);
+    EXPECT_EQ(entry.textDirection, TextDirection::automatic);
+    EXPECT_FALSE(entry.isItalic);
+    EXPECT_FALSE(entry.isDialog);
+
+    const auto json = encode(entry);
+    EXPECT_TRUE(json.contains("lines"));
+    EXPECT_EQ(json["verticalPosition"], 1);
+    for (const char* legacy : {"line1", "line2", "isTopPositioned", "textDirection", "textColorOverride"})
+        EXPECT_FALSE(json.contains(legacy)) << legacy;
+}
+
+TEST(SubtitleEntryTest, LinesWinOverLegacyLinesAndRowOverLegacyFlag) {
+    EXPECT_THROW(decode(R"({"position": 1, "timeStart": 0, "timeEnd": 1, "line1": "A"})"), Platform::Json::DecodeError);
+    const auto entry = decode(R"({"position": 1, "timeStart": 0, "timeEnd": 1, "line1": "x", "lines": ["A", "B"],
+                                  "verticalPosition": 0, "isTopPositioned": true})");
+    EXPECT_EQ(entry.lines, (Lines{"A", "B"}));
+    EXPECT_EQ(entry.verticalPosition, 0);
+}
+
+TEST(SubtitleEntryTest, RefusesInvalidValues) {
+    const std::string base = R"("position": 1, "timeStart": 0, "timeEnd": 1, "lines": [])";
+    for (const char* extra :
+         {R"("verticalPosition": 256)", R"("verticalPosition": -1)", R"("kind": "song")", R"("hAlignment": "Left")",
+          R"("textDirection": "up")", R"("id": "nope")", R"("isItalic": 1)", R"("position": 1.5)",
+          R"("textColorOverride": {"red": 1, "green": 1, "blue": 1})", R"("suppressedIssues": "cps")"}) {
+        EXPECT_THROW(decode("{" + base + ", " + extra + "}"), Platform::Json::DecodeError) << extra;
+    }
+    EXPECT_THROW(decode(R"({"position": 1, "timeEnd": 1, "lines": []})"), Platform::Json::DecodeError);
+    EXPECT_THROW(decode(R"({"position": 1, "timeStart": null, "timeEnd": 1, "lines": []})"),
+                 Platform::Json::DecodeError);
+}
+
+TEST(SubtitleEntryTest, NullOnOptionalKeysCountsAsAbsent) {
+    const auto entry = decode(R"({"id": null, "position": 1, "timeStart": 0, "timeEnd": 1, "lines": null,
+        "line1": "a", "line2": "b", "note": null, "kind": null, "textColorOverride": null})");
+    EXPECT_EQ(entry.lines, (Lines{"a", "b"}));
+    EXPECT_EQ(entry.note, "");
+    EXPECT_FALSE(entry.textColorOverride);
+}
+
+TEST(SubtitleEntryTest, RoundTripsEveryField) {
+    SubtitleEntry entry;
+    entry.position = 7;
+    entry.timeStart = 1.25;
+    entry.timeEnd = 3.5;
+    entry.lines = {"- Oui", "- Non"};
+    entry.textDirection = TextDirection::rtl;
+    entry.isItalic = true;
+    entry.isDialog = true;
+    entry.verticalPosition = 200;
+    entry.hAlignment = SubtitleHAlignment::right;
+    entry.isCascadeLocked = true;
+    entry.suppressedIssues = {"cps", "gap"};
+    entry.note = "note";
+    entry.kind = SubtitleEntryKind::soundEffect;
+    entry.speaker = "Ana";
+    entry.textColorOverride = CodableColor{1, 0.5, 0.25, 1};
+    const auto json = encode(entry);
+    EXPECT_EQ(json["textDirection"], "rtl");
+    EXPECT_EQ(json["id"], entry.id.string());
+    EXPECT_EQ(json.get<SubtitleEntry>(), entry);
+
+    SubtitleEntry plain = SubtitleEntry::blank(1, 0, 1);
+    const auto plainJson = encode(plain);
+    EXPECT_EQ(plainJson["note"], "");
+    EXPECT_EQ(plainJson["suppressedIssues"], nlohmann::json::array());
+    EXPECT_EQ(plainJson.get<SubtitleEntry>(), plain);
+}
+
+TEST(SubtitleEntryTest, WritesKeysInDeclaredOrder) {
+    SubtitleEntry entry = SubtitleEntry::blank(1, 0, 1);
+    entry.textDirection = TextDirection::ltr;
+    entry.textColorOverride = CodableColor{};
+    nlohmann::ordered_json json = entry;
+    std::vector<std::string> keys;
+    for (const auto& item : json.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (Lines{"id", "position", "timeStart", "timeEnd", "lines", "isItalic", "isDialog",
+                           "verticalPosition", "hAlignment", "isCascadeLocked", "suppressedIssues", "note", "kind",
+                           "speaker", "textColorOverride", "textDirection"}));
+}
+
+TEST(SubtitleEntryTest, LineAccessors) {
+    struct Case {
+        Lines before;
+        std::string line2;
+        Lines after;
+    };
+    const Case cases[] = {
+        {{}, "x", {"x"}},
+        {{"a", "b"}, "", {"a"}},
+        {{"a", "x", ""}, "", {"a"}},
+        {{"a", "", "c"}, "", {"a", "", "c"}},
+        {{"a"}, "b", {"a", "b"}},
+        {{""}, "", {""}},
+    };
+    for (const auto& c : cases) {
+        auto entry = withLines(c.before);
+        entry.setLine2(c.line2);
+        EXPECT_EQ(entry.lines, c.after);
+    }
+    auto empty = withLines({});
+    EXPECT_EQ(empty.line1(), "");
+    EXPECT_EQ(empty.line2(), "");
+    EXPECT_EQ(empty.characterCount(), 0u);
+    empty.setLine1("first");
+    EXPECT_EQ(empty.lines, Lines{"first"});
+    auto two = withLines({"a", "b"});
+    two.setLine1("z");
+    EXPECT_EQ(two.lines, (Lines{"z", "b"}));
+}
+
+TEST(SubtitleEntryTest, CountsGraphemesOfNonEmptyLines) {
+    EXPECT_EQ(withLines({"ab", "", "c"}).characterCount(), 3u);
+    EXPECT_EQ(withLines({"e\u0301"}).characterCount(), 1u);
+    EXPECT_EQ(withLines({"\U0001F44D\U0001F3FD ok"}).characterCount(), 4u);
+}
+
+TEST(SubtitleEntryTest, DialogueForms) {
+    auto entry = withLines({"- Oui", "Non", ""});
+    entry.isDialog = true;
+    EXPECT_EQ(entry.dialogueLines(), (Lines{"- Oui", "- Non", ""}));
+    entry.lines = {"Oui", "- Non", "x"};
+    EXPECT_EQ(entry.dialogueText(), Pair("- Oui", "- Non"));
+    entry.lines = {};
+    EXPECT_EQ(entry.dialogueText(), Pair("- ", ""));
+    entry.isDialog = false;
+    entry.lines = {"Oui", "Non"};
+    EXPECT_EQ(entry.dialogueLines(), entry.lines);
+    EXPECT_EQ(entry.dialogueText(), Pair("Oui", "Non"));
+}
+
+TEST(SubtitleEntryTest, EqualityCoversPositionAndCanonicalText) {
+    auto a = withLines({"caf\u00e9"});
+    auto b = a;
+    b.lines = {"cafe\u0301"};
+    EXPECT_EQ(a, b);
+    b.position = 2;
+    EXPECT_NE(a, b);
+    b = a;
+    b.textColorOverride = CodableColor{};
+    EXPECT_NE(a, b);
+    b = a;
+    b.suppressedIssues = {"x"};
+    EXPECT_NE(a, b);
+}
