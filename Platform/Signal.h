@@ -6,6 +6,12 @@
 #include <utility>
 #include <vector>
 
+// Qt defines `emit` and `slots` as empty macros; keep them out of this header when Qt headers came first.
+#pragma push_macro("emit")
+#pragma push_macro("slots")
+#undef emit
+#undef slots
+
 namespace Platform {
 
 // Keeps one observer attached until it is destroyed or reset; observers hold these as members
@@ -83,3 +89,6 @@ private:
 };
 
 } // namespace Platform
+
+#pragma pop_macro("slots")
+#pragma pop_macro("emit")
