@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Platform/OneShotTimer.h"
+#include "Platform/Signal.h"
+#include "Shotmark/shell/AppNotifier.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace Shotmark {
+
+class NoteKindIndicator;
+
+// The card that shows a notifier's current note, with paging through the queue and a close button.
+// It holds no state of its own and follows the notifier; hidden while no note is current.
+class AppNoteToast final : public QWidget {
+    Q_OBJECT
+public:
+    AppNoteToast(AppNotifier& notifier, std::function<void()> onDismiss, QWidget* parent = nullptr);
+
+    static QColor kindColor(AppNote::Kind kind, const QPalette& palette);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void build();
+    void refresh();
+    void showNote(const AppNote& note);
+    void showPaging();
+    void refreshElapsed();
+    void runAction();
+
+    AppNotifier& notifier_;
+    std::function<void()> onDismiss_;
+    Platform::Connection notifierConnection_;
+    Platform::OneShotTimer elapsedTicker_;
+    QColor kindColor_;
+
+    NoteKindIndicator* indicator_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* elapsed_ = nullptr;
+    QLabel* message_ = nullptr;
+    QPushButton* action_ = nullptr;
+    QWidget* paging_ = nullptr;
+    QToolButton* previous_ = nullptr;
+    QLabel* position_ = nullptr;
+    QToolButton* next_ = nullptr;
+    QToolButton* close_ = nullptr;
+};
+
+} // namespace Shotmark
