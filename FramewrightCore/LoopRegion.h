@@ -1,7 +1,5 @@
 #pragma once
 
-#include "FramewrightCore/JsonFields.h"
-
 #include <nlohmann/json.hpp>
 
 namespace FramewrightCore {
@@ -15,14 +13,9 @@ struct LoopRegion {
     bool operator==(const LoopRegion&) const = default;
 };
 
-// {"start": ..., "end": ...} in that order; throws on a non-finite value.
+// {"start": ..., "end": ...} in that order.
 void to_json(nlohmann::ordered_json& json, const LoopRegion& region);
-
-// Both keys are required numbers; other keys are ignored. Throws nlohmann's exceptions otherwise.
-template <class Json> void from_json(const Json& json, LoopRegion& region) {
-    JsonFields::requireObject(json, "loop region");
-    region.start = JsonFields::requiredNumber(json, "start");
-    region.end = JsonFields::requiredNumber(json, "end");
-}
+// Both keys are required numbers; other keys are ignored. Throws Platform::Json::DecodeError otherwise.
+void from_json(const nlohmann::json& json, LoopRegion& region);
 
 } // namespace FramewrightCore

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 using FramewrightCore::LoopRegion;
 
 namespace {
@@ -28,11 +26,6 @@ TEST(LoopRegionTest, ReadingFailsOnMissingOrNonNumericKeys) {
         SCOPED_TRACE(text);
         EXPECT_THROW(nlohmann::json::parse(text).get<LoopRegion>(), nlohmann::json::exception);
     }
-}
-
-TEST(LoopRegionTest, WritingANonFiniteTimeFails) {
-    nlohmann::ordered_json json;
-    EXPECT_THROW(json = (LoopRegion{std::nan(""), 1.0}), nlohmann::json::exception);
 }
 
 } // namespace
