@@ -31,7 +31,7 @@ struct Rgb {
 // instead of starting with a hard cut.
 struct Shot {
     int firstFrame = 0;
-    Rgb colour;
+    Rgb colour{};
     int dissolveFrames = 0;
 };
 
@@ -50,7 +50,7 @@ struct VideoSpec {
     int frameRateDenominator = 1;
     int frameCount = 50;
     // Shots sorted by first frame; none gives one black shot.
-    std::vector<Shot> shots;
+    std::vector<Shot> shots{};
     // Rows of pure black at the top and at the bottom of every frame (letterbox bars).
     int blackBarHeight = 0;
     // Each pixel of the picture area (not the bars) moves by a deterministic pseudo-random amount in
@@ -61,7 +61,7 @@ struct VideoSpec {
     int proResProfile = 2;
     // Display rotation in degrees, counter-clockwise as FFmpeg's display matrix counts it (90 stores
     // a portrait picture in a landscape frame). Written by the MP4 and MOV muxers only.
-    std::optional<double> rotationDegrees;
+    std::optional<double> rotationDegrees{};
 
     double frameRate() const { return static_cast<double>(frameRateNumerator) / frameRateDenominator; }
     double durationSeconds() const { return frameCount / frameRate(); }
@@ -87,17 +87,17 @@ struct AudioSpec {
     int sampleRate = 48000;
     int channels = 2;
     double durationSeconds = 2.0;
-    std::vector<Tone> tones;
+    std::vector<Tone> tones{};
     AudioCodec codec = AudioCodec::AAC;
     // ISO 639-2 code such as "fra"; empty writes no language.
-    std::string language;
+    std::string language{};
 
     std::int64_t sampleCount() const;
 };
 
 struct MediaSpec {
-    std::optional<VideoSpec> video;
-    std::vector<AudioSpec> audioTracks; // in stream order
+    std::optional<VideoSpec> video{};
+    std::vector<AudioSpec> audioTracks{}; // in stream order
 };
 
 // Writes the media to `path`, replacing any file there. Throws std::runtime_error on failure.

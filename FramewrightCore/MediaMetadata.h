@@ -1,0 +1,47 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace FramewrightCore {
+
+// The technical facts known about one media file; an absent field is one the probe did not learn.
+// Only the first video track and the first audio track are described.
+struct MediaMetadata {
+    std::optional<double> duration;             // seconds
+    std::optional<double> fps;                  // first video track's frame rate
+    std::optional<std::int32_t> videoTimescale; // ticks per second of the first video track
+    std::optional<int> width;                   // pixels as displayed (after rotation)
+    std::optional<int> height;
+    std::optional<std::string> videoCodec; // display name, see videoCodecName
+    std::optional<double> sampleRate;      // first audio track
+    std::optional<int> channels;
+    std::optional<int> bitDepth;           // uncompressed audio only
+    std::optional<std::string> audioCodec; // display name, see audioCodecName
+    std::optional<std::string> fileName;
+    std::optional<std::int64_t> fileSize; // bytes
+
+    bool operator==(const MediaMetadata&) const = default;
+
+    // Probes a local file with FFmpeg. Never fails: a file FFmpeg cannot read, or a missing one,
+    // gives a record with only fileName (and fileSize when the file exists). Blocks while it reads;
+    // safe to call on any thread, several at once.
+    static MediaMetadata load(const std::filesystem::path& path);
+
+    // Display names of codec four-character codes (first character in the most significant byte):
+    // "H.264", "ProRes 422 HQ", "AAC", "PCM", ...; any other code shows as its ASCII text trimmed of
+    // spaces and tabs, or "?" when a byte is not ASCII.
+    static std::string videoCodecName(std::uint32_t code);
+    static std::string audioCodecName(std::uint32_t code);
+};
+
+// Every present field under its own name, in declaration order; absent fields are left out.
+void to_json(nlohmann::ordered_json& json, const MediaMetadata& metadata);
+// Any subset of the keys; null reads as absent; a wrong type throws Platform::Json::DecodeError.
+void from_json(const nlohmann::json& json, MediaMetadata& metadata);
+
+} // namespace FramewrightCore

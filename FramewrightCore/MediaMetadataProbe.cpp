@@ -1,0 +1,112 @@
+// MediaMetadata::load on libavformat: each fact is read on its own, and one FFmpeg cannot give leaves
+// only its own field absent.
+
+#include "FramewrightCore/CodecFourCC.h"
+#include "FramewrightCore/FourCharCode.h"
+#include "FramewrightCore/MediaFile.h"
+#include "FramewrightCore/MediaMetadata.h"
+
+#include <cmath>
+#include <limits>
+
+extern "C" {
+#include <libavutil/display.h>
+}
+
+namespace FramewrightCore {
+
+namespace {
+
+std::optional<int> displayedLength(double length) {
+    const double magnitude = std::trunc(std::fabs(length));
+    if (!std::isfinite(magnitude) || magnitude > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(magnitude);
+}
+
+// The coded size with the stream's display matrix applied, as a desktop framework applies a track's
+// preferred transform: width' = a*w + c*h, height' = b*w + d*h.
+void readDisplayedSize(const AVStream& stream, MediaMetadata& metadata) {
+    const AVCodecParameters& parameters = *stream.codecpar;
+    if (parameters.width <= 0 || parameters.height <= 0) return;
+    double width = parameters.width;
+    double height = parameters.height;
+    if (const auto* matrix = reinterpret_cast<const std::int32_t*>(
+            av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr))) {
+        const auto fixed = [matrix](int index) { return matrix[index] / 65536.0; };
+        const double transformedWidth = fixed(0) * width + fixed(3) * height;
+        height = fixed(1) * width + fixed(4) * height;
+        width = transformedWidth;
+    }
+    const auto displayedWidth = displayedLength(width);
+    const auto displayedHeight = displayedLength(height);
+    if (!displayedWidth || !displayedHeight) return;
+    metadata.width = displayedWidth;
+    metadata.height = displayedHeight;
+}
+
+std::optional<double> frameRate(const AVStream& stream) {
+    for (const AVRational rate : {stream.avg_frame_rate, stream.r_frame_rate})
+        if (rate.num > 0 && rate.den > 0) return av_q2d(rate);
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> timescale(const AVStream& stream) {
+    if (stream.time_base.num <= 0 || stream.time_base.den <= 0) return std::nullopt;
+    const double ticksPerSecond = std::round(1.0 / av_q2d(stream.time_base));
+    if (ticksPerSecond < 1 || ticksPerSecond > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    return static_cast<std::int32_t>(ticksPerSecond);
+}
+
+template <class Namer> std::string codecDisplayName(const AVCodecParameters& parameters, Namer namer) {
+    const auto code = codecFourCC(parameters);
+    return code ? namer(*code) : ffmpegCodecName(parameters);
+}
+
+void readVideo(const AVStream& stream, MediaMetadata& metadata) {
+    readDisplayedSize(stream, metadata);
+    metadata.fps = frameRate(stream);
+    metadata.videoTimescale = timescale(stream);
+    if (stream.codecpar->codec_id != AV_CODEC_ID_NONE)
+        metadata.videoCodec = codecDisplayName(*stream.codecpar, MediaMetadata::videoCodecName);
+}
+
+// Only uncompressed samples have a bit depth; compressed formats leave it absent.
+std::optional<int> bitDepth(const AVCodecParameters& parameters) {
+    const int bits = av_get_bits_per_sample(parameters.codec_id);
+    return bits > 0 && codecFourCC(parameters) == fourCharCode("lpcm") ? std::optional<int>(bits)
+                                                                       : std::nullopt;
+}
+
+void readAudio(const AVStream& stream, MediaMetadata& metadata) {
+    const AVCodecParameters& parameters = *stream.codecpar;
+    if (parameters.codec_id == AV_CODEC_ID_NONE) return;
+    metadata.audioCodec = codecDisplayName(parameters, MediaMetadata::audioCodecName);
+    if (parameters.sample_rate > 0) metadata.sampleRate = parameters.sample_rate;
+    if (parameters.ch_layout.nb_channels > 0) metadata.channels = parameters.ch_layout.nb_channels;
+    metadata.bitDepth = bitDepth(parameters);
+}
+
+void readFileFacts(const std::filesystem::path& path, MediaMetadata& metadata) {
+    metadata.fileName = path.filename().string();
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error) metadata.fileSize = static_cast<std::int64_t>(size);
+}
+
+} // namespace
+
+MediaMetadata MediaMetadata::load(const std::filesystem::path& path) {
+    MediaMetadata metadata;
+    readFileFacts(path, metadata);
+    const auto media = MediaFile::open(path);
+    if (!media) return metadata;
+    if (media->format().duration != AV_NOPTS_VALUE && media->format().duration >= 0)
+        metadata.duration = static_cast<double>(media->format().duration) / AV_TIME_BASE;
+    if (const auto video = media->streams(AVMEDIA_TYPE_VIDEO); !video.empty())
+        readVideo(*video.front(), metadata);
+    if (const auto audio = media->streams(AVMEDIA_TYPE_AUDIO); !audio.empty())
+        readAudio(*audio.front(), metadata);
+    return metadata;
+}
+
+} // namespace FramewrightCore
