@@ -1,0 +1,157 @@
+// Decodes what the generator wrote, so tests that rely on its cuts, bars and tones can trust them.
+
+#include "tests/support/TestMedia.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+namespace {
+
+struct FormatCloser {
+    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+};
+struct CodecFreer {
+    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+};
+struct FrameFreer {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+struct PacketFreer {
+    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+
+// Calls `onFrame` with every decoded frame of the first stream of `type`.
+void decode(const std::filesystem::path& path, AVMediaType type,
+            const std::function<void(const AVFrame&)>& onFrame) {
+    AVFormatContext* rawFormat = nullptr;
+    ASSERT_EQ(avformat_open_input(&rawFormat, path.c_str(), nullptr, nullptr), 0);
+    std::unique_ptr<AVFormatContext, FormatCloser> format(rawFormat);
+    ASSERT_GE(avformat_find_stream_info(format.get(), nullptr), 0);
+    const int streamIndex = av_find_best_stream(format.get(), type, -1, -1, nullptr, 0);
+    ASSERT_GE(streamIndex, 0);
+    const AVCodecParameters* parameters = format->streams[streamIndex]->codecpar;
+    std::unique_ptr<AVCodecContext, CodecFreer> codec(
+        avcodec_alloc_context3(avcodec_find_decoder(parameters->codec_id)));
+    ASSERT_GE(avcodec_parameters_to_context(codec.get(), parameters), 0);
+    ASSERT_EQ(avcodec_open2(codec.get(), nullptr, nullptr), 0);
+    std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
+    std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
+    const auto receiveAll = [&] {
+        while (avcodec_receive_frame(codec.get(), frame.get()) == 0)
+            onFrame(*frame);
+    };
+    while (av_read_frame(format.get(), packet.get()) >= 0) {
+        if (packet->stream_index == streamIndex) avcodec_send_packet(codec.get(), packet.get());
+        av_packet_unref(packet.get());
+        receiveAll();
+    }
+    avcodec_send_packet(codec.get(), nullptr);
+    receiveAll();
+}
+
+using Picture = std::vector<std::uint8_t>; // RGB24 rows
+
+std::vector<Picture> decodePictures(const std::filesystem::path& path, int width, int height) {
+    std::vector<Picture> pictures;
+    decode(path, AVMEDIA_TYPE_VIDEO, [&](const AVFrame& frame) {
+        SwsContext* converter =
+            sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), width, height,
+                           AV_PIX_FMT_RGB24, SWS_POINT, nullptr, nullptr, nullptr);
+        Picture picture(static_cast<std::size_t>(width) * height * 3);
+        std::uint8_t* destination[1] = {picture.data()};
+        const int stride[1] = {width * 3};
+        sws_scale(converter, frame.data, frame.linesize, 0, frame.height, destination, stride);
+        sws_freeContext(converter);
+        pictures.push_back(std::move(picture));
+    });
+    return pictures;
+}
+
+const std::uint8_t* pixel(const Picture& picture, int width, int column, int row) {
+    return picture.data() + (static_cast<std::size_t>(row) * width + column) * 3;
+}
+
+void expectColour(const std::uint8_t* rgb, TestMedia::Rgb expected, int tolerance) {
+    EXPECT_NEAR(rgb[0], expected.red, tolerance);
+    EXPECT_NEAR(rgb[1], expected.green, tolerance);
+    EXPECT_NEAR(rgb[2], expected.blue, tolerance);
+}
+
+TEST(TestMediaTest, ShotsCutAtTheirFirstFrameAndBarsStayBlack) {
+    TestSupport::TempDir directory;
+    const TestMedia::Rgb red{200, 30, 30};
+    const TestMedia::Rgb blue{30, 30, 200};
+    const TestMedia::Rgb green{30, 200, 30};
+    TestMedia::MediaSpec spec;
+    spec.video = TestMedia::VideoSpec{.width = 64,
+                                      .height = 48,
+                                      .frameCount = 30,
+                                      .shots = {{0, red}, {10, blue}, {20, green, 4}},
+                                      .blackBarHeight = 8};
+    for (const char* name : {"cuts.mp4", "cuts.mkv", "cuts.mov"}) {
+        SCOPED_TRACE(name);
+        TestMedia::writeMedia(directory / name, spec);
+        const auto pictures = decodePictures(directory / name, 64, 48);
+        ASSERT_EQ(pictures.size(), 30u);
+        const int tolerance = 12;
+        expectColour(pixel(pictures[9], 64, 32, 24), red, tolerance);
+        expectColour(pixel(pictures[10], 64, 32, 24), blue, tolerance);
+        expectColour(pixel(pictures[24], 64, 32, 24), green, tolerance);
+        const std::uint8_t* dissolving = pixel(pictures[21], 64, 32, 24);
+        EXPECT_GT(dissolving[1], blue.green + tolerance);
+        EXPECT_LT(dissolving[1], green.green - tolerance);
+        expectColour(pixel(pictures[15], 64, 32, 2), {}, tolerance);
+        expectColour(pixel(pictures[15], 64, 32, 45), {}, tolerance);
+    }
+}
+
+TEST(TestMediaTest, NoiseChangesPixelsFromFrameToFrame) {
+    TestSupport::TempDir directory;
+    TestMedia::MediaSpec spec;
+    spec.video = TestMedia::VideoSpec{
+        .width = 64, .height = 48, .frameCount = 3, .shots = {{0, {128, 128, 128}}}, .noise = 40};
+    TestMedia::writeMedia(directory / "noise.mkv", spec);
+    const auto pictures = decodePictures(directory / "noise.mkv", 64, 48);
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_NE(pictures[0], pictures[1]);
+}
+
+TEST(TestMediaTest, TonesSoundOnlyWithinTheirTimes) {
+    TestSupport::TempDir directory;
+    TestMedia::MediaSpec spec;
+    spec.audioTracks = {{.sampleRate = 8000,
+                         .channels = 2,
+                         .durationSeconds = 1.0,
+                         .tones = {{0.25, 0.25, 440.0, 0.5}},
+                         .codec = TestMedia::AudioCodec::PCM16}};
+    TestMedia::writeMedia(directory / "tone.wav", spec);
+    std::vector<std::int16_t> samples;
+    decode(directory / "tone.wav", AVMEDIA_TYPE_AUDIO, [&](const AVFrame& frame) {
+        ASSERT_EQ(frame.format, AV_SAMPLE_FMT_S16);
+        const auto* data = reinterpret_cast<const std::int16_t*>(frame.data[0]);
+        samples.insert(samples.end(), data, data + frame.nb_samples * 2);
+    });
+    ASSERT_EQ(samples.size(), 16000u);
+    const auto peak = [&](double from, double to) {
+        int loudest = 0;
+        for (auto index = static_cast<std::size_t>(from * 16000);
+             index < static_cast<std::size_t>(to * 16000); ++index)
+            loudest = std::max(loudest, std::abs(static_cast<int>(samples[index])));
+        return loudest;
+    };
+    EXPECT_EQ(peak(0.0, 0.25), 0);
+    EXPECT_NEAR(peak(0.25, 0.5), 0.5 * 32767, 200);
+    EXPECT_EQ(peak(0.5, 1.0), 0);
+}
+
+} // namespace
