@@ -70,3 +70,7 @@ void writeMedia(const std::filesystem::path& path, const MediaSpec& spec) {
 }
 
 } // namespace TestMedia
+
+// libx265 keeps a few small buffers after its encoder is closed; sanitizer builds must not fail on
+// that library's own leak. Linked into every test that writes media.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libx265.so\n"; }
