@@ -21,7 +21,7 @@ std::unique_ptr<MediaFile> MediaFile::open(const std::filesystem::path& path) {
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     AVFormatContext* context = nullptr;
-    // The "file:" prefix keeps a colon in a folder name from selecting another protocol.
+    // Spelled as a file: URL so that nothing in the path can select another protocol.
     const std::string url = "file:" + file->string();
     const int opened = avformat_open_input(&context, url.c_str(), nullptr, &options);
     av_dict_free(&options);

@@ -101,6 +101,7 @@ struct MediaSpec {
 };
 
 // Writes the media to `path`, replacing any file there. Throws std::runtime_error on failure.
+// Lowers FFmpeg's process-wide log level to errors, so encoders do not fill the test output.
 void writeMedia(const std::filesystem::path& path, const MediaSpec& spec);
 
 } // namespace TestMedia
