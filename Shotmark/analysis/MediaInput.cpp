@@ -1,0 +1,94 @@
+#include "Shotmark/analysis/MediaInput.h"
+
+#include "Shotmark/analysis/MediaError.h"
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+#include <algorithm>
+#include <system_error>
+
+namespace Shotmark {
+
+namespace {
+
+bool isCoverArt(const AVStream& stream) { return (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) != 0; }
+
+// Containers such as MP4, MOV, MKV and WAV describe their streams in the header; probing packets
+// (slow on long files) is needed only when the header leaves something out.
+bool headerLacksStreamInfo(const AVFormatContext& context) {
+    if (context.duration == AV_NOPTS_VALUE || context.nb_streams == 0) return true;
+    for (unsigned i = 0; i < context.nb_streams; ++i) {
+        const AVCodecParameters& codec = *context.streams[i]->codecpar;
+        if (codec.codec_id == AV_CODEC_ID_NONE) return true;
+        if (codec.codec_type == AVMEDIA_TYPE_AUDIO && (codec.sample_rate <= 0 || codec.ch_layout.nb_channels <= 0))
+            return true;
+        if (codec.codec_type == AVMEDIA_TYPE_VIDEO && (codec.width <= 0 || codec.height <= 0)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void MediaInput::Closer::operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+
+MediaInput::MediaInput(std::unique_ptr<AVFormatContext, Closer> context, std::filesystem::path path)
+    : context_(std::move(context)), path_(std::move(path)) {}
+
+MediaInput::~MediaInput() = default;
+
+Platform::Result<MediaInput, Platform::Error> MediaInput::open(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto canonical = std::filesystem::canonical(path, error);
+    if (error) return Platform::fail(mediaError("error.mediaNotFound", path, AVERROR(ENOENT)));
+    if (!std::filesystem::is_regular_file(canonical, error))
+        return Platform::fail(mediaError("error.mediaUnreadable", path, AVERROR(EINVAL)));
+
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    AVFormatContext* raw = nullptr;
+    const std::string url = "file:" + canonical.string();
+    const int opened = avformat_open_input(&raw, url.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0) return Platform::fail(mediaError("error.mediaUnreadable", path, opened));
+    std::unique_ptr<AVFormatContext, Closer> context(raw);
+
+    if (headerLacksStreamInfo(*context)) {
+        const int probed = avformat_find_stream_info(context.get(), nullptr);
+        if (probed < 0) return Platform::fail(mediaError("error.mediaUnreadable", path, probed));
+    }
+    return MediaInput(std::move(context), canonical);
+}
+
+AVStream* MediaInput::firstStream(AVMediaType type) const {
+    for (unsigned i = 0; i < context_->nb_streams; ++i) {
+        AVStream* stream = context_->streams[i];
+        if (stream->codecpar->codec_type == type && !isCoverArt(*stream)) return stream;
+    }
+    return nullptr;
+}
+
+void MediaInput::discardAllBut(const AVStream& kept) const {
+    for (unsigned i = 0; i < context_->nb_streams; ++i)
+        context_->streams[i]->discard = context_->streams[i] == &kept ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+}
+
+double MediaInput::duration() const {
+    if (context_->duration != AV_NOPTS_VALUE && context_->duration > 0)
+        return static_cast<double>(context_->duration) / AV_TIME_BASE;
+    double longest = 0;
+    for (unsigned i = 0; i < context_->nb_streams; ++i) {
+        const AVStream& stream = *context_->streams[i];
+        if (stream.duration != AV_NOPTS_VALUE && stream.duration > 0)
+            longest = std::max(longest, static_cast<double>(stream.duration) * av_q2d(stream.time_base));
+    }
+    return longest;
+}
+
+double MediaInput::startTime() const {
+    if (context_->start_time == AV_NOPTS_VALUE) return 0;
+    return static_cast<double>(context_->start_time) / AV_TIME_BASE;
+}
+
+} // namespace Shotmark
