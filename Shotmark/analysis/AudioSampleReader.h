@@ -1,18 +1,12 @@
 #pragma once
 
-#include "Shotmark/analysis/MediaInput.h"
-
-#include "Platform/Error.h"
-#include "Platform/Result.h"
+#include "Shotmark/analysis/StreamDecoder.h"
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
 
-struct AVCodecContext;
-struct AVFrame;
-struct AVPacket;
 struct SwrContext;
 
 namespace Shotmark {
@@ -27,17 +21,15 @@ public:
     };
 
     // Fails when the input has no decodable audio stream.
-    static Platform::Result<std::unique_ptr<AudioSampleReader>, Platform::Error>
-    open(const MediaInput& input, int sampleRate);
-    ~AudioSampleReader();
+    static Platform::Result<std::unique_ptr<AudioSampleReader>, Platform::Error> open(const MediaInput& input,
+                                                                                      int sampleRate);
 
     // The next converted buffer; nullptr at the end of the stream or at a decoding error. Valid until
     // the next call.
     const Buffer* next();
 
 private:
-    AudioSampleReader(const MediaInput& input, AVStream& stream, int sampleRate);
-    bool feedDecoder();
+    AudioSampleReader(std::unique_ptr<StreamDecoder> decoder, int sampleRate);
     bool prepareResampler(const AVFrame& frame);
     // Seconds of input still inside the resampler, at the output rate.
     double bufferedSeconds() const;
@@ -45,12 +37,8 @@ private:
     const Buffer* convert(const AVFrame* frame, double pts);
     const Buffer* flushResampler();
 
-    const MediaInput& input_;
-    AVStream& stream_;
+    std::unique_ptr<StreamDecoder> decoder_;
     int sampleRate_;
-    std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> codec_;
-    std::unique_ptr<AVFrame, void (*)(AVFrame*)> frame_;
-    std::unique_ptr<AVPacket, void (*)(AVPacket*)> packet_;
     std::unique_ptr<SwrContext, void (*)(SwrContext*)> resampler_;
     int resamplerFormat_ = -1;
     int resamplerRate_ = 0;
@@ -58,7 +46,6 @@ private:
     std::vector<std::int16_t> samples_;
     Buffer buffer_;
     double nextPts_ = 0;
-    bool draining_ = false;
     bool flushed_ = false;
 };
 

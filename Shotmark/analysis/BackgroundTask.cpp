@@ -4,7 +4,8 @@ namespace Shotmark {
 
 void BackgroundTask::start(Work work) {
     cancel();
-    thread_ = std::jthread([work = std::move(work), ticket = gate_.open()](std::stop_token stop) { work(stop, ticket); });
+    thread_ = std::jthread(
+        [work = std::move(work), ticket = gate_.open()](std::stop_token stop) { work(stop, ticket); });
 }
 
 void BackgroundTask::cancel() {

@@ -6,7 +6,9 @@ namespace Shotmark {
 
 namespace {
 
-constexpr int colourBin(std::uint8_t value) { return value / 8; }
+constexpr int colourBin(std::uint8_t value) {
+    return value / 8;
+}
 
 int lumaBin(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     const float luma = 0.299f * red + 0.587f * green + 0.114f * blue;
@@ -14,7 +16,8 @@ int lumaBin(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
 }
 
 void scale(std::span<float> bins, float factor) {
-    for (float& bin : bins) bin *= factor;
+    for (float& bin : bins)
+        bin *= factor;
 }
 
 } // namespace
@@ -44,7 +47,8 @@ FrameHistograms FrameHistograms::of(const std::uint8_t* bgra, int width, int hei
     }
     if (total > 0) scale(result.colour, 1.0f / static_cast<float>(total));
     for (int block = 0; block < blockCount; ++block)
-        if (blockSamples[block] > 0) scale(result.blocks[block], 1.0f / static_cast<float>(blockSamples[block]));
+        if (blockSamples[block] > 0)
+            scale(result.blocks[block], 1.0f / static_cast<float>(blockSamples[block]));
     return result;
 }
 

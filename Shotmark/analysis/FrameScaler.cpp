@@ -14,12 +14,18 @@ namespace {
 // The deprecated full-range "J" formats are their plain twins with the range flag set.
 AVPixelFormat withoutRangeAlias(AVPixelFormat format) {
     switch (format) {
-    case AV_PIX_FMT_YUVJ420P: return AV_PIX_FMT_YUV420P;
-    case AV_PIX_FMT_YUVJ422P: return AV_PIX_FMT_YUV422P;
-    case AV_PIX_FMT_YUVJ444P: return AV_PIX_FMT_YUV444P;
-    case AV_PIX_FMT_YUVJ440P: return AV_PIX_FMT_YUV440P;
-    case AV_PIX_FMT_YUVJ411P: return AV_PIX_FMT_YUV411P;
-    default: return format;
+    case AV_PIX_FMT_YUVJ420P:
+        return AV_PIX_FMT_YUV420P;
+    case AV_PIX_FMT_YUVJ422P:
+        return AV_PIX_FMT_YUV422P;
+    case AV_PIX_FMT_YUVJ444P:
+        return AV_PIX_FMT_YUV444P;
+    case AV_PIX_FMT_YUVJ440P:
+        return AV_PIX_FMT_YUV440P;
+    case AV_PIX_FMT_YUVJ411P:
+        return AV_PIX_FMT_YUV411P;
+    default:
+        return format;
     }
 }
 
@@ -32,7 +38,9 @@ bool isRangeAlias(int format) {
 FrameScaler::FrameScaler(int width, int height, AVPixelFormat format, int swsFlags)
     : width_(width), height_(height), format_(format), flags_(swsFlags), buffer_(nullptr, av_free) {}
 
-FrameScaler::~FrameScaler() { sws_freeContext(context_); }
+FrameScaler::~FrameScaler() {
+    sws_freeContext(context_);
+}
 
 bool FrameScaler::prepare(const Source& source) {
     if (context_ && source == source_) return true;
@@ -43,13 +51,14 @@ bool FrameScaler::prepare(const Source& source) {
                                     format_, flags_, nullptr, nullptr, nullptr);
     if (!context_) return false;
     const int* matrix = sws_getCoefficients(source.colorspace);
-    sws_setColorspaceDetails(context_, matrix, source.fullRange ? 1 : 0, sws_getCoefficients(SWS_CS_DEFAULT), 1,
-                             0, 1 << 16, 1 << 16);
+    sws_setColorspaceDetails(context_, matrix, source.fullRange ? 1 : 0, sws_getCoefficients(SWS_CS_DEFAULT),
+                             1, 0, 1 << 16, 1 << 16);
 
     if (outWidth != image_.width || outHeight != image_.height || !buffer_) {
         const int stride = av_image_get_linesize(format_, outWidth, 0);
         const int alignedStride = (stride + 63) & ~63;
-        buffer_.reset(static_cast<std::uint8_t*>(av_malloc(static_cast<std::size_t>(alignedStride) * outHeight)));
+        buffer_.reset(
+            static_cast<std::uint8_t*>(av_malloc(static_cast<std::size_t>(alignedStride) * outHeight)));
         if (!buffer_) return false;
         image_ = Image{buffer_.get(), outWidth, outHeight, alignedStride};
     }

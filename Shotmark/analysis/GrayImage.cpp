@@ -11,7 +11,8 @@ GrayImage::GrayImage(int width, int height, std::uint8_t fill)
 GrayImage GrayImage::copy(const std::uint8_t* data, int width, int height, int stride) {
     GrayImage image(width, height);
     for (int y = 0; y < height; ++y)
-        std::memcpy(&image.at(0, y), data + static_cast<std::ptrdiff_t>(y) * stride, static_cast<std::size_t>(width));
+        std::memcpy(&image.at(0, y), data + static_cast<std::ptrdiff_t>(y) * stride,
+                    static_cast<std::size_t>(width));
     return image;
 }
 
@@ -26,8 +27,10 @@ GrayImage GrayImage::rotatedClockwise(int quarterTurns) const {
     GrayImage result(height, width);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (turns == 1) result.at(height - 1 - y, x) = at(x, y);
-            else result.at(y, width - 1 - x) = at(x, y);
+            if (turns == 1)
+                result.at(height - 1 - y, x) = at(x, y);
+            else
+                result.at(y, width - 1 - x) = at(x, y);
         }
     }
     return result;

@@ -79,9 +79,11 @@ LetterboxDetector::Bars LetterboxDetector::barFractions(const GrayImage& image) 
     if (width <= 0 || height <= 0) return {};
     const Columns columns = examinedColumns(width);
     int top = 0;
-    while (top < height && isDarkRow(image, top, columns)) ++top;
+    while (top < height && isDarkRow(image, top, columns))
+        ++top;
     int bottom = 0;
-    while (bottom < height && isDarkRow(image, height - 1 - bottom, columns)) ++bottom;
+    while (bottom < height && isDarkRow(image, height - 1 - bottom, columns))
+        ++bottom;
     if (top + bottom > static_cast<int>(0.7 * height)) return {};
     return {static_cast<double>(bottom) / height, static_cast<double>(top) / height};
 }

@@ -13,7 +13,9 @@ namespace Shotmark {
 
 namespace {
 
-bool isCoverArt(const AVStream& stream) { return (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) != 0; }
+bool isCoverArt(const AVStream& stream) {
+    return (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) != 0;
+}
 
 // Containers such as MP4, MOV, MKV and WAV describe their streams in the header; probing packets
 // (slow on long files) is needed only when the header leaves something out.
@@ -22,7 +24,8 @@ bool headerLacksStreamInfo(const AVFormatContext& context) {
     for (unsigned i = 0; i < context.nb_streams; ++i) {
         const AVCodecParameters& codec = *context.streams[i]->codecpar;
         if (codec.codec_id == AV_CODEC_ID_NONE) return true;
-        if (codec.codec_type == AVMEDIA_TYPE_AUDIO && (codec.sample_rate <= 0 || codec.ch_layout.nb_channels <= 0))
+        if (codec.codec_type == AVMEDIA_TYPE_AUDIO &&
+            (codec.sample_rate <= 0 || codec.ch_layout.nb_channels <= 0))
             return true;
         if (codec.codec_type == AVMEDIA_TYPE_VIDEO && (codec.width <= 0 || codec.height <= 0)) return true;
     }
@@ -31,7 +34,9 @@ bool headerLacksStreamInfo(const AVFormatContext& context) {
 
 } // namespace
 
-void MediaInput::Closer::operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+void MediaInput::Closer::operator()(AVFormatContext* context) const {
+    avformat_close_input(&context);
+}
 
 MediaInput::MediaInput(std::unique_ptr<AVFormatContext, Closer> context, std::filesystem::path path)
     : context_(std::move(context)), path_(std::move(path)) {}

@@ -15,8 +15,12 @@ ResultGate::ResultGate() : current_(std::make_shared<std::uint64_t>(0)) {}
 
 ResultGate::~ResultGate() = default;
 
-ResultGate::Ticket ResultGate::open() { return Ticket(current_, ++*current_); }
+ResultGate::Ticket ResultGate::open() {
+    return Ticket(current_, ++*current_);
+}
 
-void ResultGate::close() { ++*current_; }
+void ResultGate::close() {
+    ++*current_;
+}
 
 } // namespace Shotmark

@@ -18,7 +18,8 @@ public:
 
     private:
         friend class ResultGate;
-        Ticket(std::weak_ptr<std::uint64_t> current, std::uint64_t run) : current_(std::move(current)), run_(run) {}
+        Ticket(std::weak_ptr<std::uint64_t> current, std::uint64_t run)
+            : current_(std::move(current)), run_(run) {}
         std::weak_ptr<std::uint64_t> current_;
         std::uint64_t run_;
     };

@@ -25,8 +25,10 @@ constexpr double reservedScoresAtMost = 4'000'000;
 float combinedValue(const ShotmarkDetector::FrameScore& score) {
     const float ratio = score.blockRatio;
     float weight = 0;
-    if (ratio >= 0.8f) weight = 1;
-    else if (ratio >= 0.4f) weight = (ratio - 0.4f) / 0.4f;
+    if (ratio >= 0.8f)
+        weight = 1;
+    else if (ratio >= 0.4f)
+        weight = (ratio - 0.4f) / 0.4f;
     return score.globalDist * weight;
 }
 
@@ -73,11 +75,13 @@ float ShotmarkDetector::blockChangeRatio(const FrameHistograms& previous, const 
     if (count == 0) return 0;
     int changed = 0;
     for (std::size_t i = 0; i < count; ++i)
-        if (FrameHistograms::chiSquare(previous.blocks[i], current.blocks[i]) > blockChangeThreshold) ++changed;
+        if (FrameHistograms::chiSquare(previous.blocks[i], current.blocks[i]) > blockChangeThreshold)
+            ++changed;
     return static_cast<float>(changed) / static_cast<float>(count);
 }
 
-std::vector<double> ShotmarkDetector::pickCuts(const std::vector<FrameScore>& scores, float k, double minimumSpacing) {
+std::vector<double> ShotmarkDetector::pickCuts(const std::vector<FrameScore>& scores, float k,
+                                               double minimumSpacing) {
     std::vector<double> cuts;
     if (scores.empty()) return cuts;
 
@@ -85,14 +89,16 @@ std::vector<double> ShotmarkDetector::pickCuts(const std::vector<FrameScore>& sc
     std::transform(scores.begin(), scores.end(), values.begin(), combinedValue);
     const float median = upperMedian(values);
     std::vector<float> deviations(values.size());
-    std::transform(values.begin(), values.end(), deviations.begin(), [median](float v) { return std::fabs(v - median); });
+    std::transform(values.begin(), values.end(), deviations.begin(),
+                   [median](float v) { return std::fabs(v - median); });
     const float spread = std::max(1.4826f * upperMedian(std::move(deviations)), 0.03f);
     const float threshold = median + k * spread;
     const float quiet = 0.4f * threshold;
 
     double lastCut = -minimumSpacing;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (!(values[i] > threshold) || !hasQuietPredecessor(values, i, quiet) || !standsOutFromNeighbours(values, i))
+        if (!(values[i] > threshold) || !hasQuietPredecessor(values, i, quiet) ||
+            !standsOutFromNeighbours(values, i))
             continue;
         if (scores[i].pts - lastCut < minimumSpacing) continue;
         cuts.push_back(scores[i].pts);
@@ -102,7 +108,8 @@ std::vector<double> ShotmarkDetector::pickCuts(const std::vector<FrameScore>& sc
 }
 
 Platform::Result<std::vector<double>, Platform::Error>
-ShotmarkDetector::detect(const std::filesystem::path& movie, const Progress& progress, std::stop_token stop) const {
+ShotmarkDetector::detect(const std::filesystem::path& movie, const Progress& progress,
+                         std::stop_token stop) const {
     auto input = MediaInput::open(movie);
     if (!input) return Platform::fail(input.error());
     const double duration = input->duration();
@@ -127,7 +134,8 @@ ShotmarkDetector::detect(const std::filesystem::path& movie, const Progress& pro
         if (stop.stop_requested()) return Platform::fail(Platform::Error{"error.cancelled", {}, "cancelled"});
         const double time = (*reader)->time();
         const FrameScaler::Image image = (*reader)->convert();
-        const FrameHistograms current = FrameHistograms::of(image.data, image.width, image.height, image.stride);
+        const FrameHistograms current =
+            FrameHistograms::of(image.data, image.width, image.height, image.stride);
         if (previous) {
             scores.push_back({time, FrameHistograms::chiSquare(previous->colour, current.colour),
                               blockChangeRatio(*previous, current)});
@@ -135,7 +143,8 @@ ShotmarkDetector::detect(const std::filesystem::path& movie, const Progress& pro
         previous = current;
         ++frames;
         if (frames % progressEveryFrames != 0) continue;
-        if (frames % runningCountEveryFrames < progressEveryFrames && scores.size() > runningCountMinimumScores)
+        if (frames % runningCountEveryFrames < progressEveryFrames &&
+            scores.size() > runningCountMinimumScores)
             runningCuts = static_cast<int>(pickCuts(scores, k, minimumCutSpacing).size());
         progress(time / duration, runningCuts);
     }

@@ -38,12 +38,12 @@ public:
 
     // Cut times in seconds, ascending. A movie without video or without a duration gives no cuts.
     // A stop request ends the run at the next frame with the "error.cancelled" error.
-    Platform::Result<std::vector<double>, Platform::Error> detect(const std::filesystem::path& movie,
-                                                                 const Progress& progress,
-                                                                 std::stop_token stop = {}) const;
+    Platform::Result<std::vector<double>, Platform::Error>
+    detect(const std::filesystem::path& movie, const Progress& progress, std::stop_token stop = {}) const;
 
     static float blockChangeRatio(const FrameHistograms& previous, const FrameHistograms& current);
-    static std::vector<double> pickCuts(const std::vector<FrameScore>& scores, float k, double minimumSpacing);
+    static std::vector<double> pickCuts(const std::vector<FrameScore>& scores, float k,
+                                        double minimumSpacing);
 
 private:
     float thresholdFactor() const { return 6.0f - 4.5f * sensitivity_; }

@@ -21,8 +21,8 @@ void ShotmarkViewModel::start(const std::filesystem::path& movie, CutsReceiver r
     setCutsFound(0);
     setError(std::nullopt);
     const ShotmarkDetector detector(sensitivity_);
-    task_.start([this, detector, movie, receiveCuts = std::move(receiveCuts)](std::stop_token stop,
-                                                                             const ResultGate::Ticket& ticket) {
+    task_.start([this, detector, movie, receiveCuts = std::move(receiveCuts)](
+                    std::stop_token stop, const ResultGate::Ticket& ticket) {
         const auto report = [this, &ticket](double fraction, int cuts) {
             ticket.post([this, fraction, cuts] {
                 setProgress(fraction);

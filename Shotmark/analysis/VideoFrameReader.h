@@ -1,16 +1,9 @@
 #pragma once
 
 #include "Shotmark/analysis/FrameScaler.h"
-#include "Shotmark/analysis/MediaInput.h"
-
-#include "Platform/Error.h"
-#include "Platform/Result.h"
+#include "Shotmark/analysis/StreamDecoder.h"
 
 #include <memory>
-
-struct AVCodecContext;
-struct AVFrame;
-struct AVPacket;
 
 namespace Shotmark {
 
@@ -27,31 +20,25 @@ public:
 
     // Fails when the input has no decodable video stream.
     static Platform::Result<std::unique_ptr<VideoFrameReader>, Platform::Error> open(const MediaInput& input,
-                                                                                      const Options& options);
-    ~VideoFrameReader();
+                                                                                     const Options& options);
 
     // Decodes the next frame; false at the end of the stream or at a decoding error.
     bool advance();
     // Seconds from the start of the file, of the frame `advance` produced.
     double time() const { return time_; }
-    FrameScaler::Image convert();
+    FrameScaler::Image convert() { return frame_ ? scaler_.convert(*frame_) : FrameScaler::Image{}; }
     // Moves to the key frame at or before `seconds`; the next `advance` decodes from there.
-    bool seek(double seconds);
+    bool seek(double seconds) { return decoder_->seek(seconds); }
     // Clockwise quarter turns that put the picture upright, from the stream's display matrix.
     int displayQuarterTurns() const;
 
 private:
-    VideoFrameReader(const MediaInput& input, AVStream& stream, const Options& options);
-    bool feedDecoder();
+    VideoFrameReader(std::unique_ptr<StreamDecoder> decoder, const Options& options);
 
-    const MediaInput& input_;
-    AVStream& stream_;
-    std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> codec_;
-    std::unique_ptr<AVFrame, void (*)(AVFrame*)> frame_;
-    std::unique_ptr<AVPacket, void (*)(AVPacket*)> packet_;
+    std::unique_ptr<StreamDecoder> decoder_;
     FrameScaler scaler_;
+    const AVFrame* frame_ = nullptr;
     double time_ = 0;
-    bool draining_ = false;
 };
 
 } // namespace Shotmark

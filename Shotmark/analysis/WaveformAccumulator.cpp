@@ -39,9 +39,11 @@ void WaveformAccumulator::add(double pts, double bufferDuration, std::span<const
         const double time = pts + step * static_cast<double>(i);
         if (time >= duration_) break;
         const std::int64_t bucket = std::min(static_cast<std::int64_t>(time * bucketsPerSecond_), last);
-        const double bucketEnd = bucket < last ? static_cast<double>(bucket + 1) / bucketsPerSecond_ : duration_;
+        const double bucketEnd =
+            bucket < last ? static_cast<double>(bucket + 1) / bucketsPerSecond_ : duration_;
         const double wanted = std::ceil((bucketEnd - time) / step);
-        const std::size_t chunk = static_cast<std::size_t>(std::clamp(wanted, 1.0, static_cast<double>(count - i)));
+        const std::size_t chunk =
+            static_cast<std::size_t>(std::clamp(wanted, 1.0, static_cast<double>(count - i)));
         sums_[static_cast<std::size_t>(bucket)] += sumOfSquares(samples.subspan(i, chunk));
         counts_[static_cast<std::size_t>(bucket)] += static_cast<std::int32_t>(chunk);
         i += chunk;
@@ -60,7 +62,8 @@ std::vector<float> WaveformAccumulator::normalized(std::vector<float> levels) {
     const float loudest = *std::max_element(levels.begin(), levels.end());
     if (loudest > 0) {
         const float factor = 1.0f / loudest;
-        for (float& level : levels) level *= factor;
+        for (float& level : levels)
+            level *= factor;
     }
     return levels;
 }

@@ -37,7 +37,8 @@ std::string fnv1a64Hex(const std::string& text) {
     }
     static constexpr char digits[] = "0123456789abcdef";
     std::string hex(16, '0');
-    for (int i = 15; i >= 0; --i, hash >>= 4) hex[static_cast<std::size_t>(i)] = digits[hash & 0xf];
+    for (int i = 15; i >= 0; --i, hash >>= 4)
+        hex[static_cast<std::size_t>(i)] = digits[hash & 0xf];
     return hex;
 }
 
@@ -45,7 +46,8 @@ std::string fnv1a64Hex(const std::string& text) {
 std::string utf8Prefix(const std::string& text, std::size_t bytes) {
     if (text.size() <= bytes) return text;
     std::size_t end = bytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
     return text.substr(0, end);
 }
 
@@ -67,8 +69,8 @@ std::optional<std::filesystem::path> WaveformCache::folder() {
 std::string WaveformCache::fileName(const std::filesystem::path& media, std::int64_t buckets) {
     const MediaAttributes attributes = attributesOf(media);
     std::string name = media.filename().string();
-    std::string tail = "_" + std::to_string(attributes.size) + "_" + std::to_string(attributes.modified) + "_" +
-                       std::to_string(buckets) + versionMark;
+    std::string tail = "_" + std::to_string(attributes.size) + "_" + std::to_string(attributes.modified) +
+                       "_" + std::to_string(buckets) + versionMark;
     replaceSpaces(name);
     const std::string extension = ".wave";
     if (name.size() + tail.size() + extension.size() <= longestFileName) return name + tail + extension;

@@ -20,7 +20,8 @@ public:
     // "$XDG_CACHE_HOME" when set to an absolute path, else "~/.cache"; none without either.
     static std::optional<std::filesystem::path> folder();
     // Creates the folder (a failure is ignored) and names the file; none without a cache folder.
-    static std::optional<std::filesystem::path> location(const std::filesystem::path& media, std::int64_t buckets);
+    static std::optional<std::filesystem::path> location(const std::filesystem::path& media,
+                                                         std::int64_t buckets);
     // The name alone. Unreadable size or modification time count as 0; a name too long for the file
     // system is shortened and made unique with a hash of the whole name.
     static std::string fileName(const std::filesystem::path& media, std::int64_t buckets);

@@ -23,9 +23,10 @@ WaveformGenerator::WaveformGenerator(const Platform::Clock& clock) : clock_(cloc
 WaveformGenerator::~WaveformGenerator() = default;
 
 void WaveformGenerator::generate(const std::filesystem::path& media, double bucketsPerSecond, Events events) {
-    worker_.enqueue([this, media, bucketsPerSecond, events = std::move(events)](const std::atomic<bool>& stopping) {
-        run(media, bucketsPerSecond, events, stopping);
-    });
+    worker_.enqueue(
+        [this, media, bucketsPerSecond, events = std::move(events)](const std::atomic<bool>& stopping) {
+            run(media, bucketsPerSecond, events, stopping);
+        });
 }
 
 void WaveformGenerator::run(const std::filesystem::path& media, double bucketsPerSecond, const Events& events,
@@ -61,7 +62,8 @@ void WaveformGenerator::run(const std::filesystem::path& media, double bucketsPe
     if (!WaveformAccumulator::hasSignal(levels)) return events.finished(std::nullopt);
     levels = WaveformAccumulator::normalized(std::move(levels));
     events.levels(levels);
-    if (const auto cacheFile = WaveformCache::location(media, buckets)) WaveformCache::write(levels, *cacheFile);
+    if (const auto cacheFile = WaveformCache::location(media, buckets))
+        WaveformCache::write(levels, *cacheFile);
     events.finished(std::nullopt);
 }
 

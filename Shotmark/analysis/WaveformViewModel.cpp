@@ -40,7 +40,9 @@ void WaveformViewModel::startLoad(Lane& lane, const std::filesystem::path& media
         });
     };
     events.levels = [this, target, ticket](std::vector<float> levels) {
-        ticket.post([this, target, levels = std::move(levels)]() mutable { receiveLevels(*target, std::move(levels)); });
+        ticket.post([this, target, levels = std::move(levels)]() mutable {
+            receiveLevels(*target, std::move(levels));
+        });
     };
     events.finished = [this, target, ticket](std::optional<Platform::Error> error) {
         ticket.post([this, target, error = std::move(error)] { finishLoad(*target, error); });

@@ -23,7 +23,8 @@ public:
     static constexpr double updateEverySeconds = 1.0;
 
     // `clock` paces the writes of the level arrays.
-    explicit WaveformViewModel(const Platform::Clock& clock = Platform::Clock::shared(), QObject* parent = nullptr);
+    explicit WaveformViewModel(const Platform::Clock& clock = Platform::Clock::shared(),
+                               QObject* parent = nullptr);
     ~WaveformViewModel() override;
 
     const std::vector<float>& samples() const { return primary_.samples; }
@@ -82,7 +83,8 @@ private:
     bool isLoading_ = false;
     Lane primary_{&WaveformViewModel::samplesChanged, &WaveformViewModel::waveformDurationChanged,
                   &WaveformViewModel::loadErrorChanged, true};
-    Lane comparison_{&WaveformViewModel::comparisonSamplesChanged, &WaveformViewModel::comparisonDurationChanged,
+    Lane comparison_{&WaveformViewModel::comparisonSamplesChanged,
+                     &WaveformViewModel::comparisonDurationChanged,
                      &WaveformViewModel::comparisonLoadErrorChanged, false};
     // Last member: destroyed first, so its thread is gone before the lanes.
     WaveformGenerator generator_;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Shotmark/analysis/MediaInput.h"
+
+#include "Platform/Error.h"
+#include "Platform/Result.h"
+
+#include <memory>
+#include <optional>
+
+struct AVCodecContext;
+struct AVFrame;
+struct AVPacket;
+
+namespace Shotmark {
+
+// Decodes the first stream of one type of an input, reading only that stream's packets.
+class StreamDecoder {
+public:
+    // Fails when the input has no such stream or no decoder for it. `threads` 0 lets FFmpeg choose.
+    static Platform::Result<std::unique_ptr<StreamDecoder>, Platform::Error>
+    open(const MediaInput& input, AVMediaType type, int threads);
+    ~StreamDecoder();
+
+    // The next decoded frame, valid until the next call; nullptr at the end or at a decoding error.
+    AVFrame* receive();
+    // Seconds from the start of the file of the frame `receive` gave; none when it carries no time.
+    std::optional<double> frameTime() const;
+    // Moves to the key frame at or before `seconds`.
+    bool seek(double seconds);
+
+    const MediaInput& input() const { return input_; }
+    const AVStream& stream() const { return stream_; }
+
+private:
+    StreamDecoder(const MediaInput& input, AVStream& stream);
+    bool feed();
+
+    const MediaInput& input_;
+    AVStream& stream_;
+    std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> codec_;
+    std::unique_ptr<AVFrame, void (*)(AVFrame*)> frame_;
+    std::unique_ptr<AVPacket, void (*)(AVPacket*)> packet_;
+    bool draining_ = false;
+};
+
+} // namespace Shotmark

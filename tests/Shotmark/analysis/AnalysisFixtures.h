@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tests/support/TestMedia.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace AnalysisFixtures {
+
+constexpr double frameRate = 25;
+// The frames where `cutsMovie` changes shot.
+inline const std::vector<int> cutFrames = {30, 60, 100};
+
+// 150 frames at 25 fps, 320 × 180, four flat-colour shots with hard cuts at `cutFrames`.
+TestMedia::MediaSpec cutsMovie();
+// An audio track of `seconds` with the given tone bursts, mono PCM at 8000 Hz in a WAV file
+// unless another codec is given.
+TestMedia::AudioSpec tonesTrack(double seconds, std::vector<TestMedia::Tone> tones);
+TestMedia::MediaSpec audioOnly(TestMedia::AudioSpec track);
+
+std::filesystem::path write(const std::filesystem::path& path, const TestMedia::MediaSpec& spec);
+
+} // namespace AnalysisFixtures
