@@ -1,0 +1,31 @@
+#include "Shotmark/formats/EDLWriter.h"
+
+#include "FramewrightCore/TimecodeFormatter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace Shotmark {
+
+std::string EDLWriter::timecode(double seconds, double frameRate) {
+    return FramewrightCore::TimecodeFormatter::frameTimecode(seconds, frameRate);
+}
+
+std::string EDLWriter::make(std::vector<double> cutPoints, std::string_view title, double frameRate) {
+    std::erase_if(cutPoints, [](double cut) { return !std::isfinite(cut); });
+    std::sort(cutPoints.begin(), cutPoints.end());
+    const double rate = std::isfinite(frameRate) ? std::max(frameRate, 1.0) : 1.0;
+    std::string text = "TITLE: " + std::string(title) + "\nFCM: NON-DROP FRAME\n\n";
+    for (std::size_t index = 0; index < cutPoints.size(); ++index) {
+        const double in = cutPoints[index];
+        const double out = index + 1 < cutPoints.size() ? cutPoints[index + 1] : in + 1.0 / rate;
+        char number[24];
+        std::snprintf(number, sizeof number, "%03zu", index + 1);
+        const std::string range = timecode(in, rate) + ' ' + timecode(out, rate);
+        text += std::string(number) + "  001      V     C        " + range + ' ' + range + '\n';
+    }
+    return text;
+}
+
+} // namespace Shotmark

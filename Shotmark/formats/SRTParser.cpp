@@ -1,0 +1,107 @@
+#include "Shotmark/formats/SRTParser.h"
+
+#include "Shotmark/formats/SubtitleParsingHelpers.h"
+
+#include "FramewrightCore/TimecodeFormatter.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+namespace Shotmark {
+
+namespace {
+
+using Helpers = SubtitleParsingHelpers;
+
+bool isIndexLine(std::string_view line) {
+    if (!line.empty() && line.front() == '+') {
+        line.remove_prefix(1);
+        if (line.empty() || line.front() == '-') return false;
+    }
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
+    return error == std::errc() && end == line.data() + line.size();
+}
+
+struct Times {
+    double start = 0;
+    double end = 0;
+};
+
+std::optional<Times> readTimeLine(std::string_view line) {
+    constexpr std::string_view arrow = " --> ";
+    const auto split = line.find(arrow);
+    if (split == std::string_view::npos) return std::nullopt;
+    const std::string_view rest = line.substr(split + arrow.size());
+    if (rest.find(arrow) != std::string_view::npos) return std::nullopt;
+    const auto start = FramewrightCore::TimecodeFormatter::parse(line.substr(0, split));
+    const auto end = FramewrightCore::TimecodeFormatter::parse(rest);
+    if (!start || !end) return std::nullopt;
+    return Times{*start, *end};
+}
+
+std::string joined(const std::vector<std::string_view>& lines, std::size_t from) {
+    std::string text;
+    for (std::size_t index = from; index < lines.size(); ++index) {
+        if (index > from) text += '\n';
+        text += lines[index];
+    }
+    return text;
+}
+
+std::string cleaned(std::string_view line) {
+    return Helpers::tagRegex().replaceAll(SRTParser::overrideTagRegex().replaceAll(line, ""), "");
+}
+
+std::optional<SubtitleEntry> readBlock(const std::vector<std::string_view>& lines, std::int64_t position) {
+    if (lines.size() < 2) return std::nullopt;
+    const std::size_t timeLine = isIndexLine(lines[0]) ? 1 : 0;
+    if (timeLine >= lines.size()) return std::nullopt;
+    const auto times = readTimeLine(lines[timeLine]);
+    if (!times) return std::nullopt;
+
+    const std::string rawText = joined(lines, timeLine + 1);
+    std::vector<std::string> textLines;
+    for (std::size_t index = timeLine + 1; index < lines.size(); ++index) textLines.push_back(cleaned(lines[index]));
+    auto [line1, line2] = Helpers::twoLines(textLines);
+    SubtitleEntry entry = Helpers::makeEntry(position, times->start, times->end, std::move(line1), std::move(line2));
+    entry.isItalic = Helpers::containsItalicTag(rawText);
+    const auto [topPlaced, alignment] = SRTParser::positionFromTag(rawText);
+    entry.verticalPosition = topPlaced ? 1 : 0;
+    entry.hAlignment = alignment;
+    return entry;
+}
+
+} // namespace
+
+const Platform::Regex& SRTParser::overrideTagRegex() {
+    static const Platform::Regex regex("\\{\\\\[^}]*\\}");
+    return regex;
+}
+
+std::pair<bool, SubtitleHAlignment> SRTParser::positionFromTag(std::string_view text) {
+    static const Platform::Regex anTag("\\{\\\\an([1-9])\\}");
+    using enum SubtitleHAlignment;
+    static constexpr std::array<std::pair<bool, SubtitleHAlignment>, 9> placements{{
+        {false, left}, {false, center}, {false, right},
+        {false, left}, {false, center}, {false, right},
+        {true, left}, {true, center}, {true, right},
+    }};
+    const auto match = anTag.firstMatch(text);
+    if (!match) return {false, center};
+    return placements[static_cast<std::size_t>(match->group(text, 1)[0] - '1')];
+}
+
+std::vector<SubtitleEntry> SRTParser::parse(std::string_view text) {
+    const std::string normalized = Helpers::normalizeLineEnds(text);
+    std::vector<SubtitleEntry> entries;
+    for (const auto& block : Helpers::blocks(normalized, true)) {
+        if (auto entry = readBlock(block, static_cast<std::int64_t>(entries.size()) + 1))
+            entries.push_back(std::move(*entry));
+    }
+    return entries;
+}
+
+} // namespace Shotmark

@@ -1,0 +1,129 @@
+#include "Shotmark/formats/SubtitleParsingHelpers.h"
+
+#include "Platform/Text.h"
+
+namespace Shotmark {
+
+namespace {
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+bool endsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+bool isBlankLine(std::string_view line) { return SubtitleParsingHelpers::trimBlanks(line).empty(); }
+
+} // namespace
+
+const Platform::Regex& SubtitleParsingHelpers::tagRegex() {
+    static const Platform::Regex regex("<[^>]+>");
+    return regex;
+}
+
+const Platform::Regex& SubtitleParsingHelpers::speakerRegex() {
+    // Possessive runs before the colon keep a long line of blanks from backtracking for ever; they
+    // match exactly what the plain greedy runs match.
+    static const Platform::Regex regex("^([A-ZÀ-Ü][A-ZÀ-Ü .'-]++)\\s*+:\\s+(.+)$");
+    return regex;
+}
+
+bool SubtitleParsingHelpers::containsItalicTag(std::string_view text) {
+    return text.find("<i>") != std::string_view::npos || text.find("<em>") != std::string_view::npos;
+}
+
+std::pair<std::optional<std::string>, std::string> SubtitleParsingHelpers::extractSpeaker(std::string_view text) {
+    const auto match = speakerRegex().firstMatch(text);
+    if (!match || match->groups.size() < 3 || !match->groups[1] || !match->groups[2]) return {std::nullopt, std::string(text)};
+    const std::string_view name = trimBlanks(match->group(text, 1));
+    if (Platform::Text::graphemeCount(name) < 2) return {std::nullopt, std::string(text)};
+    return {std::string(name), std::string(match->group(text, 2))};
+}
+
+SubtitleEntryKind SubtitleParsingHelpers::detectKind(std::string_view line1, std::string_view line2) {
+    const std::string_view first = trimBlanks(line1);
+    const std::string_view second = trimBlanks(line2);
+    if (startsWith(first, "[") && endsWith(first, "]")) return SubtitleEntryKind::soundEffect;
+    const std::string joined = std::string(line1) + std::string(line2);
+    if (joined.find("♪") != std::string::npos || joined.find("🎵") != std::string::npos) return SubtitleEntryKind::music;
+    if (startsWith(first, "*-") || startsWith(second, "*-")) return SubtitleEntryKind::dialogue;
+    if (startsWith(first, "*") || startsWith(second, "*")) return SubtitleEntryKind::soundEffect;
+    if (startsWith(first, "(") && endsWith(first, ")")) return SubtitleEntryKind::soundEffect;
+    return SubtitleEntryKind::dialogue;
+}
+
+std::string_view SubtitleParsingHelpers::trimBlanks(std::string_view text) {
+    const auto begin = text.find_first_not_of(" \t");
+    if (begin == std::string_view::npos) return {};
+    const auto end = text.find_last_not_of(" \t");
+    return text.substr(begin, end - begin + 1);
+}
+
+std::string SubtitleParsingHelpers::normalizeLineEnds(std::string_view text) {
+    if (startsWith(text, "\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        if (text[index] != '\r') {
+            out += text[index];
+            continue;
+        }
+        out += '\n';
+        if (index + 1 < text.size() && text[index + 1] == '\n') ++index;
+    }
+    return out;
+}
+
+std::vector<std::vector<std::string_view>> SubtitleParsingHelpers::blocks(std::string_view text,
+                                                                        bool blankLinesSeparate) {
+    std::vector<std::vector<std::string_view>> result;
+    std::vector<std::string_view> current;
+    const auto closeBlock = [&] {
+        if (!current.empty()) result.push_back(std::move(current));
+        current.clear();
+    };
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        if (line.empty() || (blankLinesSeparate && isBlankLine(line))) {
+            closeBlock();
+        } else if (const std::string_view trimmed = trimBlanks(line); !trimmed.empty()) {
+            current.push_back(trimmed);
+        }
+        start = end + 1;
+    }
+    closeBlock();
+    return result;
+}
+
+std::pair<std::string, std::string> SubtitleParsingHelpers::twoLines(const std::vector<std::string>& lines) {
+    if (lines.empty()) return {};
+    std::string second;
+    for (std::size_t index = 1; index < lines.size(); ++index) {
+        if (index > 1) second += ' ';
+        second += lines[index];
+    }
+    return {lines.front(), second};
+}
+
+SubtitleEntry SubtitleParsingHelpers::makeEntry(std::int64_t position, double timeStart, double timeEnd,
+                                                std::string line1, std::string line2) {
+    SubtitleEntry entry;
+    entry.position = position;
+    entry.timeStart = timeStart;
+    entry.timeEnd = timeEnd;
+    auto [speaker, spoken] = extractSpeaker(line1);
+    if (speaker) {
+        entry.speaker = std::move(*speaker);
+        line1 = std::move(spoken);
+    }
+    entry.kind = detectKind(line1, line2);
+    entry.isDialog = startsWith(line1, "- ") || startsWith(line2, "- ");
+    entry.lines.push_back(std::move(line1));
+    if (!line2.empty()) entry.lines.push_back(std::move(line2));
+    return entry;
+}
+
+} // namespace Shotmark

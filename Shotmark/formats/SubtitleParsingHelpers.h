@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Shotmark/document/SubtitleEntry.h"
+#include "Shotmark/document/SubtitleEntryKind.h"
+
+#include "Platform/Regex.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Shotmark {
+
+// The steps every subtitle reader shares, so that all formats classify imported text alike.
+class SubtitleParsingHelpers {
+public:
+    // "<[^>]+>": any tag in angle brackets.
+    static const Platform::Regex& tagRegex();
+    // An upper-case name, a colon and the spoken text; group 1 the name, group 2 the text.
+    static const Platform::Regex& speakerRegex();
+
+    static bool containsItalicTag(std::string_view text);
+    // The speaker name (when the line opens with one) and the rest of the line.
+    static std::pair<std::optional<std::string>, std::string> extractSpeaker(std::string_view text);
+    static SubtitleEntryKind detectKind(std::string_view line1, std::string_view line2);
+
+    // Spaces and tabs removed at both ends.
+    static std::string_view trimBlanks(std::string_view text);
+    // CR LF and lone CR become LF; a leading byte-order mark is dropped.
+    static std::string normalizeLineEnds(std::string_view text);
+    // The blocks of a text with LF line ends: runs of lines between empty lines (or, with
+    // `blankLinesSeparate`, lines of spaces and tabs too), each line trimmed, empty lines dropped.
+    static std::vector<std::vector<std::string_view>> blocks(std::string_view text, bool blankLinesSeparate);
+    // Line 1 is the first line; line 2 the others joined with single blanks.
+    static std::pair<std::string, std::string> twoLines(const std::vector<std::string>& lines);
+
+    // A subtitle read from a file: a new id, the two lines, and the speaker, kind and dialogue state
+    // decided from them.
+    static SubtitleEntry makeEntry(std::int64_t position, double timeStart, double timeEnd, std::string line1,
+                                   std::string line2);
+};
+
+} // namespace Shotmark

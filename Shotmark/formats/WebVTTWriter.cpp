@@ -1,0 +1,57 @@
+#include "Shotmark/formats/WebVTTWriter.h"
+
+#include "Shotmark/formats/SubtitleExportText.h"
+
+#include "FramewrightCore/TimecodeFormatter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Shotmark {
+
+namespace {
+
+// Rows 1 to 23 span 0 % to 100 %; lower rows stay at 100 %, the bottom of the picture.
+long linePercent(std::uint8_t verticalPosition) {
+    const long percent = std::lround((verticalPosition - 1) / 22.0 * 100.0);
+    return std::min(percent, 100L);
+}
+
+} // namespace
+
+std::string WebVTTWriter::cueSettings(const SubtitleEntry& entry) {
+    std::string settings;
+    if (entry.verticalPosition != 0) settings = "line:" + std::to_string(linePercent(entry.verticalPosition)) + "%";
+    const auto append = [&settings](const char* setting) {
+        if (!settings.empty()) settings += ' ';
+        settings += setting;
+    };
+    switch (entry.hAlignment) {
+    case SubtitleHAlignment::left:
+        append("align:left");
+        break;
+    case SubtitleHAlignment::right:
+        append("align:right");
+        break;
+    case SubtitleHAlignment::center:
+        if (entry.verticalPosition != 0) append("align:center");
+        break;
+    }
+    return settings;
+}
+
+std::string WebVTTWriter::make(const std::vector<SubtitleEntry>& entries) {
+    using FramewrightCore::TimecodeFormatter::vttTimestamp;
+    std::string text = "WEBVTT\n";
+    for (const auto& entry : entries) {
+        text += '\n';
+        text += std::to_string(entry.position) + '\n';
+        text += vttTimestamp(entry.timeStart) + " --> " + vttTimestamp(entry.timeEnd);
+        if (const std::string settings = cueSettings(entry); !settings.empty()) text += ' ' + settings;
+        text += '\n';
+        text += SubtitleExportText::taggedText(entry) + '\n';
+    }
+    return text;
+}
+
+} // namespace Shotmark

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Shotmark/document/SubtitleEntry.h"
+
+#include <string>
+#include <vector>
+
+namespace Shotmark {
+
+// WebVTT text: the "WEBVTT" header and one cue per subtitle with placement and alignment settings.
+class WebVTTWriter {
+public:
+    static std::string make(const std::vector<SubtitleEntry>& entries);
+    // The cue settings ("line:50% align:center"), empty when there are none.
+    static std::string cueSettings(const SubtitleEntry& entry);
+};
+
+} // namespace Shotmark
