@@ -20,9 +20,11 @@ constexpr std::uint8_t userDataBlock = 0xFE;
 
 std::uint8_t byteAt(std::string_view bytes, std::size_t offset) { return static_cast<std::uint8_t>(bytes[offset]); }
 
+// The time code counts whole seconds of round(rate) frames, so a 29.97 programme labelled at 30
+// frames a second reads back at its own rate.
 double timecodeSeconds(std::string_view block, std::size_t offset, double rate) {
-    return byteAt(block, offset) * 3600.0 + byteAt(block, offset + 1) * 60.0 + byteAt(block, offset + 2) +
-           byteAt(block, offset + 3) / rate;
+    const double labelSeconds = byteAt(block, offset) * 3600.0 + byteAt(block, offset + 1) * 60.0 + byteAt(block, offset + 2);
+    return (labelSeconds * std::round(rate) + byteAt(block, offset + 3)) / rate;
 }
 
 SubtitleHAlignment alignment(std::uint8_t justification) {

@@ -33,7 +33,7 @@ constexpr std::array<MarkRow, 13> markRows{{
 
 // The symbols and letters that stand alone in the upper half of the table. 0xA4 and 0xA6 hold "$"
 // and "#" in older files; those two are only read, since ASCII holds both.
-constexpr std::array<std::pair<std::uint8_t, char32_t>, 74> singleBytes{{
+constexpr std::array<std::pair<std::uint8_t, char32_t>, 75> singleBytes{{
     {0xA0, U'\u00A0'}, {0xA1, U'¡'}, {0xA2, U'¢'}, {0xA3, U'£'}, {0xA4, U'$'}, {0xA5, U'¥'},
     {0xA6, U'#'}, {0xA7, U'§'}, {0xA8, U'¤'}, {0xA9, U'‘'}, {0xAA, U'“'}, {0xAB, U'«'},
     {0xAC, U'←'}, {0xAD, U'↑'}, {0xAE, U'→'}, {0xAF, U'↓'},

@@ -52,7 +52,9 @@ std::string joined(const std::vector<std::string_view>& lines, std::size_t from)
 }
 
 std::string cleaned(std::string_view line) {
-    return Helpers::tagRegex().replaceAll(SRTParser::overrideTagRegex().replaceAll(line, ""), "");
+    std::string text(line);
+    if (text.find('{') != std::string::npos) text = SRTParser::overrideTagRegex().replaceAll(text, "");
+    return Helpers::removingTags(text);
 }
 
 std::optional<SubtitleEntry> readBlock(const std::vector<std::string_view>& lines, std::int64_t position) {

@@ -32,7 +32,14 @@ bool SubtitleParsingHelpers::containsItalicTag(std::string_view text) {
     return text.find("<i>") != std::string_view::npos || text.find("<em>") != std::string_view::npos;
 }
 
+std::string SubtitleParsingHelpers::removingTags(std::string_view text) {
+    if (text.find('<') == std::string_view::npos) return std::string(text);
+    return tagRegex().replaceAll(text, "");
+}
+
 std::pair<std::optional<std::string>, std::string> SubtitleParsingHelpers::extractSpeaker(std::string_view text) {
+    // Every match holds a colon; most lines have none.
+    if (text.find(':') == std::string_view::npos) return {std::nullopt, std::string(text)};
     const auto match = speakerRegex().firstMatch(text);
     if (!match || match->groups.size() < 3 || !match->groups[1] || !match->groups[2]) return {std::nullopt, std::string(text)};
     const std::string_view name = trimBlanks(match->group(text, 1));

@@ -23,6 +23,8 @@ public:
     static const Platform::Regex& speakerRegex();
 
     static bool containsItalicTag(std::string_view text);
+    // The text with every match of `tagRegex` removed.
+    static std::string removingTags(std::string_view text);
     // The speaker name (when the line opens with one) and the rest of the line.
     static std::pair<std::optional<std::string>, std::string> extractSpeaker(std::string_view text);
     static SubtitleEntryKind detectKind(std::string_view line1, std::string_view line2);

@@ -48,7 +48,7 @@ std::optional<SubtitleEntry> readCue(const std::vector<std::string_view>& lines,
     for (auto line = timingLine + 1; line != lines.end(); ++line) {
         if (!rawText.empty()) rawText += '\n';
         rawText += *line;
-        textLines.push_back(Helpers::tagRegex().replaceAll(*line, ""));
+        textLines.push_back(Helpers::removingTags(*line));
     }
     auto [line1, line2] = Helpers::twoLines(textLines);
     SubtitleEntry entry = Helpers::makeEntry(position, timing->start, timing->end, std::move(line1), std::move(line2));

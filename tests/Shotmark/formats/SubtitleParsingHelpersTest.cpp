@@ -1,0 +1,75 @@
+#include "Shotmark/formats/SubtitleParsingHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+using Shotmark::SubtitleEntryKind;
+using Shotmark::SubtitleParsingHelpers;
+
+TEST(SubtitleParsingHelpers, italicTagIsExactAndCaseSensitive) {
+    EXPECT_FALSE(SubtitleParsingHelpers::containsItalicTag("<I>Non</I>"));
+    EXPECT_FALSE(SubtitleParsingHelpers::containsItalicTag("<i class=\"x\">Non</i>"));
+    EXPECT_TRUE(SubtitleParsingHelpers::containsItalicTag("mi<em>lieu"));
+}
+
+TEST(SubtitleParsingHelpers, extractSpeaker) {
+    struct Case {
+        std::string text;
+        std::optional<std::string> speaker;
+        std::string spoken;
+    };
+    const Case cases[] = {
+        {"MARIE-CLAIRE : Tu viens ?", "MARIE-CLAIRE", "Tu viens ?"},
+        {"ÉLODIE: Oui", "ÉLODIE", "Oui"},
+        {"DR. HOUSE : Non", "DR. HOUSE", "Non"},
+        {"JEAN:Bonjour", std::nullopt, "JEAN:Bonjour"},
+        {"Jean : Bonjour", std::nullopt, "Jean : Bonjour"},
+        {"10 : 30", std::nullopt, "10 : 30"},
+        {"A : yes", std::nullopt, "A : yes"},
+        {"", std::nullopt, ""},
+        {"JO \t :  deux blancs", "JO", "deux blancs"},
+    };
+    for (const auto& c : cases) {
+        const auto [speaker, spoken] = SubtitleParsingHelpers::extractSpeaker(c.text);
+        EXPECT_EQ(speaker, c.speaker) << c.text;
+        EXPECT_EQ(spoken, c.spoken) << c.text;
+    }
+}
+
+TEST(SubtitleParsingHelpers, extractSpeakerOnALongBlankRunFinishes) {
+    const std::string text = "AB" + std::string(200000, ' ') + ":x";
+    EXPECT_FALSE(SubtitleParsingHelpers::extractSpeaker(text).first);
+}
+
+TEST(SubtitleParsingHelpers, detectKind) {
+    struct Case {
+        std::string first;
+        std::string second;
+        SubtitleEntryKind kind;
+    };
+    const Case cases[] = {
+        {"[Rires]", "", SubtitleEntryKind::soundEffect},
+        {"  [Porte]  ", "", SubtitleEntryKind::soundEffect},
+        {"Il chante", "♪ la la ♪", SubtitleEntryKind::music},
+        {"♪ [Musique]", "", SubtitleEntryKind::music},
+        {"[Rires ♪]", "", SubtitleEntryKind::soundEffect},
+        {"[Rires] ♪", "", SubtitleEntryKind::music},
+        {"*-Oui", "", SubtitleEntryKind::dialogue},
+        {"Bonjour", "*Bruit*", SubtitleEntryKind::soundEffect},
+        {"(Soupir)", "", SubtitleEntryKind::soundEffect},
+        {"Bonjour", "(Soupir)", SubtitleEntryKind::dialogue},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SubtitleParsingHelpers::detectKind(c.first, c.second), c.kind) << c.first << " / " << c.second;
+}
+
+TEST(SubtitleParsingHelpers, makeEntryAppliesTheCommonSteps) {
+    const auto entry = SubtitleParsingHelpers::makeEntry(3, 1.0, 2.0, "PAUL : - Oui", "- Non");
+    EXPECT_EQ(entry.speaker, "PAUL");
+    EXPECT_EQ(entry.lines, (std::vector<std::string>{"- Oui", "- Non"}));
+    EXPECT_TRUE(entry.isDialog);
+    EXPECT_EQ(entry.position, 3);
+    EXPECT_EQ(SubtitleParsingHelpers::makeEntry(1, 0, 1, "Seule", "").lines, std::vector<std::string>{"Seule"});
+}

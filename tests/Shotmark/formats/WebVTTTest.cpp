@@ -1,0 +1,101 @@
+#include "Shotmark/formats/WebVTTParser.h"
+#include "Shotmark/formats/WebVTTWriter.h"
+
+#include "FormatsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace Shotmark;
+using FormatsTest::entry;
+
+TEST(WebVTTWriter, writesHeaderCuesAndSettings) {
+    auto first = entry(1, 1.0, 2.0, {"Bonjour"});
+    auto second = entry(2, 3.0, 4.25, {"Haut", "centre"});
+    second.verticalPosition = 12;
+    second.isItalic = true;
+    auto third = entry(3, 5.0, 6.0, {"Droite"});
+    third.hAlignment = SubtitleHAlignment::right;
+    EXPECT_EQ(WebVTTWriter::make({first, second, third}),
+              "WEBVTT\n\n"
+              "1\n00:00:01.000 --> 00:00:02.000\nBonjour\n\n"
+              "2\n00:00:03.000 --> 00:00:04.250 line:50% align:center\n<i>Haut\ncentre</i>\n\n"
+              "3\n00:00:05.000 --> 00:00:06.000 align:right\nDroite\n");
+    EXPECT_EQ(WebVTTWriter::make({}), "WEBVTT\n");
+}
+
+TEST(WebVTTWriter, linePercentageStopsAtTheBottom) {
+    auto low = entry(1, 0, 1, {"x"});
+    for (const auto& [row, settings] : std::vector<std::pair<int, std::string>>{
+             {1, "line:0% align:center"}, {23, "line:100% align:center"}, {255, "line:100% align:center"}}) {
+        low.verticalPosition = static_cast<std::uint8_t>(row);
+        EXPECT_EQ(WebVTTWriter::cueSettings(low), settings) << row;
+    }
+}
+
+TEST(WebVTTParser, settings) {
+    const std::pair<const char*, int> lines[] = {
+        {"line:50%", 12}, {"line:0%", 1}, {"line:100%", 23}, {"line:150%", 23},
+        {"line:-1", 0},   {"line:50.5%", 0}, {"", 0},
+    };
+    for (const auto& [settings, row] : lines) EXPECT_EQ(WebVTTParser::lineSetting(settings), row) << settings;
+    const std::pair<const char*, SubtitleHAlignment> aligns[] = {
+        {"align:start", SubtitleHAlignment::left},   {"align:END", SubtitleHAlignment::right},
+        {"align:middle", SubtitleHAlignment::center}, {"line:3% align:left", SubtitleHAlignment::left},
+        {"", SubtitleHAlignment::center},
+    };
+    for (const auto& [settings, alignment] : aligns) EXPECT_EQ(WebVTTParser::alignSetting(settings), alignment) << settings;
+}
+
+TEST(WebVTTParser, headerAndCueShapes) {
+    struct Case {
+        std::string text;
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {"WEBVTT\n\n00:00:01.000 --> 00:00:02.000\nA", 1},
+        {"webvtt\n\n00:00:01.000 --> 00:00:02.000\nA", 0},
+        {"00:00:01.000 --> 00:00:02.000\nNo header", 0},
+        {"WEBVTT\n00:00:01.000 --> 00:00:02.000\nGlued to the header", 0},
+        {"WEBVTT\n\n00:01.000 --> 00:02.000\nNo hours", 0},
+        {"WEBVTT\n\n00:00:01.000 --> 00:00:02.000", 0},
+        {"WEBVTT\n\nid\n00:00:01.000 --> 00:00:02.000\nWith id\n\nNOTE x\n\n00:00:03.000 --> 00:00:04.000\nB", 2},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WebVTTParser::parse(c.text).size(), c.count) << c.text;
+}
+
+TEST(WebVTTParser, realWorldFile) {
+    const auto read = WebVTTParser::parse(FormatsTest::fixture("real-world.vtt"));
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0].lines, std::vector<std::string>{"Bonjour à tous."});
+    EXPECT_EQ(read[0].verticalPosition, 1);
+    EXPECT_EQ(read[0].hAlignment, SubtitleHAlignment::left);
+    EXPECT_EQ(read[1].lines, (std::vector<std::string>{"Loin d'ici", "vraiment loin"}));
+    EXPECT_TRUE(read[1].isItalic);
+    EXPECT_EQ(read[1].verticalPosition, 12);
+    EXPECT_EQ(read[1].hAlignment, SubtitleHAlignment::center);
+    EXPECT_TRUE(read[2].isDialog);
+    EXPECT_NEAR(read[2].timeStart, 3723.004, 1e-9);
+    EXPECT_EQ(read[2].position, 3);
+}
+
+TEST(WebVTT, writeThenReadKeepsRowsAndAlignments) {
+    std::vector<SubtitleEntry> written;
+    for (int row = 0; row <= 23; ++row) {
+        auto made = entry(row + 1, row, row + 0.5, {"Ligne"});
+        made.verticalPosition = static_cast<std::uint8_t>(row);
+        made.hAlignment = static_cast<SubtitleHAlignment>(row % 3);
+        made.isItalic = row % 2;
+        if (row % 4 == 0) made.speaker = "Ana";
+        written.push_back(made);
+    }
+    const auto read = WebVTTParser::parse(WebVTTWriter::make(written));
+    ASSERT_EQ(read.size(), written.size());
+    for (std::size_t index = 0; index < read.size(); ++index) {
+        EXPECT_EQ(read[index].verticalPosition, written[index].verticalPosition);
+        EXPECT_EQ(read[index].hAlignment, written[index].hAlignment);
+        EXPECT_EQ(read[index].isItalic, written[index].isItalic);
+        EXPECT_EQ(read[index].speaker, written[index].speaker.empty() ? "" : "ANA");
+        EXPECT_EQ(read[index].timeStart, written[index].timeStart);
+        EXPECT_EQ(read[index].lines, written[index].lines);
+    }
+}
