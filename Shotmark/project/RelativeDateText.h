@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Platform/Date.h"
+
+#include <string>
+
+namespace Shotmark {
+
+// "5 minutes ago", "il y a 2 jours": the time elapsed since a date, in the language of a locale
+// ("fr_FR", "en"), in the largest whole unit that fits.
+class RelativeDateText {
+public:
+    static std::string elapsed(Platform::Date date, Platform::Date now, const std::string& localeName);
+};
+
+} // namespace Shotmark
