@@ -1,0 +1,134 @@
+#include "Shotmark/project/WelcomeCoordinator.h"
+
+#include "Shotmark/project/RecentProject.h"
+#include "Shotmark/project/RecentProjectStore.h"
+#include "Shotmark/project/WelcomeView.h"
+#include "Shotmark/shell/Localizer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <QWindow>
+
+namespace Shotmark {
+
+WelcomeCoordinator& WelcomeCoordinator::shared() {
+    static RecentProjectStore store;
+    static auto* coordinator = new WelcomeCoordinator(store, qApp);
+    return *coordinator;
+}
+
+WelcomeCoordinator::WelcomeCoordinator(RecentProjectStore& store, QObject* parent) : QObject(parent), store_(store) {}
+
+WelcomeCoordinator::~WelcomeCoordinator() {
+    disconnect(focusObserver_);
+    delete panel_;
+}
+
+bool WelcomeCoordinator::isPanelVisible() const { return panel_ && panel_->isVisible(); }
+
+void WelcomeCoordinator::showPanel() {
+    if (isPanelVisible()) {
+        panel_->raise();
+        panel_->activateWindow();
+        return;
+    }
+    buildPanel();
+    if (!focusObserver_) {
+        focusObserver_ = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &WelcomeCoordinator::focusMoved);
+    }
+}
+
+void WelcomeCoordinator::buildPanel() {
+    if (panel_) panel_->deleteLater();
+    panel_ = new QMainWindow;
+    panel_->setAttribute(Qt::WA_DeleteOnClose, false);
+    panel_->setWindowTitle(QStringLiteral("Shotmark"));
+    panel_->setCentralWidget(new WelcomeView(*this, panel_));
+    panel_->installEventFilter(this);
+    if (actions_.preparePanel) actions_.preparePanel(*panel_);
+    panel_->setFixedSize(panel_->sizeHint());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        panel_->move(screen->availableGeometry().center() - panel_->rect().center());
+    }
+    panel_->show();
+    panel_->raise();
+    panel_->activateWindow();
+}
+
+void WelcomeCoordinator::dismiss() {
+    disconnect(focusObserver_);
+    focusObserver_ = {};
+    if (!panel_) return;
+    QMainWindow* closing = panel_;
+    panel_ = nullptr;
+    closing->removeEventFilter(this);
+    closing->hide();
+    closing->deleteLater();
+    emit panelClosed();
+}
+
+void WelcomeCoordinator::focusMoved(QWindow* window) {
+    if (window == nullptr) return;
+    // Dialogs (the open dialog, alerts) leave the panel alone, so that cancelling one does not
+    // leave the program without any window.
+    if (window->type() == Qt::Dialog || window->modality() != Qt::NonModal) return;
+    if (panel_ && window == panel_->windowHandle()) return;
+    dismiss();
+}
+
+bool WelcomeCoordinator::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == panel_ && event->type() == QEvent::Close) QMetaObject::invokeMethod(this, &WelcomeCoordinator::panelClosed, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+void WelcomeCoordinator::migrateRecentProjectsIfNeeded(const std::vector<std::filesystem::path>& recentDocuments) {
+    if (hasMigrated_) return;
+    hasMigrated_ = true;
+    store_.migrate(recentDocuments);
+    noteRecentProjectsChanged();
+}
+
+std::vector<RecentProject> WelcomeCoordinator::recentProjects() const { return store_.projects(); }
+
+void WelcomeCoordinator::removeRecent(const std::string& id) {
+    auto entries = store_.load();
+    std::erase_if(entries, [&](const RecentProjectStore::Entry& entry) { return entry.bookmarkID == id; });
+    store_.save(entries);
+    noteRecentProjectsChanged();
+}
+
+void WelcomeCoordinator::clearRecent() {
+    store_.save({});
+    noteRecentProjectsChanged();
+}
+
+void WelcomeCoordinator::noteRecentProjectsChanged() {
+    ++recentProjectsVersion_;
+    emit recentProjectsChanged();
+}
+
+void WelcomeCoordinator::newProject() {
+    if (actions_.newProject) actions_.newProject();
+}
+
+void WelcomeCoordinator::openRecent(const RecentProject& project) {
+    if (project.exists && actions_.openProject) actions_.openProject(project.path);
+}
+
+void WelcomeCoordinator::openProject() {
+    auto* dialog = new QFileDialog(nullptr, QString::fromStdString(Localizer::text("welcome.openProject")));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setNameFilter(QStringLiteral("Shotmark (*.shotmark)"));
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& file) {
+        if (!file.isEmpty() && actions_.openProject) actions_.openProject(file.toStdString());
+    });
+    dialog->open();
+}
+
+} // namespace Shotmark

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QObject>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWindow;
+
+namespace Shotmark {
+
+// Qt's moc cannot read the C++20 headers behind these two, so they stay out of this header.
+struct RecentProject;
+class RecentProjectStore;
+
+// The app-wide owner of the welcome window and of the recent-projects list it shows. The panel
+// closes itself as soon as another window of the program (not a dialog) takes the focus.
+// Main thread only.
+class WelcomeCoordinator final : public QObject {
+    Q_OBJECT
+public:
+    // What the welcome window asks of the document machinery; set by the application.
+    struct Actions {
+        std::function<void()> newProject;
+        std::function<void(const std::filesystem::path&)> openProject;
+        // Called on every new panel before it is shown (the application adds its menu bar here).
+        std::function<void(QMainWindow&)> preparePanel;
+    };
+
+    static WelcomeCoordinator& shared();
+    explicit WelcomeCoordinator(RecentProjectStore& store, QObject* parent = nullptr);
+    ~WelcomeCoordinator() override;
+
+    void setActions(Actions actions) { actions_ = std::move(actions); }
+
+    // Safe at any time: a visible panel is only brought to the front.
+    void showPanel();
+    void dismiss();
+    QMainWindow* panel() const { return panel_; }
+    bool isPanelVisible() const;
+
+    // Imports the desktop's recent files once per process (and once per settings file).
+    void migrateRecentProjectsIfNeeded(const std::vector<std::filesystem::path>& recentDocuments);
+    bool hasMigrated() const { return hasMigrated_; }
+
+    std::vector<RecentProject> recentProjects() const;
+    void removeRecent(const std::string& id);
+    void clearRecent();
+    // Tells the welcome window that the stored list changed (after RecentProjectStore::record).
+    void noteRecentProjectsChanged();
+    long long recentProjectsVersion() const { return recentProjectsVersion_; }
+    RecentProjectStore& store() { return store_; }
+
+    void newProject();
+    void openRecent(const RecentProject& project);
+    // The open dialog for project files; the chosen one is opened.
+    void openProject();
+
+signals:
+    void recentProjectsChanged();
+    // The panel went away: closed by the user or dismissed.
+    void panelClosed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildPanel();
+    void focusMoved(QWindow* window);
+
+    RecentProjectStore& store_;
+    Actions actions_;
+    QPointer<QMainWindow> panel_;
+    QMetaObject::Connection focusObserver_;
+    long long recentProjectsVersion_ = 0;
+    bool hasMigrated_ = false;
+};
+
+} // namespace Shotmark
