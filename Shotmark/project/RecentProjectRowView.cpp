@@ -4,6 +4,7 @@
 #include "Shotmark/project/RecentProject.h"
 #include "Shotmark/project/RelativeDateText.h"
 #include "Shotmark/project/TypeScale.h"
+#include "FramewrightCore/Typography.h"
 #include "Shotmark/shell/Localizer.h"
 
 #include <QContextMenuEvent>
@@ -12,6 +13,8 @@
 #include <QPainterPath>
 
 namespace Shotmark {
+
+namespace Typography = FramewrightCore::Typography;
 
 namespace {
 
@@ -82,7 +85,7 @@ void RecentProjectRowView::paintEvent(QPaintEvent*) {
     paintTile(painter, tile);
     double textRight = area.right() - margin;
     if (hovered_ && project_->exists) {
-        painter.setFont(TypeScale::font(TypeScale::size11(), QFont::DemiBold));
+        painter.setFont(TypeScale::font(Typography::size11(), QFont::DemiBold));
         painter.setPen(white(0.4));
         const QRectF arrow(textRight - 20, area.top(), 16, area.height());
         painter.drawText(arrow, Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("→"));
@@ -96,13 +99,13 @@ void RecentProjectRowView::paintTile(QPainter& painter, const QRectF& tile) cons
     shape.addRoundedRect(tile, 6, 6);
     painter.fillPath(shape, project_->exists ? accent(selected_ ? 0.30 : 0.12) : white(0.04));
     const QColor symbol = project_->exists ? accent(selected_ ? 1.0 : 0.7) : white(0.2);
-    const double side = TypeScale::size15();
+    const double side = Typography::size15();
     FilmSymbol::paint(painter, QRectF(tile.center() - QPointF(side / 2, side / 2), QSizeF(side, side)), symbol);
 }
 
 void RecentProjectRowView::paintTexts(QPainter& painter, const QRectF& area) const {
-    const QFont nameFont = TypeScale::font(TypeScale::size13(), QFont::Medium);
-    const QFont detailFont = TypeScale::font(TypeScale::size11());
+    const QFont nameFont = TypeScale::font(Typography::size13(), QFont::Medium);
+    const QFont detailFont = TypeScale::font(Typography::size11());
     const QFontMetricsF nameMetrics(nameFont);
     const QFontMetricsF detailMetrics(detailFont);
     const double blockHeight = nameMetrics.height() + 3 + detailMetrics.height();

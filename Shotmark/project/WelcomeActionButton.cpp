@@ -1,11 +1,14 @@
 #include "Shotmark/project/WelcomeActionButton.h"
 
 #include "Shotmark/project/TypeScale.h"
+#include "FramewrightCore/Typography.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 namespace Shotmark {
+
+namespace Typography = FramewrightCore::Typography;
 
 namespace {
 
@@ -39,7 +42,7 @@ void WelcomeActionButton::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(border, 0.5));
     painter.drawPath(shape);
 
-    const QFont font = TypeScale::font(TypeScale::size13(), QFont::Medium);
+    const QFont font = TypeScale::font(Typography::size13(), QFont::Medium);
     const double textWidth = QFontMetricsF(font).horizontalAdvance(text());
     const double contentWidth = 16 + 8 + textWidth;
     const double left = (width() - contentWidth) / 2;
@@ -50,7 +53,7 @@ void WelcomeActionButton::paintEvent(QPaintEvent*) {
 }
 
 void WelcomeActionButton::paintIcon(QPainter& painter, const QRectF& box, const QColor& color) const {
-    const double side = TypeScale::size12();
+    const double side = Typography::size12();
     const QRectF glyph(box.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
     painter.save();
     painter.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -4,6 +4,7 @@
 #include "Shotmark/project/RecentProject.h"
 #include "Shotmark/project/RecentProjectRowView.h"
 #include "Shotmark/project/TypeScale.h"
+#include "FramewrightCore/Typography.h"
 #include "Shotmark/project/WelcomeActionButton.h"
 #include "Shotmark/project/WelcomeCoordinator.h"
 #include "Shotmark/shell/Localizer.h"
@@ -26,6 +27,8 @@
 #include <cmath>
 
 namespace Shotmark {
+
+namespace Typography = FramewrightCore::Typography;
 
 namespace {
 
@@ -124,7 +127,7 @@ QWidget* WelcomeView::buildLeftColumn() {
     stack->addLayout(name);
     name->setAlignment(Qt::AlignHCenter);
     stack->addSpacing(4);
-    stack->addWidget(label("v" + version_, TypeScale::monospacedFont(TypeScale::size11(), QFont::Medium), grey(1.0, 0.35), column),
+    stack->addWidget(label("v" + version_, TypeScale::monospacedFont(Typography::size11(), QFont::Medium), grey(1.0, 0.35), column),
                      0, Qt::AlignHCenter);
     stack->addStretch(1);
 
@@ -154,14 +157,14 @@ QWidget* WelcomeView::buildRightColumn() {
     auto* header = new QHBoxLayout;
     header->setContentsMargins(20, 24, 20, 16);
     header->addWidget(label(localized("welcome.recentProjects"),
-                            spaced(TypeScale::font(TypeScale::size11(), QFont::DemiBold), 1.5), grey(1.0, 0.45), column));
+                            spaced(TypeScale::font(Typography::size11(), QFont::DemiBold), 1.5), grey(1.0, 0.45), column));
     header->addStretch(1);
     clearButton_ = new QPushButton(localized("welcome.clearRecent"), column);
     clearButton_->setObjectName(QStringLiteral("clearRecent"));
     clearButton_->setFlat(true);
     clearButton_->setFocusPolicy(Qt::NoFocus);
     clearButton_->setCursor(Qt::PointingHandCursor);
-    clearButton_->setFont(TypeScale::font(TypeScale::size9()));
+    clearButton_->setFont(TypeScale::font(Typography::size9()));
     clearButton_->setStyleSheet(QStringLiteral("QPushButton { color: rgba(255, 255, 255, 77); border: none; padding: 0; }"));
     connect(clearButton_, &QPushButton::clicked, this, &WelcomeView::clearRecent);
     header->addWidget(clearButton_);
@@ -191,7 +194,7 @@ QWidget* WelcomeView::buildEmptyState() {
     stack->setSpacing(12);
     stack->addStretch(1);
     stack->addWidget(new FilmStackMark(empty), 0, Qt::AlignHCenter);
-    stack->addWidget(label(localized("welcome.noProjects"), TypeScale::font(TypeScale::size13()), grey(1.0, 0.3), empty), 0,
+    stack->addWidget(label(localized("welcome.noProjects"), TypeScale::font(Typography::size13()), grey(1.0, 0.3), empty), 0,
                      Qt::AlignHCenter);
     stack->addStretch(1);
     return empty;

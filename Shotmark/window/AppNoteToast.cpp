@@ -3,6 +3,7 @@
 #include "Shotmark/shell/Localizer.h"
 #include "Shotmark/window/NoteKindIndicator.h"
 #include "Shotmark/project/TypeScale.h"
+#include "FramewrightCore/Typography.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
@@ -17,6 +18,8 @@
 #include <cmath>
 
 namespace Shotmark {
+
+namespace Typography = FramewrightCore::Typography;
 
 namespace {
 
@@ -70,17 +73,17 @@ void AppNoteToast::build() {
     auto* titleLine = new QHBoxLayout;
     titleLine->setSpacing(4);
     title_ = new QLabel(this);
-    title_->setFont(TypeScale::font(TypeScale::size12(), QFont::DemiBold));
+    title_->setFont(TypeScale::font(Typography::size12(), QFont::DemiBold));
     title_->setTextFormat(Qt::PlainText);
     title_->setWordWrap(true);
     elapsed_ = new QLabel(this);
-    elapsed_->setFont(TypeScale::font(TypeScale::size10()));
+    elapsed_->setFont(TypeScale::font(Typography::size10()));
     titleLine->addWidget(title_, 1, Qt::AlignBaseline);
     titleLine->addWidget(elapsed_, 0, Qt::AlignBaseline);
     column->addLayout(titleLine);
 
     message_ = new QLabel(this);
-    message_->setFont(TypeScale::font(TypeScale::size11()));
+    message_->setFont(TypeScale::font(Typography::size11()));
     message_->setTextFormat(Qt::PlainText);
     message_->setWordWrap(true);
     message_->setForegroundRole(QPalette::PlaceholderText);
@@ -88,7 +91,7 @@ void AppNoteToast::build() {
     column->addWidget(message_);
 
     action_ = new QPushButton(this);
-    action_->setFont(TypeScale::font(TypeScale::size10()));
+    action_->setFont(TypeScale::font(Typography::size10()));
     connect(action_, &QPushButton::clicked, this, &AppNoteToast::runAction);
     column->addSpacing(2);
     column->addWidget(action_, 0, Qt::AlignLeft);
@@ -98,10 +101,10 @@ void AppNoteToast::build() {
     auto* pagingRow = new QHBoxLayout(paging_);
     pagingRow->setContentsMargins(0, 0, 0, 0);
     pagingRow->setSpacing(2);
-    previous_ = plainButton(QStringLiteral("⌃"), TypeScale::size9(), paging_);
-    next_ = plainButton(QStringLiteral("⌄"), TypeScale::size9(), paging_);
+    previous_ = plainButton(QStringLiteral("⌃"), Typography::size9(), paging_);
+    next_ = plainButton(QStringLiteral("⌄"), Typography::size9(), paging_);
     position_ = new QLabel(paging_);
-    position_->setFont(TypeScale::monospacedFont(TypeScale::size9()));
+    position_->setFont(TypeScale::monospacedFont(Typography::size9()));
     position_->setForegroundRole(QPalette::PlaceholderText);
     pagingRow->addWidget(previous_);
     pagingRow->addWidget(position_);
@@ -110,7 +113,7 @@ void AppNoteToast::build() {
     connect(next_, &QToolButton::clicked, this, [this] { notifier_.showNext(); });
     row->addWidget(paging_, 0, Qt::AlignVCenter);
 
-    close_ = plainButton(QStringLiteral("✕"), TypeScale::size9(), this);
+    close_ = plainButton(QStringLiteral("✕"), Typography::size9(), this);
     close_->setObjectName(QStringLiteral("closeNote"));
     connect(close_, &QToolButton::clicked, this, [this] {
         if (onDismiss_) onDismiss_();
