@@ -112,6 +112,18 @@ bool Text::isWhitespace(char32_t codePoint) {
     return u_isUWhiteSpace(static_cast<UChar32>(codePoint)) != 0;
 }
 
+bool Text::isValidUtf8(std::string_view text) {
+    const auto length = static_cast<int32_t>(text.size());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    int32_t index = 0;
+    while (index < length) {
+        UChar32 c;
+        U8_NEXT(bytes, index, length, c);
+        if (c < 0) return false;
+    }
+    return true;
+}
+
 std::string_view Text::trim(std::string_view text) {
     std::size_t begin = 0;
     const auto length = static_cast<int32_t>(text.size());

@@ -24,6 +24,8 @@ public:
     // Removes Unicode white space and line breaks from both ends.
     static std::string_view trim(std::string_view text);
     static bool isWhitespace(char32_t codePoint);
+    // Whether every byte belongs to a well-formed UTF-8 sequence.
+    static bool isValidUtf8(std::string_view text);
 
     static std::u32string toUtf32(std::string_view text);
     static std::string fromUtf32(std::u32string_view text);
