@@ -1,0 +1,39 @@
+#include "Shotmark/ai/AIProxySettings.h"
+
+#include "Shotmark/ai/SecretStore.h"
+#include "Shotmark/ai/WebAddress.h"
+
+#include "Platform/Defaults.h"
+#include "Platform/Text.h"
+
+namespace Shotmark {
+
+AIProxySettings::AIProxySettings(SecretStore& secrets, Platform::Defaults& defaults)
+    : secrets_(secrets), defaults_(defaults) {}
+
+std::string AIProxySettings::host() const { return defaults_.stringValue(hostKey); }
+
+void AIProxySettings::setHost(std::string_view host) { defaults_.set(hostKey, std::string(Platform::Text::trim(host))); }
+
+std::optional<std::string> AIProxySettings::token() const {
+    auto stored = secrets_.lookup(tokenService, tokenAccount);
+    if (!stored || !Platform::Text::isValidUtf8(*stored)) return std::nullopt;
+    std::string token(Platform::Text::trim(*stored));
+    if (token.empty()) return std::nullopt;
+    return token;
+}
+
+bool AIProxySettings::storeToken(std::string_view token) {
+    if (!Platform::Text::isValidUtf8(token)) return false;
+    secrets_.remove(tokenService, tokenAccount);
+    return secrets_.add(tokenService, tokenAccount, std::string(Platform::Text::trim(token)));
+}
+
+std::optional<std::string> AIProxySettings::endpoint() const {
+    const auto configured = host();
+    if (configured.empty()) return std::nullopt;
+    const bool hasScheme = configured.find("://") != std::string::npos;
+    return WebAddress::appendingPathComponent(hasScheme ? configured : "https://" + configured, endpointPath);
+}
+
+} // namespace Shotmark

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+class Defaults;
+}
+
+namespace Shotmark {
+
+class SecretStore;
+
+// The maker's AI proxy endpoint: its host is a setting and its access token a secret, both empty
+// until configured; no address or token is built into the program.
+class AIProxySettings {
+public:
+    static constexpr const char* hostKey = "com.orvane.shotmark.aiProxyHost";
+    static constexpr const char* tokenService = "com.orvane.shotmark.ai-proxy";
+    static constexpr const char* tokenAccount = "access-token";
+    static constexpr const char* endpointPath = "functions/v1/ai-proxy";
+
+    AIProxySettings(SecretStore& secrets, Platform::Defaults& defaults);
+
+    // A host name ("proxy.example.org", https implied) or an address with its scheme.
+    std::string host() const;
+    void setHost(std::string_view host);
+    // The stored token, trimmed; none when absent or empty.
+    std::optional<std::string> token() const;
+    // True when the secret store kept it.
+    bool storeToken(std::string_view token);
+
+    // The endpoint address; none when the host is empty, or not an http or https address.
+    std::optional<std::string> endpoint() const;
+
+private:
+    SecretStore& secrets_;
+    Platform::Defaults& defaults_;
+};
+
+} // namespace Shotmark

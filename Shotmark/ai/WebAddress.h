@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Shotmark {
+
+// Checks and extends the addresses that requests go to.
+class WebAddress {
+public:
+    // `base` with `component` appended to its path, exactly one "/" between them; none when `base`
+    // is not an absolute http or https address with a host.
+    static std::optional<std::string> appendingPathComponent(std::string_view base, std::string_view component);
+};
+
+} // namespace Shotmark
