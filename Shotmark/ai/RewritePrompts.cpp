@@ -4,11 +4,19 @@ namespace Shotmark {
 
 namespace {
 
+// Pieces that several modes share.
+const std::string expertOpening = "You are an expert in professional subtitling.\n\n";
+const std::string modifiedRowsFormat = "# RESPONSE FORMAT\n"
+                                       "\n"
+                                       "ONE JSON line per modified subtitle, nothing else:\n"
+                                       "{\"id\":\"<uuid>\",\"line1\":\"<text>\",\"line2\":\"<text or empty>\"}\n"
+                                       "\n";
+const std::string noComments = "No comments, no explanations.";
+
 std::string fixPrompt(const RewritePrompts::Figures& figures) {
     std::string prompt;
-    prompt += "You are an expert in professional subtitling.\n"
-              "\n"
-              "# CONSTRAINT #1 — CHARACTER LIMIT (NON-NEGOTIABLE)\n"
+    prompt += expertOpening;
+    prompt += "# CONSTRAINT #1 — CHARACTER LIMIT (NON-NEGOTIABLE)\n"
               "\n"
               "Each line MUST be at most ";
     prompt += figures.maxChars;
@@ -44,22 +52,17 @@ std::string fixPrompt(const RewritePrompts::Figures& figures) {
     prompt += "?\n"
               "3. Is the meaning IDENTICAL to the original?\n"
               "4. No function word at end of L1?\n"
-              "\n"
-              "# RESPONSE FORMAT\n"
-              "\n"
-              "ONE JSON line per modified subtitle, nothing else:\n"
-              "{\"id\":\"<uuid>\",\"line1\":\"<text>\",\"line2\":\"<text or empty>\"}\n"
-              "\n"
-              "If a subtitle already respects all constraints, don't include it.\n"
-              "No comments, no explanations.";
+              "\n";
+    prompt += modifiedRowsFormat;
+    prompt += "If a subtitle already respects all constraints, don't include it.\n";
+    prompt += noComments;
     return prompt;
 }
 
 std::string condensePrompt(const RewritePrompts::Figures& figures) {
     std::string prompt;
-    prompt += "You are an expert in professional subtitling.\n"
-              "\n"
-              "# OBJECTIVE\n"
+    prompt += expertOpening;
+    prompt += "# OBJECTIVE\n"
               "\n"
               "The subtitler asks you to CONDENSE the text. The subtitle is technically compliant, but the dialogue is dense and reading is uncomfortable. Goal: shorten the text to lower CPS and improve reading comfort.\n"
               "\n"
@@ -82,21 +85,16 @@ std::string condensePrompt(const RewritePrompts::Figures& figures) {
               "\n";
     prompt += figures.formattingRules;
     prompt += "\n"
-              "\n"
-              "# RESPONSE FORMAT\n"
-              "\n"
-              "ONE JSON line per modified subtitle, nothing else:\n"
-              "{\"id\":\"<uuid>\",\"line1\":\"<text>\",\"line2\":\"<text or empty>\"}\n"
-              "\n"
-              "No comments, no explanations.";
+              "\n";
+    prompt += modifiedRowsFormat;
+    prompt += noComments;
     return prompt;
 }
 
 std::string rebalancePrompt(const RewritePrompts::Figures& figures) {
     std::string prompt;
-    prompt += "You are an expert in professional subtitling.\n"
-              "\n"
-              "# OBJECTIVE\n"
+    prompt += expertOpening;
+    prompt += "# OBJECTIVE\n"
               "\n"
               "You receive a GROUP of consecutive subtitles from the same scene. Some have CPS too high (too much text for the duration), others are underused. Goal: REDISTRIBUTE text between the group's subtitles to balance reading speeds.\n"
               "\n"
@@ -123,22 +121,17 @@ std::string rebalancePrompt(const RewritePrompts::Figures& figures) {
               "\n";
     prompt += figures.formattingRules;
     prompt += "\n"
-              "\n"
-              "# RESPONSE FORMAT\n"
-              "\n"
-              "ONE JSON line per modified subtitle, nothing else:\n"
-              "{\"id\":\"<uuid>\",\"line1\":\"<text>\",\"line2\":\"<text or empty>\"}\n"
-              "\n"
-              "You MUST return ALL subtitles from the group whose text has changed.\n"
-              "No comments, no explanations.";
+              "\n";
+    prompt += modifiedRowsFormat;
+    prompt += "You MUST return ALL subtitles from the group whose text has changed.\n";
+    prompt += noComments;
     return prompt;
 }
 
 std::string antiPyramidalPrompt(const RewritePrompts::Figures& figures) {
     std::string prompt;
-    prompt += "You are an expert in professional subtitling.\n"
-              "\n"
-              "# OBJECTIVE\n"
+    prompt += expertOpening;
+    prompt += "# OBJECTIVE\n"
               "\n"
               "Fix the ANTI-PYRAMIDAL form of subtitles. In professional subtitling, line 1 (L1) should be SHORTER or EQUAL to line 2 (L2). This is the \"pyramidal form\": text widens toward the bottom.\n"
               "\n"
@@ -173,14 +166,10 @@ std::string antiPyramidalPrompt(const RewritePrompts::Figures& figures) {
               "4. Each line ≤ ";
     prompt += figures.maxChars;
     prompt += " characters?\n"
-              "\n"
-              "# RESPONSE FORMAT\n"
-              "\n"
-              "ONE JSON line per modified subtitle, nothing else:\n"
-              "{\"id\":\"<uuid>\",\"line1\":\"<text>\",\"line2\":\"<text or empty>\"}\n"
-              "\n"
-              "You MUST propose a correction for each anti-pyramidal subtitle.\n"
-              "No comments, no explanations.";
+              "\n";
+    prompt += modifiedRowsFormat;
+    prompt += "You MUST propose a correction for each anti-pyramidal subtitle.\n";
+    prompt += noComments;
     return prompt;
 }
 
@@ -226,11 +215,10 @@ std::string translatePrompt(const RewritePrompts::Figures& figures) {
               "ONE JSON line per subtitle, nothing else:\n"
               "{\"id\":\"<uuid>\",\"line1\":\"<text>\",\"line2\":\"<text or empty>\"}\n"
               "\n"
-              "You MUST return ALL subtitles (every subtitle changes during translation).\n"
-              "No comments, no explanations.";
+              "You MUST return ALL subtitles (every subtitle changes during translation).\n";
+    prompt += noComments;
     return prompt;
 }
-
 } // namespace
 
 std::string RewritePrompts::systemPrompt(RewriteMode mode, const Figures& figures) {
