@@ -1,0 +1,104 @@
+#include "Shotmark/document/SubtitleProject.h"
+
+#include <algorithm>
+
+namespace Shotmark {
+
+namespace {
+
+bool startsAreInOrder(const std::vector<SubtitleEntry>& entries) {
+    for (std::size_t i = 1; i < entries.size(); ++i)
+        if (entries[i].timeStart < entries[i - 1].timeStart) return false;
+    return true;
+}
+
+} // namespace
+
+Platform::Connection SubtitleProject::observe(Field field, std::function<void()> callback) {
+    return changed_.connect([field, callback = std::move(callback)](Field changed) {
+        if (changed == field) callback();
+    });
+}
+
+std::vector<Platform::Uuid> SubtitleProject::entryIds() const {
+    std::vector<Platform::Uuid> ids;
+    ids.reserve(entries_.size());
+    for (const auto& entry : entries_) ids.push_back(entry.id);
+    return ids;
+}
+
+void SubtitleProject::setEntries(std::vector<SubtitleEntry> entries) {
+    const auto previousIds = entryIds();
+    const bool same = entries == entries_;
+    entries_ = std::move(entries);
+    entriesDidChange(previousIds);
+    if (!same) changed_.emit(Field::entries);
+}
+
+void SubtitleProject::modifyEntries(const std::function<void(std::vector<SubtitleEntry>&)>& change) {
+    const auto previousIds = entryIds();
+    change(entries_);
+    entriesDidChange(previousIds);
+    changed_.emit(Field::entries);
+}
+
+void SubtitleProject::modifyEntry(std::size_t index, const std::function<void(SubtitleEntry&)>& change) {
+    modifyEntries([&](std::vector<SubtitleEntry>& entries) { change(entries.at(index)); });
+}
+
+void SubtitleProject::insertEntry(std::size_t index, SubtitleEntry entry) {
+    modifyEntries([&](std::vector<SubtitleEntry>& entries) {
+        entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(std::min(index, entries.size())),
+                       std::move(entry));
+    });
+}
+
+// The list invariant: sorted by start time (stable, renumbered only when a sort was needed), and an
+// index from id to place (the last place for a repeated id).
+void SubtitleProject::entriesDidChange(const std::vector<Platform::Uuid>& previousIds) {
+    if (!isSortingEntries_ && !startsAreInOrder(entries_)) sortAndRenumber();
+    if (previousIds.size() != entries_.size() ||
+        !std::equal(previousIds.begin(), previousIds.end(), entries_.begin(),
+                    [](const Platform::Uuid& id, const SubtitleEntry& entry) { return id == entry.id; }))
+        rebuildIndex();
+}
+
+// The sort and the renumbering notify observers of the list once, between the raising and the
+// lowering of the sorting flag.
+void SubtitleProject::sortAndRenumber() {
+    assign(isSortingEntries_, true, Field::isSortingEntries);
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const SubtitleEntry& a, const SubtitleEntry& b) { return a.timeStart < b.timeStart; });
+    for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i].position = static_cast<std::int64_t>(i + 1);
+    changed_.emit(Field::entries);
+    assign(isSortingEntries_, false, Field::isSortingEntries);
+}
+
+void SubtitleProject::rebuildIndex() {
+    EntryIndex index;
+    index.reserve(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) index[entries_[i].id] = static_cast<std::int64_t>(i);
+    assign(indexByID_, std::move(index), Field::indexByID);
+}
+
+std::optional<std::size_t> SubtitleProject::indexOf(const Platform::Uuid& id) const {
+    const auto found = indexByID_.find(id);
+    if (found == indexByID_.end() || found->second < 0 ||
+        static_cast<std::size_t>(found->second) >= entries_.size())
+        return std::nullopt;
+    return static_cast<std::size_t>(found->second);
+}
+
+std::optional<SubtitleEntry> SubtitleProject::entry(const Platform::Uuid& id) const {
+    if (const auto index = indexOf(id)) return entries_[*index];
+    return std::nullopt;
+}
+
+std::optional<AudioSource> SubtitleProject::activeAudioSource() const {
+    if (!activeAudioSourceID_) return std::nullopt;
+    for (const auto& source : audioSources_)
+        if (source.id == *activeAudioSourceID_) return source;
+    return std::nullopt;
+}
+
+} // namespace Shotmark

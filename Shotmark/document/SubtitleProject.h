@@ -1,0 +1,278 @@
+#pragma once
+
+#include "Shotmark/document/AIReviewResults.h"
+#include "Shotmark/document/ATAAProfile.h"
+#include "Shotmark/document/AudioSource.h"
+#include "Shotmark/document/CodableColor.h"
+#include "Shotmark/document/ProjectSnapshot.h"
+#include "Shotmark/document/SubtitleEntry.h"
+#include "Shotmark/document/SubtitleStyleProfile.h"
+#include "Shotmark/document/ViewStateData.h"
+#include "Shotmark/document/WorkSection.h"
+
+#include "FramewrightCore/LoopRegion.h"
+
+#include "Platform/Error.h"
+#include "Platform/Result.h"
+#include "Platform/Signal.h"
+#include "Platform/Uuid.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Shotmark {
+
+// The document of one window. Every field notifies its observers through `changed()` when a write
+// really changes it (fields without equality notify on every write). The subtitle list is kept in
+// start-time order: after every change it is re-sorted and renumbered when out of order, and the
+// id index is rebuilt when the ids or their order changed. Main thread only.
+class SubtitleProject {
+public:
+    enum class Field {
+        videoURL,
+        detectedLetterbox,
+        speakerColorMap,
+        isSortingEntries,
+        entries,
+        srtFileURL,
+        ataaProfile,
+        viewState,
+        cutPoints,
+        showCutMarkers,
+        snapshots,
+        loopRegion,
+        loopEnabled,
+        aiReviewResults,
+        workSections,
+        audioSources,
+        activeAudioSourceID,
+        selectedEmbeddedTrackIndex,
+        audioOnlyURL,
+        ebuSTLHeader,
+        isFreeBurnMode,
+        subtitleStyle,
+        waveformComparisonID,
+        indexByID,
+        projectFileURL,
+        pendingVideoPath,
+        pendingAudioOnlyPath,
+    };
+
+    // Black bars found on the video, as fractions of the picture height.
+    struct Letterbox {
+        double bottom = 0.0;
+        double top = 0.0;
+    };
+
+    using Path = std::filesystem::path;
+    using SpeakerColorMap = std::map<std::string, CodableColor>;
+    using EntryIndex = std::unordered_map<Platform::Uuid, std::int64_t>;
+    using FileResult = Platform::Result<std::unique_ptr<SubtitleProject>, Platform::Error>;
+
+    static constexpr std::size_t maxSnapshots = 20;
+
+    // The new empty document: no subtitles, the built-in "Cinéma FR" profile, cut markers shown.
+    SubtitleProject() = default;
+    SubtitleProject(const SubtitleProject&) = delete;
+    SubtitleProject& operator=(const SubtitleProject&) = delete;
+
+    // Emitted after each notifying write, with the field that changed.
+    Platform::Signal<Field>& changed() { return changed_; }
+    [[nodiscard]] Platform::Connection observe(Field field, std::function<void()> callback);
+
+    // The subtitle list.
+    const std::vector<SubtitleEntry>& entries() const { return entries_; }
+    // Whole-list assignment: silent when equal element by element.
+    void setEntries(std::vector<SubtitleEntry> entries);
+    // In-place changes: always notified.
+    void modifyEntries(const std::function<void(std::vector<SubtitleEntry>&)>& change);
+    void modifyEntry(std::size_t index, const std::function<void(SubtitleEntry&)>& change);
+    void insertEntry(std::size_t index, SubtitleEntry entry);
+    const EntryIndex& indexByID() const { return indexByID_; }
+    bool isSortingEntries() const { return isSortingEntries_; }
+
+    // Lookups through the id index.
+    std::optional<std::size_t> indexOf(const Platform::Uuid& id) const;
+    std::optional<SubtitleEntry> entry(const Platform::Uuid& id) const;
+
+    // Media.
+    const std::optional<Path>& videoURL() const { return videoURL_; }
+    void setVideoURL(std::optional<Path> url) { assign(videoURL_, std::move(url), Field::videoURL); }
+    const std::optional<Path>& audioOnlyURL() const { return audioOnlyURL_; }
+    void setAudioOnlyURL(std::optional<Path> url) { assign(audioOnlyURL_, std::move(url), Field::audioOnlyURL); }
+    const std::optional<Path>& srtFileURL() const { return srtFileURL_; }
+    void setSrtFileURL(std::optional<Path> url) { assign(srtFileURL_, std::move(url), Field::srtFileURL); }
+    const std::optional<Path>& projectFileURL() const { return projectFileURL_; }
+    void setProjectFileURL(std::optional<Path> url) { assign(projectFileURL_, std::move(url), Field::projectFileURL); }
+    const std::optional<std::string>& pendingVideoPath() const { return pendingVideoPath_; }
+    void setPendingVideoPath(std::optional<std::string> path) {
+        assign(pendingVideoPath_, std::move(path), Field::pendingVideoPath);
+    }
+    const std::optional<std::string>& pendingAudioOnlyPath() const { return pendingAudioOnlyPath_; }
+    void setPendingAudioOnlyPath(std::optional<std::string> path) {
+        assign(pendingAudioOnlyPath_, std::move(path), Field::pendingAudioOnlyPath);
+    }
+    const std::vector<AudioSource>& audioSources() const { return audioSources_; }
+    void setAudioSources(std::vector<AudioSource> sources) {
+        assign(audioSources_, std::move(sources), Field::audioSources);
+    }
+    const std::optional<Platform::Uuid>& activeAudioSourceID() const { return activeAudioSourceID_; }
+    void setActiveAudioSourceID(std::optional<Platform::Uuid> id) {
+        assign(activeAudioSourceID_, id, Field::activeAudioSourceID);
+    }
+    const std::optional<std::int64_t>& selectedEmbeddedTrackIndex() const { return selectedEmbeddedTrackIndex_; }
+    void setSelectedEmbeddedTrackIndex(std::optional<std::int64_t> index) {
+        assign(selectedEmbeddedTrackIndex_, index, Field::selectedEmbeddedTrackIndex);
+    }
+    const std::optional<std::string>& waveformComparisonID() const { return waveformComparisonID_; }
+    void setWaveformComparisonID(std::optional<std::string> id) {
+        assign(waveformComparisonID_, std::move(id), Field::waveformComparisonID);
+    }
+    const std::optional<Letterbox>& detectedLetterbox() const { return detectedLetterbox_; }
+    void setDetectedLetterbox(std::optional<Letterbox> bars) {
+        assignAlways(detectedLetterbox_, bars, Field::detectedLetterbox);
+    }
+    // True when there is an audio-only file and no video.
+    bool isAudioOnly() const { return !videoURL_ && audioOnlyURL_; }
+    // The source named by activeAudioSourceID, if it is still in the list.
+    std::optional<AudioSource> activeAudioSource() const;
+
+    // Norms, cuts, loop.
+    const ATAAProfile& ataaProfile() const { return ataaProfile_; }
+    void setAtaaProfile(ATAAProfile profile) { assign(ataaProfile_, std::move(profile), Field::ataaProfile); }
+    const std::vector<double>& cutPoints() const { return cutPoints_; }
+    void setCutPoints(std::vector<double> cuts) { assign(cutPoints_, std::move(cuts), Field::cutPoints); }
+    bool showCutMarkers() const { return showCutMarkers_; }
+    void setShowCutMarkers(bool show) { assign(showCutMarkers_, show, Field::showCutMarkers); }
+    const std::optional<FramewrightCore::LoopRegion>& loopRegion() const { return loopRegion_; }
+    void setLoopRegion(std::optional<FramewrightCore::LoopRegion> region) {
+        assign(loopRegion_, region, Field::loopRegion);
+    }
+    bool loopEnabled() const { return loopEnabled_; }
+    void setLoopEnabled(bool enabled) { assign(loopEnabled_, enabled, Field::loopEnabled); }
+
+    // Records kept with the project.
+    const std::vector<ProjectSnapshot>& snapshots() const { return snapshots_; }
+    void setSnapshots(std::vector<ProjectSnapshot> snapshots) {
+        assignAlways(snapshots_, std::move(snapshots), Field::snapshots);
+    }
+    const std::vector<WorkSection>& workSections() const { return workSections_; }
+    void setWorkSections(std::vector<WorkSection> sections) {
+        assign(workSections_, std::move(sections), Field::workSections);
+    }
+    const std::optional<ViewStateData>& viewState() const { return viewState_; }
+    void setViewState(std::optional<ViewStateData> state) {
+        assignAlways(viewState_, std::move(state), Field::viewState);
+    }
+    const std::optional<AIReviewResults>& aiReviewResults() const { return aiReviewResults_; }
+    void setAiReviewResults(std::optional<AIReviewResults> results) {
+        assignAlways(aiReviewResults_, std::move(results), Field::aiReviewResults);
+    }
+    const SpeakerColorMap& speakerColorMap() const { return speakerColorMap_; }
+    void setSpeakerColorMap(SpeakerColorMap colors) {
+        assign(speakerColorMap_, std::move(colors), Field::speakerColorMap);
+    }
+    // Bytes of the GSI block of the EBU-STL file last imported.
+    const std::optional<std::string>& ebuSTLHeader() const { return ebuSTLHeader_; }
+    void setEbuSTLHeader(std::optional<std::string> bytes) {
+        assign(ebuSTLHeader_, std::move(bytes), Field::ebuSTLHeader);
+    }
+    bool isFreeBurnMode() const { return isFreeBurnMode_; }
+    void setIsFreeBurnMode(bool on) { assign(isFreeBurnMode_, on, Field::isFreeBurnMode); }
+    // The style read from the project file; the window makes it the application's style.
+    const std::optional<SubtitleStyleProfile>& subtitleStyle() const { return subtitleStyle_; }
+    void setSubtitleStyle(std::optional<SubtitleStyleProfile> style) {
+        assign(subtitleStyle_, std::move(style), Field::subtitleStyle);
+    }
+
+    // Editing. Times of new subtitles follow the profile's minimum gap and duration.
+    SubtitleEntry addEntry(std::optional<double> time);
+    std::optional<SubtitleEntry> duplicateEntry(const Platform::Uuid& id);
+    void insertEntryAfter(const Platform::Uuid& id);
+    void splitEntry(const Platform::Uuid& id);
+    void splitEntryAtTime(const Platform::Uuid& id, double time);
+    void mergeEntries(const std::set<Platform::Uuid>& ids);
+    void deleteEntry(const Platform::Uuid& id);
+    void deleteEntries(const std::set<Platform::Uuid>& ids);
+    void renumber();
+
+    // Snapshots, newest first, at most maxSnapshots.
+    ProjectSnapshot createSnapshot(const std::string& name, ProjectSnapshot::SnapshotTrigger trigger);
+    void deleteSnapshot(const Platform::Uuid& id);
+    void renameSnapshot(const Platform::Uuid& id, const std::string& name);
+
+    // The project file: raw DEFLATE of the JSON record. `style` is the application's current style,
+    // which the file stores. Fails, writing nothing, on a number that is not finite.
+    Platform::Result<std::string, Platform::Error> makeProjectFile(const SubtitleStyleProfile& style) const;
+    // Reads compressed bytes, or plain JSON when the first byte is "{". Media paths stay pending.
+    static FileResult readProjectFile(std::string_view bytes);
+    // Atomic save: the old file stays as it was when anything fails.
+    Platform::Result<void, Platform::Error> save(const Path& file, const SubtitleStyleProfile& style) const;
+    static FileResult open(const Path& file);
+    // A stored media path made absolute against the project file's folder (or the current folder).
+    static std::string absoluteMediaPath(const std::string& storedPath, const std::optional<Path>& projectFile);
+
+private:
+    template <class T> void assign(T& field, T value, Field which) {
+        const bool same = field == value;
+        field = std::move(value);
+        if (!same) changed_.emit(which);
+    }
+    template <class T> void assignAlways(T& field, T value, Field which) {
+        field = std::move(value);
+        changed_.emit(which);
+    }
+
+    std::vector<Platform::Uuid> entryIds() const;
+    void entriesDidChange(const std::vector<Platform::Uuid>& previousIds);
+    void sortAndRenumber();
+    void rebuildIndex();
+
+    // Minimum gap, minimum duration and half gap of the profile, in seconds.
+    double minimumGap() const;
+    double minimumDuration() const;
+    SubtitleEntry appendBlank();
+    SubtitleEntry insertBlankAt(std::size_t index, double start, double end, std::vector<std::string> lines);
+    std::optional<SubtitleEntry> placeInGap(double time);
+    std::optional<double> followingStart(std::size_t index) const;
+
+    Platform::Signal<Field> changed_;
+    std::optional<Path> videoURL_;
+    std::optional<Letterbox> detectedLetterbox_;
+    SpeakerColorMap speakerColorMap_;
+    bool isSortingEntries_ = false;
+    std::vector<SubtitleEntry> entries_;
+    std::optional<Path> srtFileURL_;
+    ATAAProfile ataaProfile_;
+    std::optional<ViewStateData> viewState_;
+    std::vector<double> cutPoints_;
+    bool showCutMarkers_ = true;
+    std::vector<ProjectSnapshot> snapshots_;
+    std::optional<FramewrightCore::LoopRegion> loopRegion_;
+    bool loopEnabled_ = false;
+    std::optional<AIReviewResults> aiReviewResults_;
+    std::vector<WorkSection> workSections_;
+    std::vector<AudioSource> audioSources_;
+    std::optional<Platform::Uuid> activeAudioSourceID_;
+    std::optional<std::int64_t> selectedEmbeddedTrackIndex_;
+    std::optional<Path> audioOnlyURL_;
+    std::optional<std::string> ebuSTLHeader_;
+    bool isFreeBurnMode_ = false;
+    std::optional<SubtitleStyleProfile> subtitleStyle_;
+    std::optional<std::string> waveformComparisonID_;
+    EntryIndex indexByID_;
+    std::optional<Path> projectFileURL_;
+    std::optional<std::string> pendingVideoPath_;
+    std::optional<std::string> pendingAudioOnlyPath_;
+};
+
+} // namespace Shotmark

@@ -1,0 +1,127 @@
+#include "Shotmark/document/ProjectFile.h"
+#include "Shotmark/document/SubtitleProject.h"
+
+#include "Platform/AtomicFile.h"
+#include "Platform/Deflate.h"
+#include "Platform/Json.h"
+
+namespace Shotmark {
+
+namespace {
+
+// Far above any real project (10,000 subtitles with 20 snapshots is under 100 MB of JSON), low
+// enough that a hostile file cannot exhaust memory.
+constexpr std::size_t maxFileBytes = std::size_t(256) << 20;
+constexpr std::size_t maxJsonBytes = std::size_t(256) << 20;
+
+Platform::Error corruptFile(const std::string& detail) {
+    return Platform::Error{"error.corruptFile", {}, "project file: " + detail};
+}
+
+template <class T> std::optional<T> unlessEmpty(const T& list) {
+    return list.empty() ? std::nullopt : std::optional<T>(list);
+}
+
+std::optional<std::string> pathText(const std::optional<std::filesystem::path>& url) {
+    return url ? std::optional<std::string>(url->string()) : std::nullopt;
+}
+
+} // namespace
+
+// A media path that is still pending (its file was not found when the window opened) is written
+// back, so that saving such a project does not forget its media.
+Platform::Result<std::string, Platform::Error> SubtitleProject::makeProjectFile(const SubtitleStyleProfile& style) const {
+    ProjectFile file;
+    file.videoPath = videoURL_ ? pathText(videoURL_) : pendingVideoPath_;
+    file.audioOnlyPath = audioOnlyURL_ ? pathText(audioOnlyURL_) : pendingAudioOnlyPath_;
+    file.audioSources = unlessEmpty(audioSources_);
+    file.entries = entries_;
+    if (!(ataaProfile_ == ATAAProfile::cinemaFR())) file.ataaProfile = ataaProfile_;
+    file.viewState = viewState_;
+    file.cutPoints = unlessEmpty(cutPoints_);
+    file.snapshots = unlessEmpty(snapshots_);
+    file.loopRegion = loopRegion_;
+    if (loopEnabled_) file.loopEnabled = true;
+    file.aiReviewResults = aiReviewResults_;
+    file.workSections = unlessEmpty(workSections_);
+    file.activeAudioSourceID = activeAudioSourceID_;
+    file.selectedEmbeddedTrackIndex = selectedEmbeddedTrackIndex_;
+    file.waveformComparisonID = waveformComparisonID_;
+    file.speakerColorMap = unlessEmpty(speakerColorMap_);
+    file.ebuSTLHeader = ebuSTLHeader_;
+    if (isFreeBurnMode_) file.isFreeBurnMode = true;
+    file.subtitleStyle = style;
+
+    try {
+        const nlohmann::ordered_json json = file;
+        if (auto where = Platform::Json::findNonFinite(json))
+            return Platform::fail(Platform::Error{"error.nonFiniteNumber", {*where}, "not a finite number at " + *where});
+        return Platform::Deflate::compress(json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    } catch (const nlohmann::json::exception& error) {
+        return Platform::fail(Platform::Error{"error.nonFiniteNumber", {}, error.what()});
+    }
+}
+
+SubtitleProject::FileResult SubtitleProject::readProjectFile(std::string_view bytes) {
+    if (bytes.empty()) return Platform::fail(corruptFile("empty file"));
+    std::string inflated;
+    if (bytes.front() != '{') {
+        auto result = Platform::Deflate::inflate(bytes, maxJsonBytes);
+        if (!result) return Platform::fail(result.error());
+        inflated = std::move(result.value());
+    } else if (bytes.size() > maxJsonBytes) {
+        return Platform::fail(Platform::Error{"error.fileTooLarge", {}, "project file: JSON too large"});
+    }
+    const std::string_view text = bytes.front() == '{' ? bytes : std::string_view(inflated);
+
+    ProjectFile file;
+    try {
+        file = Platform::Json::as<ProjectFile>(nlohmann::json::parse(text), "project");
+    } catch (const nlohmann::json::exception& error) {
+        return Platform::fail(corruptFile(error.what()));
+    }
+
+    auto project = std::make_unique<SubtitleProject>();
+    project->setEntries(std::move(file.entries));
+    project->setAtaaProfile(file.ataaProfile.value_or(ATAAProfile::cinemaFR()));
+    const bool showCuts = file.viewState && file.viewState->showCutMarkers ? *file.viewState->showCutMarkers : true;
+    project->setViewState(std::move(file.viewState));
+    project->setCutPoints(file.cutPoints.value_or(std::vector<double>{}));
+    project->setShowCutMarkers(showCuts);
+    project->setSnapshots(file.snapshots.value_or(std::vector<ProjectSnapshot>{}));
+    project->setLoopRegion(file.loopRegion);
+    project->setLoopEnabled(file.loopEnabled.value_or(false));
+    project->setAiReviewResults(std::move(file.aiReviewResults));
+    project->setWorkSections(file.workSections.value_or(std::vector<WorkSection>{}));
+    project->setAudioSources(file.audioSources.value_or(std::vector<AudioSource>{}));
+    project->setActiveAudioSourceID(file.activeAudioSourceID);
+    project->setSelectedEmbeddedTrackIndex(file.selectedEmbeddedTrackIndex);
+    project->setWaveformComparisonID(file.waveformComparisonID);
+    project->setSpeakerColorMap(file.speakerColorMap.value_or(SpeakerColorMap{}));
+    project->setEbuSTLHeader(file.ebuSTLHeader);
+    project->setIsFreeBurnMode(file.isFreeBurnMode.value_or(false));
+    project->setSubtitleStyle(file.subtitleStyle);
+    if (file.videoPath) project->setPendingVideoPath(file.videoPath);
+    if (file.audioOnlyPath) project->setPendingAudioOnlyPath(file.audioOnlyPath);
+    return project;
+}
+
+Platform::Result<void, Platform::Error> SubtitleProject::save(const Path& file, const SubtitleStyleProfile& style) const {
+    auto bytes = makeProjectFile(style);
+    if (!bytes) return Platform::fail(bytes.error());
+    return Platform::AtomicFile::write(file, bytes.value());
+}
+
+SubtitleProject::FileResult SubtitleProject::open(const Path& file) {
+    auto bytes = Platform::AtomicFile::read(file, maxFileBytes);
+    if (!bytes) return Platform::fail(bytes.error());
+    return readProjectFile(bytes.value());
+}
+
+std::string SubtitleProject::absoluteMediaPath(const std::string& storedPath, const std::optional<Path>& projectFile) {
+    if (storedPath.starts_with('/')) return storedPath;
+    const Path folder = projectFile ? projectFile->parent_path() : std::filesystem::current_path();
+    return (folder / storedPath).string();
+}
+
+} // namespace Shotmark

@@ -1,0 +1,301 @@
+#include "Shotmark/document/SubtitleProject.h"
+
+#include "tests/support/TempDir.h"
+
+#include "Platform/Deflate.h"
+
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace Shotmark;
+
+namespace {
+
+const SubtitleStyleProfile& appStyle() { return SubtitleStyleProfile::defaultStyle(); }
+
+std::string fileBytes(const SubtitleProject& project) {
+    auto bytes = project.makeProjectFile(appStyle());
+    EXPECT_TRUE(bytes.ok());
+    return bytes.ok() ? bytes.value() : std::string();
+}
+
+nlohmann::json inflatedJson(const std::string& bytes) {
+    auto text = Platform::Deflate::inflate(bytes, 1 << 26);
+    EXPECT_TRUE(text.ok());
+    return nlohmann::json::parse(text.value());
+}
+
+std::unique_ptr<SubtitleProject> read(std::string_view bytes) {
+    auto result = SubtitleProject::readProjectFile(bytes);
+    EXPECT_TRUE(result.ok()) << (result.ok() ? "" : result.error().detail);
+    return result.ok() ? std::move(result.value()) : nullptr;
+}
+
+std::string readError(std::string_view bytes) {
+    auto result = SubtitleProject::readProjectFile(bytes);
+    EXPECT_FALSE(result.ok());
+    return result.ok() ? std::string() : result.error().key;
+}
+
+SubtitleEntry subtitle(double start, std::vector<std::string> lines) {
+    auto entry = SubtitleEntry::blank(0, start, start + 1.5);
+    entry.lines = std::move(lines);
+    return entry;
+}
+
+// A small raw DEFLATE stream that inflates to `size` blanks inside a JSON text.
+std::string deflateBomb(std::size_t size) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    const std::string head = R"({"version": 3, "entries": [], "pad": ")";
+    const std::string blanks(1 << 20, ' ');
+    std::string out;
+    char buffer[1 << 16];
+    const auto feed = [&](const std::string& chunk, int flush) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunk.data()));
+        stream.avail_in = static_cast<uInt>(chunk.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
+            deflate(&stream, flush);
+            out.append(buffer, sizeof buffer - stream.avail_out);
+        } while (stream.avail_out == 0);
+    };
+    feed(head, Z_NO_FLUSH);
+    for (std::size_t written = 0; written < size; written += blanks.size()) feed(blanks, Z_NO_FLUSH);
+    feed("\"}", Z_FINISH);
+    deflateEnd(&stream);
+    return out;
+}
+
+// A project that uses every saved field.
+std::unique_ptr<SubtitleProject> fullProject() {
+    auto project = std::make_unique<SubtitleProject>();
+    auto first = subtitle(1.0, {"Bonjour", "\u00e0 tous"});
+    first.isDialog = true;
+    first.textColorOverride = CodableColor{1, 0.5, 0, 1};
+    first.suppressedIssues = {"cps"};
+    auto second = subtitle(4.0, {"Au revoir"});
+    second.textDirection = TextDirection::rtl;
+    second.speaker = "Ana";
+    project->setEntries({first, second});
+    project->renumber();
+    auto profile = ATAAProfile::netflix();
+    profile.language = "fr-CA";
+    project->setAtaaProfile(profile);
+    ViewStateData view;
+    view.zoomLevel = 3.5;
+    view.showCutMarkers = false;
+    project->setViewState(view);
+    project->setShowCutMarkers(false);
+    project->setCutPoints({0.5, 2.25});
+    project->createSnapshot("avant import", ProjectSnapshot::SnapshotTrigger::beforeImport);
+    project->setLoopRegion(FramewrightCore::LoopRegion{1.0, 2.0});
+    project->setLoopEnabled(true);
+    AIReviewIssue issue;
+    issue.entryID = first.id;
+    issue.message = "accord";
+    issue.suggestion = "Bonjour | \u00e0 toutes";
+    project->setAiReviewResults(AIReviewResults{{issue}, Platform::Date{800000000.5}, {issue.id}});
+    project->setWorkSections({WorkSection{Platform::Uuid::random(), "Acte 1", 0, 60, WorkSection::Status::reviewed}});
+    AudioSource source{Platform::Uuid::random(), "mix", "/media/mix.wav", FramewrightCore::MediaMetadata{}};
+    source.metadata->duration = 12.5;
+    project->setAudioSources({source});
+    project->setActiveAudioSourceID(source.id);
+    project->setSelectedEmbeddedTrackIndex(1);
+    project->setVideoURL(std::filesystem::path("/media/film.mov"));
+    project->setWaveformComparisonID("video");
+    project->setSpeakerColorMap({{"Ana", CodableColor{0, 0, 1, 1}}});
+    project->setEbuSTLHeader(std::string("\x00\x01\xFFGSI", 6));
+    project->setIsFreeBurnMode(true);
+    return project;
+}
+
+} // namespace
+
+TEST(ProjectFileTest, AFullProjectReadsBackEqual) {
+    const auto project = fullProject();
+    SubtitleStyleProfile style;
+    style.name = "Cin\u00e9ma";
+    const auto bytes = project->makeProjectFile(style);
+    ASSERT_TRUE(bytes.ok());
+    const auto back = read(bytes.value());
+    ASSERT_TRUE(back);
+
+    EXPECT_EQ(back->entries(), project->entries());
+    EXPECT_EQ(back->ataaProfile(), project->ataaProfile());
+    EXPECT_EQ(back->viewState()->zoomLevel, 3.5);
+    EXPECT_FALSE(back->showCutMarkers());
+    EXPECT_EQ(back->cutPoints(), project->cutPoints());
+    ASSERT_EQ(back->snapshots().size(), 1u);
+    EXPECT_EQ(back->snapshots()[0].id, project->snapshots()[0].id);
+    EXPECT_EQ(back->snapshots()[0].date, project->snapshots()[0].date);
+    EXPECT_EQ(back->snapshots()[0].entries, project->entries());
+    EXPECT_EQ(back->loopRegion(), project->loopRegion());
+    EXPECT_TRUE(back->loopEnabled());
+    ASSERT_TRUE(back->aiReviewResults());
+    EXPECT_EQ(back->aiReviewResults()->issues[0].suggestion, "Bonjour | \u00e0 toutes");
+    EXPECT_EQ(back->aiReviewResults()->date, project->aiReviewResults()->date);
+    EXPECT_EQ(back->aiReviewResults()->dismissed, project->aiReviewResults()->dismissed);
+    EXPECT_EQ(back->workSections(), project->workSections());
+    EXPECT_EQ(back->audioSources(), project->audioSources());
+    EXPECT_EQ(back->activeAudioSourceID(), project->activeAudioSourceID());
+    EXPECT_EQ(back->selectedEmbeddedTrackIndex(), 1);
+    EXPECT_EQ(back->waveformComparisonID(), "video");
+    EXPECT_EQ(back->speakerColorMap(), project->speakerColorMap());
+    EXPECT_EQ(back->ebuSTLHeader(), project->ebuSTLHeader());
+    EXPECT_TRUE(back->isFreeBurnMode());
+    EXPECT_EQ(back->subtitleStyle(), style);
+    EXPECT_EQ(back->pendingVideoPath(), "/media/film.mov");
+    EXPECT_FALSE(back->videoURL());
+    EXPECT_EQ(back->indexByID().size(), 2u);
+}
+
+TEST(ProjectFileTest, TheBytesInflateToTheDocumentedJson) {
+    const auto json = inflatedJson(fileBytes(*fullProject()));
+    EXPECT_EQ(json["version"], 3);
+    EXPECT_EQ(json["videoPath"], "/media/film.mov");
+    EXPECT_EQ(json["entries"].size(), 2u);
+    EXPECT_EQ(json["entries"][0]["lines"][1], "\u00e0 tous");
+    EXPECT_EQ(json["ataaProfile"]["language"], "fr-CA");
+    EXPECT_EQ(json["viewState"]["showCutMarkers"], false);
+    EXPECT_EQ(json["loopRegion"], nlohmann::json::parse(R"({"start": 1.0, "end": 2.0})"));
+    EXPECT_EQ(json["loopEnabled"], true);
+    EXPECT_EQ(json["ebuSTLHeader"], "AAH/R1NJ");
+    EXPECT_EQ(json["speakerColorMap"]["Ana"]["blue"], 1.0);
+    EXPECT_EQ(json["isFreeBurnMode"], true);
+    EXPECT_EQ(json["activeAudioSourceID"].get<std::string>().size(), 36u);
+    EXPECT_EQ(json["audioSources"][0]["metadata"]["duration"], 12.5);
+    EXPECT_EQ(json["subtitleStyle"]["name"], "Personnalis\u00e9");
+}
+
+TEST(ProjectFileTest, ANewProjectWritesOnlyTheRequiredKeysAndTheStyle) {
+    SubtitleProject fresh;
+    const auto bytes = fileBytes(fresh);
+    const auto json = inflatedJson(bytes);
+    EXPECT_EQ(json, (nlohmann::json{{"version", 3},
+                                    {"entries", nlohmann::json::array()},
+                                    {"subtitleStyle", nlohmann::ordered_json(appStyle())}}));
+    const auto back = read(bytes);
+    EXPECT_EQ(back->ataaProfile(), ATAAProfile::cinemaFR());
+    EXPECT_FALSE(back->viewState());
+    EXPECT_TRUE(back->showCutMarkers());
+    EXPECT_FALSE(back->loopEnabled());
+    EXPECT_FALSE(back->isFreeBurnMode());
+}
+
+TEST(ProjectFileTest, AProfileIsWrittenOnlyWhenItDiffersFromTheBuiltIn) {
+    SubtitleProject project;
+    auto profile = ATAAProfile::cinemaFR();
+    profile.language = "fr-CA";
+    project.setAtaaProfile(profile);
+    EXPECT_TRUE(inflatedJson(fileBytes(project)).contains("ataaProfile"));
+    EXPECT_EQ(read(fileBytes(project))->ataaProfile(), profile);
+    project.setAtaaProfile(ATAAProfile::cinemaFR());
+    EXPECT_FALSE(inflatedJson(fileBytes(project)).contains("ataaProfile"));
+}
+
+TEST(ProjectFileTest, ALoopWithTheSwitchOffKeepsItsRegion) {
+    SubtitleProject project;
+    project.setLoopRegion(FramewrightCore::LoopRegion{3, 4});
+    const auto json = inflatedJson(fileBytes(project));
+    EXPECT_TRUE(json.contains("loopRegion"));
+    EXPECT_FALSE(json.contains("loopEnabled"));
+    const auto back = read(fileBytes(project));
+    EXPECT_EQ(back->loopRegion(), (FramewrightCore::LoopRegion{3, 4}));
+    EXPECT_FALSE(back->loopEnabled());
+}
+
+TEST(ProjectFileTest, PlainJsonIsReadWhenItStartsWithABrace) {
+    const std::string json = R"({"version": 1, "entries": [
+        {"position": 1, "timeStart": 5, "timeEnd": 6, "lines": ["B"]},
+        {"position": 2, "timeStart": 1, "timeEnd": 2, "line1": "A", "line2": ""}],
+        "videoPath": null, "somethingNew": {"x": 1}, "viewState": {"isMuted": true}})";
+    const auto project = read(json);
+    ASSERT_TRUE(project);
+    ASSERT_EQ(project->entries().size(), 2u);
+    EXPECT_EQ(project->entries()[0].lines, std::vector<std::string>{"A"});
+    EXPECT_EQ(project->entries()[0].position, 1);
+    EXPECT_FALSE(project->pendingVideoPath());
+    EXPECT_TRUE(project->showCutMarkers());
+    EXPECT_TRUE(read(R"({"version": 99, "entries": []})"));
+}
+
+TEST(ProjectFileTest, RefusesFilesThatDoNotFit) {
+    const std::string valid = R"({"version": 3, "entries": []})";
+    const auto compressed = Platform::Deflate::compress(valid);
+    const std::string cases[] = {
+        "",                                                   // empty
+        " " + valid,                                          // not "{": read as DEFLATE
+        "\xEF\xBB\xBF" + valid,                               // byte-order mark
+        compressed.substr(0, compressed.size() / 2),          // truncated
+        R"({"entries": []})",                                 // no version
+        R"({"version": 3})",                                  // no entries
+        R"({"version": "3", "entries": []})",                 // wrong type
+        R"({"version": 3, "entries": [{"position": 1}]})",    // a bad subtitle fails the file
+        R"({"version": 3, "entries": [], "ebuSTLHeader": "@@"})",
+        R"({"version": 3, "entries": [], "snapshots": [{}]})",
+        R"({"version": 3, "entries": [], "speakerColorMap": {"Ana": {"red": 1}}})",
+        R"({"version": 3, "entries": [)",                     // not JSON
+        Platform::Deflate::compress("not json at all"),
+    };
+    for (const auto& bytes : cases) EXPECT_FALSE(SubtitleProject::readProjectFile(bytes).ok()) << bytes;
+}
+
+TEST(ProjectFileTest, AnOversizedStreamIsRefusedWithoutInflatingIt) {
+    EXPECT_EQ(readError(deflateBomb(300u << 20)), "error.fileTooLarge");
+}
+
+TEST(ProjectFileTest, NonFiniteNumbersFailTheSaveAndLeaveTheFileUntouched) {
+    TestSupport::TempDir folder;
+    const auto path = folder / "film.shotmark";
+    SubtitleProject project;
+    project.setEntries({subtitle(1, {"ok"})});
+    ASSERT_TRUE(project.save(path, appStyle()).ok());
+    const auto before = TestSupport::readFile(path);
+
+    const double bad[] = {std::numeric_limits<double>::infinity(), std::nan("")};
+    for (double value : bad) {
+        project.modifyEntry(0, [value](SubtitleEntry& entry) { entry.timeEnd = value; });
+        const auto saved = project.save(path, appStyle());
+        ASSERT_FALSE(saved.ok());
+        EXPECT_EQ(saved.error().key, "error.nonFiniteNumber");
+        EXPECT_EQ(TestSupport::readFile(path), before);
+    }
+    project.modifyEntry(0, [](SubtitleEntry& entry) { entry.timeEnd = 2; });
+    project.setLoopRegion(FramewrightCore::LoopRegion{0, std::nan("")});
+    EXPECT_FALSE(project.save(path, appStyle()).ok());
+    EXPECT_EQ(TestSupport::readFile(path), before);
+    EXPECT_EQ(std::filesystem::directory_iterator(folder.path())->path(), path); // no stray temporary
+}
+
+TEST(ProjectFileTest, SavesAndOpensThroughTheFileSystem) {
+    TestSupport::TempDir folder;
+    const auto path = folder / "film.shotmark";
+    const auto project = fullProject();
+    ASSERT_TRUE(project->save(path, appStyle()).ok());
+    auto opened = SubtitleProject::open(path);
+    ASSERT_TRUE(opened.ok());
+    EXPECT_EQ(opened.value()->entries(), project->entries());
+    EXPECT_FALSE(SubtitleProject::open(folder / "missing.shotmark").ok());
+    EXPECT_FALSE(SubtitleProject::open(folder.path()).ok());
+}
+
+TEST(ProjectFileTest, PendingMediaPathsSurviveASave) {
+    auto project = read(R"({"version": 3, "entries": [], "videoPath": "/gone/film.mov", "audioOnlyPath": "a.wav"})");
+    const auto json = inflatedJson(fileBytes(*project));
+    EXPECT_EQ(json["videoPath"], "/gone/film.mov");
+    EXPECT_EQ(json["audioOnlyPath"], "a.wav");
+}
+
+TEST(ProjectFileTest, StoredPathsAreMadeAbsolute) {
+    const std::optional<std::filesystem::path> projectFile("/p/x.shotmark");
+    EXPECT_EQ(SubtitleProject::absoluteMediaPath("clips/a.mov", projectFile), "/p/clips/a.mov");
+    EXPECT_EQ(SubtitleProject::absoluteMediaPath("/m/a.mov", projectFile), "/m/a.mov");
+    EXPECT_EQ(SubtitleProject::absoluteMediaPath("clips/a.mov", std::nullopt),
+              (std::filesystem::current_path() / "clips/a.mov").string());
+}
