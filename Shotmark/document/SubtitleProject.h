@@ -243,7 +243,11 @@ private:
     SubtitleEntry appendBlank();
     SubtitleEntry insertBlankAt(std::size_t index, double start, double end, std::vector<std::string> lines);
     std::optional<SubtitleEntry> placeInGap(double time);
-    std::optional<double> followingStart(std::size_t index) const;
+    struct Room {
+        double start;
+        double next;
+    };
+    Room roomAfter(std::size_t index) const;
 
     Platform::Signal<Field> changed_;
     std::optional<Path> videoURL_;

@@ -128,17 +128,21 @@ std::optional<SubtitleEntry> SubtitleProject::placeInGap(double time) {
     return std::nullopt;
 }
 
-std::optional<double> SubtitleProject::followingStart(std::size_t index) const {
-    if (index + 1 < entries_.size()) return entries_[index + 1].timeStart;
-    return std::nullopt;
+// Where a subtitle placed after the one at `index` may start, and the start of the next one (or the
+// room given after the last).
+SubtitleProject::Room SubtitleProject::roomAfter(std::size_t index) const {
+    const SubtitleEntry& source = entries_[index];
+    const double next =
+        index + 1 < entries_.size() ? entries_[index + 1].timeStart : source.timeEnd + roomAfterLast;
+    const double start = source.timeEnd + std::min(minimumGap(), roomShareBeforeInsert * (next - source.timeEnd));
+    return Room{start, next};
 }
 
 std::optional<SubtitleEntry> SubtitleProject::duplicateEntry(const Platform::Uuid& id) {
     const auto index = indexOf(id);
     if (!index) return std::nullopt;
     const SubtitleEntry source = entries_[*index];
-    const double next = followingStart(*index).value_or(source.timeEnd + roomAfterLast);
-    const double start = source.timeEnd + std::min(minimumGap(), roomShareBeforeInsert * (next - source.timeEnd));
+    const auto [start, next] = roomAfter(*index);
     const double end = std::min(start + (source.timeEnd - source.timeStart), next - minimumGap());
     if (end <= start + minimumDuration()) return std::nullopt;
 
@@ -156,9 +160,7 @@ std::optional<SubtitleEntry> SubtitleProject::duplicateEntry(const Platform::Uui
 void SubtitleProject::insertEntryAfter(const Platform::Uuid& id) {
     const auto index = indexOf(id);
     if (!index) return;
-    const SubtitleEntry& source = entries_[*index];
-    const double next = followingStart(*index).value_or(source.timeEnd + roomAfterLast);
-    const double start = source.timeEnd + std::min(minimumGap(), roomShareBeforeInsert * (next - source.timeEnd));
+    const auto [start, next] = roomAfter(*index);
     const double end = std::min(start + newEntryLength, next - minimumGap());
     if (start + minimumDuration() < end) insertBlankAt(*index + 1, start, end, {std::string()});
 }
