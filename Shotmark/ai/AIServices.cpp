@@ -1,0 +1,21 @@
+#include "Shotmark/ai/AIServices.h"
+
+#include "Shotmark/ai/LibsecretStore.h"
+
+#include "Shotmark/shell/Localizer.h"
+
+#include "Platform/Defaults.h"
+
+namespace Shotmark {
+
+AIServices& AIServices::shared() {
+    static LibsecretStore secrets;
+    static AIServices services(secrets, Platform::Defaults::standard());
+    return services;
+}
+
+AIServices::AIServices(SecretStore& secrets, Platform::Defaults& defaults)
+    : keys_(secrets, defaults), proxy_(secrets, defaults), routes_(defaults, keys_, proxy_),
+      sender_(transport_, sleeper_, Localizer::text("ai.error.noTextContent")), provider_(routes_, sender_) {}
+
+} // namespace Shotmark
