@@ -19,11 +19,7 @@ std::string AIKeyStore::keyFlagName(AIProviderKind kind) { return "hasAIKey-" + 
 std::optional<std::string> AIKeyStore::loadAPIKey(AIProviderKind kind) {
     if (auto cached = cachedKeys_.find(kind); cached != cachedKeys_.end()) return cached->second;
     auto stored = secrets_.lookup(keychainService(kind), account);
-    if (!stored) return std::nullopt;
-    if (!Platform::Text::isValidUtf8(*stored)) {
-        cachedKeys_.erase(kind);
-        return std::nullopt;
-    }
+    if (!stored || !Platform::Text::isValidUtf8(*stored)) return std::nullopt;
     std::string key(Platform::Text::trim(*stored));
     cachedKeys_[kind] = key;
     return key;
