@@ -1,6 +1,7 @@
 #include "Shotmark/ai/AIReviewEngine.h"
 
 #include "Shotmark/document/AIReviewResults.h"
+#include "Shotmark/document/SubtitleProject.h"
 
 #include "Platform/MainQueue.h"
 #include "tests/Shotmark/ai/support/AIProviderRig.h"
@@ -212,36 +213,45 @@ TEST_F(AIReviewEngineTest, DefaultsAreCinemaFRAndTheSavedConfiguration) {
     EXPECT_TRUE(sender.prompts.at(0).system->starts_with("REVIEW Cin\u00E9ma FR 40\n"));
 }
 
-TEST(AIReviewEngineRoundTripTest, ReviewThroughTheProviderSurvivesTheResultsJson) {
+TEST(AIReviewEngineRoundTripTest, ReviewThroughTheProviderSurvivesAProjectSaveAndReload) {
     AITestSupport::AIProviderRig rig;
     rig.useProvider(AIProviderKind::anthropic, "sk-ant");
-    rig.server.enqueue(200, nlohmann::json{{"content", {{{"type", "text"},
-                                                          {"text", "{\"position\":2,\"type\":\"grammaire\","
-                                                                   "\"message\":\"accord\",\"suggestion\":\"Ils sont | là\"}"}}}}}
-                                .dump());
+    const std::string row = "{\"position\":2,\"type\":\"grammaire\",\"message\":\"accord\",\"suggestion\":\"Ils sont | là\"}";
+    rig.server.enqueue(200, nlohmann::json{{"content", {{{"type", "text"}, {"text", "```\n" + row + "\n```"}}}}}.dump());
+
+    SubtitleProject project;
+    project.setEntries({subtitle(1, {"Bonjour"}), subtitle(2, {"Ils est", "là"})});
     AITestSupport::FakeNorms norms;
     AIReviewEngine engine{rig.provider, norms, rig.defaults, "fr_FR"};
-    const std::vector<SubtitleEntry> entries{subtitle(1, {"Bonjour"}), subtitle(2, {"Ils est", "là"})};
-
     std::optional<Platform::Result<std::vector<AIReviewIssue>, AIProviderError>> outcome;
-    engine.review(entries, ATAAProfile::cinemaFR(), std::nullopt, [](auto, auto, const auto&) {},
+    engine.review(project.entries(), project.ataaProfile(), std::nullopt, [](auto, auto, const auto&) {},
                   [&](auto result) { outcome = std::move(result); });
     ASSERT_TRUE(Platform::MainQueue::drainUntil([&] { return outcome.has_value(); }, 30));
     ASSERT_TRUE(outcome->ok());
 
-    const auto request = rig.server.requests().at(0);
-    const auto body = nlohmann::json::parse(request.body);
+    const auto body = nlohmann::json::parse(rig.server.requests().at(0).body);
     EXPECT_EQ(body.at("max_tokens"), 4096);
-    EXPECT_EQ(body.at("system"), engine.systemPrompt(ATAAProfile::cinemaFR()));
-    EXPECT_EQ(body.at("messages").at(0).at("content"), AIReviewEngine::userMessage(entries));
+    EXPECT_EQ(body.at("system"), engine.systemPrompt(project.ataaProfile()));
+    EXPECT_EQ(body.at("messages").at(0).at("content"), AIReviewEngine::userMessage(project.entries()));
 
-    AIReviewResults results{outcome->value(), Platform::Date(), {}};
-    nlohmann::ordered_json written = results;
-    const auto read = nlohmann::json::parse(written.dump()).get<AIReviewResults>();
-    ASSERT_EQ(read.issues.size(), 1u);
-    EXPECT_EQ(read.issues[0].id, results.issues[0].id);
-    EXPECT_EQ(read.issues[0].entryID, entries[1].id);
-    EXPECT_EQ(read.issues[0].suggestion, "Ils sont | là");
+    const auto issues = outcome->value();
+    ASSERT_EQ(issues.size(), 1u);
+    project.setAiReviewResults(AIReviewResults{issues, Platform::Date::fromUnixSeconds(1'800'000'000.25), {issues[0].id}});
+    const auto file = rig.folder / "review.shotmark";
+    ASSERT_TRUE(project.save(file, SubtitleStyleProfile{}).ok());
+
+    auto reopened = SubtitleProject::open(file);
+    ASSERT_TRUE(reopened.ok()) << reopened.error().key;
+    const auto& results = (*reopened)->aiReviewResults();
+    ASSERT_TRUE(results.has_value());
+    ASSERT_EQ(results->issues.size(), 1u);
+    EXPECT_EQ(results->issues[0].id, issues[0].id);
+    EXPECT_EQ(results->issues[0].entryID, project.entries()[1].id);
+    EXPECT_EQ(results->issues[0].type, AIReviewIssue::IssueType::grammaire);
+    EXPECT_EQ(results->issues[0].message, "accord");
+    EXPECT_EQ(results->issues[0].suggestion, "Ils sont | là");
+    EXPECT_EQ(results->dismissed, std::set<Platform::Uuid>{issues[0].id});
+    EXPECT_DOUBLE_EQ(results->date.unixSeconds(), 1'800'000'000.25);
 }
 
 } // namespace
