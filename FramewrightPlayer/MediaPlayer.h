@@ -1,0 +1,51 @@
+#pragma once
+
+#include "FramewrightPlayer/MediaSource.h"
+#include "FramewrightPlayer/PlayerItemStatus.h"
+#include "Platform/Signal.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace FramewrightPlayer {
+
+// The media player behind the playback model: one replaceable current item, exact seeks with a
+// completion, rate, mute and volume, and time callbacks on the main thread. Main thread only.
+class MediaPlayer {
+public:
+    using ItemId = std::uint64_t; // 0 is no item
+    using StatusObserver = std::function<void(PlayerItemStatus, const std::string& error)>;
+
+    virtual ~MediaPlayer() = default;
+
+    // Installs a new current item and returns its id; the previous item is dropped.
+    virtual ItemId replaceCurrentItem(const MediaSource& source) = 0;
+    virtual ItemId currentItem() const = 0;
+    // The current item's time in seconds; not a number while it has none.
+    virtual double currentTime() const = 0;
+
+    // Seeks with zero tolerance. The completion runs once on the main thread, never inside seek(),
+    // when the seek landed or was cancelled by a newer seek or item.
+    virtual void seek(double seconds, std::function<void()> completion = {}) = 0;
+
+    // 0 pauses; a positive rate plays at that speed. Negative rates are not played (they pause).
+    virtual void setRate(double rate) = 0;
+    virtual double rate() const = 0;
+    virtual void setMuted(bool muted) = 0;
+    // 0 is silent, 1 is full volume.
+    virtual void setVolume(float volume) = 0;
+    // Makes one of the current item's own audio tracks audible (index from 0).
+    virtual void selectAudioTrack(int index) = 0;
+
+    // Called with the current time every `interval` seconds while time advances, and whenever time
+    // jumps (a seek landed) or playback starts or stops.
+    [[nodiscard]] virtual Platform::Connection addPeriodicTimeObserver(double interval,
+                                                                       std::function<void(double)> observer) = 0;
+    // Called when playback crosses `time` while playing forward.
+    [[nodiscard]] virtual Platform::Connection addBoundaryTimeObserver(double time, std::function<void()> observer) = 0;
+    // Called on each status change of the given item.
+    [[nodiscard]] virtual Platform::Connection observeItemStatus(ItemId item, StatusObserver observer) = 0;
+};
+
+} // namespace FramewrightPlayer

@@ -1,0 +1,451 @@
+#include "FramewrightPlayer/MpvPlayer.h"
+
+#include "Platform/MainQueue.h"
+#include "Platform/OneShotTimer.h"
+
+#include <mpv/client.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace FramewrightPlayer {
+
+namespace {
+
+constexpr std::uint64_t timePosReply = 1;
+constexpr std::uint64_t pauseReply = 2;
+// A position update further than this from the previous one is a jump, not playback crossing a time.
+constexpr double largestPlaybackAdvance = 1.0;
+
+std::string formatNumber(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// Builds the argument nodes of one mpv command; the strings live as long as the builder.
+class CommandNode {
+public:
+    explicit CommandNode(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
+
+    void addOption(std::string key, std::string value) {
+        optionKeys_.push_back(std::move(key));
+        optionValues_.push_back(std::move(value));
+    }
+
+    int run(mpv_handle* handle, mpv_node* result) {
+        std::vector<mpv_node> values;
+        for (auto& argument : arguments_) values.push_back(stringNode(argument));
+        std::vector<mpv_node> optionNodes;
+        std::vector<char*> keys;
+        for (std::size_t i = 0; i < optionKeys_.size(); ++i) {
+            optionNodes.push_back(stringNode(optionValues_[i]));
+            keys.push_back(optionKeys_[i].data());
+        }
+        mpv_node_list options{static_cast<int>(optionNodes.size()), optionNodes.data(), keys.data()};
+        if (!optionKeys_.empty()) {
+            mpv_node map{};
+            map.format = MPV_FORMAT_NODE_MAP;
+            map.u.list = &options;
+            values.push_back(map);
+        }
+        mpv_node_list list{static_cast<int>(values.size()), values.data(), nullptr};
+        mpv_node command{};
+        command.format = MPV_FORMAT_NODE_ARRAY;
+        command.u.list = &list;
+        return mpv_command_node(handle, &command, result);
+    }
+
+private:
+    static mpv_node stringNode(std::string& text) {
+        mpv_node node{};
+        node.format = MPV_FORMAT_STRING;
+        node.u.string = text.data();
+        return node;
+    }
+
+    std::vector<std::string> arguments_;
+    std::vector<std::string> optionKeys_;
+    std::vector<std::string> optionValues_;
+};
+
+const mpv_node* mapValue(const mpv_node& map, std::string_view key) {
+    if (map.format != MPV_FORMAT_NODE_MAP) return nullptr;
+    for (int i = 0; i < map.u.list->num; ++i) {
+        if (key == map.u.list->keys[i]) return &map.u.list->values[i];
+    }
+    return nullptr;
+}
+
+} // namespace
+
+struct MpvPlayer::State {
+    struct PendingSeek {
+        std::function<void()> completion;
+        bool accepted = false; // mpv took the command; the next playback restart completes it
+    };
+    struct DeferredSeek {
+        double seconds;
+        std::uint64_t id;
+    };
+    struct PeriodicObserver {
+        double interval;
+        std::function<void(double)> callback;
+        std::unique_ptr<Platform::OneShotTimer> timer;
+    };
+    struct BoundaryObserver {
+        double time;
+        std::function<void()> callback;
+    };
+    struct WakeupRelay {
+        std::weak_ptr<State> state;
+        std::atomic<bool> posted{false};
+    };
+
+    mpv_handle* handle = nullptr;
+    Platform::Scheduler* scheduler = nullptr;
+    WakeupRelay* relay = nullptr;
+
+    ItemId currentItem = 0;
+    ItemId lastItemId = 0;
+    std::int64_t currentEntry = -1; // mpv's playlist entry of the current item
+    bool itemLoaded = false;
+    std::int64_t startedEntry = -1;
+    bool selectExternalAudio = false;
+
+    double rate = 0;
+    double lastPosition = std::numeric_limits<double>::quiet_NaN();
+
+    std::uint64_t lastSeekId = 100; // replies 1 and 2 belong to property observations
+    std::map<std::uint64_t, PendingSeek> pendingSeeks;
+    std::optional<DeferredSeek> deferredSeek;
+
+    std::uint64_t lastObserverId = 0;
+    std::map<std::uint64_t, PeriodicObserver> periodicObservers;
+    std::map<std::uint64_t, BoundaryObserver> boundaryObservers;
+    Platform::Signal<ItemId, PlayerItemStatus, std::string> statusChanged;
+    Platform::Signal<> willShutDown;
+
+    ~State() {
+        if (!handle) return;
+        mpv_set_wakeup_callback(handle, nullptr, nullptr);
+        mpv_terminate_destroy(handle);
+        delete relay;
+    }
+
+    double timePosition() const {
+        double seconds = 0;
+        if (currentItem == 0 || mpv_get_property(handle, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
+            return std::numeric_limits<double>::quiet_NaN();
+        return seconds;
+    }
+
+    void setFlag(const char* name, bool value) {
+        int flag = value ? 1 : 0;
+        mpv_set_property(handle, name, MPV_FORMAT_FLAG, &flag);
+    }
+
+    void setDouble(const char* name, double value) { mpv_set_property(handle, name, MPV_FORMAT_DOUBLE, &value); }
+
+    void issueSeek(double seconds, std::uint64_t id) {
+        const std::string target = formatNumber(seconds);
+        const char* command[] = {"seek", target.c_str(), "absolute+exact", nullptr};
+        if (mpv_command_async(handle, id, command) < 0) completeSeek(id);
+    }
+
+    void completeSeek(std::uint64_t id) {
+        auto found = pendingSeeks.find(id);
+        if (found == pendingSeeks.end()) return;
+        auto completion = std::move(found->second.completion);
+        pendingSeeks.erase(found);
+        if (completion) completion();
+    }
+
+    void completeSeeks(bool onlyAccepted) {
+        std::vector<std::uint64_t> done;
+        for (const auto& [id, seek] : pendingSeeks)
+            if (!onlyAccepted || seek.accepted) done.push_back(id);
+        for (auto id : done) completeSeek(id);
+    }
+
+    void notifyPeriodicObservers() {
+        const double now = timePosition();
+        if (std::isnan(now)) return;
+        std::vector<std::function<void(double)>> callbacks;
+        for (auto& [id, observer] : periodicObservers) callbacks.push_back(observer.callback);
+        for (auto& callback : callbacks) callback(now);
+    }
+
+    void armPeriodicTimer(std::uint64_t id, const std::weak_ptr<State>& self) {
+        auto found = periodicObservers.find(id);
+        if (found == periodicObservers.end()) return;
+        found->second.timer->start(found->second.interval, [self, id] {
+            auto state = self.lock();
+            if (!state) return;
+            auto observer = state->periodicObservers.find(id);
+            if (observer == state->periodicObservers.end()) return;
+            const double now = state->timePosition();
+            auto callback = observer->second.callback;
+            state->armPeriodicTimer(id, self);
+            if (state->rate > 0 && !std::isnan(now)) callback(now);
+        });
+    }
+
+    void handlePositionChange(double position) {
+        const double previous = lastPosition;
+        lastPosition = position;
+        if (rate <= 0 || std::isnan(previous) || position - previous > largestPlaybackAdvance) return;
+        std::vector<std::function<void()>> crossed;
+        for (auto& [id, boundary] : boundaryObservers)
+            if (previous < boundary.time && position >= boundary.time) crossed.push_back(boundary.callback);
+        for (auto& callback : crossed) callback();
+    }
+
+    void selectExternalAudioTrack() {
+        mpv_node tracks{};
+        if (mpv_get_property(handle, "track-list", MPV_FORMAT_NODE, &tracks) < 0) return;
+        if (tracks.format == MPV_FORMAT_NODE_ARRAY) {
+            for (int i = 0; i < tracks.u.list->num; ++i) {
+                const auto& track = tracks.u.list->values[i];
+                const auto* type = mapValue(track, "type");
+                const auto* external = mapValue(track, "external");
+                const auto* trackId = mapValue(track, "id");
+                if (type && type->format == MPV_FORMAT_STRING && std::string_view(type->u.string) == "audio" &&
+                    external && external->format == MPV_FORMAT_FLAG && external->u.flag && trackId &&
+                    trackId->format == MPV_FORMAT_INT64) {
+                    std::int64_t id = trackId->u.int64;
+                    mpv_set_property(handle, "aid", MPV_FORMAT_INT64, &id);
+                    break;
+                }
+            }
+        }
+        mpv_free_node_contents(&tracks);
+    }
+
+    void handleFileLoaded() {
+        itemLoaded = true;
+        if (selectExternalAudio) selectExternalAudioTrack();
+        if (deferredSeek) {
+            const auto seek = *deferredSeek;
+            deferredSeek.reset();
+            issueSeek(seek.seconds, seek.id);
+        }
+        statusChanged(currentItem, PlayerItemStatus::readyToPlay, std::string());
+        notifyPeriodicObservers();
+    }
+
+    void handleEndFile(const mpv_event_end_file& end) {
+        if (end.playlist_entry_id != currentEntry) return;
+        if (end.reason == MPV_END_FILE_REASON_ERROR) {
+            failCurrentItem(mpv_error_string(end.error));
+        } else if (end.reason == MPV_END_FILE_REASON_REDIRECT) {
+            // A playlist: its entries could name anything, so it is not followed.
+            mpv_command_string(handle, "stop");
+            failCurrentItem("playlists are not played");
+        }
+    }
+
+    void failCurrentItem(const std::string& error) {
+        completeSeeks(false);
+        deferredSeek.reset();
+        statusChanged(currentItem, PlayerItemStatus::failed, error);
+    }
+
+    void handleEvent(const mpv_event& event) {
+        switch (event.event_id) {
+        case MPV_EVENT_COMMAND_REPLY: {
+            auto found = pendingSeeks.find(event.reply_userdata);
+            if (found == pendingSeeks.end()) break;
+            if (event.error < 0) completeSeek(event.reply_userdata);
+            else found->second.accepted = true;
+            break;
+        }
+        case MPV_EVENT_SEEK: lastPosition = std::numeric_limits<double>::quiet_NaN(); break;
+        case MPV_EVENT_PLAYBACK_RESTART:
+            lastPosition = std::numeric_limits<double>::quiet_NaN();
+            completeSeeks(true);
+            notifyPeriodicObservers();
+            break;
+        case MPV_EVENT_START_FILE:
+            startedEntry = static_cast<mpv_event_start_file*>(event.data)->playlist_entry_id;
+            break;
+        case MPV_EVENT_FILE_LOADED:
+            if (startedEntry == currentEntry) handleFileLoaded();
+            break;
+        case MPV_EVENT_END_FILE: handleEndFile(*static_cast<mpv_event_end_file*>(event.data)); break;
+        case MPV_EVENT_PROPERTY_CHANGE: {
+            const auto& change = *static_cast<mpv_event_property*>(event.data);
+            if (event.reply_userdata == timePosReply && change.format == MPV_FORMAT_DOUBLE)
+                handlePositionChange(*static_cast<double*>(change.data));
+            if (event.reply_userdata == pauseReply) notifyPeriodicObservers();
+            break;
+        }
+        default: break;
+        }
+    }
+
+    void processEvents() {
+        relay->posted.store(false);
+        for (;;) {
+            const mpv_event* event = mpv_wait_event(handle, 0);
+            if (event->event_id == MPV_EVENT_NONE) return;
+            handleEvent(*event);
+        }
+    }
+
+    static void wakeUp(void* context) {
+        auto* relay = static_cast<WakeupRelay*>(context);
+        if (relay->posted.exchange(true)) return;
+        Platform::MainQueue::post([weak = relay->state] {
+            if (auto state = weak.lock()) state->processEvents();
+        });
+    }
+};
+
+MpvPlayer::MpvPlayer() : MpvPlayer(Options{}, Platform::Scheduler::shared()) {}
+
+MpvPlayer::MpvPlayer(Options options, Platform::Scheduler& scheduler) : state_(std::make_shared<State>()) {
+    state_->scheduler = &scheduler;
+    state_->handle = mpv_create();
+    if (!state_->handle) throw std::runtime_error("cannot create the mpv player");
+    const std::pair<const char*, std::string> settings[] = {
+        {"config", "no"},
+        {"load-scripts", "no"},
+        {"ytdl", "no"},
+        {"osc", "no"},
+        {"input-default-bindings", "no"},
+        {"sub-auto", "no"},
+        {"sid", "no"},
+        {"keep-open", "yes"},
+        {"hr-seek", "yes"},
+        {"idle", "yes"},
+        {"pause", "yes"},
+        {"terminal", "no"},
+        {"access-references", "no"},
+        {"demuxer-lavf-o", "protocol_whitelist=file"},
+        {"vo", options.videoOutput},
+    };
+    for (const auto& [name, value] : settings) mpv_set_option_string(state_->handle, name, value.c_str());
+    if (!options.audioOutput.empty()) mpv_set_option_string(state_->handle, "ao", options.audioOutput.c_str());
+    if (mpv_initialize(state_->handle) < 0) {
+        mpv_terminate_destroy(state_->handle);
+        state_->handle = nullptr;
+        throw std::runtime_error("cannot start the mpv player");
+    }
+    mpv_observe_property(state_->handle, timePosReply, "time-pos", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(state_->handle, pauseReply, "pause", MPV_FORMAT_FLAG);
+    state_->relay = new State::WakeupRelay{state_, {}};
+    mpv_set_wakeup_callback(state_->handle, &State::wakeUp, state_->relay);
+}
+
+MpvPlayer::~MpvPlayer() { state_->willShutDown(); }
+
+MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
+    auto& state = *state_;
+    CommandNode command({"loadfile", source.file.string(), "replace"});
+    if (source.externalAudio) command.addOption("audio-files", source.externalAudio->string());
+    if (source.audioTrack) command.addOption("aid", std::to_string(*source.audioTrack + 1));
+    if (source.startTime) command.addOption("start", formatNumber(*source.startTime));
+    if (source.endTime) command.addOption("end", formatNumber(*source.endTime));
+    state.completeSeeks(false);
+    state.deferredSeek.reset();
+    state.currentItem = ++state.lastItemId;
+    state.itemLoaded = false;
+    state.selectExternalAudio = source.externalAudio.has_value();
+    state.lastPosition = std::numeric_limits<double>::quiet_NaN();
+    mpv_node result{};
+    if (command.run(state.handle, &result) >= 0) {
+        if (const auto* entry = mapValue(result, "playlist_entry_id"); entry && entry->format == MPV_FORMAT_INT64)
+            state.currentEntry = entry->u.int64;
+        mpv_free_node_contents(&result);
+    } else {
+        const ItemId item = state.currentItem;
+        Platform::MainQueue::post([weak = std::weak_ptr<State>(state_), item] {
+            auto locked = weak.lock();
+            if (locked && locked->currentItem == item)
+                locked->statusChanged(item, PlayerItemStatus::failed, "the player refused the file");
+        });
+    }
+    return state.currentItem;
+}
+
+MediaPlayer::ItemId MpvPlayer::currentItem() const { return state_->currentItem; }
+
+double MpvPlayer::currentTime() const { return state_->timePosition(); }
+
+void MpvPlayer::seek(double seconds, std::function<void()> completion) {
+    auto& state = *state_;
+    const std::uint64_t id = ++state.lastSeekId;
+    state.pendingSeeks[id] = State::PendingSeek{std::move(completion), false};
+    if (state.currentItem == 0) {
+        Platform::MainQueue::post([weak = std::weak_ptr<State>(state_), id] {
+            if (auto locked = weak.lock()) locked->completeSeek(id);
+        });
+        return;
+    }
+    if (!state.itemLoaded) {
+        // mpv refuses seeks while it opens a file; the newest one waits for the file instead.
+        if (state.deferredSeek) state.completeSeek(state.deferredSeek->id);
+        state.deferredSeek = State::DeferredSeek{seconds, id};
+        return;
+    }
+    state.issueSeek(seconds, id);
+}
+
+void MpvPlayer::setRate(double rate) {
+    auto& state = *state_;
+    state.rate = rate > 0 ? rate : 0;
+    if (state.rate > 0) state.setDouble("speed", state.rate);
+    state.setFlag("pause", state.rate <= 0);
+}
+
+double MpvPlayer::rate() const { return state_->rate; }
+
+void MpvPlayer::setMuted(bool muted) { state_->setFlag("mute", muted); }
+
+void MpvPlayer::setVolume(float volume) { state_->setDouble("volume", std::clamp(volume, 0.0f, 1.0f) * 100.0); }
+
+void MpvPlayer::selectAudioTrack(int index) {
+    std::int64_t id = index + 1;
+    mpv_set_property(state_->handle, "aid", MPV_FORMAT_INT64, &id);
+}
+
+Platform::Connection MpvPlayer::addPeriodicTimeObserver(double interval, std::function<void(double)> observer) {
+    auto& state = *state_;
+    const auto id = ++state.lastObserverId;
+    state.periodicObservers[id] = State::PeriodicObserver{
+        interval, std::move(observer), std::make_unique<Platform::OneShotTimer>(*state.scheduler)};
+    state.armPeriodicTimer(id, state_);
+    return Platform::Connection([weak = std::weak_ptr<State>(state_), id] {
+        if (auto locked = weak.lock()) locked->periodicObservers.erase(id);
+    });
+}
+
+Platform::Connection MpvPlayer::addBoundaryTimeObserver(double time, std::function<void()> observer) {
+    auto& state = *state_;
+    const auto id = ++state.lastObserverId;
+    state.boundaryObservers[id] = State::BoundaryObserver{time, std::move(observer)};
+    return Platform::Connection([weak = std::weak_ptr<State>(state_), id] {
+        if (auto locked = weak.lock()) locked->boundaryObservers.erase(id);
+    });
+}
+
+Platform::Connection MpvPlayer::observeItemStatus(ItemId item, StatusObserver observer) {
+    return state_->statusChanged.connect(
+        [item, observer = std::move(observer)](ItemId changed, PlayerItemStatus status, const std::string& error) {
+            if (changed == item) observer(status, error);
+        });
+}
+
+mpv_handle* MpvPlayer::handle() const { return state_->handle; }
+
+Platform::Signal<>& MpvPlayer::willShutDown() { return state_->willShutDown; }
+
+} // namespace FramewrightPlayer

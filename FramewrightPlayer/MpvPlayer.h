@@ -1,0 +1,57 @@
+#pragma once
+
+#include "FramewrightPlayer/MediaPlayer.h"
+#include "Platform/Scheduler.h"
+
+#include <memory>
+#include <string>
+
+struct mpv_handle;
+
+namespace FramewrightPlayer {
+
+// The media player on libmpv. Starts safe and quiet: no user configuration, scripts, ytdl hook,
+// on-screen controller, key bindings or side-car subtitles; holds at the end of the file; nested
+// opens of the demuxer are limited to local files and playlists are refused. mpv events are handed
+// to the main thread through Platform::MainQueue.
+class MpvPlayer final : public MediaPlayer {
+public:
+    struct Options {
+        // "libmpv" draws through the render API (VideoPlayerView); tests use "null".
+        std::string videoOutput = "libmpv";
+        // Empty picks the system's audio output.
+        std::string audioOutput;
+    };
+
+    // The app's player: video through the render API, the system's audio, the shared scheduler.
+    MpvPlayer();
+    MpvPlayer(Options options, Platform::Scheduler& scheduler);
+    ~MpvPlayer() override;
+    MpvPlayer(const MpvPlayer&) = delete;
+    MpvPlayer& operator=(const MpvPlayer&) = delete;
+
+    ItemId replaceCurrentItem(const MediaSource& source) override;
+    ItemId currentItem() const override;
+    double currentTime() const override;
+    void seek(double seconds, std::function<void()> completion) override;
+    void setRate(double rate) override;
+    double rate() const override;
+    void setMuted(bool muted) override;
+    void setVolume(float volume) override;
+    void selectAudioTrack(int index) override;
+    Platform::Connection addPeriodicTimeObserver(double interval, std::function<void(double)> observer) override;
+    Platform::Connection addBoundaryTimeObserver(double time, std::function<void()> observer) override;
+    Platform::Connection observeItemStatus(ItemId item, StatusObserver observer) override;
+
+    // For the render API of the player view. Valid until willShutDown() has been emitted.
+    mpv_handle* handle() const;
+    // Emitted first thing in the destructor: render contexts must be freed before the core goes.
+    Platform::Signal<>& willShutDown();
+
+    struct State;
+
+private:
+    std::shared_ptr<State> state_;
+};
+
+} // namespace FramewrightPlayer

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace FramewrightPlayer {
+
+enum class PlayerItemStatus { unknown, readyToPlay, failed };
+
+} // namespace FramewrightPlayer

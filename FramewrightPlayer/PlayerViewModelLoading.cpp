@@ -1,0 +1,197 @@
+// Media loading of PlayerViewModel: the media file, a separate audio file, the chosen embedded
+// track, the probe of the file's facts and the item status.
+#include "FramewrightPlayer/PlayerViewModel.h"
+
+#include "FramewrightPlayer/PlayerLog.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace FramewrightPlayer {
+
+namespace {
+constexpr double stoppedObserverInterval = 0.1;
+} // namespace
+
+void PlayerViewModel::setVideoURL(std::optional<std::filesystem::path> file) {
+    assign(videoURL_, std::move(file), &PlayerViewModel::videoURLChanged);
+    videoURLDidChange();
+}
+
+void PlayerViewModel::setExternalAudioURL(std::optional<std::filesystem::path> file) {
+    assign(externalAudioURL_, std::move(file), &PlayerViewModel::externalAudioURLChanged);
+    externalAudioURLDidChange();
+}
+
+void PlayerViewModel::setSelectedEmbeddedTrackIndex(std::optional<int> index) {
+    if (index == selectedEmbeddedTrackIndex_) return;
+    assign(selectedEmbeddedTrackIndex_, index, &PlayerViewModel::selectedEmbeddedTrackIndexChanged);
+    applyEmbeddedAudioSelection();
+}
+
+// Only an existing local file named by an absolute path reaches the player; the canonical path
+// leaves no room for the player to read the text as anything but a file.
+std::optional<std::filesystem::path> PlayerViewModel::acceptedMediaFile(const std::filesystem::path& file,
+                                                                        std::string& refusal) const {
+    if (!file.is_absolute()) {
+        refusal = "not an absolute path: " + file.string();
+        return std::nullopt;
+    }
+    std::error_code error;
+    auto canonical = std::filesystem::canonical(file, error);
+    if (error) {
+        refusal = "file not found: " + file.string();
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(canonical, error)) {
+        refusal = "not a regular file: " + file.string();
+        return std::nullopt;
+    }
+    return canonical;
+}
+
+void PlayerViewModel::videoURLDidChange() {
+    if (!videoURL_) return;
+    stopVirtualPlayback();
+    assign(loadFailed_, false, &PlayerViewModel::loadFailedChanged);
+    const std::uint64_t generation = ++loadGeneration_;
+    ++compositionGeneration_;
+    std::string refusal;
+    const auto accepted = acceptedMediaFile(*videoURL_, refusal);
+    if (!accepted) {
+        logPlayerError("Load failed: " + refusal);
+        assign(loadFailed_, true, &PlayerViewModel::loadFailedChanged);
+        return;
+    }
+    loadedFile_ = accepted;
+    metadataArrived_ = false;
+    MediaSource source;
+    source.file = *accepted;
+    installItem(source);
+    if (initialSeekTime_) {
+        assign(pendingSeekTarget_, initialSeekTime_, &PlayerViewModel::pendingSeekTargetChanged);
+        setCurrentTime(*initialSeekTime_);
+    }
+    loadMediaMetadata(*accepted, generation);
+    installTimeObserver(stoppedObserverInterval);
+    if (externalAudioURL_) externalAudioURLDidChange();
+}
+
+void PlayerViewModel::installItem(const MediaSource& source) {
+    itemReady_ = false;
+    assign(currentItem_, player_->replaceCurrentItem(source), &PlayerViewModel::currentItemChanged);
+    player_->setMuted(isMuted_);
+    itemStatusObserver_ = player_->observeItemStatus(
+        currentItem_, [this](PlayerItemStatus status, const std::string& error) { handleItemStatus(status, error); });
+}
+
+void PlayerViewModel::handleItemStatus(PlayerItemStatus status, const std::string& error) {
+    if (status == PlayerItemStatus::readyToPlay) {
+        itemReady_ = true;
+        applyInitialSeekWhenDue();
+    } else if (status == PlayerItemStatus::failed) {
+        logPlayerError("Load failed: " + (error.empty() ? std::string("unknown") : error));
+        assign(loadFailed_, true, &PlayerViewModel::loadFailedChanged);
+    }
+}
+
+void PlayerViewModel::applyInitialSeekWhenDue() {
+    if (!itemReady_ || !metadataArrived_ || !initialSeekTime_) return;
+    const double target = *initialSeekTime_;
+    initialSeekTime_.reset();
+    seek(target);
+}
+
+void PlayerViewModel::loadMediaMetadata(const std::filesystem::path& file, std::uint64_t generation) {
+    inspector_.probe(file, [this, alive = std::weak_ptr<bool>(alive_), file,
+                            generation](FramewrightCore::MediaMetadata metadata) {
+        if (alive.expired() || generation != loadGeneration_) return;
+        applyMetadataResult(metadata);
+        loadEmbeddedAudioTracks(file, generation);
+    });
+}
+
+void PlayerViewModel::applyMetadataResult(const FramewrightCore::MediaMetadata& metadata) {
+    assign(mediaMetadata_, std::optional(metadata), &PlayerViewModel::mediaMetadataChanged);
+    if (metadata.duration) assign(duration_, *metadata.duration, &PlayerViewModel::durationChanged);
+    if (metadata.width && metadata.height)
+        assign(videoNaturalSize_, QSize(*metadata.width, *metadata.height), &PlayerViewModel::videoNaturalSizeChanged);
+    if (metadata.fps) assign(detectedFPS_, metadata.fps, &PlayerViewModel::detectedFPSChanged);
+    applyMediaMetadata(metadata);
+    metadataArrived_ = true;
+    applyInitialSeekWhenDue();
+}
+
+void PlayerViewModel::loadEmbeddedAudioTracks(const std::filesystem::path& file, std::uint64_t generation) {
+    inspector_.readAudioTracks(file, [this, alive = std::weak_ptr<bool>(alive_),
+                                      generation](std::vector<FramewrightCore::EmbeddedAudioTrack> tracks) {
+        if (alive.expired() || generation != loadGeneration_) return;
+        assign(embeddedAudioTracks_, std::move(tracks), &PlayerViewModel::embeddedAudioTracksChanged);
+        applyEmbeddedAudioSelection();
+    });
+}
+
+void PlayerViewModel::applyEmbeddedAudioSelection() {
+    if (externalAudioURL_ || currentItem_ == 0 || embeddedAudioTracks_.empty()) return;
+    const int last = static_cast<int>(embeddedAudioTracks_.size()) - 1;
+    player_->selectAudioTrack(std::clamp(selectedEmbeddedTrackIndex_.value_or(0), 0, last));
+}
+
+void PlayerViewModel::externalAudioURLDidChange() {
+    if (!videoURL_ || !loadedFile_) return;
+    if (externalAudioURL_) composeExternalAudio(*loadedFile_, *externalAudioURL_);
+    else reloadWithOwnSound();
+}
+
+void PlayerViewModel::reloadWithOwnSound() {
+    ++compositionGeneration_;
+    MediaSource source;
+    source.file = *loadedFile_;
+    source.startTime = playerTimeOr(currentTime_);
+    installItem(source);
+    installTimeObserver(stoppedObserverInterval);
+    applyEmbeddedAudioSelection();
+}
+
+void PlayerViewModel::composeExternalAudio(const std::filesystem::path& video, const std::filesystem::path& audio) {
+    const std::uint64_t generation = ++compositionGeneration_;
+    std::string refusal;
+    const auto acceptedAudio = acceptedMediaFile(audio, refusal);
+    if (!acceptedAudio) {
+        failComposition(refusal);
+        return;
+    }
+    MediaSource source;
+    source.file = video;
+    source.externalAudio = *acceptedAudio;
+    source.startTime = frameAlignedTime(currentTime_);
+    inspector_.probe(video, [this, alive = std::weak_ptr<bool>(alive_), source,
+                             generation](FramewrightCore::MediaMetadata videoFacts) {
+        if (alive.expired() || generation != compositionGeneration_) return;
+        inspector_.probe(*source.externalAudio, [this, alive, source, generation,
+                                                 videoFacts](FramewrightCore::MediaMetadata audioFacts) {
+            if (alive.expired() || generation != compositionGeneration_) return;
+            installComposition(source, videoFacts, audioFacts);
+        });
+    });
+}
+
+void PlayerViewModel::installComposition(const MediaSource& plan, const FramewrightCore::MediaMetadata& videoFacts,
+                                         const FramewrightCore::MediaMetadata& audioFacts) {
+    if (!videoFacts.duration) return failComposition("the video has no duration: " + plan.file.string());
+    if (!audioFacts.duration || !audioFacts.channels)
+        return failComposition("no sound in " + plan.externalAudio->string());
+    MediaSource source = plan;
+    // The picture keeps its full length; longer audio is cut at its end.
+    source.endTime = *videoFacts.duration;
+    installItem(source);
+    assign(pendingSeekTarget_, source.startTime, &PlayerViewModel::pendingSeekTargetChanged);
+    installTimeObserver(stoppedObserverInterval);
+}
+
+void PlayerViewModel::failComposition(const std::string& reason) {
+    logPlayerError("Failed to build composition: " + reason);
+    setExternalAudioURL(std::nullopt);
+}
+
+} // namespace FramewrightPlayer

@@ -1,0 +1,227 @@
+// The transport of PlayerViewModel: frame grid, time publication, seeks, play and stop, scrubbing,
+// frame steps, loops and playback without media.
+#include "FramewrightPlayer/PlayerViewModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace FramewrightPlayer {
+
+namespace {
+
+constexpr double stoppedObserverInterval = 0.1;
+constexpr double pendingTargetReach = 0.1;
+constexpr double shortestLoop = 0.1;
+constexpr double virtualTickInterval = 1.0 / 60.0;
+constexpr double scrubTimescale = 600.0;
+
+} // namespace
+
+bool PlayerViewModel::mediaPresent() const { return currentItem_ != 0 && duration_ > 0; }
+
+bool PlayerViewModel::loopActive() const {
+    return loopRegion_ && loopRegion_->start < loopRegion_->end && loopRegion_->end - loopRegion_->start > shortestLoop;
+}
+
+void PlayerViewModel::applyMediaMetadata(const FramewrightCore::MediaMetadata& metadata) {
+    assign(frameGrid_, FrameGrid::forMedia(metadata.fps, metadata.videoTimescale), &PlayerViewModel::frameGridChanged);
+}
+
+void PlayerViewModel::installTimeObserver(double interval) {
+    timeObserver_ = player_->addPeriodicTimeObserver(interval, [this](double seconds) { handlePeriodicTime(seconds); });
+}
+
+void PlayerViewModel::removeTimeObserver() { timeObserver_.reset(); }
+
+void PlayerViewModel::handlePeriodicTime(double seconds) {
+    if (!pendingSeekTarget_) {
+        setCurrentTime(seconds);
+        return;
+    }
+    const double target = *pendingSeekTarget_;
+    if (std::abs(seconds - target) < pendingTargetReach)
+        assign(pendingSeekTarget_, std::optional<double>(), &PlayerViewModel::pendingSeekTargetChanged);
+    setCurrentTime(target);
+}
+
+void PlayerViewModel::seek(double seconds) {
+    assign(pendingSeekTarget_, std::optional<double>(seconds), &PlayerViewModel::pendingSeekTargetChanged);
+    setCurrentTime(seconds);
+    // The player moves as soon as it has an item, even before the probe has told the duration.
+    if (currentItem_ != 0) player_->seek(frameAlignedTime(seconds));
+    if (isPlaying_ && !mediaPresent()) virtualPlaybackAnchor_ = VirtualAnchor{seconds, clock_.now()};
+}
+
+void PlayerViewModel::play() {
+    assign(playbackStartTime_, currentTime_, &PlayerViewModel::playbackStartTimeChanged);
+    assign(pendingSeekTarget_, std::optional<double>(), &PlayerViewModel::pendingSeekTargetChanged);
+    assign(isPlaying_, true, &PlayerViewModel::isPlayingChanged);
+    assign(isLooping_, loopActive(), &PlayerViewModel::isLoopingChanged);
+    if (!mediaPresent()) {
+        startVirtualPlayback(currentTime_);
+        return;
+    }
+    removeTimeObserver();
+    player_->seek(frameAlignedTime(currentTime_), [this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired()) return;
+        if (isPlaying_) startPlayer();
+        else installTimeObserver(stoppedObserverInterval);
+    });
+}
+
+void PlayerViewModel::startPlayer() {
+    player_->setRate(1.0);
+    installLoopBoundaryObserver();
+}
+
+void PlayerViewModel::stop() {
+    if (!isPlaying_) return;
+    player_->setRate(0);
+    assign(isPlaying_, false, &PlayerViewModel::isPlayingChanged);
+    assign(isLooping_, false, &PlayerViewModel::isLoopingChanged);
+    stopVirtualPlayback();
+    removeBoundaryObserver();
+    if (mediaPresent()) setCurrentTime(playerTimeOr(currentTime_));
+    assign(pendingSeekTarget_, std::optional<double>(), &PlayerViewModel::pendingSeekTargetChanged);
+    if (returnToStartOnStop_) seek(playbackStartTime_);
+    installTimeObserver(stoppedObserverInterval);
+}
+
+void PlayerViewModel::togglePlayPause() {
+    if (isPlaying_) stop();
+    else play();
+}
+
+void PlayerViewModel::installLoopBoundaryObserver() {
+    removeBoundaryObserver();
+    if (!loopActive()) {
+        assign(isLooping_, false, &PlayerViewModel::isLoopingChanged);
+        return;
+    }
+    assign(isLooping_, true, &PlayerViewModel::isLoopingChanged);
+    boundaryObserver_ =
+        player_->addBoundaryTimeObserver(frameAlignedTime(loopRegion_->end), [this] { handleLoopBoundary(); });
+}
+
+void PlayerViewModel::removeBoundaryObserver() { boundaryObserver_.reset(); }
+
+void PlayerViewModel::handleLoopBoundary() {
+    if (!isPlaying_ || !loopActive()) return;
+    removeBoundaryObserver();
+    const double start = loopRegion_->start;
+    assign(pendingSeekTarget_, std::optional<double>(start), &PlayerViewModel::pendingSeekTargetChanged);
+    setCurrentTime(start);
+    player_->setRate(0);
+    player_->seek(frameAlignedTime(start), [this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired()) return;
+        assign(pendingSeekTarget_, std::optional<double>(), &PlayerViewModel::pendingSeekTargetChanged);
+        if (isPlaying_) startPlayer();
+    });
+}
+
+void PlayerViewModel::startVirtualPlayback(double seconds) {
+    stopVirtualPlayback();
+    virtualPlaybackAnchor_ = VirtualAnchor{seconds, clock_.now()};
+    scheduleVirtualTick();
+}
+
+void PlayerViewModel::scheduleVirtualTick() {
+    virtualPlaybackTimer_.start(virtualTickInterval, [this] {
+        scheduleVirtualTick();
+        advanceVirtualPlayback();
+    });
+}
+
+void PlayerViewModel::advanceVirtualPlayback() {
+    if (!isPlaying_ || !virtualPlaybackAnchor_) return;
+    const double now = clock_.now();
+    double seconds = virtualPlaybackAnchor_->time + (now - virtualPlaybackAnchor_->wall);
+    if (loopActive() && isLooping_ && seconds >= loopRegion_->end && virtualPlaybackAnchor_->time < loopRegion_->end) {
+        const double start = loopRegion_->start;
+        seconds = start + std::fmod(seconds - start, loopRegion_->end - start);
+        virtualPlaybackAnchor_ = VirtualAnchor{start, now};
+    }
+    setCurrentTime(seconds);
+}
+
+void PlayerViewModel::stopVirtualPlayback() {
+    virtualPlaybackTimer_.cancel();
+    virtualPlaybackAnchor_.reset();
+}
+
+void PlayerViewModel::scrub(double seconds) {
+    const double clamped = std::isnan(seconds) ? 0.0 : std::max(0.0, std::min(seconds, duration_));
+    setCurrentTime(clamped);
+    assign(pendingSeekTarget_, std::optional<double>(clamped), &PlayerViewModel::pendingSeekTargetChanged);
+    if (scrubSeekInFlight_) scrubPendingTime_ = clamped;
+    else startScrubSeek(clamped);
+}
+
+void PlayerViewModel::startScrubSeek(double seconds) {
+    scrubSeekInFlight_ = true;
+    const std::uint64_t scrubSeek = ++scrubSeekId_;
+    player_->seek(std::round(seconds * scrubTimescale) / scrubTimescale,
+                  [this, alive = std::weak_ptr<bool>(alive_), scrubSeek] {
+                      // A seek that endScrub gave up on must not end a later drag's seek.
+                      if (!alive.expired() && scrubSeek == scrubSeekId_) finishScrubSeek();
+                  });
+}
+
+void PlayerViewModel::finishScrubSeek() {
+    scrubSeekInFlight_ = false;
+    if (!scrubPendingTime_) return;
+    const double next = *scrubPendingTime_;
+    scrubPendingTime_.reset();
+    startScrubSeek(next);
+}
+
+void PlayerViewModel::endScrub(double seconds) {
+    scrubPendingTime_.reset();
+    scrubSeekInFlight_ = false;
+    ++scrubSeekId_;
+    seek(seconds);
+}
+
+void PlayerViewModel::seekWithResume(double seconds, double resumeDelay) {
+    if (!isPlaying_) {
+        seek(seconds);
+        return;
+    }
+    if (player_->rate() > 0) player_->setRate(0);
+    assign(pendingSeekTarget_, std::optional<double>(seconds), &PlayerViewModel::pendingSeekTargetChanged);
+    player_->seek(frameAlignedTime(seconds));
+    setCurrentTime(seconds);
+    // Without media the virtual clock would otherwise run on from the old time.
+    if (virtualPlaybackAnchor_) virtualPlaybackAnchor_ = VirtualAnchor{seconds, clock_.now()};
+    seekResumeTimer_.start(resumeDelay, [this] { resumeAfterSeek(); });
+}
+
+void PlayerViewModel::resumeAfterSeek() {
+    assign(pendingSeekTarget_, std::optional<double>(), &PlayerViewModel::pendingSeekTargetChanged);
+    if (isPlaying_ && mediaPresent()) startPlayer();
+}
+
+void PlayerViewModel::stepFrame(int frames) {
+    stop();
+    if (!mediaPresent()) return;
+    // Steps go from the frame a pending seek is heading for, so quick steps add up.
+    const double from = pendingSeekTarget_ ? *pendingSeekTarget_ : playerTimeOr(currentTime_);
+    const double lastFrame = frameAlignedTime(std::max(0.0, duration_ - frameGrid_.frameDuration()));
+    const double target = frameAlignedTime(from) + frames * frameGrid_.frameDuration();
+    const double landed = frameAlignedTime(std::clamp(target, 0.0, std::max(0.0, lastFrame)));
+    assign(pendingSeekTarget_, std::optional<double>(landed), &PlayerViewModel::pendingSeekTargetChanged);
+    setCurrentTime(landed);
+    player_->seek(landed);
+}
+
+void PlayerViewModel::setRate(double rate) {
+    if (rate < 0) {
+        reversePlayback_.run(rate);
+    } else {
+        reversePlayback_.stop();
+        player_->setRate(rate);
+    }
+    setCurrentTime(playerTimeOr(currentTime_));
+}
+
+} // namespace FramewrightPlayer

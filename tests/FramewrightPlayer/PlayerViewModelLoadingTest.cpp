@@ -1,0 +1,171 @@
+#include "tests/FramewrightPlayer/PlayerViewModelFixture.h"
+
+#include <QSignalSpy>
+
+using namespace FramewrightPlayerTest;
+using FramewrightCore::EmbeddedAudioTrack;
+using FramewrightCore::MediaMetadata;
+using FramewrightPlayer::PlayerItemStatus;
+using FramewrightPlayer::PlayerViewModel;
+
+namespace {
+
+class PlayerLoadingTest : public PlayerViewModelFixture {
+protected:
+    static MediaMetadata facts(std::optional<double> duration, std::optional<double> fps = std::nullopt) {
+        MediaMetadata metadata;
+        metadata.duration = duration;
+        metadata.fps = fps;
+        metadata.channels = 2;
+        return metadata;
+    }
+    static std::vector<EmbeddedAudioTrack> tracks(int count) {
+        std::vector<EmbeddedAudioTrack> list;
+        for (int id = 0; id < count; ++id) list.push_back({id, "Stéréo", 2, std::nullopt, "aac"});
+        return list;
+    }
+    std::filesystem::path audioFile = folder.write("voice.wav", "not read by the fake");
+};
+
+TEST_F(PlayerLoadingTest, LoadingInstallsTheCanonicalFileAndPublishesItsFacts) {
+    vm().setVideoURL(folder.path() / "." / "clip.mp4");
+    ASSERT_EQ(player->items.size(), 1u);
+    EXPECT_EQ(player->items[0].file, std::filesystem::canonical(mediaFile));
+    EXPECT_EQ(vm().currentItem(), 1u);
+    EXPECT_TRUE(vm().hasTimeObserver());
+    MediaMetadata metadata = facts(12.0, 30.0);
+    metadata.width = 1080;
+    metadata.height = 1920;
+    inspector->answerProbe(0, metadata);
+    EXPECT_EQ(vm().mediaMetadata(), metadata);
+    EXPECT_EQ(vm().duration(), 12.0);
+    EXPECT_EQ(vm().detectedFPS(), 30.0);
+    EXPECT_EQ(vm().videoNaturalSize(), QSize(1080, 1920));
+    EXPECT_EQ(vm().frameGrid(), (FramewrightPlayer::FrameGrid{30000, 1000}));
+    ASSERT_EQ(inspector->trackReads.size(), 1u);
+    inspector->answerTracks(0, tracks(2));
+    EXPECT_EQ(vm().embeddedAudioTracks().size(), 2u);
+    EXPECT_EQ(player->selectedTracks, std::vector<int>({0}));
+}
+
+TEST_F(PlayerLoadingTest, WritingTheSameFileAgainReloadsIt) {
+    vm().setVideoURL(mediaFile);
+    vm().setVideoURL(mediaFile);
+    EXPECT_EQ(player->items.size(), 2u);
+    EXPECT_EQ(inspector->probes.size(), 2u);
+}
+
+TEST_F(PlayerLoadingTest, AProbeWithoutARateKeepsTheFormerRateButTheGridFallsBackTo25) {
+    loadMedia(10.0, 30.0, 600);
+    loadMedia(8.0);
+    EXPECT_EQ(vm().detectedFPS(), 30.0);
+    EXPECT_EQ(vm().frameGrid(), (FramewrightPlayer::FrameGrid{25000, 1000}));
+    EXPECT_EQ(vm().duration(), 8.0);
+}
+
+TEST_F(PlayerLoadingTest, ALateResultOfAnEarlierLoadIsDropped) {
+    vm().setVideoURL(mediaFile);
+    vm().setVideoURL(mediaFile);
+    inspector->answerProbe(1, facts(20.0));
+    inspector->answerProbe(0, facts(99.0)); // the first load's probe comes back last
+    EXPECT_EQ(vm().duration(), 20.0);
+    ASSERT_EQ(inspector->trackReads.size(), 1u);
+    vm().setVideoURL(mediaFile);
+    inspector->answerTracks(0, tracks(3)); // for the second load, now stale
+    EXPECT_TRUE(vm().embeddedAudioTracks().empty());
+}
+
+TEST_F(PlayerLoadingTest, TheInitialSeekWaitsForAReadyItemAndItsFrameGrid) {
+    vm().setInitialSeekTime(12.5);
+    vm().setVideoURL(mediaFile);
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 12.5);
+    EXPECT_EQ(vm().pendingSeekTarget(), 12.5);
+    player->reportStatus(PlayerItemStatus::readyToPlay);
+    EXPECT_TRUE(player->seekTargets.empty());
+    inspector->answerProbe(0, facts(60.0, 25.0));
+    EXPECT_FALSE(vm().initialSeekTime());
+    ASSERT_EQ(player->seekTargets.size(), 1u);
+    EXPECT_DOUBLE_EQ(player->seekTargets[0], 12.52); // 312.5 frames become 313
+}
+
+TEST_F(PlayerLoadingTest, AFailedItemIsPublishedAndKeepsTheInitialSeek) {
+    vm().setInitialSeekTime(3.0);
+    vm().setVideoURL(mediaFile);
+    QSignalSpy failures(&vm(), &PlayerViewModel::loadFailedChanged);
+    player->reportStatus(PlayerItemStatus::failed, "unrecognized file format");
+    EXPECT_TRUE(vm().loadFailed());
+    EXPECT_EQ(failures.count(), 1);
+    EXPECT_EQ(vm().initialSeekTime(), 3.0);
+    vm().setVideoURL(mediaFile);
+    EXPECT_FALSE(vm().loadFailed());
+}
+
+TEST_F(PlayerLoadingTest, OnlyExistingLocalFilesByAbsolutePathReachThePlayer) {
+    const std::filesystem::path refused[] = {"clip.mp4", "https://example.com/clip.mp4", folder / "missing.mp4",
+                                             folder.path()};
+    for (const auto& file : refused) {
+        vm().setVideoURL(file);
+        EXPECT_TRUE(vm().loadFailed()) << file;
+    }
+    EXPECT_TRUE(player->items.empty());
+    EXPECT_TRUE(inspector->probes.empty());
+}
+
+TEST_F(PlayerLoadingTest, AnExternalAudioFilePlaysInPlaceOfTheOwnSoundUntilThePictureEnds) {
+    loadMedia(60.0);
+    vm().seek(10.01);
+    vm().setExternalAudioURL(audioFile);
+    ASSERT_EQ(inspector->probes.size(), 1u);
+    inspector->answerProbe(0, facts(60.0));
+    inspector->answerProbe(0, facts(75.0));
+    const auto& combined = player->items.back();
+    EXPECT_EQ(combined.externalAudio, std::filesystem::canonical(audioFile));
+    EXPECT_EQ(combined.endTime, 60.0);
+    EXPECT_DOUBLE_EQ(*combined.startTime, 10.0);
+    EXPECT_EQ(vm().currentItem(), player->items.size());
+}
+
+TEST_F(PlayerLoadingTest, AnAudioFileThatCannotBeCombinedFallsBackToTheOwnSound) {
+    loadMedia(60.0);
+    vm().setExternalAudioURL(folder / "gone.wav");
+    EXPECT_FALSE(vm().externalAudioURL());
+    EXPECT_FALSE(player->items.back().externalAudio);
+    vm().setExternalAudioURL(audioFile);
+    inspector->answerProbe(0, facts(60.0));
+    inspector->answerProbe(0, facts(std::nullopt));
+    EXPECT_FALSE(vm().externalAudioURL());
+    EXPECT_FALSE(player->items.back().externalAudio);
+}
+
+TEST_F(PlayerLoadingTest, ACombinationOvertakenByANewerChoiceIsDropped) {
+    loadMedia(60.0);
+    vm().setExternalAudioURL(audioFile);
+    vm().setExternalAudioURL(std::nullopt);
+    const auto items = player->items.size();
+    inspector->answerProbe(0, facts(60.0));
+    EXPECT_TRUE(inspector->probes.empty()); // the audio file is never probed
+    EXPECT_EQ(player->items.size(), items);
+}
+
+TEST_F(PlayerLoadingTest, EmbeddedTrackChoiceIsClampedAndWaitsWhileExternalAudioPlays) {
+    loadMedia(60.0);
+    inspector->answerTracks(0, tracks(3));
+    vm().setSelectedEmbeddedTrackIndex(1);
+    vm().setSelectedEmbeddedTrackIndex(9);
+    EXPECT_EQ(player->selectedTracks, std::vector<int>({0, 1, 2}));
+    vm().setExternalAudioURL(audioFile);
+    player->selectedTracks.clear();
+    vm().setSelectedEmbeddedTrackIndex(1);
+    EXPECT_TRUE(player->selectedTracks.empty());
+    vm().setExternalAudioURL(std::nullopt);
+    EXPECT_EQ(player->selectedTracks, std::vector<int>({1}));
+    EXPECT_FALSE(player->items.back().externalAudio);
+}
+
+TEST_F(PlayerLoadingTest, ExternalAudioWithoutAVideoIsOnlyStored) {
+    vm().setExternalAudioURL(audioFile);
+    EXPECT_TRUE(player->items.empty());
+    EXPECT_EQ(vm().externalAudioURL(), audioFile);
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+// The playback model on a real libmpv with null video and audio outputs, on generated media.
+#include "FramewrightPlayer/MpvPlayer.h"
+#include "FramewrightPlayer/PlayerViewModel.h"
+#include "Platform/MainQueue.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestMedia.h"
+
+#include <gtest/gtest.h>
+#include <mpv/client.h>
+
+#include <cmath>
+
+using FramewrightCore::LoopRegion;
+using FramewrightPlayer::MpvPlayer;
+using FramewrightPlayer::PlayerViewModel;
+
+namespace {
+
+constexpr double timeout = 20.0;
+
+class PlayerOnMpvTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        media = new TestSupport::TempDir();
+        TestMedia::MediaSpec video;
+        video.video = TestMedia::VideoSpec{.frameCount = 50, .shots = {{0, {200, 0, 0}}, {25, {0, 0, 200}}}};
+        video.audioTracks.push_back({.channels = 2, .language = "fra"});
+        video.audioTracks.push_back({.channels = 6, .codec = TestMedia::AudioCodec::AC3, .language = "eng"});
+        TestMedia::writeMedia(*media / "two-tracks.mp4", video);
+        TestMedia::MediaSpec sound;
+        sound.audioTracks.push_back({.durationSeconds = 3.0, .codec = TestMedia::AudioCodec::PCM16});
+        TestMedia::writeMedia(*media / "voice.wav", sound);
+    }
+    static void TearDownTestSuite() { delete media; }
+
+    PlayerOnMpvTest() {
+        auto player = std::make_unique<MpvPlayer>(MpvPlayer::Options{"null", "null"}, scheduler);
+        mpv = player.get();
+        PlayerViewModel::Services services;
+        services.defaults = &defaults;
+        services.clock = &clock;
+        services.scheduler = &scheduler;
+        vm = std::make_unique<PlayerViewModel>(std::move(player), services);
+    }
+
+    bool waitFor(const std::function<bool()>& condition) {
+        return Platform::MainQueue::drainUntil(condition, timeout);
+    }
+
+    void loadAndWait(const std::filesystem::path& file) {
+        ready = false;
+        vm->setVideoURL(file);
+        itemStatus = vm->player().observeItemStatus(vm->currentItem(), [this](auto status, const std::string&) {
+            ready = status == FramewrightPlayer::PlayerItemStatus::readyToPlay;
+        });
+        ASSERT_TRUE(waitFor([&] { return ready && vm->mediaMetadata() && !vm->embeddedAudioTracks().empty(); }));
+    }
+
+    // Seeks and waits until the player stands on the target.
+    void landSeek(double seconds) {
+        vm->seek(seconds);
+        ASSERT_TRUE(waitFor([&] { return !vm->pendingSeekTarget(); }));
+    }
+
+    std::string mpvProperty(const char* name) const {
+        char* text = mpv_get_property_string(mpv->handle(), name);
+        std::string value = text ? text : "";
+        mpv_free(text);
+        return value;
+    }
+
+    static TestSupport::TempDir* media;
+    TestSupport::TempDir folder;
+    Platform::Defaults defaults{folder / "defaults.json"};
+    Platform::ManualClock clock;
+    Platform::ManualScheduler scheduler{clock};
+    MpvPlayer* mpv = nullptr;
+    std::unique_ptr<PlayerViewModel> vm;
+    Platform::Connection itemStatus;
+    bool ready = false;
+};
+
+TestSupport::TempDir* PlayerOnMpvTest::media = nullptr;
+
+TEST_F(PlayerOnMpvTest, LoadsAVideoWithItsFactsAndAudioTracks) {
+    loadAndWait(*media / "two-tracks.mp4");
+    EXPECT_NEAR(vm->duration(), 2.0, 0.02);
+    EXPECT_EQ(vm->detectedFPS(), 25.0);
+    EXPECT_EQ(vm->videoNaturalSize(), QSize(160, 90));
+    ASSERT_EQ(vm->embeddedAudioTracks().size(), 2u);
+    EXPECT_EQ(vm->embeddedAudioTracks()[1].channels, 6);
+    EXPECT_FALSE(vm->loadFailed());
+}
+
+TEST_F(PlayerOnMpvTest, LoadsAnAudioFile) {
+    loadAndWait(*media / "voice.wav");
+    EXPECT_NEAR(vm->duration(), 3.0, 0.01);
+    EXPECT_EQ(vm->videoNaturalSize(), QSize(0, 0));
+    landSeek(1.5);
+    EXPECT_NEAR(mpv->currentTime(), 1.52, 1e-3); // 37.5 frames of the 25 fps fallback grid become 38
+}
+
+TEST_F(PlayerOnMpvTest, ExactSeeksAndFrameStepsLandOnWholeFrames) {
+    loadAndWait(*media / "two-tracks.mp4");
+    landSeek(1.02);
+    EXPECT_NEAR(mpv->currentTime(), 1.04, 1e-3);
+    vm->stepFrame(1);
+    ASSERT_TRUE(waitFor([&] { return !vm->pendingSeekTarget(); }));
+    EXPECT_NEAR(mpv->currentTime(), 1.08, 1e-3);
+    vm->stepFrame(-1);
+    vm->stepFrame(-1);
+    ASSERT_TRUE(waitFor([&] { return !vm->pendingSeekTarget(); }));
+    EXPECT_NEAR(mpv->currentTime(), 1.0, 1e-3);
+    EXPECT_DOUBLE_EQ(vm->currentTime(), 1.0);
+}
+
+TEST_F(PlayerOnMpvTest, PlaybackWrapsAtTheLoopEnd) {
+    loadAndWait(*media / "two-tracks.mp4");
+    vm->setLoopRegion(LoopRegion{0.4, 0.8});
+    landSeek(0.6);
+    int restarts = 0;
+    QObject::connect(vm.get(), &PlayerViewModel::pendingSeekTargetChanged, [&] {
+        if (vm->pendingSeekTarget() == 0.4) ++restarts;
+    });
+    vm->play();
+    ASSERT_TRUE(waitFor([&] { return restarts == 2; }));
+    EXPECT_TRUE(vm->isLooping());
+    const double now = mpv->currentTime();
+    EXPECT_GE(now, 0.39);
+    EXPECT_LE(now, 0.85);
+    vm->stop();
+    EXPECT_FALSE(vm->isLooping());
+}
+
+TEST_F(PlayerOnMpvTest, ChoosesTheAudibleTrack) {
+    loadAndWait(*media / "two-tracks.mp4");
+    EXPECT_EQ(mpvProperty("aid"), "1");
+    vm->setSelectedEmbeddedTrackIndex(1);
+    EXPECT_EQ(mpvProperty("aid"), "2");
+}
+
+TEST_F(PlayerOnMpvTest, PlaysASeparateAudioFileUntilThePictureEnds) {
+    loadAndWait(*media / "two-tracks.mp4");
+    vm->setExternalAudioURL(*media / "voice.wav");
+    ASSERT_TRUE(waitFor([&] { return mpvProperty("current-tracks/audio/external") == "yes"; }));
+    EXPECT_EQ(mpvProperty("current-tracks/audio/external-filename"),
+              std::filesystem::canonical(*media / "voice.wav").string());
+    EXPECT_EQ(std::stod(mpvProperty("end")), vm->duration());
+    vm->setExternalAudioURL(std::nullopt);
+    ASSERT_TRUE(waitFor([&] { return mpvProperty("current-tracks/audio/external") == "no"; }));
+}
+
+TEST_F(PlayerOnMpvTest, VolumeAndMuteReachThePlayer) {
+    vm->setVolume(0.5f);
+    vm->setMuted(true);
+    EXPECT_EQ(mpvProperty("volume"), "50.000000");
+    EXPECT_EQ(mpvProperty("mute"), "yes");
+}
+
+TEST_F(PlayerOnMpvTest, PlaysOnAVirtualClockWithoutMedia) {
+    vm->seek(3.0);
+    vm->play();
+    scheduler.advance(1.0);
+    EXPECT_NEAR(vm->currentTime(), 4.0, 1.0 / 60.0);
+    EXPECT_TRUE(std::isnan(mpv->currentTime()));
+}
+
+TEST_F(PlayerOnMpvTest, TheLastLoadWinsOverAnEarlierOne) {
+    vm->setVideoURL(*media / "two-tracks.mp4");
+    vm->setVideoURL(*media / "voice.wav");
+    ASSERT_TRUE(waitFor([&] { return vm->embeddedAudioTracks().size() == 1; }));
+    EXPECT_EQ(vm->mediaMetadata()->fileName, "voice.wav");
+    EXPECT_NEAR(vm->duration(), 3.0, 0.01);
+}
+
+TEST_F(PlayerOnMpvTest, AFileThatIsNoMediaFailsToLoad) {
+    const auto junk = folder.write("junk.mp4", "definitely not a movie");
+    vm->setVideoURL(junk);
+    ASSERT_TRUE(waitFor([&] { return vm->loadFailed(); }));
+}
+
+} // namespace

@@ -1,0 +1,307 @@
+#include "tests/FramewrightPlayer/PlayerViewModelFixture.h"
+
+#include <QSignalSpy>
+
+using namespace FramewrightPlayerTest;
+using FramewrightCore::LoopRegion;
+using FramewrightPlayer::PlayerViewModel;
+
+namespace {
+
+class PlayerTransportTest : public PlayerViewModelFixture {};
+
+TEST_F(PlayerTransportTest, SeeksLandOnTheInitialFrameGridAndPublishTheTargetAtOnce) {
+    loadMedia(10.0);
+    player->seekTargets.clear();
+    vm().seek(1.02);
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 1.02);
+    EXPECT_EQ(vm().pendingSeekTarget(), 1.02);
+    EXPECT_DOUBLE_EQ(vm().effectiveTime(), 1.02);
+    vm().seek(1.019);
+    ASSERT_EQ(player->seekTargets.size(), 2u);
+    EXPECT_DOUBLE_EQ(player->seekTargets[0], 624.0 / 600.0);
+    EXPECT_DOUBLE_EQ(player->seekTargets[1], 600.0 / 600.0);
+}
+
+TEST_F(PlayerTransportTest, SeeksFollowTheFrameGridOfTheLoadedMedia) {
+    loadMedia(10.0, 30.0, 600); // 20 ticks of 1/600 s per frame
+    EXPECT_EQ(vm().frameGrid(), (FramewrightPlayer::FrameGrid{600, 20}));
+    player->seekTargets.clear();
+    vm().seek(0.05); // 1.5 frames: the half goes away from zero
+    EXPECT_DOUBLE_EQ(player->seekTargets.back(), 40.0 / 600.0);
+}
+
+TEST_F(PlayerTransportTest, APendingTargetIsPublishedUntilThePlayerComesWithinATenthOfASecond) {
+    loadMedia(10.0);
+    vm().seek(0.2);
+    player->firePeriodic(0.1); // exactly 0.1 away: still pending
+    EXPECT_EQ(vm().pendingSeekTarget(), 0.2);
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 0.2);
+    player->firePeriodic(0.15);
+    EXPECT_FALSE(vm().pendingSeekTarget());
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 0.2);
+    player->firePeriodic(0.31);
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 0.31);
+}
+
+TEST_F(PlayerTransportTest, EqualWritesDoNotNotify) {
+    QSignalSpy timeChanges(&vm(), &PlayerViewModel::currentTimeChanged);
+    vm().setCurrentTime(3.0);
+    vm().setCurrentTime(3.0);
+    EXPECT_EQ(timeChanges.count(), 1);
+}
+
+TEST_F(PlayerTransportTest, PlayStartsThePlayerOnlyWhenItsStartSeekLands) {
+    loadMedia(10.0);
+    vm().seek(2.0);
+    player->landAllSeeks();
+    vm().play();
+    EXPECT_TRUE(vm().isPlaying());
+    EXPECT_DOUBLE_EQ(vm().playbackStartTime(), 2.0);
+    EXPECT_FALSE(vm().hasTimeObserver());
+    EXPECT_EQ(player->rate(), 0.0);
+    player->landNextSeek();
+    EXPECT_EQ(player->rate(), 1.0);
+}
+
+TEST_F(PlayerTransportTest, StopBeforeTheStartSeekLandsLeavesThePlayerPaused) {
+    loadMedia(10.0);
+    vm().play();
+    vm().stop();
+    player->landAllSeeks();
+    EXPECT_EQ(player->rate(), 0.0);
+    EXPECT_TRUE(vm().hasTimeObserver());
+    EXPECT_EQ(player->periodic.begin()->second.interval, 0.1);
+}
+
+TEST_F(PlayerTransportTest, StopWhileStoppedChangesNothing) {
+    vm().setReturnToStartOnStop(true);
+    loadMedia(10.0);
+    vm().removeTimeObserver();
+    player->seekTargets.clear();
+    vm().stop();
+    EXPECT_FALSE(vm().hasTimeObserver());
+    EXPECT_TRUE(player->seekTargets.empty());
+}
+
+TEST_F(PlayerTransportTest, StopReturnsToTheStartWhenAsked) {
+    vm().setReturnToStartOnStop(true);
+    loadMedia(10.0);
+    vm().seek(1.0);
+    player->landAllSeeks();
+    vm().play();
+    player->landAllSeeks();
+    player->time = 4.0;
+    vm().stop();
+    EXPECT_FALSE(vm().isPlaying());
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 1.0);
+    EXPECT_DOUBLE_EQ(player->seekTargets.back(), 1.0);
+}
+
+TEST_F(PlayerTransportTest, OnlyLoopsLongerThanATenthOfASecondAreActive) {
+    loadMedia(10.0);
+    const struct {
+        LoopRegion loop;
+        bool active;
+    } cases[] = {{{0.0, 0.1}, false}, {{5.0, 5.1}, false}, {{2.0, 2.1}, true}, {{4.0, 3.0}, false}};
+    for (const auto& c : cases) {
+        vm().stop();
+        vm().setLoopRegion(c.loop);
+        vm().play();
+        player->landAllSeeks();
+        EXPECT_EQ(vm().isLooping(), c.active) << c.loop.start << "-" << c.loop.end;
+        EXPECT_EQ(vm().hasBoundaryObserver(), c.active) << c.loop.start << "-" << c.loop.end;
+    }
+}
+
+TEST_F(PlayerTransportTest, CrossingTheLoopEndRestartsAtTheLoopStart) {
+    loadMedia(10.0);
+    vm().setLoopRegion(LoopRegion{1.0, 2.0});
+    vm().play();
+    player->landAllSeeks();
+    ASSERT_EQ(player->boundaries.size(), 1u);
+    EXPECT_DOUBLE_EQ(player->boundaries.begin()->second.time, 2.0);
+    player->fireBoundary();
+    EXPECT_EQ(player->rate(), 0.0);
+    EXPECT_EQ(vm().pendingSeekTarget(), 1.0);
+    EXPECT_DOUBLE_EQ(player->seekTargets.back(), 1.0);
+    player->landAllSeeks();
+    EXPECT_FALSE(vm().pendingSeekTarget());
+    EXPECT_EQ(player->rate(), 1.0);
+    EXPECT_TRUE(vm().hasBoundaryObserver());
+}
+
+TEST_F(PlayerTransportTest, ARemovedLoopIsNotRestartedByItsOldBoundary) {
+    loadMedia(10.0);
+    vm().setLoopRegion(LoopRegion{1.0, 2.0});
+    vm().play();
+    player->landAllSeeks();
+    const auto seeks = player->seekTargets.size();
+    vm().setLoopRegion(std::nullopt);
+    player->fireBoundary();
+    EXPECT_EQ(player->seekTargets.size(), seeks);
+    EXPECT_EQ(player->rate(), 1.0);
+}
+
+TEST_F(PlayerTransportTest, ScrubKeepsOneSeekInFlightAndReplaysOnlyTheNewestTarget) {
+    loadMedia(10.0);
+    player->seekTargets.clear();
+    vm().scrub(1);
+    vm().scrub(2);
+    vm().scrub(3);
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 3);
+    EXPECT_EQ(player->seekTargets, std::vector<double>({1}));
+    player->landNextSeek();
+    EXPECT_EQ(player->seekTargets, std::vector<double>({1, 3}));
+    player->landNextSeek();
+    EXPECT_EQ(player->seekTargets.size(), 2u);
+}
+
+TEST_F(PlayerTransportTest, ScrubTargetsStayWithinTheMedia) {
+    vm().scrub(4); // no media: pinned to 0
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 0);
+    loadMedia(10.0);
+    vm().scrub(-5);
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 0);
+    vm().scrub(25);
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 10);
+    vm().scrub(std::nan(""));
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 0);
+}
+
+TEST_F(PlayerTransportTest, EndScrubMakesAnExactSeekAndIgnoresTheSeekItGaveUpOn) {
+    loadMedia(10.0);
+    player->seekTargets.clear();
+    vm().scrub(1);
+    vm().scrub(2);
+    vm().endScrub(1.021);
+    EXPECT_DOUBLE_EQ(player->seekTargets.back(), 1.04);
+    vm().scrub(5); // a new drag while the abandoned seek is still out
+    player->landNextSeek();
+    vm().scrub(6);
+    EXPECT_DOUBLE_EQ(player->seekTargets.back(), 5); // 6 waits for the drag's own seek
+}
+
+TEST_F(PlayerTransportTest, SeekWithResumeResumesAfterTheLastCallsDelay) {
+    loadMedia(10.0);
+    vm().play();
+    player->landAllSeeks();
+    vm().seekWithResume(3.0, 0.5);
+    EXPECT_EQ(player->rate(), 0.0);
+    scheduler.advance(0.3);
+    vm().seekWithResume(4.0, 0.5);
+    scheduler.advance(0.3);
+    EXPECT_EQ(player->rate(), 0.0);
+    EXPECT_EQ(vm().pendingSeekTarget(), 4.0);
+    scheduler.advance(0.25);
+    EXPECT_EQ(player->rate(), 1.0);
+    EXPECT_FALSE(vm().pendingSeekTarget());
+    EXPECT_TRUE(vm().isPlaying());
+}
+
+TEST_F(PlayerTransportTest, SeekWithResumeWhileStoppedIsAPlainSeek) {
+    loadMedia(10.0);
+    vm().seekWithResume(3.0, 0.5);
+    EXPECT_DOUBLE_EQ(player->seekTargets.back(), 3.0);
+    scheduler.advance(1.0);
+    EXPECT_EQ(player->rate(), 0.0);
+    EXPECT_EQ(vm().pendingSeekTarget(), 3.0);
+}
+
+TEST_F(PlayerTransportTest, FrameStepsMoveOneFrameOnTheGridAndAddUp) {
+    loadMedia(10.0, 25.0);
+    vm().seek(1.0);
+    vm().stepFrame(1);
+    vm().stepFrame(1);
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 1.08);
+    EXPECT_DOUBLE_EQ(player->seekTargets.back(), 1.08);
+    vm().stepFrame(-1);
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 1.04);
+    vm().seek(0);
+    vm().stepFrame(-1);
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 0);
+    vm().seek(9.99);
+    vm().stepFrame(1);
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 9.96); // the last frame
+}
+
+TEST_F(PlayerTransportTest, AFrameStepWhilePlayingStopsAndStepsFromTheReturnPoint) {
+    vm().setReturnToStartOnStop(true);
+    loadMedia(10.0, 25.0);
+    vm().seek(2.0);
+    player->landAllSeeks();
+    vm().play();
+    player->landAllSeeks();
+    player->time = 5.0;
+    vm().stepFrame(1);
+    EXPECT_FALSE(vm().isPlaying());
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 2.04);
+}
+
+TEST_F(PlayerTransportTest, VirtualPlaybackRunsOnTheClockWithoutMedia) {
+    vm().seek(3.0);
+    vm().play();
+    scheduler.advance(1.0);
+    EXPECT_NEAR(vm().currentTime(), 4.0, 1.0 / 60.0);
+    vm().stop();
+    const double stopped = vm().currentTime();
+    scheduler.advance(1.0);
+    EXPECT_DOUBLE_EQ(vm().currentTime(), stopped);
+}
+
+TEST_F(PlayerTransportTest, VirtualPlaybackWrapsInsideAnActiveLoop) {
+    vm().setLoopRegion(LoopRegion{2.0, 5.0});
+    vm().seek(4.5);
+    vm().play();
+    double lowest = 10, highest = 0;
+    for (int tick = 0; tick < 120; ++tick) {
+        scheduler.advance(1.0 / 60.0);
+        lowest = std::min(lowest, vm().currentTime());
+        highest = std::max(highest, vm().currentTime());
+    }
+    EXPECT_GE(lowest, 2.0);
+    EXPECT_LT(highest, 5.0);
+    EXPECT_LT(vm().currentTime(), 4.5);
+}
+
+TEST_F(PlayerTransportTest, VirtualPlaybackStartedAfterTheLoopNeverWraps) {
+    vm().setLoopRegion(LoopRegion{2.0, 5.0});
+    vm().seek(6.0);
+    vm().play();
+    scheduler.advance(1.0);
+    EXPECT_NEAR(vm().currentTime(), 7.0, 1.0 / 60.0);
+}
+
+TEST_F(PlayerTransportTest, EffectiveTimeReadsThePendingTargetThenThePlayer) {
+    loadMedia(10.0);
+    vm().seek(2.0);
+    player->landAllSeeks();
+    vm().play();
+    EXPECT_DOUBLE_EQ(vm().effectiveTime(), 2.0);
+    player->landAllSeeks();
+    player->time = 2.5;
+    EXPECT_DOUBLE_EQ(vm().effectiveTime(), 2.5);
+    vm().seek(7.0);
+    EXPECT_DOUBLE_EQ(vm().effectiveTime(), 7.0);
+}
+
+TEST_F(PlayerTransportTest, NegativeRatesPlayBackwardsWithOneExactSeekInFlight) {
+    loadMedia(10.0, 25.0);
+    vm().seek(5.0);
+    player->landAllSeeks();
+    player->seekTargets.clear();
+    vm().setRate(-2.0);
+    EXPECT_EQ(player->rate(), 0.0);
+    ASSERT_EQ(player->seekTargets.size(), 1u);
+    EXPECT_DOUBLE_EQ(player->seekTargets[0], 5.0);
+    clock.advance(0.1); // 0.2 s of media backwards
+    EXPECT_EQ(player->seekTargets.size(), 1u);
+    player->landNextSeek();
+    ASSERT_EQ(player->seekTargets.size(), 2u);
+    EXPECT_DOUBLE_EQ(player->seekTargets[1], 4.8);
+    vm().setRate(0);
+    player->landAllSeeks();
+    EXPECT_EQ(player->seekTargets.size(), 2u);
+}
+
+} // namespace
