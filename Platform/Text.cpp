@@ -8,6 +8,7 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#include <bitset>
 #include <memory>
 
 namespace Platform {
@@ -30,10 +31,45 @@ bool isAscii(std::string_view text) {
     return true;
 }
 
+// Code points that always make a cluster of their own (break property Other, Control or LF): the
+// break rules only join code points of the other properties. CR is left out (CR LF is one cluster).
+bool standsAlone(UChar32 c) {
+    if (c < 0x80) return c >= 0 && c != '\r';
+    if (c > 0xFFFF) return false;
+    static const auto table = [] {
+        auto alone = std::make_unique<std::bitset<0x10000>>();
+        for (UChar32 code = 0x80; code <= 0xFFFF; ++code) {
+            const auto property = u_getIntPropertyValue(code, UCHAR_GRAPHEME_CLUSTER_BREAK);
+            (*alone)[static_cast<std::size_t>(code)] =
+                property == U_GCB_OTHER || property == U_GCB_CONTROL || property == U_GCB_LF;
+        }
+        return alone;
+    }();
+    return (*table)[static_cast<std::size_t>(c)];
+}
+
+// Most subtitle text (Latin letters, accents, common punctuation) is one cluster per code point;
+// such text needs no break iterator, which costs far more than decoding.
+bool eachCodePointStandsAlone(std::string_view text) {
+    const auto length = static_cast<int32_t>(text.size());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    for (int32_t index = 0; index < length;) {
+        UChar32 c;
+        U8_NEXT(bytes, index, length, c);
+        if (!standsAlone(c)) return false;
+    }
+    return true;
+}
+
 template <class Visit> void forEachBoundary(std::string_view text, Visit&& visit) {
-    // ASCII without CR LF pairs: every byte is one grapheme.
-    if (isAscii(text) && text.find("\r\n") == std::string_view::npos) {
-        for (std::size_t i = 0; i <= text.size(); ++i) visit(i);
+    if (eachCodePointStandsAlone(text)) {
+        const auto length = static_cast<int32_t>(text.size());
+        const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+        for (int32_t index = 0; index < length;) {
+            visit(static_cast<std::size_t>(index));
+            U8_FWD_1(bytes, index, length);
+        }
+        visit(text.size());
         return;
     }
     UErrorCode status = U_ZERO_ERROR;

@@ -16,6 +16,10 @@ TEST(Text, countsGraphemeClustersNotBytesOrCodePoints) {
         {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", 1},         // thumbs up + skin tone
         {"\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7", 1},         // flag: two regional indicators
         {"a\r\nb", 3},                                   // CR LF is one cluster
+        {"a\rb\n", 4},                                   // CR and LF alone
+        {"\xC3\x87" "a va\xE2\x80\xA6 \xC2\xAB oui \xC2\xBB", 14},  // Latin-1 letters and punctuation
+        {"\xC3\xA9\xCC\x81t\xC3\xA9", 3},                       // precomposed é, then a combining accent
+        {"l\xE2\x80\x99\xC3\xA9t\xC3\xA9 \xE2\x80\x94 \xE2\x99\xAA", 9},  // typographic apostrophe, em dash, note
         {"\xD9\x85\xD9\x8E\xD8\xB1\xD9\x92\xD8\xAD\xD9\x8E\xD8\xA8\xD9\x8B\xD8\xA7", 5}, // Arabic with harakat
     };
     for (const auto& c : cases) EXPECT_EQ(Text::graphemeCount(c.text), c.count) << c.text;
