@@ -1,0 +1,114 @@
+#include "Shotmark/norms/NormsText.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace Shotmark {
+
+namespace {
+
+char32_t decodeAt(std::string_view text, int32_t& index) {
+    UChar32 c;
+    U8_NEXT(reinterpret_cast<const uint8_t*>(text.data()), index, static_cast<int32_t>(text.size()), c);
+    return c < 0 ? U'\uFFFD' : static_cast<char32_t>(c);
+}
+
+char32_t decodeBefore(std::string_view text, int32_t& index) {
+    UChar32 c;
+    U8_PREV(reinterpret_cast<const uint8_t*>(text.data()), 0, index, c);
+    return c < 0 ? U'\uFFFD' : static_cast<char32_t>(c);
+}
+
+template <class IsTrimmed> std::string_view trimWith(std::string_view text, IsTrimmed isTrimmed) {
+    int32_t begin = 0;
+    const auto length = static_cast<int32_t>(text.size());
+    while (begin < length) {
+        int32_t next = begin;
+        if (!isTrimmed(decodeAt(text, next))) break;
+        begin = next;
+    }
+    int32_t end = length;
+    while (end > begin) {
+        int32_t previous = end;
+        if (!isTrimmed(decodeBefore(text, previous))) break;
+        end = previous;
+    }
+    return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
+}
+
+} // namespace
+
+std::string_view NormsText::trimSpacesAndTabs(std::string_view text) {
+    const auto begin = text.find_first_not_of(" \t");
+    if (begin == std::string_view::npos) return text.substr(text.size());
+    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+}
+
+bool NormsText::isHorizontalSpace(char32_t codePoint) {
+    return codePoint == U'\t' || u_charType(static_cast<UChar32>(codePoint)) == U_SPACE_SEPARATOR;
+}
+
+std::string_view NormsText::trimHorizontalSpace(std::string_view text) {
+    return trimWith(text, isHorizontalSpace);
+}
+
+bool NormsText::lastCharacterIsOneOf(std::string_view text, std::string_view asciiCandidates) {
+    if (text.empty() || asciiCandidates.find(text.back()) == std::string_view::npos) return false;
+    // A final ASCII mark makes a character of its own unless a prepended mark joins it (the only
+    // break rule that can glue a code point to such a mark); no break iterator needed.
+    auto index = static_cast<int32_t>(text.size()) - 1;
+    if (index == 0) return true;
+    const auto before = decodeBefore(text, index);
+    return u_getIntPropertyValue(static_cast<UChar32>(before), UCHAR_GRAPHEME_CLUSTER_BREAK) != U_GCB_PREPEND;
+}
+
+char32_t NormsText::firstCodePoint(std::string_view text) {
+    int32_t index = 0;
+    return text.empty() ? U'\0' : decodeAt(text, index);
+}
+
+char32_t NormsText::firstCodePointNotIn(std::string_view text, std::u32string_view skipped) {
+    for (int32_t index = 0; index < static_cast<int32_t>(text.size());) {
+        const auto c = decodeAt(text, index);
+        if (skipped.find(c) == std::u32string_view::npos) return c;
+    }
+    return U'\0';
+}
+
+bool NormsText::isLowercase(char32_t codePoint) {
+    return u_hasBinaryProperty(static_cast<UChar32>(codePoint), UCHAR_LOWERCASE);
+}
+
+bool NormsText::isUppercase(char32_t codePoint) {
+    return u_hasBinaryProperty(static_cast<UChar32>(codePoint), UCHAR_UPPERCASE);
+}
+
+bool NormsText::startsWithLowercaseLetter(std::string_view text) {
+    return !text.empty() && isLowercase(firstCodePoint(text));
+}
+
+bool NormsText::startsWithUppercaseLetter(std::string_view text) {
+    return !text.empty() && isUppercase(firstCodePoint(text));
+}
+
+std::string NormsText::replacingAll(std::string_view text, std::string_view what, std::string_view by) {
+    std::string replaced;
+    std::size_t copied = 0;
+    for (auto at = text.find(what); at != std::string_view::npos; at = text.find(what, copied)) {
+        (replaced += text.substr(copied, at - copied)) += by;
+        copied = at + what.size();
+    }
+    return replaced += text.substr(copied);
+}
+
+std::string NormsText::fixed(double value, int decimals) {
+    char buffer[400];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return written.ec == std::errc() ? std::string(buffer, written.ptr) : std::string();
+}
+
+} // namespace Shotmark

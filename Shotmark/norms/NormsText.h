@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Shotmark {
+
+// Text rules shared by the checks and fixes. A character is a grapheme cluster; its letter
+// properties are those of its first code point.
+struct NormsText {
+    // Removes spaces and tabs (nothing else) from both ends.
+    static std::string_view trimSpacesAndTabs(std::string_view text);
+    // Removes horizontal white space (space separators and tabs, never line breaks) from both ends.
+    static std::string_view trimHorizontalSpace(std::string_view text);
+    static bool isHorizontalSpace(char32_t codePoint);
+
+    // The last character is exactly one of the single-character texts in `candidates` (all ASCII).
+    static bool lastCharacterIsOneOf(std::string_view text, std::string_view asciiCandidates);
+    static bool startsWithLowercaseLetter(std::string_view text);
+    static bool startsWithUppercaseLetter(std::string_view text);
+
+    static char32_t firstCodePoint(std::string_view text);
+    // The first code point that is not in `skipped`; U+0000 when there is none.
+    static char32_t firstCodePointNotIn(std::string_view text, std::u32string_view skipped);
+    static bool isLowercase(char32_t codePoint);
+    static bool isUppercase(char32_t codePoint);
+
+    // Every occurrence of `what`, left to right without overlaps, replaced by `by`.
+    static std::string replacingAll(std::string_view text, std::string_view what, std::string_view by);
+
+    // C "%.Nf" in the C locale, whatever the process locale.
+    static std::string fixed(double value, int decimals);
+};
+
+} // namespace Shotmark

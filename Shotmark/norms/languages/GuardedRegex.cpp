@@ -1,0 +1,29 @@
+#include "Shotmark/norms/languages/GuardedRegex.h"
+
+namespace Shotmark {
+
+GuardedRegex::GuardedRegex(std::string_view pattern, Platform::RegexOptions options,
+                           std::vector<std::string> fragments, std::source_location where)
+    : regex_(pattern, options, where), fragments_(std::move(fragments)) {}
+
+bool GuardedRegex::mayMatch(std::string_view text) const {
+    for (const auto& fragment : fragments_)
+        if (text.find(fragment) != std::string_view::npos) return true;
+    return false;
+}
+
+bool GuardedRegex::search(std::string_view text) const {
+    return mayMatch(text) && regex_.search(text);
+}
+
+std::vector<Platform::Regex::Match> GuardedRegex::allMatches(std::string_view text) const {
+    if (!mayMatch(text)) return {};
+    return regex_.allMatches(text);
+}
+
+std::string GuardedRegex::replaceAll(std::string_view text, std::string_view replacement) const {
+    if (!mayMatch(text)) return std::string(text);
+    return regex_.replaceAll(text, replacement);
+}
+
+} // namespace Shotmark

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Platform/Regex.h"
+
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Shotmark {
+
+// A regular expression behind a cheap test: every match contains one of `fragments`, so a text that
+// holds none of them cannot match and is answered without a matcher. Validation runs the packs'
+// patterns on every subtitle, and most lines hold none of the few marks they look for.
+class GuardedRegex {
+public:
+    GuardedRegex(std::string_view pattern, Platform::RegexOptions options, std::vector<std::string> fragments,
+                 std::source_location where = std::source_location::current());
+
+    bool search(std::string_view text) const;
+    std::vector<Platform::Regex::Match> allMatches(std::string_view text) const;
+    std::string replaceAll(std::string_view text, std::string_view replacement) const;
+
+    const Platform::Regex& regex() const { return regex_; }
+
+private:
+    bool mayMatch(std::string_view text) const;
+
+    Platform::Regex regex_;
+    std::vector<std::string> fragments_;
+};
+
+} // namespace Shotmark

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Platform/Regex.h"
+
+#include <cstddef>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace Shotmark {
+
+// A pack's words that must not end line 1, as the case-insensitive pattern
+// "\b(word|...|stem[''][^\s]*)\s*$" (a stem stands for an elided word such as "qu'il").
+//
+// The pattern decides every match. It tries its whole alternation at each word boundary of the
+// line, which costs microseconds per line, so lines that cannot match are answered first: a match
+// lies inside the last white-space-separated token, and without an apostrophe it is exactly that
+// token's trailing run of word characters, which must then fold to a listed word.
+class HangingWordPattern {
+public:
+    HangingWordPattern(const std::vector<std::string_view>& words,
+                       const std::vector<std::string_view>& elisionStems = {},
+                       std::source_location where = std::source_location::current());
+
+    // The pattern finds a match in the (untrimmed) line.
+    bool matches(std::string_view line) const;
+
+    const Platform::Regex& regex() const { return regex_; }
+
+private:
+    bool lastWordMayBeListed(std::string_view token) const;
+
+    Platform::Regex regex_;
+    std::unordered_set<std::string> foldedWords_;
+    std::size_t longestFoldedWord_ = 0;
+    bool hasElisions_ = false;
+};
+
+} // namespace Shotmark

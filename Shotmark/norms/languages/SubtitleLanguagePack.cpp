@@ -1,0 +1,40 @@
+#include "Shotmark/norms/languages/SubtitleLanguagePack.h"
+
+#include "Shotmark/norms/languages/FrenchLanguagePack.h"
+
+#include "Platform/Text.h"
+
+#include <map>
+#include <memory>
+
+namespace Shotmark {
+
+namespace {
+
+using PackTable = std::map<std::string, std::unique_ptr<const SubtitleLanguagePack>, std::less<>>;
+
+const PackTable& packTable() {
+    static const PackTable table = [] {
+        PackTable packs;
+        packs.emplace("fr", std::make_unique<FrenchLanguagePack>());
+        return packs;
+    }();
+    return table;
+}
+
+const SubtitleLanguagePack* packForKey(std::string_view key) {
+    const auto& table = packTable();
+    const auto found = table.find(key);
+    return found == table.end() ? nullptr : found->second.get();
+}
+
+} // namespace
+
+const SubtitleLanguagePack& languagePack(std::string_view languageTag) {
+    if (const auto* pack = packForKey(languageTag)) return *pack;
+    const auto prefix = Platform::Text::lower(languageTag.substr(0, languageTag.find('-')));
+    if (const auto* pack = packForKey(prefix)) return *pack;
+    return *packForKey("fr");
+}
+
+} // namespace Shotmark
