@@ -1,0 +1,126 @@
+#include "Shotmark/norms/ATAAValidation.h"
+
+#include "Shotmark/norms/EntryValidation.h"
+#include "Shotmark/norms/NormsText.h"
+#include "Shotmark/norms/languages/SubtitleLanguagePack.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Shotmark {
+
+namespace {
+
+using Level = ATAAIssue::Level;
+
+void raise(std::optional<Level>& level, Level to) {
+    if (!level || ATAAIssue::isMoreSevere(to, *level)) level = to;
+}
+
+std::vector<ATAAIssue> filtered(const std::vector<ATAAIssue>& issues, auto keep) {
+    std::vector<ATAAIssue> kept;
+    std::copy_if(issues.begin(), issues.end(), std::back_inserter(kept), keep);
+    return kept;
+}
+
+double linearised(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+ATAAValidation validateWithPack(const SubtitleEntry& entry, const SubtitleEntry* previous,
+                                const SubtitleEntry* next, const ATAAProfile& profile, bool smeExtended,
+                                std::optional<double> mediaDuration, const SortedCutPoints& cutPoints,
+                                const ValidationContext& context, const SubtitleLanguagePack& pack) {
+    EntryValidation validation(entry, profile, context);
+    validation.checkMediaBounds(mediaDuration);
+    validation.checkDuration();
+    validation.checkGap(next);
+    validation.checkLineLength();
+    validation.checkReadingSpeed();
+    validation.checkCharacters();
+    validation.addLanguageFindings(pack, previous);
+    validation.checkLineShape();
+    validation.checkDialogueDashes();
+    validation.checkCutSafety(cutPoints);
+    validation.checkSme(smeExtended);
+    return ATAAValidation(validation.takeIssues());
+}
+
+} // namespace
+
+ATAAValidation::ATAAValidation(std::vector<ATAAIssue> issues) : issues_(std::move(issues)) {
+    for (const auto& issue : issues_) {
+        if (issue.level == Level::error) ++errorCount_;
+        if (issue.level == Level::warning) ++warningCount_;
+        raise(issue.kind == ATAAIssue::Kind::text ? textLevel_ : timingLevel_, issue.level);
+    }
+    level_ = errorCount_ > 0 ? Level::error : warningCount_ > 0 ? Level::warning : Level::info;
+}
+
+std::vector<ATAAIssue> ATAAValidation::issuesOfLevel(Level level) const {
+    return filtered(issues_, [level](const ATAAIssue& issue) { return issue.level == level; });
+}
+
+std::vector<ATAAIssue> ATAAValidation::issuesOfKind(ATAAIssue::Kind kind) const {
+    return filtered(issues_, [kind](const ATAAIssue& issue) { return issue.kind == kind; });
+}
+
+ATAAValidation ATAAValidation::removingSuppressed(const std::set<std::string>& suppressed) const {
+    if (suppressed.empty()) return *this;
+    return ATAAValidation(filtered(
+        issues_, [&](const ATAAIssue& issue) { return !issue.key || !suppressed.contains(*issue.key); }));
+}
+
+std::string ATAAValidation::millisecondsText(double seconds) {
+    // Adding zero turns a rounded -0 into 0.
+    const double milliseconds = std::round(seconds * 1000.0) + 0.0;
+    return (std::isfinite(milliseconds) ? NormsText::fixed(milliseconds, 0) : std::string("--")) + " ms";
+}
+
+double ATAAValidation::relativeLuminance(double red, double green, double blue) {
+    return 0.2126 * linearised(red) + 0.7152 * linearised(green) + 0.0722 * linearised(blue);
+}
+
+ATAAValidation ATAAValidation::validateEntry(const SubtitleEntry& entry, const SubtitleEntry* previous,
+                                             const SubtitleEntry* next, const ATAAProfile& profile,
+                                             bool smeExtended, bool freeBurn,
+                                             std::optional<double> mediaDuration,
+                                             const SortedCutPoints& cutPoints,
+                                             const ValidationContext& context) {
+    if (freeBurn) return {};
+    return validateWithPack(entry, previous, next, profile, smeExtended, mediaDuration, cutPoints, context,
+                            languagePack(profile.language));
+}
+
+std::unordered_map<Platform::Uuid, ATAAValidation>
+ATAAValidation::validateAll(const std::vector<SubtitleEntry>& entries, const ATAAProfile& profile,
+                            bool freeBurn, std::optional<double> mediaDuration,
+                            const std::vector<double>& cutPoints, const ValidationContext& context) {
+    std::unordered_map<Platform::Uuid, ATAAValidation> results;
+    results.reserve(entries.size());
+    if (freeBurn) {
+        for (const auto& entry : entries)
+            results[entry.id] = ATAAValidation();
+        return results;
+    }
+    std::vector<const SubtitleEntry*> byTime;
+    byTime.reserve(entries.size());
+    for (const auto& entry : entries)
+        byTime.push_back(&entry);
+    // A start that is not a number sorts last instead of breaking the order.
+    std::stable_sort(byTime.begin(), byTime.end(), [](const SubtitleEntry* a, const SubtitleEntry* b) {
+        return !std::isnan(a->timeStart) && (std::isnan(b->timeStart) || a->timeStart < b->timeStart);
+    });
+    const SortedCutPoints sortedCuts(cutPoints);
+    const auto& pack = languagePack(profile.language);
+    for (std::size_t i = 0; i < byTime.size(); ++i) {
+        const SubtitleEntry* previous = i > 0 ? byTime[i - 1] : nullptr;
+        const SubtitleEntry* next = i + 1 < byTime.size() ? byTime[i + 1] : nullptr;
+        results[byTime[i]->id] =
+            validateWithPack(*byTime[i], previous, next, profile, profile.smeExtendedEnabled, mediaDuration,
+                             sortedCuts, context, pack);
+    }
+    return results;
+}
+
+} // namespace Shotmark
