@@ -43,7 +43,7 @@ MediaInput::MediaInput(std::unique_ptr<AVFormatContext, Closer> context, std::fi
 
 MediaInput::~MediaInput() = default;
 
-Platform::Result<MediaInput, Platform::Error> MediaInput::open(const std::filesystem::path& path) {
+Platform::Result<MediaInput, Platform::Error> MediaInput::open(const std::filesystem::path& path, Use use) {
     std::error_code error;
     const auto canonical = std::filesystem::canonical(path, error);
     if (error) return Platform::fail(mediaError("error.mediaNotFound", path, AVERROR(ENOENT)));
@@ -52,6 +52,7 @@ Platform::Result<MediaInput, Platform::Error> MediaInput::open(const std::filesy
 
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
+    if (use == Use::probing) av_dict_set(&options, "ignore_editlist", "1", 0);
     AVFormatContext* raw = nullptr;
     const std::string url = "file:" + canonical.string();
     const int opened = avformat_open_input(&raw, url.c_str(), nullptr, &options);

@@ -19,7 +19,12 @@ namespace Shotmark {
 // FFmpeg limited to its "file" protocol, so a path or a playlist can never reach the network.
 class MediaInput {
 public:
-    static Platform::Result<MediaInput, Platform::Error> open(const std::filesystem::path& path);
+    // `probing` only reads what the header says (streams, duration): it skips the costly edit-list
+    // pass of MP4 and MOV, so its packet times are not for decoding.
+    enum class Use { decoding, probing };
+
+    static Platform::Result<MediaInput, Platform::Error> open(const std::filesystem::path& path,
+                                                              Use use = Use::decoding);
 
     MediaInput(MediaInput&&) noexcept = default;
     MediaInput& operator=(MediaInput&&) noexcept = default;

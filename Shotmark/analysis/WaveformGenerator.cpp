@@ -31,12 +31,18 @@ void WaveformGenerator::generate(const std::filesystem::path& media, double buck
 
 void WaveformGenerator::run(const std::filesystem::path& media, double bucketsPerSecond, const Events& events,
                             const std::atomic<bool>& stopping) const {
-    auto input = MediaInput::open(media);
-    if (!input) return events.finished(input.error());
-    const double duration = input->duration();
+    double duration = 0;
+    bool hasAudio = false;
+    {
+        // A cached waveform must come back fast, so the first look reads only the header.
+        auto probe = MediaInput::open(media, MediaInput::Use::probing);
+        if (!probe) return events.finished(probe.error());
+        duration = probe->duration();
+        hasAudio = probe->firstStream(AVMEDIA_TYPE_AUDIO) != nullptr;
+    }
     events.opened(duration);
     const std::int64_t buckets = WaveformAccumulator::bucketCount(duration, bucketsPerSecond);
-    if (!input->firstStream(AVMEDIA_TYPE_AUDIO) || buckets == 0) return events.finished(std::nullopt);
+    if (!hasAudio || buckets == 0) return events.finished(std::nullopt);
 
     if (const auto cacheFile = WaveformCache::location(media, buckets)) {
         if (auto cached = WaveformCache::read(*cacheFile)) {
@@ -44,19 +50,10 @@ void WaveformGenerator::run(const std::filesystem::path& media, double bucketsPe
             return events.finished(std::nullopt);
         }
     }
-
-    auto reader = AudioSampleReader::open(*input, sampleRate);
-    if (!reader) return events.finished(reader.error());
     WaveformAccumulator accumulator(duration, buckets);
-    double lastPartial = clock_.now();
-    while (const AudioSampleReader::Buffer* buffer = (*reader)->next()) {
-        if (stopping) return;
-        accumulator.add(buffer->pts, buffer->duration, buffer->samples);
-        if (clock_.now() - lastPartial >= partialEverySeconds) {
-            lastPartial = clock_.now();
-            events.levels(WaveformAccumulator::normalized(accumulator.levels()));
-        }
-    }
+    if (auto failure = readLevels(media, accumulator, events, stopping))
+        return events.finished(std::move(failure));
+    if (stopping) return;
 
     auto levels = accumulator.levels();
     if (!WaveformAccumulator::hasSignal(levels)) return events.finished(std::nullopt);
@@ -65,6 +62,26 @@ void WaveformGenerator::run(const std::filesystem::path& media, double bucketsPe
     if (const auto cacheFile = WaveformCache::location(media, buckets))
         WaveformCache::write(levels, *cacheFile);
     events.finished(std::nullopt);
+}
+
+std::optional<Platform::Error> WaveformGenerator::readLevels(const std::filesystem::path& media,
+                                                             WaveformAccumulator& accumulator,
+                                                             const Events& events,
+                                                             const std::atomic<bool>& stopping) const {
+    auto input = MediaInput::open(media);
+    if (!input) return input.error();
+    auto reader = AudioSampleReader::open(*input, sampleRate);
+    if (!reader) return reader.error();
+    double lastPartial = clock_.now();
+    while (const AudioSampleReader::Buffer* buffer = (*reader)->next()) {
+        if (stopping) return std::nullopt;
+        accumulator.add(buffer->pts, buffer->duration, buffer->samples);
+        if (clock_.now() - lastPartial >= partialEverySeconds) {
+            lastPartial = clock_.now();
+            events.levels(WaveformAccumulator::normalized(accumulator.levels()));
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace Shotmark

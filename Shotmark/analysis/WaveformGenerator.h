@@ -12,6 +12,8 @@
 
 namespace Shotmark {
 
+class WaveformAccumulator;
+
 // Turns the first audio track of a media file into loudness levels (RMS per bucket, loudest = 1),
 // streaming partial arrays at most once a second and caching the final array on disk. Runs of one
 // generator execute one after the other on its own thread; a run is not cancelled when its
@@ -40,6 +42,10 @@ private:
     static const Platform::Clock& steadyClock();
     void run(const std::filesystem::path& media, double bucketsPerSecond, const Events& events,
              const std::atomic<bool>& stopping) const;
+    // Decodes the whole audio into `accumulator`, handing out partial arrays on the way.
+    std::optional<Platform::Error> readLevels(const std::filesystem::path& media,
+                                              WaveformAccumulator& accumulator, const Events& events,
+                                              const std::atomic<bool>& stopping) const;
 
     const Platform::Clock& clock_;
     SerialWorker worker_;

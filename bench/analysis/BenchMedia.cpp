@@ -1,0 +1,81 @@
+#include "BenchMedia.h"
+
+#include "CommandTimer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace Bench {
+
+namespace {
+
+const std::vector<std::string> quietFfmpeg = {"ffmpeg",    "-nostdin", "-hide_banner",
+                                              "-loglevel", "error",    "-y"};
+
+std::vector<std::string> ffmpegWith(std::initializer_list<std::string> arguments) {
+    std::vector<std::string> command = quietFfmpeg;
+    command.insert(command.end(), arguments);
+    return command;
+}
+
+// Writes to a temporary name and renames, so an interrupted run never leaves a partial file.
+std::optional<std::filesystem::path> made(const std::filesystem::path& target,
+                                          const std::vector<std::string>& commandWithoutOutput) {
+    if (std::filesystem::exists(target)) return target;
+    std::filesystem::create_directories(target.parent_path());
+    const auto partial = target.parent_path() / ("partial-" + target.filename().string());
+    std::vector<std::string> command = commandWithoutOutput;
+    command.push_back(partial.string());
+    std::printf("making %s (once)...\n", target.filename().c_str());
+    std::fflush(stdout);
+    if (!runCommand(command)) return std::nullopt;
+    std::filesystem::rename(partial, target);
+    return target;
+}
+
+} // namespace
+
+std::filesystem::path benchMediaFolder() {
+    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path base = cacheHome && cacheHome[0] == '/' ? std::filesystem::path(cacheHome)
+                                       : home ? std::filesystem::path(home) / ".cache"
+                                              : std::filesystem::temp_directory_path();
+    return base / "shotmark" / "bench-media";
+}
+
+std::optional<std::filesystem::path> twoMinutes1080p(const std::filesystem::path& folder) {
+    return made(
+        folder / "testsrc-1080p25-120s.mp4",
+        ffmpegWith({"-f",       "lavfi",   "-i",      "testsrc2=size=1920x1080:rate=25:duration=120",
+                    "-f",       "lavfi",   "-i",      "sine=frequency=440:sample_rate=48000:duration=120",
+                    "-c:v",     "libx264", "-preset", "veryfast",
+                    "-pix_fmt", "yuv420p", "-c:a",    "aac",
+                    "-ac",      "2",       "-b:a",    "128k",
+                    "-shortest"}));
+}
+
+std::optional<std::filesystem::path> twoHours(const std::filesystem::path& folder) {
+    const auto piece =
+        made(folder / "testsrc-small-60s.mp4",
+             ffmpegWith({"-f",       "lavfi",   "-i",      "testsrc2=size=320x180:rate=25:duration=60",
+                         "-f",       "lavfi",   "-i",      "sine=frequency=440:sample_rate=48000:duration=60",
+                         "-c:v",     "libx264", "-preset", "veryfast",
+                         "-pix_fmt", "yuv420p", "-c:a",    "aac",
+                         "-ac",      "2",       "-b:a",    "96k",
+                         "-shortest"}));
+    if (!piece) return std::nullopt;
+    const auto list = folder / "two-hours.txt";
+    {
+        std::ofstream out(list);
+        for (int i = 0; i < 120; ++i)
+            out << "file '" << piece->filename().string() << "'\n";
+    }
+    return made(folder / "testsrc-small-2h.mp4",
+                ffmpegWith({"-f", "concat", "-safe", "0", "-i", list.string(), "-c", "copy"}));
+}
+
+} // namespace Bench
