@@ -36,6 +36,20 @@ std::optional<std::filesystem::path> made(const std::filesystem::path& target,
     return target;
 }
 
+// Moving test pattern with a 440 Hz stereo AAC tone, H.264 at 25 frames a second.
+std::optional<std::filesystem::path> testPattern(const std::filesystem::path& target, const std::string& size,
+                                                 int seconds) {
+    const std::string duration = ":duration=" + std::to_string(seconds);
+    return made(
+        target,
+        ffmpegWith({"-f",       "lavfi",   "-i",      "testsrc2=rate=25:size=" + size + duration,
+                    "-f",       "lavfi",   "-i",      "sine=frequency=440:sample_rate=48000" + duration,
+                    "-c:v",     "libx264", "-preset", "veryfast",
+                    "-pix_fmt", "yuv420p", "-c:a",    "aac",
+                    "-ac",      "2",       "-b:a",    "128k",
+                    "-shortest"}));
+}
+
 } // namespace
 
 std::filesystem::path benchMediaFolder() {
@@ -48,25 +62,11 @@ std::filesystem::path benchMediaFolder() {
 }
 
 std::optional<std::filesystem::path> twoMinutes1080p(const std::filesystem::path& folder) {
-    return made(
-        folder / "testsrc-1080p25-120s.mp4",
-        ffmpegWith({"-f",       "lavfi",   "-i",      "testsrc2=size=1920x1080:rate=25:duration=120",
-                    "-f",       "lavfi",   "-i",      "sine=frequency=440:sample_rate=48000:duration=120",
-                    "-c:v",     "libx264", "-preset", "veryfast",
-                    "-pix_fmt", "yuv420p", "-c:a",    "aac",
-                    "-ac",      "2",       "-b:a",    "128k",
-                    "-shortest"}));
+    return testPattern(folder / "testsrc-1080p25-120s.mp4", "1920x1080", 120);
 }
 
 std::optional<std::filesystem::path> twoHours(const std::filesystem::path& folder) {
-    const auto piece =
-        made(folder / "testsrc-small-60s.mp4",
-             ffmpegWith({"-f",       "lavfi",   "-i",      "testsrc2=size=320x180:rate=25:duration=60",
-                         "-f",       "lavfi",   "-i",      "sine=frequency=440:sample_rate=48000:duration=60",
-                         "-c:v",     "libx264", "-preset", "veryfast",
-                         "-pix_fmt", "yuv420p", "-c:a",    "aac",
-                         "-ac",      "2",       "-b:a",    "96k",
-                         "-shortest"}));
+    const auto piece = testPattern(folder / "testsrc-small-60s.mp4", "320x180", 60);
     if (!piece) return std::nullopt;
     const auto list = folder / "two-hours.txt";
     {
