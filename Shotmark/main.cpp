@@ -1,16 +1,13 @@
-#include "Shotmark/shell/QtEventLoopBinding.h"
+#include "Shotmark/shell/ShotmarkApp.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Shotmark");
-    Shotmark::QtEventLoopBinding binding(app);
-
-    QMainWindow window;
-    window.setWindowTitle("Shotmark");
-    window.resize(1280, 800);
-    window.show();
+    // Qt sees only the program name: every argument is a project path, nothing else.
+    int qtArgumentCount = 1;
+    QApplication app(qtArgumentCount, argv);
+    Shotmark::ShotmarkApp::configure(app);
+    Shotmark::ShotmarkApp shotmark(app);
+    if (!shotmark.start(Shotmark::ShotmarkApp::pathsFromArguments(argc, argv))) return 0;
     return QApplication::exec();
 }

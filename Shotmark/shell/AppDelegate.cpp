@@ -1,0 +1,117 @@
+#include "Shotmark/shell/AppDelegate.h"
+
+#include "FramewrightCore/Typography.h"
+#include "Platform/Defaults.h"
+#include "Shotmark/project/DesktopRecentFiles.h"
+#include "Shotmark/project/RecentProjectStore.h"
+#include "Shotmark/project/WelcomeCoordinator.h"
+#include "Shotmark/shell/DocumentController.h"
+#include "Shotmark/shell/DocumentationLink.h"
+#include "Shotmark/shell/MenuBarBuilder.h"
+#include "Shotmark/window/DocumentWindow.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLocale>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QUrl>
+
+namespace Shotmark {
+
+AppDelegate::AppDelegate(DocumentController& documents, WelcomeCoordinator& welcome, Environment environment,
+                         Platform::Scheduler& scheduler, QObject* parent)
+    : QObject(parent), documents_(documents), welcome_(welcome), environment_(std::move(environment)), settle_(scheduler) {}
+
+AppDelegate::Environment AppDelegate::systemEnvironment() {
+    return {[] { return DesktopRecentFiles::read(DesktopRecentFiles::standardFile()); },
+            [](const QUrl& url) { QDesktopServices::openUrl(url); }, [] { QCoreApplication::quit(); }};
+}
+
+MenuCommands AppDelegate::applicationCommands() {
+    MenuCommands commands;
+    commands.newProject = [this] { documents_.newDocument(); };
+    commands.openProject = [this] { documents_.openWithDialog(); };
+    commands.quit = [this] { quit(); };
+    commands.openDocumentation = [this] { openDocumentation(); };
+    return commands;
+}
+
+void AppDelegate::applicationDidFinishLaunching(const QStringList& paths) {
+    Platform::Defaults::standard().registerDefaults({{FramewrightCore::Typography::kOffsetKey, 1.0}});
+    welcome_.migrateRecentProjectsIfNeeded(environment_.recentDocuments ? environment_.recentDocuments()
+                                                                        : std::vector<std::filesystem::path>{});
+    const MenuCommands commands = applicationCommands();
+    documents_.setApplicationCommands(commands);
+    documents_.setOnProjectFileShown([this](const std::filesystem::path& file) {
+        welcome_.store().record(file);
+        welcome_.noteRecentProjectsChanged();
+    });
+    // While no saved project is open, the welcome window stands in for the open dialog.
+    documents_.setOnOpenRefused([this] {
+        if (!welcome_.isPanelVisible()) welcome_.showPanel();
+    });
+    welcome_.setActions({[this] { documents_.newDocument(); },
+                         [this](const std::filesystem::path& file) { documents_.openDocument(file); },
+                         [commands](QMainWindow& panel) {
+                             MenuCommands panelCommands = commands;
+                             panelCommands.close = [&panel] { panel.close(); };
+                             MenuBarBuilder::build(*panel.menuBar(), panelCommands);
+                         }});
+    connect(&documents_, &DocumentController::windowClosed, this,
+            [this] { QMetaObject::invokeMethod(this, &AppDelegate::showWelcomeWhenNoDocumentWindow, Qt::QueuedConnection); });
+    connect(&welcome_, &WelcomeCoordinator::panelClosed, this,
+            [this] { QMetaObject::invokeMethod(this, &AppDelegate::endWhenIdle, Qt::QueuedConnection); });
+
+    openDocuments(paths);
+    settle_.start(settleDelaySeconds, [this] {
+        showWelcomeWhenNoDocumentWindow();
+        documents_.closeUnsavedUneditedDocuments();
+    });
+}
+
+void AppDelegate::openPaths(const QStringList& paths) {
+    if (paths.isEmpty()) {
+        reopen();
+        return;
+    }
+    openDocuments(paths);
+}
+
+void AppDelegate::openDocuments(const QStringList& paths) {
+    for (const QString& path : paths) documents_.openDocument(path.toStdString());
+}
+
+void AppDelegate::reopen() {
+    if (settle_.isActive()) return;
+    if (!documents_.hasVisibleWindow()) {
+        welcome_.showPanel();
+        return;
+    }
+    if (DocumentWindow* window = documents_.windows().back()) {
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+void AppDelegate::quit() {
+    if (!documents_.closeAll()) return;
+    welcome_.dismiss();
+    if (environment_.terminate) environment_.terminate();
+}
+
+void AppDelegate::openDocumentation() {
+    QString language = QLocale().name().section('_', 0, 0);
+    if (language.isEmpty() || language == QStringLiteral("C")) language = QStringLiteral("en");
+    if (environment_.openUrl) environment_.openUrl(QUrl(QString::fromStdString(documentationAddress(language.toStdString()))));
+}
+
+void AppDelegate::showWelcomeWhenNoDocumentWindow() {
+    if (!documents_.hasVisibleWindow()) welcome_.showPanel();
+}
+
+void AppDelegate::endWhenIdle() {
+    if (documents_.windows().empty() && !welcome_.isPanelVisible() && environment_.terminate) environment_.terminate();
+}
+
+} // namespace Shotmark

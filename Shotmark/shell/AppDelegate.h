@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Platform/OneShotTimer.h"
+#include "Shotmark/shell/MenuCommands.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace Shotmark {
+
+class DocumentController;
+class WelcomeCoordinator;
+
+// Shapes the start of the program and its life while no project is open: no untitled document is
+// ever opened by itself, the welcome window stands in whenever no document window is visible, and
+// the program ends once neither is left. Main thread only.
+class AppDelegate final : public QObject {
+    Q_OBJECT
+public:
+    struct Environment {
+        // The desktop's recent files, read once for the recent-projects import.
+        std::function<std::vector<std::filesystem::path>()> recentDocuments;
+        std::function<void(const QUrl&)> openUrl;
+        std::function<void()> terminate;
+    };
+
+    static constexpr double settleDelaySeconds = 0.3;
+
+    AppDelegate(DocumentController& documents, WelcomeCoordinator& welcome, Environment environment,
+                Platform::Scheduler& scheduler = Platform::Scheduler::shared(), QObject* parent = nullptr);
+    static Environment systemEnvironment();
+
+    // The launch sequence; `paths` are the projects the program was started with.
+    void applicationDidFinishLaunching(const QStringList& paths);
+    // A later start handed over its paths (none: it only asked for the program).
+    void openPaths(const QStringList& paths);
+    void reopen();
+    // Closes every document (asking about unsaved changes), then ends the program.
+    void quit();
+    void openDocumentation();
+
+    // The commands every window's menu bar offers.
+    MenuCommands applicationCommands();
+
+private:
+    void openDocuments(const QStringList& paths);
+    void showWelcomeWhenNoDocumentWindow();
+    void endWhenIdle();
+
+    DocumentController& documents_;
+    WelcomeCoordinator& welcome_;
+    Environment environment_;
+    Platform::OneShotTimer settle_;
+};
+
+} // namespace Shotmark

@@ -1,0 +1,278 @@
+#include "Shotmark/shell/DocumentController.h"
+
+#include "Platform/OneShotTimer.h"
+#include "Platform/UndoManager.h"
+// Qt's empty `emit` macro would break the engine header's inline Signal::emit calls.
+#pragma push_macro("emit")
+#undef emit
+#include "Shotmark/document/SubtitleProject.h"
+#pragma pop_macro("emit")
+#include "Shotmark/shell/Localizer.h"
+#include "Shotmark/shell/MenuBarBuilder.h"
+#include "Shotmark/window/ContentView.h"
+#include "Shotmark/window/DocumentWindow.h"
+
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace Shotmark {
+
+namespace {
+
+constexpr const char* projectExtension = ".shotmark";
+
+QString localized(const std::string& key, const std::vector<std::string>& arguments = {}) {
+    return QString::fromStdString(Localizer::text(key, arguments));
+}
+
+std::filesystem::path withProjectExtension(std::filesystem::path file) {
+    if (file.extension() != projectExtension) file += projectExtension;
+    return file;
+}
+
+std::filesystem::path canonicalPath(const std::filesystem::path& file) {
+    std::error_code error;
+    auto canonical = std::filesystem::weakly_canonical(std::filesystem::absolute(file, error), error);
+    return error ? std::filesystem::absolute(file).lexically_normal() : canonical;
+}
+
+DocumentController::SaveChoice askToSaveChanges(QWidget& window, const std::string& documentName) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Shotmark"), localized("document.saveChanges ", {documentName}),
+                    QMessageBox::NoButton, &window);
+    box.setInformativeText(localized("document.saveChangesDetail"));
+    QPushButton* save = box.addButton(localized("document.save"), QMessageBox::AcceptRole);
+    QPushButton* dontSave = box.addButton(localized("document.dontSave"), QMessageBox::DestructiveRole);
+    box.addButton(localized("document.cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.exec();
+    if (box.clickedButton() == save) return DocumentController::SaveChoice::save;
+    if (box.clickedButton() == dontSave) return DocumentController::SaveChoice::dontSave;
+    return DocumentController::SaveChoice::cancel;
+}
+
+std::optional<std::filesystem::path> askForSaveLocation(QWidget& window, const std::string& suggestedName) {
+    const QString chosen = QFileDialog::getSaveFileName(&window, localized("document.saveProject"),
+                                                        QString::fromStdString(suggestedName + projectExtension),
+                                                        QStringLiteral("Shotmark (*.shotmark)"));
+    if (chosen.isEmpty()) return std::nullopt;
+    return std::filesystem::path(chosen.toStdString());
+}
+
+void reportOpenFailure(const std::filesystem::path& file, const Platform::Error& error) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Shotmark"),
+                    localized("error.openProjectFailed ", {file.filename().string()}));
+    box.setInformativeText(QString::fromStdString(Localizer::text(error)));
+    box.exec();
+}
+
+} // namespace
+
+struct DocumentController::Document {
+    std::unique_ptr<SubtitleProject> project;
+    std::unique_ptr<Platform::UndoManager> undoManager;
+    DocumentWindow* window = nullptr;
+    std::unique_ptr<Platform::OneShotTimer> autosave;
+    Platform::Connection undoChanges;
+};
+
+DocumentController::DocumentController(Platform::Scheduler& scheduler, QObject* parent)
+    : QObject(parent), scheduler_(scheduler), prompts_(defaultPrompts()) {}
+
+DocumentController::~DocumentController() {
+    // Windows refer to their documents: they go first.
+    for (auto& document : documents_) delete document->window;
+}
+
+DocumentController::Prompts DocumentController::defaultPrompts() const {
+    return {askToSaveChanges, askForSaveLocation, reportOpenFailure};
+}
+
+DocumentWindow* DocumentController::newDocument() {
+    auto document = std::make_unique<Document>();
+    document->project = std::make_unique<SubtitleProject>();
+    return show(std::move(document), std::nullopt);
+}
+
+DocumentWindow* DocumentController::openDocument(const Path& file) {
+    const Path path = canonicalPath(file);
+    if (Document* open = documentAt(path)) {
+        open->window->show();
+        open->window->raise();
+        open->window->activateWindow();
+        return open->window;
+    }
+    auto read = SubtitleProject::open(path);
+    if (!read) {
+        if (prompts_.reportOpenFailure) prompts_.reportOpenFailure(path, read.error());
+        return nullptr;
+    }
+    auto document = std::make_unique<Document>();
+    document->project = std::move(read.value());
+    return show(std::move(document), path);
+}
+
+DocumentWindow* DocumentController::show(std::unique_ptr<Document> document, std::optional<Path> file) {
+    Document& shown = *document;
+    shown.undoManager = std::make_unique<Platform::UndoManager>(scheduler_);
+    shown.autosave = std::make_unique<Platform::OneShotTimer>(scheduler_);
+    auto* content = new ContentView(*shown.project, std::move(file), *shown.undoManager);
+    content->setOnFileShown(onProjectFileShown_);
+    shown.window = new DocumentWindow(content);
+    DocumentWindow* window = shown.window;
+    window->setCloseRequestHandler([this, window, content] {
+        Document* closing = documentOf(*window);
+        if (closing == nullptr) return true;
+        if (isEdited(*window)) {
+            const auto name = content->fileURL() ? content->fileURL()->stem().string() : Localizer::text("document.untitled");
+            const SaveChoice choice = prompts_.askToSaveChanges ? prompts_.askToSaveChanges(*window, name) : SaveChoice::cancel;
+            if (choice == SaveChoice::cancel || (choice == SaveChoice::save && !save(*window))) return false;
+        }
+        remove(*closing);
+        return true;
+    });
+    shown.undoChanges = shown.undoManager->changed().connect([this, &shown] { scheduleAutosave(shown); });
+    MenuBarBuilder::build(*window->menuBar(), commandsFor(*window));
+    documents_.push_back(std::move(document));
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+MenuCommands DocumentController::commandsFor(DocumentWindow& window) const {
+    MenuCommands commands = applicationCommands_;
+    auto* self = const_cast<DocumentController*>(this);
+    commands.save = [self, &window] { self->save(window); };
+    commands.saveAs = [self, &window] { self->saveAs(window); };
+    commands.close = [&window] { window.close(); };
+    commands.undoManager = &window.content().undoManager();
+    return commands;
+}
+
+void DocumentController::openWithDialog() {
+    if (!hasDocumentWithFile()) {
+        if (onOpenRefused_) QMetaObject::invokeMethod(this, [this] { onOpenRefused_(); }, Qt::QueuedConnection);
+        return;
+    }
+    auto* dialog = new QFileDialog(nullptr, localized("menu.openProject"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilter(QStringLiteral("Shotmark (*.shotmark)"));
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& file) {
+        if (!file.isEmpty()) openDocument(file.toStdString());
+    });
+    dialog->open();
+}
+
+bool DocumentController::save(DocumentWindow& window) {
+    Document* document = documentOf(window);
+    if (document == nullptr) return false;
+    const auto& file = window.content().fileURL();
+    if (!file) return saveAs(window);
+    return write(*document, *file);
+}
+
+bool DocumentController::saveAs(DocumentWindow& window) {
+    Document* document = documentOf(window);
+    if (document == nullptr || !prompts_.askForSaveLocation) return false;
+    const auto& current = window.content().fileURL();
+    const std::string suggested = current ? current->stem().string() : Localizer::text("document.untitled");
+    const auto chosen = prompts_.askForSaveLocation(window, suggested);
+    if (!chosen) return false;
+    return write(*document, canonicalPath(withProjectExtension(*chosen)));
+}
+
+bool DocumentController::write(Document& document, const Path& file) {
+    const SubtitleProject& project = *document.project;
+    const auto written = project.save(file, project.subtitleStyle().value_or(SubtitleStyleProfile{}));
+    if (!written) {
+        document.window->content().notifier().post(Localizer::text("error.saveProjectFailed"), Localizer::text(written.error()),
+                                                   AppNote::Kind::error);
+        return false;
+    }
+    document.autosave->cancel();
+    document.undoManager->markSaved();
+    document.window->content().setFileURL(file);
+    return true;
+}
+
+void DocumentController::scheduleAutosave(Document& document) {
+    const auto& file = document.window->content().fileURL();
+    if (!file || !document.undoManager->isModified()) {
+        document.autosave->cancel();
+        return;
+    }
+    document.autosave->start(autosaveDelaySeconds, [this, &document] {
+        const auto& target = document.window->content().fileURL();
+        if (target && document.undoManager->isModified()) write(document, *target);
+    });
+}
+
+bool DocumentController::close(DocumentWindow& window) { return window.close(); }
+
+bool DocumentController::closeAll() {
+    for (DocumentWindow* window : windows()) {
+        if (!window->close()) return false;
+    }
+    return true;
+}
+
+void DocumentController::closeUnsavedUneditedDocuments() {
+    for (DocumentWindow* window : windows()) {
+        if (!window->content().fileURL() && !isEdited(*window)) window->close();
+    }
+}
+
+void DocumentController::remove(Document& document) {
+    auto found = std::find_if(documents_.begin(), documents_.end(), [&](const auto& each) { return each.get() == &document; });
+    if (found == documents_.end()) return;
+    std::shared_ptr<Document> closing(std::move(*found));
+    documents_.erase(found);
+    closing->autosave->cancel();
+    closing->undoChanges.reset();
+    DocumentWindow* window = closing->window;
+    window->setCloseRequestHandler({});
+    window->hide();
+    // The window's views refer to the project and its undo manager until the window is gone.
+    connect(window, &QObject::destroyed, this, [closing]() mutable { closing.reset(); });
+    window->deleteLater();
+    emit windowClosed();
+}
+
+std::vector<DocumentWindow*> DocumentController::windows() const {
+    std::vector<DocumentWindow*> result;
+    for (const auto& document : documents_) result.push_back(document->window);
+    return result;
+}
+
+bool DocumentController::hasVisibleWindow() const {
+    return std::any_of(documents_.begin(), documents_.end(), [](const auto& document) { return document->window->isVisible(); });
+}
+
+bool DocumentController::hasDocumentWithFile() const {
+    return std::any_of(documents_.begin(), documents_.end(),
+                       [](const auto& document) { return document->window->content().fileURL().has_value(); });
+}
+
+bool DocumentController::isEdited(const DocumentWindow& window) const {
+    const Document* document = documentOf(window);
+    return document != nullptr && document->undoManager->isModified();
+}
+
+DocumentController::Document* DocumentController::documentOf(const DocumentWindow& window) const {
+    for (const auto& document : documents_)
+        if (document->window == &window) return document.get();
+    return nullptr;
+}
+
+DocumentController::Document* DocumentController::documentAt(const Path& file) const {
+    for (const auto& document : documents_)
+        if (document->window->content().fileURL() == file) return document.get();
+    return nullptr;
+}
+
+} // namespace Shotmark

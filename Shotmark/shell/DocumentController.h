@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Platform/Error.h"
+#include "Platform/Scheduler.h"
+#include "Shotmark/shell/MenuCommands.h"
+
+#include <QObject>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace Shotmark {
+
+class DocumentWindow;
+
+// The document machinery: one window per open project, a path opened once (opening it again brings
+// its window forward), atomic saves through the project writer, the unsaved-changes question on
+// close and quit, and autosave of edited projects that have a file. Main thread only.
+class DocumentController final : public QObject {
+    Q_OBJECT
+public:
+    using Path = std::filesystem::path;
+    enum class SaveChoice { save, dontSave, cancel };
+
+    // The questions the machinery asks the user; dialogs by default, replaced in tests.
+    struct Prompts {
+        std::function<SaveChoice(QWidget& window, const std::string& documentName)> askToSaveChanges;
+        std::function<std::optional<Path>(QWidget& window, const std::string& suggestedName)> askForSaveLocation;
+        std::function<void(const Path& file, const Platform::Error& error)> reportOpenFailure;
+    };
+
+    static constexpr double autosaveDelaySeconds = 5.0;
+
+    explicit DocumentController(Platform::Scheduler& scheduler = Platform::Scheduler::shared(), QObject* parent = nullptr);
+    ~DocumentController() override;
+
+    void setPrompts(Prompts prompts) { prompts_ = std::move(prompts); }
+    // The application's commands, offered in every document window's menu bar.
+    void setApplicationCommands(MenuCommands commands) { applicationCommands_ = std::move(commands); }
+    // Told of every project file a window shows (to keep the recent list).
+    void setOnProjectFileShown(std::function<void(const Path&)> onShown) { onProjectFileShown_ = std::move(onShown); }
+    // Runs instead of the open dialog while no open document has a file.
+    void setOnOpenRefused(std::function<void()> onRefused) { onOpenRefused_ = std::move(onRefused); }
+
+    DocumentWindow* newDocument();
+    // Nothing when the file cannot be read; the failure is reported.
+    DocumentWindow* openDocument(const Path& file);
+    // The open dialog, once a saved project is open; before that the refusal action.
+    void openWithDialog();
+    bool save(DocumentWindow& window);
+    bool saveAs(DocumentWindow& window);
+    // Asks about unsaved changes first; false when the user kept the window.
+    bool close(DocumentWindow& window);
+    // For quitting: every window, with the question where needed; stops at the first kept one.
+    bool closeAll();
+    // Closes, without asking, the never-saved documents that hold no edits.
+    void closeUnsavedUneditedDocuments();
+
+    std::vector<DocumentWindow*> windows() const;
+    bool hasVisibleWindow() const;
+    bool hasDocumentWithFile() const;
+    bool isEdited(const DocumentWindow& window) const;
+
+signals:
+    void windowClosed();
+
+private:
+    struct Document;
+
+    DocumentWindow* show(std::unique_ptr<Document> document, std::optional<Path> file);
+    Document* documentOf(const DocumentWindow& window) const;
+    Document* documentAt(const Path& file) const;
+    bool write(Document& document, const Path& file);
+    void remove(Document& document);
+    void scheduleAutosave(Document& document);
+    MenuCommands commandsFor(DocumentWindow& window) const;
+    Prompts defaultPrompts() const;
+
+    Platform::Scheduler& scheduler_;
+    Prompts prompts_;
+    MenuCommands applicationCommands_;
+    std::function<void(const Path&)> onProjectFileShown_;
+    std::function<void()> onOpenRefused_;
+    std::vector<std::unique_ptr<Document>> documents_;
+};
+
+} // namespace Shotmark

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+namespace Platform {
+class UndoManager;
+}
+
+namespace Shotmark {
+
+// What one window's menu bar can run. The application's commands are always there; a document
+// window adds its own; an empty closure leaves its item out.
+struct MenuCommands {
+    std::function<void()> newProject;
+    std::function<void()> openProject;
+    std::function<void()> quit;
+    std::function<void()> openDocumentation;
+
+    std::function<void()> save;
+    std::function<void()> saveAs;
+    std::function<void()> close;
+    Platform::UndoManager* undoManager = nullptr;
+};
+
+} // namespace Shotmark

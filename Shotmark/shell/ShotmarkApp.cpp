@@ -1,0 +1,82 @@
+#include "Shotmark/shell/ShotmarkApp.h"
+
+#include "Shotmark/project/WelcomeCoordinator.h"
+#include "Shotmark/shell/AppDelegate.h"
+#include "Shotmark/shell/DocumentController.h"
+#include "Shotmark/shell/QtEventLoopBinding.h"
+#include "Shotmark/shell/QtLocalization.h"
+#include "Shotmark/shell/SingleInstanceChannel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QPalette>
+#include <QStyleFactory>
+
+namespace Shotmark {
+
+namespace {
+
+// The program prefers the dark look whatever the desktop's.
+QPalette darkPalette() {
+    QPalette palette;
+    const QColor window(40, 40, 42);
+    const QColor base(30, 30, 32);
+    const QColor text(235, 235, 235);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::ToolTipBase, base);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, QColor(150, 150, 155));
+    palette.setColor(QPalette::Highlight, QColor(10, 132, 255));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
+    return palette;
+}
+
+} // namespace
+
+ShotmarkApp::ShotmarkApp(QApplication& app)
+    : binding_(std::make_unique<QtEventLoopBinding>(app)), localization_(std::make_unique<QtLocalization>()),
+      channel_(std::make_unique<SingleInstanceChannel>()), documents_(std::make_unique<DocumentController>()),
+      delegate_(std::make_unique<AppDelegate>(*documents_, WelcomeCoordinator::shared(), AppDelegate::systemEnvironment())) {
+    QObject::connect(channel_.get(), &SingleInstanceChannel::pathsReceived, delegate_.get(),
+                     [this](const QStringList& paths) { delegate_->openPaths(paths); });
+}
+
+ShotmarkApp::~ShotmarkApp() = default;
+
+void ShotmarkApp::configure(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("Shotmark"));
+    QApplication::setApplicationVersion(QStringLiteral(SHOTMARK_VERSION));
+    QApplication::setOrganizationDomain(QStringLiteral("orvane.com"));
+    QApplication::setDesktopFileName(QStringLiteral("com.orvane.shotmark"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/WelcomeLogo.svg")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setPalette(darkPalette());
+}
+
+QStringList ShotmarkApp::pathsFromArguments(int argc, char** argv) {
+    QStringList paths;
+    for (int index = 1; index < argc; ++index) {
+        paths << QDir::cleanPath(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[index])));
+    }
+    return paths;
+}
+
+bool ShotmarkApp::start(const QStringList& paths) {
+    if (channel_->handOff(paths)) return false;
+    channel_->listen();
+    delegate_->applicationDidFinishLaunching(paths);
+    return true;
+}
+
+} // namespace Shotmark

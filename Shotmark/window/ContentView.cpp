@@ -1,0 +1,92 @@
+#include "Shotmark/window/ContentView.h"
+
+// Qt's empty `emit` macro would break the engine header's inline Signal::emit calls.
+#pragma push_macro("emit")
+#undef emit
+#include "Shotmark/document/SubtitleProject.h"
+#pragma pop_macro("emit")
+#include "Shotmark/window/AppNoteToast.h"
+
+#include <QPropertyAnimation>
+#include <QStackedLayout>
+
+namespace Shotmark {
+
+namespace {
+constexpr int toastPadding = 20;
+constexpr int toastSlideMilliseconds = 250;
+} // namespace
+
+ContentView::ContentView(SubtitleProject& project, std::optional<Path> fileURL, Platform::UndoManager& undoManager,
+                         QWidget* parent)
+    : QWidget(parent), project_(project), fileURL_(std::move(fileURL)), undoManager_(undoManager) {
+    setMinimumSize(minimumWidth, minimumHeight);
+    auto* stack = new QStackedLayout(this);
+    stack->setStackingMode(QStackedLayout::StackAll);
+    contentStack_ = new QWidget(this);
+    stack->addWidget(contentStack_);
+
+    toast_ = new AppNoteToast(
+        notifier_, [this] {
+            if (const AppNote* current = notifier_.currentNote()) notifier_.dismiss(current->id);
+        },
+        this);
+    notesConnection_ = notifier_.changed().connect([this] { placeToast(true); });
+    placeToast(false);
+}
+
+ContentView::~ContentView() = default;
+
+QString ContentView::windowTitle(const std::optional<Path>& fileURL) {
+    const QString product = QStringLiteral("Shotmark");
+    if (!fileURL) return product;
+    return product + QStringLiteral(" — ") + QString::fromStdString(fileURL->stem().string());
+}
+
+void ContentView::setFileURL(std::optional<Path> fileURL) {
+    if (fileURL_ == fileURL) return;
+    fileURL_ = std::move(fileURL);
+    project_.setProjectFileURL(fileURL_);
+    if (fileURL_ && onFileShown_) onFileShown_(*fileURL_);
+    emit titleChanged(windowTitle(fileURL_));
+}
+
+void ContentView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    onAppearSetup();
+}
+
+void ContentView::onAppearSetup() {
+    if (!didInitialSetup_) {
+        didInitialSetup_ = true;
+        project_.setProjectFileURL(fileURL_);
+    }
+    if (fileURL_ && onFileShown_) onFileShown_(*fileURL_);
+}
+
+void ContentView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeToast(false);
+}
+
+void ContentView::placeToast(bool animated) {
+    const bool hasNote = notifier_.currentNote() != nullptr;
+    const bool appearing = hasNote && !toastShown_;
+    toastShown_ = hasNote;
+    if (!hasNote) return;
+    toast_->adjustSize();
+    const QPoint target(width() - toast_->width() - toastPadding, height() - toast_->height() - toastPadding);
+    if (!animated || !appearing) {
+        toast_->move(target);
+        return;
+    }
+    // A new note slides in from the bottom edge.
+    auto* slide = new QPropertyAnimation(toast_, "pos", toast_);
+    slide->setDuration(toastSlideMilliseconds);
+    slide->setStartValue(QPoint(target.x(), height()));
+    slide->setEndValue(target);
+    slide->setEasingCurve(QEasingCurve::OutCubic);
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+} // namespace Shotmark

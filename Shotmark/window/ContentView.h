@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Shotmark/shell/AppNotifier.h"
+
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace Platform {
+class UndoManager;
+}
+
+namespace Shotmark {
+
+class AppNoteToast;
+class SubtitleProject;
+
+// The root view of one document window: it holds the window's document, the objects the window
+// owns for its lifetime and the notes overlay. Panels of the window are laid into its content stack.
+class ContentView final : public QWidget {
+    Q_OBJECT
+public:
+    using Path = std::filesystem::path;
+
+    ContentView(SubtitleProject& project, std::optional<Path> fileURL, Platform::UndoManager& undoManager,
+                QWidget* parent = nullptr);
+    ~ContentView() override;
+
+    static constexpr int minimumWidth = 900;
+    static constexpr int minimumHeight = 500;
+    // "Shotmark" for a document without a file, else "Shotmark — " and the file name without its
+    // last extension.
+    static QString windowTitle(const std::optional<Path>& fileURL);
+
+    SubtitleProject& project() { return project_; }
+    Platform::UndoManager& undoManager() { return undoManager_; }
+    AppNotifier& notifier() { return notifier_; }
+    const std::optional<Path>& fileURL() const { return fileURL_; }
+    // The document's file location changed (a first save, a save under another name).
+    void setFileURL(std::optional<Path> fileURL);
+
+    // Told, when the window first shows and whenever its file changes, of the project file it shows.
+    void setOnFileShown(std::function<void(const Path&)> onFileShown) { onFileShown_ = std::move(onFileShown); }
+
+signals:
+    void titleChanged(const QString& title);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void onAppearSetup();
+    void placeToast(bool animated);
+
+    SubtitleProject& project_;
+    std::optional<Path> fileURL_;
+    Platform::UndoManager& undoManager_;
+    std::function<void(const Path&)> onFileShown_;
+    AppNotifier notifier_;
+    AppNoteToast* toast_ = nullptr;
+    QWidget* contentStack_ = nullptr;
+    Platform::Connection notesConnection_;
+    bool didInitialSetup_ = false;
+    bool toastShown_ = false;
+};
+
+} // namespace Shotmark

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Platform/UndoManager.h"
+#include "Shotmark/project/RecentProject.h"
+#include "Shotmark/project/RecentProjectStore.h"
+#include "Shotmark/project/WelcomeCoordinator.h"
+#include "Shotmark/shell/AppDelegate.h"
+#include "Shotmark/shell/DocumentController.h"
+#include "Shotmark/window/ContentView.h"
+#include "Shotmark/window/DocumentWindow.h"
+
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+// Qt's empty `emit` macro would break the engine header's inline Signal::emit calls.
+#pragma push_macro("emit")
+#undef emit
+#include "Shotmark/document/SubtitleProject.h"
+#pragma pop_macro("emit")
+
+namespace ShellTesting {
+
+using Shotmark::DocumentController;
+
+// The application's pieces on a manual clock, with scripted answers to every question.
+class ApplicationFixture : public ::testing::Test {
+protected:
+    TestSupport::TempDir folder;
+    Platform::ManualClock clock;
+    Platform::ManualScheduler scheduler{clock};
+    Platform::Defaults defaults{folder / "defaults.json"};
+    Shotmark::RecentProjectStore store{defaults};
+    Shotmark::WelcomeCoordinator welcome{store};
+    DocumentController documents{scheduler};
+    int terminations = 0;
+    std::vector<QUrl> openedUrls;
+    Shotmark::AppDelegate delegate{documents, welcome,
+                                   Shotmark::AppDelegate::Environment{[] { return std::vector<std::filesystem::path>{}; },
+                                                                      [this](const QUrl& url) { openedUrls.push_back(url); },
+                                                                      [this] { ++terminations; }},
+                                   scheduler};
+
+    std::vector<DocumentController::SaveChoice> answers; // to "save changes?", in turn
+    int questionsAsked = 0;
+    std::optional<std::filesystem::path> saveLocation;
+    std::vector<Platform::Error> openFailures;
+
+    void SetUp() override {
+        documents.setPrompts({[this](QWidget&, const std::string&) {
+                                  ++questionsAsked;
+                                  if (answers.empty()) return DocumentController::SaveChoice::cancel;
+                                  const auto answer = answers.front();
+                                  answers.erase(answers.begin());
+                                  return answer;
+                              },
+                              [this](QWidget&, const std::string&) { return saveLocation; },
+                              [this](const std::filesystem::path&, const Platform::Error& error) { openFailures.push_back(error); }});
+    }
+
+    void TearDown() override { welcome.dismiss(); }
+
+    // Runs queued Qt work and the work of the current instant.
+    void settle() {
+        for (int round = 0; round < 5; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            scheduler.runDue();
+        }
+    }
+    void advance(double seconds) {
+        scheduler.advance(seconds);
+        settle();
+    }
+
+    // One undoable edit, as the window's commands make them.
+    static void addSubtitle(Shotmark::DocumentWindow& window, double time, const std::string& text) {
+        auto& project = window.content().project();
+        auto& undo = window.content().undoManager();
+        const auto before = project.entries();
+        auto entry = project.addEntry(time);
+        project.modifyEntry(*project.indexOf(entry.id), [&](Shotmark::SubtitleEntry& e) { e.lines = {text}; });
+        undo.registerUndo([&project, before] { project.setEntries(before); });
+        undo.setActionName("undo.addSubtitle");
+    }
+
+    std::filesystem::path savedProject(const std::string& name, const std::string& text) {
+        auto* window = documents.newDocument();
+        addSubtitle(*window, 1.0, text);
+        settle();
+        saveLocation = folder / name;
+        EXPECT_TRUE(documents.save(*window));
+        const auto path = *window->content().fileURL();
+        window->close();
+        settle();
+        return path;
+    }
+};
+
+} // namespace ShellTesting

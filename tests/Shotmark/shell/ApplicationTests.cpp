@@ -1,0 +1,264 @@
+#include "ApplicationFixture.h"
+
+#include "Shotmark/shell/MenuBarBuilder.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace ShellTesting {
+
+namespace {
+
+using Shotmark::AppDelegate;
+using SaveChoice = DocumentController::SaveChoice;
+
+QStringList menuTitles(QMainWindow& window) {
+    QStringList titles;
+    for (QAction* menu : window.menuBar()->actions()) titles << menu->text();
+    return titles;
+}
+
+bool hasItem(QMainWindow& window, const char* name) { return window.menuBar()->findChild<QAction*>(name) != nullptr; }
+
+class LaunchTest : public ApplicationFixture {};
+
+TEST_F(LaunchTest, WithoutArgumentsTheWelcomeWindowComesAfterTheSettleDelay) {
+    delegate.applicationDidFinishLaunching({});
+    advance(0.29);
+    EXPECT_EQ(welcome.panel(), nullptr);
+    advance(0.01);
+    ASSERT_TRUE(welcome.isPanelVisible());
+    EXPECT_TRUE(documents.windows().empty());
+    EXPECT_EQ(menuTitles(*welcome.panel()), (QStringList{"menu.file", "menu.help"}));
+    EXPECT_FALSE(hasItem(*welcome.panel(), "menu.save"));
+}
+
+TEST_F(LaunchTest, AProjectArgumentOpensItAndNoWelcomeWindow) {
+    const auto project = savedProject("film.shotmark", "Bonjour");
+    welcome.dismiss();
+    delegate.applicationDidFinishLaunching({QString::fromStdString(project.string())});
+    advance(0.3);
+    ASSERT_EQ(documents.windows().size(), 1u);
+    EXPECT_EQ(documents.windows()[0]->windowTitle(), QStringLiteral("Shotmark — film"));
+    EXPECT_FALSE(welcome.isPanelVisible());
+}
+
+TEST_F(LaunchTest, UnreadableProjectIsReportedAndOpensNothing) {
+    const auto broken = folder.write("broken.shotmark", "not a project");
+    delegate.applicationDidFinishLaunching({QString::fromStdString(broken.string())});
+    advance(0.3);
+    ASSERT_EQ(openFailures.size(), 1u);
+    EXPECT_EQ(openFailures[0].key, "error.corruptFile");
+    EXPECT_TRUE(documents.windows().empty());
+    EXPECT_TRUE(welcome.isPanelVisible());
+}
+
+TEST_F(LaunchTest, NeverSavedDocumentsAreClosedAtSettleOnlyWithoutEdits) {
+    delegate.applicationDidFinishLaunching({});
+    auto* untouched = documents.newDocument();
+    auto* edited = documents.newDocument();
+    addSubtitle(*edited, 2.0, "Gardé");
+    settle();
+    advance(0.3);
+    const auto windows = documents.windows();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0], edited);
+    EXPECT_NE(windows[0], untouched);
+    EXPECT_EQ(questionsAsked, 0);
+}
+
+class DocumentTest : public ApplicationFixture {
+protected:
+    void SetUp() override {
+        ApplicationFixture::SetUp();
+        delegate.applicationDidFinishLaunching({});
+        advance(0.3);
+    }
+};
+
+TEST_F(DocumentTest, NewEditSaveCloseAndReopenFromTheRecentListGiveTheSameProject) {
+    auto* window = documents.newDocument();
+    settle();
+    EXPECT_FALSE(welcome.isPanelVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Shotmark"));
+    EXPECT_EQ(window->size(), QSize(1280, 800));
+    addSubtitle(*window, 1.0, "Première ligne");
+    addSubtitle(*window, 4.0, "Seconde ligne");
+    settle();
+    const auto entries = window->content().project().entries();
+    EXPECT_TRUE(documents.isEdited(*window));
+
+    saveLocation = folder / "Mon projet.v2";
+    ASSERT_TRUE(documents.save(*window));
+    const auto saved = folder / "Mon projet.v2.shotmark";
+    EXPECT_EQ(window->content().fileURL(), saved);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Shotmark — Mon projet.v2"));
+    EXPECT_FALSE(documents.isEdited(*window));
+
+    window->close();
+    settle();
+    EXPECT_EQ(questionsAsked, 0);
+    EXPECT_TRUE(documents.windows().empty());
+    ASSERT_TRUE(welcome.isPanelVisible());
+
+    const auto rows = welcome.recentProjects();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].path, saved);
+    welcome.openRecent(rows[0]);
+    settle();
+    ASSERT_EQ(documents.windows().size(), 1u);
+    EXPECT_EQ(documents.windows()[0]->content().project().entries(), entries);
+    EXPECT_FALSE(welcome.isPanelVisible());
+}
+
+TEST_F(DocumentTest, OpeningAnOpenProjectAgainBringsItsWindowForward) {
+    const auto project = savedProject("once.shotmark", "x");
+    auto* first = documents.openDocument(project);
+    auto* second = documents.openDocument(folder / "sub" / ".." / "once.shotmark");
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(documents.windows().size(), 1u);
+}
+
+struct CloseCase {
+    const char* name;
+    SaveChoice answer;
+    bool closes;
+    bool saved;
+};
+
+class CloseEditedTest : public DocumentTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseEditedTest, ClosingAnEditedWindowAsks) {
+    const auto project = savedProject("asked.shotmark", "avant");
+    auto* window = documents.openDocument(project);
+    addSubtitle(*window, 9.0, "après");
+    settle();
+    answers = {GetParam().answer};
+
+    EXPECT_EQ(window->close(), GetParam().closes);
+    settle();
+    EXPECT_EQ(questionsAsked, 1);
+    EXPECT_EQ(documents.windows().size(), GetParam().closes ? 0u : 1u);
+    const auto reread = Shotmark::SubtitleProject::open(project);
+    ASSERT_TRUE(reread.ok());
+    EXPECT_EQ(reread.value()->entries().size(), GetParam().saved ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CloseEditedTest,
+                         ::testing::Values(CloseCase{"Save", SaveChoice::save, true, true},
+                                           CloseCase{"DontSave", SaveChoice::dontSave, true, false},
+                                           CloseCase{"Cancel", SaveChoice::cancel, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DocumentTest, SavingANewProjectCanBeCancelledAtTheLocation) {
+    auto* window = documents.newDocument();
+    addSubtitle(*window, 1.0, "x");
+    settle();
+    answers = {SaveChoice::save};
+    saveLocation.reset();
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(documents.windows().size(), 1u);
+}
+
+TEST_F(DocumentTest, QuitAsksForEveryEditedWindowAndStopsAtACancel) {
+    auto* first = documents.newDocument();
+    auto* second = documents.newDocument();
+    addSubtitle(*first, 1.0, "a");
+    addSubtitle(*second, 1.0, "b");
+    settle();
+    answers = {SaveChoice::dontSave, SaveChoice::cancel};
+    delegate.quit();
+    EXPECT_EQ(terminations, 0);
+    EXPECT_EQ(documents.windows().size(), 1u);
+
+    answers = {SaveChoice::dontSave};
+    delegate.quit();
+    settle();
+    EXPECT_EQ(terminations, 1);
+}
+
+TEST_F(DocumentTest, ClosingTheLastDocumentWindowBringsTheWelcomeWindow) {
+    auto* first = documents.newDocument();
+    auto* second = documents.newDocument();
+    settle();
+    first->close();
+    settle();
+    EXPECT_FALSE(welcome.isPanelVisible());
+    second->close();
+    settle();
+    EXPECT_TRUE(welcome.isPanelVisible());
+}
+
+TEST_F(DocumentTest, ClosingTheWelcomeWindowWithNoDocumentEndsTheProgram) {
+    ASSERT_TRUE(welcome.isPanelVisible());
+    welcome.panel()->close();
+    settle();
+    EXPECT_EQ(terminations, 1);
+}
+
+TEST_F(DocumentTest, OpenWithoutASavedProjectShowsTheWelcomeWindowInstead) {
+    welcome.dismiss();
+    documents.newDocument();
+    settle();
+    documents.openWithDialog();
+    settle();
+    EXPECT_TRUE(welcome.isPanelVisible());
+}
+
+TEST_F(DocumentTest, EditedProjectWithAFileIsAutosaved) {
+    const auto project = savedProject("auto.shotmark", "un");
+    auto* window = documents.openDocument(project);
+    addSubtitle(*window, 5.0, "deux");
+    settle();
+    advance(DocumentController::autosaveDelaySeconds - 0.1);
+    EXPECT_TRUE(documents.isEdited(*window));
+    advance(0.1);
+    EXPECT_FALSE(documents.isEdited(*window));
+    EXPECT_EQ(Shotmark::SubtitleProject::open(project).value()->entries().size(), 2u);
+}
+
+TEST_F(DocumentTest, FailedSaveKeepsTheEditsAndSaysSo) {
+    auto* window = documents.newDocument();
+    addSubtitle(*window, 1.0, "x");
+    settle();
+    saveLocation = folder / "missing-folder" / "p.shotmark";
+    EXPECT_FALSE(documents.save(*window));
+    EXPECT_TRUE(documents.isEdited(*window));
+    ASSERT_NE(window->content().notifier().currentNote(), nullptr);
+    EXPECT_EQ(window->content().notifier().currentNote()->kind, Shotmark::AppNote::Kind::error);
+}
+
+TEST_F(DocumentTest, DocumentWindowMenusOfferSaveUndoAndHelp) {
+    auto* window = documents.newDocument();
+    EXPECT_EQ(menuTitles(*window), (QStringList{"menu.file", "menu.edit", "menu.help"}));
+    EXPECT_TRUE(hasItem(*window, "menu.save"));
+    auto* undo = window->menuBar()->findChild<QAction*>("menu.undo");
+    ASSERT_NE(undo, nullptr);
+    EXPECT_FALSE(undo->isEnabled());
+    addSubtitle(*window, 1.0, "x");
+    settle();
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("menu.undo undo.addSubtitle"));
+    undo->trigger();
+    EXPECT_TRUE(window->content().project().entries().empty());
+}
+
+TEST_F(DocumentTest, DocumentationFollowsTheLanguage) {
+    const struct {
+        const char* locale;
+        const char* path;
+    } cases[] = {{"fr_FR", "/shotmark/docs/fr/bienvenue"}, {"de_DE", "/shotmark/docs/welcome"}, {"en_GB", "/shotmark/docs/welcome"}};
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(c.locale));
+        delegate.openDocumentation();
+        ASSERT_FALSE(openedUrls.empty());
+        EXPECT_EQ(openedUrls.back().path(), c.path) << c.locale;
+        EXPECT_EQ(openedUrls.back().scheme(), "https");
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+} // namespace
+
+} // namespace ShellTesting
