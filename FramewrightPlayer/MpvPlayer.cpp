@@ -104,6 +104,11 @@ struct MpvPlayer::State {
         double time;
         std::function<void()> callback;
     };
+    struct VideoClaim {
+        std::uint64_t id;
+        std::function<void()> granted;
+        std::function<void()> lost;
+    };
     struct WakeupRelay {
         std::weak_ptr<State> state;
         std::atomic<bool> posted{false};
@@ -130,6 +135,7 @@ struct MpvPlayer::State {
     std::uint64_t lastObserverId = 0;
     std::map<std::uint64_t, PeriodicObserver> periodicObservers;
     std::map<std::uint64_t, BoundaryObserver> boundaryObservers;
+    std::vector<VideoClaim> videoClaims; // the last one holds the picture
     Platform::Signal<ItemId, PlayerItemStatus, std::string> statusChanged;
     Platform::Signal<> willShutDown;
 
@@ -445,6 +451,23 @@ Platform::Connection MpvPlayer::observeItemStatus(ItemId item, StatusObserver ob
 }
 
 mpv_handle* MpvPlayer::handle() const { return state_->handle; }
+
+Platform::Connection MpvPlayer::claimVideoOutput(std::function<void()> granted, std::function<void()> lost) {
+    auto& claims = state_->videoClaims;
+    if (!claims.empty()) claims.back().lost();
+    const auto id = ++state_->lastObserverId;
+    claims.push_back({id, std::move(granted), std::move(lost)});
+    claims.back().granted();
+    return Platform::Connection([weak = std::weak_ptr<State>(state_), id] {
+        auto locked = weak.lock();
+        if (!locked) return;
+        auto& list = locked->videoClaims;
+        const bool holder = !list.empty() && list.back().id == id;
+        if (holder) list.back().lost();
+        std::erase_if(list, [id](const State::VideoClaim& claim) { return claim.id == id; });
+        if (holder && !list.empty()) list.back().granted();
+    });
+}
 
 Platform::Signal<>& MpvPlayer::willShutDown() { return state_->willShutDown; }
 

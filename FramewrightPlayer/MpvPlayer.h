@@ -45,6 +45,10 @@ public:
 
     // For the render API of the player view. Valid until willShutDown() has been emitted.
     mpv_handle* handle() const;
+    // The render API feeds one view per player. The newest claim takes the picture: the holder
+    // before it is told to let go (`lost`), and is handed it back (`granted`) when the newer claim
+    // ends. `granted` runs at once when nothing else holds it.
+    [[nodiscard]] Platform::Connection claimVideoOutput(std::function<void()> granted, std::function<void()> lost);
     // Emitted first thing in the destructor: render contexts must be freed before the core goes.
     Platform::Signal<>& willShutDown();
 

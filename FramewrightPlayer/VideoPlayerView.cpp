@@ -1,0 +1,88 @@
+#include "FramewrightPlayer/VideoPlayerView.h"
+
+#include "FramewrightPlayer/MpvPlayer.h"
+#include "FramewrightPlayer/OpenGLVideoSurface.h"
+#include "FramewrightPlayer/SoftwareVideoSurface.h"
+
+#include <mpv/client.h>
+
+#include <QVBoxLayout>
+
+namespace FramewrightPlayer {
+
+namespace {
+
+std::unique_ptr<VideoSurface> makeSurface() {
+    if (OpenGLVideoSurface::available()) return std::make_unique<OpenGLVideoSurface>();
+    return std::make_unique<SoftwareVideoSurface>();
+}
+
+} // namespace
+
+VideoPlayerView::VideoPlayerView(MediaPlayer& player, VideoGravity gravity, QWidget* parent)
+    : QWidget(parent), player_(&player), gravity_(gravity), surface_(makeSurface()) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(surface_->widget());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setStyleSheet("background: black;");
+}
+
+VideoPlayerView::~VideoPlayerView() { releasePicture(); }
+
+void VideoPlayerView::setPlayer(MediaPlayer& player) {
+    const bool changed = &player != player_;
+    player_ = &player;
+    if (changed && isVisible()) {
+        releasePicture();
+        claimPicture();
+    }
+}
+
+void VideoPlayerView::setVideoGravity(VideoGravity gravity) {
+    if (gravity == gravity_) return;
+    gravity_ = gravity;
+    if (holdsPicture_) applyGravity();
+}
+
+void VideoPlayerView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    claimPicture();
+}
+
+void VideoPlayerView::hideEvent(QHideEvent* event) {
+    releasePicture();
+    QWidget::hideEvent(event);
+}
+
+void VideoPlayerView::claimPicture() {
+    auto* mpv = dynamic_cast<MpvPlayer*>(player_);
+    if (!mpv || pictureClaim_.connected()) return;
+    shutdown_ = mpv->willShutDown().connect([this] { releasePicture(); });
+    pictureClaim_ = mpv->claimVideoOutput(
+        [this, mpv] {
+            surface_->start(mpv->handle());
+            holdsPicture_ = true;
+            applyGravity();
+        },
+        [this] {
+            surface_->stop();
+            holdsPicture_ = false;
+        });
+}
+
+void VideoPlayerView::releasePicture() {
+    pictureClaim_.reset();
+    shutdown_.reset();
+    surface_->stop();
+    holdsPicture_ = false;
+}
+
+void VideoPlayerView::applyGravity() {
+    auto* mpv = dynamic_cast<MpvPlayer*>(player_);
+    if (!mpv) return;
+    double panscan = gravity_ == VideoGravity::resizeAspectFill ? 1.0 : 0.0;
+    mpv_set_property(mpv->handle(), "panscan", MPV_FORMAT_DOUBLE, &panscan);
+}
+
+} // namespace FramewrightPlayer

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+struct mpv_handle;
+struct mpv_render_context;
+
+namespace FramewrightPlayer {
+
+// Where a player's picture is drawn through the render API: OpenGL on a desktop, or the software
+// renderer where no OpenGL context exists (offscreen).
+class VideoSurface {
+public:
+    virtual ~VideoSurface() = default;
+    virtual QWidget* widget() = 0;
+    // Creates the render context on `handle` and draws its frames until stop().
+    virtual void start(mpv_handle* handle) = 0;
+    // Frees the render context; the surface shows black.
+    virtual void stop() = 0;
+
+protected:
+    // mpv's update callback: asks for a repaint on the main thread (from any thread).
+    static void requestRepaint(void* widget);
+    // After a render context exists, mpv may need to pick the video track again: a video output
+    // that started without one has given up on it.
+    static void reselectVideo(mpv_handle* handle);
+};
+
+} // namespace FramewrightPlayer
