@@ -1,0 +1,74 @@
+// The video panel playing a generated video under the offscreen platform: the picture must show.
+// The screenshot is left in the test output folder for people to look at.
+#include "FramewrightPlayer/MpvPlayer.h"
+#include "FramewrightPlayer/VideoPanel.h"
+#include "FramewrightPlayer/VideoPlayerView.h"
+#include "Platform/MainQueue.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestMedia.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using FramewrightPlayer::MpvPlayer;
+using FramewrightPlayer::PlayerViewModel;
+using FramewrightPlayer::VideoPanel;
+
+namespace {
+
+constexpr int timeoutMs = 20000;
+
+bool isRed(QRgb pixel) { return qRed(pixel) > 150 && qGreen(pixel) < 80 && qBlue(pixel) < 80; }
+
+class VideoPanelScreenshotTest : public ::testing::Test {
+protected:
+    VideoPanelScreenshotTest() {
+        // mpv's events reach the model through the Qt event loop, as in the application.
+        Platform::MainQueue::markMainThread();
+        Platform::MainQueue::setDispatcher([](std::function<void()> work) {
+            QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
+        });
+        TestMedia::MediaSpec spec;
+        spec.video = TestMedia::VideoSpec{};
+        spec.video->width = 320;
+        spec.video->height = 180;
+        spec.video->frameCount = 100;
+        spec.video->shots = {{0, {220, 20, 20}, 0}};
+        TestMedia::writeMedia(folder / "red.mp4", spec);
+    }
+    ~VideoPanelScreenshotTest() override { Platform::MainQueue::setDispatcher({}); }
+
+    TestSupport::TempDir folder;
+    Platform::Defaults defaults{folder / "defaults.json"};
+};
+
+TEST_F(VideoPanelScreenshotTest, ThePanelShowsThePicture) {
+    PlayerViewModel::Services services;
+    services.defaults = &defaults;
+    PlayerViewModel model(std::make_unique<MpvPlayer>(MpvPlayer::Options{"libmpv", "null"},
+                                                      Platform::Scheduler::shared()),
+                          services);
+    VideoPanel panel(model, false);
+    panel.resize(480, 340);
+    panel.show();
+    model.setVideoURL(folder / "red.mp4");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.playerView()->showsPicture(); }, timeoutMs));
+    model.play();
+    QImage shot;
+    const bool red = QTest::qWaitFor(
+        [&] {
+            shot = panel.grab().toImage();
+            const QPoint centre = panel.playerView()->geometry().center();
+            return isRed(shot.pixel(centre));
+        },
+        timeoutMs);
+    const auto file = TestSupport::testOutputDir() / "video-panel.png";
+    shot.save(QString::fromStdString(file.string()));
+    EXPECT_TRUE(red) << "screenshot: " << file;
+    model.stop();
+}
+
+} // namespace
