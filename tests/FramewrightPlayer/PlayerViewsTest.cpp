@@ -3,8 +3,11 @@
 #include "FramewrightPlayer/PlaybackClock.h"
 #include "FramewrightPlayer/ScrubBar.h"
 #include "FramewrightPlayer/VideoNavBar.h"
+#include "FramewrightPlayer/VideoPanel.h"
+#include "FramewrightPlayer/VideoPlayerView.h"
 #include "tests/FramewrightPlayer/PlayerViewModelFixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -146,6 +149,28 @@ TEST_F(VideoNavBarTest, EscapeClosesTheFieldWithoutSeeking) {
     QTest::keyClick(bar.timecodeInput(), Qt::Key_Escape);
     EXPECT_FALSE(bar.isEditingTimecode());
     EXPECT_TRUE(seeks.empty());
+}
+
+class VideoPanelTest : public PlayerViewModelFixture {};
+
+TEST_F(VideoPanelTest, ShowsBlackUntilThePictureSizeIsKnownAndFollowsTheCurrentItem) {
+    FramewrightPlayer::VideoPanel panel(vm(), false);
+    panel.show();
+    EXPECT_FALSE(panel.playerView()->isVisible());
+    EXPECT_FALSE(panel.playbackClock().isAttached());
+    ASSERT_NE(panel.navBar(), nullptr);
+    loadMedia(30.0);
+    EXPECT_TRUE(panel.playerView()->isVisible());
+    EXPECT_TRUE(panel.playbackClock().isAttached());
+    EXPECT_EQ(panel.navBar()->durationLabel()->text(), "00:00:30,000");
+    panel.hide();
+    EXPECT_FALSE(panel.playbackClock().isAttached());
+}
+
+TEST_F(VideoPanelTest, CroppingFillsThePictureAndHidesTheBar) {
+    FramewrightPlayer::VideoPanel panel(vm(), true);
+    EXPECT_EQ(panel.navBar(), nullptr);
+    EXPECT_EQ(panel.playerView()->videoGravity(), FramewrightPlayer::VideoGravity::resizeAspectFill);
 }
 
 class DetachedVideoTest : public PlayerViewModelFixture {
