@@ -6,12 +6,12 @@
 
 namespace Shotmark {
 
-// Turns a localisation key ("v.tooShort %@ %@") and its values into the text a finding shows. The
-// app passes its translation lookup; without one the values are filled into the key itself.
+// Turns a localisation key ("v.tooShort %@ %@") and its values into the text a finding shows.
 using MessageTranslator =
     std::function<std::string(const std::string& key, const std::vector<std::string>& values)>;
 
-// Replaces each "%@" and "%lld" of the key, in order, by the next value.
-std::string fillMessageKey(const std::string& key, const std::vector<std::string>& values);
+// The app's translation of the key with the values filled in; without a translation, the key itself
+// with its values.
+std::string localizedMessage(const std::string& key, const std::vector<std::string>& values);
 
 } // namespace Shotmark

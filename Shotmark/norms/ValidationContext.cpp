@@ -4,8 +4,10 @@
 
 namespace Shotmark {
 
-ValidationContext ValidationContext::current() {
-    return {ValidationRulesStore::shared().rules()};
+ValidationContext ValidationContext::current(const SubtitleStyleProfile& style) {
+    ValidationContext context{.rules = ValidationRulesStore::shared().rules()};
+    if (style.backgroundEnabled) context.contrastBackground = style.backgroundColor;
+    return context;
 }
 
 } // namespace Shotmark

@@ -4,6 +4,7 @@
 #include "Shotmark/norms/ValidationRules.h"
 
 #include "Shotmark/document/CodableColor.h"
+#include "Shotmark/document/SubtitleStyleProfile.h"
 
 namespace Shotmark {
 
@@ -13,10 +14,11 @@ struct ValidationContext {
     ValidationRules rules;
     // The app-wide subtitle style's box colour when the box is drawn, else black.
     CodableColor contrastBackground{0.0, 0.0, 0.0, 1.0};
-    MessageTranslator translate = fillMessageKey;
+    MessageTranslator translate = localizedMessage;
 
-    // The rules of the app's rules store, a black background and the default translation.
-    static ValidationContext current();
+    // The rules of the app's rules store, the background of the app-wide subtitle style and the
+    // app's translation.
+    static ValidationContext current(const SubtitleStyleProfile& style = {});
 };
 
 } // namespace Shotmark

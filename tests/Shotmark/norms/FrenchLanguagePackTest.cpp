@@ -18,7 +18,7 @@ std::vector<std::string> keysOf(std::string_view line1, std::string_view line2 =
     joined += line2;
     std::vector<std::string> keys;
     for (const auto& issue :
-         french().typographyIssues(line1, line2, joined, rules, previous, fillMessageKey)) {
+         french().typographyIssues(line1, line2, joined, rules, previous, localizedMessage)) {
         EXPECT_EQ(issue.level, ATAAIssue::Level::warning);
         EXPECT_EQ(issue.kind, ATAAIssue::Kind::text);
         EXPECT_EQ(issue.message, "v." + issue.key.value());

@@ -1,4 +1,5 @@
 #include "Shotmark/norms/ATAAValidation.h"
+#include "Shotmark/norms/ValidationRulesStore.h"
 
 #include <gtest/gtest.h>
 
@@ -346,4 +347,13 @@ TEST(SubtitleValidator, usesTheTranslatorForEveryMessage) {
         messages.push_back(issue.message);
     EXPECT_EQ(messages, (std::vector<std::string>{"[v.tooShort %@ %@|2]", "[v.cpsTooFast %@ %@|2]",
                                                   "[v.caSansCedille|0]"}));
+}
+
+TEST(SubtitleValidator, measuresContrastAgainstTheStyleBoxOnlyWhenItIsDrawn) {
+    SubtitleStyleProfile style;
+    style.backgroundColor = {1, 1, 1, 0.5};
+    EXPECT_EQ(ValidationContext::current(style).contrastBackground, (CodableColor{0, 0, 0, 1}));
+    style.backgroundEnabled = true;
+    EXPECT_EQ(ValidationContext::current(style).contrastBackground, (CodableColor{1, 1, 1, 0.5}));
+    EXPECT_EQ(ValidationContext::current().rules, ValidationRulesStore::shared().rules());
 }
