@@ -24,6 +24,12 @@ struct ATAAIssue {
 
     static bool isMoreSevere(Level level, Level than) { return level < than; }
 
+    // A finding about the text of a subtitle.
+    static ATAAIssue textFinding(Level level, std::string message, std::string key) {
+        return ATAAIssue{
+            .level = level, .kind = Kind::text, .message = std::move(message), .key = std::move(key)};
+    }
+
     // Everything but the id.
     bool operator==(const ATAAIssue& other) const {
         return level == other.level && kind == other.kind && message == other.message && key == other.key;

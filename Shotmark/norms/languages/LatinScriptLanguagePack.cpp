@@ -87,13 +87,6 @@ std::string LatinScriptLanguagePack::fixCapitalization(std::string_view text) co
 void LatinScriptLanguagePack::appendQuoteIssues(std::string_view, const ValidationRules&,
                                                 const MessageTranslator&, std::vector<ATAAIssue>&) const {}
 
-ATAAIssue LatinScriptLanguagePack::textWarning(std::string message, std::string key) {
-    return ATAAIssue{.level = ATAAIssue::Level::warning,
-                     .kind = ATAAIssue::Kind::text,
-                     .message = std::move(message),
-                     .key = std::move(key)};
-}
-
 std::string LatinScriptLanguagePack::message(std::string_view text,
                                              const MessageTranslator& translate) const {
     if (!setup_.messages.areLocalisationKeys) return std::string(text);

@@ -50,7 +50,9 @@ protected:
                                    const MessageTranslator& translate, std::vector<ATAAIssue>& issues) const;
 
     // A warning about the text of the subtitle.
-    static ATAAIssue textWarning(std::string message, std::string key);
+    static ATAAIssue textWarning(std::string message, std::string key) {
+        return ATAAIssue::textFinding(ATAAIssue::Level::warning, std::move(message), std::move(key));
+    }
 
 private:
     bool lowercaseAfterPunctuation(std::string_view line1, std::string_view line2) const;

@@ -1,6 +1,10 @@
 #include "Shotmark/norms/languages/SubtitleLanguagePack.h"
 
+#include "Shotmark/norms/languages/ArabicLanguagePack.h"
+#include "Shotmark/norms/languages/EnglishLanguagePack.h"
 #include "Shotmark/norms/languages/FrenchLanguagePack.h"
+#include "Shotmark/norms/languages/GermanLanguagePack.h"
+#include "Shotmark/norms/languages/SpanishLanguagePack.h"
 
 #include "Platform/Text.h"
 
@@ -17,6 +21,10 @@ const PackTable& packTable() {
     static const PackTable table = [] {
         PackTable packs;
         packs.emplace("fr", std::make_unique<FrenchLanguagePack>());
+        packs.emplace("en", std::make_unique<EnglishLanguagePack>());
+        packs.emplace("de", std::make_unique<GermanLanguagePack>());
+        packs.emplace("es", std::make_unique<SpanishLanguagePack>());
+        packs.emplace("ar", std::make_unique<ArabicLanguagePack>());
         return packs;
     }();
     return table;

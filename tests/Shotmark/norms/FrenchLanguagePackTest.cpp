@@ -1,48 +1,35 @@
 #include "Shotmark/norms/languages/FrenchLanguagePack.h"
 #include "Shotmark/norms/languages/SubtitleLanguagePack.h"
 
+#include "PackFindings.h"
+
 #include <gtest/gtest.h>
 
 using namespace Shotmark;
 
 namespace {
 
+using NormsTest::entryWithLines;
+
 const SubtitleLanguagePack& french() {
     return languagePack("fr");
 }
 
-std::vector<std::string> keysOf(std::string_view line1, std::string_view line2 = {},
-                                const SubtitleEntry* previous = nullptr, const ValidationRules& rules = {}) {
-    std::string joined(line1);
-    if (!joined.empty() && !line2.empty()) joined += ' ';
-    joined += line2;
-    std::vector<std::string> keys;
-    for (const auto& issue :
-         french().typographyIssues(line1, line2, joined, rules, previous, localizedMessage)) {
-        EXPECT_EQ(issue.level, ATAAIssue::Level::warning);
-        EXPECT_EQ(issue.kind, ATAAIssue::Kind::text);
-        EXPECT_EQ(issue.message, "v." + issue.key.value());
-        keys.push_back(*issue.key);
+using Keys = std::vector<std::string>;
+
+// The French findings are warnings whose message is their key's localisation key.
+Keys keysOf(std::string_view line1, std::string_view line2 = {}, const SubtitleEntry* previous = nullptr,
+            const ValidationRules& rules = {}) {
+    Keys keys;
+    for (const auto& finding : NormsTest::packFindings(french(), line1, line2, previous, rules)) {
+        EXPECT_EQ(finding.level, ATAAIssue::Level::warning);
+        EXPECT_EQ(finding.message, "v." + finding.key);
+        keys.push_back(finding.key);
     }
     return keys;
 }
 
-SubtitleEntry previousWith(std::vector<std::string> lines) {
-    SubtitleEntry entry;
-    entry.lines = std::move(lines);
-    return entry;
-}
-
-using Keys = std::vector<std::string>;
-
 } // namespace
-
-TEST(LanguagePackLookup, findsThePackByTagThenByLowerCasePrefix) {
-    EXPECT_EQ(&languagePack("fr-FR"), &french());
-    EXPECT_NE(dynamic_cast<const FrenchLanguagePack*>(&languagePack("fr-CA")), nullptr);
-    for (const char* tag : {"en_US", "it-IT", "", "-fr", "FR_fr"})
-        EXPECT_NE(dynamic_cast<const FrenchLanguagePack*>(&languagePack(tag)), nullptr) << tag;
-}
 
 TEST(FrenchLanguagePack, hasItsShortValues) {
     EXPECT_EQ(french().displayName(), "Fran\u00e7ais");
@@ -52,9 +39,9 @@ TEST(FrenchLanguagePack, hasItsShortValues) {
 }
 
 TEST(FrenchLanguagePack, findsItsTypographyIssuesInOrder) {
-    const auto bonjour = previousWith({"Bonjour."});
-    const auto attends = previousWith({"Attends\u2026"});
-    const auto twoLines = previousWith({"Tu viens", "ce soir ?  "});
+    const auto bonjour = entryWithLines({"Bonjour."});
+    const auto attends = entryWithLines({"Attends\u2026"});
+    const auto twoLines = entryWithLines({"Tu viens", "ce soir ?  "});
     struct Case {
         std::string_view line1;
         std::string_view line2;
@@ -98,7 +85,7 @@ TEST(FrenchLanguagePack, followsItsSwitches) {
     rules = {};
     rules.checkLowercaseAfterPunct = false;
     rules.checkHangingWord = false;
-    const auto bonjour = previousWith({"Bonjour."});
+    const auto bonjour = entryWithLines({"Bonjour."});
     EXPECT_EQ(keysOf("Oui. non et", "ok. et", &bonjour, rules), Keys{});
 }
 
