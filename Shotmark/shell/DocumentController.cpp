@@ -7,6 +7,7 @@
 #undef emit
 #include "Shotmark/document/SubtitleProject.h"
 #pragma pop_macro("emit")
+#include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/shell/Localizer.h"
 #include "Shotmark/shell/MenuBarBuilder.h"
 #include "Shotmark/window/ContentView.h"
@@ -72,8 +73,8 @@ void reportOpenFailure(const std::filesystem::path& file, const Platform::Error&
 } // namespace
 
 struct DocumentController::Document {
-    std::unique_ptr<SubtitleProject> project;
-    std::unique_ptr<Platform::UndoManager> undoManager;
+    std::shared_ptr<SubtitleProject> project;
+    std::shared_ptr<Platform::UndoManager> undoManager;
     DocumentWindow* window = nullptr;
     std::unique_ptr<Platform::OneShotTimer> autosave;
     Platform::Connection undoChanges;
@@ -93,7 +94,7 @@ DocumentController::Prompts DocumentController::defaultPrompts() const {
 
 DocumentWindow* DocumentController::newDocument() {
     auto document = std::make_unique<Document>();
-    document->project = std::make_unique<SubtitleProject>();
+    document->project = std::make_shared<SubtitleProject>();
     return show(std::move(document), std::nullopt);
 }
 
@@ -117,9 +118,9 @@ DocumentWindow* DocumentController::openDocument(const Path& file) {
 
 DocumentWindow* DocumentController::show(std::unique_ptr<Document> document, std::optional<Path> file) {
     Document& shown = *document;
-    shown.undoManager = std::make_unique<Platform::UndoManager>(scheduler_);
+    shown.undoManager = std::make_shared<Platform::UndoManager>(scheduler_);
     shown.autosave = std::make_unique<Platform::OneShotTimer>(scheduler_);
-    auto* content = new ContentView(*shown.project, std::move(file), *shown.undoManager);
+    auto* content = new ContentView(shown.project, std::move(file), shown.undoManager);
     content->setOnFileShown(onProjectFileShown_);
     shown.window = new DocumentWindow(content);
     DocumentWindow* window = shown.window;
@@ -149,6 +150,8 @@ MenuCommands DocumentController::commandsFor(DocumentWindow& window) const {
     commands.save = [self, &window] { self->save(window); };
     commands.saveAs = [self, &window] { self->saveAs(window); };
     commands.close = [&window] { window.close(); };
+    commands.undo = [&window] { window.content().undoCoordinator().undo(); };
+    commands.redo = [&window] { window.content().undoCoordinator().redo(); };
     commands.undoManager = &window.content().undoManager();
     return commands;
 }

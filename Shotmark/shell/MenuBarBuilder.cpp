@@ -30,7 +30,7 @@ QString undoTitle(const char* key, const std::string& actionName) {
 void MenuBarBuilder::build(QMenuBar& bar, const MenuCommands& commands) {
     bar.clear();
     addFileMenu(bar, commands);
-    if (commands.undoManager != nullptr) addEditMenu(bar, *commands.undoManager);
+    if (commands.undoManager != nullptr && commands.undo && commands.redo) addEditMenu(bar, commands);
     addHelpMenu(bar, commands);
 }
 
@@ -46,7 +46,8 @@ void MenuBarBuilder::addFileMenu(QMenuBar& bar, const MenuCommands& commands) {
     addItem(*file, "menu.quit", commands.quit, QKeySequence::Quit);
 }
 
-void MenuBarBuilder::addEditMenu(QMenuBar& bar, Platform::UndoManager& undoManager) {
+void MenuBarBuilder::addEditMenu(QMenuBar& bar, const MenuCommands& commands) {
+    Platform::UndoManager& undoManager = *commands.undoManager;
     QMenu* edit = bar.addMenu(localized("menu.edit"));
     QAction* undo = edit->addAction(localized("menu.undo"));
     undo->setObjectName("menu.undo");
@@ -54,8 +55,8 @@ void MenuBarBuilder::addEditMenu(QMenuBar& bar, Platform::UndoManager& undoManag
     QAction* redo = edit->addAction(localized("menu.redo"));
     redo->setObjectName("menu.redo");
     redo->setShortcut(QKeySequence::Redo);
-    QObject::connect(undo, &QAction::triggered, undo, [&undoManager] { undoManager.undo(); });
-    QObject::connect(redo, &QAction::triggered, redo, [&undoManager] { undoManager.redo(); });
+    QObject::connect(undo, &QAction::triggered, undo, [run = commands.undo] { run(); });
+    QObject::connect(redo, &QAction::triggered, redo, [run = commands.redo] { run(); });
     auto refresh = [&undoManager, undo, redo] {
         undo->setEnabled(undoManager.canUndo());
         undo->setText(undoTitle("menu.undo", undoManager.undoActionName()));

@@ -15,7 +15,7 @@ public:
 
 private:
     static void addFileMenu(QMenuBar& bar, const MenuCommands& commands);
-    static void addEditMenu(QMenuBar& bar, Platform::UndoManager& undoManager);
+    static void addEditMenu(QMenuBar& bar, const MenuCommands& commands);
     static void addHelpMenu(QMenuBar& bar, const MenuCommands& commands);
 };
 

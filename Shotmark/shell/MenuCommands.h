@@ -19,6 +19,9 @@ struct MenuCommands {
     std::function<void()> save;
     std::function<void()> saveAs;
     std::function<void()> close;
+    std::function<void()> undo;
+    std::function<void()> redo;
+    // Where the Edit menu reads whether undo and redo are possible, and their names.
     Platform::UndoManager* undoManager = nullptr;
 };
 

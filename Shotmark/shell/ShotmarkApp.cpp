@@ -13,6 +13,8 @@
 #include <QPalette>
 #include <QStyleFactory>
 
+#include <clocale>
+
 namespace Shotmark {
 
 namespace {
@@ -60,6 +62,8 @@ void ShotmarkApp::configure(QApplication& app) {
     QApplication::setDesktopFileName(QStringLiteral("com.orvane.shotmark"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/WelcomeLogo.svg")));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The media player reads numbers in the C form; Qt set the user's locale when it started.
+    std::setlocale(LC_NUMERIC, "C");
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(darkPalette());
 }

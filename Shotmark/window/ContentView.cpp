@@ -5,6 +5,12 @@
 #undef emit
 #include "Shotmark/document/SubtitleProject.h"
 #pragma pop_macro("emit")
+#include "FramewrightPlayer/PlayerViewModel.h"
+#include "FramewrightPlayer/PlayheadAccelerator.h"
+#include "Platform/UndoManager.h"
+#include "Shotmark/analysis/ShotmarkViewModel.h"
+#include "Shotmark/analysis/WaveformViewModel.h"
+#include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/window/AppNoteToast.h"
 
 #include <QPropertyAnimation>
@@ -17,9 +23,13 @@ constexpr int toastPadding = 20;
 constexpr int toastSlideMilliseconds = 250;
 } // namespace
 
-ContentView::ContentView(SubtitleProject& project, std::optional<Path> fileURL, Platform::UndoManager& undoManager,
-                         QWidget* parent)
-    : QWidget(parent), project_(project), fileURL_(std::move(fileURL)), undoManager_(undoManager) {
+ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional<Path> fileURL,
+                         std::shared_ptr<Platform::UndoManager> undoManager, QWidget* parent)
+    : QWidget(parent), project_(std::move(project)), fileURL_(std::move(fileURL)), undoManager_(std::move(undoManager)),
+      undoCoordinator_(std::make_unique<UndoCoordinator>()),
+      playerVM_(std::make_unique<FramewrightPlayer::PlayerViewModel>()),
+      playheadAccel_(std::make_unique<FramewrightPlayer::PlayheadAccelerator>()),
+      waveformVM_(std::make_unique<WaveformViewModel>()), shotmarkVM_(std::make_unique<ShotmarkViewModel>()) {
     setMinimumSize(minimumWidth, minimumHeight);
     auto* stack = new QStackedLayout(this);
     stack->setStackingMode(QStackedLayout::StackAll);
@@ -46,7 +56,7 @@ QString ContentView::windowTitle(const std::optional<Path>& fileURL) {
 void ContentView::setFileURL(std::optional<Path> fileURL) {
     if (fileURL_ == fileURL) return;
     fileURL_ = std::move(fileURL);
-    project_.setProjectFileURL(fileURL_);
+    project_->setProjectFileURL(fileURL_);
     if (fileURL_ && onFileShown_) onFileShown_(*fileURL_);
     emit titleChanged(windowTitle(fileURL_));
 }
@@ -59,7 +69,9 @@ void ContentView::showEvent(QShowEvent* event) {
 void ContentView::onAppearSetup() {
     if (!didInitialSetup_) {
         didInitialSetup_ = true;
-        project_.setProjectFileURL(fileURL_);
+        project_->setProjectFileURL(fileURL_);
+        undoCoordinator_->setProject(project_);
+        undoCoordinator_->setUndoManager(undoManager_);
     }
     if (fileURL_ && onFileShown_) onFileShown_(*fileURL_);
 }

@@ -6,16 +6,25 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace Platform {
 class UndoManager;
 }
 
+namespace FramewrightPlayer {
+class PlayerViewModel;
+class PlayheadAccelerator;
+} // namespace FramewrightPlayer
+
 namespace Shotmark {
 
 class AppNoteToast;
+class ShotmarkViewModel;
 class SubtitleProject;
+class UndoCoordinator;
+class WaveformViewModel;
 
 // The root view of one document window: it holds the window's document, the objects the window
 // owns for its lifetime and the notes overlay. Panels of the window are laid into its content stack.
@@ -24,8 +33,9 @@ class ContentView final : public QWidget {
 public:
     using Path = std::filesystem::path;
 
-    ContentView(SubtitleProject& project, std::optional<Path> fileURL, Platform::UndoManager& undoManager,
-                QWidget* parent = nullptr);
+    // The undo manager is the window's; the view binds its undo coordinator to it when first shown.
+    ContentView(std::shared_ptr<SubtitleProject> project, std::optional<Path> fileURL,
+                std::shared_ptr<Platform::UndoManager> undoManager, QWidget* parent = nullptr);
     ~ContentView() override;
 
     static constexpr int minimumWidth = 900;
@@ -34,9 +44,16 @@ public:
     // last extension.
     static QString windowTitle(const std::optional<Path>& fileURL);
 
-    SubtitleProject& project() { return project_; }
-    Platform::UndoManager& undoManager() { return undoManager_; }
+    SubtitleProject& project() { return *project_; }
+    Platform::UndoManager& undoManager() { return *undoManager_; }
+
+    // The objects the window owns for its lifetime.
     AppNotifier& notifier() { return notifier_; }
+    UndoCoordinator& undoCoordinator() { return *undoCoordinator_; }
+    FramewrightPlayer::PlayerViewModel& playerVM() { return *playerVM_; }
+    FramewrightPlayer::PlayheadAccelerator& playheadAccel() { return *playheadAccel_; }
+    WaveformViewModel& waveformVM() { return *waveformVM_; }
+    ShotmarkViewModel& shotmarkVM() { return *shotmarkVM_; }
     const std::optional<Path>& fileURL() const { return fileURL_; }
     // The document's file location changed (a first save, a save under another name).
     void setFileURL(std::optional<Path> fileURL);
@@ -55,11 +72,18 @@ private:
     void onAppearSetup();
     void placeToast(bool animated);
 
-    SubtitleProject& project_;
+    std::shared_ptr<SubtitleProject> project_;
     std::optional<Path> fileURL_;
-    Platform::UndoManager& undoManager_;
+    std::shared_ptr<Platform::UndoManager> undoManager_;
     std::function<void(const Path&)> onFileShown_;
+
     AppNotifier notifier_;
+    std::unique_ptr<UndoCoordinator> undoCoordinator_;
+    std::unique_ptr<FramewrightPlayer::PlayerViewModel> playerVM_;
+    std::unique_ptr<FramewrightPlayer::PlayheadAccelerator> playheadAccel_;
+    std::unique_ptr<WaveformViewModel> waveformVM_;
+    std::unique_ptr<ShotmarkViewModel> shotmarkVM_;
+
     AppNoteToast* toast_ = nullptr;
     QWidget* contentStack_ = nullptr;
     Platform::Connection notesConnection_;

@@ -6,6 +6,7 @@
 #include "Shotmark/project/WelcomeCoordinator.h"
 #include "Shotmark/shell/AppDelegate.h"
 #include "Shotmark/shell/DocumentController.h"
+#include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/window/ContentView.h"
 #include "Shotmark/window/DocumentWindow.h"
 
@@ -78,12 +79,10 @@ protected:
     // One undoable edit, as the window's commands make them.
     static void addSubtitle(Shotmark::DocumentWindow& window, double time, const std::string& text) {
         auto& project = window.content().project();
-        auto& undo = window.content().undoManager();
-        const auto before = project.entries();
-        auto entry = project.addEntry(time);
-        project.modifyEntry(*project.indexOf(entry.id), [&](Shotmark::SubtitleEntry& e) { e.lines = {text}; });
-        undo.registerUndo([&project, before] { project.setEntries(before); });
-        undo.setActionName("undo.addSubtitle");
+        window.content().undoCoordinator().performEdit("undo.addSubtitle", [&] {
+            auto entry = project.addEntry(time);
+            project.modifyEntry(*project.indexOf(entry.id), [&](Shotmark::SubtitleEntry& e) { e.lines = {text}; });
+        });
     }
 
     std::filesystem::path savedProject(const std::string& name, const std::string& text) {

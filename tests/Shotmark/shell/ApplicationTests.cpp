@@ -244,6 +244,16 @@ TEST_F(DocumentTest, DocumentWindowMenusOfferSaveUndoAndHelp) {
     EXPECT_TRUE(window->content().project().entries().empty());
 }
 
+TEST_F(DocumentTest, EachWindowOwnsItsObjects) {
+    auto& first = documents.newDocument()->content();
+    auto& second = documents.newDocument()->content();
+    EXPECT_NE(&first.notifier(), &second.notifier());
+    EXPECT_NE(&first.playerVM(), &second.playerVM());
+    EXPECT_NE(&first.undoCoordinator(), &second.undoCoordinator());
+    EXPECT_NE(&first.waveformVM(), &second.waveformVM());
+    EXPECT_EQ(first.undoCoordinator().undoManager().get(), &first.undoManager());
+}
+
 TEST_F(DocumentTest, DocumentationFollowsTheLanguage) {
     const struct {
         const char* locale;
