@@ -66,6 +66,22 @@ std::string_view SubtitleParsingHelpers::trimBlanks(std::string_view text) {
     return text.substr(begin, end - begin + 1);
 }
 
+std::string SubtitleParsingHelpers::foldLineBreaks(std::string_view text) {
+    std::string folded;
+    folded.reserve(text.size());
+    std::size_t index = 0;
+    while (index < text.size()) {
+        if (text[index] != '\n' && text[index] != '\r') {
+            folded += text[index++];
+            continue;
+        }
+        while (!folded.empty() && (folded.back() == ' ' || folded.back() == '\t')) folded.pop_back();
+        while (index < text.size() && std::string_view(" \t\r\n").find(text[index]) != std::string_view::npos) ++index;
+        folded += ' ';
+    }
+    return std::string(trimBlanks(folded));
+}
+
 std::string SubtitleParsingHelpers::normalizeLineEnds(std::string_view text) {
     if (startsWith(text, "\xEF\xBB\xBF")) text.remove_prefix(3);
     std::string out;

@@ -31,6 +31,9 @@ public:
 
     // Spaces and tabs removed at both ends.
     static std::string_view trimBlanks(std::string_view text);
+    // Text of an XML element as one line: each line break with the blanks around it becomes one
+    // space (the indentation of a pretty-printed document), then the ends are trimmed.
+    static std::string foldLineBreaks(std::string_view text);
     // CR LF and lone CR become LF; a leading byte-order mark is dropped.
     static std::string normalizeLineEnds(std::string_view text);
     // The blocks of a text with LF line ends: runs of lines between empty lines (or, with

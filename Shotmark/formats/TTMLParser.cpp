@@ -1,0 +1,300 @@
+#include "Shotmark/formats/TTMLParser.h"
+
+#include "Shotmark/formats/SubtitleParsingHelpers.h"
+#include "Shotmark/formats/XmlNodes.h"
+
+#include "FramewrightCore/TimecodeFormatter.h"
+#include "Platform/Text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <locale.h>
+
+namespace Shotmark {
+
+namespace {
+
+using Helpers = SubtitleParsingHelpers;
+
+constexpr std::string_view stylingNamespace = "http://www.w3.org/ns/ttml#styling";
+constexpr std::string_view parameterNamespace = "http://www.w3.org/ns/ttml#parameter";
+
+locale_t cLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+// A C-locale number that fills the whole text, finite.
+std::optional<double> wholeNumber(std::string_view text) {
+    if (text.empty() || Platform::Text::isWhitespace(static_cast<unsigned char>(text.front()))) return std::nullopt;
+    const std::string piece(text);
+    char* end = nullptr;
+    const double value = strtod_l(piece.c_str(), &end, cLocale());
+    if (end != piece.c_str() + piece.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<std::int64_t> wholeDigits(std::string_view text) {
+    std::int64_t value = 0;
+    if (text.empty() || text.front() == '-' || text.front() == '+') return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> positiveRate(std::optional<double> rate) {
+    if (!rate || !(*rate > 0)) return std::nullopt;
+    return rate;
+}
+
+// "hh:mm:ss:ff": whole seconds of round(frame rate) frames, counted at the effective frame rate, so
+// a count written at 29.97 frames a second reads back at that rate.
+std::optional<double> frameTimecode(std::string_view text, const TTMLParser::TimeBase& timeBase) {
+    std::array<std::int64_t, 4> fields{};
+    std::size_t start = 0;
+    for (std::size_t index = 0; index < 4; ++index) {
+        const std::size_t end = index < 3 ? text.find(':', start) : text.size();
+        if (end == std::string_view::npos) return std::nullopt;
+        const auto value = wholeDigits(text.substr(start, end - start));
+        if (!value) return std::nullopt;
+        fields[index] = *value;
+        start = end + 1;
+    }
+    const double base = std::round(timeBase.frameRate);
+    const double frames = (fields[0] * 3600.0 + fields[1] * 60.0 + fields[2]) * base + static_cast<double>(fields[3]);
+    const double seconds = frames / timeBase.effectiveFrameRate();
+    if (!std::isfinite(seconds)) return std::nullopt;
+    return seconds;
+}
+
+std::optional<double> offsetTime(std::string_view text, std::string_view unit, double perUnit) {
+    if (!text.ends_with(unit)) return std::nullopt;
+    const auto number = wholeNumber(text.substr(0, text.size() - unit.size()));
+    if (!number) return std::nullopt;
+    const double seconds = *number * perUnit;
+    if (!std::isfinite(seconds)) return std::nullopt;
+    return seconds;
+}
+
+std::optional<std::string_view> stylingAttribute(const pugi::xml_node& node, std::string_view localName,
+                                                 const char* literalName) {
+    if (const auto value = XmlNodes::attributeNS(node, localName, stylingNamespace)) return value;
+    if (literalName) return XmlNodes::attribute(node, literalName);
+    return std::nullopt;
+}
+
+std::optional<double> parameter(const pugi::xml_node& root, std::string_view localName, const char* literalName) {
+    auto value = XmlNodes::attributeNS(root, localName, parameterNamespace);
+    if (!value) value = XmlNodes::attribute(root, literalName);
+    if (!value) return std::nullopt;
+    return wholeNumber(Helpers::trimBlanks(*value));
+}
+
+// "1000 1001": numerator and denominator.
+std::optional<double> multiplier(const pugi::xml_node& root) {
+    auto value = XmlNodes::attributeNS(root, "frameRateMultiplier", parameterNamespace);
+    if (!value) value = XmlNodes::attribute(root, "ttp:frameRateMultiplier");
+    if (!value) return std::nullopt;
+    const std::string_view text = Helpers::trimBlanks(*value);
+    const auto blank = text.find(' ');
+    if (blank == std::string_view::npos) return std::nullopt;
+    const auto numerator = wholeDigits(text.substr(0, blank));
+    const auto denominator = wholeDigits(Helpers::trimBlanks(text.substr(blank + 1)));
+    if (!numerator || !denominator || *numerator <= 0 || *denominator <= 0) return std::nullopt;
+    return static_cast<double>(*numerator) / static_cast<double>(*denominator);
+}
+
+struct DocumentTiming {
+    TTMLParser::TimeBase timeBase;
+    bool frameRateDeclared = false;
+};
+
+DocumentTiming documentTiming(const pugi::xml_document& document) {
+    DocumentTiming timing;
+    const pugi::xml_node root = document.document_element();
+    if (const auto rate = positiveRate(parameter(root, "frameRate", "ttp:frameRate"))) {
+        timing.timeBase.frameRate = *rate;
+        timing.frameRateDeclared = true;
+    }
+    timing.timeBase.multiplier = multiplier(root).value_or(1.0);
+    timing.timeBase.tickRate = positiveRate(parameter(root, "tickRate", "ttp:tickRate"));
+    return timing;
+}
+
+bool styleMentionsItalic(const pugi::xml_node& node, const std::set<std::string, std::less<>>& italicStyles) {
+    const auto style = XmlNodes::attribute(node, "style");
+    if (!style) return false;
+    if (style->find("italic") != std::string_view::npos) return true;
+    // The attribute lists style identifiers separated by blanks.
+    std::size_t start = 0;
+    while (start < style->size()) {
+        const std::size_t end = std::min(style->find(' ', start), style->size());
+        if (italicStyles.contains(style->substr(start, end - start))) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+bool fontStyleItalic(const pugi::xml_node& node) {
+    return stylingAttribute(node, "fontStyle", nullptr) == std::string_view("italic");
+}
+
+std::optional<SubtitleEntry> readParagraph(const pugi::xml_node& paragraph, const DocumentTiming& timing,
+                                           const std::set<std::string, std::less<>>& italicStyles,
+                                           std::int64_t position) {
+    const auto begin = XmlNodes::attribute(paragraph, "begin");
+    const auto end = XmlNodes::attribute(paragraph, "end");
+    if (!begin || !end) return std::nullopt;
+    const auto start = TTMLParser::parseTime(*begin, timing.timeBase, timing.frameRateDeclared);
+    const auto finish = TTMLParser::parseTime(*end, timing.timeBase, timing.frameRateDeclared);
+    if (!start || !finish) return std::nullopt;
+    const auto lines = TTMLParser::extractLines(paragraph);
+    if (lines.empty()) return std::nullopt;
+
+    auto [line1, line2] = Helpers::twoLines(lines);
+    SubtitleEntry entry = Helpers::makeEntry(position, *start, *finish, std::move(line1), std::move(line2));
+    entry.isItalic = TTMLParser::isItalic(paragraph, italicStyles);
+    const std::string region = Platform::Text::lower(XmlNodes::attribute(paragraph, "region").value_or(""));
+    entry.verticalPosition = region.find("top") != std::string::npos ? 1 : 0;
+    entry.hAlignment = TTMLParser::textAlignment(paragraph);
+    entry.textColorOverride = TTMLParser::color(paragraph);
+    return entry;
+}
+
+std::optional<int> hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return std::nullopt;
+}
+
+// Red, green and blue bytes of 6 or 3 lower-case hexadecimal digits (each digit doubled in the
+// short form).
+std::optional<std::array<int, 3>> hexComponents(std::string_view digits) {
+    if (digits.size() != 6 && digits.size() != 3) return std::nullopt;
+    const std::size_t width = digits.size() / 3;
+    std::array<int, 3> components{};
+    for (std::size_t index = 0; index < 3; ++index) {
+        int value = 0;
+        for (std::size_t digit = 0; digit < 2; ++digit) {
+            const auto nibble = hexDigit(digits[index * width + (width == 2 ? digit : 0)]);
+            if (!nibble) return std::nullopt;
+            value = value * 16 + *nibble;
+        }
+        components[index] = value;
+    }
+    return components;
+}
+
+} // namespace
+
+double TTMLParser::TimeBase::effectiveTickRate(bool frameRateDeclared) const {
+    if (tickRate) return *tickRate;
+    return frameRateDeclared ? effectiveFrameRate() : 1.0;
+}
+
+std::optional<double> TTMLParser::parseTime(std::string_view text) { return parseTime(text, TimeBase{}, false); }
+
+std::optional<double> TTMLParser::parseTime(std::string_view text, const TimeBase& timeBase, bool frameRateDeclared) {
+    const std::string_view trimmed = Helpers::trimBlanks(text);
+    if (const auto seconds = offsetTime(trimmed, "ms", 0.001)) return seconds;
+    if (const auto seconds = offsetTime(trimmed, "s", 1.0)) return seconds;
+    if (const auto seconds = offsetTime(trimmed, "m", 60.0)) return seconds;
+    if (const auto seconds = offsetTime(trimmed, "h", 3600.0)) return seconds;
+    if (const auto seconds = offsetTime(trimmed, "f", 1.0 / timeBase.effectiveFrameRate())) return seconds;
+    if (const auto seconds = offsetTime(trimmed, "t", 1.0 / timeBase.effectiveTickRate(frameRateDeclared))) return seconds;
+    if (const auto seconds = FramewrightCore::TimecodeFormatter::parse(trimmed)) return seconds;
+    return frameTimecode(trimmed, timeBase);
+}
+
+std::vector<std::string> TTMLParser::extractLines(const pugi::xml_node& paragraph) {
+    std::vector<std::string> lines;
+    std::string current;
+    const auto endLine = [&] {
+        std::string line = Helpers::foldLineBreaks(current);
+        if (!line.empty()) lines.push_back(std::move(line));
+        current.clear();
+    };
+    for (const auto& child : paragraph.children()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            current += child.value();
+        } else if (child.type() == pugi::node_element) {
+            const std::string_view name = XmlNodes::localName(child.name());
+            if (name == "br") endLine();
+            if (name == "span") current += XmlNodes::textContent(child);
+        }
+    }
+    endLine();
+    return lines;
+}
+
+bool TTMLParser::isItalic(const pugi::xml_node& paragraph) {
+    return isItalic(paragraph, italicStyles(paragraph.root()));
+}
+
+bool TTMLParser::isItalic(const pugi::xml_node& paragraph, const std::set<std::string, std::less<>>& italicStyles) {
+    if (styleMentionsItalic(paragraph, italicStyles) || fontStyleItalic(paragraph)) return true;
+    for (const auto& child : paragraph.children()) {
+        if (child.type() != pugi::node_element || XmlNodes::localName(child.name()) != "span") continue;
+        if (fontStyleItalic(child) || styleMentionsItalic(child, italicStyles)) return true;
+    }
+    return false;
+}
+
+std::set<std::string, std::less<>> TTMLParser::italicStyles(const pugi::xml_node& document) {
+    std::set<std::string, std::less<>> styles;
+    for (const auto& style : XmlNodes::elementsNamed(document, "style")) {
+        const auto id = XmlNodes::attribute(style, "xml:id");
+        if (id && fontStyleItalic(style)) styles.emplace(*id);
+    }
+    return styles;
+}
+
+SubtitleHAlignment TTMLParser::textAlignment(const pugi::xml_node& paragraph) {
+    const auto value = stylingAttribute(paragraph, "textAlign", "tts:textAlign");
+    if (!value) return SubtitleHAlignment::center;
+    const std::string lowered = Platform::Text::lower(*value);
+    if (lowered == "left" || lowered == "start") return SubtitleHAlignment::left;
+    if (lowered == "right" || lowered == "end") return SubtitleHAlignment::right;
+    return SubtitleHAlignment::center;
+}
+
+std::optional<CodableColor> TTMLParser::color(const pugi::xml_node& paragraph) {
+    const auto value = stylingAttribute(paragraph, "color", "tts:color");
+    if (!value) return std::nullopt;
+    return parseColor(*value);
+}
+
+std::optional<CodableColor> TTMLParser::parseColor(std::string_view text) {
+    static constexpr std::array<std::pair<std::string_view, CodableColor>, 8> named{{
+        {"white", {1, 1, 1, 1}},   {"yellow", {1, 1, 0, 1}},  {"cyan", {0, 1, 1, 1}},    {"green", {0, 1, 0, 1}},
+        {"lime", {0, 1, 0, 1}},    {"magenta", {1, 0, 1, 1}}, {"fuchsia", {1, 0, 1, 1}}, {"red", {1, 0, 0, 1}},
+    }};
+    std::string value = Platform::Text::lower(Helpers::trimBlanks(text));
+    for (const auto& [name, color] : named)
+        if (value == name) return color;
+    if (value.starts_with('#')) value.erase(0, 1);
+    const auto components = hexComponents(value);
+    if (!components) return std::nullopt;
+    const CodableColor color{(*components)[0] / 255.0, (*components)[1] / 255.0, (*components)[2] / 255.0, 1.0};
+    // Near-white is the default look, not an override.
+    if (color.red > 0.95 && color.green > 0.95 && color.blue > 0.95) return std::nullopt;
+    return color;
+}
+
+std::vector<SubtitleEntry> TTMLParser::parse(std::string_view text) {
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) return {};
+    const DocumentTiming timing = documentTiming(document);
+    const auto styles = italicStyles(document);
+    std::vector<SubtitleEntry> entries;
+    for (const auto& paragraph : XmlNodes::elementsNamed(document, "p")) {
+        if (auto entry = readParagraph(paragraph, timing, styles, static_cast<std::int64_t>(entries.size()) + 1))
+            entries.push_back(std::move(*entry));
+    }
+    return entries;
+}
+
+} // namespace Shotmark

@@ -1,0 +1,136 @@
+#include "Shotmark/formats/TTMLWriter.h"
+
+#include "Shotmark/formats/SubtitleExportText.h"
+#include "Shotmark/formats/XmlEscaping.h"
+
+#include "FramewrightCore/TimecodeFormatter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace Shotmark {
+
+namespace {
+
+std::string attribute(std::string_view name, std::string_view value) {
+    return " " + std::string(name) + "=\"" + std::string(value) + "\"";
+}
+
+bool inBand(double rate, double low, double high) { return rate >= low && rate <= high; }
+
+// One byte of a colour component: the component times 255, truncated.
+int componentByte(double component) {
+    if (!std::isfinite(component)) return 0;
+    return static_cast<int>(std::clamp(component, 0.0, 1.0) * 255.0);
+}
+
+std::string header(std::string_view language, const std::optional<std::string>& title, double frameRate) {
+    const auto parameters = TTMLWriter::frameRateParameters(frameRate);
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    text += "<tt xml:lang=\"" + XmlEscaping::escape(language) + "\"\n";
+    text += "    xmlns=\"http://www.w3.org/ns/ttml\"\n";
+    text += "    xmlns:ttp=\"http://www.w3.org/ns/ttml#parameter\"\n";
+    text += "    xmlns:tts=\"http://www.w3.org/ns/ttml#styling\"\n";
+    text += "    xmlns:ttm=\"http://www.w3.org/ns/ttml#metadata\"\n";
+    text += "    ttp:timeBase=\"media\"\n";
+    text += "    ttp:frameRate=\"" + std::to_string(parameters.frameRate) + "\"\n";
+    if (parameters.multiplier) text += "            ttp:frameRateMultiplier=\"" + *parameters.multiplier + "\"\n";
+    if (parameters.dropMode) text += "            ttp:dropMode=\"" + *parameters.dropMode + "\"\n";
+    text += "    ttp:profile=\"http://www.w3.org/ns/ttml/profile/imsc1.1/text\">\n";
+    text += "  <head>\n";
+    text += "    <metadata>\n";
+    text += "      <ttm:title>" + XmlEscaping::escape(title.value_or("Untitled")) + "</ttm:title>\n";
+    text += "    </metadata>\n";
+    text += "    <styling>\n";
+    text += "      <style xml:id=\"s0\"\n";
+    text += "             tts:fontFamily=\"proportionalSansSerif\"\n";
+    text += "             tts:fontSize=\"100%\"\n";
+    text += "             tts:textAlign=\"center\"\n";
+    text += "             tts:color=\"white\"\n";
+    text += "             tts:backgroundColor=\"transparent\"\n";
+    text += "             tts:textOutline=\"black 1px\"\n";
+    text += "             tts:fontStyle=\"normal\"\n";
+    text += "             tts:fontWeight=\"normal\"/>\n";
+    text += "      <style xml:id=\"s0i\" tts:fontStyle=\"italic\"/>\n";
+    text += "    </styling>\n";
+    text += "    <layout>\n";
+    text += "      <region xml:id=\"bottom\"\n";
+    text += "              tts:origin=\"10% 80%\"\n";
+    text += "              tts:extent=\"80% 18%\"\n";
+    text += "              tts:displayAlign=\"after\"\n";
+    text += "              tts:writingMode=\"lrtb\"\n";
+    text += "              tts:overflow=\"visible\"/>\n";
+    text += "      <region xml:id=\"top\"\n";
+    text += "              tts:origin=\"10% 2%\"\n";
+    text += "              tts:extent=\"80% 18%\"\n";
+    text += "              tts:displayAlign=\"before\"\n";
+    text += "              tts:writingMode=\"lrtb\"\n";
+    text += "              tts:overflow=\"visible\"/>\n";
+    text += "    </layout>\n";
+    text += "  </head>\n";
+    text += "  <body>\n";
+    text += "    <div>\n";
+    return text;
+}
+
+} // namespace
+
+TTMLWriter::FrameRateParameters TTMLWriter::frameRateParameters(double frameRate) {
+    // The time expressions count whole frames, so the drop mode is non-drop at every rate.
+    if (inBand(frameRate, 23.97, 23.98)) return {24, "1000 1001", "nonDrop"};
+    if (inBand(frameRate, 29.96, 29.98)) return {30, "1000 1001", "nonDrop"};
+    if (inBand(frameRate, 59.93, 59.95)) return {60, "1000 1001", "nonDrop"};
+    const double rounded = std::isfinite(frameRate) ? std::round(frameRate) : 0.0;
+    return {static_cast<int>(std::clamp(rounded, 1.0, 1e6)), std::nullopt, std::nullopt};
+}
+
+std::string TTMLWriter::originAttribute(const SubtitleEntry& entry) {
+    const int row = entry.verticalPosition;
+    if (row < 2 || row > 19) return {};
+    const long percent = std::lround((row - 1) / 22.0 * 96.0 + 2.0);
+    return attribute("tts:origin", "10% " + std::to_string(percent) + "%");
+}
+
+std::string TTMLWriter::colorAttribute(const SubtitleEntry& entry) {
+    if (!entry.textColorOverride) return {};
+    const auto& color = *entry.textColorOverride;
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", componentByte(color.red), componentByte(color.green),
+                  componentByte(color.blue));
+    return attribute("tts:color", text);
+}
+
+std::string TTMLWriter::paragraph(const SubtitleEntry& entry, double frameRate) {
+    using FramewrightCore::TimecodeFormatter::frameTimecode;
+    std::string line = "          <p";
+    line += attribute("xml:id", "s" + std::to_string(entry.position));
+    line += attribute("begin", frameTimecode(entry.timeStart, frameRate));
+    line += attribute("end", frameTimecode(entry.timeEnd, frameRate));
+    line += attribute("region", entry.isTopPlaced() ? "top" : "bottom");
+    line += attribute("style", entry.isItalic ? "s0i" : "s0");
+    if (entry.hAlignment == SubtitleHAlignment::left) line += attribute("tts:textAlign", "left");
+    if (entry.hAlignment == SubtitleHAlignment::right) line += attribute("tts:textAlign", "right");
+    line += colorAttribute(entry);
+    line += originAttribute(entry);
+    line += '>';
+    line += XmlEscaping::escape(SubtitleExportText::speakerPrefix(entry));
+    const auto lines = SubtitleExportText::keptLines(entry);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (index > 0) line += "<br/>";
+        line += XmlEscaping::escape(lines[index]);
+    }
+    return line + "</p>\n";
+}
+
+std::string TTMLWriter::make(const std::vector<SubtitleEntry>& entries, std::string_view language,
+                             const std::optional<std::string>& title, double frameRate) {
+    std::string text = header(language, title, frameRate);
+    for (const auto& entry : entries) text += paragraph(entry, frameRate);
+    text += "    </div>\n";
+    text += "  </body>\n";
+    text += "</tt>";
+    return text;
+}
+
+} // namespace Shotmark

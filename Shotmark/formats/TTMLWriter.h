@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Shotmark/document/SubtitleEntry.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Shotmark {
+
+// A TTML document of the IMSC 1.1 Text Profile, laid out line by line.
+class TTMLWriter {
+public:
+    struct FrameRateParameters {
+        int frameRate = 0;
+        std::optional<std::string> multiplier;
+        std::optional<std::string> dropMode;
+    };
+
+    static std::string make(const std::vector<SubtitleEntry>& entries, std::string_view language,
+                            const std::optional<std::string>& title, double frameRate);
+    static FrameRateParameters frameRateParameters(double frameRate);
+    // The attribute with its leading blank, or the empty text.
+    static std::string originAttribute(const SubtitleEntry& entry);
+    static std::string colorAttribute(const SubtitleEntry& entry);
+
+private:
+    static std::string paragraph(const SubtitleEntry& entry, double frameRate);
+};
+
+} // namespace Shotmark
