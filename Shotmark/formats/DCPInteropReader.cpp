@@ -9,28 +9,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
 
 namespace Shotmark {
 
 namespace {
 
 using Helpers = SubtitleParsingHelpers;
-
-locale_t cLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
-std::optional<double> finiteNumber(std::string_view text) {
-    if (text.empty() || Platform::Text::isWhitespace(static_cast<unsigned char>(text.front()))) return std::nullopt;
-    const std::string piece(text);
-    char* end = nullptr;
-    const double value = strtod_l(piece.c_str(), &end, cLocale());
-    if (end != piece.c_str() + piece.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 std::string lowerAttribute(const pugi::xml_node& node, const char* name) {
     return Platform::Text::lower(XmlNodes::attribute(node, name).value_or(""));
@@ -104,7 +88,7 @@ std::optional<double> DCPInteropReader::parseTime(std::string_view text) {
     if (pieces.size() != 4) return FramewrightCore::TimecodeFormatter::parse(trimmed);
     double fields[4] = {};
     for (std::size_t index = 0; index < 4; ++index) {
-        const auto value = finiteNumber(pieces[index]);
+        const auto value = Helpers::finiteNumber(pieces[index]);
         if (!value) return std::nullopt;
         fields[index] = *value;
     }
@@ -117,7 +101,7 @@ std::uint8_t DCPInteropReader::readVerticalPosition(const std::vector<pugi::xml_
     // Bottom subtitles keep the default placement: their VPosition counts from the bottom edge.
     if (texts.empty() || !isTop(texts)) return 0;
     const auto attribute = XmlNodes::attribute(texts.front(), "VPosition");
-    const auto value = attribute ? finiteNumber(*attribute) : std::nullopt;
+    const auto value = attribute ? Helpers::finiteNumber(*attribute) : std::nullopt;
     if (!value) return 0;
     if (*value >= 1 && *value <= 23) return static_cast<std::uint8_t>(std::floor(*value));
     return static_cast<std::uint8_t>(std::clamp(std::round(*value / 100.0 * 22.0 + 1.0), 1.0, 23.0));

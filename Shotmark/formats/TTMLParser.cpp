@@ -10,8 +10,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <locale.h>
 
 namespace Shotmark {
 
@@ -21,21 +19,6 @@ using Helpers = SubtitleParsingHelpers;
 
 constexpr std::string_view stylingNamespace = "http://www.w3.org/ns/ttml#styling";
 constexpr std::string_view parameterNamespace = "http://www.w3.org/ns/ttml#parameter";
-
-locale_t cLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
-// A C-locale number that fills the whole text, finite.
-std::optional<double> wholeNumber(std::string_view text) {
-    if (text.empty() || Platform::Text::isWhitespace(static_cast<unsigned char>(text.front()))) return std::nullopt;
-    const std::string piece(text);
-    char* end = nullptr;
-    const double value = strtod_l(piece.c_str(), &end, cLocale());
-    if (end != piece.c_str() + piece.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 std::optional<std::int64_t> wholeDigits(std::string_view text) {
     std::int64_t value = 0;
@@ -72,7 +55,7 @@ std::optional<double> frameTimecode(std::string_view text, const TTMLParser::Tim
 
 std::optional<double> offsetTime(std::string_view text, std::string_view unit, double perUnit) {
     if (!text.ends_with(unit)) return std::nullopt;
-    const auto number = wholeNumber(text.substr(0, text.size() - unit.size()));
+    const auto number = Helpers::finiteNumber(text.substr(0, text.size() - unit.size()));
     if (!number) return std::nullopt;
     const double seconds = *number * perUnit;
     if (!std::isfinite(seconds)) return std::nullopt;
@@ -90,7 +73,7 @@ std::optional<double> parameter(const pugi::xml_node& root, std::string_view loc
     auto value = XmlNodes::attributeNS(root, localName, parameterNamespace);
     if (!value) value = XmlNodes::attribute(root, literalName);
     if (!value) return std::nullopt;
-    return wholeNumber(Helpers::trimBlanks(*value));
+    return Helpers::finiteNumber(Helpers::trimBlanks(*value));
 }
 
 // "1000 1001": numerator and denominator.
