@@ -42,6 +42,8 @@ TEST(EBUSTLWriter, newHeaderAndBlocks) {
     EXPECT_EQ(bytes[341], '\0');
     EXPECT_EQ(bytes[1023], '\0');
     EXPECT_EQ(output.replacedCharacters, 0u);
+    // Past 99999 the count's first five digits.
+    EXPECT_EQ(field(EBUSTLWriter::makeGSI(123456, options), 238, 10), "1234512345");
 }
 
 TEST(EBUSTLWriter, diskFormatCodeAndTimecodes) {
