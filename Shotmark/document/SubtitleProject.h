@@ -221,6 +221,22 @@ public:
     // A stored media path made absolute against the project file's folder (or the current folder).
     static std::string absoluteMediaPath(const std::string& storedPath, const std::optional<Path>& projectFile);
 
+    // Media references. Resolving a stored path goes through the bookmarks; a resolved pending path
+    // becomes the media URL and stops being pending. Copies and renames change the project only
+    // after the file operation succeeded, and never replace a different file.
+    std::optional<Path> resolvePendingVideoPath(const std::optional<Path>& projectFile);
+    std::optional<Path> resolvePendingAudioOnlyPath(const std::optional<Path>& projectFile);
+    std::optional<Path> resolveMediaPath(const AudioSource& source, const std::optional<Path>& projectFile) const;
+    AudioSource addAudioSource(const Path& file);
+    void removeAudioSource(const Platform::Uuid& id);
+    // In the project file's folder or below it.
+    bool pathInProject(const Path& file) const;
+    Path absoluteMediaURL(const std::string& storedPath) const;
+    Platform::Result<Path, Platform::Error> copyPrimaryMediaIntoProject(const Path& folder);
+    Platform::Result<Path, Platform::Error> copyAudioSourceIntoProject(const Platform::Uuid& id, const Path& folder);
+    Platform::Result<Path, Platform::Error> renamePrimaryMedia(const std::string& newName);
+    Platform::Result<Path, Platform::Error> renameAudioSource(const Platform::Uuid& id, const std::string& newName);
+
 private:
     template <class T> void assign(T& field, T value, Field which) {
         const bool same = field == value;
@@ -231,6 +247,12 @@ private:
         field = std::move(value);
         changed_.emit(which);
     }
+
+    std::optional<Path> resolvePending(std::optional<std::string>& pendingPath, std::optional<Path>& url,
+                                       Field urlField, Field pendingField, const std::optional<Path>& projectFile);
+    std::optional<Path> primaryMedia() const { return videoURL_ ? videoURL_ : audioOnlyURL_; }
+    void setPrimaryMedia(const Path& file);
+    std::vector<AudioSource>::iterator findAudioSource(const Platform::Uuid& id);
 
     std::vector<Platform::Uuid> entryIds() const;
     void entriesDidChange(const std::vector<Platform::Uuid>& previousIds);

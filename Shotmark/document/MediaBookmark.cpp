@@ -1,0 +1,67 @@
+#include "Shotmark/document/MediaBookmark.h"
+
+#include "Platform/Json.h"
+
+#include <sys/stat.h>
+
+namespace Shotmark {
+
+using Platform::Json;
+
+namespace {
+
+std::optional<struct stat> regularFileStatus(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return status;
+}
+
+bool sameFile(const struct stat& status, const MediaBookmark& bookmark) {
+    return static_cast<std::uint64_t>(status.st_dev) == bookmark.device &&
+           static_cast<std::uint64_t>(status.st_ino) == bookmark.inode;
+}
+
+std::int64_t modificationNanoseconds(const struct stat& status) {
+    return static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+}
+
+} // namespace
+
+std::optional<MediaBookmark> MediaBookmark::create(const std::filesystem::path& file) {
+    const auto status = regularFileStatus(file);
+    if (!status || !file.is_absolute()) return std::nullopt;
+    return MediaBookmark{file, static_cast<std::uintmax_t>(status->st_size), modificationNanoseconds(*status),
+                         static_cast<std::uint64_t>(status->st_dev), static_cast<std::uint64_t>(status->st_ino)};
+}
+
+std::optional<MediaBookmark::Resolution> MediaBookmark::resolve() const {
+    if (const auto status = regularFileStatus(path)) {
+        const bool unchanged = sameFile(*status, *this) && static_cast<std::uintmax_t>(status->st_size) == size &&
+                               modificationNanoseconds(*status) == modified;
+        return Resolution{path, !unchanged};
+    }
+    std::error_code error;
+    for (const auto& candidate : std::filesystem::directory_iterator(path.parent_path(), error)) {
+        const auto status = regularFileStatus(candidate.path());
+        if (status && sameFile(*status, *this)) return Resolution{candidate.path(), true};
+    }
+    return std::nullopt;
+}
+
+void to_json(nlohmann::ordered_json& json, const MediaBookmark& bookmark) {
+    json = nlohmann::ordered_json{{"path", bookmark.path.string()},
+                                  {"size", bookmark.size},
+                                  {"modified", bookmark.modified},
+                                  {"device", bookmark.device},
+                                  {"inode", bookmark.inode}};
+}
+
+void from_json(const nlohmann::json& json, MediaBookmark& bookmark) {
+    bookmark.path = Json::required<std::string>(json, "path");
+    bookmark.size = static_cast<std::uintmax_t>(Json::required<std::int64_t>(json, "size"));
+    bookmark.modified = Json::required<std::int64_t>(json, "modified");
+    bookmark.device = static_cast<std::uint64_t>(Json::required<std::int64_t>(json, "device"));
+    bookmark.inode = static_cast<std::uint64_t>(Json::required<std::int64_t>(json, "inode"));
+}
+
+} // namespace Shotmark

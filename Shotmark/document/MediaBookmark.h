@@ -1,0 +1,36 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace Shotmark {
+
+// What finds a media file again on Linux: its absolute path, plus its size, modification time and
+// file identity, so that a file renamed within its folder is still found.
+struct MediaBookmark {
+    struct Resolution {
+        std::filesystem::path path;
+        bool isStale = false; // the file moved or changed since the bookmark was made
+    };
+
+    std::filesystem::path path;
+    std::uintmax_t size = 0;
+    std::int64_t modified = 0; // nanoseconds since the epoch
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+
+    // Nothing when the file cannot be examined.
+    static std::optional<MediaBookmark> create(const std::filesystem::path& file);
+    // The file at the bookmarked path, else the same file under another name in the same folder.
+    std::optional<Resolution> resolve() const;
+
+    bool operator==(const MediaBookmark&) const = default;
+};
+
+void to_json(nlohmann::ordered_json& json, const MediaBookmark& bookmark);
+void from_json(const nlohmann::json& json, MediaBookmark& bookmark);
+
+} // namespace Shotmark

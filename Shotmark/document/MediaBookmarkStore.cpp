@@ -1,0 +1,39 @@
+#include "Shotmark/document/MediaBookmarkStore.h"
+
+#include "Platform/Json.h"
+
+namespace Shotmark {
+
+std::map<std::string, MediaBookmark> MediaBookmarkStore::load() const {
+    const auto value = defaults_.value(defaultsKey);
+    if (!value || !value->is_object()) return {};
+    std::map<std::string, MediaBookmark> bookmarks;
+    try {
+        for (const auto& [path, bookmark] : value->items())
+            bookmarks[path] = Platform::Json::as<MediaBookmark>(bookmark, path);
+    } catch (const nlohmann::json::exception&) {
+        return {};
+    }
+    return bookmarks;
+}
+
+std::optional<MediaBookmark> MediaBookmarkStore::bookmark(const std::string& path) const {
+    auto bookmarks = load();
+    const auto found = bookmarks.find(path);
+    if (found == bookmarks.end()) return std::nullopt;
+    return found->second;
+}
+
+void MediaBookmarkStore::store(const MediaBookmark& bookmark, const std::string& path) {
+    auto bookmarks = load();
+    bookmarks[path] = bookmark;
+    nlohmann::ordered_json value = nlohmann::ordered_json::object();
+    for (const auto& [key, entry] : bookmarks) value[key] = entry;
+    defaults_.set(defaultsKey, nlohmann::json::parse(value.dump()));
+}
+
+void MediaBookmarkStore::storeBookmarkOf(const std::filesystem::path& file) {
+    if (const auto bookmark = MediaBookmark::create(file)) store(*bookmark, file.string());
+}
+
+} // namespace Shotmark
