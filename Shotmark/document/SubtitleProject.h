@@ -252,7 +252,13 @@ private:
                                        Field urlField, Field pendingField, const std::optional<Path>& projectFile);
     std::optional<Path> primaryMedia() const { return videoURL_ ? videoURL_ : audioOnlyURL_; }
     void setPrimaryMedia(const Path& file);
-    std::vector<AudioSource>::iterator findAudioSource(const Platform::Uuid& id);
+    struct LocatedSource {
+        std::size_t index;
+        Path file;
+    };
+    Platform::Result<LocatedSource, Platform::Error> locateAudioSource(const Platform::Uuid& id) const;
+    // Changes one source, then bookmarks its file.
+    void updateAudioSource(std::size_t index, const std::function<void(AudioSource&)>& change);
 
     std::vector<Platform::Uuid> entryIds() const;
     void entriesDidChange(const std::vector<Platform::Uuid>& previousIds);

@@ -122,9 +122,22 @@ void SubtitleProject::setPrimaryMedia(const Path& file) {
     MediaBookmarkStore().storeBookmarkOf(file);
 }
 
-std::vector<AudioSource>::iterator SubtitleProject::findAudioSource(const Platform::Uuid& id) {
-    return std::find_if(audioSources_.begin(), audioSources_.end(),
-                        [&id](const AudioSource& source) { return source.id == id; });
+// The place of the first source with that id and its file, which must exist.
+Platform::Result<SubtitleProject::LocatedSource, Platform::Error>
+SubtitleProject::locateAudioSource(const Platform::Uuid& id) const {
+    const auto found = std::find_if(audioSources_.begin(), audioSources_.end(),
+                                    [&id](const AudioSource& source) { return source.id == id; });
+    if (found == audioSources_.end()) return Platform::fail(RelocateError::notFound());
+    const Path file = absoluteMediaURL(found->path);
+    if (!fileExists(file)) return Platform::fail(RelocateError::sourceMissing());
+    return LocatedSource{static_cast<std::size_t>(found - audioSources_.begin()), file};
+}
+
+void SubtitleProject::updateAudioSource(std::size_t index, const std::function<void(AudioSource&)>& change) {
+    auto sources = audioSources_;
+    change(sources[index]);
+    setAudioSources(std::move(sources));
+    MediaBookmarkStore().storeBookmarkOf(Path(audioSources_[index].path));
 }
 
 Platform::Result<Path, Platform::Error> SubtitleProject::copyPrimaryMediaIntoProject(const Path& folder) {
@@ -138,16 +151,10 @@ Platform::Result<Path, Platform::Error> SubtitleProject::copyPrimaryMediaIntoPro
 
 Platform::Result<Path, Platform::Error> SubtitleProject::copyAudioSourceIntoProject(const Platform::Uuid& id,
                                                                                     const Path& folder) {
-    const auto found = findAudioSource(id);
-    if (found == audioSources_.end()) return Platform::fail(RelocateError::notFound());
-    const Path file = absoluteMediaURL(found->path);
-    if (!fileExists(file)) return Platform::fail(RelocateError::sourceMissing());
-    auto copy = copyInto(file, folder);
-    if (!copy) return copy;
-    auto sources = audioSources_;
-    sources[static_cast<std::size_t>(found - audioSources_.begin())].path = copy.value().string();
-    setAudioSources(std::move(sources));
-    MediaBookmarkStore().storeBookmarkOf(copy.value());
+    const auto located = locateAudioSource(id);
+    if (!located) return Platform::fail(located.error());
+    auto copy = copyInto(located->file, folder);
+    if (copy) updateAudioSource(located->index, [&](AudioSource& source) { source.path = copy.value().string(); });
     return copy;
 }
 
@@ -162,19 +169,15 @@ Platform::Result<Path, Platform::Error> SubtitleProject::renamePrimaryMedia(cons
 
 Platform::Result<Path, Platform::Error> SubtitleProject::renameAudioSource(const Platform::Uuid& id,
                                                                           const std::string& newName) {
-    const auto found = findAudioSource(id);
-    if (found == audioSources_.end()) return Platform::fail(RelocateError::notFound());
-    const Path file = absoluteMediaURL(found->path);
-    if (!fileExists(file)) return Platform::fail(RelocateError::sourceMissing());
-    auto renamed = renameFile(file, newName);
+    const auto located = locateAudioSource(id);
+    if (!located) return Platform::fail(located.error());
+    auto renamed = renameFile(located->file, newName);
     if (!renamed) return renamed;
-    auto sources = audioSources_;
-    auto& source = sources[static_cast<std::size_t>(found - audioSources_.begin())];
-    source.path = renamed.value().string();
-    const std::string fileName = renamed.value().filename().string();
-    source.name = fileName.substr(0, fileName.find('.'));
-    setAudioSources(std::move(sources));
-    MediaBookmarkStore().storeBookmarkOf(renamed.value());
+    updateAudioSource(located->index, [&](AudioSource& source) {
+        source.path = renamed.value().string();
+        const std::string fileName = renamed.value().filename().string();
+        source.name = fileName.substr(0, fileName.find('.'));
+    });
     return renamed;
 }
 
