@@ -69,19 +69,23 @@ Uuid Json::readUuid(const nlohmann::json& value, std::string_view context) {
 
 namespace {
 
-std::optional<std::string> nonFiniteBelow(const nlohmann::ordered_json& value, const std::string& path) {
-    if (value.is_number_float()) {
-        if (!std::isfinite(value.get<double>())) return path.empty() ? std::string("(root)") : path;
-        return std::nullopt;
-    }
+// "a" + ".b" or "a" + "[1]": the rest of a path after its first component.
+std::string joinPath(const std::string& head, const std::string& rest) {
+    if (rest.empty() || rest.front() == '[') return head + rest;
+    return head + "." + rest;
+}
+
+// The path below `value` of its first non-finite number ("" for `value` itself). Built only on the
+// way back from a hit, so that the common case allocates nothing.
+std::optional<std::string> nonFiniteBelow(const nlohmann::ordered_json& value) {
+    if (value.is_number_float())
+        return std::isfinite(value.get<double>()) ? std::nullopt : std::optional<std::string>("");
     if (value.is_object()) {
-        for (const auto& [key, child] : value.items()) {
-            if (auto found = nonFiniteBelow(child, path.empty() ? key : path + "." + key)) return found;
-        }
+        for (const auto& [key, child] : value.items())
+            if (auto found = nonFiniteBelow(child)) return joinPath(key, *found);
     } else if (value.is_array()) {
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            if (auto found = nonFiniteBelow(value[i], path + "[" + std::to_string(i) + "]")) return found;
-        }
+        for (std::size_t i = 0; i < value.size(); ++i)
+            if (auto found = nonFiniteBelow(value[i])) return joinPath("[" + std::to_string(i) + "]", *found);
     }
     return std::nullopt;
 }
@@ -89,7 +93,9 @@ std::optional<std::string> nonFiniteBelow(const nlohmann::ordered_json& value, c
 } // namespace
 
 std::optional<std::string> Json::findNonFinite(const nlohmann::ordered_json& value) {
-    return nonFiniteBelow(value, "");
+    auto found = nonFiniteBelow(value);
+    if (found && found->empty()) return "(root)";
+    return found;
 }
 
 } // namespace Platform
