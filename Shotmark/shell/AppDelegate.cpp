@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -63,6 +64,10 @@ void AppDelegate::applicationDidFinishLaunching(const QStringList& paths) {
     connect(&welcome_, &WelcomeCoordinator::panelClosed, this,
             [this] { QMetaObject::invokeMethod(this, &AppDelegate::endWhenIdle, Qt::QueuedConnection); });
 
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) applicationDidBecomeActive();
+    });
+
     openDocuments(paths);
     settle_.start(settleDelaySeconds, [this] {
         showWelcomeWhenNoDocumentWindow();
@@ -92,6 +97,11 @@ void AppDelegate::reopen() {
         window->raise();
         window->activateWindow();
     }
+}
+
+void AppDelegate::applicationDidBecomeActive() {
+    // Only brings a welcome window that is already up to the front; never makes one.
+    if (!documents_.hasVisibleWindow() && welcome_.isPanelVisible()) welcome_.showPanel();
 }
 
 void AppDelegate::quit() {

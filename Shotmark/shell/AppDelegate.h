@@ -39,6 +39,7 @@ public:
     // A later start handed over its paths (none: it only asked for the program).
     void openPaths(const QStringList& paths);
     void reopen();
+    void applicationDidBecomeActive();
     // Closes every document (asking about unsaved changes), then ends the program.
     void quit();
     void openDocumentation();

@@ -186,7 +186,14 @@ bool DocumentController::saveAs(DocumentWindow& window) {
     const std::string suggested = current ? current->stem().string() : Localizer::text("document.untitled");
     const auto chosen = prompts_.askForSaveLocation(window, suggested);
     if (!chosen) return false;
-    return write(*document, canonicalPath(withProjectExtension(*chosen)));
+    const Path target = canonicalPath(withProjectExtension(*chosen));
+    // A file stays open in one window only.
+    if (const Document* other = documentAt(target); other != nullptr && other != document) {
+        window.content().notifier().post(Localizer::text("error.saveProjectFailed"), Localizer::text("error.projectAlreadyOpen"),
+                                         AppNote::Kind::error);
+        return false;
+    }
+    return write(*document, target);
 }
 
 bool DocumentController::write(Document& document, const Path& file) {

@@ -159,5 +159,9 @@
         <source>error.nonFiniteNumber</source>
         <translation>The project holds an invalid number; nothing was written.</translation>
     </message>
+    <message id="error.projectAlreadyOpen">
+        <source>error.projectAlreadyOpen</source>
+        <translation>This project is already open in another window.</translation>
+    </message>
 </context>
 </TS>

@@ -159,5 +159,9 @@
         <source>error.nonFiniteNumber</source>
         <translation>Le projet contient une valeur numérique invalide ; rien n'a été écrit.</translation>
     </message>
+    <message id="error.projectAlreadyOpen">
+        <source>error.projectAlreadyOpen</source>
+        <translation>Ce projet est déjà ouvert dans une autre fenêtre.</translation>
+    </message>
 </context>
 </TS>

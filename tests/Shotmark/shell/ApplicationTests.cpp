@@ -244,6 +244,18 @@ TEST_F(DocumentTest, DocumentWindowMenusOfferSaveUndoAndHelp) {
     EXPECT_TRUE(window->content().project().entries().empty());
 }
 
+TEST_F(DocumentTest, SavingUnderTheFileOfAnotherOpenWindowIsRefused) {
+    const auto project = savedProject("taken.shotmark", "x");
+    documents.openDocument(project);
+    auto* other = documents.newDocument();
+    addSubtitle(*other, 1.0, "y");
+    settle();
+    saveLocation = project;
+    EXPECT_FALSE(documents.save(*other));
+    EXPECT_TRUE(documents.isEdited(*other));
+    EXPECT_EQ(Shotmark::SubtitleProject::open(project).value()->entries().at(0).lines, std::vector<std::string>{"x"});
+}
+
 TEST_F(DocumentTest, EachWindowOwnsItsObjects) {
     auto& first = documents.newDocument()->content();
     auto& second = documents.newDocument()->content();
