@@ -100,7 +100,7 @@ std::string subtitleBlock(const SubtitleEntry& entry, const Layout& layout) {
 
 std::string fontStartTag(const DCPInteropExporter::Options& options, const Layout& layout) {
     std::string tag = "  <Font";
-    if (options.fontURL) tag += attribute("Id", options.fontID);
+    if (options.fontURL) tag += attribute("Id", XmlEscaping::escape(options.fontID));
     tag += attribute("Color", colorText(options.style.textColor));
     tag += attribute("Size", std::to_string(layout.fontSize));
     tag += attribute("Effect", options.style.outlineEnabled ? "border" : "shadow");
@@ -162,7 +162,7 @@ std::string DCPInteropExporter::makeXML(const std::vector<SubtitleEntry>& entrie
     xml += "  <ReelNumber>1</ReelNumber>\n";
     xml += "  <Language>" + XmlEscaping::escape(options.language) + "</Language>\n";
     if (options.fontURL)
-        xml += "  <LoadFont" + attribute("Id", options.fontID) + attribute("URI", XmlEscaping::escape(uri)) + "/>\n";
+        xml += "  <LoadFont" + attribute("Id", XmlEscaping::escape(options.fontID)) + attribute("URI", XmlEscaping::escape(uri)) + "/>\n";
     xml += fontStartTag(options, layout);
     xml += "    <Subtitle SpotNumber=\"0\" TimeIn=\"00:00:00:000\" TimeOut=\"00:00:00:000\" FadeUpTime=\"0\" "
            "FadeDownTime=\"0\">\n";

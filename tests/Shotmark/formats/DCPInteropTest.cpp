@@ -85,9 +85,11 @@ TEST(DCPInteropExporter, layoutValues) {
     options = {};
     options.movieTitle = "A & \"B\"";
     options.fontURL = "/x/Police&Co.otf";
+    options.fontID = "Police\"&Co";
     const std::string text = DCPInteropExporter::makeXML({entry(1, 1, 2, {"&amp;", ""})}, options);
     EXPECT_NE(text.find("<MovieTitle>A &amp; &quot;B&quot;</MovieTitle>"), std::string::npos);
-    EXPECT_NE(text.find("URI=\"Police&amp;Co.otf\""), std::string::npos);
+    EXPECT_NE(text.find("<LoadFont Id=\"Police&quot;&amp;Co\" URI=\"Police&amp;Co.otf\"/>"), std::string::npos);
+    EXPECT_NE(text.find("<Font Id=\"Police&quot;&amp;Co\" "), std::string::npos);
     EXPECT_NE(text.find(">&amp;amp;</Text>"), std::string::npos);
     const std::string empty = DCPInteropExporter::makeXML({entry(1, 1, 2, {"", ""})}, options);
     EXPECT_NE(empty.find("VAlign=\"bottom\"></Text>"), std::string::npos);
