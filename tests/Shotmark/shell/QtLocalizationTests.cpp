@@ -2,7 +2,14 @@
 
 #include "Shotmark/shell/Localizer.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
 #include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
 
 using Shotmark::Localizer;
 using Shotmark::QtLocalization;
@@ -26,4 +33,48 @@ TEST(QtLocalization, FillsValuesIntoTranslationsAndUntranslatedKeys) {
     EXPECT_EQ(Localizer::format("document.saveChanges ", "Film"), "Enregistrer les modifications de « Film » ?");
     EXPECT_EQ(Localizer::format("(%llds)", 12), "(12 s)");
     EXPECT_EQ(Localizer::format("notification.unknownKey ", 3), "notification.unknownKey 3");
+}
+
+namespace {
+
+// id -> translation of one translation file of the source tree.
+std::map<QString, QString> translationsOf(const char* language) {
+    const QString file = qEnvironmentVariable("SHOTMARK_SOURCE_DIR") + "/resources/translations/shotmark_" + language + ".ts";
+    QFile input(file);
+    EXPECT_TRUE(input.open(QIODevice::ReadOnly)) << file.toStdString();
+    std::map<QString, QString> table;
+    QXmlStreamReader xml(&input);
+    QString id;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QStringLiteral("message")) id = xml.attributes().value("id").toString();
+        if (xml.name() == QStringLiteral("translation")) table[id] = xml.readElementText();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return table;
+}
+
+qsizetype placeholderCount(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d+\\$)?(@|lld|ld|d)"));
+    return text.count(placeholder);
+}
+
+} // namespace
+
+TEST(Translations, FrenchAndEnglishCarryTheSameKeysAndTheirValues) {
+    const auto french = translationsOf("fr");
+    const auto english = translationsOf("en");
+    ASSERT_FALSE(french.empty());
+    for (const auto* table : {&french, &english}) {
+        for (const auto& [key, text] : *table) {
+            EXPECT_FALSE(text.isEmpty()) << key.toStdString();
+            // A key ending in a blank carries one value; others as many as they name.
+            const qsizetype values = key.endsWith(' ') ? 1 : placeholderCount(key);
+            EXPECT_EQ(placeholderCount(text), values) << key.toStdString() << " -> " << text.toStdString();
+        }
+    }
+    std::vector<QString> frenchKeys, englishKeys;
+    for (const auto& entry : french) frenchKeys.push_back(entry.first);
+    for (const auto& entry : english) englishKeys.push_back(entry.first);
+    EXPECT_EQ(frenchKeys, englishKeys);
 }
