@@ -19,6 +19,7 @@ namespace FramewrightPlayer {
 
 namespace {
 
+constexpr const char* renderApiOutput = "libmpv";
 constexpr std::uint64_t timePosReply = 1;
 constexpr std::uint64_t pauseReply = 2;
 // A position update further than this from the previous one is a jump, not playback crossing a time.
@@ -116,6 +117,7 @@ struct MpvPlayer::State {
 
     mpv_handle* handle = nullptr;
     Platform::Scheduler* scheduler = nullptr;
+    bool usesRenderApi = false;
     WakeupRelay* relay = nullptr;
 
     ItemId currentItem = 0;
@@ -144,6 +146,18 @@ struct MpvPlayer::State {
         mpv_set_wakeup_callback(handle, nullptr, nullptr);
         mpv_terminate_destroy(handle);
         delete relay;
+    }
+
+    // The holder's render context must exist before the output that uses it, and the output must
+    // be gone before the context is freed (freeing it under a live output disables the video).
+    void givePictureToHolder() {
+        videoClaims.back().granted();
+        if (usesRenderApi) mpv_set_property_string(handle, "vo", renderApiOutput);
+    }
+
+    void takePictureFromHolder() {
+        if (usesRenderApi) mpv_set_property_string(handle, "vo", "null");
+        videoClaims.back().lost();
     }
 
     double timePosition() const {
@@ -319,6 +333,7 @@ MpvPlayer::MpvPlayer() : MpvPlayer(Options{}, Platform::Scheduler::shared()) {}
 
 MpvPlayer::MpvPlayer(Options options, Platform::Scheduler& scheduler) : state_(std::make_shared<State>()) {
     state_->scheduler = &scheduler;
+    state_->usesRenderApi = options.videoOutput == renderApiOutput;
     state_->handle = mpv_create();
     if (!state_->handle) throw std::runtime_error("cannot create the mpv player");
     const std::pair<const char*, std::string> settings[] = {
@@ -336,7 +351,9 @@ MpvPlayer::MpvPlayer(Options options, Platform::Scheduler& scheduler) : state_(s
         {"terminal", "no"},
         {"access-references", "no"},
         {"demuxer-lavf-o", "protocol_whitelist=file"},
-        {"vo", options.videoOutput},
+        // The render API's output exists only while a view has a render context; until then the
+        // picture goes nowhere, so a file never fails for want of a view.
+        {"vo", options.videoOutput == renderApiOutput ? std::string("null") : options.videoOutput},
     };
     for (const auto& [name, value] : settings) mpv_set_option_string(state_->handle, name, value.c_str());
     if (!options.audioOutput.empty()) mpv_set_option_string(state_->handle, "ao", options.audioOutput.c_str());
@@ -454,18 +471,18 @@ mpv_handle* MpvPlayer::handle() const { return state_->handle; }
 
 Platform::Connection MpvPlayer::claimVideoOutput(std::function<void()> granted, std::function<void()> lost) {
     auto& claims = state_->videoClaims;
-    if (!claims.empty()) claims.back().lost();
+    if (!claims.empty()) state_->takePictureFromHolder();
     const auto id = ++state_->lastObserverId;
     claims.push_back({id, std::move(granted), std::move(lost)});
-    claims.back().granted();
+    state_->givePictureToHolder();
     return Platform::Connection([weak = std::weak_ptr<State>(state_), id] {
         auto locked = weak.lock();
         if (!locked) return;
         auto& list = locked->videoClaims;
         const bool holder = !list.empty() && list.back().id == id;
-        if (holder) list.back().lost();
+        if (holder) locked->takePictureFromHolder();
         std::erase_if(list, [id](const State::VideoClaim& claim) { return claim.id == id; });
-        if (holder && !list.empty()) list.back().granted();
+        if (holder && !list.empty()) locked->givePictureToHolder();
     });
 }
 

@@ -55,7 +55,6 @@ void OpenGLVideoSurface::createContext() {
     doneCurrent();
     if (!context_) return;
     mpv_render_context_set_update_callback(context_, &VideoSurface::requestRepaint, this);
-    reselectVideo(handle_);
     update();
 }
 

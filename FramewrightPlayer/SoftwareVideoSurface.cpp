@@ -23,7 +23,6 @@ void SoftwareVideoSurface::start(mpv_handle* handle) {
         return;
     }
     mpv_render_context_set_update_callback(context_, &VideoSurface::requestRepaint, this);
-    reselectVideo(handle);
     update();
 }
 

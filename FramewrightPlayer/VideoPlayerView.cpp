@@ -26,17 +26,33 @@ VideoPlayerView::VideoPlayerView(MediaPlayer& player, VideoGravity gravity, QWid
     layout->addWidget(surface_->widget());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setStyleSheet("background: black;");
+    watchPlayer();
 }
 
-VideoPlayerView::~VideoPlayerView() { releasePicture(); }
+VideoPlayerView::~VideoPlayerView() {
+    shutdown_.reset();
+    releasePicture();
+}
 
 void VideoPlayerView::setPlayer(MediaPlayer& player) {
     const bool changed = &player != player_;
+    if (!changed) return;
+    releasePicture();
     player_ = &player;
-    if (changed && isVisible()) {
+    watchPlayer();
+    if (isVisible()) claimPicture();
+}
+
+// A player that goes away takes its render API with it: the picture is let go first.
+void VideoPlayerView::watchPlayer() {
+    shutdown_.reset();
+    auto* mpv = dynamic_cast<MpvPlayer*>(player_);
+    if (!mpv) return;
+    shutdown_ = mpv->willShutDown().connect([this] {
         releasePicture();
-        claimPicture();
-    }
+        player_ = nullptr;
+        shutdown_.reset();
+    });
 }
 
 void VideoPlayerView::setVideoGravity(VideoGravity gravity) {
@@ -58,7 +74,6 @@ void VideoPlayerView::hideEvent(QHideEvent* event) {
 void VideoPlayerView::claimPicture() {
     auto* mpv = dynamic_cast<MpvPlayer*>(player_);
     if (!mpv || pictureClaim_.connected()) return;
-    shutdown_ = mpv->willShutDown().connect([this] { releasePicture(); });
     pictureClaim_ = mpv->claimVideoOutput(
         [this, mpv] {
             surface_->start(mpv->handle());
@@ -73,7 +88,6 @@ void VideoPlayerView::claimPicture() {
 
 void VideoPlayerView::releasePicture() {
     pictureClaim_.reset();
-    shutdown_.reset();
     surface_->stop();
     holdsPicture_ = false;
 }

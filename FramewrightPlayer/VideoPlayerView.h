@@ -23,7 +23,7 @@ public:
                              QWidget* parent = nullptr);
     ~VideoPlayerView() override;
 
-    // Sets the player every time; a different one takes over the picture at once.
+    // A different player takes over the picture at once.
     void setPlayer(MediaPlayer& player);
     // Changes the gravity only when it differs, so the picture's layout is not disturbed.
     void setVideoGravity(VideoGravity gravity);
@@ -36,11 +36,12 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void watchPlayer();
     void claimPicture();
     void releasePicture();
     void applyGravity();
 
-    MediaPlayer* player_;
+    MediaPlayer* player_; // none once the player has gone
     VideoGravity gravity_;
     std::unique_ptr<VideoSurface> surface_;
     Platform::Connection pictureClaim_;

@@ -21,9 +21,6 @@ public:
 protected:
     // mpv's update callback: asks for a repaint on the main thread (from any thread).
     static void requestRepaint(void* widget);
-    // After a render context exists, mpv may need to pick the video track again: a video output
-    // that started without one has given up on it.
-    static void reselectVideo(mpv_handle* handle);
 };
 
 } // namespace FramewrightPlayer

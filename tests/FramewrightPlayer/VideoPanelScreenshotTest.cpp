@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QTest>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using FramewrightPlayer::MpvPlayer;
@@ -69,6 +71,42 @@ TEST_F(VideoPanelScreenshotTest, ThePanelShowsThePicture) {
     shot.save(QString::fromStdString(file.string()));
     EXPECT_TRUE(red) << "screenshot: " << file;
     model.stop();
+}
+
+TEST_F(VideoPanelScreenshotTest, APanelShownAfterTheVideoLoadedShowsThePicture) {
+    PlayerViewModel::Services services;
+    services.defaults = &defaults;
+    PlayerViewModel model(std::make_unique<MpvPlayer>(MpvPlayer::Options{"libmpv", "null"},
+                                                      Platform::Scheduler::shared()),
+                          services);
+    model.setVideoURL(folder / "red.mp4");
+    // The file is open and playing its picture to nowhere before any view exists.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !std::isnan(model.player().currentTime()); }, timeoutMs));
+    VideoPanel panel(model, true);
+    panel.resize(320, 180);
+    panel.show();
+    model.play();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return isRed(panel.grab().toImage().pixel(panel.playerView()->geometry().center())); }, timeoutMs));
+    model.stop();
+}
+
+TEST_F(VideoPanelScreenshotTest, APanelOutlivesItsModel) {
+    PlayerViewModel::Services services;
+    services.defaults = &defaults;
+    auto model = std::make_unique<PlayerViewModel>(
+        std::make_unique<MpvPlayer>(MpvPlayer::Options{"libmpv", "null"}, Platform::Scheduler::shared()), services);
+    VideoPanel panel(*model, false);
+    panel.show();
+    model->setVideoURL(folder / "red.mp4");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.playerView()->showsPicture(); }, timeoutMs));
+    model.reset();
+    EXPECT_FALSE(panel.playerView()->showsPicture());
+    EXPECT_FALSE(panel.playbackClock().isAttached());
+    panel.hide();
+    panel.show();
+    EXPECT_FALSE(panel.playerView()->showsPicture());
+    EXPECT_EQ(panel.playerView()->player(), nullptr);
 }
 
 } // namespace
