@@ -45,6 +45,7 @@ void PlayerViewModel::handlePeriodicTime(double seconds) {
 }
 
 void PlayerViewModel::seek(double seconds) {
+    reversePlayback_.stop();
     assign(pendingSeekTarget_, std::optional<double>(seconds), &PlayerViewModel::pendingSeekTargetChanged);
     setCurrentTime(seconds);
     // The player moves as soon as it has an item, even before the probe has told the duration.
@@ -53,6 +54,7 @@ void PlayerViewModel::seek(double seconds) {
 }
 
 void PlayerViewModel::play() {
+    reversePlayback_.stop();
     assign(playbackStartTime_, currentTime_, &PlayerViewModel::playbackStartTimeChanged);
     assign(pendingSeekTarget_, std::optional<double>(), &PlayerViewModel::pendingSeekTargetChanged);
     assign(isPlaying_, true, &PlayerViewModel::isPlayingChanged);
@@ -150,6 +152,7 @@ void PlayerViewModel::stopVirtualPlayback() {
 }
 
 void PlayerViewModel::scrub(double seconds) {
+    reversePlayback_.stop();
     const double clamped = std::isnan(seconds) ? 0.0 : std::max(0.0, std::min(seconds, duration_));
     setCurrentTime(clamped);
     assign(pendingSeekTarget_, std::optional<double>(clamped), &PlayerViewModel::pendingSeekTargetChanged);
@@ -202,6 +205,7 @@ void PlayerViewModel::resumeAfterSeek() {
 }
 
 void PlayerViewModel::stepFrame(int frames) {
+    reversePlayback_.stop();
     stop();
     if (!mediaPresent()) return;
     // Steps go from the frame a pending seek is heading for, so quick steps add up.

@@ -3,6 +3,7 @@
 #include "FramewrightCore/TimecodeFormatter.h"
 #include "FramewrightCore/Typography.h"
 #include "FramewrightPlayer/ScrubBar.h"
+#include "Platform/Defaults.h"
 
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -80,6 +81,8 @@ VideoNavBar::VideoNavBar(PlaybackClock& clock, double duration, std::function<vo
     connect(&clock_, &PlaybackClock::currentTimeChanged, this, &VideoNavBar::refreshTime);
     connect(scrubBar_, &ScrubBar::scrubbingChanged, this, &VideoNavBar::refreshTime);
     applyFonts();
+    textSizeObserver_ =
+        Platform::Defaults::standard().observe(FramewrightCore::Typography::kOffsetKey, [this] { applyFonts(); });
     setDuration(duration);
     refreshTime();
 }

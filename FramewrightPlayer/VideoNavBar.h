@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FramewrightPlayer/PlaybackClock.h"
+#include "Platform/Signal.h"
 
 #include <QWidget>
 
@@ -52,6 +53,7 @@ private:
     QLineEdit* input_;
     QLabel* separator_;
     QLabel* durationLabel_;
+    Platform::Connection textSizeObserver_;
 };
 
 } // namespace FramewrightPlayer

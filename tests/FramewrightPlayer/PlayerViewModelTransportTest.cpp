@@ -304,4 +304,16 @@ TEST_F(PlayerTransportTest, NegativeRatesPlayBackwardsWithOneExactSeekInFlight) 
     EXPECT_EQ(player->seekTargets.size(), 2u);
 }
 
+TEST_F(PlayerTransportTest, AnyOtherMoveEndsBackwardPlayback) {
+    loadMedia(10.0, 25.0);
+    vm().seek(5.0);
+    player->landAllSeeks();
+    vm().setRate(-1.0);
+    vm().seek(2.0);
+    clock.advance(0.5);
+    player->landAllSeeks();
+    EXPECT_DOUBLE_EQ(player->seekTargets.back(), 2.0);
+    EXPECT_DOUBLE_EQ(player->time, 2.0);
+}
+
 } // namespace

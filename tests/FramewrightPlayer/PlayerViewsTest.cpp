@@ -173,6 +173,15 @@ TEST_F(VideoPanelTest, CroppingFillsThePictureAndHidesTheBar) {
     EXPECT_EQ(panel.playerView()->videoGravity(), FramewrightPlayer::VideoGravity::resizeAspectFill);
 }
 
+TEST_F(VideoNavBarTest, TextFollowsTheInterfaceSizeSetting) {
+    auto& defaults = Platform::Defaults::standard();
+    defaults.set("uiSizeOffset", 3.0);
+    EXPECT_EQ(bar.timecodeReadout()->font().pointSizeF(), 15.0);
+    EXPECT_EQ(bar.durationLabel()->font().pointSizeF(), 14.0);
+    defaults.remove("uiSizeOffset");
+    EXPECT_EQ(bar.timecodeReadout()->font().pointSizeF(), 12.0);
+}
+
 class DetachedVideoTest : public PlayerViewModelFixture {
 protected:
     DetachedVideoManager manager;
