@@ -1,5 +1,7 @@
 #include "Shotmark/norms/NormsText.h"
 
+#include "Platform/Text.h"
+
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
@@ -56,13 +58,28 @@ std::string_view NormsText::trimHorizontalSpace(std::string_view text) {
 }
 
 bool NormsText::lastCharacterIsOneOf(std::string_view text, std::string_view asciiCandidates) {
-    if (text.empty() || asciiCandidates.find(text.back()) == std::string_view::npos) return false;
-    // A final ASCII mark makes a character of its own unless a prepended mark joins it (the only
-    // break rule that can glue a code point to such a mark); no break iterator needed.
-    auto index = static_cast<int32_t>(text.size()) - 1;
+    return !text.empty() && asciiCandidates.find(text.back()) != std::string_view::npos &&
+           lastCharacterIs(text, text.substr(text.size() - 1));
+}
+
+bool NormsText::lastCharacterIs(std::string_view text, std::string_view character) {
+    if (!text.ends_with(character)) return false;
+    // A final mark of its own makes a character unless a prepended mark joins it (the only break
+    // rule that can glue a code point to such a mark); no break iterator needed.
+    auto index = static_cast<int32_t>(text.size() - character.size());
     if (index == 0) return true;
     const auto before = decodeBefore(text, index);
     return u_getIntPropertyValue(static_cast<UChar32>(before), UCHAR_GRAPHEME_CLUSTER_BREAK) != U_GCB_PREPEND;
+}
+
+std::string NormsText::upperFirstCharacter(std::string_view text) {
+    if (text.empty()) return {};
+    const auto first = Platform::Text::graphemeBoundaries(text)[1];
+    return Platform::Text::upper(text.substr(0, first)) + std::string(text.substr(first));
+}
+
+std::int64_t NormsText::length(std::string_view text) {
+    return static_cast<std::int64_t>(Platform::Text::graphemeCount(text));
 }
 
 char32_t NormsText::firstCodePoint(std::string_view text) {

@@ -1,3 +1,4 @@
+#include "PerSubtitle.h"
 #include "SampleProject.h"
 
 #include "Shotmark/norms/ATAAValidation.h"
@@ -36,5 +37,3 @@ void validateWholeProject(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(validateWholeProject)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

@@ -1,0 +1,290 @@
+#include "Shotmark/norms/ATAAFixer.h"
+
+#include "Shotmark/norms/NormsText.h"
+
+#include "Platform/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace Shotmark::ATAAFixer {
+
+namespace {
+
+constexpr std::string_view dialogueDash = "- ";
+constexpr std::string_view musicMarker = "\u266a";
+constexpr std::int64_t freeBurnWidth = 50;
+// A line 1 ending in one of these is not merged with line 2.
+constexpr std::array<std::string_view, 7> joiningStops{".", ",", ";", ":", "!", "?", "\u2026"};
+// Skipped before the letter that capitalizeFirstLetter raises.
+constexpr std::u32string_view leadingMarks = U"-\u2014 \"\u00ab\t";
+
+std::string lineAt(const SubtitleEntry& entry, std::size_t index) {
+    return index < entry.lines.size() ? entry.lines[index] : std::string();
+}
+
+std::string withEllipses(std::string_view text) {
+    return NormsText::replacingAll(text, "...", "\u2026");
+}
+
+std::string trimmed(std::string_view text) {
+    return std::string(NormsText::trimHorizontalSpace(text));
+}
+
+// The joined non-empty lines of the previous subtitle end a sentence.
+bool endsSentence(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const auto& line : lines) {
+        if (line.empty()) continue;
+        if (!joined.empty()) joined += ' ';
+        joined += line;
+    }
+    const auto text = NormsText::trimHorizontalSpace(joined);
+    return !text.ends_with("...") && NormsText::lastCharacterIsOneOf(text, ".?!");
+}
+
+std::vector<std::string> firstTwoLines(const SubtitleEntry& entry) {
+    return {lineAt(entry, 0), lineAt(entry, 1)};
+}
+
+bool endsWithJoiningStop(std::string_view text) {
+    return std::any_of(joiningStops.begin(), joiningStops.end(),
+                       [&](std::string_view stop) { return NormsText::lastCharacterIs(text, stop); });
+}
+
+// A line 2 opening with one of these is neither merged nor re-balanced.
+bool startsWithLine2Guard(std::string_view line2) {
+    const auto text = NormsText::trimHorizontalSpace(line2);
+    return !text.empty() && std::string_view("*-(").find(text.front()) != std::string_view::npos &&
+           Platform::Text::graphemeBoundaries(text)[1] == 1;
+}
+
+std::int64_t lengthDifference(std::string_view a, std::string_view b) {
+    return std::llabs(NormsText::length(a) - NormsText::length(b));
+}
+
+class TextFix {
+public:
+    TextFix(std::string line1, std::string line2, const SubtitleLanguagePack& pack, std::int64_t maxChars)
+        : l1_(std::move(line1)), l2_(std::move(line2)), pack_(pack), maxChars_(maxChars) {}
+
+    void normalize(const SubtitleEntry* previous) {
+        for (auto* line : {&l1_, &l2_}) {
+            *line = pack_.normalizeTypography(*line);
+            *line = removeForbiddenCharacters(*line);
+            *line = withEllipses(*line);
+            *line = pack_.fixCapitalization(*line);
+        }
+        if (!l2_.empty() && NormsText::lastCharacterIsOneOf(l1_, ".?!") &&
+            NormsText::startsWithLowercaseLetter(l2_))
+            l2_ = NormsText::upperFirstCharacter(l2_);
+        if (previous && endsSentence(firstTwoLines(*previous))) l1_ = capitalizeFirstLetter(l1_);
+    }
+
+    void giveDialogueDashes() {
+        l1_ = withDialogueDash(l1_);
+        if (!l2_.empty()) l2_ = withDialogueDash(l2_);
+    }
+
+    void rebreak() {
+        l1_ = withoutDialogueDash(l1_);
+        l2_ = withoutDialogueDash(l2_);
+        splitOneLongLine();
+        repairBadBreak();
+        if (!l2_.empty() && !startsWithLine2Guard(l2_)) mergeOrBalance();
+    }
+
+    void trim() {
+        l1_ = trimmed(l1_);
+        l2_ = trimmed(l2_);
+    }
+
+    void addSmeMarkers(SubtitleEntry& entry) {
+        if (entry.kind == SubtitleEntryKind::soundEffect) {
+            l1_ = "[" + l1_;
+            (l2_.empty() ? l1_ : l2_) += "]";
+        } else if (entry.kind == SubtitleEntryKind::music) {
+            addMusicMarkers();
+        } else if (entry.kind == SubtitleEntryKind::dialogue &&
+                   (l1_.find(musicMarker) != std::string::npos ||
+                    l2_.find(musicMarker) != std::string::npos)) {
+            entry.kind = SubtitleEntryKind::music;
+        }
+    }
+
+    void writeInto(SubtitleEntry& entry) const {
+        entry.setLine1(l1_);
+        entry.setLine2(l2_);
+    }
+
+private:
+    bool isUnclean(std::string_view line1, std::string_view line2) const {
+        return pack_.endsWithHangingWord(line1) || pack_.startsWithBindingWord(line2);
+    }
+
+    void splitOneLongLine() {
+        if (!l2_.empty() || NormsText::length(l1_) <= maxChars_) return;
+        auto broken = bestLineBreak(l1_, maxChars_, pack_);
+        l1_ = std::move(broken.line1);
+        l2_ = broken.line2.value_or("");
+    }
+
+    void repairBadBreak() {
+        if (l2_.empty() || !isUnclean(l1_, l2_)) return;
+        const auto broken = bestLineBreak(l1_ + " " + l2_, maxChars_, pack_);
+        if (!broken.line2 || isUnclean(broken.line1, *broken.line2)) return;
+        if (lengthDifference(broken.line1, *broken.line2) > lengthDifference(l1_, l2_) + 8) return;
+        l1_ = broken.line1;
+        l2_ = *broken.line2;
+    }
+
+    void mergeOrBalance() {
+        const auto joined = l1_ + " " + l2_;
+        if (!endsWithJoiningStop(NormsText::trimHorizontalSpace(l1_)) &&
+            NormsText::length(joined) <= maxChars_) {
+            l1_ = joined;
+            l2_.clear();
+            return;
+        }
+        balance(joined);
+    }
+
+    void balance(const std::string& joined) {
+        const auto c1 = NormsText::length(l1_);
+        const auto c2 = NormsText::length(l2_);
+        const auto shorter = std::min(c1, c2);
+        const bool unbalanced =
+            shorter >= 1 && static_cast<double>(std::max(c1, c2)) / static_cast<double>(shorter) > 3.0;
+        const bool hanging = isUnclean(l1_, l2_);
+        const bool topHeavy = c1 > c2 + 4;
+        if (!hanging && !unbalanced && !topHeavy) return;
+        const auto broken = bestLineBreak(joined, maxChars_, pack_);
+        if (!broken.line2) {
+            if (NormsText::length(joined) <= maxChars_) {
+                l1_ = broken.line1;
+                l2_.clear();
+            } else if (topHeavy) {
+                takePyramid(joined);
+            }
+            return;
+        }
+        const auto& n1 = broken.line1;
+        const auto& n2 = *broken.line2;
+        const auto oldDiff = std::llabs(c1 - c2);
+        const auto newDiff = lengthDifference(n1, n2);
+        const bool newHanging = isUnclean(n1, n2);
+        if (newDiff < oldDiff || (!newHanging && hanging && newDiff <= oldDiff + 8)) {
+            take(n1, n2);
+        } else if (!topHeavy) {
+            return;
+        } else if (NormsText::length(n2) < NormsText::length(n1) || newHanging) {
+            takePyramid(joined);
+        } else {
+            take(n1, n2);
+        }
+    }
+
+    void takePyramid(const std::string& joined) {
+        if (auto pyramid = pyramidLineBreak(joined, maxChars_, pack_)) take(pyramid->first, pyramid->second);
+    }
+
+    void take(const std::string& line1, const std::string& line2) {
+        l1_ = line1;
+        l2_ = line2;
+    }
+
+    void addMusicMarkers() {
+        if (l1_.find(musicMarker) != std::string::npos) return;
+        l1_ = std::string(musicMarker) + " " + l1_;
+        auto& closing = l2_.empty() ? l1_ : l2_;
+        if (!closing.ends_with(musicMarker)) closing += " " + std::string(musicMarker);
+    }
+
+    std::string l1_;
+    std::string l2_;
+    const SubtitleLanguagePack& pack_;
+    std::int64_t maxChars_;
+};
+
+} // namespace
+
+SubtitleEntry fix(const SubtitleEntry& entry, const SubtitleEntry* previous, const ATAAProfile& profile,
+                  bool smeExtended, bool freeBurn) {
+    if (freeBurn) return fixFreeBurn(entry, previous, profile);
+    auto fixed = entry;
+    TextFix text(lineAt(entry, 0), lineAt(entry, 1), languagePack(profile.language), profile.maxCharsPerLine);
+    text.normalize(previous);
+    if (entry.isDialog)
+        text.giveDialogueDashes();
+    else
+        text.rebreak();
+    text.trim();
+    if (profile.smeEnabled && smeExtended) text.addSmeMarkers(fixed);
+    text.writeInto(fixed);
+    return fixed;
+}
+
+SubtitleEntry fixFreeBurn(const SubtitleEntry& entry, const SubtitleEntry* previous,
+                          const ATAAProfile& profile) {
+    const auto& pack = languagePack(entry.textDirection == TextDirection::rtl ? "ar" : profile.language);
+    auto lines = entry.lines;
+    for (auto& line : lines)
+        line = pack.normalizeTypography(line);
+    for (auto& line : lines)
+        line = withEllipses(line);
+    for (auto& line : lines)
+        line = pack.fixCapitalization(line);
+    if (previous && !lines.empty() && endsSentence(previous->lines))
+        lines[0] = capitalizeFirstLetter(lines[0]);
+    std::string text;
+    for (const auto& line : lines) {
+        const auto flat = trimmed(NormsText::replacingAll(line, "\n", " "));
+        if (flat.empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += flat;
+    }
+    text = NormsText::replacingAll(text, "  ", " ");
+    auto fixed = entry;
+    fixed.lines = NormsText::length(text) <= freeBurnWidth ? std::vector<std::string>{text}
+                                                           : wordWrap(text, freeBurnWidth);
+    return fixed;
+}
+
+std::string capitalizeFirstLetter(std::string_view text) {
+    std::size_t start = 0;
+    const auto codePoints = Platform::Text::toUtf32(text);
+    for (const char32_t c : codePoints) {
+        if (leadingMarks.find(c) == std::u32string_view::npos) break;
+        start += 1;
+    }
+    if (start == codePoints.size() || !NormsText::isLowercase(codePoints[start])) return std::string(text);
+    const auto offset = Platform::Text::fromUtf32(std::u32string_view(codePoints).substr(0, start)).size();
+    return std::string(text.substr(0, offset)) + NormsText::upperFirstCharacter(text.substr(offset));
+}
+
+std::string removeForbiddenCharacters(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    // ASCII marks: removing their bytes removes exactly those code points.
+    std::copy_if(text.begin(), text.end(), std::back_inserter(kept),
+                 [](char c) { return std::string_view("[]();").find(c) == std::string_view::npos; });
+    return kept;
+}
+
+const Platform::Regex& leadingDashRegex() {
+    static const Platform::Regex regex("^[\u2014\u2013]\\s*");
+    return regex;
+}
+
+std::string withDialogueDash(std::string_view line) {
+    const auto text = trimmed(line);
+    if (text.starts_with(dialogueDash)) return text;
+    return std::string(dialogueDash) + leadingDashRegex().replaceFirst(text, "");
+}
+
+std::string withoutDialogueDash(std::string_view line) {
+    return std::string(line.starts_with(dialogueDash) ? line.substr(dialogueDash.size()) : line);
+}
+
+} // namespace Shotmark::ATAAFixer
