@@ -99,12 +99,12 @@ std::string_view Regex::Match::group(std::string_view text, std::size_t index) c
 Regex::Regex(std::string pattern, std::shared_ptr<const Compiled> compiled)
     : pattern_(std::move(pattern)), compiled_(std::move(compiled)) {}
 
-Regex::Regex(std::string_view pattern, Options options, std::source_location where) : pattern_(pattern) {
+Regex::Regex(std::string_view pattern, Options options, const char* sourceFile) : pattern_(pattern) {
     UParseError parseError{};
     UErrorCode status = U_ZERO_ERROR;
     auto compiled = compilePattern(pattern, options, parseError, status);
     if (U_FAILURE(status)) {
-        Log::error("Regex", std::string("invalid regular expression in ") + where.file_name() + ": " + pattern_);
+        Log::error("Regex", std::string("invalid regular expression in ") + sourceFile + ": " + pattern_);
         std::abort();
     }
     compiled_ = std::make_shared<const Compiled>(Compiled{std::move(compiled)});
