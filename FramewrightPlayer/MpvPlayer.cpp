@@ -339,6 +339,10 @@ MpvPlayer::MpvPlayer(Options options, Platform::Scheduler& scheduler) : state_(s
     const std::pair<const char*, std::string> settings[] = {
         {"config", "no"},
         {"load-scripts", "no"},
+        // The built-in scripts are scripts too.
+        {"load-stats-overlay", "no"},
+        {"load-osd-console", "no"},
+        {"load-auto-profiles", "no"},
         {"ytdl", "no"},
         {"osc", "no"},
         {"input-default-bindings", "no"},
@@ -355,13 +359,19 @@ MpvPlayer::MpvPlayer(Options options, Platform::Scheduler& scheduler) : state_(s
         // picture goes nowhere, so a file never fails for want of a view.
         {"vo", options.videoOutput == renderApiOutput ? std::string("null") : options.videoOutput},
     };
-    for (const auto& [name, value] : settings) mpv_set_option_string(state_->handle, name, value.c_str());
-    if (!options.audioOutput.empty()) mpv_set_option_string(state_->handle, "ao", options.audioOutput.c_str());
-    if (mpv_initialize(state_->handle) < 0) {
+    // A player that could not be made safe and quiet is not started at all.
+    auto refuse = [this](const std::string& why) {
         mpv_terminate_destroy(state_->handle);
         state_->handle = nullptr;
-        throw std::runtime_error("cannot start the mpv player");
+        throw std::runtime_error(why);
+    };
+    for (const auto& [name, value] : settings) {
+        if (mpv_set_option_string(state_->handle, name, value.c_str()) < 0)
+            refuse(std::string("the mpv player refused the option ") + name);
     }
+    if (!options.audioOutput.empty() && mpv_set_option_string(state_->handle, "ao", options.audioOutput.c_str()) < 0)
+        refuse("the mpv player refused the audio output " + options.audioOutput);
+    if (mpv_initialize(state_->handle) < 0) refuse("cannot start the mpv player");
     mpv_observe_property(state_->handle, timePosReply, "time-pos", MPV_FORMAT_DOUBLE);
     mpv_observe_property(state_->handle, pauseReply, "pause", MPV_FORMAT_FLAG);
     state_->relay = new State::WakeupRelay{state_, {}};

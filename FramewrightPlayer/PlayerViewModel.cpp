@@ -43,8 +43,7 @@ PlayerViewModel::PlayerViewModel(std::unique_ptr<MediaPlayer> player, Services s
 }
 
 PlayerViewModel::~PlayerViewModel() {
-    // The player goes with the model; nothing it still owes may call back.
-    *alive_ = false;
+    // The player goes last, with the model; nothing it still owes may reach the model's parts first.
     timeObserver_.reset();
     boundaryObserver_.reset();
     itemStatusObserver_.reset();
