@@ -4,27 +4,27 @@
 
 namespace Shotmark {
 
-std::map<std::string, MediaBookmark> MediaBookmarkStore::load() const {
+std::map<std::string, Platform::Bookmark> MediaBookmarkStore::load() const {
     const auto value = defaults_.value(defaultsKey);
     if (!value || !value->is_object()) return {};
-    std::map<std::string, MediaBookmark> bookmarks;
+    std::map<std::string, Platform::Bookmark> bookmarks;
     try {
         for (const auto& [path, bookmark] : value->items())
-            bookmarks[path] = Platform::Json::as<MediaBookmark>(bookmark, path);
+            bookmarks[path] = Platform::Json::as<Platform::Bookmark>(bookmark, path);
     } catch (const nlohmann::json::exception&) {
         return {};
     }
     return bookmarks;
 }
 
-std::optional<MediaBookmark> MediaBookmarkStore::bookmark(const std::string& path) const {
+std::optional<Platform::Bookmark> MediaBookmarkStore::bookmark(const std::string& path) const {
     auto bookmarks = load();
     const auto found = bookmarks.find(path);
     if (found == bookmarks.end()) return std::nullopt;
     return found->second;
 }
 
-void MediaBookmarkStore::store(const MediaBookmark& bookmark, const std::string& path) {
+void MediaBookmarkStore::store(const Platform::Bookmark& bookmark, const std::string& path) {
     auto bookmarks = load();
     bookmarks[path] = bookmark;
     nlohmann::ordered_json value = nlohmann::ordered_json::object();
@@ -33,7 +33,7 @@ void MediaBookmarkStore::store(const MediaBookmark& bookmark, const std::string&
 }
 
 void MediaBookmarkStore::storeBookmarkOf(const std::filesystem::path& file) {
-    if (const auto bookmark = MediaBookmark::create(file)) store(*bookmark, file.string());
+    if (const auto bookmark = Platform::Bookmark::create(file)) store(*bookmark, file.string());
 }
 
 } // namespace Shotmark

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shotmark/document/MediaBookmark.h"
+#include "Platform/Bookmark.h"
 
 #include "Platform/Defaults.h"
 
@@ -19,9 +19,9 @@ public:
     explicit MediaBookmarkStore(Platform::Defaults& defaults = Platform::Defaults::standard()) : defaults_(defaults) {}
 
     // Empty when the stored value is missing or anything in it is not a bookmark.
-    std::map<std::string, MediaBookmark> load() const;
-    std::optional<MediaBookmark> bookmark(const std::string& path) const;
-    void store(const MediaBookmark& bookmark, const std::string& path);
+    std::map<std::string, Platform::Bookmark> load() const;
+    std::optional<Platform::Bookmark> bookmark(const std::string& path) const;
+    void store(const Platform::Bookmark& bookmark, const std::string& path);
     // Makes and stores a bookmark of the file; a file that cannot be examined is skipped.
     void storeBookmarkOf(const std::filesystem::path& file);
 

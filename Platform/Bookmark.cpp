@@ -1,12 +1,10 @@
-#include "Shotmark/document/MediaBookmark.h"
+#include "Platform/Bookmark.h"
 
 #include "Platform/Json.h"
 
 #include <sys/stat.h>
 
-namespace Shotmark {
-
-using Platform::Json;
+namespace Platform {
 
 namespace {
 
@@ -16,7 +14,7 @@ std::optional<struct stat> regularFileStatus(const std::filesystem::path& file) 
     return status;
 }
 
-bool sameFile(const struct stat& status, const MediaBookmark& bookmark) {
+bool sameFile(const struct stat& status, const Bookmark& bookmark) {
     return static_cast<std::uint64_t>(status.st_dev) == bookmark.device &&
            static_cast<std::uint64_t>(status.st_ino) == bookmark.inode;
 }
@@ -27,14 +25,14 @@ std::int64_t modificationNanoseconds(const struct stat& status) {
 
 } // namespace
 
-std::optional<MediaBookmark> MediaBookmark::create(const std::filesystem::path& file) {
+std::optional<Bookmark> Bookmark::create(const std::filesystem::path& file) {
     const auto status = regularFileStatus(file);
     if (!status || !file.is_absolute()) return std::nullopt;
-    return MediaBookmark{file, static_cast<std::uintmax_t>(status->st_size), modificationNanoseconds(*status),
+    return Bookmark{file, static_cast<std::uintmax_t>(status->st_size), modificationNanoseconds(*status),
                          static_cast<std::uint64_t>(status->st_dev), static_cast<std::uint64_t>(status->st_ino)};
 }
 
-std::optional<MediaBookmark::Resolution> MediaBookmark::resolve() const {
+std::optional<Bookmark::Resolution> Bookmark::resolve() const {
     if (const auto status = regularFileStatus(path)) {
         const bool unchanged = sameFile(*status, *this) && static_cast<std::uintmax_t>(status->st_size) == size &&
                                modificationNanoseconds(*status) == modified;
@@ -48,7 +46,7 @@ std::optional<MediaBookmark::Resolution> MediaBookmark::resolve() const {
     return std::nullopt;
 }
 
-void to_json(nlohmann::ordered_json& json, const MediaBookmark& bookmark) {
+void to_json(nlohmann::ordered_json& json, const Bookmark& bookmark) {
     json = nlohmann::ordered_json{{"path", bookmark.path.string()},
                                   {"size", bookmark.size},
                                   {"modified", bookmark.modified},
@@ -56,7 +54,7 @@ void to_json(nlohmann::ordered_json& json, const MediaBookmark& bookmark) {
                                   {"inode", bookmark.inode}};
 }
 
-void from_json(const nlohmann::json& json, MediaBookmark& bookmark) {
+void from_json(const nlohmann::json& json, Bookmark& bookmark) {
     bookmark.path = Json::required<std::string>(json, "path");
     bookmark.size = static_cast<std::uintmax_t>(Json::required<std::int64_t>(json, "size"));
     bookmark.modified = Json::required<std::int64_t>(json, "modified");
@@ -64,4 +62,4 @@ void from_json(const nlohmann::json& json, MediaBookmark& bookmark) {
     bookmark.inode = static_cast<std::uint64_t>(Json::required<std::int64_t>(json, "inode"));
 }
 
-} // namespace Shotmark
+} // namespace Platform

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <optional>
 
-namespace Shotmark {
+namespace Platform {
 
-// What finds a media file again on Linux: its absolute path, plus its size, modification time and
-// file identity, so that a file renamed within its folder is still found.
-struct MediaBookmark {
+// What finds a file again after a restart, in place of security-scoped bookmarks: its absolute path,
+// size, modification time and file identity, so that a file renamed within its folder is found too.
+struct Bookmark {
     struct Resolution {
         std::filesystem::path path;
         bool isStale = false; // the file moved or changed since the bookmark was made
@@ -23,14 +23,14 @@ struct MediaBookmark {
     std::uint64_t inode = 0;
 
     // Nothing when the file cannot be examined.
-    static std::optional<MediaBookmark> create(const std::filesystem::path& file);
+    static std::optional<Bookmark> create(const std::filesystem::path& file);
     // The file at the bookmarked path, else the same file under another name in the same folder.
     std::optional<Resolution> resolve() const;
 
-    bool operator==(const MediaBookmark&) const = default;
+    bool operator==(const Bookmark&) const = default;
 };
 
-void to_json(nlohmann::ordered_json& json, const MediaBookmark& bookmark);
-void from_json(const nlohmann::json& json, MediaBookmark& bookmark);
+void to_json(nlohmann::ordered_json& json, const Bookmark& bookmark);
+void from_json(const nlohmann::json& json, Bookmark& bookmark);
 
-} // namespace Shotmark
+} // namespace Platform
