@@ -26,6 +26,9 @@ public:
     std::string_view ebuCountryCode() const override { return "TUN"; }
     bool isRightToLeft() const override { return true; }
 
+protected:
+    const PromptTexts& promptTexts() const override { return arabicPromptTexts(); }
+
 private:
     Platform::Regex quotes_;
     Platform::Regex diacritics_;

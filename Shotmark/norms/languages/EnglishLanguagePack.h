@@ -15,6 +15,9 @@ public:
     std::string normalizeTypography(std::string_view text) const override { return std::string(text); }
     std::string_view ebuLanguageCode() const override { return "09"; }
     std::string_view ebuCountryCode() const override { return "GBR"; }
+
+protected:
+    const PromptTexts& promptTexts() const override { return englishPromptTexts(); }
 };
 
 } // namespace Shotmark

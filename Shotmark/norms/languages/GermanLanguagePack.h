@@ -17,6 +17,7 @@ public:
     std::string_view ebuCountryCode() const override { return "DEU"; }
 
 protected:
+    const PromptTexts& promptTexts() const override { return germanPromptTexts(); }
     void appendQuoteIssues(std::string_view joinedText, const ValidationRules& rules,
                            const MessageTranslator& translate, std::vector<ATAAIssue>& issues) const override;
 };

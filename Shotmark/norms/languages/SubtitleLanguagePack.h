@@ -3,9 +3,11 @@
 #include "Shotmark/norms/ATAAIssue.h"
 #include "Shotmark/norms/MessageTranslator.h"
 #include "Shotmark/norms/ValidationRules.h"
+#include "Shotmark/norms/languages/PromptTexts.h"
 
 #include "Shotmark/document/SubtitleEntry.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,10 +39,29 @@ public:
     // Upper-cases a lowercase letter that follows a sentence end inside the text.
     virtual std::string fixCapitalization(std::string_view text) const = 0;
 
+    // The AI assistant's texts in the pack's language: the review's system prompt, the spelling
+    // check, the formatting rules of the rewrites and the request for one corrected wording of a
+    // subtitle for one review issue (with the subtitler's own request, when not empty).
+    std::string reviewSystemPrompt(const ATAAProfile& profile) const { return promptTexts().review(profile); }
+    std::string spellCheckPrompt(const ATAAProfile& profile) const {
+        return promptTexts().spellCheck(profile);
+    }
+    std::string formattingRules(const ATAAProfile& profile) const {
+        return promptTexts().formatting(profile);
+    }
+    std::string issueFixPrompt(const SubtitleEntry& entry, const AIReviewIssue& issue,
+                               const std::optional<std::string>& instruction,
+                               const ATAAProfile& profile) const {
+        return promptTexts().issueFixPrompt(entry, issue, instruction, profile);
+    }
+
     // EBU Tech 3264 language code (two characters) and the country code (three letters) of the GSI block.
     virtual std::string_view ebuLanguageCode() const = 0;
     virtual std::string_view ebuCountryCode() const = 0;
     virtual bool isRightToLeft() const = 0;
+
+protected:
+    virtual const PromptTexts& promptTexts() const = 0;
 };
 
 // The pack of a language tag: the whole tag as passed, then its part before the first "-" in lower
