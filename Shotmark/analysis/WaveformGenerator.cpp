@@ -13,7 +13,7 @@ constexpr double partialEverySeconds = 1.0;
 
 } // namespace
 
-const Platform::Clock& WaveformGenerator::steadyClock() {
+const Platform::Clock& WaveformGenerator::defaultClock() {
     static const Platform::SteadyClock clock;
     return clock;
 }

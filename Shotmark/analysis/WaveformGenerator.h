@@ -31,15 +31,17 @@ public:
         std::function<void(std::optional<Platform::Error> error)> finished;
     };
 
+    // The steady clock, which paces the partial arrays unless a test gives another.
+    static const Platform::Clock& defaultClock();
+
     // `clock` paces the partial arrays; it is read on the generator's thread.
-    explicit WaveformGenerator(const Platform::Clock& clock = steadyClock());
+    explicit WaveformGenerator(const Platform::Clock& clock = defaultClock());
     // Abandons a read in progress (its cache file is not written) and drops queued runs.
     ~WaveformGenerator();
 
     void generate(const std::filesystem::path& media, double bucketsPerSecond, Events events);
 
 private:
-    static const Platform::Clock& steadyClock();
     void run(const std::filesystem::path& media, double bucketsPerSecond, const Events& events,
              const std::atomic<bool>& stopping) const;
     // Decodes the whole audio into `accumulator`, handing out partial arrays on the way.

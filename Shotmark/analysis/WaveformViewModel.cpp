@@ -2,8 +2,9 @@
 
 namespace Shotmark {
 
-WaveformViewModel::WaveformViewModel(const Platform::Clock& clock, QObject* parent)
-    : QObject(parent), clock_(clock) {}
+WaveformViewModel::WaveformViewModel(const Platform::Clock& clock, const Platform::Clock& generatorClock,
+                                     QObject* parent)
+    : QObject(parent), clock_(clock), generator_(generatorClock) {}
 
 WaveformViewModel::~WaveformViewModel() = default;
 

@@ -22,8 +22,9 @@ public:
     static constexpr double bucketsPerSecond = 30.0;
     static constexpr double updateEverySeconds = 1.0;
 
-    // `clock` paces the writes of the level arrays.
+    // `clock` paces the writes of the level arrays, `generatorClock` the generator's partial arrays.
     explicit WaveformViewModel(const Platform::Clock& clock = Platform::Clock::shared(),
+                               const Platform::Clock& generatorClock = WaveformGenerator::defaultClock(),
                                QObject* parent = nullptr);
     ~WaveformViewModel() override;
 

@@ -2,6 +2,10 @@
 
 #include "tests/support/TestMedia.h"
 
+#include "Platform/Clock.h"
+
+#include <atomic>
+
 #include <filesystem>
 #include <vector>
 
@@ -19,5 +23,15 @@ TestMedia::AudioSpec tonesTrack(double seconds, std::vector<TestMedia::Tone> ton
 TestMedia::MediaSpec audioOnly(TestMedia::AudioSpec track);
 
 std::filesystem::path write(const std::filesystem::path& path, const TestMedia::MediaSpec& spec);
+
+// A clock that moves on a whole second every time it is read, from any thread: whatever waits for a
+// second to pass never waits with it.
+class LeapingClock final : public Platform::Clock {
+public:
+    double now() const override { return static_cast<double>(++reads_); }
+
+private:
+    mutable std::atomic<long> reads_{0};
+};
 
 } // namespace AnalysisFixtures

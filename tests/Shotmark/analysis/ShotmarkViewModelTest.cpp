@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,9 @@ protected:
 
 TEST_F(ShotmarkViewModelTest, RunsADetectionAndHandsTheCutsToTheProject) {
     QSignalSpy detecting(&model, &ShotmarkViewModel::isDetectingChanged);
+    std::vector<double> progress;
+    QObject::connect(&model, &ShotmarkViewModel::progressChanged,
+                     [&] { progress.push_back(model.progress()); });
     model.start(write(dir / "cuts.mp4", cutsMovie()), project.receiver());
     EXPECT_TRUE(model.isDetecting());
     ASSERT_TRUE(waitUntilIdle(model));
@@ -48,9 +52,12 @@ TEST_F(ShotmarkViewModelTest, RunsADetectionAndHandsTheCutsToTheProject) {
     ASSERT_EQ(project.received.size(), 1u);
     EXPECT_EQ(project.received[0].size(), 3u);
     EXPECT_EQ(model.cutsFound(), 3);
-    EXPECT_EQ(model.progress(), 1.0);
     EXPECT_FALSE(model.error());
     EXPECT_EQ(detecting.count(), 2);
+    // Reports at frames 60 and 120 of 150, then the final one.
+    ASSERT_EQ(progress.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.back(), 1.0);
 }
 
 TEST_F(ShotmarkViewModelTest, ASecondStartCancelsTheFirstWhoseResultIsNeverApplied) {

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <fstream>
 #include <future>
 
@@ -23,15 +22,6 @@ struct Outcome {
     double duration = -1;
     std::vector<std::vector<float>> arrays;
     std::optional<Platform::Error> error;
-};
-
-// A clock that moves on a whole second every time it is read, so every buffer makes a partial array.
-class LeapingClock final : public Platform::Clock {
-public:
-    double now() const override { return static_cast<double>(++reads_); }
-
-private:
-    mutable std::atomic<long> reads_{0};
 };
 
 Outcome generate(WaveformGenerator& generator, const std::filesystem::path& media) {

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using Shotmark::WaveformViewModel;
 using namespace AnalysisFixtures;
 
@@ -64,6 +66,22 @@ TEST_F(WaveformViewModelTest, AnArrayThatArrivesWithinASecondWaitsForTheEnd) {
     EXPECT_EQ(samples.count(), 1);
     EXPECT_EQ(model.samples(), computed);
     EXPECT_EQ(loadingWhenWritten, std::vector<bool>{true}) << "written in the step that ends the load";
+}
+
+TEST(WaveformViewModelPacing, PartialArraysAreWrittenOncePerSecondWhileReading) {
+    std::filesystem::remove_all(*Shotmark::WaveformCache::folder());
+    TestSupport::TempDir dir;
+    LeapingClock clock;
+    LeapingClock generatorClock;
+    WaveformViewModel model(clock, generatorClock);
+    std::vector<bool> loadingWhenWritten;
+    QObject::connect(&model, &WaveformViewModel::samplesChanged,
+                     [&] { loadingWhenWritten.push_back(model.isLoading()); });
+    model.load(write(dir / "long.wav", audioOnly(tonesTrack(20, {{15, 1, 440}}))));
+    ASSERT_TRUE(waitFor([&] { return !model.isLoading(); }));
+    ASSERT_GT(loadingWhenWritten.size(), 2u);
+    EXPECT_TRUE(loadingWhenWritten[1]) << "a partial array is shown before the load ends";
+    EXPECT_FLOAT_EQ(*std::max_element(model.samples().begin(), model.samples().end()), 1.0f);
 }
 
 TEST_F(WaveformViewModelTest, ANewLoadSupersedesTheRunningOneWhoseLevelsNeverShow) {
