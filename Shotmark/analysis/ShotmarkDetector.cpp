@@ -65,6 +65,17 @@ std::size_t reservedScores(double duration) {
     return static_cast<std::size_t>(std::min(estimate, reservedScoresAtMost));
 }
 
+// Small BGRA frames straight from the scaler; the fast filter is plenty for histograms.
+VideoFrameReader::Options thumbnailOptions(int threads) {
+    VideoFrameReader::Options options;
+    options.width = ShotmarkDetector::thumbW;
+    options.height = ShotmarkDetector::thumbH;
+    options.format = AV_PIX_FMT_BGRA;
+    options.swsFlags = SWS_FAST_BILINEAR;
+    options.threads = threads;
+    return options;
+}
+
 } // namespace
 
 ShotmarkDetector::ShotmarkDetector(float sensitivity, int decoderThreads)
@@ -115,13 +126,7 @@ ShotmarkDetector::detect(const std::filesystem::path& movie, const Progress& pro
     const double duration = input->duration();
     if (!input->firstStream(AVMEDIA_TYPE_VIDEO) || !(duration > 0)) return std::vector<double>{};
 
-    VideoFrameReader::Options options;
-    options.width = thumbW;
-    options.height = thumbH;
-    options.format = AV_PIX_FMT_BGRA;
-    options.swsFlags = SWS_FAST_BILINEAR;
-    options.threads = decoderThreads_;
-    auto reader = VideoFrameReader::open(*input, options);
+    auto reader = VideoFrameReader::open(*input, thumbnailOptions(decoderThreads_));
     if (!reader) return Platform::fail(reader.error());
 
     const float k = thresholdFactor();
