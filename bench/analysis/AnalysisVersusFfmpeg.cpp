@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <future>
 #include <string>
 #include <thread>
@@ -35,6 +36,14 @@ Settings parse(int argc, char** argv) {
             settings.rounds = std::max(1, std::atoi(argv[++i]));
     }
     return settings;
+}
+
+// The machine's one-minute load, to judge how busy it was while the ratios were taken.
+std::string loadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string oneMinute;
+    in >> oneMinute;
+    return oneMinute.empty() ? "unknown" : oneMinute;
 }
 
 double median(std::vector<double> values) {
@@ -172,8 +181,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot make the benchmark media with the ffmpeg command line\n");
         return 1;
     }
-    std::printf("threads: %d, rounds: %d, media in %s\n", settings.threads, settings.rounds,
-                mediaFolder.c_str());
+    std::printf("threads: %d, rounds: %d, load average: %s, media in %s\n", settings.threads, settings.rounds,
+                loadAverage().c_str(), mediaFolder.c_str());
     const bool ok = compareShotDetection(settings, *movie) && compareWaveform(settings, *movie) &&
                     measureCachedReload(settings, *longMedia);
     if (!ok) std::fprintf(stderr, "a contender failed to run\n");

@@ -50,6 +50,10 @@ TEST(WaveformCache, ATooLongNameIsShortenedWithAHashOnlyThen) {
     EXPECT_NE(name, WaveformCache::fileName(dir / otherLongName, 8000));
     EXPECT_EQ(name, WaveformCache::fileName(dir / longName, 8000)) << "stable from run to run";
 
+    // The shortened name leaves room for the atomic writer's temporary sibling.
+    TempDir cache;
+    EXPECT_TRUE(WaveformCache::write({1.0f}, cache / name));
+
     const std::string fitting(200, 'f');
     EXPECT_EQ(WaveformCache::fileName(dir / fitting, 8000), fitting + "_0_0_8000_v7.wave");
 }
