@@ -1,5 +1,7 @@
 #include "Shotmark/project/WelcomeCoordinator.h"
 
+#include "FramewrightCore/Typography.h"
+#include "Platform/Defaults.h"
 #include "Shotmark/project/RecentProject.h"
 #include "Shotmark/project/RecentProjectStore.h"
 #include "Shotmark/project/WelcomeView.h"
@@ -21,7 +23,16 @@ WelcomeCoordinator& WelcomeCoordinator::shared() {
     return *coordinator;
 }
 
-WelcomeCoordinator::WelcomeCoordinator(RecentProjectStore& store, QObject* parent) : QObject(parent), store_(store) {}
+WelcomeCoordinator::WelcomeCoordinator(RecentProjectStore& store, QObject* parent) : QObject(parent), store_(store) {
+    // A new interface size builds the view again with the new text sizes.
+    uiScaleObserver_ = Platform::Defaults::standard().observe(FramewrightCore::Typography::kOffsetKey, [this] { rebuildView(); });
+}
+
+void WelcomeCoordinator::rebuildView() {
+    if (!panel_) return;
+    panel_->setCentralWidget(new WelcomeView(*this, panel_));
+    panel_->setFixedSize(panel_->sizeHint());
+}
 
 WelcomeCoordinator::~WelcomeCoordinator() {
     disconnect(focusObserver_);
@@ -73,9 +84,9 @@ void WelcomeCoordinator::dismiss() {
 
 void WelcomeCoordinator::focusMoved(QWindow* window) {
     if (window == nullptr) return;
-    // Dialogs (the open dialog, alerts) leave the panel alone, so that cancelling one does not
-    // leave the program without any window.
-    if (window->type() == Qt::Dialog || window->modality() != Qt::NonModal) return;
+    // Only another main window closes the panel: dialogs (the open dialog, alerts) and popups (a
+    // row's menu) leave it alone, so that cancelling one does not leave the program without a window.
+    if (window->type() != Qt::Window || window->modality() != Qt::NonModal) return;
     if (panel_ && window == panel_->windowHandle()) return;
     dismiss();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QObject>
+#include "Platform/Signal.h"
+
 #include <QMainWindow>
+#include <QObject>
 #include <QPointer>
 
 #include <filesystem>
@@ -70,12 +72,14 @@ protected:
 
 private:
     void buildPanel();
+    void rebuildView();
     void focusMoved(QWindow* window);
 
     RecentProjectStore& store_;
     Actions actions_;
     QPointer<QMainWindow> panel_;
     QMetaObject::Connection focusObserver_;
+    Platform::Connection uiScaleObserver_;
     long long recentProjectsVersion_ = 0;
     bool hasMigrated_ = false;
 };

@@ -5,20 +5,25 @@
 #undef emit
 #include "Shotmark/document/SubtitleProject.h"
 #pragma pop_macro("emit")
+#include "FramewrightCore/Typography.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "FramewrightPlayer/PlayheadAccelerator.h"
+#include "Platform/Defaults.h"
 #include "Platform/UndoManager.h"
 #include "Shotmark/analysis/ShotmarkViewModel.h"
 #include "Shotmark/analysis/WaveformViewModel.h"
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/window/AppNoteToast.h"
 
+#include <QGuiApplication>
 #include <QPropertyAnimation>
 #include <QStackedLayout>
 
 namespace Shotmark {
 
 namespace {
+constexpr const char* hasAIKeyKey = "hasAIKey";
+constexpr const char* hasClaudeAPIKeyKey = "hasClaudeAPIKey";
 constexpr int toastPadding = 20;
 constexpr int toastSlideMilliseconds = 250;
 } // namespace
@@ -36,13 +41,36 @@ ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional
     contentStack_ = new QWidget(this);
     stack->addWidget(contentStack_);
 
+    buildToast();
+    notesConnection_ = notifier_.changed().connect([this] { placeToast(true); });
+    uiScaleConnection_ = Platform::Defaults::standard().observe(FramewrightCore::Typography::kOffsetKey, [this] { uiScaleChanged(); });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) refreshAIKeyFlag();
+    });
+}
+
+void ContentView::buildToast() {
+    delete toast_;
     toast_ = new AppNoteToast(
         notifier_, [this] {
             if (const AppNote* current = notifier_.currentNote()) notifier_.dismiss(current->id);
         },
         this);
-    notesConnection_ = notifier_.changed().connect([this] { placeToast(true); });
+    toastShown_ = false;
     placeToast(false);
+}
+
+// The views take their text sizes when they are built: a new interface size builds them again, and
+// the window appears anew, as when it was first shown.
+void ContentView::uiScaleChanged() {
+    buildToast();
+    if (isVisible()) onAppearSetup();
+}
+
+// An earlier version kept the flag under another name; whoever had a key keeps it.
+void ContentView::refreshAIKeyFlag() {
+    auto& defaults = Platform::Defaults::standard();
+    defaults.set(hasAIKeyKey, defaults.boolValue(hasAIKeyKey) || defaults.boolValue(hasClaudeAPIKeyKey));
 }
 
 ContentView::~ContentView() = default;

@@ -70,7 +70,10 @@ protected:
 
 private:
     void onAppearSetup();
+    void buildToast();
     void placeToast(bool animated);
+    void refreshAIKeyFlag();
+    void uiScaleChanged();
 
     std::shared_ptr<SubtitleProject> project_;
     std::optional<Path> fileURL_;
@@ -87,6 +90,7 @@ private:
     AppNoteToast* toast_ = nullptr;
     QWidget* contentStack_ = nullptr;
     Platform::Connection notesConnection_;
+    Platform::Connection uiScaleConnection_;
     bool didInitialSetup_ = false;
     bool toastShown_ = false;
 };

@@ -1,6 +1,7 @@
 #include "ApplicationFixture.h"
 
 #include "Shotmark/shell/MenuBarBuilder.h"
+#include "Shotmark/window/AppNoteToast.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -264,6 +265,35 @@ TEST_F(DocumentTest, EachWindowOwnsItsObjects) {
     EXPECT_NE(&first.undoCoordinator(), &second.undoCoordinator());
     EXPECT_NE(&first.waveformVM(), &second.waveformVM());
     EXPECT_EQ(first.undoCoordinator().undoManager().get(), &first.undoManager());
+}
+
+TEST_F(DocumentTest, ANewInterfaceSizeRebuildsTheViewsAndRecordsTheProjectAgain) {
+    auto& standard = Platform::Defaults::standard();
+    const auto project = savedProject("scaled.shotmark", "x");
+    savedProject("other.shotmark", "y");
+    auto* window = documents.openDocument(project);
+    savedProject("latest.shotmark", "z");
+    ASSERT_EQ(welcome.recentProjects().front().name, "latest");
+    welcome.showPanel();
+    auto* welcomeViewBefore = welcome.panel()->centralWidget();
+    auto* toastBefore = window->findChild<Shotmark::AppNoteToast*>();
+
+    standard.set("uiSizeOffset", 3.0);
+    settle();
+    EXPECT_NE(welcome.panel()->centralWidget(), welcomeViewBefore);
+    EXPECT_NE(window->findChild<Shotmark::AppNoteToast*>(), toastBefore);
+    EXPECT_EQ(welcome.recentProjects().front().name, "scaled");
+    standard.remove("uiSizeOffset");
+}
+
+TEST_F(DocumentTest, ComingToTheFrontCarriesTheOlderAIKeyFlagOver) {
+    auto& standard = Platform::Defaults::standard();
+    standard.set("hasClaudeAPIKey", true);
+    documents.newDocument();
+    QMetaObject::invokeMethod(qGuiApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationActive));
+    EXPECT_TRUE(standard.boolValue("hasAIKey"));
+    standard.remove("hasClaudeAPIKey");
+    standard.remove("hasAIKey");
 }
 
 TEST_F(DocumentTest, DocumentationFollowsTheLanguage) {
