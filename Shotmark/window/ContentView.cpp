@@ -22,8 +22,6 @@
 namespace Shotmark {
 
 namespace {
-constexpr const char* hasAIKeyKey = "hasAIKey";
-constexpr const char* hasClaudeAPIKeyKey = "hasClaudeAPIKey";
 constexpr int toastPadding = 20;
 constexpr int toastSlideMilliseconds = 250;
 } // namespace
@@ -45,7 +43,7 @@ ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional
     notesConnection_ = notifier_.changed().connect([this] { placeToast(true); });
     uiScaleConnection_ = Platform::Defaults::standard().observe(FramewrightCore::Typography::kOffsetKey, [this] { uiScaleChanged(); });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive) refreshAIKeyFlag();
+        if (state == Qt::ApplicationActive) settings_.carryOverAIKeyFlag();
     });
 }
 
@@ -67,11 +65,6 @@ void ContentView::uiScaleChanged() {
     if (isVisible()) onAppearSetup();
 }
 
-// An earlier version kept the flag under another name; whoever had a key keeps it.
-void ContentView::refreshAIKeyFlag() {
-    auto& defaults = Platform::Defaults::standard();
-    defaults.set(hasAIKeyKey, defaults.boolValue(hasAIKeyKey) || defaults.boolValue(hasClaudeAPIKeyKey));
-}
 
 ContentView::~ContentView() = default;
 

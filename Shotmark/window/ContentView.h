@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shotmark/shell/AppNotifier.h"
+#include "Shotmark/window/WindowSettings.h"
 
 #include <QWidget>
 
@@ -54,6 +55,7 @@ public:
     FramewrightPlayer::PlayheadAccelerator& playheadAccel() { return *playheadAccel_; }
     WaveformViewModel& waveformVM() { return *waveformVM_; }
     ShotmarkViewModel& shotmarkVM() { return *shotmarkVM_; }
+    WindowSettings& settings() { return settings_; }
     const std::optional<Path>& fileURL() const { return fileURL_; }
     // The document's file location changed (a first save, a save under another name).
     void setFileURL(std::optional<Path> fileURL);
@@ -72,7 +74,6 @@ private:
     void onAppearSetup();
     void buildToast();
     void placeToast(bool animated);
-    void refreshAIKeyFlag();
     void uiScaleChanged();
 
     std::shared_ptr<SubtitleProject> project_;
@@ -80,6 +81,7 @@ private:
     std::shared_ptr<Platform::UndoManager> undoManager_;
     std::function<void(const Path&)> onFileShown_;
 
+    WindowSettings settings_;
     AppNotifier notifier_;
     std::unique_ptr<UndoCoordinator> undoCoordinator_;
     std::unique_ptr<FramewrightPlayer::PlayerViewModel> playerVM_;
