@@ -111,6 +111,19 @@ TEST_F(LetterboxDetection, AMovieWithoutBarsMeasuresZero) {
     expectBars(LetterboxDetector::detect(movie("plain.mp4", 0)), 0, 0, 180);
 }
 
+TEST_F(LetterboxDetection, DarknessIsJudgedOnFullRangeGrey) {
+    // RGB 18 is luma 31 in the file's limited range but 18 once converted: as dark as the bars, so
+    // the whole frame is dark and measures as no letterbox.
+    TestMedia::VideoSpec video;
+    video.width = 320;
+    video.height = 180;
+    video.frameCount = 50;
+    video.blackBarHeight = 24;
+    video.shots = {{0, {18, 18, 18}}};
+    EXPECT_EQ(LetterboxDetector::detect(AnalysisFixtures::write(dir / "dark.mp4", {video, {}})),
+              (Bars{0, 0}));
+}
+
 TEST_F(LetterboxDetection, TheDisplayRotationIsApplied) {
     // Turned a quarter, the stored top and bottom bars stand at the sides of the displayed picture.
     expectBars(LetterboxDetector::detect(movie("portrait.mp4", 24, 90)), 0, 0, 320);
