@@ -57,6 +57,8 @@ void WelcomeCoordinator::buildPanel() {
     if (panel_) panel_->deleteLater();
     panel_ = new QMainWindow;
     panel_->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Titled and closable only: neither resizable nor minimisable.
+    panel_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     panel_->setWindowTitle(QStringLiteral("Shotmark"));
     panel_->setCentralWidget(new WelcomeView(*this, panel_));
     panel_->installEventFilter(this);

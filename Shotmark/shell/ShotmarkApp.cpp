@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QPalette>
+#include <QSessionManager>
 #include <QStyleFactory>
 
 #include <clocale>
@@ -51,6 +52,10 @@ ShotmarkApp::ShotmarkApp(QApplication& app)
       delegate_(std::make_unique<AppDelegate>(*documents_, WelcomeCoordinator::shared(), AppDelegate::systemEnvironment())) {
     QObject::connect(channel_.get(), &SingleInstanceChannel::pathsReceived, delegate_.get(),
                      [this](const QStringList& paths) { delegate_->openPaths(paths); });
+    // Logging out asks about unsaved changes like Quit does, and may be cancelled.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, delegate_.get(), [this](QSessionManager& session) {
+        if (session.allowsInteraction() && !documents_->closeAll()) session.cancel();
+    });
 }
 
 ShotmarkApp::~ShotmarkApp() = default;
