@@ -198,6 +198,20 @@ TEST_F(DocumentTest, ClosingTheWelcomeWindowWithNoDocumentEndsTheProgram) {
     EXPECT_EQ(terminations, 1);
 }
 
+TEST_F(DocumentTest, ALaterStartWithoutPathsBringsTheWelcomeWindowOrTheDocumentBack) {
+    welcome.dismiss();
+    delegate.openPaths({});
+    EXPECT_TRUE(welcome.isPanelVisible());
+
+    const auto project = savedProject("handed.shotmark", "x");
+    welcome.dismiss();
+    delegate.openPaths({QString::fromStdString(project.string())});
+    ASSERT_EQ(documents.windows().size(), 1u);
+    delegate.openPaths({});
+    EXPECT_FALSE(welcome.isPanelVisible());
+    EXPECT_EQ(documents.windows().size(), 1u);
+}
+
 TEST_F(DocumentTest, OpenWithoutASavedProjectShowsTheWelcomeWindowInstead) {
     welcome.dismiss();
     documents.newDocument();
