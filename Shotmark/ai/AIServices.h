@@ -4,8 +4,11 @@
 #include "Shotmark/ai/AIProvider.h"
 #include "Shotmark/ai/AIProxySettings.h"
 #include "Shotmark/ai/AIRequestSender.h"
+#include "Shotmark/ai/AIReviewEngine.h"
 #include "Shotmark/ai/AIRouteChooser.h"
 #include "Shotmark/ai/CurlTransport.h"
+#include "Shotmark/ai/LanguagePackNorms.h"
+#include "Shotmark/ai/SubtitleRewriter.h"
 #include "Shotmark/ai/ThreadSleeper.h"
 
 namespace Platform {
@@ -16,8 +19,8 @@ namespace Shotmark {
 
 class SecretStore;
 
-// The request layer assembled: keys, proxy settings, route choice and the provider on libcurl.
-// Main thread only.
+// The AI engine assembled: keys, proxy settings, route choice, the provider on libcurl, and the
+// review engine and rewriter on the norms subsystem. Main thread only.
 class AIServices {
 public:
     // The application's instance: the Secret Service and the standard user defaults, made on first use.
@@ -30,6 +33,8 @@ public:
     AIKeyStore& keys() { return keys_; }
     AIProxySettings& proxy() { return proxy_; }
     AIProvider& provider() { return provider_; }
+    AIReviewEngine& reviewEngine() { return reviewEngine_; }
+    const SubtitleRewriter& rewriter() const { return rewriter_; }
 
 private:
     AIKeyStore keys_;
@@ -39,6 +44,9 @@ private:
     ThreadSleeper sleeper_;
     AIRequestSender sender_;
     AIProvider provider_;
+    LanguagePackNorms norms_;
+    AIReviewEngine reviewEngine_;
+    SubtitleRewriter rewriter_;
 };
 
 } // namespace Shotmark
