@@ -9,19 +9,15 @@
 #include "tests/Shotmark/ai/support/ScriptedTextSender.h"
 #include "tests/support/TempDir.h"
 
+#include "tests/Shotmark/ai/support/TimedSubtitle.h"
+
 #include <gtest/gtest.h>
 
 using namespace Shotmark;
 
 namespace {
 
-SubtitleEntry subtitle(double start, double end, std::vector<std::string> lines) {
-    SubtitleEntry entry;
-    entry.timeStart = start;
-    entry.timeEnd = end;
-    entry.lines = std::move(lines);
-    return entry;
-}
+using AITestSupport::timedSubtitle;
 
 class LanguagePackNormsTest : public ::testing::Test {
 protected:
@@ -46,7 +42,7 @@ TEST_F(LanguagePackNormsTest, PromptsComeFromThePackOfTheProfilesLanguage) {
 }
 
 TEST_F(LanguagePackNormsTest, FixModeListsTheValidatorsFindingsOnTheSubtitleAlone) {
-    const auto tooLong = subtitle(10, 10.5, {std::string(60, 'a')});
+    const auto tooLong = timedSubtitle(10, 10.5, {std::string(60, 'a')});
     const auto message = rewriter.userMessage({tooLong}, {}, profile, RewriteMode::fix);
     const auto warnings = norms.soloFindingMessages(tooLong, profile);
     ASSERT_GE(warnings.size(), 2u); // too long a line, too fast, too short
@@ -56,7 +52,7 @@ TEST_F(LanguagePackNormsTest, FixModeListsTheValidatorsFindingsOnTheSubtitleAlon
 }
 
 TEST_F(LanguagePackNormsTest, ProposalsPassThroughTheFixer) {
-    const auto entry = subtitle(0, 4, {"Bonjour"});
+    const auto entry = timedSubtitle(0, 4, {"Bonjour"});
     const std::string longLine = "Je ne sais vraiment pas pourquoi tu es venu ici ce soir avec eux";
     const std::string reply = "{\"id\":\"" + entry.id.string() + "\",\"line1\":\"" + longLine + "\",\"line2\":\"\"}";
     const auto suggestions = rewriter.parseSuggestions(reply, {entry}, profile, false);

@@ -2,19 +2,15 @@
 
 #include "tests/Shotmark/ai/support/FakeNorms.h"
 
+#include "tests/Shotmark/ai/support/TimedSubtitle.h"
+
 #include <gtest/gtest.h>
 
 using namespace Shotmark;
 
 namespace {
 
-SubtitleEntry subtitle(double start, double end, std::vector<std::string> lines) {
-    SubtitleEntry entry;
-    entry.timeStart = start;
-    entry.timeEnd = end;
-    entry.lines = std::move(lines);
-    return entry;
-}
+using AITestSupport::timedSubtitle;
 
 std::size_t occurrences(const std::string& text, const std::string& piece) {
     std::size_t count = 0;
@@ -89,23 +85,23 @@ TEST_F(SubtitleRewriterTest, EveryModePlacesItsFiguresAndRules) {
 }
 
 TEST_F(SubtitleRewriterTest, EntryDescriptionTagsAndText) {
-    auto twoLines = subtitle(10.0, 12.4, {"Il a dit \"non\"", "et c'est tout."});
+    auto twoLines = timedSubtitle(10.0, 12.4, {"Il a dit \"non\"", "et c'est tout."});
     EXPECT_EQ(SubtitleRewriter::formatEntry(twoLines),
               "(duree=2.40s cps=11.7 L1=14chars L2=14chars) L1:\"Il a dit \"non\"\" L2:\"et c'est tout.\"");
 
-    auto oneLine = subtitle(1.0, 1.0, {"Cre\u0300me"});
+    auto oneLine = timedSubtitle(1.0, 1.0, {"Cre\u0300me"});
     oneLine.isItalic = true;
     oneLine.isDialog = true;
     EXPECT_EQ(SubtitleRewriter::formatEntry(oneLine), "(duree=0.00s cps=0.0 L1=5chars italic dialog) L1:\"Cre\u0300me\"");
 
-    EXPECT_EQ(SubtitleRewriter::formatEntry(subtitle(3.0, 2.0, {"a", ""})), "(duree=-1.00s cps=0.0 L1=1chars) L1:\"a\"");
-    EXPECT_EQ(SubtitleRewriter::formatEntry(subtitle(0.0, 2.0, {})), "(duree=2.00s cps=0.0 L1=0chars) L1:\"\"");
+    EXPECT_EQ(SubtitleRewriter::formatEntry(timedSubtitle(3.0, 2.0, {"a", ""})), "(duree=-1.00s cps=0.0 L1=1chars) L1:\"a\"");
+    EXPECT_EQ(SubtitleRewriter::formatEntry(timedSubtitle(0.0, 2.0, {})), "(duree=2.00s cps=0.0 L1=0chars) L1:\"\"");
 }
 
 TEST_F(SubtitleRewriterTest, UserMessageShowsTheLastContextAndFindings) {
     std::vector<SubtitleEntry> context;
-    for (int i = 0; i < 12; ++i) context.push_back(subtitle(i, i + 1, {"contexte " + std::to_string(i)}));
-    const std::vector<SubtitleEntry> entries{subtitle(20, 22, {"trop long"}), subtitle(22, 24, {"correct"})};
+    for (int i = 0; i < 12; ++i) context.push_back(timedSubtitle(i, i + 1, {"contexte " + std::to_string(i)}));
+    const std::vector<SubtitleEntry> entries{timedSubtitle(20, 22, {"trop long"}), timedSubtitle(22, 24, {"correct"})};
     norms.findingsByLine1["trop long"] = {"Ligne trop longue", "Vitesse trop élevée"};
 
     const auto message = rewriter.userMessage(entries, context, profile, RewriteMode::fix);
@@ -123,7 +119,7 @@ TEST_F(SubtitleRewriterTest, UserMessageShowsTheLastContextAndFindings) {
 }
 
 TEST_F(SubtitleRewriterTest, HeadersAndFindingsPerMode) {
-    const std::vector<SubtitleEntry> entries{subtitle(0, 2, {"x"})};
+    const std::vector<SubtitleEntry> entries{timedSubtitle(0, 2, {"x"})};
     norms.findingsByLine1["x"] = {"finding"};
     const std::vector<std::tuple<RewriteMode, std::string, bool>> cases{
         {RewriteMode::fix, "--- Sous-titres a verifier et corriger ---", true},
@@ -141,10 +137,10 @@ TEST_F(SubtitleRewriterTest, HeadersAndFindingsPerMode) {
 }
 
 TEST_F(SubtitleRewriterTest, RepliesBecomeFixedProposalsById) {
-    const auto first = subtitle(0, 2, {"Bonjour", "à tous"});
-    const auto second = subtitle(2, 4, {"Attends..."});
-    const auto third = subtitle(4, 6, {"Même texte"});
-    const auto contextOnly = subtitle(-2, 0, {"contexte"});
+    const auto first = timedSubtitle(0, 2, {"Bonjour", "à tous"});
+    const auto second = timedSubtitle(2, 4, {"Attends..."});
+    const auto third = timedSubtitle(4, 6, {"Même texte"});
+    const auto contextOnly = timedSubtitle(-2, 0, {"contexte"});
     const std::vector<SubtitleEntry> entries{first, second, third};
     std::string lowerCaseId = first.id.string();
     for (auto& c : lowerCaseId) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -171,8 +167,8 @@ TEST_F(SubtitleRewriterTest, RepliesBecomeFixedProposalsById) {
 }
 
 TEST_F(SubtitleRewriterTest, DuplicateIdsInARequestDoNotBreakTheLookup) {
-    const auto first = subtitle(0, 2, {"un"});
-    auto twin = subtitle(2, 4, {"deux"});
+    const auto first = timedSubtitle(0, 2, {"un"});
+    auto twin = timedSubtitle(2, 4, {"deux"});
     twin.id = first.id;
     const auto suggestions = rewriter.parseSuggestions(row(first, "trois", ""), {first, twin}, profile, false);
     ASSERT_EQ(suggestions.size(), 1u);
