@@ -51,36 +51,65 @@ TEST_F(SubtitleRewriterTest, FixPromptPlacesTheFigures) {
               "include it.\nNo comments, no explanations.");
 }
 
-TEST_F(SubtitleRewriterTest, EveryModePlacesItsFiguresAndRules) {
+TEST_F(SubtitleRewriterTest, EveryModesPromptInFull) {
     profile.maxCharsPerLine = 37;
     profile.maxCPS = 15.5;
     profile.language = "en-US";
-    struct Case {
-        RewriteMode mode;
-        std::size_t maxChars;
-        std::size_t maxCPS;
-        std::string opening;
+    const std::vector<std::pair<RewriteMode, std::string>> cases{
+        {RewriteMode::condense,
+         "You are an expert in professional subtitling.\n\n"
+         "# OBJECTIVE\n\n"
+         "The subtitler asks you to CONDENSE the text. The subtitle is technically compliant, but the dialogue is dense and reading is uncomfortable. Goal: shorten the text to lower CPS and improve reading comfort.\n\n"
+         "# CONDENSATION TECHNIQUES\n\n"
+         "1. Replace long constructions with shorter equivalents\n2. Remove non-essential words (intensifiers, repetitions, hesitations)\n3. Use shorter synonyms when possible\n4. If 2 lines become unnecessary after condensation, merge to 1 line\n\n"
+         "# IMPERATIVE RULES\n\n"
+         "- MEANING must remain identical\n- Keep the language register (formal/informal/slang)\n- Maximum 37 characters per line\n- No function word alone at end of L1\n- You MUST propose shorter text than the original.\n\n"
+         "# RULES en-US\n\n"
+         "# RESPONSE FORMAT\n\n"
+         "ONE JSON line per modified subtitle, nothing else:\n{\"id\":\"<uuid>\",\"line1\":\"<text>\",\"line2\":\"<text or empty>\"}\n\n"
+         "No comments, no explanations."},
+        {RewriteMode::rebalance,
+         "You are an expert in professional subtitling.\n\n"
+         "# OBJECTIVE\n\n"
+         "You receive a GROUP of consecutive subtitles from the same scene. Some have CPS too high (too much text for the duration), others are underused. Goal: REDISTRIBUTE text between the group's subtitles to balance reading speeds.\n\n"
+         "# REDISTRIBUTION RULES\n\n"
+         "1. TIMECODES do NOT change. You only modify text (line1, line2).\n2. The GROUP's OVERALL MEANING must remain identical.\n3. Redistribution must respect chronological dialogue order.\n4. Each subtitle must be self-contained and understandable alone.\n5. Maximum 37 characters per line, maximum 2 lines per subtitle.\n6. Target CPS: between 10 and 15.5 c/s per subtitle.\n7. If redistribution alone isn't enough, CONDENSE the text.\n\n"
+         "# TECHNIQUES\n\n"
+         "- Move end of a sentence to the next subtitle\n- Move beginning of a sentence to the previous subtitle\n- Rephrase to shorten an overloaded subtitle\n- If a subtitle becomes empty, fill with \"…\" in line1\n\n"
+         "# RULES en-US\n\n"
+         "# RESPONSE FORMAT\n\n"
+         "ONE JSON line per modified subtitle, nothing else:\n{\"id\":\"<uuid>\",\"line1\":\"<text>\",\"line2\":\"<text or empty>\"}\n\n"
+         "You MUST return ALL subtitles from the group whose text has changed.\nNo comments, no explanations."},
+        {RewriteMode::antiPyramidal,
+         "You are an expert in professional subtitling.\n\n"
+         "# OBJECTIVE\n\n"
+         "Fix the ANTI-PYRAMIDAL form of subtitles. In professional subtitling, line 1 (L1) should be SHORTER or EQUAL to line 2 (L2). This is the \"pyramidal form\": text widens toward the bottom.\n\n"
+         "# METHOD (in order of preference)\n\n"
+         "1. **Redistribute**: move the break point between L1 and L2 so that L1 ≤ L2.\n2. **Rephrase slightly**: use synonyms or equivalent constructions to shorten L1 or lengthen L2. Meaning MUST remain identical.\n3. **Merge**: if total text fits on 1 line (≤ 37 chars), merge into L1 only.\n\n"
+         "# ABSOLUTE CONSTRAINTS\n\n"
+         "- Maximum 37 characters per line, maximum 2 lines.\n- MEANING must be IDENTICAL to the original.\n- Keep the language register.\n- Reading speed: max 15.5 c/s.\n\n"
+         "# RULES en-US\n\n"
+         "# VERIFICATION\n\n"
+         "Before each response, verify:\n1. Is L1 ≤ L2 in character count? (COUNT THEM)\n2. No function word at end of L1?\n3. Is the meaning identical to the original?\n4. Each line ≤ 37 characters?\n\n"
+         "# RESPONSE FORMAT\n\n"
+         "ONE JSON line per modified subtitle, nothing else:\n{\"id\":\"<uuid>\",\"line1\":\"<text>\",\"line2\":\"<text or empty>\"}\n\n"
+         "You MUST propose a correction for each anti-pyramidal subtitle.\nNo comments, no explanations."},
+        {RewriteMode::translate,
+         "You are an expert professional subtitle translator.\n\n"
+         "# OBJECTIVE\n\n"
+         "Translate the following subtitles into English.\nAuto-detect the source language from the text.\n\n"
+         "# CONTEXT USAGE\n\n"
+         "Context subtitles (marked \"do not modify\") are provided for continuity. Use them to maintain consistency of pronouns, formal/informal address, language register, character names, and narrative flow. Do NOT translate or return context subtitles.\n\n"
+         "# TRANSLATION RULES\n\n"
+         "1. MEANING must be preserved exactly — this is dialogue translation.\n2. Adapt idioms and expressions naturally into English.\n3. Keep the language register (formal/informal/slang).\n4. If the original is dense, you MAY condense during translation to respect reading speed constraints.\n\n"
+         "# SUBTITLE CONSTRAINTS (NON-NEGOTIABLE)\n\n"
+         "1. Each line MUST be at most 37 characters.\n2. Maximum 2 lines per subtitle.\n3. Reading speed: max 15.5 c/s (total chars / duration). If too fast, condense the translation.\n\n"
+         "# RULES en-US\n\n"
+         "# RESPONSE FORMAT\n\n"
+         "ONE JSON line per subtitle, nothing else:\n{\"id\":\"<uuid>\",\"line1\":\"<text>\",\"line2\":\"<text or empty>\"}\n\n"
+         "You MUST return ALL subtitles (every subtitle changes during translation).\nNo comments, no explanations."},
     };
-    const std::vector<Case> cases{
-        {RewriteMode::condense, 1, 0, "You are an expert in professional subtitling.\n\n# OBJECTIVE\n\nThe subtitler"},
-        {RewriteMode::rebalance, 1, 1, "You are an expert in professional subtitling.\n\n# OBJECTIVE\n\nYou receive"},
-        {RewriteMode::antiPyramidal, 3, 1, "You are an expert in professional subtitling.\n\n# OBJECTIVE\n\nFix the"},
-        {RewriteMode::translate, 1, 1, "You are an expert professional subtitle translator.\n\n# OBJECTIVE\n\n"
-                                       "Translate the following subtitles into English.\n"},
-    };
-    for (const auto& c : cases) {
-        const auto prompt = rewriter.systemPrompt(c.mode, profile);
-        SCOPED_TRACE(prompt);
-        EXPECT_TRUE(prompt.starts_with(c.opening));
-        EXPECT_EQ(occurrences(prompt, "37"), c.maxChars);
-        EXPECT_EQ(occurrences(prompt, "15.5 c/s"), c.maxCPS);
-        EXPECT_EQ(occurrences(prompt, "\n\n# RULES en-US\n\n# "), 1u);
-        EXPECT_TRUE(prompt.ends_with("No comments, no explanations."));
-    }
-    const auto rebalance = rewriter.systemPrompt(RewriteMode::rebalance, profile);
-    EXPECT_NE(rebalance.find("6. Target CPS: between 10 and 15.5 c/s per subtitle."), std::string::npos);
-    EXPECT_NE(rebalance.find("fill with \"…\" in line1"), std::string::npos);
-    EXPECT_EQ(occurrences(rewriter.systemPrompt(RewriteMode::translate, profile), "into English."), 2u);
+    for (const auto& [mode, expected] : cases) EXPECT_EQ(rewriter.systemPrompt(mode, profile), expected);
     EXPECT_EQ(rewriter.systemPrompt(RewriteMode::spellCheck, profile), "SPELL en-US");
 }
 
