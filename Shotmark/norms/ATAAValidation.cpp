@@ -100,7 +100,7 @@ ATAAValidation::validateAll(const std::vector<SubtitleEntry>& entries, const ATA
     results.reserve(entries.size());
     if (freeBurn) {
         for (const auto& entry : entries)
-            results[entry.id] = ATAAValidation();
+            results.try_emplace(entry.id);
         return results;
     }
     std::vector<const SubtitleEntry*> byTime;
@@ -116,9 +116,9 @@ ATAAValidation::validateAll(const std::vector<SubtitleEntry>& entries, const ATA
     for (std::size_t i = 0; i < byTime.size(); ++i) {
         const SubtitleEntry* previous = i > 0 ? byTime[i - 1] : nullptr;
         const SubtitleEntry* next = i + 1 < byTime.size() ? byTime[i + 1] : nullptr;
-        results[byTime[i]->id] =
-            validateWithPack(*byTime[i], previous, next, profile, profile.smeExtendedEnabled, mediaDuration,
-                             sortedCuts, context, pack);
+        auto validation = validateWithPack(*byTime[i], previous, next, profile, profile.smeExtendedEnabled,
+                                           mediaDuration, sortedCuts, context, pack);
+        results.insert_or_assign(byTime[i]->id, std::move(validation));
     }
     return results;
 }

@@ -4,7 +4,6 @@
 #include "Shotmark/norms/NormsText.h"
 
 #include "FramewrightCore/TimecodeFormatter.h"
-#include "Platform/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,10 +28,6 @@ std::string joined(std::string_view line1, std::string_view line2) {
     if (!text.empty() && !line2.empty()) text += ' ';
     text += line2;
     return text;
-}
-
-std::int64_t characterCount(std::string_view line) {
-    return static_cast<std::int64_t>(Platform::Text::graphemeCount(line));
 }
 
 std::string integerText(std::int64_t value) {
@@ -61,8 +56,8 @@ double contrastRatio(const CodableColor& first, const CodableColor& second) {
 EntryValidation::EntryValidation(const SubtitleEntry& entry, const ATAAProfile& profile,
                                  const ValidationContext& context)
     : entry_(entry), profile_(profile), context_(context), line1_(lineAt(entry, 0)), line2_(lineAt(entry, 1)),
-      count1_(characterCount(line1_)), count2_(characterCount(line2_)), joinedText_(joined(line1_, line2_)),
-      duration_(entry.timeEnd - entry.timeStart) {}
+      count1_(NormsText::length(line1_)), count2_(NormsText::length(line2_)),
+      joinedText_(joined(line1_, line2_)), duration_(entry.timeEnd - entry.timeStart) {}
 
 void EntryValidation::add(std::string key, const char* messageKey, std::initializer_list<std::string> values,
                           Level level, Kind kind) {

@@ -15,15 +15,16 @@ struct NormsText {
     static std::string_view trimHorizontalSpace(std::string_view text);
     static bool isHorizontalSpace(char32_t codePoint);
 
-    // The last character is exactly one of the single-character texts in `candidates` (all ASCII).
+    // The number of characters.
+    static std::int64_t length(std::string_view text);
+    // The last character is exactly one of the ASCII marks in `asciiCandidates`.
     static bool lastCharacterIsOneOf(std::string_view text, std::string_view asciiCandidates);
     // The last character is exactly `character`, a single code point that stands alone (no mark).
     static bool lastCharacterIs(std::string_view text, std::string_view character);
     static bool startsWithLowercaseLetter(std::string_view text);
+    static bool startsWithUppercaseLetter(std::string_view text);
     // The first character upper-cased (full mapping: it may grow), the rest unchanged.
     static std::string upperFirstCharacter(std::string_view text);
-    static std::int64_t length(std::string_view text);
-    static bool startsWithUppercaseLetter(std::string_view text);
 
     static char32_t firstCodePoint(std::string_view text);
     // The first code point that is not in `skipped`; U+0000 when there is none.

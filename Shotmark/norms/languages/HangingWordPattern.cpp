@@ -6,6 +6,8 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include <cctype>
+
 namespace Shotmark {
 
 namespace {
@@ -77,13 +79,24 @@ template <class Belongs> int32_t runStartBefore(std::string_view text, int32_t e
     return start;
 }
 
+std::string elisionEndsOf(const std::vector<std::string_view>& stems) {
+    std::string ends;
+    for (const auto stem : stems) {
+        const char last = stem.back();
+        for (const char c :
+             {last, static_cast<char>(std::tolower(last)), static_cast<char>(std::toupper(last))})
+            if (ends.find(c) == std::string::npos) ends += c;
+    }
+    return ends;
+}
+
 } // namespace
 
 HangingWordPattern::HangingWordPattern(const std::vector<std::string_view>& words,
                                        const std::vector<std::string_view>& elisionStems,
                                        std::source_location where)
     : regex_(patternOf(words, elisionStems), {.caseInsensitive = true}, where),
-      hasElisions_(!elisionStems.empty()) {
+      elisionEnds_(elisionEndsOf(elisionStems)) {
     for (const auto word : words) {
         auto key = folded(word);
         longestFoldedWord_ = std::max(longestFoldedWord_, key.size());
@@ -108,14 +121,19 @@ bool HangingWordPattern::lastWordMayBeListed(std::string_view token) const {
     return foldedWords_.contains(foldedFast(lastWord));
 }
 
+bool HangingWordPattern::mayHoldElidedWord(std::string_view token) const {
+    for (std::size_t at = 1; at < token.size(); ++at)
+        if (token[at] == '\'' && elisionEnds_.find(token[at - 1]) != std::string::npos) return true;
+    return false;
+}
+
 bool HangingWordPattern::matches(std::string_view line) const {
     const auto end = runStartBefore(line, static_cast<int32_t>(line.size()), isSpace);
     const auto tokenStart = runStartBefore(line, end, [](UChar32 c) { return !isSpace(c); });
     const auto token =
         line.substr(static_cast<std::size_t>(tokenStart), static_cast<std::size_t>(end - tokenStart));
     if (token.empty()) return false;
-    const bool mayBeElided = hasElisions_ && token.find('\'') != std::string_view::npos;
-    if (!mayBeElided && !lastWordMayBeListed(token)) return false;
+    if (!mayHoldElidedWord(token) && !lastWordMayBeListed(token)) return false;
     // From the token on: white space before it is no word character, so \b reads it the same.
     return regex_.search(line.substr(static_cast<std::size_t>(tokenStart)));
 }

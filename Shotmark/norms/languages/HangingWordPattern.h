@@ -16,8 +16,10 @@ namespace Shotmark {
 //
 // The pattern decides every match. It tries its whole alternation at each word boundary of the
 // line, which costs microseconds per line, so lines that cannot match are answered first: a match
-// lies inside the last white-space-separated token, and without an apostrophe it is exactly that
-// token's trailing run of word characters, which must then fold to a listed word.
+// lies inside the last white-space-separated token; an elided word holds the last letter of its stem
+// and an apostrophe; any other match is exactly the token's trailing run of word characters, which
+// must then fold to a listed word. Stems are ASCII and end in a letter that no other character
+// folds to.
 class HangingWordPattern {
 public:
     HangingWordPattern(const std::vector<std::string_view>& words,
@@ -31,11 +33,13 @@ public:
 
 private:
     bool lastWordMayBeListed(std::string_view token) const;
+    bool mayHoldElidedWord(std::string_view token) const;
 
     Platform::Regex regex_;
     std::unordered_set<std::string> foldedWords_;
     std::size_t longestFoldedWord_ = 0;
-    bool hasElisions_ = false;
+    // The last letters of the elided stems ("qu" gives "u"), each with its other case.
+    std::string elisionEnds_;
 };
 
 } // namespace Shotmark

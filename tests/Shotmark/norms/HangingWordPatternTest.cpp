@@ -65,7 +65,8 @@ TEST(HangingWordPattern, agreesWithThePlainPatternAroundEveryCodePoint) {
         if (c >= 0xD800 && c <= 0xDFFF) continue;
         std::string around;
         Platform::Text::appendUtf8(around, c);
-        for (const auto& line : {"x" + around + "le", around + "le", "le" + around, "a " + around + "qu'x"})
+        for (const auto& line : {"x" + around + "le", around + "le", "le" + around, "a " + around + "qu'x",
+                                 "a q" + around + "'x"})
             ASSERT_EQ(pattern.matches(line), plain.search(line)) << std::hex << static_cast<unsigned>(c);
     }
 }
