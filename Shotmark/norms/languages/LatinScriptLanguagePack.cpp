@@ -63,9 +63,11 @@ bool LatinScriptLanguagePack::line2StartsLowercaseAfterSentence(std::string_view
 
 bool LatinScriptLanguagePack::startsLowercaseAfterPreviousSentence(std::string_view line1,
                                                                    const SubtitleEntry& previous) const {
+    // The letter first: most lines start with a capital, and the previous text costs a copy.
+    if (!NormsText::isLowercase(NormsText::firstCodePointNotIn(line1, setup_.previousSentenceSkip)))
+        return false;
     const auto before = previousText(previous);
-    if (endsWithThreeDots(before) || !NormsText::lastCharacterIsOneOf(before, ".?!")) return false;
-    return NormsText::isLowercase(NormsText::firstCodePointNotIn(line1, setup_.previousSentenceSkip));
+    return !endsWithThreeDots(before) && NormsText::lastCharacterIsOneOf(before, ".?!");
 }
 
 bool LatinScriptLanguagePack::endsWithHangingWord(std::string_view line) const {
