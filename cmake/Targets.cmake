@@ -89,6 +89,8 @@ function(shotmark_add_benchmark name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+    # All benchmark binaries side by side, where `make bench` finds them.
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
     set_property(GLOBAL APPEND PROPERTY SHOTMARK_BENCHMARKS ${name})
 endfunction()
 
