@@ -11,8 +11,10 @@ constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxy
 
 constexpr std::array<std::int8_t, 256> makeDecodeTable() {
     std::array<std::int8_t, 256> table{};
-    for (auto& value : table) value = -1;
-    for (int i = 0; i < 64; ++i) table[static_cast<unsigned char>(alphabet[i])] = static_cast<std::int8_t>(i);
+    for (auto& value : table)
+        value = -1;
+    for (int i = 0; i < 64; ++i)
+        table[static_cast<unsigned char>(alphabet[i])] = static_cast<std::int8_t>(i);
     return table;
 }
 
@@ -26,7 +28,8 @@ std::string Base64::encode(std::string_view bytes) {
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
         const std::uint32_t group = (std::uint32_t(std::uint8_t(bytes[i])) << 16) |
-                                    (std::uint32_t(std::uint8_t(bytes[i + 1])) << 8) | std::uint8_t(bytes[i + 2]);
+                                    (std::uint32_t(std::uint8_t(bytes[i + 1])) << 8) |
+                                    std::uint8_t(bytes[i + 2]);
         out += alphabet[(group >> 18) & 63];
         out += alphabet[(group >> 12) & 63];
         out += alphabet[(group >> 6) & 63];

@@ -29,12 +29,13 @@ std::optional<Bookmark> Bookmark::create(const std::filesystem::path& file) {
     const auto status = regularFileStatus(file);
     if (!status || !file.is_absolute()) return std::nullopt;
     return Bookmark{file, static_cast<std::uintmax_t>(status->st_size), modificationNanoseconds(*status),
-                         static_cast<std::uint64_t>(status->st_dev), static_cast<std::uint64_t>(status->st_ino)};
+                    static_cast<std::uint64_t>(status->st_dev), static_cast<std::uint64_t>(status->st_ino)};
 }
 
 std::optional<Bookmark::Resolution> Bookmark::resolve() const {
     if (const auto status = regularFileStatus(path)) {
-        const bool unchanged = sameFile(*status, *this) && static_cast<std::uintmax_t>(status->st_size) == size &&
+        const bool unchanged = sameFile(*status, *this) &&
+                               static_cast<std::uintmax_t>(status->st_size) == size &&
                                modificationNanoseconds(*status) == modified;
         return Resolution{path, !unchanged};
     }

@@ -41,7 +41,8 @@ std::int64_t Json::readInteger(const nlohmann::json& value, std::string_view con
     if (value.is_number_float()) {
         // A whole number written with a fraction part (40.0) is still that integer.
         const double number = value.get<double>();
-        if (std::trunc(number) == number && std::fabs(number) < 9.2e18) return static_cast<std::int64_t>(number);
+        if (std::trunc(number) == number && std::fabs(number) < 9.2e18)
+            return static_cast<std::int64_t>(number);
     }
     wrongType(context, "an integer");
 }

@@ -94,7 +94,8 @@ template <class E> struct Json::Reader<std::vector<E>> {
         requireArray(value, context);
         std::vector<E> items;
         items.reserve(value.size());
-        for (const auto& element : value) items.push_back(Reader<E>::read(element, context));
+        for (const auto& element : value)
+            items.push_back(Reader<E>::read(element, context));
         return items;
     }
 };

@@ -39,7 +39,9 @@ void UndoManager::setActionName(const std::string& name) {
     changed_.emit();
 }
 
-void UndoManager::beginUndoGrouping() { openGroup(); }
+void UndoManager::beginUndoGrouping() {
+    openGroup();
+}
 
 void UndoManager::endUndoGrouping() {
     if (groupingLevel_ > 0) closeGroup();
@@ -66,23 +68,30 @@ void UndoManager::closeAllGroups() {
         scheduler_.cancel(implicitCloseTask_);
         implicitGroupOpen_ = false;
     }
-    while (groupingLevel_ > 0) closeGroup();
+    while (groupingLevel_ > 0)
+        closeGroup();
 }
 
 std::vector<UndoManager::Group>& UndoManager::targetStack() {
     return mode_ == Mode::undoing ? redoStack_ : undoStack_;
 }
 
-bool UndoManager::canUndo() const { return !undoStack_.empty() || !building_.actions.empty(); }
+bool UndoManager::canUndo() const {
+    return !undoStack_.empty() || !building_.actions.empty();
+}
 
-bool UndoManager::canRedo() const { return !redoStack_.empty(); }
+bool UndoManager::canRedo() const {
+    return !redoStack_.empty();
+}
 
 std::string UndoManager::undoActionName() const {
     if (groupingLevel_ > 0 && !building_.actions.empty()) return building_.name;
     return undoStack_.empty() ? std::string() : undoStack_.back().name;
 }
 
-std::string UndoManager::redoActionName() const { return redoStack_.empty() ? std::string() : redoStack_.back().name; }
+std::string UndoManager::redoActionName() const {
+    return redoStack_.empty() ? std::string() : redoStack_.back().name;
+}
 
 void UndoManager::undo() {
     closeAllGroups();
@@ -108,7 +117,8 @@ void UndoManager::runTopGroup(std::vector<Group>& from, Mode mode) {
     mode_ = mode;
     groupingLevel_ = 1;
     building_ = Group{group.serial, group.name, {}};
-    for (auto action = group.actions.rbegin(); action != group.actions.rend(); ++action) (*action)();
+    for (auto action = group.actions.rbegin(); action != group.actions.rend(); ++action)
+        (*action)();
     closeAllGroups();
     mode_ = Mode::normal;
 }
@@ -121,9 +131,13 @@ void UndoManager::removeAllActions() {
     changed_.emit();
 }
 
-std::uint64_t UndoManager::topUndoSerial() const { return undoStack_.empty() ? 0 : undoStack_.back().serial; }
+std::uint64_t UndoManager::topUndoSerial() const {
+    return undoStack_.empty() ? 0 : undoStack_.back().serial;
+}
 
-bool UndoManager::isModified() const { return topUndoSerial() != savedSerial_ || !building_.actions.empty(); }
+bool UndoManager::isModified() const {
+    return topUndoSerial() != savedSerial_ || !building_.actions.empty();
+}
 
 void UndoManager::markSaved() {
     closeAllGroups();

@@ -38,8 +38,10 @@ template <> struct std::hash<Platform::Uuid> {
     std::size_t operator()(const Platform::Uuid& id) const noexcept {
         std::uint64_t high = 0;
         std::uint64_t low = 0;
-        for (int i = 0; i < 8; ++i) high = (high << 8) | id.bytes()[i];
-        for (int i = 8; i < 16; ++i) low = (low << 8) | id.bytes()[i];
+        for (int i = 0; i < 8; ++i)
+            high = (high << 8) | id.bytes()[i];
+        for (int i = 8; i < 16; ++i)
+            low = (low << 8) | id.bytes()[i];
         return std::hash<std::uint64_t>{}(high ^ (low * 0x9E3779B97F4A7C15ULL));
     }
 };

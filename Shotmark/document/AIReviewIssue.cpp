@@ -9,12 +9,18 @@ using Platform::Json;
 std::string_view displayNameKey(AIReviewIssue::IssueType type) {
     using Type = AIReviewIssue::IssueType;
     switch (type) {
-    case Type::orthographe: return "ai.issueType.spelling";
-    case Type::grammaire: return "ai.issueType.grammar";
-    case Type::ponctuation: return "ai.issueType.punctuation";
-    case Type::registre: return "ai.issueType.register";
-    case Type::style: return "ai.issueType.style";
-    case Type::coherence: return "ai.issueType.consistency";
+    case Type::orthographe:
+        return "ai.issueType.spelling";
+    case Type::grammaire:
+        return "ai.issueType.grammar";
+    case Type::ponctuation:
+        return "ai.issueType.punctuation";
+    case Type::registre:
+        return "ai.issueType.register";
+    case Type::style:
+        return "ai.issueType.style";
+    case Type::coherence:
+        return "ai.issueType.consistency";
     }
     return {};
 }

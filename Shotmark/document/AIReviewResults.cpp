@@ -11,7 +11,8 @@ void to_json(nlohmann::ordered_json& json, const AIReviewResults& results) {
     json["issues"] = results.issues;
     json["date"] = results.date.secondsSinceReferenceDate;
     auto& dismissed = json["dismissed"] = nlohmann::ordered_json::array();
-    for (const auto& id : results.dismissed) dismissed.push_back(id.string());
+    for (const auto& id : results.dismissed)
+        dismissed.push_back(id.string());
 }
 
 void from_json(const nlohmann::json& json, AIReviewResults& results) {

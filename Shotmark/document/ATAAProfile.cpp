@@ -30,9 +30,13 @@ const std::vector<ATAAProfile>& ATAAProfile::builtInProfiles() {
     return profiles;
 }
 
-const ATAAProfile& ATAAProfile::netflix() { return builtInProfiles()[0]; }
+const ATAAProfile& ATAAProfile::netflix() {
+    return builtInProfiles()[0];
+}
 
-const ATAAProfile& ATAAProfile::cinemaFR() { return builtInProfiles()[1]; }
+const ATAAProfile& ATAAProfile::cinemaFR() {
+    return builtInProfiles()[1];
+}
 
 bool ATAAProfile::isBuiltInName() const {
     for (const auto& builtIn : builtInProfiles())
@@ -87,7 +91,8 @@ void from_json(const nlohmann::json& json, ATAAProfile& profile) {
     profile.smeEnabled = Json::optional(json, "smeEnabled", defaults.smeEnabled);
     profile.smeSpeakerEnabled = Json::optional(json, "smeSpeakerEnabled", defaults.smeSpeakerEnabled);
     profile.smeExtendedEnabled = Json::optional(json, "smeExtendedEnabled", defaults.smeExtendedEnabled);
-    if (Platform::Text::lower(profile.name).find("netflix") != std::string::npos) profile.cutSafetyCheckOut = false;
+    if (Platform::Text::lower(profile.name).find("netflix") != std::string::npos)
+        profile.cutSafetyCheckOut = false;
 }
 
 } // namespace Shotmark

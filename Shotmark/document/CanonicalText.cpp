@@ -20,8 +20,10 @@ bool canonicallyEqual(const std::set<std::string>& a, const std::set<std::string
     if (a == b) return true;
     std::set<std::string> normalisedA;
     std::set<std::string> normalisedB;
-    for (const auto& text : a) normalisedA.insert(Platform::Text::nfc(text));
-    for (const auto& text : b) normalisedB.insert(Platform::Text::nfc(text));
+    for (const auto& text : a)
+        normalisedA.insert(Platform::Text::nfc(text));
+    for (const auto& text : b)
+        normalisedB.insert(Platform::Text::nfc(text));
     return normalisedA == normalisedB;
 }
 

@@ -8,7 +8,9 @@ namespace {
 
 constexpr std::size_t neighbourhood = 2;
 
-bool showsAt(const SubtitleEntry& entry, double time) { return entry.timeStart <= time && time < entry.timeEnd; }
+bool showsAt(const SubtitleEntry& entry, double time) {
+    return entry.timeStart <= time && time < entry.timeEnd;
+}
 
 } // namespace
 

@@ -28,7 +28,8 @@ void MediaBookmarkStore::store(const Platform::Bookmark& bookmark, const std::st
     auto bookmarks = load();
     bookmarks[path] = bookmark;
     nlohmann::ordered_json value = nlohmann::ordered_json::object();
-    for (const auto& [key, entry] : bookmarks) value[key] = entry;
+    for (const auto& [key, entry] : bookmarks)
+        value[key] = entry;
     defaults_.set(defaultsKey, nlohmann::json::parse(value.dump()));
 }
 

@@ -16,7 +16,8 @@ class MediaBookmarkStore {
 public:
     static constexpr const char* defaultsKey = "com.orvane.shotmark.videoBookmarks";
 
-    explicit MediaBookmarkStore(Platform::Defaults& defaults = Platform::Defaults::standard()) : defaults_(defaults) {}
+    explicit MediaBookmarkStore(Platform::Defaults& defaults = Platform::Defaults::standard())
+        : defaults_(defaults) {}
 
     // Empty when the stored value is missing or anything in it is not a bookmark.
     std::map<std::string, Platform::Bookmark> load() const;

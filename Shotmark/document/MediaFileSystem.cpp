@@ -42,8 +42,9 @@ bool MediaFileSystem::isPlainFileName(std::string_view name) {
     return true;
 }
 
-Platform::Result<void, Platform::Error> MediaFileSystem::copyWithoutReplacing(const std::filesystem::path& source,
-                                                                              const std::filesystem::path& destination) {
+Platform::Result<void, Platform::Error>
+MediaFileSystem::copyWithoutReplacing(const std::filesystem::path& source,
+                                      const std::filesystem::path& destination) {
     const auto temporary = temporarySibling(destination);
     std::error_code error;
     if (!std::filesystem::copy_file(source, temporary, std::filesystem::copy_options::none, error)) {
@@ -55,16 +56,20 @@ Platform::Result<void, Platform::Error> MediaFileSystem::copyWithoutReplacing(co
     return placed;
 }
 
-Platform::Result<void, Platform::Error> MediaFileSystem::moveWithoutReplacing(const std::filesystem::path& source,
-                                                                              const std::filesystem::path& destination) {
-    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) == 0) return {};
+Platform::Result<void, Platform::Error>
+MediaFileSystem::moveWithoutReplacing(const std::filesystem::path& source,
+                                      const std::filesystem::path& destination) {
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
     const int code = errno;
     if (code == EEXIST) return Platform::fail(RelocateError::alreadyExists(destination.filename().string()));
-    if (code != EINVAL && code != ENOSYS) return Platform::fail(fileSystemError("error.moveFailed", source, code));
+    if (code != EINVAL && code != ENOSYS)
+        return Platform::fail(fileSystemError("error.moveFailed", source, code));
     // File systems without the no-replace flag: a hard link refuses an existing name too.
     auto linked = linkIntoPlace(source, destination);
     if (!linked) return linked;
-    if (::unlink(source.c_str()) != 0) return Platform::fail(fileSystemError("error.moveFailed", source, errno));
+    if (::unlink(source.c_str()) != 0)
+        return Platform::fail(fileSystemError("error.moveFailed", source, errno));
     return {};
 }
 

@@ -9,7 +9,8 @@ using Platform::Json;
 
 namespace {
 
-template <class T> void putIfPresent(nlohmann::ordered_json& json, const char* key, const std::optional<T>& value) {
+template <class T>
+void putIfPresent(nlohmann::ordered_json& json, const char* key, const std::optional<T>& value) {
     if (value) json[key] = *value;
 }
 
@@ -18,7 +19,8 @@ std::optional<std::map<std::string, CodableColor>> decodeColorMap(const nlohmann
     if (object == nullptr) return std::nullopt;
     Json::requireObject(*object, "speakerColorMap");
     std::map<std::string, CodableColor> colors;
-    for (const auto& [speaker, color] : object->items()) colors[speaker] = Json::as<CodableColor>(color, speaker);
+    for (const auto& [speaker, color] : object->items())
+        colors[speaker] = Json::as<CodableColor>(color, speaker);
     return colors;
 }
 

@@ -17,7 +17,9 @@ namespace Shotmark {
 template <class E> struct RawValues;
 
 template <class E>
-concept RawValueEnum = requires { RawValues<E>::cases; };
+concept RawValueEnum = requires {
+    RawValues<E>::cases;
+};
 
 template <RawValueEnum E> constexpr std::string_view rawValue(E value) {
     for (const auto& [candidate, text] : RawValues<E>::cases)
@@ -34,11 +36,14 @@ template <RawValueEnum E> std::optional<E> fromRawValue(std::string_view text) {
 
 template <RawValueEnum E> constexpr auto allCases() {
     std::array<E, RawValues<E>::cases.size()> values{};
-    for (std::size_t i = 0; i < values.size(); ++i) values[i] = RawValues<E>::cases[i].first;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = RawValues<E>::cases[i].first;
     return values;
 }
 
-template <RawValueEnum E> void to_json(nlohmann::ordered_json& json, E value) { json = std::string(rawValue(value)); }
+template <RawValueEnum E> void to_json(nlohmann::ordered_json& json, E value) {
+    json = std::string(rawValue(value));
+}
 
 template <RawValueEnum E> void from_json(const nlohmann::json& json, E& value) {
     if (!json.is_string()) throw Platform::Json::DecodeError("expected a raw value string");

@@ -16,14 +16,17 @@ struct RelocateError {
 
     // Another file already has the chosen name.
     static Platform::Error alreadyExists(const std::string& fileName) {
-        return Platform::Error{alreadyExistsKey, {fileName}, "a different file named " + fileName + " exists"};
+        return Platform::Error{
+            alreadyExistsKey, {fileName}, "a different file named " + fileName + " exists"};
     }
     // The project has neither a video nor an audio-only file.
     static Platform::Error noSource() { return Platform::Error{noSourceKey, {}, "the project has no media"}; }
     // No audio source has the given id.
     static Platform::Error notFound() { return Platform::Error{notFoundKey, {}, "no such audio source"}; }
     // The media file is not on disk.
-    static Platform::Error sourceMissing() { return Platform::Error{sourceMissingKey, {}, "the media file is missing"}; }
+    static Platform::Error sourceMissing() {
+        return Platform::Error{sourceMissingKey, {}, "the media file is missing"};
+    }
     // The new name is not one plain file name.
     static Platform::Error invalidName(const std::string& name) {
         return Platform::Error{invalidNameKey, {name}, "not a file name: " + name};

@@ -13,9 +13,13 @@ namespace {
 
 constexpr std::string_view dialogueDash = "- ";
 
-bool startsWithDash(const std::string& line) { return line.starts_with(dialogueDash); }
+bool startsWithDash(const std::string& line) {
+    return line.starts_with(dialogueDash);
+}
 
-std::string withDash(const std::string& line) { return std::string(dialogueDash) + line; }
+std::string withDash(const std::string& line) {
+    return std::string(dialogueDash) + line;
+}
 
 std::vector<std::string> decodeLines(const nlohmann::json& json) {
     if (auto lines = Json::optional<std::vector<std::string>>(json, "lines")) return std::move(*lines);
@@ -44,9 +48,13 @@ SubtitleEntry SubtitleEntry::blank(std::int64_t position, double timeStart, doub
     return entry;
 }
 
-std::string SubtitleEntry::line1() const { return lines.empty() ? std::string() : lines[0]; }
+std::string SubtitleEntry::line1() const {
+    return lines.empty() ? std::string() : lines[0];
+}
 
-std::string SubtitleEntry::line2() const { return lines.size() < 2 ? std::string() : lines[1]; }
+std::string SubtitleEntry::line2() const {
+    return lines.size() < 2 ? std::string() : lines[1];
+}
 
 void SubtitleEntry::setLine1(const std::string& text) {
     if (lines.empty())
@@ -60,12 +68,14 @@ void SubtitleEntry::setLine2(const std::string& text) {
         lines[1] = text;
     else
         lines.push_back(text);
-    while (lines.size() >= 2 && lines.back().empty()) lines.pop_back();
+    while (lines.size() >= 2 && lines.back().empty())
+        lines.pop_back();
 }
 
 std::size_t SubtitleEntry::characterCount() const {
     std::size_t count = 0;
-    for (const auto& line : lines) count += Platform::Text::graphemeCount(line);
+    for (const auto& line : lines)
+        count += Platform::Text::graphemeCount(line);
     return count;
 }
 
@@ -73,7 +83,8 @@ std::vector<std::string> SubtitleEntry::dialogueLines() const {
     if (!isDialog) return lines;
     std::vector<std::string> dashed;
     dashed.reserve(lines.size());
-    for (const auto& line : lines) dashed.push_back(line.empty() || startsWithDash(line) ? line : withDash(line));
+    for (const auto& line : lines)
+        dashed.push_back(line.empty() || startsWithDash(line) ? line : withDash(line));
     return dashed;
 }
 

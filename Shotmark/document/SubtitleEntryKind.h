@@ -16,6 +16,8 @@ template <> struct RawValues<SubtitleEntryKind> {
 };
 
 // Localisation key of the kind's display name: "kind." followed by the raw value.
-inline std::string displayNameKey(SubtitleEntryKind kind) { return "kind." + std::string(rawValue(kind)); }
+inline std::string displayNameKey(SubtitleEntryKind kind) {
+    return "kind." + std::string(rawValue(kind));
+}
 
 } // namespace Shotmark

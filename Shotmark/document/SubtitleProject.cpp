@@ -23,7 +23,8 @@ Platform::Connection SubtitleProject::observe(Field field, std::function<void()>
 std::vector<Platform::Uuid> SubtitleProject::entryIds() const {
     std::vector<Platform::Uuid> ids;
     ids.reserve(entries_.size());
-    for (const auto& entry : entries_) ids.push_back(entry.id);
+    for (const auto& entry : entries_)
+        ids.push_back(entry.id);
     return ids;
 }
 
@@ -67,9 +68,11 @@ void SubtitleProject::entriesDidChange(const std::vector<Platform::Uuid>& previo
 // lowering of the sorting flag.
 void SubtitleProject::sortAndRenumber() {
     assign(isSortingEntries_, true, Field::isSortingEntries);
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const SubtitleEntry& a, const SubtitleEntry& b) { return a.timeStart < b.timeStart; });
-    for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i].position = static_cast<std::int64_t>(i + 1);
+    std::stable_sort(entries_.begin(), entries_.end(), [](const SubtitleEntry& a, const SubtitleEntry& b) {
+        return a.timeStart < b.timeStart;
+    });
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        entries_[i].position = static_cast<std::int64_t>(i + 1);
     changed_.emit(Field::entries);
     assign(isSortingEntries_, false, Field::isSortingEntries);
 }
@@ -77,7 +80,8 @@ void SubtitleProject::sortAndRenumber() {
 void SubtitleProject::rebuildIndex() {
     EntryIndex index;
     index.reserve(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i) index[entries_[i].id] = static_cast<std::int64_t>(i);
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        index[entries_[i].id] = static_cast<std::int64_t>(i);
     assign(indexByID_, std::move(index), Field::indexByID);
 }
 

@@ -108,11 +108,15 @@ public:
     const std::optional<Path>& videoURL() const { return videoURL_; }
     void setVideoURL(std::optional<Path> url) { assign(videoURL_, std::move(url), Field::videoURL); }
     const std::optional<Path>& audioOnlyURL() const { return audioOnlyURL_; }
-    void setAudioOnlyURL(std::optional<Path> url) { assign(audioOnlyURL_, std::move(url), Field::audioOnlyURL); }
+    void setAudioOnlyURL(std::optional<Path> url) {
+        assign(audioOnlyURL_, std::move(url), Field::audioOnlyURL);
+    }
     const std::optional<Path>& srtFileURL() const { return srtFileURL_; }
     void setSrtFileURL(std::optional<Path> url) { assign(srtFileURL_, std::move(url), Field::srtFileURL); }
     const std::optional<Path>& projectFileURL() const { return projectFileURL_; }
-    void setProjectFileURL(std::optional<Path> url) { assign(projectFileURL_, std::move(url), Field::projectFileURL); }
+    void setProjectFileURL(std::optional<Path> url) {
+        assign(projectFileURL_, std::move(url), Field::projectFileURL);
+    }
     const std::optional<std::string>& pendingVideoPath() const { return pendingVideoPath_; }
     void setPendingVideoPath(std::optional<std::string> path) {
         assign(pendingVideoPath_, std::move(path), Field::pendingVideoPath);
@@ -129,7 +133,9 @@ public:
     void setActiveAudioSourceID(std::optional<Platform::Uuid> id) {
         assign(activeAudioSourceID_, id, Field::activeAudioSourceID);
     }
-    const std::optional<std::int64_t>& selectedEmbeddedTrackIndex() const { return selectedEmbeddedTrackIndex_; }
+    const std::optional<std::int64_t>& selectedEmbeddedTrackIndex() const {
+        return selectedEmbeddedTrackIndex_;
+    }
     void setSelectedEmbeddedTrackIndex(std::optional<std::int64_t> index) {
         assign(selectedEmbeddedTrackIndex_, index, Field::selectedEmbeddedTrackIndex);
     }
@@ -219,23 +225,27 @@ public:
     Platform::Result<void, Platform::Error> save(const Path& file, const SubtitleStyleProfile& style) const;
     static FileResult open(const Path& file);
     // A stored media path made absolute against the project file's folder (or the current folder).
-    static std::string absoluteMediaPath(const std::string& storedPath, const std::optional<Path>& projectFile);
+    static std::string absoluteMediaPath(const std::string& storedPath,
+                                         const std::optional<Path>& projectFile);
 
     // Media references. Resolving a stored path goes through the bookmarks; a resolved pending path
     // becomes the media URL and stops being pending. Copies and renames change the project only
     // after the file operation succeeded, and never replace a different file.
     std::optional<Path> resolvePendingVideoPath(const std::optional<Path>& projectFile);
     std::optional<Path> resolvePendingAudioOnlyPath(const std::optional<Path>& projectFile);
-    std::optional<Path> resolveMediaPath(const AudioSource& source, const std::optional<Path>& projectFile) const;
+    std::optional<Path> resolveMediaPath(const AudioSource& source,
+                                         const std::optional<Path>& projectFile) const;
     AudioSource addAudioSource(const Path& file);
     void removeAudioSource(const Platform::Uuid& id);
     // In the project file's folder or below it.
     bool pathInProject(const Path& file) const;
     Path absoluteMediaURL(const std::string& storedPath) const;
     Platform::Result<Path, Platform::Error> copyPrimaryMediaIntoProject(const Path& folder);
-    Platform::Result<Path, Platform::Error> copyAudioSourceIntoProject(const Platform::Uuid& id, const Path& folder);
+    Platform::Result<Path, Platform::Error> copyAudioSourceIntoProject(const Platform::Uuid& id,
+                                                                       const Path& folder);
     Platform::Result<Path, Platform::Error> renamePrimaryMedia(const std::string& newName);
-    Platform::Result<Path, Platform::Error> renameAudioSource(const Platform::Uuid& id, const std::string& newName);
+    Platform::Result<Path, Platform::Error> renameAudioSource(const Platform::Uuid& id,
+                                                              const std::string& newName);
 
 private:
     template <class T> void assign(T& field, T value, Field which) {
@@ -249,7 +259,8 @@ private:
     }
 
     std::optional<Path> resolvePending(std::optional<std::string>& pendingPath, std::optional<Path>& url,
-                                       Field urlField, Field pendingField, const std::optional<Path>& projectFile);
+                                       Field urlField, Field pendingField,
+                                       const std::optional<Path>& projectFile);
     std::optional<Path> primaryMedia() const { return videoURL_ ? videoURL_ : audioOnlyURL_; }
     void setPrimaryMedia(const Path& file);
     struct LocatedSource {

@@ -21,7 +21,9 @@ double framesToSeconds(std::int64_t frames, double fps) {
     return std::isfinite(seconds) ? seconds : 0.0;
 }
 
-bool contains(const SubtitleEntry& entry, double time) { return entry.timeStart <= time && time < entry.timeEnd; }
+bool contains(const SubtitleEntry& entry, double time) {
+    return entry.timeStart <= time && time < entry.timeEnd;
+}
 
 std::size_t firstStartingAfter(const std::vector<SubtitleEntry>& entries, double time) {
     const auto found = std::find_if(entries.begin(), entries.end(),
@@ -38,7 +40,8 @@ std::vector<std::string> nonEmptyTexts(const SubtitleEntry& first, const Subtitl
 
 std::string joinedFrom(const std::vector<std::string>& texts, std::size_t start) {
     std::string joined;
-    for (std::size_t i = start; i < texts.size(); ++i) joined += (i > start ? " " : "") + texts[i];
+    for (std::size_t i = start; i < texts.size(); ++i)
+        joined += (i > start ? " " : "") + texts[i];
     return joined;
 }
 
@@ -65,7 +68,8 @@ double SubtitleProject::minimumDuration() const {
 
 void SubtitleProject::renumber() {
     auto numbered = entries_;
-    for (std::size_t i = 0; i < numbered.size(); ++i) numbered[i].position = static_cast<std::int64_t>(i + 1);
+    for (std::size_t i = 0; i < numbered.size(); ++i)
+        numbered[i].position = static_cast<std::int64_t>(i + 1);
     setEntries(std::move(numbered));
 }
 
@@ -91,7 +95,8 @@ SubtitleEntry SubtitleProject::addEntry(std::optional<double> time) {
     if (!time || *time < 0.0 || !std::isfinite(*time)) return appendBlank();
     const double t = *time;
     const double gap = minimumGap();
-    if (std::none_of(entries_.begin(), entries_.end(), [t](const SubtitleEntry& e) { return contains(e, t); })) {
+    if (std::none_of(entries_.begin(), entries_.end(),
+                     [t](const SubtitleEntry& e) { return contains(e, t); })) {
         const std::size_t index = firstStartingAfter(entries_, t);
         double end = t + newEntryLength;
         if (index < entries_.size()) end = std::min(end, entries_[index].timeStart - gap);
@@ -104,13 +109,14 @@ SubtitleEntry SubtitleProject::addEntry(std::optional<double> time) {
 // The gap after the subtitle under `time`, else the first later gap long enough.
 std::optional<SubtitleEntry> SubtitleProject::placeInGap(double time) {
     auto sorted = entries_;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const SubtitleEntry& a, const SubtitleEntry& b) { return a.timeStart < b.timeStart; });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const SubtitleEntry& a, const SubtitleEntry& b) {
+        return a.timeStart < b.timeStart;
+    });
     const double gap = minimumGap();
     const double shortest = minimumDuration();
     const auto place = [&](double start, double end) {
-        return insertBlankAt(firstStartingAfter(entries_, start), start, std::min(end, start + newEntryLength),
-                             {std::string()});
+        return insertBlankAt(firstStartingAfter(entries_, start), start,
+                             std::min(end, start + newEntryLength), {std::string()});
     };
     const auto under = std::find_if(sorted.begin(), sorted.end(),
                                     [time](const SubtitleEntry& e) { return contains(e, time); });
@@ -134,7 +140,8 @@ SubtitleProject::Room SubtitleProject::roomAfter(std::size_t index) const {
     const SubtitleEntry& source = entries_[index];
     const double next =
         index + 1 < entries_.size() ? entries_[index + 1].timeStart : source.timeEnd + roomAfterLast;
-    const double start = source.timeEnd + std::min(minimumGap(), roomShareBeforeInsert * (next - source.timeEnd));
+    const double start =
+        source.timeEnd + std::min(minimumGap(), roomShareBeforeInsert * (next - source.timeEnd));
     return Room{start, next};
 }
 
@@ -207,7 +214,9 @@ void SubtitleProject::mergeEntries(const std::set<Platform::Uuid>& ids) {
     renumber();
 }
 
-void SubtitleProject::deleteEntry(const Platform::Uuid& id) { deleteEntries({id}); }
+void SubtitleProject::deleteEntry(const Platform::Uuid& id) {
+    deleteEntries({id});
+}
 
 void SubtitleProject::deleteEntries(const std::set<Platform::Uuid>& ids) {
     std::vector<SubtitleEntry> kept;
@@ -220,8 +229,10 @@ void SubtitleProject::deleteEntries(const std::set<Platform::Uuid>& ids) {
     setEntries(std::move(kept));
 }
 
-ProjectSnapshot SubtitleProject::createSnapshot(const std::string& name, ProjectSnapshot::SnapshotTrigger trigger) {
-    ProjectSnapshot snapshot{Platform::Uuid::random(), name, Platform::Date::now(), trigger, entries_, cutPoints_};
+ProjectSnapshot SubtitleProject::createSnapshot(const std::string& name,
+                                                ProjectSnapshot::SnapshotTrigger trigger) {
+    ProjectSnapshot snapshot{
+        Platform::Uuid::random(), name, Platform::Date::now(), trigger, entries_, cutPoints_};
     snapshots_.insert(snapshots_.begin(), snapshot);
     changed_.emit(Field::snapshots);
     if (snapshots_.size() > maxSnapshots) {

@@ -30,7 +30,8 @@ std::optional<std::string> pathText(const std::optional<std::filesystem::path>& 
 
 // A media path that is still pending (its file was not found when the window opened) is written
 // back, so that saving such a project does not forget its media.
-Platform::Result<std::string, Platform::Error> SubtitleProject::makeProjectFile(const SubtitleStyleProfile& style) const {
+Platform::Result<std::string, Platform::Error>
+SubtitleProject::makeProjectFile(const SubtitleStyleProfile& style) const {
     ProjectFile file;
     file.videoPath = videoURL_ ? pathText(videoURL_) : pendingVideoPath_;
     file.audioOnlyPath = audioOnlyURL_ ? pathText(audioOnlyURL_) : pendingAudioOnlyPath_;
@@ -55,8 +56,10 @@ Platform::Result<std::string, Platform::Error> SubtitleProject::makeProjectFile(
     try {
         const nlohmann::ordered_json json = file;
         if (auto where = Platform::Json::findNonFinite(json))
-            return Platform::fail(Platform::Error{"error.nonFiniteNumber", {*where}, "not a finite number at " + *where});
-        return Platform::Deflate::compress(json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            return Platform::fail(
+                Platform::Error{"error.nonFiniteNumber", {*where}, "not a finite number at " + *where});
+        return Platform::Deflate::compress(
+            json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     } catch (const nlohmann::json::exception& error) {
         return Platform::fail(Platform::Error{"error.nonFiniteNumber", {}, error.what()});
     }
@@ -84,7 +87,8 @@ SubtitleProject::FileResult SubtitleProject::readProjectFile(std::string_view by
     auto project = std::make_unique<SubtitleProject>();
     project->setEntries(std::move(file.entries));
     project->setAtaaProfile(file.ataaProfile.value_or(ATAAProfile::cinemaFR()));
-    const bool showCuts = file.viewState && file.viewState->showCutMarkers ? *file.viewState->showCutMarkers : true;
+    const bool showCuts =
+        file.viewState && file.viewState->showCutMarkers ? *file.viewState->showCutMarkers : true;
     project->setViewState(std::move(file.viewState));
     project->setCutPoints(file.cutPoints.value_or(std::vector<double>{}));
     project->setShowCutMarkers(showCuts);
@@ -106,7 +110,8 @@ SubtitleProject::FileResult SubtitleProject::readProjectFile(std::string_view by
     return project;
 }
 
-Platform::Result<void, Platform::Error> SubtitleProject::save(const Path& file, const SubtitleStyleProfile& style) const {
+Platform::Result<void, Platform::Error> SubtitleProject::save(const Path& file,
+                                                              const SubtitleStyleProfile& style) const {
     auto bytes = makeProjectFile(style);
     if (!bytes) return Platform::fail(bytes.error());
     return Platform::AtomicFile::write(file, bytes.value());
@@ -118,7 +123,8 @@ SubtitleProject::FileResult SubtitleProject::open(const Path& file) {
     return readProjectFile(bytes.value());
 }
 
-std::string SubtitleProject::absoluteMediaPath(const std::string& storedPath, const std::optional<Path>& projectFile) {
+std::string SubtitleProject::absoluteMediaPath(const std::string& storedPath,
+                                               const std::optional<Path>& projectFile) {
     if (storedPath.starts_with('/')) return storedPath;
     const Path folder = projectFile ? projectFile->parent_path() : std::filesystem::current_path();
     return (folder / storedPath).string();

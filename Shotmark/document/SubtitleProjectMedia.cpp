@@ -63,8 +63,9 @@ Platform::Result<Path, Platform::Error> renameFile(const Path& current, const st
 
 } // namespace
 
-std::optional<Path> SubtitleProject::resolvePending(std::optional<std::string>& pendingPath, std::optional<Path>& url,
-                                                    Field urlField, Field pendingField,
+std::optional<Path> SubtitleProject::resolvePending(std::optional<std::string>& pendingPath,
+                                                    std::optional<Path>& url, Field urlField,
+                                                    Field pendingField,
                                                     const std::optional<Path>& projectFile) {
     const auto stored = pendingPath ? pendingPath : (url ? std::optional(url->string()) : std::nullopt);
     if (!stored) return std::nullopt;
@@ -76,12 +77,13 @@ std::optional<Path> SubtitleProject::resolvePending(std::optional<std::string>& 
 }
 
 std::optional<Path> SubtitleProject::resolvePendingVideoPath(const std::optional<Path>& projectFile) {
-    return resolvePending(pendingVideoPath_, videoURL_, Field::videoURL, Field::pendingVideoPath, projectFile);
+    return resolvePending(pendingVideoPath_, videoURL_, Field::videoURL, Field::pendingVideoPath,
+                          projectFile);
 }
 
 std::optional<Path> SubtitleProject::resolvePendingAudioOnlyPath(const std::optional<Path>& projectFile) {
-    return resolvePending(pendingAudioOnlyPath_, audioOnlyURL_, Field::audioOnlyURL, Field::pendingAudioOnlyPath,
-                          projectFile);
+    return resolvePending(pendingAudioOnlyPath_, audioOnlyURL_, Field::audioOnlyURL,
+                          Field::pendingAudioOnlyPath, projectFile);
 }
 
 std::optional<Path> SubtitleProject::resolveMediaPath(const AudioSource& source,
@@ -154,7 +156,8 @@ Platform::Result<Path, Platform::Error> SubtitleProject::copyAudioSourceIntoProj
     const auto located = locateAudioSource(id);
     if (!located) return Platform::fail(located.error());
     auto copy = copyInto(located->file, folder);
-    if (copy) updateAudioSource(located->index, [&](AudioSource& source) { source.path = copy.value().string(); });
+    if (copy)
+        updateAudioSource(located->index, [&](AudioSource& source) { source.path = copy.value().string(); });
     return copy;
 }
 
@@ -168,7 +171,7 @@ Platform::Result<Path, Platform::Error> SubtitleProject::renamePrimaryMedia(cons
 }
 
 Platform::Result<Path, Platform::Error> SubtitleProject::renameAudioSource(const Platform::Uuid& id,
-                                                                          const std::string& newName) {
+                                                                           const std::string& newName) {
     const auto located = locateAudioSource(id);
     if (!located) return Platform::fail(located.error());
     auto renamed = renameFile(located->file, newName);

@@ -32,19 +32,19 @@ void UndoCoordinator::registerValueStep(const std::string& name, std::shared_ptr
                                         std::shared_ptr<const T> other, Setter<T> setter) {
     auto project = project_.lock();
     if (!undoManager_ || !project) return;
-    undoManager_->registerUndo([weak = std::weak_ptr(lifetime_), target = std::weak_ptr(project), name, restore,
-                                other, setter] {
-        const auto coordinator = weak.lock();
-        const auto project = target.lock();
-        if (coordinator && project) (*coordinator)->restoreValue(*project, name, restore, other, setter);
-    });
+    undoManager_->registerUndo(
+        [weak = std::weak_ptr(lifetime_), target = std::weak_ptr(project), name, restore, other, setter] {
+            const auto coordinator = weak.lock();
+            const auto project = target.lock();
+            if (coordinator && project) (*coordinator)->restoreValue(*project, name, restore, other, setter);
+        });
     undoManager_->setActionName(name);
 }
 
 template <class T>
 void UndoCoordinator::restoreValue(SubtitleProject& project, const std::string& name,
-                                   const std::shared_ptr<const T>& restore, const std::shared_ptr<const T>& other,
-                                   Setter<T> setter) {
+                                   const std::shared_ptr<const T>& restore,
+                                   const std::shared_ptr<const T>& other, Setter<T> setter) {
     whileUndoing([&] {
         (project.*setter)(*restore);
         registerValueStep(name, other, restore, setter);
@@ -60,9 +60,9 @@ void UndoCoordinator::registerEntriesChange(const std::string& name, std::vector
 
 void UndoCoordinator::registerCutPointsChange(const std::string& name, std::vector<double> before,
                                               std::vector<double> after) {
-    registerValueStep<std::vector<double>>(name, std::make_shared<const std::vector<double>>(std::move(before)),
-                                           std::make_shared<const std::vector<double>>(std::move(after)),
-                                           &SubtitleProject::setCutPoints);
+    registerValueStep<std::vector<double>>(
+        name, std::make_shared<const std::vector<double>>(std::move(before)),
+        std::make_shared<const std::vector<double>>(std::move(after)), &SubtitleProject::setCutPoints);
 }
 
 void UndoCoordinator::registerProfileChange(const std::string& name, ATAAProfile before, ATAAProfile after) {
@@ -73,8 +73,8 @@ void UndoCoordinator::registerProfileChange(const std::string& name, ATAAProfile
 
 // Entry steps (one subtitle, found again by id).
 
-void UndoCoordinator::registerEntryChange(const std::string& name, const Platform::Uuid& id, SubtitleEntry before,
-                                          SubtitleEntry after) {
+void UndoCoordinator::registerEntryChange(const std::string& name, const Platform::Uuid& id,
+                                          SubtitleEntry before, SubtitleEntry after) {
     registerEntryStep(name, id, std::make_shared<const SubtitleEntry>(std::move(before)),
                       std::make_shared<const SubtitleEntry>(std::move(after)));
 }
@@ -93,7 +93,8 @@ void UndoCoordinator::registerEntryStep(const std::string& name, const Platform:
     undoManager_->setActionName(name);
 }
 
-void UndoCoordinator::restoreEntry(SubtitleProject& project, const std::string& name, const Platform::Uuid& id,
+void UndoCoordinator::restoreEntry(SubtitleProject& project, const std::string& name,
+                                   const Platform::Uuid& id,
                                    const std::shared_ptr<const SubtitleEntry>& restore,
                                    const std::shared_ptr<const SubtitleEntry>& other) {
     whileUndoing([&] {
@@ -121,7 +122,9 @@ void UndoCoordinator::setBatchEditing(bool editing) {
     changed_.emit();
 }
 
-void UndoCoordinator::startBatchEdit() { setBatchEditing(true); }
+void UndoCoordinator::startBatchEdit() {
+    setBatchEditing(true);
+}
 
 void UndoCoordinator::endBatchEditLater() {
     runLater(settleDelay, [this] { setBatchEditing(false); });
@@ -233,7 +236,8 @@ void UndoCoordinator::commitTextEdit() {
     if (undoingDepth_ > 0) return;
     const auto current = project->entry(id);
     if (!current || *current == before) return;
-    registerEntryChange(Localizer::format("undo.editText %lld", current->position), id, std::move(before), *current);
+    registerEntryChange(Localizer::format("undo.editText %lld", current->position), id, std::move(before),
+                        *current);
 }
 
 // History.

@@ -50,7 +50,8 @@ public:
                                std::vector<SubtitleEntry> after);
     void registerEntryChange(const std::string& name, const Platform::Uuid& id, SubtitleEntry before,
                              SubtitleEntry after);
-    void registerCutPointsChange(const std::string& name, std::vector<double> before, std::vector<double> after);
+    void registerCutPointsChange(const std::string& name, std::vector<double> before,
+                                 std::vector<double> after);
     void registerProfileChange(const std::string& name, ATAAProfile before, ATAAProfile after);
 
     // A drag on the timeline, from its start to its end.
@@ -76,12 +77,15 @@ public:
 
 private:
     template <class T> using Setter = void (SubtitleProject::*)(T);
-    template <class T> void registerValueStep(const std::string& name, std::shared_ptr<const T> restore,
-                                              std::shared_ptr<const T> other, Setter<T> setter);
-    template <class T> void restoreValue(SubtitleProject& project, const std::string& name,
-                                         const std::shared_ptr<const T>& restore,
-                                         const std::shared_ptr<const T>& other, Setter<T> setter);
-    void registerEntryStep(const std::string& name, const Platform::Uuid& id, std::shared_ptr<const SubtitleEntry> restore,
+    template <class T>
+    void registerValueStep(const std::string& name, std::shared_ptr<const T> restore,
+                           std::shared_ptr<const T> other, Setter<T> setter);
+    template <class T>
+    void restoreValue(SubtitleProject& project, const std::string& name,
+                      const std::shared_ptr<const T>& restore, const std::shared_ptr<const T>& other,
+                      Setter<T> setter);
+    void registerEntryStep(const std::string& name, const Platform::Uuid& id,
+                           std::shared_ptr<const SubtitleEntry> restore,
                            std::shared_ptr<const SubtitleEntry> other);
     void restoreEntry(SubtitleProject& project, const std::string& name, const Platform::Uuid& id,
                       const std::shared_ptr<const SubtitleEntry>& restore,

@@ -35,7 +35,9 @@ template <> struct RawValues<WorkSection::Status> {
 };
 
 // Localisation key of the status title: "section." followed by the raw value.
-inline std::string titleKey(WorkSection::Status status) { return "section." + std::string(rawValue(status)); }
+inline std::string titleKey(WorkSection::Status status) {
+    return "section." + std::string(rawValue(status));
+}
 
 // All five keys, always; all five required when reading.
 void to_json(nlohmann::ordered_json& json, const WorkSection& section);

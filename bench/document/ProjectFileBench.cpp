@@ -32,7 +32,8 @@ std::unique_ptr<SubtitleProject> largeProject() {
 }
 
 std::filesystem::path benchFile() {
-    return std::filesystem::temp_directory_path() / ("shotmark-bench-" + std::to_string(::getpid()) + ".shotmark");
+    return std::filesystem::temp_directory_path() /
+           ("shotmark-bench-" + std::to_string(::getpid()) + ".shotmark");
 }
 
 void saveLargeProject(benchmark::State& state) {

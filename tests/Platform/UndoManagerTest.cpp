@@ -1,5 +1,5 @@
-#include "Platform/Clock.h"
 #include "Platform/UndoManager.h"
+#include "Platform/Clock.h"
 
 #include <gtest/gtest.h>
 

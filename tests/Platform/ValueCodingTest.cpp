@@ -37,7 +37,8 @@ TEST(Base64Test, EncodesAndDecodesWithPadding) {
         EXPECT_EQ(Base64::decode(encoded), std::string(plain));
     }
     std::string allBytes;
-    for (int i = 0; i < 256; ++i) allBytes += static_cast<char>(i);
+    for (int i = 0; i < 256; ++i)
+        allBytes += static_cast<char>(i);
     EXPECT_EQ(Base64::decode(Base64::encode(allBytes)), allBytes);
 }
 

@@ -8,7 +8,9 @@ using namespace Shotmark;
 
 namespace {
 
-ATAAProfile decode(const std::string& text) { return nlohmann::json::parse(text).get<ATAAProfile>(); }
+ATAAProfile decode(const std::string& text) {
+    return nlohmann::json::parse(text).get<ATAAProfile>();
+}
 
 ATAAProfile roundTrip(const ATAAProfile& profile) {
     nlohmann::ordered_json json = profile;
@@ -66,7 +68,8 @@ TEST(ATAAProfileTest, ReadsDefaultsAndTheNetflixRule) {
 }
 
 TEST(ATAAProfileTest, RefusesWrongTypes) {
-    for (const char* text : {R"({"maxCharsPerLine": 40.5})", R"({"fps": "24"})", R"({"smeEnabled": 1})", "[]"})
+    for (const char* text :
+         {R"({"maxCharsPerLine": 40.5})", R"({"fps": "24"})", R"({"smeEnabled": 1})", "[]"})
         EXPECT_THROW(decode(text), Platform::Json::DecodeError) << text;
 }
 

@@ -1,5 +1,5 @@
-#include "Shotmark/document/ActiveEntryTracker.h"
 #include "Shotmark/document/EntryLookup.h"
+#include "Shotmark/document/ActiveEntryTracker.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,8 @@ TEST(EntryLookupTest, IndexAndSubtitleAtATime) {
         std::size_t index;
         std::optional<std::size_t> showing;
     };
-    const Case cases[] = {{1, 0, std::nullopt}, {2, 0, 0}, {4, 0, std::nullopt}, {5, 1, 1}, {9, 1, std::nullopt}};
+    const Case cases[] = {
+        {1, 0, std::nullopt}, {2, 0, 0}, {4, 0, std::nullopt}, {5, 1, 1}, {9, 1, std::nullopt}};
     for (const auto& c : cases) {
         EXPECT_EQ(entryIndexAtTime(list, c.time), c.index) << c.time;
         const auto found = entryAtTime(list, c.time);

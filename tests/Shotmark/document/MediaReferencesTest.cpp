@@ -63,7 +63,8 @@ TEST_F(MediaReferencesTest, PlainPathsResolveOnlyWhenTheFileIsThere) {
 
 TEST_F(MediaReferencesTest, UnreadableBookmarksFallBackToThePlainPath) {
     const auto file = media("clip.mov");
-    Platform::Defaults::standard().set(MediaBookmarkStore::defaultsKey, nlohmann::json{{file.string(), "junk"}});
+    Platform::Defaults::standard().set(MediaBookmarkStore::defaultsKey,
+                                       nlohmann::json{{file.string(), "junk"}});
     EXPECT_TRUE(bookmarks.load().empty());
     project.setPendingVideoPath(file.string());
     EXPECT_EQ(project.resolvePendingVideoPath(std::nullopt), file);
@@ -130,9 +131,11 @@ TEST_F(MediaReferencesTest, CopyErrors) {
     EXPECT_EQ(project.copyPrimaryMediaIntoProject(folder.path()).error().key, RelocateError::noSourceKey);
     EXPECT_EQ(project.renamePrimaryMedia("x").error().key, RelocateError::noSourceKey);
     project.setVideoURL(folder / "gone.mov");
-    EXPECT_EQ(project.copyPrimaryMediaIntoProject(folder.path()).error().key, RelocateError::sourceMissingKey);
+    EXPECT_EQ(project.copyPrimaryMediaIntoProject(folder.path()).error().key,
+              RelocateError::sourceMissingKey);
     const auto unknown = Platform::Uuid::random();
-    EXPECT_EQ(project.copyAudioSourceIntoProject(unknown, folder.path()).error().key, RelocateError::notFoundKey);
+    EXPECT_EQ(project.copyAudioSourceIntoProject(unknown, folder.path()).error().key,
+              RelocateError::notFoundKey);
     EXPECT_EQ(project.renameAudioSource(unknown, "x").error().key, RelocateError::notFoundKey);
 
     const auto source = project.addAudioSource(elsewhere.write("a.wav", "sound"));
@@ -152,8 +155,9 @@ TEST_F(MediaReferencesTest, CopyingAnAudioSourceKeepsItsIdentity) {
 }
 
 TEST_F(MediaReferencesTest, RenamesKeepTheExtension) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Interview", "Interview.mov"}, {"Interview.mov", "Interview.mov"}, {"Interview.MOV", "Interview.MOV.mov"}};
+    const std::pair<const char*, const char*> cases[] = {{"Interview", "Interview.mov"},
+                                                         {"Interview.mov", "Interview.mov"},
+                                                         {"Interview.MOV", "Interview.MOV.mov"}};
     for (const auto& [name, expected] : cases) {
         const auto file = media("clip.mov");
         project.setVideoURL(file);

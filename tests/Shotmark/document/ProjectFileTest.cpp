@@ -15,7 +15,9 @@ using namespace Shotmark;
 
 namespace {
 
-const SubtitleStyleProfile& appStyle() { return SubtitleStyleProfile::defaultStyle(); }
+const SubtitleStyleProfile& appStyle() {
+    return SubtitleStyleProfile::defaultStyle();
+}
 
 std::string fileBytes(const SubtitleProject& project) {
     auto bytes = project.makeProjectFile(appStyle());
@@ -66,7 +68,8 @@ std::string deflateBomb(std::size_t size) {
         } while (stream.avail_out == 0);
     };
     feed(head, Z_NO_FLUSH);
-    for (std::size_t written = 0; written < size; written += blanks.size()) feed(blanks, Z_NO_FLUSH);
+    for (std::size_t written = 0; written < size; written += blanks.size())
+        feed(blanks, Z_NO_FLUSH);
     feed("\"}", Z_FINISH);
     deflateEnd(&stream);
     return out;
@@ -101,7 +104,8 @@ std::unique_ptr<SubtitleProject> fullProject() {
     issue.message = "accord";
     issue.suggestion = "Bonjour | \u00e0 toutes";
     project->setAiReviewResults(AIReviewResults{{issue}, Platform::Date{800000000.5}, {issue.id}});
-    project->setWorkSections({WorkSection{Platform::Uuid::random(), "Acte 1", 0, 60, WorkSection::Status::reviewed}});
+    project->setWorkSections(
+        {WorkSection{Platform::Uuid::random(), "Acte 1", 0, 60, WorkSection::Status::reviewed}});
     AudioSource source{Platform::Uuid::random(), "mix", "/media/mix.wav", FramewrightCore::MediaMetadata{}};
     source.metadata->duration = 12.5;
     project->setAudioSources({source});
@@ -229,21 +233,22 @@ TEST(ProjectFileTest, RefusesFilesThatDoNotFit) {
     const std::string valid = R"({"version": 3, "entries": []})";
     const auto compressed = Platform::Deflate::compress(valid);
     const std::string cases[] = {
-        "",                                                   // empty
-        " " + valid,                                          // not "{": read as DEFLATE
-        "\xEF\xBB\xBF" + valid,                               // byte-order mark
-        compressed.substr(0, compressed.size() / 2),          // truncated
-        R"({"entries": []})",                                 // no version
-        R"({"version": 3})",                                  // no entries
-        R"({"version": "3", "entries": []})",                 // wrong type
-        R"({"version": 3, "entries": [{"position": 1}]})",    // a bad subtitle fails the file
+        "",                                                // empty
+        " " + valid,                                       // not "{": read as DEFLATE
+        "\xEF\xBB\xBF" + valid,                            // byte-order mark
+        compressed.substr(0, compressed.size() / 2),       // truncated
+        R"({"entries": []})",                              // no version
+        R"({"version": 3})",                               // no entries
+        R"({"version": "3", "entries": []})",              // wrong type
+        R"({"version": 3, "entries": [{"position": 1}]})", // a bad subtitle fails the file
         R"({"version": 3, "entries": [], "ebuSTLHeader": "@@"})",
         R"({"version": 3, "entries": [], "snapshots": [{}]})",
         R"({"version": 3, "entries": [], "speakerColorMap": {"Ana": {"red": 1}}})",
-        R"({"version": 3, "entries": [)",                     // not JSON
+        R"({"version": 3, "entries": [)", // not JSON
         Platform::Deflate::compress("not json at all"),
     };
-    for (const auto& bytes : cases) EXPECT_FALSE(SubtitleProject::readProjectFile(bytes).ok()) << bytes;
+    for (const auto& bytes : cases)
+        EXPECT_FALSE(SubtitleProject::readProjectFile(bytes).ok()) << bytes;
 }
 
 TEST(ProjectFileTest, AnOversizedStreamIsRefusedWithoutInflatingIt) {
@@ -286,7 +291,8 @@ TEST(ProjectFileTest, SavesAndOpensThroughTheFileSystem) {
 }
 
 TEST(ProjectFileTest, PendingMediaPathsSurviveASave) {
-    auto project = read(R"({"version": 3, "entries": [], "videoPath": "/gone/film.mov", "audioOnlyPath": "a.wav"})");
+    auto project =
+        read(R"({"version": 3, "entries": [], "videoPath": "/gone/film.mov", "audioOnlyPath": "a.wav"})");
     const auto json = inflatedJson(fileBytes(*project));
     EXPECT_EQ(json["videoPath"], "/gone/film.mov");
     EXPECT_EQ(json["audioOnlyPath"], "a.wav");

@@ -17,7 +17,9 @@ template <class T> nlohmann::json encode(const T& value) {
     return nlohmann::json::parse(json.dump());
 }
 
-template <class T> T decode(const std::string& text) { return nlohmann::json::parse(text).get<T>(); }
+template <class T> T decode(const std::string& text) {
+    return nlohmann::json::parse(text).get<T>();
+}
 
 const std::string someId = "\"0A1B2C3D-4E5F-6789-ABCD-EF0123456789\"";
 
@@ -25,11 +27,14 @@ const std::string someId = "\"0A1B2C3D-4E5F-6789-ABCD-EF0123456789\"";
 
 TEST(ProjectSnapshotTest, RequiresAllKeys) {
     const std::string head = R"({"id": )" + someId + R"(, "name": "n", "date": 1.5, )";
-    EXPECT_THROW(decode<ProjectSnapshot>(head + R"("trigger": "manual", "entries": []})"), nlohmann::json::exception);
-    EXPECT_THROW(decode<ProjectSnapshot>(head + R"("entries": [], "cutPoints": []})"), nlohmann::json::exception);
+    EXPECT_THROW(decode<ProjectSnapshot>(head + R"("trigger": "manual", "entries": []})"),
+                 nlohmann::json::exception);
+    EXPECT_THROW(decode<ProjectSnapshot>(head + R"("entries": [], "cutPoints": []})"),
+                 nlohmann::json::exception);
     EXPECT_THROW(decode<ProjectSnapshot>(head + R"("trigger": "auto", "entries": [], "cutPoints": []})"),
                  nlohmann::json::exception);
-    const auto empty = decode<ProjectSnapshot>(head + R"("trigger": "beforeImport", "entries": [], "cutPoints": []})");
+    const auto empty =
+        decode<ProjectSnapshot>(head + R"("trigger": "beforeImport", "entries": [], "cutPoints": []})");
     EXPECT_TRUE(empty.entries.empty());
     EXPECT_EQ(empty.trigger, ProjectSnapshot::SnapshotTrigger::beforeImport);
     EXPECT_EQ(empty.date.secondsSinceReferenceDate, 1.5);
@@ -90,7 +95,8 @@ TEST(SubtitleStyleProfileTest, DecodesDefaultsAndLegacyKeys) {
     EXPECT_EQ(decode<SubtitleStyleProfile>(R"({"verticalMargin": 60})").verticalMarginPercent, 10);
     EXPECT_EQ(decode<SubtitleStyleProfile>(R"({"verticalMargin": 27})").verticalMarginPercent, 5);
     EXPECT_EQ(decode<SubtitleStyleProfile>(R"({"verticalMargin": 45})").verticalMarginPercent, 8);
-    EXPECT_EQ(decode<SubtitleStyleProfile>(R"({"verticalMargin": 60, "verticalMarginPercent": 3})").verticalMarginPercent,
+    EXPECT_EQ(decode<SubtitleStyleProfile>(R"({"verticalMargin": 60, "verticalMarginPercent": 3})")
+                  .verticalMarginPercent,
               3);
     EXPECT_FALSE(decode<SubtitleStyleProfile>(
                      R"({"backgroundColor": {"red": 0, "green": 0, "blue": 0, "opacity": 0.005}})")

@@ -8,7 +8,9 @@ using namespace Shotmark;
 
 namespace {
 
-SubtitleEntry decode(const std::string& text) { return nlohmann::json::parse(text).get<SubtitleEntry>(); }
+SubtitleEntry decode(const std::string& text) {
+    return nlohmann::json::parse(text).get<SubtitleEntry>();
+}
 
 nlohmann::json encode(const SubtitleEntry& entry) {
     nlohmann::ordered_json json = entry;
@@ -47,8 +49,10 @@ TEST(SubtitleEntryTest, ReadsLegacyKeysAndWritesOnlyCurrentOnes) {
 }
 
 TEST(SubtitleEntryTest, LinesWinOverLegacyLinesAndRowOverLegacyFlag) {
-    EXPECT_THROW(decode(R"({"position": 1, "timeStart": 0, "timeEnd": 1, "line1": "A"})"), Platform::Json::DecodeError);
-    const auto entry = decode(R"({"position": 1, "timeStart": 0, "timeEnd": 1, "line1": "x", "lines": ["A", "B"],
+    EXPECT_THROW(decode(R"({"position": 1, "timeStart": 0, "timeEnd": 1, "line1": "A"})"),
+                 Platform::Json::DecodeError);
+    const auto entry =
+        decode(R"({"position": 1, "timeStart": 0, "timeEnd": 1, "line1": "x", "lines": ["A", "B"],
                                   "verticalPosition": 0, "isTopPositioned": true})");
     EXPECT_EQ(entry.lines, (Lines{"A", "B"}));
     EXPECT_EQ(entry.verticalPosition, 0);
@@ -57,9 +61,10 @@ TEST(SubtitleEntryTest, LinesWinOverLegacyLinesAndRowOverLegacyFlag) {
 TEST(SubtitleEntryTest, RefusesInvalidValues) {
     const std::string base = R"("position": 1, "timeStart": 0, "timeEnd": 1, "lines": [])";
     for (const char* extra :
-         {R"("verticalPosition": 256)", R"("verticalPosition": -1)", R"("kind": "song")", R"("hAlignment": "Left")",
-          R"("textDirection": "up")", R"("id": "nope")", R"("isItalic": 1)", R"("position": 1.5)",
-          R"("textColorOverride": {"red": 1, "green": 1, "blue": 1})", R"("suppressedIssues": "cps")"}) {
+         {R"("verticalPosition": 256)", R"("verticalPosition": -1)", R"("kind": "song")",
+          R"("hAlignment": "Left")", R"("textDirection": "up")", R"("id": "nope")", R"("isItalic": 1)",
+          R"("position": 1.5)", R"("textColorOverride": {"red": 1, "green": 1, "blue": 1})",
+          R"("suppressedIssues": "cps")"}) {
         EXPECT_THROW(decode("{" + base + ", " + extra + "}"), Platform::Json::DecodeError) << extra;
     }
     EXPECT_THROW(decode(R"({"position": 1, "timeEnd": 1, "lines": []})"), Platform::Json::DecodeError);
@@ -110,10 +115,11 @@ TEST(SubtitleEntryTest, WritesKeysInDeclaredOrder) {
     entry.textColorOverride = CodableColor{};
     nlohmann::ordered_json json = entry;
     std::vector<std::string> keys;
-    for (const auto& item : json.items()) keys.push_back(item.key());
+    for (const auto& item : json.items())
+        keys.push_back(item.key());
     EXPECT_EQ(keys, (Lines{"id", "position", "timeStart", "timeEnd", "lines", "isItalic", "isDialog",
-                           "verticalPosition", "hAlignment", "isCascadeLocked", "suppressedIssues", "note", "kind",
-                           "speaker", "textColorOverride", "textDirection"}));
+                           "verticalPosition", "hAlignment", "isCascadeLocked", "suppressedIssues", "note",
+                           "kind", "speaker", "textColorOverride", "textDirection"}));
 }
 
 TEST(SubtitleEntryTest, LineAccessors) {

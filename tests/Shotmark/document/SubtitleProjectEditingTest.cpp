@@ -50,9 +50,9 @@ TEST(SubtitleProjectEditingTest, AddPlacesAtTheTimeOrInTheNextGap) {
         std::int64_t position;
     };
     const Case cases[] = {
-        {5.0, 5.0, 6 - 1.0 / 6, 2},           // room before the next subtitle
-        {5.5, 8 + 1.0 / 6, 10.0, 3},          // too short, and the only gap begins earlier: appended
-        {1.0, 2 + 1.0 / 6, 4 + 1.0 / 6, 2},   // inside a subtitle: the gap after it
+        {5.0, 5.0, 6 - 1.0 / 6, 2},         // room before the next subtitle
+        {5.5, 8 + 1.0 / 6, 10.0, 3},        // too short, and the only gap begins earlier: appended
+        {1.0, 2 + 1.0 / 6, 4 + 1.0 / 6, 2}, // inside a subtitle: the gap after it
     };
     for (const auto& c : cases) {
         auto project = projectWith({span(0, 2), span(6, 8)});
@@ -60,7 +60,8 @@ TEST(SubtitleProjectEditingTest, AddPlacesAtTheTimeOrInTheNextGap) {
         expectTimes(added, c.start, c.end);
         EXPECT_EQ(added.position, c.position) << c.time;
         EXPECT_EQ(project->entries().size(), 3u);
-        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(project->entries()[i].position, std::int64_t(i + 1));
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(project->entries()[i].position, std::int64_t(i + 1));
     }
     auto project = projectWith({span(0, 2), span(6, 8)});
     project->addEntry(5.0);
@@ -248,7 +249,8 @@ TEST(SubtitleProjectEditingTest, DeleteRemovesEveryCopyAndRenumbers) {
 TEST(SubtitleProjectEditingTest, RenumberIsSilentWhenPositionsAreRight) {
     auto project = projectWith({span(1, 2), span(3, 4)});
     int notifications = 0;
-    auto connection = project->changed().connect([&notifications](SubtitleProject::Field) { ++notifications; });
+    auto connection =
+        project->changed().connect([&notifications](SubtitleProject::Field) { ++notifications; });
     project->renumber();
     EXPECT_EQ(notifications, 0);
 }
@@ -258,7 +260,8 @@ TEST(SubtitleProjectEditingTest, SnapshotsKeepTheNewestTwenty) {
     project->setCutPoints({1.5});
     std::vector<Platform::Uuid> ids;
     for (int i = 0; i < 20; ++i)
-        ids.push_back(project->createSnapshot("s" + std::to_string(i), ProjectSnapshot::SnapshotTrigger::manual).id);
+        ids.push_back(
+            project->createSnapshot("s" + std::to_string(i), ProjectSnapshot::SnapshotTrigger::manual).id);
     const auto newest = project->createSnapshot("new", ProjectSnapshot::SnapshotTrigger::beforeImport);
     ASSERT_EQ(project->snapshots().size(), 20u);
     EXPECT_EQ(project->snapshots().front().id, newest.id);
@@ -268,7 +271,8 @@ TEST(SubtitleProjectEditingTest, SnapshotsKeepTheNewestTwenty) {
     EXPECT_GT(newest.date.secondsSinceReferenceDate, 8e8); // after 2026
 
     int notifications = 0;
-    auto connection = project->observe(SubtitleProject::Field::snapshots, [&notifications] { ++notifications; });
+    auto connection =
+        project->observe(SubtitleProject::Field::snapshots, [&notifications] { ++notifications; });
     project->renameSnapshot(newest.id, "");
     EXPECT_EQ(project->snapshots().front().name, "");
     project->renameSnapshot(Platform::Uuid::random(), "x");

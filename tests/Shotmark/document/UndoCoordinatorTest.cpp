@@ -1,5 +1,5 @@
-#include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
+#include "Shotmark/document/SubtitleProject.h"
 
 #include "Platform/Clock.h"
 
