@@ -8,13 +8,16 @@
 
 namespace Shotmark {
 
-AIKeyStore::AIKeyStore(SecretStore& secrets, Platform::Defaults& defaults) : secrets_(secrets), defaults_(defaults) {}
+AIKeyStore::AIKeyStore(SecretStore& secrets, Platform::Defaults& defaults)
+    : secrets_(secrets), defaults_(defaults) {}
 
 std::string AIKeyStore::keychainService(AIProviderKind kind) {
     return "com.orvane.shotmark.ai-" + std::string(rawValue(kind));
 }
 
-std::string AIKeyStore::keyFlagName(AIProviderKind kind) { return "hasAIKey-" + std::string(rawValue(kind)); }
+std::string AIKeyStore::keyFlagName(AIProviderKind kind) {
+    return "hasAIKey-" + std::string(rawValue(kind));
+}
 
 std::optional<std::string> AIKeyStore::loadAPIKey(AIProviderKind kind) {
     if (auto cached = cachedKeys_.find(kind); cached != cachedKeys_.end()) return cached->second;

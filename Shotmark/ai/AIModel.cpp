@@ -4,7 +4,9 @@
 
 namespace Shotmark {
 
-void to_json(nlohmann::json& json, const AIModel& model) { json = {{"id", model.id}, {"name", model.name}}; }
+void to_json(nlohmann::json& json, const AIModel& model) {
+    json = {{"id", model.id}, {"name", model.name}};
+}
 
 void from_json(const nlohmann::json& json, AIModel& model) {
     json.at("id").get_to(model.id);

@@ -24,7 +24,8 @@ public:
     virtual std::string languageDisplayName(const ATAAProfile& profile) const = 0;
     // The messages of the validator's findings on the subtitle alone (no neighbours, no cuts, no media
     // length, free burn off, the profile's extended SME switch), in the validator's order.
-    virtual std::vector<std::string> soloFindingMessages(const SubtitleEntry& entry, const ATAAProfile& profile) const = 0;
+    virtual std::vector<std::string> soloFindingMessages(const SubtitleEntry& entry,
+                                                         const ATAAProfile& profile) const = 0;
     // The fixer's copy of a proposal: typography, dialogue dashes, lines re-broken within the limit.
     virtual SubtitleEntry fixedProposal(const SubtitleEntry& entry, const ATAAProfile& profile) const = 0;
 };

@@ -13,7 +13,8 @@ constexpr std::uint64_t noWorker = 0;
 
 } // namespace
 
-AIProvider::AIProvider(AIRouteChooser& routes, const AIRequestSender& sender) : routes_(routes), sender_(sender) {}
+AIProvider::AIProvider(AIRouteChooser& routes, const AIRequestSender& sender)
+    : routes_(routes), sender_(sender) {}
 
 AIProvider::~AIProvider() {
     // Each jthread asks its worker to stop and joins it.
@@ -27,22 +28,24 @@ void AIProvider::send(AIPrompt prompt, std::optional<AIProviderConfig> config, C
         return;
     }
     const auto workerId = ++workers_->nextId;
-    workers_->threads.emplace(workerId, std::jthread([this, route = std::move(*route), prompt = std::move(prompt),
-                                                      done = std::move(done), workerId](std::stop_token stop) mutable {
-        finish(sender_.send(route, prompt, stop), std::move(done), workerId);
-    }));
+    workers_->threads.emplace(workerId,
+                              std::jthread([this, route = std::move(*route), prompt = std::move(prompt),
+                                            done = std::move(done), workerId](std::stop_token stop) mutable {
+                                  finish(sender_.send(route, prompt, stop), std::move(done), workerId);
+                              }));
 }
 
 // Runs on any thread; the completion itself runs on the main thread, while this provider lives.
 void AIProvider::finish(Platform::Result<std::string, AIProviderError> result, Completion done,
                         std::uint64_t workerId) {
     std::weak_ptr<Workers> workers = workers_;
-    Platform::MainQueue::post([workers, workerId, result = std::move(result), done = std::move(done)]() mutable {
-        auto alive = workers.lock();
-        if (!alive) return;
-        alive->threads.erase(workerId); // the worker has finished; this joins it
-        done(std::move(result));
-    });
+    Platform::MainQueue::post(
+        [workers, workerId, result = std::move(result), done = std::move(done)]() mutable {
+            auto alive = workers.lock();
+            if (!alive) return;
+            alive->threads.erase(workerId); // the worker has finished; this joins it
+            done(std::move(result));
+        });
 }
 
 } // namespace Shotmark

@@ -30,7 +30,8 @@ private:
         std::uint64_t nextId = 0;
     };
 
-    void finish(Platform::Result<std::string, AIProviderError> result, Completion done, std::uint64_t workerId);
+    void finish(Platform::Result<std::string, AIProviderError> result, Completion done,
+                std::uint64_t workerId);
 
     AIRouteChooser& routes_;
     const AIRequestSender& sender_;

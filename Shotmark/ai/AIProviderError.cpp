@@ -12,14 +12,22 @@ constexpr std::size_t shownBodyCharacters = 120;
 
 std::optional<std::string> keyOfNamedStatus(long long statusCode) {
     switch (statusCode) {
-    case 401: return "ai.error.invalidKey";
-    case 403: return "ai.error.accessDenied";
-    case 408: return "ai.error.timeout";
-    case 429: return "ai.error.quotaExceeded";
-    case 500: return "ai.error.server500";
-    case 502: return "ai.error.badGateway";
-    case 503: return "ai.error.unavailable";
-    default: return std::nullopt;
+    case 401:
+        return "ai.error.invalidKey";
+    case 403:
+        return "ai.error.accessDenied";
+    case 408:
+        return "ai.error.timeout";
+    case 429:
+        return "ai.error.quotaExceeded";
+    case 500:
+        return "ai.error.server500";
+    case 502:
+        return "ai.error.badGateway";
+    case 503:
+        return "ai.error.unavailable";
+    default:
+        return std::nullopt;
     }
 }
 
@@ -31,7 +39,9 @@ std::string leadingCharacters(std::string_view text, std::size_t count) {
 
 Platform::Error httpErrorDescription(long long statusCode, const std::string& body) {
     if (auto key = keyOfNamedStatus(statusCode)) return {*key, {}, {}};
-    return {"ai.error.generic %lld %@", {std::to_string(statusCode), leadingCharacters(body, shownBodyCharacters)}, {}};
+    return {"ai.error.generic %lld %@",
+            {std::to_string(statusCode), leadingCharacters(body, shownBodyCharacters)},
+            {}};
 }
 
 } // namespace
@@ -40,13 +50,17 @@ AIProviderError AIProviderError::httpError(long long statusCode, std::string bod
     return {Kind::httpError, statusCode, std::move(body)};
 }
 
-AIProviderError AIProviderError::decodingError(std::string text) { return {Kind::decodingError, 0, std::move(text)}; }
+AIProviderError AIProviderError::decodingError(std::string text) {
+    return {Kind::decodingError, 0, std::move(text)};
+}
 
 AIProviderError AIProviderError::networkError(std::string description) {
     return {Kind::networkError, 0, std::move(description)};
 }
 
-AIProviderError AIProviderError::noAPIKey() { return {Kind::noAPIKey, 0, {}}; }
+AIProviderError AIProviderError::noAPIKey() {
+    return {Kind::noAPIKey, 0, {}};
+}
 
 bool AIProviderError::isRetryable() const {
     if (kind_ == Kind::networkError) return true;
@@ -56,10 +70,14 @@ bool AIProviderError::isRetryable() const {
 
 Platform::Error AIProviderError::errorDescription() const {
     switch (kind_) {
-    case Kind::httpError: return httpErrorDescription(statusCode_, text_);
-    case Kind::decodingError: return {"ai.error.decoding %@", {text_}, {}};
-    case Kind::networkError: return {"ai.error.network %@", {text_}, {}};
-    case Kind::noAPIKey: return {"ai.error.noAPIKey", {}, {}};
+    case Kind::httpError:
+        return httpErrorDescription(statusCode_, text_);
+    case Kind::decodingError:
+        return {"ai.error.decoding %@", {text_}, {}};
+    case Kind::networkError:
+        return {"ai.error.network %@", {text_}, {}};
+    case Kind::noAPIKey:
+        return {"ai.error.noAPIKey", {}, {}};
     }
     return {};
 }

@@ -6,13 +6,20 @@ namespace Shotmark {
 
 std::string_view rawValue(AIProviderKind kind) {
     switch (kind) {
-    case AIProviderKind::anthropic: return "anthropic";
-    case AIProviderKind::openai: return "openai";
-    case AIProviderKind::mistral: return "mistral";
-    case AIProviderKind::groq: return "groq";
-    case AIProviderKind::openrouter: return "openrouter";
-    case AIProviderKind::ollama: return "ollama";
-    case AIProviderKind::custom: return "custom";
+    case AIProviderKind::anthropic:
+        return "anthropic";
+    case AIProviderKind::openai:
+        return "openai";
+    case AIProviderKind::mistral:
+        return "mistral";
+    case AIProviderKind::groq:
+        return "groq";
+    case AIProviderKind::openrouter:
+        return "openrouter";
+    case AIProviderKind::ollama:
+        return "ollama";
+    case AIProviderKind::custom:
+        return "custom";
     }
     return "anthropic";
 }
@@ -24,9 +31,13 @@ std::optional<AIProviderKind> aiProviderKindFromRawValue(std::string_view raw) {
     return std::nullopt;
 }
 
-bool requiresAPIKey(AIProviderKind kind) { return kind != AIProviderKind::ollama; }
+bool requiresAPIKey(AIProviderKind kind) {
+    return kind != AIProviderKind::ollama;
+}
 
-void to_json(nlohmann::json& json, AIProviderKind kind) { json = std::string(rawValue(kind)); }
+void to_json(nlohmann::json& json, AIProviderKind kind) {
+    json = std::string(rawValue(kind));
+}
 
 void from_json(const nlohmann::json& json, AIProviderKind& kind) {
     auto parsed = aiProviderKindFromRawValue(json.get<std::string>());

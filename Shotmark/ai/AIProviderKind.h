@@ -12,7 +12,7 @@ namespace Shotmark {
 enum class AIProviderKind { anthropic, openai, mistral, groq, openrouter, ollama, custom };
 
 inline constexpr std::array<AIProviderKind, 7> allAIProviderKinds{
-    AIProviderKind::anthropic, AIProviderKind::openai, AIProviderKind::mistral, AIProviderKind::groq,
+    AIProviderKind::anthropic,  AIProviderKind::openai, AIProviderKind::mistral, AIProviderKind::groq,
     AIProviderKind::openrouter, AIProviderKind::ollama, AIProviderKind::custom};
 
 // The stored name of a kind: what the settings JSON, the key store and the flags use.

@@ -4,26 +4,40 @@ namespace Shotmark {
 
 std::string_view displayName(AIProviderKind kind) {
     switch (kind) {
-    case AIProviderKind::anthropic: return "Anthropic (Claude)";
-    case AIProviderKind::openai: return "OpenAI";
-    case AIProviderKind::mistral: return "Mistral";
-    case AIProviderKind::groq: return "Groq";
-    case AIProviderKind::openrouter: return "OpenRouter";
-    case AIProviderKind::ollama: return "Ollama (local)";
-    case AIProviderKind::custom: return "Personnalisé";
+    case AIProviderKind::anthropic:
+        return "Anthropic (Claude)";
+    case AIProviderKind::openai:
+        return "OpenAI";
+    case AIProviderKind::mistral:
+        return "Mistral";
+    case AIProviderKind::groq:
+        return "Groq";
+    case AIProviderKind::openrouter:
+        return "OpenRouter";
+    case AIProviderKind::ollama:
+        return "Ollama (local)";
+    case AIProviderKind::custom:
+        return "Personnalisé";
     }
     return {};
 }
 
 std::string_view defaultBaseURL(AIProviderKind kind) {
     switch (kind) {
-    case AIProviderKind::anthropic: return "https://api.anthropic.com";
-    case AIProviderKind::openai: return "https://api.openai.com";
-    case AIProviderKind::mistral: return "https://api.mistral.ai";
-    case AIProviderKind::groq: return "https://api.groq.com/openai";
-    case AIProviderKind::openrouter: return "https://openrouter.ai/api";
-    case AIProviderKind::ollama: return "http://127.0.0.1:11434";
-    case AIProviderKind::custom: return "";
+    case AIProviderKind::anthropic:
+        return "https://api.anthropic.com";
+    case AIProviderKind::openai:
+        return "https://api.openai.com";
+    case AIProviderKind::mistral:
+        return "https://api.mistral.ai";
+    case AIProviderKind::groq:
+        return "https://api.groq.com/openai";
+    case AIProviderKind::openrouter:
+        return "https://openrouter.ai/api";
+    case AIProviderKind::ollama:
+        return "http://127.0.0.1:11434";
+    case AIProviderKind::custom:
+        return "";
     }
     return {};
 }
@@ -61,13 +75,20 @@ const std::vector<AIModel>& models(AIProviderKind kind) {
     };
     static const std::vector<AIModel> none;
     switch (kind) {
-    case AIProviderKind::anthropic: return anthropic;
-    case AIProviderKind::openai: return openai;
-    case AIProviderKind::mistral: return mistral;
-    case AIProviderKind::groq: return groq;
-    case AIProviderKind::openrouter: return openrouter;
-    case AIProviderKind::ollama: return ollama;
-    case AIProviderKind::custom: return none;
+    case AIProviderKind::anthropic:
+        return anthropic;
+    case AIProviderKind::openai:
+        return openai;
+    case AIProviderKind::mistral:
+        return mistral;
+    case AIProviderKind::groq:
+        return groq;
+    case AIProviderKind::openrouter:
+        return openrouter;
+    case AIProviderKind::ollama:
+        return ollama;
+    case AIProviderKind::custom:
+        return none;
     }
     return none;
 }

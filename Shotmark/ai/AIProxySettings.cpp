@@ -11,9 +11,13 @@ namespace Shotmark {
 AIProxySettings::AIProxySettings(SecretStore& secrets, Platform::Defaults& defaults)
     : secrets_(secrets), defaults_(defaults) {}
 
-std::string AIProxySettings::host() const { return defaults_.stringValue(hostKey); }
+std::string AIProxySettings::host() const {
+    return defaults_.stringValue(hostKey);
+}
 
-void AIProxySettings::setHost(std::string_view host) { defaults_.set(hostKey, std::string(Platform::Text::trim(host))); }
+void AIProxySettings::setHost(std::string_view host) {
+    defaults_.set(hostKey, std::string(Platform::Text::trim(host)));
+}
 
 std::optional<std::string> AIProxySettings::token() const {
     auto stored = secrets_.lookup(tokenService, tokenAccount);

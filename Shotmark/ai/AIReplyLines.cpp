@@ -13,7 +13,9 @@ bool isLineBreak(UChar32 c) {
     return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
-bool isSpaceOrTab(UChar32 c) { return c == '\t' || (c >= 0 && u_charType(c) == U_SPACE_SEPARATOR); }
+bool isSpaceOrTab(UChar32 c) {
+    return c == '\t' || (c >= 0 && u_charType(c) == U_SPACE_SEPARATOR);
+}
 
 std::string_view trimSpacesAndTabs(std::string_view line) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(line.data());
@@ -36,7 +38,9 @@ std::string_view trimSpacesAndTabs(std::string_view line) {
     return line.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
 }
 
-bool looksLikeObject(std::string_view line) { return line.size() >= 2 && line.front() == '{' && line.back() == '}'; }
+bool looksLikeObject(std::string_view line) {
+    return line.size() >= 2 && line.front() == '{' && line.back() == '}';
+}
 
 } // namespace
 

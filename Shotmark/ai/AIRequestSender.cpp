@@ -6,7 +6,8 @@
 
 namespace Shotmark {
 
-AIRequestSender::AIRequestSender(const HttpTransport& transport, Sleeper& sleeper, std::string noTextContentMessage)
+AIRequestSender::AIRequestSender(const HttpTransport& transport, Sleeper& sleeper,
+                                 std::string noTextContentMessage)
     : transport_(transport), sleeper_(sleeper), noTextContentMessage_(std::move(noTextContentMessage)) {}
 
 double AIRequestSender::waitAfter(const AIProviderError& error) {
@@ -14,8 +15,8 @@ double AIRequestSender::waitAfter(const AIProviderError& error) {
     return quotaExceeded ? quotaWaitSeconds : transientWaitSeconds;
 }
 
-Platform::Result<std::string, AIProviderError> AIRequestSender::attempt(const AIRoute& route, const AIPrompt& prompt,
-                                                                        const std::stop_token& stop) const {
+Platform::Result<std::string, AIProviderError>
+AIRequestSender::attempt(const AIRoute& route, const AIPrompt& prompt, const std::stop_token& stop) const {
     auto post = AIRouteProtocol::makePost(route, prompt);
     if (!post) return Platform::fail(post.error());
     auto reply = transport_.post(*post, stop);
@@ -23,8 +24,8 @@ Platform::Result<std::string, AIProviderError> AIRequestSender::attempt(const AI
     return AIRouteProtocol::readReply(route, *reply, noTextContentMessage_);
 }
 
-Platform::Result<std::string, AIProviderError> AIRequestSender::send(const AIRoute& route, const AIPrompt& prompt,
-                                                                     std::stop_token stop) const {
+Platform::Result<std::string, AIProviderError>
+AIRequestSender::send(const AIRoute& route, const AIPrompt& prompt, std::stop_token stop) const {
     for (int attemptNumber = 1;; ++attemptNumber) {
         auto text = attempt(route, prompt, stop);
         const bool lastAttempt = attemptNumber >= route.maxAttempts || stop.stop_requested();

@@ -29,7 +29,8 @@ const char* const responseFormatBlock =
     "\"suggestion\":\"<correction complète ou null>\"}\n\n"
     "Pour le champ \"suggestion\" : donne le texte corrigé complet du sous-titre. Si le sous-titre a deux "
     "lignes, sépare-les par \" | \" (espace pipe espace). Exemple : \"Première ligne | Deuxième ligne\". "
-    "IMPORTANT : la coupure \" | \" doit tomber sur une frontière syntaxique naturelle. Rappel : chaque ligne ≤ ";
+    "IMPORTANT : la coupure \" | \" doit tomber sur une frontière syntaxique naturelle. Rappel : chaque "
+    "ligne ≤ ";
 
 const char* const responseFormatEnd =
     " caractères.\n\nPas de commentaire, pas d'explication, pas de résumé.\n"
@@ -54,7 +55,8 @@ std::map<std::int64_t, Platform::Uuid> idsByPosition(std::span<const SubtitleEnt
     for (const auto& entry : batch) {
         if (!ids.emplace(entry.position, entry.id).second) shared.insert(entry.position);
     }
-    for (auto position : shared) ids.erase(position);
+    for (auto position : shared)
+        ids.erase(position);
     return ids;
 }
 
@@ -73,8 +75,10 @@ std::optional<ReplyRow> decodeRow(std::string_view line) {
     const auto message = json.find("message");
     const auto suggestion = json.find("suggestion");
     if (position == json.end() || !position->is_number_integer()) return std::nullopt;
-    if (type == json.end() || !type->is_string() || message == json.end() || !message->is_string()) return std::nullopt;
-    ReplyRow row{position->get<std::int64_t>(), type->get<std::string>(), message->get<std::string>(), std::nullopt};
+    if (type == json.end() || !type->is_string() || message == json.end() || !message->is_string())
+        return std::nullopt;
+    ReplyRow row{position->get<std::int64_t>(), type->get<std::string>(), message->get<std::string>(),
+                 std::nullopt};
     if (suggestion != json.end() && !suggestion->is_null()) {
         if (!suggestion->is_string()) return std::nullopt;
         row.suggestion = suggestion->get<std::string>();
@@ -83,14 +87,15 @@ std::optional<ReplyRow> decodeRow(std::string_view line) {
 }
 
 std::string partialResultsText(std::size_t failedBatches) {
-    return "\u26A0 " + std::to_string(failedBatches) + " lot(s) \u00E9chou\u00E9(s) \u2014 r\u00E9sultats partiels";
+    return "\u26A0 " + std::to_string(failedBatches) +
+           " lot(s) \u00E9chou\u00E9(s) \u2014 r\u00E9sultats partiels";
 }
 
 } // namespace
 
 struct AIReviewEngine::Run {
-    Run(AITextSender& sender, std::vector<SubtitleEntry> entries, AIProviderConfig config, std::string systemPrompt,
-        Progress onProgress, Completion done)
+    Run(AITextSender& sender, std::vector<SubtitleEntry> entries, AIProviderConfig config,
+        std::string systemPrompt, Progress onProgress, Completion done)
         : sender(sender), entries(std::move(entries)), config(std::move(config)),
           systemPrompt(std::move(systemPrompt)), onProgress(std::move(onProgress)), done(std::move(done)),
           batchCount((this->entries.size() + batchSize - 1) / batchSize) {}
@@ -117,7 +122,9 @@ AIReviewEngine::AIReviewEngine(AITextSender& sender, const AINorms& norms, const
                                std::string interfaceLocale)
     : sender_(sender), norms_(norms), defaults_(defaults), interfaceLocale_(std::move(interfaceLocale)) {}
 
-std::string AIReviewEngine::defaultInterfaceLocale() { return icu::Locale::getDefault().getName(); }
+std::string AIReviewEngine::defaultInterfaceLocale() {
+    return icu::Locale::getDefault().getName();
+}
 
 void AIReviewEngine::review(std::vector<SubtitleEntry> entries, std::optional<ATAAProfile> profile,
                             std::optional<AIProviderConfig> config, Progress onProgress, Completion done) {
@@ -159,7 +166,8 @@ void AIReviewEngine::finish(Run& run) {
         run.done(Platform::fail(*run.lastError));
         return;
     }
-    if (run.failedBatches > 0) run.onProgress(run.batchCount, run.batchCount, partialResultsText(run.failedBatches));
+    if (run.failedBatches > 0)
+        run.onProgress(run.batchCount, run.batchCount, partialResultsText(run.failedBatches));
     run.done(std::move(run.issues));
 }
 
@@ -188,11 +196,13 @@ std::optional<std::string> AIReviewEngine::messageLanguageInstruction() const {
 
 std::string AIReviewEngine::userMessage(std::span<const SubtitleEntry> batch) {
     std::string message = "--- Sous-titres à réviser ---";
-    for (const auto& entry : batch) message += "\n" + subtitleLine(entry);
+    for (const auto& entry : batch)
+        message += "\n" + subtitleLine(entry);
     return message;
 }
 
-std::vector<AIReviewIssue> AIReviewEngine::parseReply(std::string_view reply, std::span<const SubtitleEntry> batch) {
+std::vector<AIReviewIssue> AIReviewEngine::parseReply(std::string_view reply,
+                                                      std::span<const SubtitleEntry> batch) {
     const auto ids = idsByPosition(batch);
     std::set<std::int64_t> taken;
     std::vector<AIReviewIssue> issues;

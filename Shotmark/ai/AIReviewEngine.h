@@ -51,7 +51,8 @@ public:
     std::string systemPrompt(const ATAAProfile& profile) const;
     static std::string userMessage(std::span<const SubtitleEntry> batch);
     // The issues of one reply: first valid row per subtitle of `batch`, in the reply's order.
-    static std::vector<AIReviewIssue> parseReply(std::string_view reply, std::span<const SubtitleEntry> batch);
+    static std::vector<AIReviewIssue> parseReply(std::string_view reply,
+                                                 std::span<const SubtitleEntry> batch);
 
     static std::string defaultInterfaceLocale();
 

@@ -22,7 +22,8 @@ Json chatBody(const AIRoute& route, const AIPrompt& prompt) {
     Json messages = Json::array();
     if (prompt.system) messages.push_back(Json{{"role", "system"}, {"content", *prompt.system}});
     messages.push_back(Json{{"role", "user"}, {"content", prompt.userMessage}});
-    return Json{{"model", route.modelID}, {"max_tokens", prompt.maxTokens}, {"messages", std::move(messages)}};
+    return Json{
+        {"model", route.modelID}, {"max_tokens", prompt.maxTokens}, {"messages", std::move(messages)}};
 }
 
 Json proxyBody(const AIPrompt& prompt) {
@@ -31,7 +32,9 @@ Json proxyBody(const AIPrompt& prompt) {
     return body;
 }
 
-bool isSuccess(long long status) { return status >= 200 && status <= 299; }
+bool isSuccess(long long status) {
+    return status >= 200 && status <= 299;
+}
 
 // An optional text field: absent or null is none; any other type makes the reply undecodable.
 std::optional<std::string> optionalText(const nlohmann::json& object, const char* key) {
@@ -40,7 +43,8 @@ std::optional<std::string> optionalText(const nlohmann::json& object, const char
     return found->get<std::string>();
 }
 
-Platform::Result<std::string, AIProviderError> messagesText(const nlohmann::json& reply, const std::string& noText) {
+Platform::Result<std::string, AIProviderError> messagesText(const nlohmann::json& reply,
+                                                            const std::string& noText) {
     for (const auto& item : reply.at("content")) {
         if (item.at("type").get<std::string>() != "text") continue;
         auto text = optionalText(item, "text");
@@ -58,9 +62,11 @@ void checkMessagesShape(const nlohmann::json& reply) {
     }
 }
 
-Platform::Result<std::string, AIProviderError> chatText(const nlohmann::json& reply, const std::string& noText) {
+Platform::Result<std::string, AIProviderError> chatText(const nlohmann::json& reply,
+                                                        const std::string& noText) {
     const auto& choices = reply.at("choices");
-    for (const auto& choice : choices) choice.at("message").at("content").get<std::string>();
+    for (const auto& choice : choices)
+        choice.at("message").at("content").get<std::string>();
     if (choices.empty()) return Platform::fail(AIProviderError::decodingError(noText));
     return choices.front().at("message").at("content").get<std::string>();
 }
@@ -70,9 +76,13 @@ Platform::Result<std::string, AIProviderError> decodedText(const AIRoute& route,
     try {
         const auto reply = nlohmann::json::parse(body);
         switch (route.kind) {
-        case AIRoute::Kind::proxy: return reply.at("content").get<std::string>();
-        case AIRoute::Kind::messages: checkMessagesShape(reply); return messagesText(reply, noText);
-        case AIRoute::Kind::chatCompletions: return chatText(reply, noText);
+        case AIRoute::Kind::proxy:
+            return reply.at("content").get<std::string>();
+        case AIRoute::Kind::messages:
+            checkMessagesShape(reply);
+            return messagesText(reply, noText);
+        case AIRoute::Kind::chatCompletions:
+            return chatText(reply, noText);
         }
     } catch (const nlohmann::json::exception& error) {
         return Platform::fail(AIProviderError::decodingError(error.what()));
@@ -89,9 +99,15 @@ std::string AIRouteProtocol::routePath(AIRoute::Kind kind) {
 std::string AIRouteProtocol::bodyOf(const AIRoute& route, const AIPrompt& prompt) {
     Json body;
     switch (route.kind) {
-    case AIRoute::Kind::proxy: body = proxyBody(prompt); break;
-    case AIRoute::Kind::messages: body = messagesBody(route, prompt); break;
-    case AIRoute::Kind::chatCompletions: body = chatBody(route, prompt); break;
+    case AIRoute::Kind::proxy:
+        body = proxyBody(prompt);
+        break;
+    case AIRoute::Kind::messages:
+        body = messagesBody(route, prompt);
+        break;
+    case AIRoute::Kind::chatCompletions:
+        body = chatBody(route, prompt);
+        break;
     }
     // Text that is not UTF-8 cannot travel in JSON; such bytes go as U+FFFD instead of failing.
     return body.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -99,7 +115,9 @@ std::string AIRouteProtocol::bodyOf(const AIRoute& route, const AIPrompt& prompt
 
 void AIRouteProtocol::setRouteHeaders(const AIRoute& route, HttpPost& post) {
     switch (route.kind) {
-    case AIRoute::Kind::proxy: post.setHeader("Authorization", "Bearer " + route.key); break;
+    case AIRoute::Kind::proxy:
+        post.setHeader("Authorization", "Bearer " + route.key);
+        break;
     case AIRoute::Kind::messages:
         post.setHeader("anthropic-version", "2023-06-01");
         post.setHeader("x-api-key", route.key);
@@ -110,13 +128,15 @@ void AIRouteProtocol::setRouteHeaders(const AIRoute& route, HttpPost& post) {
     }
 }
 
-Platform::Result<HttpPost, AIProviderError> AIRouteProtocol::makePost(const AIRoute& route, const AIPrompt& prompt) {
+Platform::Result<HttpPost, AIProviderError> AIRouteProtocol::makePost(const AIRoute& route,
+                                                                      const AIPrompt& prompt) {
     HttpPost post;
     if (route.kind == AIRoute::Kind::proxy) {
         post.url = route.baseURL;
     } else {
         auto address = WebAddress::appendingPathComponent(route.baseURL, routePath(route.kind));
-        if (!address) return Platform::fail(AIProviderError::decodingError("URL invalide : " + route.baseURL));
+        if (!address)
+            return Platform::fail(AIProviderError::decodingError("URL invalide : " + route.baseURL));
         post.url = std::move(*address);
     }
     post.timeoutSeconds = attemptTimeoutSeconds;
@@ -126,8 +146,9 @@ Platform::Result<HttpPost, AIProviderError> AIRouteProtocol::makePost(const AIRo
     return post;
 }
 
-Platform::Result<std::string, AIProviderError> AIRouteProtocol::readReply(const AIRoute& route, const HttpReply& reply,
-                                                                          const std::string& noTextContentMessage) {
+Platform::Result<std::string, AIProviderError>
+AIRouteProtocol::readReply(const AIRoute& route, const HttpReply& reply,
+                           const std::string& noTextContentMessage) {
     if (!isSuccess(reply.statusCode)) return Platform::fail(httpErrorFromReply(reply.statusCode, reply.body));
     return decodedText(route, reply.body, noTextContentMessage);
 }

@@ -20,8 +20,8 @@ public:
     // Fails with "URL invalide : " and the base address when it is not an http or https address.
     static Platform::Result<HttpPost, AIProviderError> makePost(const AIRoute& route, const AIPrompt& prompt);
     // The reply's text; `noTextContentMessage` is the text of the failure for a reply without one.
-    static Platform::Result<std::string, AIProviderError> readReply(const AIRoute& route, const HttpReply& reply,
-                                                                    const std::string& noTextContentMessage);
+    static Platform::Result<std::string, AIProviderError>
+    readReply(const AIRoute& route, const HttpReply& reply, const std::string& noTextContentMessage);
     // httpError with the reply's "error"."message", else the body itself.
     static AIProviderError httpErrorFromReply(long long statusCode, const std::string& body);
 

@@ -44,7 +44,8 @@ bool headersAreSafe(const HttpPost& request) {
 
 HeaderList makeHeaderList(const HttpPost& request) {
     curl_slist* list = nullptr;
-    for (const auto& [name, value] : request.headers) list = curl_slist_append(list, (name + ": " + value).c_str());
+    for (const auto& [name, value] : request.headers)
+        list = curl_slist_append(list, (name + ": " + value).c_str());
     // The client would otherwise wait for "100 Continue" before large bodies and add its own field.
     list = curl_slist_append(list, "Expect:");
     return HeaderList(list);
@@ -84,8 +85,10 @@ long CurlTransport::timeLimitSeconds(double requested) {
     return static_cast<long>(std::min(requested, longestLimit));
 }
 
-Platform::Result<HttpReply, AIProviderError> CurlTransport::post(const HttpPost& request, std::stop_token stop) const {
-    if (!headersAreSafe(request)) return Platform::fail(AIProviderError::decodingError("En-tête HTTP invalide"));
+Platform::Result<HttpReply, AIProviderError> CurlTransport::post(const HttpPost& request,
+                                                                 std::stop_token stop) const {
+    if (!headersAreSafe(request))
+        return Platform::fail(AIProviderError::decodingError("En-tête HTTP invalide"));
     EasyHandle handle(curl_easy_init());
     if (!handle) return Platform::fail(AIProviderError::networkError("curl error (2): "));
 

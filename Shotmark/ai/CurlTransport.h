@@ -11,7 +11,8 @@ public:
     static constexpr long defaultTimeoutSeconds = 90;
 
     CurlTransport();
-    Platform::Result<HttpReply, AIProviderError> post(const HttpPost& request, std::stop_token stop) const override;
+    Platform::Result<HttpReply, AIProviderError> post(const HttpPost& request,
+                                                      std::stop_token stop) const override;
 
     // The whole seconds given to the client: the request's limit cut to whole seconds, 90 when 0 or less.
     static long timeLimitSeconds(double requested);

@@ -15,7 +15,8 @@ class HttpTransport {
 public:
     virtual ~HttpTransport() = default;
     // A stop request ends the transfer early as a network error.
-    virtual Platform::Result<HttpReply, AIProviderError> post(const HttpPost& request, std::stop_token stop) const = 0;
+    virtual Platform::Result<HttpReply, AIProviderError> post(const HttpPost& request,
+                                                              std::stop_token stop) const = 0;
 };
 
 } // namespace Shotmark

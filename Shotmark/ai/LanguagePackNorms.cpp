@@ -24,10 +24,11 @@ std::string LanguagePackNorms::languageDisplayName(const ATAAProfile& profile) c
 
 std::vector<std::string> LanguagePackNorms::soloFindingMessages(const SubtitleEntry& entry,
                                                                 const ATAAProfile& profile) const {
-    const auto validation = ATAAValidation::validateEntry(entry, nullptr, nullptr, profile, profile.smeExtendedEnabled,
-                                                          false, std::nullopt, SortedCutPoints());
+    const auto validation = ATAAValidation::validateEntry(
+        entry, nullptr, nullptr, profile, profile.smeExtendedEnabled, false, std::nullopt, SortedCutPoints());
     std::vector<std::string> messages;
-    for (const auto& issue : validation.issues()) messages.push_back(issue.message);
+    for (const auto& issue : validation.issues())
+        messages.push_back(issue.message);
     return messages;
 }
 

@@ -12,7 +12,8 @@ public:
     std::string formattingRules(const ATAAProfile& profile) const override;
     std::string spellCheckPrompt(const ATAAProfile& profile) const override;
     std::string languageDisplayName(const ATAAProfile& profile) const override;
-    std::vector<std::string> soloFindingMessages(const SubtitleEntry& entry, const ATAAProfile& profile) const override;
+    std::vector<std::string> soloFindingMessages(const SubtitleEntry& entry,
+                                                 const ATAAProfile& profile) const override;
     SubtitleEntry fixedProposal(const SubtitleEntry& entry, const ATAAProfile& profile) const override;
 };
 

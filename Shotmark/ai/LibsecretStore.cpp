@@ -16,7 +16,14 @@ const SecretSchema& passwordSchema() {
             {"account", SECRET_SCHEMA_ATTRIBUTE_STRING},
             {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
         },
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
     };
     return schema;
 }
@@ -32,8 +39,8 @@ bool succeeded(GError* error) {
 
 std::optional<std::string> LibsecretStore::lookup(const std::string& service, const std::string& account) {
     GError* error = nullptr;
-    SecretValue* value = secret_password_lookup_binary_sync(&passwordSchema(), nullptr, &error, "service",
-                                                            service.c_str(), "account", account.c_str(), nullptr);
+    SecretValue* value = secret_password_lookup_binary_sync(
+        &passwordSchema(), nullptr, &error, "service", service.c_str(), "account", account.c_str(), nullptr);
     if (!succeeded(error) || !value) return std::nullopt;
     gsize length = 0;
     const gchar* bytes = secret_value_get(value, &length);
@@ -44,8 +51,9 @@ std::optional<std::string> LibsecretStore::lookup(const std::string& service, co
 
 bool LibsecretStore::contains(const std::string& service, const std::string& account) {
     GError* error = nullptr;
-    GList* items = secret_password_search_sync(&passwordSchema(), SECRET_SEARCH_NONE, nullptr, &error, "service",
-                                               service.c_str(), "account", account.c_str(), nullptr);
+    GList* items =
+        secret_password_search_sync(&passwordSchema(), SECRET_SEARCH_NONE, nullptr, &error, "service",
+                                    service.c_str(), "account", account.c_str(), nullptr);
     const bool found = succeeded(error) && items != nullptr;
     g_list_free_full(items, g_object_unref);
     return found;
@@ -54,9 +62,9 @@ bool LibsecretStore::contains(const std::string& service, const std::string& acc
 bool LibsecretStore::add(const std::string& service, const std::string& account, const std::string& secret) {
     SecretValue* value = secret_value_new(secret.data(), static_cast<gssize>(secret.size()), "text/plain");
     GError* error = nullptr;
-    const gboolean stored = secret_password_store_binary_sync(&passwordSchema(), SECRET_COLLECTION_DEFAULT,
-                                                              service.c_str(), value, nullptr, &error, "service",
-                                                              service.c_str(), "account", account.c_str(), nullptr);
+    const gboolean stored = secret_password_store_binary_sync(
+        &passwordSchema(), SECRET_COLLECTION_DEFAULT, service.c_str(), value, nullptr, &error, "service",
+        service.c_str(), "account", account.c_str(), nullptr);
     secret_value_unref(value);
     return succeeded(error) && stored;
 }

@@ -12,7 +12,8 @@ bool MemorySecretStore::contains(const std::string& service, const std::string& 
     return items_.contains({service, account});
 }
 
-bool MemorySecretStore::add(const std::string& service, const std::string& account, const std::string& secret) {
+bool MemorySecretStore::add(const std::string& service, const std::string& account,
+                            const std::string& secret) {
     if (refusesAdds_) return false;
     items_.emplace(std::pair{service, account}, secret);
     return true;

@@ -6,11 +6,12 @@ namespace {
 
 // Pieces that several modes share.
 const std::string expertOpening = "You are an expert in professional subtitling.\n\n";
-const std::string modifiedRowsFormat = "# RESPONSE FORMAT\n"
-                                       "\n"
-                                       "ONE JSON line per modified subtitle, nothing else:\n"
-                                       "{\"id\":\"<uuid>\",\"line1\":\"<text>\",\"line2\":\"<text or empty>\"}\n"
-                                       "\n";
+const std::string modifiedRowsFormat =
+    "# RESPONSE FORMAT\n"
+    "\n"
+    "ONE JSON line per modified subtitle, nothing else:\n"
+    "{\"id\":\"<uuid>\",\"line1\":\"<text>\",\"line2\":\"<text or empty>\"}\n"
+    "\n";
 const std::string noComments = "No comments, no explanations.";
 
 std::string fixPrompt(const RewritePrompts::Figures& figures) {
@@ -64,7 +65,9 @@ std::string condensePrompt(const RewritePrompts::Figures& figures) {
     prompt += expertOpening;
     prompt += "# OBJECTIVE\n"
               "\n"
-              "The subtitler asks you to CONDENSE the text. The subtitle is technically compliant, but the dialogue is dense and reading is uncomfortable. Goal: shorten the text to lower CPS and improve reading comfort.\n"
+              "The subtitler asks you to CONDENSE the text. The subtitle is technically compliant, but the "
+              "dialogue is dense and reading is uncomfortable. Goal: shorten the text to lower CPS and "
+              "improve reading comfort.\n"
               "\n"
               "# CONDENSATION TECHNIQUES\n"
               "\n"
@@ -96,7 +99,9 @@ std::string rebalancePrompt(const RewritePrompts::Figures& figures) {
     prompt += expertOpening;
     prompt += "# OBJECTIVE\n"
               "\n"
-              "You receive a GROUP of consecutive subtitles from the same scene. Some have CPS too high (too much text for the duration), others are underused. Goal: REDISTRIBUTE text between the group's subtitles to balance reading speeds.\n"
+              "You receive a GROUP of consecutive subtitles from the same scene. Some have CPS too high (too "
+              "much text for the duration), others are underused. Goal: REDISTRIBUTE text between the "
+              "group's subtitles to balance reading speeds.\n"
               "\n"
               "# REDISTRIBUTION RULES\n"
               "\n"
@@ -131,15 +136,18 @@ std::string rebalancePrompt(const RewritePrompts::Figures& figures) {
 std::string antiPyramidalPrompt(const RewritePrompts::Figures& figures) {
     std::string prompt;
     prompt += expertOpening;
-    prompt += "# OBJECTIVE\n"
-              "\n"
-              "Fix the ANTI-PYRAMIDAL form of subtitles. In professional subtitling, line 1 (L1) should be SHORTER or EQUAL to line 2 (L2). This is the \"pyramidal form\": text widens toward the bottom.\n"
-              "\n"
-              "# METHOD (in order of preference)\n"
-              "\n"
-              "1. **Redistribute**: move the break point between L1 and L2 so that L1 ≤ L2.\n"
-              "2. **Rephrase slightly**: use synonyms or equivalent constructions to shorten L1 or lengthen L2. Meaning MUST remain identical.\n"
-              "3. **Merge**: if total text fits on 1 line (≤ ";
+    prompt +=
+        "# OBJECTIVE\n"
+        "\n"
+        "Fix the ANTI-PYRAMIDAL form of subtitles. In professional subtitling, line 1 (L1) should be SHORTER "
+        "or EQUAL to line 2 (L2). This is the \"pyramidal form\": text widens toward the bottom.\n"
+        "\n"
+        "# METHOD (in order of preference)\n"
+        "\n"
+        "1. **Redistribute**: move the break point between L1 and L2 so that L1 ≤ L2.\n"
+        "2. **Rephrase slightly**: use synonyms or equivalent constructions to shorten L1 or lengthen L2. "
+        "Meaning MUST remain identical.\n"
+        "3. **Merge**: if total text fits on 1 line (≤ ";
     prompt += figures.maxChars;
     prompt += " chars), merge into L1 only.\n"
               "\n"
@@ -186,7 +194,9 @@ std::string translatePrompt(const RewritePrompts::Figures& figures) {
               "\n"
               "# CONTEXT USAGE\n"
               "\n"
-              "Context subtitles (marked \"do not modify\") are provided for continuity. Use them to maintain consistency of pronouns, formal/informal address, language register, character names, and narrative flow. Do NOT translate or return context subtitles.\n"
+              "Context subtitles (marked \"do not modify\") are provided for continuity. Use them to "
+              "maintain consistency of pronouns, formal/informal address, language register, character "
+              "names, and narrative flow. Do NOT translate or return context subtitles.\n"
               "\n"
               "# TRANSLATION RULES\n"
               "\n"
@@ -195,7 +205,8 @@ std::string translatePrompt(const RewritePrompts::Figures& figures) {
     prompt += figures.target;
     prompt += ".\n"
               "3. Keep the language register (formal/informal/slang).\n"
-              "4. If the original is dense, you MAY condense during translation to respect reading speed constraints.\n"
+              "4. If the original is dense, you MAY condense during translation to respect reading speed "
+              "constraints.\n"
               "\n"
               "# SUBTITLE CONSTRAINTS (NON-NEGOTIABLE)\n"
               "\n"
@@ -223,12 +234,18 @@ std::string translatePrompt(const RewritePrompts::Figures& figures) {
 
 std::string RewritePrompts::systemPrompt(RewriteMode mode, const Figures& figures) {
     switch (mode) {
-    case RewriteMode::fix: return fixPrompt(figures);
-    case RewriteMode::condense: return condensePrompt(figures);
-    case RewriteMode::rebalance: return rebalancePrompt(figures);
-    case RewriteMode::antiPyramidal: return antiPyramidalPrompt(figures);
-    case RewriteMode::translate: return translatePrompt(figures);
-    case RewriteMode::spellCheck: break;
+    case RewriteMode::fix:
+        return fixPrompt(figures);
+    case RewriteMode::condense:
+        return condensePrompt(figures);
+    case RewriteMode::rebalance:
+        return rebalancePrompt(figures);
+    case RewriteMode::antiPyramidal:
+        return antiPyramidalPrompt(figures);
+    case RewriteMode::translate:
+        return translatePrompt(figures);
+    case RewriteMode::spellCheck:
+        break;
     }
     return {};
 }

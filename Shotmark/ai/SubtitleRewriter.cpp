@@ -51,7 +51,9 @@ SubtitleEntry withProposal(const SubtitleEntry& entry, const std::string& line1,
     return copy;
 }
 
-std::string quoted(const std::string& label, const std::string& text) { return label + ":\"" + text + "\""; }
+std::string quoted(const std::string& label, const std::string& text) {
+    return label + ":\"" + text + "\"";
+}
 
 } // namespace
 
@@ -74,7 +76,8 @@ std::string SubtitleRewriter::formatEntry(const SubtitleEntry& entry) {
     const auto line1 = entry.line1();
     const auto line2 = entry.line2();
 
-    std::string tags = "duree=" + PromptNumber::fixed(duration, 2) + "s cps=" + PromptNumber::fixed(speed, 1) +
+    std::string tags = "duree=" + PromptNumber::fixed(duration, 2) +
+                       "s cps=" + PromptNumber::fixed(speed, 1) +
                        " L1=" + std::to_string(Platform::Text::graphemeCount(line1)) + "chars";
     if (!line2.empty()) tags += " L2=" + std::to_string(Platform::Text::graphemeCount(line2)) + "chars";
     if (entry.isItalic) tags += " italic";
@@ -95,22 +98,29 @@ bool SubtitleRewriter::listsFindings(Mode mode) {
 
 std::string SubtitleRewriter::headerLine(Mode mode) {
     switch (mode) {
-    case Mode::fix: return "--- Sous-titres a verifier et corriger ---";
-    case Mode::condense: return "--- Sous-titres a condenser ---";
-    case Mode::rebalance: return "--- Groupe a reequilibrer (meme scene, meme locuteur) ---";
-    case Mode::antiPyramidal: return "--- Sous-titres anti-pyramidaux a corriger ---";
-    case Mode::spellCheck: return "--- Sous-titres a verifier (orthographe/grammaire) ---";
-    case Mode::translate: return "--- Subtitles to translate ---";
+    case Mode::fix:
+        return "--- Sous-titres a verifier et corriger ---";
+    case Mode::condense:
+        return "--- Sous-titres a condenser ---";
+    case Mode::rebalance:
+        return "--- Groupe a reequilibrer (meme scene, meme locuteur) ---";
+    case Mode::antiPyramidal:
+        return "--- Sous-titres anti-pyramidaux a corriger ---";
+    case Mode::spellCheck:
+        return "--- Sous-titres a verifier (orthographe/grammaire) ---";
+    case Mode::translate:
+        return "--- Subtitles to translate ---";
     }
     return {};
 }
 
 std::string SubtitleRewriter::userMessage(const std::vector<SubtitleEntry>& entries,
-                                          const std::vector<SubtitleEntry>& context, const ATAAProfile& profile,
-                                          Mode mode) const {
+                                          const std::vector<SubtitleEntry>& context,
+                                          const ATAAProfile& profile, Mode mode) const {
     std::vector<std::string> lines;
     if (!context.empty()) {
-        const auto shown = std::min(context.size(), mode == Mode::translate ? translationContextSize : contextSize);
+        const auto shown =
+            std::min(context.size(), mode == Mode::translate ? translationContextSize : contextSize);
         lines.push_back("--- Contexte (ne pas modifier) ---");
         for (auto it = context.end() - static_cast<std::ptrdiff_t>(shown); it != context.end(); ++it) {
             lines.push_back(subtitleLine(*it));
@@ -121,10 +131,12 @@ std::string SubtitleRewriter::userMessage(const std::vector<SubtitleEntry>& entr
     for (const auto& entry : entries) {
         lines.push_back(subtitleLine(entry));
         if (!listsFindings(mode)) continue;
-        for (const auto& message : norms_.soloFindingMessages(entry, profile)) lines.push_back("  \u26A0 " + message);
+        for (const auto& message : norms_.soloFindingMessages(entry, profile))
+            lines.push_back("  \u26A0 " + message);
     }
     std::string message;
-    for (std::size_t i = 0; i < lines.size(); ++i) message += (i == 0 ? "" : "\n") + lines[i];
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        message += (i == 0 ? "" : "\n") + lines[i];
     return message;
 }
 
@@ -134,7 +146,8 @@ std::vector<RewriteSuggestion> SubtitleRewriter::parseSuggestions(std::string_vi
                                                                   bool keepUnchanged) const {
     // With duplicate ids (never made by the document) a row goes to the first subtitle of that id.
     std::map<std::string, const SubtitleEntry*> entriesById;
-    for (const auto& entry : entries) entriesById.emplace(entry.id.string(), &entry);
+    for (const auto& entry : entries)
+        entriesById.emplace(entry.id.string(), &entry);
 
     std::vector<RewriteSuggestion> suggestions;
     for (auto line : AIReplyLines::objectLines(reply)) {

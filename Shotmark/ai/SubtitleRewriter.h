@@ -31,11 +31,13 @@ public:
     static std::string formatEntry(const SubtitleEntry& entry);
     // The subtitles to rewrite after the last few context subtitles, with the validator's warnings
     // in the modes that fix norm issues.
-    std::string userMessage(const std::vector<SubtitleEntry>& entries, const std::vector<SubtitleEntry>& context,
-                            const ATAAProfile& profile, Mode mode) const;
+    std::string userMessage(const std::vector<SubtitleEntry>& entries,
+                            const std::vector<SubtitleEntry>& context, const ATAAProfile& profile,
+                            Mode mode) const;
     // One proposal per usable reply row naming a subtitle of `entries`, in the reply's order.
     // Rows that repeat the current text are dropped unless `keepUnchanged`.
-    std::vector<RewriteSuggestion> parseSuggestions(std::string_view reply, const std::vector<SubtitleEntry>& entries,
+    std::vector<RewriteSuggestion> parseSuggestions(std::string_view reply,
+                                                    const std::vector<SubtitleEntry>& entries,
                                                     const ATAAProfile& profile, bool keepUnchanged) const;
 
 private:

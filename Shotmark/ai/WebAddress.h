@@ -11,7 +11,8 @@ class WebAddress {
 public:
     // `base` with `component` appended to its path, exactly one "/" between them; none when `base`
     // is not an absolute http or https address with a host.
-    static std::optional<std::string> appendingPathComponent(std::string_view base, std::string_view component);
+    static std::optional<std::string> appendingPathComponent(std::string_view base,
+                                                             std::string_view component);
 };
 
 } // namespace Shotmark

@@ -19,7 +19,8 @@ protected:
 };
 
 TEST(AIProviderKindTest, RawValuesRoundTripAndUnknownValuesAreRejected) {
-    const std::vector<std::string> expected{"anthropic", "openai", "mistral", "groq", "openrouter", "ollama", "custom"};
+    const std::vector<std::string> expected{"anthropic",  "openai", "mistral", "groq",
+                                            "openrouter", "ollama", "custom"};
     ASSERT_EQ(allAIProviderKinds.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(rawValue(allAIProviderKinds[i]), expected[i]);
@@ -71,11 +72,13 @@ TEST_F(AIProviderConfigTest, NothingStoredGivesTheDefaultConfiguration) {
 }
 
 TEST_F(AIProviderConfigTest, SaveAndLoadRoundTrip) {
-    const AIProviderConfig config{AIProviderKind::ollama, "http://127.0.0.1:11434", "llama3.1", "qwen2.5:14b"};
+    const AIProviderConfig config{AIProviderKind::ollama, "http://127.0.0.1:11434", "llama3.1",
+                                  "qwen2.5:14b"};
     config.save(defaults);
     EXPECT_EQ(AIProviderConfig::load(defaults), config);
-    EXPECT_EQ(*defaults.value(AIProviderConfig::defaultsKey),
-              nlohmann::json::parse(R"({"kind":"ollama","baseURL":"http://127.0.0.1:11434","modelID":"llama3.1",
+    EXPECT_EQ(
+        *defaults.value(AIProviderConfig::defaultsKey),
+        nlohmann::json::parse(R"({"kind":"ollama","baseURL":"http://127.0.0.1:11434","modelID":"llama3.1",
                                        "customModelID":"qwen2.5:14b"})"));
 }
 
@@ -107,10 +110,8 @@ TEST(AIProviderConfigModelTest, EffectiveModelTakesTheTypedModelOnlyForLocalAndC
         std::string expected;
     };
     const std::vector<Case> cases{
-        {AIProviderKind::custom, "", "catalogue"},
-        {AIProviderKind::custom, "typed", "typed"},
-        {AIProviderKind::ollama, "typed", "typed"},
-        {AIProviderKind::openai, "typed", "catalogue"},
+        {AIProviderKind::custom, "", "catalogue"},         {AIProviderKind::custom, "typed", "typed"},
+        {AIProviderKind::ollama, "typed", "typed"},        {AIProviderKind::openai, "typed", "catalogue"},
         {AIProviderKind::anthropic, "typed", "catalogue"},
     };
     for (const auto& c : cases) {
@@ -135,25 +136,32 @@ TEST(AIProviderErrorTest, DescriptionsNameTheirKeyAndValues) {
         {AIProviderError::httpError(503, "bad"), {"ai.error.unavailable", {}, {}}},
         {AIProviderError::httpError(404, ""), {"ai.error.generic %lld %@", {"404", ""}, {}}},
         {AIProviderError::httpError(0, "x"), {"ai.error.generic %lld %@", {"0", "x"}, {}}},
-        {AIProviderError::httpError(400, longBody), {"ai.error.generic %lld %@", {"400", std::string(120, 'x')}, {}}},
-        {AIProviderError::decodingError("URL invalide : "), {"ai.error.decoding %@", {"URL invalide : "}, {}}},
-        {AIProviderError::networkError("curl error (7): "), {"ai.error.network %@", {"curl error (7): "}, {}}},
+        {AIProviderError::httpError(400, longBody),
+         {"ai.error.generic %lld %@", {"400", std::string(120, 'x')}, {}}},
+        {AIProviderError::decodingError("URL invalide : "),
+         {"ai.error.decoding %@", {"URL invalide : "}, {}}},
+        {AIProviderError::networkError("curl error (7): "),
+         {"ai.error.network %@", {"curl error (7): "}, {}}},
         {AIProviderError::noAPIKey(), {"ai.error.noAPIKey", {}, {}}},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.error.errorDescription(), c.expected) << c.expected.key;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.error.errorDescription(), c.expected) << c.expected.key;
 }
 
 TEST(AIProviderErrorTest, BodyIsCutAtCharactersNotBytes) {
     std::string body;
-    for (int i = 0; i < 130; ++i) body += "é";
+    for (int i = 0; i < 130; ++i)
+        body += "é";
     const auto description = AIProviderError::httpError(418, body).errorDescription();
     EXPECT_EQ(description.arguments.at(1), body.substr(0, 240));
 }
 
 TEST(AIProviderErrorTest, OnlyNetworkFailuresAndTransientStatusesAreRetried) {
     EXPECT_TRUE(AIProviderError::networkError("").isRetryable());
-    for (int status : {429, 500, 502, 503}) EXPECT_TRUE(AIProviderError::httpError(status, "").isRetryable());
-    for (int status : {0, 401, 403, 404, 501, 504}) EXPECT_FALSE(AIProviderError::httpError(status, "").isRetryable());
+    for (int status : {429, 500, 502, 503})
+        EXPECT_TRUE(AIProviderError::httpError(status, "").isRetryable());
+    for (int status : {0, 401, 403, 404, 501, 504})
+        EXPECT_FALSE(AIProviderError::httpError(status, "").isRetryable());
     EXPECT_FALSE(AIProviderError::noAPIKey().isRetryable());
     EXPECT_FALSE(AIProviderError::decodingError("x").isRetryable());
 }

@@ -40,13 +40,14 @@ TEST_F(AIProviderTest, MessagesRouteSendsPathHeadersAndBody) {
     EXPECT_EQ(*request.header("anthropic-version"), "2023-06-01");
     EXPECT_EQ(*request.header("x-api-key"), "sk-ant");
     EXPECT_EQ(request.header("authorization"), nullptr);
-    EXPECT_EQ(nlohmann::json::parse(request.body), nlohmann::json::parse(R"({"model":"model-1","max_tokens":4096,
+    EXPECT_EQ(nlohmann::json::parse(request.body),
+              nlohmann::json::parse(R"({"model":"model-1","max_tokens":4096,
         "messages":[{"role":"user","content":"Corrige ceci"}],"system":"Tu es relecteur."})"));
 }
 
 TEST_F(AIProviderTest, ChatRouteOfEveryOtherKind) {
-    for (auto kind : {AIProviderKind::openai, AIProviderKind::mistral, AIProviderKind::groq, AIProviderKind::openrouter,
-                      AIProviderKind::custom}) {
+    for (auto kind : {AIProviderKind::openai, AIProviderKind::mistral, AIProviderKind::groq,
+                      AIProviderKind::openrouter, AIProviderKind::custom}) {
         SCOPED_TRACE(std::string(rawValue(kind)));
         AITestSupport::AIProviderRig kindRig;
         kindRig.useProvider(kind, "key-" + std::string(rawValue(kind)));
@@ -60,7 +61,8 @@ TEST_F(AIProviderTest, ChatRouteOfEveryOtherKind) {
         EXPECT_EQ(sent[0].target, "/v1/chat/completions");
         EXPECT_EQ(*sent[0].header("authorization"), "Bearer key-" + std::string(rawValue(kind)));
         EXPECT_EQ(sent[0].header("x-api-key"), nullptr);
-        EXPECT_EQ(nlohmann::json::parse(sent[0].body), nlohmann::json::parse(R"({"model":"model-1","max_tokens":8192,
+        EXPECT_EQ(nlohmann::json::parse(sent[0].body),
+                  nlohmann::json::parse(R"({"model":"model-1","max_tokens":8192,
             "messages":[{"role":"system","content":"System"},{"role":"user","content":"User"}]})"));
     }
 }
@@ -74,7 +76,8 @@ TEST_F(AIProviderTest, LocalServerNeedsNoKeyAndSendsTheTypedModel) {
     const auto& request = onlyRequest();
     EXPECT_EQ(request.target, "/v1/chat/completions");
     EXPECT_EQ(request.header("authorization"), nullptr);
-    EXPECT_EQ(nlohmann::json::parse(request.body), nlohmann::json::parse(R"({"model":"qwen2.5:14b","max_tokens":512,
+    EXPECT_EQ(nlohmann::json::parse(request.body),
+              nlohmann::json::parse(R"({"model":"qwen2.5:14b","max_tokens":512,
         "messages":[{"role":"user","content":"User"}]})"));
 }
 
@@ -83,7 +86,7 @@ TEST_F(AIProviderTest, BaseAddressPathAndTrailingSlashKeepOneSlash) {
     for (const std::string suffix : {"/", "/proxy/", "/proxy"}) {
         rig.server.enqueue(200, messagesReply);
         ASSERT_TRUE(rig.send({std::nullopt, "u", 1}, AIProviderConfig{AIProviderKind::anthropic,
-                                                                        rig.server.baseURL() + suffix, "m", ""})
+                                                                      rig.server.baseURL() + suffix, "m", ""})
                         .ok());
     }
     const auto sent = rig.server.requests();
@@ -107,7 +110,8 @@ TEST_F(AIProviderTest, SystemPromptAbsentOrEmpty) {
 TEST_F(AIProviderTest, InvalidBaseAddressSendsNothing) {
     rig.useProvider(AIProviderKind::custom, "k");
     for (const std::string base : {"", "not a url", "localhost:11434", "ftp://127.0.0.1/"}) {
-        auto text = rig.send({std::nullopt, "u", 16}, AIProviderConfig{AIProviderKind::custom, base, "m", ""});
+        auto text =
+            rig.send({std::nullopt, "u", 16}, AIProviderConfig{AIProviderKind::custom, base, "m", ""});
         ASSERT_FALSE(text.ok());
         EXPECT_EQ(text.error(), AIProviderError::decodingError("URL invalide : " + base));
     }
@@ -168,8 +172,8 @@ TEST_F(AIProviderTest, PlainTextErrorBodyIsTheMessage) {
 
 TEST_F(AIProviderTest, ClosedPortFailsAfterThreeAttempts) {
     rig.useProvider(AIProviderKind::openai, "k");
-    const AIProviderConfig config{AIProviderKind::openai,
-                                  "http://127.0.0.1:" + std::to_string(FakeHttpServer::closedPort()), "m", ""};
+    const AIProviderConfig config{
+        AIProviderKind::openai, "http://127.0.0.1:" + std::to_string(FakeHttpServer::closedPort()), "m", ""};
     auto text = rig.send({std::nullopt, "u", 16}, config);
     ASSERT_FALSE(text.ok());
     EXPECT_EQ(text.error(), AIProviderError::networkError("curl error (7): "));
@@ -183,11 +187,14 @@ TEST_F(AIProviderTest, RepliesAreReadByRoute) {
         std::optional<std::string> text; // none: the no-text failure
     };
     const std::vector<Case> cases{
-        {AIProviderKind::anthropic, R"({"content":[{"type":"tool_use"},{"type":"text","text":"second"}]})", "second"},
-        {AIProviderKind::anthropic, R"({"content":[{"type":"text"},{"type":"text","text":"later"}]})", std::nullopt},
+        {AIProviderKind::anthropic, R"({"content":[{"type":"tool_use"},{"type":"text","text":"second"}]})",
+         "second"},
+        {AIProviderKind::anthropic, R"({"content":[{"type":"text"},{"type":"text","text":"later"}]})",
+         std::nullopt},
         {AIProviderKind::anthropic, R"({"content":[]})", std::nullopt},
         {AIProviderKind::openai, R"({"choices":[]})", std::nullopt},
-        {AIProviderKind::openai, R"({"choices":[{"message":{"content":""}},{"message":{"content":"b"}}]})", ""},
+        {AIProviderKind::openai, R"({"choices":[{"message":{"content":""}},{"message":{"content":"b"}}]})",
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);

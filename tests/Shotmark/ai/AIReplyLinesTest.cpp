@@ -24,7 +24,8 @@ TEST(AIReplyLinesTest, KeepsTrimmedLinesThatLookLikeOneObject) {
          {"{\"a\":1}", "{\"b\":2}", "{\"c\":3}", "{\"d\":4}", "{\"e\":5}", "{\"f\":6}"}},
         {"{\"x\":\"\xff\"}\n\xe2\x80{\"y\":1}\n{\"z\":\"\xc3", {"{\"x\":\"\xff\"}"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(AIReplyLines::objectLines(c.reply), c.lines) << c.reply;
+    for (const auto& c : cases)
+        EXPECT_EQ(AIReplyLines::objectLines(c.reply), c.lines) << c.reply;
 }
 
 } // namespace

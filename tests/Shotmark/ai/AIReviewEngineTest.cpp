@@ -15,7 +15,8 @@ using namespace Shotmark;
 
 namespace {
 
-SubtitleEntry subtitle(std::int64_t position, std::vector<std::string> lines, bool dialog = false, bool italic = false) {
+SubtitleEntry subtitle(std::int64_t position, std::vector<std::string> lines, bool dialog = false,
+                       bool italic = false) {
     SubtitleEntry entry;
     entry.position = position;
     entry.timeStart = static_cast<double>(position);
@@ -28,7 +29,8 @@ SubtitleEntry subtitle(std::int64_t position, std::vector<std::string> lines, bo
 
 std::vector<SubtitleEntry> numbered(std::size_t count) {
     std::vector<SubtitleEntry> entries;
-    for (std::size_t i = 1; i <= count; ++i) entries.push_back(subtitle(static_cast<std::int64_t>(i), {"Ligne"}));
+    for (std::size_t i = 1; i <= count; ++i)
+        entries.push_back(subtitle(static_cast<std::int64_t>(i), {"Ligne"}));
     return entries;
 }
 
@@ -43,7 +45,8 @@ class AIReviewEngineTest : public ::testing::Test {
 protected:
     using Outcome = Platform::Result<std::vector<AIReviewIssue>, AIProviderError>;
 
-    Outcome review(std::vector<SubtitleEntry> entries, std::optional<ATAAProfile> profile = ATAAProfile::cinemaFR()) {
+    Outcome review(std::vector<SubtitleEntry> entries,
+                   std::optional<ATAAProfile> profile = ATAAProfile::cinemaFR()) {
         std::optional<Outcome> outcome;
         engine.review(
             std::move(entries), std::move(profile), std::nullopt,
@@ -71,32 +74,35 @@ TEST_F(AIReviewEngineTest, UserMessageListsEachSubtitleWithItsCounts) {
         subtitle(15, {}, true, true),
         subtitle(16, {"un", "deux", "trois"}),
     };
-    EXPECT_EQ(AIReviewEngine::userMessage(batch), "--- Sous-titres à réviser ---\n"
-                                                  "#12 [dialogue] (L1:18c L2:22c) Tu viens ce soir ? | Je ne sais pas encore.\n"
-                                                  "#13 (24c) Une seule ligne de texte\n"
-                                                  "#14 [italique] (10c) Caf\u00E9 cre\u0300me\n"
-                                                  "#15 [dialogue] [italique] (0c) \n"
-                                                  "#16 (L1:2c L2:4c) un | deux");
+    EXPECT_EQ(AIReviewEngine::userMessage(batch),
+              "--- Sous-titres à réviser ---\n"
+              "#12 [dialogue] (L1:18c L2:22c) Tu viens ce soir ? | Je ne sais pas encore.\n"
+              "#13 (24c) Une seule ligne de texte\n"
+              "#14 [italique] (10c) Caf\u00E9 cre\u0300me\n"
+              "#15 [dialogue] [italique] (0c) \n"
+              "#16 (L1:2c L2:4c) un | deux");
 }
 
 TEST_F(AIReviewEngineTest, SystemPromptInFrenchHasNoLanguageInstruction) {
     ATAAProfile profile;
     profile.name = "Netflix";
     profile.maxCharsPerLine = 42;
-    EXPECT_EQ(engine.systemPrompt(profile),
-              "REVIEW Netflix 42\n\n# FORMAT DE RÉPONSE\n\nUNE ligne JSON par sous-titre problématique (jamais 2+ "
-              "lignes pour le même sous-titre) :\n{\"position\":<num>,\"type\":\"<catégorie principale>\","
-              "\"message\":\"<description>\",\"suggestion\":\"<correction complète ou null>\"}\n\nPour le champ "
-              "\"suggestion\" : donne le texte corrigé complet du sous-titre. Si le sous-titre a deux lignes, "
-              "sépare-les par \" | \" (espace pipe espace). Exemple : \"Première ligne | Deuxième ligne\". "
-              "IMPORTANT : la coupure \" | \" doit tomber sur une frontière syntaxique naturelle. Rappel : chaque "
-              "ligne ≤ 42 caractères.\n\nPas de commentaire, pas d'explication, pas de résumé.\nSi aucun problème "
-              "n'est détecté, ne renvoie RIEN (réponse vide).");
+    EXPECT_EQ(
+        engine.systemPrompt(profile),
+        "REVIEW Netflix 42\n\n# FORMAT DE RÉPONSE\n\nUNE ligne JSON par sous-titre problématique (jamais 2+ "
+        "lignes pour le même sous-titre) :\n{\"position\":<num>,\"type\":\"<catégorie principale>\","
+        "\"message\":\"<description>\",\"suggestion\":\"<correction complète ou null>\"}\n\nPour le champ "
+        "\"suggestion\" : donne le texte corrigé complet du sous-titre. Si le sous-titre a deux lignes, "
+        "sépare-les par \" | \" (espace pipe espace). Exemple : \"Première ligne | Deuxième ligne\". "
+        "IMPORTANT : la coupure \" | \" doit tomber sur une frontière syntaxique naturelle. Rappel : chaque "
+        "ligne ≤ 42 caractères.\n\nPas de commentaire, pas d'explication, pas de résumé.\nSi aucun problème "
+        "n'est détecté, ne renvoie RIEN (réponse vide).");
 }
 
 TEST_F(AIReviewEngineTest, OtherInterfaceLanguagesNameTheLanguageOfTheMessages) {
-    const std::string instruction = "\n\nIMPORTANT: Write ALL \"message\" values in %. The \"suggestion\" field must "
-                                    "remain in the subtitle's original language.";
+    const std::string instruction =
+        "\n\nIMPORTANT: Write ALL \"message\" values in %. The \"suggestion\" field must "
+        "remain in the subtitle's original language.";
     const std::vector<std::pair<std::string, std::string>> cases{
         {"de_DE", "Deutsch"}, {"en_US", "English"}, {"es", "español"}, {"", "English"}, {"zz_ZZ", "English"}};
     for (const auto& [locale, name] : cases) {
@@ -117,7 +123,8 @@ TEST_F(AIReviewEngineTest, ReplyRowsBecomeIssuesOfTheirSubtitles) {
         "{\"position\":12,\"type\":\"Orthographe\",\"message\":\"capitale\"}\n"
         "{\"position\":12,\"type\":\"orthographe\",\"message\":\"faute\",\"suggestion\":\"Bonjour | toi\"}\n"
         "{\"position\":12,\"type\":\"style\",\"message\":\"second row for 12\"}\n"
-        "\u00A0\t{\"position\":13,\"type\":\"coherence\",\"message\":\"sans suggestion\",\"suggestion\":null}\u2028"
+        "\u00A0\t{\"position\":13,\"type\":\"coherence\",\"message\":\"sans "
+        "suggestion\",\"suggestion\":null}\u2028"
         "{\"position\":14,\"type\":\"registre\",\"message\":\"texte\",\"suggestion\":\"null\"}\r\n"
         "{\"position\":99,\"type\":\"style\",\"message\":\"autre lot\"}\n"
         "{\"position\":11,\"type\":\"style\"}\n"
@@ -192,7 +199,8 @@ TEST_F(AIReviewEngineTest, FailedBatchAmongFindingsGivesPartialResults) {
     ASSERT_EQ(outcome->size(), 2u);
     EXPECT_EQ((*outcome)[1].position, 120);
     ASSERT_EQ(progress.size(), 4u);
-    EXPECT_EQ(progress.back(), (ProgressCall{3, 3, "\u26A0 1 lot(s) \u00E9chou\u00E9(s) \u2014 r\u00E9sultats partiels"}));
+    EXPECT_EQ(progress.back(),
+              (ProgressCall{3, 3, "\u26A0 1 lot(s) \u00E9chou\u00E9(s) \u2014 r\u00E9sultats partiels"}));
 }
 
 TEST_F(AIReviewEngineTest, FailureWithNothingFoundEndsWithTheLastError) {
@@ -216,16 +224,19 @@ TEST_F(AIReviewEngineTest, DefaultsAreCinemaFRAndTheSavedConfiguration) {
 TEST(AIReviewEngineRoundTripTest, ReviewThroughTheProviderSurvivesAProjectSaveAndReload) {
     AITestSupport::AIProviderRig rig;
     rig.useProvider(AIProviderKind::anthropic, "sk-ant");
-    const std::string row = "{\"position\":2,\"type\":\"grammaire\",\"message\":\"accord\",\"suggestion\":\"Ils sont | là\"}";
-    rig.server.enqueue(200, nlohmann::json{{"content", {{{"type", "text"}, {"text", "```\n" + row + "\n```"}}}}}.dump());
+    const std::string row =
+        "{\"position\":2,\"type\":\"grammaire\",\"message\":\"accord\",\"suggestion\":\"Ils sont | là\"}";
+    rig.server.enqueue(
+        200, nlohmann::json{{"content", {{{"type", "text"}, {"text", "```\n" + row + "\n```"}}}}}.dump());
 
     SubtitleProject project;
     project.setEntries({subtitle(1, {"Bonjour"}), subtitle(2, {"Ils est", "là"})});
     AITestSupport::FakeNorms norms;
     AIReviewEngine engine{rig.provider, norms, rig.defaults, "fr_FR"};
     std::optional<Platform::Result<std::vector<AIReviewIssue>, AIProviderError>> outcome;
-    engine.review(project.entries(), project.ataaProfile(), std::nullopt, [](auto, auto, const auto&) {},
-                  [&](auto result) { outcome = std::move(result); });
+    engine.review(
+        project.entries(), project.ataaProfile(), std::nullopt, [](auto, auto, const auto&) {},
+        [&](auto result) { outcome = std::move(result); });
     ASSERT_TRUE(Platform::MainQueue::drainUntil([&] { return outcome.has_value(); }, 30));
     ASSERT_TRUE(outcome->ok());
 
@@ -236,7 +247,8 @@ TEST(AIReviewEngineRoundTripTest, ReviewThroughTheProviderSurvivesAProjectSaveAn
 
     const auto issues = outcome->value();
     ASSERT_EQ(issues.size(), 1u);
-    project.setAiReviewResults(AIReviewResults{issues, Platform::Date::fromUnixSeconds(1'800'000'000.25), {issues[0].id}});
+    project.setAiReviewResults(
+        AIReviewResults{issues, Platform::Date::fromUnixSeconds(1'800'000'000.25), {issues[0].id}});
     const auto file = rig.folder / "review.shotmark";
     ASSERT_TRUE(project.save(file, SubtitleStyleProfile{}).ok());
 

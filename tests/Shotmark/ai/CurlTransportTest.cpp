@@ -21,7 +21,9 @@ protected:
         return post;
     }
 
-    Platform::Result<HttpReply, AIProviderError> perform(const HttpPost& post) const { return transport.post(post, {}); }
+    Platform::Result<HttpReply, AIProviderError> perform(const HttpPost& post) const {
+        return transport.post(post, {});
+    }
 
     FakeHttpServer server;
     CurlTransport transport;
@@ -61,7 +63,8 @@ TEST_F(CurlTransportTest, RepliesKeepTheirBodyAndStatus) {
         int status;
         std::string body;
     };
-    const std::vector<Case> cases{{200, "{\"x\":1}\n"}, {204, ""}, {404, "not here"}, {503, "{\"error\":{}}"}};
+    const std::vector<Case> cases{
+        {200, "{\"x\":1}\n"}, {204, ""}, {404, "not here"}, {503, "{\"error\":{}}"}};
     for (const auto& c : cases) {
         server.enqueue(c.status, c.body);
         auto reply = perform(postTo("/"));
@@ -88,7 +91,8 @@ TEST_F(CurlTransportTest, ClosedPortIsANetworkErrorWithTheClientCode) {
 }
 
 TEST_F(CurlTransportTest, TransferCutAfterTheStatusIsANetworkError) {
-    server.enqueue(FakeHttpServer::Response{0, "", {}, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"partial"});
+    server.enqueue(
+        FakeHttpServer::Response{0, "", {}, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"partial"});
     auto reply = perform(postTo("/"));
     ASSERT_FALSE(reply.ok());
     EXPECT_EQ(reply.error(), AIProviderError::networkError("curl error (18): "));

@@ -1,5 +1,5 @@
-#include "Shotmark/ai/AIReviewEngine.h"
 #include "Shotmark/ai/LanguagePackNorms.h"
+#include "Shotmark/ai/AIReviewEngine.h"
 #include "Shotmark/ai/SubtitleRewriter.h"
 
 #include "Shotmark/norms/languages/SubtitleLanguagePack.h"
@@ -31,14 +31,16 @@ TEST_F(LanguagePackNormsTest, PromptsComeFromThePackOfTheProfilesLanguage) {
     const auto& german = languagePack("de");
     const auto translate = rewriter.systemPrompt(RewriteMode::translate, profile);
     EXPECT_NE(translate.find("into " + std::string(german.displayName()) + ".\n"), std::string::npos);
-    EXPECT_NE(translate.find("\n\n" + german.formattingRules(profile) + "\n\n# RESPONSE FORMAT"), std::string::npos);
+    EXPECT_NE(translate.find("\n\n" + german.formattingRules(profile) + "\n\n# RESPONSE FORMAT"),
+              std::string::npos);
     EXPECT_EQ(rewriter.systemPrompt(RewriteMode::spellCheck, profile), german.spellCheckPrompt(profile));
 
     TestSupport::TempDir folder;
     Platform::Defaults defaults{folder / "defaults.json"};
     AITestSupport::ScriptedTextSender sender;
     const AIReviewEngine engine{sender, norms, defaults, "fr_FR"};
-    EXPECT_TRUE(engine.systemPrompt(profile).starts_with(german.reviewSystemPrompt(profile) + "\n\n# FORMAT DE RÉPONSE"));
+    EXPECT_TRUE(engine.systemPrompt(profile).starts_with(german.reviewSystemPrompt(profile) +
+                                                         "\n\n# FORMAT DE RÉPONSE"));
 }
 
 TEST_F(LanguagePackNormsTest, FixModeListsTheValidatorsFindingsOnTheSubtitleAlone) {
@@ -47,14 +49,16 @@ TEST_F(LanguagePackNormsTest, FixModeListsTheValidatorsFindingsOnTheSubtitleAlon
     const auto warnings = norms.soloFindingMessages(tooLong, profile);
     ASSERT_GE(warnings.size(), 2u); // too long a line, too fast, too short
     std::string expected;
-    for (const auto& warning : warnings) expected += "\n  \u26A0 " + warning;
+    for (const auto& warning : warnings)
+        expected += "\n  \u26A0 " + warning;
     EXPECT_TRUE(message.ends_with(expected)) << message;
 }
 
 TEST_F(LanguagePackNormsTest, ProposalsPassThroughTheFixer) {
     const auto entry = timedSubtitle(0, 4, {"Bonjour"});
     const std::string longLine = "Je ne sais vraiment pas pourquoi tu es venu ici ce soir avec eux";
-    const std::string reply = "{\"id\":\"" + entry.id.string() + "\",\"line1\":\"" + longLine + "\",\"line2\":\"\"}";
+    const std::string reply =
+        "{\"id\":\"" + entry.id.string() + "\",\"line1\":\"" + longLine + "\",\"line2\":\"\"}";
     const auto suggestions = rewriter.parseSuggestions(reply, {entry}, profile, false);
     ASSERT_EQ(suggestions.size(), 1u);
     EXPECT_FALSE(suggestions[0].line2.empty());

@@ -1,5 +1,5 @@
-#include "Shotmark/ai/AIKeyStore.h"
 #include "Shotmark/ai/LibsecretStore.h"
+#include "Shotmark/ai/AIKeyStore.h"
 
 #include "Platform/Defaults.h"
 #include "tests/support/TempDir.h"
@@ -16,7 +16,8 @@ namespace {
 class LibsecretStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("SHOTMARK_PRIVATE_KEYRING")) GTEST_SKIP() << "no private Secret Service could be started";
+        if (!std::getenv("SHOTMARK_PRIVATE_KEYRING"))
+            GTEST_SKIP() << "no private Secret Service could be started";
     }
 
     LibsecretStore store;

@@ -10,7 +10,9 @@ namespace AITestSupport {
 
 using namespace Shotmark;
 
-AIProviderRig::AIProviderRig() { Platform::MainQueue::markMainThread(); }
+AIProviderRig::AIProviderRig() {
+    Platform::MainQueue::markMainThread();
+}
 
 void AIProviderRig::useProvider(AIProviderKind kind, const std::string& key, const std::string& model) {
     defaults.set(AIRouteChooser::showAIToolsKey, true);

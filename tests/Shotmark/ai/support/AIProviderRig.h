@@ -24,10 +24,11 @@ struct AIProviderRig {
     AIProviderRig();
 
     // Configures `kind` at the fake server with the AI tools on; `key` empty stores none.
-    void useProvider(Shotmark::AIProviderKind kind, const std::string& key, const std::string& model = "model-1");
+    void useProvider(Shotmark::AIProviderKind kind, const std::string& key,
+                     const std::string& model = "model-1");
     // Sends and runs the main queue until the completion came.
-    Platform::Result<std::string, Shotmark::AIProviderError> send(Shotmark::AIPrompt prompt,
-                                                                  std::optional<Shotmark::AIProviderConfig> config = {});
+    Platform::Result<std::string, Shotmark::AIProviderError>
+    send(Shotmark::AIPrompt prompt, std::optional<Shotmark::AIProviderConfig> config = {});
 
     FakeHttpServer server;
     TestSupport::TempDir folder;

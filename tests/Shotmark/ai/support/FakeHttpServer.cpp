@@ -16,13 +16,16 @@ namespace AITestSupport {
 namespace {
 
 std::string lowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -33,7 +36,8 @@ int loopbackSocket() {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) throw std::runtime_error("bind failed");
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("bind failed");
     return fd;
 }
 
@@ -96,19 +100,24 @@ FakeHttpServer::Request parseRequest(const std::string& head, std::string body) 
             request.version = line.substr(space2 + 1);
             first = false;
         } else if (auto colon = line.find(':'); colon != std::string::npos) {
-            request.headers.emplace_back(lowerCase(line.substr(0, colon)), std::string(trimmed(line.substr(colon + 1))));
+            request.headers.emplace_back(lowerCase(line.substr(0, colon)),
+                                         std::string(trimmed(line.substr(colon + 1))));
         }
         lineStart = lineEnd + 2;
     }
     return request;
 }
 
-std::string reasonPhrase(int status) { return status >= 200 && status < 300 ? "OK" : "Status"; }
+std::string reasonPhrase(int status) {
+    return status >= 200 && status < 300 ? "OK" : "Status";
+}
 
 std::string encode(const FakeHttpServer::Response& response) {
     if (!response.raw.empty()) return response.raw;
-    std::string bytes = "HTTP/1.1 " + std::to_string(response.status) + " " + reasonPhrase(response.status) + "\r\n";
-    for (const auto& [name, value] : response.headers) bytes += name + ": " + value + "\r\n";
+    std::string bytes =
+        "HTTP/1.1 " + std::to_string(response.status) + " " + reasonPhrase(response.status) + "\r\n";
+    for (const auto& [name, value] : response.headers)
+        bytes += name + ": " + value + "\r\n";
     bytes += "Content-Length: " + std::to_string(response.body.size()) + "\r\nConnection: close\r\n\r\n";
     return bytes + response.body;
 }
@@ -141,14 +150,18 @@ FakeHttpServer::~FakeHttpServer() {
     ::close(wakeWrite_);
 }
 
-std::string FakeHttpServer::baseURL() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string FakeHttpServer::baseURL() const {
+    return "http://127.0.0.1:" + std::to_string(port_);
+}
 
 void FakeHttpServer::enqueue(Response response) {
     std::lock_guard lock(mutex_);
     responses_.push_back(std::move(response));
 }
 
-void FakeHttpServer::enqueue(int status, std::string body) { enqueue(Response{status, std::move(body), {}, {}}); }
+void FakeHttpServer::enqueue(int status, std::string body) {
+    enqueue(Response{status, std::move(body), {}, {}});
+}
 
 std::vector<FakeHttpServer::Request> FakeHttpServer::requests() const {
     std::lock_guard lock(mutex_);

@@ -13,7 +13,8 @@ void ScriptedTextSender::send(Shotmark::AIPrompt prompt, std::optional<Shotmark:
         answer = std::move(answers.front());
         answers.pop_front();
     }
-    Platform::MainQueue::post([done = std::move(done), answer = std::move(answer)]() mutable { done(std::move(answer)); });
+    Platform::MainQueue::post(
+        [done = std::move(done), answer = std::move(answer)]() mutable { done(std::move(answer)); });
 }
 
 } // namespace AITestSupport

@@ -13,7 +13,8 @@ class ScriptedTextSender final : public Shotmark::AITextSender {
 public:
     using Answer = Platform::Result<std::string, Shotmark::AIProviderError>;
 
-    void send(Shotmark::AIPrompt prompt, std::optional<Shotmark::AIProviderConfig> config, Completion done) override;
+    void send(Shotmark::AIPrompt prompt, std::optional<Shotmark::AIProviderConfig> config,
+              Completion done) override;
 
     std::deque<Answer> answers;
     std::vector<Shotmark::AIPrompt> prompts;
