@@ -32,7 +32,8 @@ std::optional<std::string> percentDecoded(std::string_view text) {
 // Only local files: "file:///path"; other hosts and schemes are left out.
 std::optional<std::filesystem::path> localPath(std::string_view uri) {
     constexpr std::string_view prefix = "file://";
-    if (!uri.starts_with(prefix) || uri.size() <= prefix.size() || uri[prefix.size()] != '/') return std::nullopt;
+    if (!uri.starts_with(prefix) || uri.size() <= prefix.size() || uri[prefix.size()] != '/')
+        return std::nullopt;
     auto path = percentDecoded(uri.substr(prefix.size()));
     if (!path) return std::nullopt;
     return std::filesystem::path(*path);
@@ -63,9 +64,11 @@ std::vector<std::filesystem::path> DesktopRecentFiles::read(const std::filesyste
         const std::string visited = bookmark.attribute("visited").as_string();
         used.push_back({std::move(*path), std::max(modified, visited)});
     }
-    std::stable_sort(used.begin(), used.end(), [](const UsedFile& a, const UsedFile& b) { return a.lastUse > b.lastUse; });
+    std::stable_sort(used.begin(), used.end(),
+                     [](const UsedFile& a, const UsedFile& b) { return a.lastUse > b.lastUse; });
     std::vector<std::filesystem::path> paths;
-    for (auto& file : used) paths.push_back(std::move(file.path));
+    for (auto& file : used)
+        paths.push_back(std::move(file.path));
     return paths;
 }
 

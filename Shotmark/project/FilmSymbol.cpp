@@ -16,7 +16,8 @@ void FilmSymbol::paint(QPainter& painter, const QRectF& box, const QColor& color
     painter.drawRoundedRect(frame, side * 0.1, side * 0.1);
     const double band = frame.width() * 0.22;
     painter.drawLine(QPointF(frame.left() + band, frame.top()), QPointF(frame.left() + band, frame.bottom()));
-    painter.drawLine(QPointF(frame.right() - band, frame.top()), QPointF(frame.right() - band, frame.bottom()));
+    painter.drawLine(QPointF(frame.right() - band, frame.top()),
+                     QPointF(frame.right() - band, frame.bottom()));
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
     const double hole = band * 0.45;

@@ -1,10 +1,10 @@
 #include "Shotmark/project/RecentProjectRowView.h"
 
+#include "FramewrightCore/Typography.h"
 #include "Shotmark/project/FilmSymbol.h"
 #include "Shotmark/project/RecentProject.h"
 #include "Shotmark/project/RelativeDateText.h"
 #include "Shotmark/project/TypeScale.h"
-#include "FramewrightCore/Typography.h"
 #include "Shotmark/shell/Localizer.h"
 
 #include <QContextMenuEvent>
@@ -30,7 +30,9 @@ QColor white(double opacity) {
     return color;
 }
 
-QString localized(const char* key) { return QString::fromStdString(Localizer::text(key)); }
+QString localized(const char* key) {
+    return QString::fromStdString(Localizer::text(key));
+}
 
 } // namespace
 
@@ -43,7 +45,9 @@ RecentProjectRowView::RecentProjectRowView(const RecentProject& project, QWidget
 
 RecentProjectRowView::~RecentProjectRowView() = default;
 
-QSize RecentProjectRowView::sizeHint() const { return {400, static_cast<int>(tileSide + 2 * verticalMargin)}; }
+QSize RecentProjectRowView::sizeHint() const {
+    return {400, static_cast<int>(tileSide + 2 * verticalMargin)};
+}
 
 void RecentProjectRowView::setSelected(bool selected) {
     if (selected_ == selected) return;
@@ -63,12 +67,15 @@ QColor RecentProjectRowView::accent(double opacity) const {
     return color;
 }
 
-QString RecentProjectRowView::detailText() const { return QString::fromStdString(project_->directory) + trailingText(); }
+QString RecentProjectRowView::detailText() const {
+    return QString::fromStdString(project_->directory) + trailingText();
+}
 
 QString RecentProjectRowView::trailingText() const {
     if (!project_->exists) return separator + localized("welcome.notFound");
     if (!project_->date) return {};
-    const auto age = RelativeDateText::elapsed(*project_->date, Platform::Date::now(), QLocale().name().toStdString());
+    const auto age =
+        RelativeDateText::elapsed(*project_->date, Platform::Date::now(), QLocale().name().toStdString());
     return separator + QString::fromStdString(age);
 }
 
@@ -91,7 +98,8 @@ void RecentProjectRowView::paintEvent(QPaintEvent*) {
         painter.drawText(arrow, Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("→"));
         textRight -= 24;
     }
-    paintTexts(painter, QRectF(QPointF(tile.right() + spacing, verticalMargin), QPointF(textRight, area.bottom() - verticalMargin)));
+    paintTexts(painter, QRectF(QPointF(tile.right() + spacing, verticalMargin),
+                               QPointF(textRight, area.bottom() - verticalMargin)));
 }
 
 void RecentProjectRowView::paintTile(QPainter& painter, const QRectF& tile) const {
@@ -100,7 +108,8 @@ void RecentProjectRowView::paintTile(QPainter& painter, const QRectF& tile) cons
     painter.fillPath(shape, project_->exists ? accent(selected_ ? 0.30 : 0.12) : white(0.04));
     const QColor symbol = project_->exists ? accent(selected_ ? 1.0 : 0.7) : white(0.2);
     const double side = Typography::size15();
-    FilmSymbol::paint(painter, QRectF(tile.center() - QPointF(side / 2, side / 2), QSizeF(side, side)), symbol);
+    FilmSymbol::paint(painter, QRectF(tile.center() - QPointF(side / 2, side / 2), QSizeF(side, side)),
+                      symbol);
 }
 
 void RecentProjectRowView::paintTexts(QPainter& painter, const QRectF& area) const {
@@ -113,7 +122,8 @@ void RecentProjectRowView::paintTexts(QPainter& painter, const QRectF& area) con
 
     painter.setFont(nameFont);
     painter.setPen(project_->exists ? white(1.0) : white(0.35));
-    const QString name = nameMetrics.elidedText(QString::fromStdString(project_->name), Qt::ElideRight, area.width());
+    const QString name =
+        nameMetrics.elidedText(QString::fromStdString(project_->name), Qt::ElideRight, area.width());
     painter.drawText(QPointF(area.left(), y + nameMetrics.ascent()), name);
     y += nameMetrics.height() + 3;
 
@@ -125,8 +135,9 @@ void RecentProjectRowView::paintTexts(QPainter& painter, const QRectF& area) con
         trailingColor.setAlphaF(0.6f);
     }
     const double trailingWidth = detailMetrics.horizontalAdvance(trailing);
-    const QString directory = detailMetrics.elidedText(QString::fromStdString(project_->directory), Qt::ElideMiddle,
-                                                       std::max(0.0, area.width() - trailingWidth));
+    const QString directory =
+        detailMetrics.elidedText(QString::fromStdString(project_->directory), Qt::ElideMiddle,
+                                 std::max(0.0, area.width() - trailingWidth));
     const double baseline = y + detailMetrics.ascent();
     painter.setPen(white(0.35));
     painter.drawText(QPointF(area.left(), baseline), directory);
@@ -134,11 +145,17 @@ void RecentProjectRowView::paintTexts(QPainter& painter, const QRectF& area) con
     painter.drawText(QPointF(area.left() + detailMetrics.horizontalAdvance(directory), baseline), trailing);
 }
 
-void RecentProjectRowView::enterEvent(QEnterEvent*) { emit hoverChanged(true); }
+void RecentProjectRowView::enterEvent(QEnterEvent*) {
+    emit hoverChanged(true);
+}
 
-void RecentProjectRowView::leaveEvent(QEvent*) { emit hoverChanged(false); }
+void RecentProjectRowView::leaveEvent(QEvent*) {
+    emit hoverChanged(false);
+}
 
-void RecentProjectRowView::mousePressEvent(QMouseEvent*) { emit clicked(); }
+void RecentProjectRowView::mousePressEvent(QMouseEvent*) {
+    emit clicked();
+}
 
 void RecentProjectRowView::mouseDoubleClickEvent(QMouseEvent*) {
     emit clicked();

@@ -25,7 +25,8 @@ std::optional<Platform::Date> modificationDate(const std::filesystem::path& file
 // Every occurrence of the home folder's path becomes "~".
 std::string withHomeAbbreviated(const std::string& path) {
     const char* home = std::getenv("HOME");
-    const std::string homePath = home ? std::filesystem::path(home).lexically_normal().string() : std::string();
+    const std::string homePath =
+        home ? std::filesystem::path(home).lexically_normal().string() : std::string();
     if (homePath.empty() || homePath == "/") return path;
     std::string abbreviated;
     std::size_t from = 0;
@@ -42,15 +43,18 @@ std::optional<RecentProjectStore::Entry> readEntry(const nlohmann::json& object)
     const auto data = object.find("bookmarkData");
     const auto name = object.find("name");
     const auto date = object.find("lastOpenedDate");
-    if (id == object.end() || data == object.end() || name == object.end() || date == object.end()) return std::nullopt;
-    if (!id->is_string() || !data->is_string() || !name->is_string() || !date->is_number()) return std::nullopt;
+    if (id == object.end() || data == object.end() || name == object.end() || date == object.end())
+        return std::nullopt;
+    if (!id->is_string() || !data->is_string() || !name->is_string() || !date->is_number())
+        return std::nullopt;
     auto bytes = Platform::Base64::decode(data->get<std::string>());
     if (!bytes) return std::nullopt;
     return RecentProjectStore::Entry{id->get<std::string>(), std::move(*bytes), name->get<std::string>(),
                                      Platform::Date{date->get<double>()}};
 }
 
-RecentProjectStore::Entry makeEntry(std::string bookmark, const std::filesystem::path& file, Platform::Date date) {
+RecentProjectStore::Entry makeEntry(std::string bookmark, const std::filesystem::path& file,
+                                    Platform::Date date) {
     return {Platform::Uuid::random().string(), std::move(bookmark), file.stem().string(), date};
 }
 
@@ -123,21 +127,24 @@ void RecentProjectStore::migrate(const std::vector<std::filesystem::path>& recen
         if (file.extension() != projectExtension || !std::filesystem::is_regular_file(file, error)) continue;
         auto bookmark = makeBookmark(file);
         if (!bookmark) continue;
-        imported.push_back(makeEntry(*bookmark, file, modificationDate(file).value_or(Platform::Date::now())));
+        imported.push_back(
+            makeEntry(*bookmark, file, modificationDate(file).value_or(Platform::Date::now())));
     }
     if (!imported.empty()) save(imported);
 }
 
 std::vector<RecentProject> RecentProjectStore::projects() const {
     std::vector<RecentProject> rows;
-    for (const auto& entry : load()) rows.push_back(makeRow(entry));
+    for (const auto& entry : load())
+        rows.push_back(makeRow(entry));
     return rows;
 }
 
 RecentProject RecentProjectStore::makeRow(const Entry& entry) const {
     const auto resolved = resolve(entry);
     if (!resolved) {
-        return {entry.bookmarkID, std::filesystem::path("/" + entry.name + projectExtension), entry.name, "?",
+        return {entry.bookmarkID,     std::filesystem::path("/" + entry.name + projectExtension),
+                entry.name,           "?",
                 entry.lastOpenedDate, false};
     }
     std::error_code error;

@@ -24,7 +24,8 @@ constexpr std::array units{
 
 } // namespace
 
-std::string RelativeDateText::elapsed(Platform::Date date, Platform::Date now, const std::string& localeName) {
+std::string RelativeDateText::elapsed(Platform::Date date, Platform::Date now,
+                                      const std::string& localeName) {
     const double seconds = std::max(0.0, now.secondsSinceReferenceDate - date.secondsSinceReferenceDate);
     UErrorCode status = U_ZERO_ERROR;
     icu::RelativeDateTimeFormatter formatter(icu::Locale(localeName.c_str()), status);

@@ -1,7 +1,7 @@
 #include "Shotmark/project/WelcomeActionButton.h"
 
-#include "Shotmark/project/TypeScale.h"
 #include "FramewrightCore/Typography.h"
+#include "Shotmark/project/TypeScale.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -58,8 +58,10 @@ void WelcomeActionButton::paintIcon(QPainter& painter, const QRectF& box, const 
     painter.save();
     painter.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (icon_ == Icon::plus) {
-        painter.drawLine(QPointF(glyph.center().x(), glyph.top()), QPointF(glyph.center().x(), glyph.bottom()));
-        painter.drawLine(QPointF(glyph.left(), glyph.center().y()), QPointF(glyph.right(), glyph.center().y()));
+        painter.drawLine(QPointF(glyph.center().x(), glyph.top()),
+                         QPointF(glyph.center().x(), glyph.bottom()));
+        painter.drawLine(QPointF(glyph.left(), glyph.center().y()),
+                         QPointF(glyph.right(), glyph.center().y()));
     } else {
         QPainterPath folder;
         const double top = glyph.top() + side * 0.15;

@@ -23,9 +23,11 @@ WelcomeCoordinator& WelcomeCoordinator::shared() {
     return *coordinator;
 }
 
-WelcomeCoordinator::WelcomeCoordinator(RecentProjectStore& store, QObject* parent) : QObject(parent), store_(store) {
+WelcomeCoordinator::WelcomeCoordinator(RecentProjectStore& store, QObject* parent)
+    : QObject(parent), store_(store) {
     // A new interface size builds the view again with the new text sizes.
-    uiScaleObserver_ = Platform::Defaults::standard().observe(FramewrightCore::Typography::kOffsetKey, [this] { rebuildView(); });
+    uiScaleObserver_ = Platform::Defaults::standard().observe(FramewrightCore::Typography::kOffsetKey,
+                                                              [this] { rebuildView(); });
 }
 
 void WelcomeCoordinator::rebuildView() {
@@ -39,7 +41,9 @@ WelcomeCoordinator::~WelcomeCoordinator() {
     delete panel_;
 }
 
-bool WelcomeCoordinator::isPanelVisible() const { return panel_ && panel_->isVisible(); }
+bool WelcomeCoordinator::isPanelVisible() const {
+    return panel_ && panel_->isVisible();
+}
 
 void WelcomeCoordinator::showPanel() {
     if (isPanelVisible()) {
@@ -49,7 +53,8 @@ void WelcomeCoordinator::showPanel() {
     }
     buildPanel();
     if (!focusObserver_) {
-        focusObserver_ = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &WelcomeCoordinator::focusMoved);
+        focusObserver_ =
+            connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &WelcomeCoordinator::focusMoved);
     }
 }
 
@@ -58,7 +63,8 @@ void WelcomeCoordinator::buildPanel() {
     panel_ = new QMainWindow;
     panel_->setAttribute(Qt::WA_DeleteOnClose, false);
     // Titled and closable only: neither resizable nor minimisable.
-    panel_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    panel_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
     panel_->setWindowTitle(QStringLiteral("Shotmark"));
     panel_->setCentralWidget(new WelcomeView(*this, panel_));
     panel_->installEventFilter(this);
@@ -94,18 +100,22 @@ void WelcomeCoordinator::focusMoved(QWindow* window) {
 }
 
 bool WelcomeCoordinator::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == panel_ && event->type() == QEvent::Close) QMetaObject::invokeMethod(this, &WelcomeCoordinator::panelClosed, Qt::QueuedConnection);
+    if (watched == panel_ && event->type() == QEvent::Close)
+        QMetaObject::invokeMethod(this, &WelcomeCoordinator::panelClosed, Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
 }
 
-void WelcomeCoordinator::migrateRecentProjectsIfNeeded(const std::vector<std::filesystem::path>& recentDocuments) {
+void WelcomeCoordinator::migrateRecentProjectsIfNeeded(
+    const std::vector<std::filesystem::path>& recentDocuments) {
     if (hasMigrated_) return;
     hasMigrated_ = true;
     store_.migrate(recentDocuments);
     noteRecentProjectsChanged();
 }
 
-std::vector<RecentProject> WelcomeCoordinator::recentProjects() const { return store_.projects(); }
+std::vector<RecentProject> WelcomeCoordinator::recentProjects() const {
+    return store_.projects();
+}
 
 void WelcomeCoordinator::removeRecent(const std::string& id) {
     auto entries = store_.load();

@@ -1,10 +1,10 @@
 #include "Shotmark/project/WelcomeView.h"
 
+#include "FramewrightCore/Typography.h"
 #include "Shotmark/project/FilmSymbol.h"
 #include "Shotmark/project/RecentProject.h"
 #include "Shotmark/project/RecentProjectRowView.h"
 #include "Shotmark/project/TypeScale.h"
-#include "FramewrightCore/Typography.h"
 #include "Shotmark/project/WelcomeActionButton.h"
 #include "Shotmark/project/WelcomeCoordinator.h"
 #include "Shotmark/shell/Localizer.h"
@@ -36,10 +36,13 @@ constexpr int stripHeight = 26;
 constexpr int leftColumnWidth = 260;
 constexpr double ageRefreshSeconds = 30.0;
 
-QString localized(const char* key) { return QString::fromStdString(Localizer::text(key)); }
+QString localized(const char* key) {
+    return QString::fromStdString(Localizer::text(key));
+}
 
 QColor grey(double level, double opacity = 1.0) {
-    QColor color = QColor::fromRgbF(static_cast<float>(level), static_cast<float>(level), static_cast<float>(level));
+    QColor color =
+        QColor::fromRgbF(static_cast<float>(level), static_cast<float>(level), static_cast<float>(level));
     color.setAlphaF(static_cast<float>(opacity));
     return color;
 }
@@ -97,13 +100,16 @@ WelcomeView::WelcomeView(WelcomeCoordinator& coordinator, QWidget* parent)
     connect(&coordinator_, &WelcomeCoordinator::recentProjectsChanged, this, &WelcomeView::reloadRows);
     auto* ageRefresh = new QTimer(this);
     connect(ageRefresh, &QTimer::timeout, this, [this] {
-        for (auto* row : rows_) row->update();
+        for (auto* row : rows_)
+            row->update();
     });
     ageRefresh->start(static_cast<int>(ageRefreshSeconds * 1000));
     reloadRows();
 }
 
-int WelcomeView::filmStripHoleCount(double width) { return static_cast<int>(std::floor(width / 26.0)) + 1; }
+int WelcomeView::filmStripHoleCount(double width) {
+    return static_cast<int>(std::floor(width / 26.0)) + 1;
+}
 
 QWidget* WelcomeView::buildLeftColumn() {
     auto* column = new QWidget(this);
@@ -127,15 +133,18 @@ QWidget* WelcomeView::buildLeftColumn() {
     stack->addLayout(name);
     name->setAlignment(Qt::AlignHCenter);
     stack->addSpacing(4);
-    stack->addWidget(label("v" + version_, TypeScale::monospacedFont(Typography::size11(), QFont::Medium), grey(1.0, 0.35), column),
+    stack->addWidget(label("v" + version_, TypeScale::monospacedFont(Typography::size11(), QFont::Medium),
+                           grey(1.0, 0.35), column),
                      0, Qt::AlignHCenter);
     stack->addStretch(1);
 
-    auto* newButton = new WelcomeActionButton(WelcomeActionButton::Icon::plus, WelcomeActionButton::Emphasis::primary,
-                                              localized("welcome.newProject"), column);
+    auto* newButton =
+        new WelcomeActionButton(WelcomeActionButton::Icon::plus, WelcomeActionButton::Emphasis::primary,
+                                localized("welcome.newProject"), column);
     newButton->setObjectName(QStringLiteral("newProject"));
-    auto* openButton = new WelcomeActionButton(WelcomeActionButton::Icon::folder, WelcomeActionButton::Emphasis::secondary,
-                                               localized("welcome.openProject"), column);
+    auto* openButton =
+        new WelcomeActionButton(WelcomeActionButton::Icon::folder, WelcomeActionButton::Emphasis::secondary,
+                                localized("welcome.openProject"), column);
     openButton->setObjectName(QStringLiteral("openProject"));
     connect(newButton, &QAbstractButton::clicked, this, &WelcomeView::newProject);
     connect(openButton, &QAbstractButton::clicked, this, [this] { coordinator_.openProject(); });
@@ -157,7 +166,8 @@ QWidget* WelcomeView::buildRightColumn() {
     auto* header = new QHBoxLayout;
     header->setContentsMargins(20, 24, 20, 16);
     header->addWidget(label(localized("welcome.recentProjects"),
-                            spaced(TypeScale::font(Typography::size11(), QFont::DemiBold), 1.5), grey(1.0, 0.45), column));
+                            spaced(TypeScale::font(Typography::size11(), QFont::DemiBold), 1.5),
+                            grey(1.0, 0.45), column));
     header->addStretch(1);
     clearButton_ = new QPushButton(localized("welcome.clearRecent"), column);
     clearButton_->setObjectName(QStringLiteral("clearRecent"));
@@ -165,7 +175,8 @@ QWidget* WelcomeView::buildRightColumn() {
     clearButton_->setFocusPolicy(Qt::NoFocus);
     clearButton_->setCursor(Qt::PointingHandCursor);
     clearButton_->setFont(TypeScale::font(Typography::size9()));
-    clearButton_->setStyleSheet(QStringLiteral("QPushButton { color: rgba(255, 255, 255, 77); border: none; padding: 0; }"));
+    clearButton_->setStyleSheet(
+        QStringLiteral("QPushButton { color: rgba(255, 255, 255, 77); border: none; padding: 0; }"));
     connect(clearButton_, &QPushButton::clicked, this, &WelcomeView::clearRecent);
     header->addWidget(clearButton_);
     stack->addLayout(header);
@@ -176,7 +187,8 @@ QWidget* WelcomeView::buildRightColumn() {
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroller->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     rowsHost_ = new QWidget(scroller);
     rowsLayout_ = new QVBoxLayout(rowsHost_);
     rowsLayout_->setContentsMargins(12, 0, 12, 12);
@@ -194,14 +206,16 @@ QWidget* WelcomeView::buildEmptyState() {
     stack->setSpacing(12);
     stack->addStretch(1);
     stack->addWidget(new FilmStackMark(empty), 0, Qt::AlignHCenter);
-    stack->addWidget(label(localized("welcome.noProjects"), TypeScale::font(Typography::size13()), grey(1.0, 0.3), empty), 0,
-                     Qt::AlignHCenter);
+    stack->addWidget(
+        label(localized("welcome.noProjects"), TypeScale::font(Typography::size13()), grey(1.0, 0.3), empty),
+        0, Qt::AlignHCenter);
     stack->addStretch(1);
     return empty;
 }
 
 void WelcomeView::reloadRows() {
-    for (auto* row : rows_) row->deleteLater();
+    for (auto* row : rows_)
+        row->deleteLater();
     rows_.clear();
     const auto projects = coordinator_.recentProjects();
     for (const auto& project : projects) {
@@ -213,8 +227,10 @@ void WelcomeView::reloadRows() {
             hoveredID_ = hovered ? std::optional(id) : std::nullopt;
             refreshRowStates();
         });
-        connect(row, &RecentProjectRowView::revealRequested, this, [this, row] { revealInFinder(row->project()); });
-        connect(row, &RecentProjectRowView::removeRequested, this, [this, row] { removeRow(row->project()); });
+        connect(row, &RecentProjectRowView::revealRequested, this,
+                [this, row] { revealInFinder(row->project()); });
+        connect(row, &RecentProjectRowView::removeRequested, this,
+                [this, row] { removeRow(row->project()); });
         rowsLayout_->insertWidget(rowsLayout_->count() - 1, row);
         rows_.push_back(row);
     }
@@ -235,9 +251,13 @@ void WelcomeView::select(const std::optional<std::string>& id) {
     refreshRowStates();
 }
 
-void WelcomeView::newProject() { coordinator_.newProject(); }
+void WelcomeView::newProject() {
+    coordinator_.newProject();
+}
 
-void WelcomeView::openRecent(const RecentProject& project) { coordinator_.openRecent(project); }
+void WelcomeView::openRecent(const RecentProject& project) {
+    coordinator_.openRecent(project);
+}
 
 void WelcomeView::openSelection() {
     if (!selectedID_) return;
@@ -252,8 +272,9 @@ void WelcomeView::openSelection() {
 bool WelcomeView::moveSelection(int delta) {
     const auto projects = coordinator_.recentProjects();
     if (projects.empty()) return false;
-    const auto selected = std::find_if(projects.begin(), projects.end(),
-                                       [this](const RecentProject& project) { return project.id == selectedID_; });
+    const auto selected =
+        std::find_if(projects.begin(), projects.end(),
+                     [this](const RecentProject& project) { return project.id == selectedID_; });
     if (selected == projects.end()) {
         select(delta < 0 ? projects.back().id : projects.front().id);
         return true;
@@ -269,7 +290,8 @@ void WelcomeView::clearRecent() {
 }
 
 void WelcomeView::revealInFinder(const RecentProject& project) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(project.path.parent_path().string())));
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(QString::fromStdString(project.path.parent_path().string())));
 }
 
 void WelcomeView::removeRow(const RecentProject& project) {
@@ -280,16 +302,21 @@ void WelcomeView::removeRow(const RecentProject& project) {
 
 void WelcomeView::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Escape: coordinator_.dismiss(); return;
+    case Qt::Key_Escape:
+        coordinator_.dismiss();
+        return;
     case Qt::Key_Return:
-    case Qt::Key_Enter: openSelection(); return;
+    case Qt::Key_Enter:
+        openSelection();
+        return;
     case Qt::Key_Up:
         if (moveSelection(-1)) return;
         break;
     case Qt::Key_Down:
         if (moveSelection(+1)) return;
         break;
-    default: break;
+    default:
+        break;
     }
     QWidget::keyPressEvent(event);
 }
@@ -310,7 +337,8 @@ void WelcomeView::paintFilmStrip(QPainter& painter, const QRectF& band) const {
     double x = band.left() + (band.width() - rowWidth) / 2;
     const double y = band.center().y() - holeHeight / 2;
     QPainterPath holesPath;
-    for (int hole = 0; hole < holes; ++hole, x += holeWidth + gap) holesPath.addRoundedRect(QRectF(x, y, holeWidth, holeHeight), 2.5, 2.5);
+    for (int hole = 0; hole < holes; ++hole, x += holeWidth + gap)
+        holesPath.addRoundedRect(QRectF(x, y, holeWidth, holeHeight), 2.5, 2.5);
     painter.fillPath(holesPath, grey(0.15));
 }
 

@@ -22,7 +22,8 @@ namespace Shotmark {
 
 AppDelegate::AppDelegate(DocumentController& documents, WelcomeCoordinator& welcome, Environment environment,
                          Platform::Scheduler& scheduler, QObject* parent)
-    : QObject(parent), documents_(documents), welcome_(welcome), environment_(std::move(environment)), settle_(scheduler) {}
+    : QObject(parent), documents_(documents), welcome_(welcome), environment_(std::move(environment)),
+      settle_(scheduler) {}
 
 AppDelegate::Environment AppDelegate::systemEnvironment() {
     return {[] { return DesktopRecentFiles::read(DesktopRecentFiles::standardFile()); },
@@ -40,8 +41,8 @@ MenuCommands AppDelegate::applicationCommands() {
 
 void AppDelegate::applicationDidFinishLaunching(const QStringList& paths) {
     Platform::Defaults::standard().registerDefaults({{FramewrightCore::Typography::kOffsetKey, 1.0}});
-    welcome_.migrateRecentProjectsIfNeeded(environment_.recentDocuments ? environment_.recentDocuments()
-                                                                        : std::vector<std::filesystem::path>{});
+    welcome_.migrateRecentProjectsIfNeeded(
+        environment_.recentDocuments ? environment_.recentDocuments() : std::vector<std::filesystem::path>{});
     const MenuCommands commands = applicationCommands();
     documents_.setApplicationCommands(commands);
     documents_.setOnProjectFileShown([this](const std::filesystem::path& file) {
@@ -59,8 +60,9 @@ void AppDelegate::applicationDidFinishLaunching(const QStringList& paths) {
                              panelCommands.close = [&panel] { panel.close(); };
                              MenuBarBuilder::build(*panel.menuBar(), panelCommands);
                          }});
-    connect(&documents_, &DocumentController::windowClosed, this,
-            [this] { QMetaObject::invokeMethod(this, &AppDelegate::showWelcomeWhenNoDocumentWindow, Qt::QueuedConnection); });
+    connect(&documents_, &DocumentController::windowClosed, this, [this] {
+        QMetaObject::invokeMethod(this, &AppDelegate::showWelcomeWhenNoDocumentWindow, Qt::QueuedConnection);
+    });
     connect(&welcome_, &WelcomeCoordinator::panelClosed, this,
             [this] { QMetaObject::invokeMethod(this, &AppDelegate::endWhenIdle, Qt::QueuedConnection); });
 
@@ -84,7 +86,8 @@ void AppDelegate::openPaths(const QStringList& paths) {
 }
 
 void AppDelegate::openDocuments(const QStringList& paths) {
-    for (const QString& path : paths) documents_.openDocument(path.toStdString());
+    for (const QString& path : paths)
+        documents_.openDocument(path.toStdString());
 }
 
 void AppDelegate::reopen() {
@@ -113,7 +116,8 @@ void AppDelegate::quit() {
 void AppDelegate::openDocumentation() {
     QString language = QLocale().name().section('_', 0, 0);
     if (language.isEmpty() || language == QStringLiteral("C")) language = QStringLiteral("en");
-    if (environment_.openUrl) environment_.openUrl(QUrl(QString::fromStdString(documentationAddress(language.toStdString()))));
+    if (environment_.openUrl)
+        environment_.openUrl(QUrl(QString::fromStdString(documentationAddress(language.toStdString()))));
 }
 
 void AppDelegate::showWelcomeWhenNoDocumentWindow() {
@@ -121,7 +125,8 @@ void AppDelegate::showWelcomeWhenNoDocumentWindow() {
 }
 
 void AppDelegate::endWhenIdle() {
-    if (documents_.windows().empty() && !welcome_.isPanelVisible() && environment_.terminate) environment_.terminate();
+    if (documents_.windows().empty() && !welcome_.isPanelVisible() && environment_.terminate)
+        environment_.terminate();
 }
 
 } // namespace Shotmark

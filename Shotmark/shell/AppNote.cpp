@@ -11,10 +11,14 @@ unsigned AppNote::priority(Kind kind) {
 
 std::optional<double> AppNote::lifetime(Kind kind) {
     switch (kind) {
-    case Kind::info: return 3.0;
-    case Kind::warning: return 5.0;
-    case Kind::error: return 7.0;
-    case Kind::progress: return std::nullopt;
+    case Kind::info:
+        return 3.0;
+    case Kind::warning:
+        return 5.0;
+    case Kind::error:
+        return 7.0;
+    case Kind::progress:
+        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -9,7 +9,7 @@ AppNotifier::AppNotifier(Platform::Scheduler& scheduler, Platform::Clock& clock)
 
 AppNote::Id AppNotifier::post(std::string title, std::optional<std::string> message, AppNote::Kind kind,
                               std::function<void()> action, std::optional<std::string> actionLabel) {
-    AppNote note{++lastId_, clock_.now(), std::move(title), std::move(message),
+    AppNote note{++lastId_, clock_.now(),      std::move(title),      std::move(message),
                  kind,      std::move(action), std::move(actionLabel)};
     const unsigned priority = AppNote::priority(kind);
     const std::size_t position = insertionPosition(priority);
@@ -26,8 +26,9 @@ AppNote::Id AppNotifier::post(std::string title, std::optional<std::string> mess
 }
 
 std::size_t AppNotifier::insertionPosition(unsigned priority) const {
-    auto lower = std::find_if(notes_.begin(), notes_.end(),
-                              [priority](const AppNote& queued) { return AppNote::priority(queued.kind) < priority; });
+    auto lower = std::find_if(notes_.begin(), notes_.end(), [priority](const AppNote& queued) {
+        return AppNote::priority(queued.kind) < priority;
+    });
     return static_cast<std::size_t>(lower - notes_.begin());
 }
 
@@ -41,7 +42,8 @@ void AppNotifier::startDismissTimer(const AppNote& note) {
 
 void AppNotifier::dismiss(AppNote::Id id) {
     dismissTimers_.erase(id);
-    auto found = std::find_if(notes_.begin(), notes_.end(), [id](const AppNote& note) { return note.id == id; });
+    auto found =
+        std::find_if(notes_.begin(), notes_.end(), [id](const AppNote& note) { return note.id == id; });
     if (found == notes_.end()) return;
     notes_.erase(found);
     if (notes_.empty()) {
@@ -56,9 +58,13 @@ const AppNote* AppNotifier::currentNote() const {
     return currentIndex_ < notes_.size() ? &notes_[currentIndex_] : nullptr;
 }
 
-bool AppNotifier::hasNext() const { return notes_.size() >= 2 && currentIndex_ + 1 < notes_.size(); }
+bool AppNotifier::hasNext() const {
+    return notes_.size() >= 2 && currentIndex_ + 1 < notes_.size();
+}
 
-bool AppNotifier::hasPrevious() const { return notes_.size() >= 2 && currentIndex_ >= 1; }
+bool AppNotifier::hasPrevious() const {
+    return notes_.size() >= 2 && currentIndex_ >= 1;
+}
 
 void AppNotifier::showNext() {
     if (!hasNext()) return;

@@ -42,8 +42,8 @@ std::filesystem::path canonicalPath(const std::filesystem::path& file) {
 }
 
 DocumentController::SaveChoice askToSaveChanges(QWidget& window, const std::string& documentName) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Shotmark"), localized("document.saveChanges ", {documentName}),
-                    QMessageBox::NoButton, &window);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Shotmark"),
+                    localized("document.saveChanges ", {documentName}), QMessageBox::NoButton, &window);
     box.setInformativeText(localized("document.saveChangesDetail"));
     QPushButton* save = box.addButton(localized("document.save"), QMessageBox::AcceptRole);
     QPushButton* dontSave = box.addButton(localized("document.dontSave"), QMessageBox::DestructiveRole);
@@ -56,9 +56,9 @@ DocumentController::SaveChoice askToSaveChanges(QWidget& window, const std::stri
 }
 
 std::optional<std::filesystem::path> askForSaveLocation(QWidget& window, const std::string& suggestedName) {
-    const QString chosen = QFileDialog::getSaveFileName(&window, localized("document.saveProject"),
-                                                        QString::fromStdString(suggestedName + projectExtension),
-                                                        QStringLiteral("Shotmark (*.shotmark)"));
+    const QString chosen = QFileDialog::getSaveFileName(
+        &window, localized("document.saveProject"), QString::fromStdString(suggestedName + projectExtension),
+        QStringLiteral("Shotmark (*.shotmark)"));
     if (chosen.isEmpty()) return std::nullopt;
     return std::filesystem::path(chosen.toStdString());
 }
@@ -85,7 +85,8 @@ DocumentController::DocumentController(Platform::Scheduler& scheduler, QObject* 
 
 DocumentController::~DocumentController() {
     // Windows refer to their documents: they go first.
-    for (auto& document : documents_) delete document->window;
+    for (auto& document : documents_)
+        delete document->window;
 }
 
 DocumentController::Prompts DocumentController::defaultPrompts() const {
@@ -128,8 +129,10 @@ DocumentWindow* DocumentController::show(std::unique_ptr<Document> document, std
         Document* closing = documentOf(*window);
         if (closing == nullptr) return true;
         if (isEdited(*window)) {
-            const auto name = content->fileURL() ? content->fileURL()->stem().string() : Localizer::text("document.untitled");
-            const SaveChoice choice = prompts_.askToSaveChanges ? prompts_.askToSaveChanges(*window, name) : SaveChoice::cancel;
+            const auto name = content->fileURL() ? content->fileURL()->stem().string()
+                                                 : Localizer::text("document.untitled");
+            const SaveChoice choice =
+                prompts_.askToSaveChanges ? prompts_.askToSaveChanges(*window, name) : SaveChoice::cancel;
             if (choice == SaveChoice::cancel || (choice == SaveChoice::save && !save(*window))) return false;
         }
         remove(*closing);
@@ -144,11 +147,10 @@ DocumentWindow* DocumentController::show(std::unique_ptr<Document> document, std
     return window;
 }
 
-MenuCommands DocumentController::commandsFor(DocumentWindow& window) const {
+MenuCommands DocumentController::commandsFor(DocumentWindow& window) {
     MenuCommands commands = applicationCommands_;
-    auto* self = const_cast<DocumentController*>(this);
-    commands.save = [self, &window] { self->save(window); };
-    commands.saveAs = [self, &window] { self->saveAs(window); };
+    commands.save = [this, &window] { save(window); };
+    commands.saveAs = [this, &window] { saveAs(window); };
     commands.close = [&window] { window.close(); };
     commands.undo = [&window] { window.content().undoCoordinator().undo(); };
     commands.redo = [&window] { window.content().undoCoordinator().redo(); };
@@ -158,7 +160,9 @@ MenuCommands DocumentController::commandsFor(DocumentWindow& window) const {
 
 void DocumentController::openWithDialog() {
     if (!hasDocumentWithFile()) {
-        if (onOpenRefused_) QMetaObject::invokeMethod(this, [this] { onOpenRefused_(); }, Qt::QueuedConnection);
+        if (onOpenRefused_)
+            QMetaObject::invokeMethod(
+                this, [this] { onOpenRefused_(); }, Qt::QueuedConnection);
         return;
     }
     auto* dialog = new QFileDialog(nullptr, localized("menu.openProject"));
@@ -189,8 +193,8 @@ bool DocumentController::saveAs(DocumentWindow& window) {
     const Path target = canonicalPath(withProjectExtension(*chosen));
     // A file stays open in one window only.
     if (const Document* other = documentAt(target); other != nullptr && other != document) {
-        window.content().notifier().post(Localizer::text("error.saveProjectFailed"), Localizer::text("error.projectAlreadyOpen"),
-                                         AppNote::Kind::error);
+        window.content().notifier().post(Localizer::text("error.saveProjectFailed"),
+                                         Localizer::text("error.projectAlreadyOpen"), AppNote::Kind::error);
         return false;
     }
     return write(*document, target);
@@ -200,8 +204,8 @@ bool DocumentController::write(Document& document, const Path& file) {
     const SubtitleProject& project = *document.project;
     const auto written = project.save(file, project.subtitleStyle().value_or(SubtitleStyleProfile{}));
     if (!written) {
-        document.window->content().notifier().post(Localizer::text("error.saveProjectFailed"), Localizer::text(written.error()),
-                                                   AppNote::Kind::error);
+        document.window->content().notifier().post(Localizer::text("error.saveProjectFailed"),
+                                                   Localizer::text(written.error()), AppNote::Kind::error);
         return false;
     }
     document.autosave->cancel();
@@ -222,7 +226,9 @@ void DocumentController::scheduleAutosave(Document& document) {
     });
 }
 
-bool DocumentController::close(DocumentWindow& window) { return window.close(); }
+bool DocumentController::close(DocumentWindow& window) {
+    return window.close();
+}
 
 bool DocumentController::closeAll() {
     for (DocumentWindow* window : windows()) {
@@ -238,7 +244,8 @@ void DocumentController::closeUnsavedUneditedDocuments() {
 }
 
 void DocumentController::remove(Document& document) {
-    auto found = std::find_if(documents_.begin(), documents_.end(), [&](const auto& each) { return each.get() == &document; });
+    auto found = std::find_if(documents_.begin(), documents_.end(),
+                              [&](const auto& each) { return each.get() == &document; });
     if (found == documents_.end()) return;
     std::shared_ptr<Document> closing(std::move(*found));
     documents_.erase(found);
@@ -255,17 +262,20 @@ void DocumentController::remove(Document& document) {
 
 std::vector<DocumentWindow*> DocumentController::windows() const {
     std::vector<DocumentWindow*> result;
-    for (const auto& document : documents_) result.push_back(document->window);
+    for (const auto& document : documents_)
+        result.push_back(document->window);
     return result;
 }
 
 bool DocumentController::hasVisibleWindow() const {
-    return std::any_of(documents_.begin(), documents_.end(), [](const auto& document) { return document->window->isVisible(); });
+    return std::any_of(documents_.begin(), documents_.end(),
+                       [](const auto& document) { return document->window->isVisible(); });
 }
 
 bool DocumentController::hasDocumentWithFile() const {
-    return std::any_of(documents_.begin(), documents_.end(),
-                       [](const auto& document) { return document->window->content().fileURL().has_value(); });
+    return std::any_of(documents_.begin(), documents_.end(), [](const auto& document) {
+        return document->window->content().fileURL().has_value();
+    });
 }
 
 bool DocumentController::isEdited(const DocumentWindow& window) const {

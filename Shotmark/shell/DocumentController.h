@@ -31,20 +31,24 @@ public:
     // The questions the machinery asks the user; dialogs by default, replaced in tests.
     struct Prompts {
         std::function<SaveChoice(QWidget& window, const std::string& documentName)> askToSaveChanges;
-        std::function<std::optional<Path>(QWidget& window, const std::string& suggestedName)> askForSaveLocation;
+        std::function<std::optional<Path>(QWidget& window, const std::string& suggestedName)>
+            askForSaveLocation;
         std::function<void(const Path& file, const Platform::Error& error)> reportOpenFailure;
     };
 
     static constexpr double autosaveDelaySeconds = 5.0;
 
-    explicit DocumentController(Platform::Scheduler& scheduler = Platform::Scheduler::shared(), QObject* parent = nullptr);
+    explicit DocumentController(Platform::Scheduler& scheduler = Platform::Scheduler::shared(),
+                                QObject* parent = nullptr);
     ~DocumentController() override;
 
     void setPrompts(Prompts prompts) { prompts_ = std::move(prompts); }
     // The application's commands, offered in every document window's menu bar.
     void setApplicationCommands(MenuCommands commands) { applicationCommands_ = std::move(commands); }
     // Told of every project file a window shows (to keep the recent list).
-    void setOnProjectFileShown(std::function<void(const Path&)> onShown) { onProjectFileShown_ = std::move(onShown); }
+    void setOnProjectFileShown(std::function<void(const Path&)> onShown) {
+        onProjectFileShown_ = std::move(onShown);
+    }
     // Runs instead of the open dialog while no open document has a file.
     void setOnOpenRefused(std::function<void()> onRefused) { onOpenRefused_ = std::move(onRefused); }
 
@@ -79,7 +83,7 @@ private:
     bool write(Document& document, const Path& file);
     void remove(Document& document);
     void scheduleAutosave(Document& document);
-    MenuCommands commandsFor(DocumentWindow& window) const;
+    MenuCommands commandsFor(DocumentWindow& window);
     Prompts defaultPrompts() const;
 
     Platform::Scheduler& scheduler_;

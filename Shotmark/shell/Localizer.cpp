@@ -23,7 +23,8 @@ Placeholder readPlaceholder(std::string_view rest) {
     Placeholder found;
     std::size_t at = 0;
     std::size_t number = 0;
-    while (at < rest.size() && std::isdigit(static_cast<unsigned char>(rest[at]))) number = number * 10 + (rest[at++] - '0');
+    while (at < rest.size() && std::isdigit(static_cast<unsigned char>(rest[at])))
+        number = number * 10 + (rest[at++] - '0');
     if (at > 0) {
         if (at >= rest.size() || rest[at] != '$' || number == 0) return {};
         found.index = number - 1;
@@ -40,9 +41,13 @@ Placeholder readPlaceholder(std::string_view rest) {
 
 } // namespace
 
-void Localizer::setLookup(Lookup lookup) { currentLookup() = std::move(lookup); }
+void Localizer::setLookup(Lookup lookup) {
+    currentLookup() = std::move(lookup);
+}
 
-std::string Localizer::text(const std::string& key) { return text(key, {}); }
+std::string Localizer::text(const std::string& key) {
+    return text(key, {});
+}
 
 std::string Localizer::text(const std::string& key, const std::vector<std::string>& arguments) {
     std::optional<std::string> translated;
@@ -50,7 +55,9 @@ std::string Localizer::text(const std::string& key, const std::vector<std::strin
     return fill(translated ? *translated : key, arguments);
 }
 
-std::string Localizer::text(const Platform::Error& error) { return text(error.key, error.arguments); }
+std::string Localizer::text(const Platform::Error& error) {
+    return text(error.key, error.arguments);
+}
 
 std::string Localizer::fill(std::string_view pattern, const std::vector<std::string>& arguments) {
     std::string result;

@@ -25,7 +25,8 @@ public:
 
     static std::string text(const std::string& key);
     static std::string text(const std::string& key, const std::vector<std::string>& arguments);
-    template <class... Arguments> static std::string format(const std::string& key, const Arguments&... arguments) {
+    template <class... Arguments>
+    static std::string format(const std::string& key, const Arguments&... arguments) {
         return text(key, {argument(arguments)...});
     }
     static std::string text(const Platform::Error& error);

@@ -13,7 +13,8 @@ QString localized(const std::string& key, const std::vector<std::string>& argume
     return QString::fromStdString(Localizer::text(key, arguments));
 }
 
-void addItem(QMenu& menu, const char* key, const std::function<void()>& command, QKeySequence::StandardKey shortcut) {
+void addItem(QMenu& menu, const char* key, const std::function<void()>& command,
+             QKeySequence::StandardKey shortcut) {
     if (!command) return;
     QAction* action = menu.addAction(localized(key));
     action->setShortcut(shortcut);
@@ -22,7 +23,8 @@ void addItem(QMenu& menu, const char* key, const std::function<void()>& command,
 }
 
 QString undoTitle(const char* key, const std::string& actionName) {
-    return actionName.empty() ? localized(key) : localized(std::string(key) + " ", {Localizer::text(actionName)});
+    return actionName.empty() ? localized(key)
+                              : localized(std::string(key) + " ", {Localizer::text(actionName)});
 }
 
 } // namespace

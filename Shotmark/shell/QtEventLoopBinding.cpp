@@ -8,7 +8,8 @@
 
 namespace Shotmark {
 
-QtEventLoopBinding::QtEventLoopBinding(QCoreApplication& app) : scheduler_(std::make_unique<QtScheduler>(&app)) {
+QtEventLoopBinding::QtEventLoopBinding(QCoreApplication& app)
+    : scheduler_(std::make_unique<QtScheduler>(&app)) {
     Platform::MainQueue::markMainThread();
     Platform::MainQueue::setDispatcher([&app](std::function<void()> work) {
         QMetaObject::invokeMethod(&app, std::move(work), Qt::QueuedConnection);

@@ -20,7 +20,8 @@ std::optional<std::string> translate(const std::string& key) {
 } // namespace
 
 QtLocalization::QtLocalization(const QLocale& locale) {
-    if (translator_.load(locale, "shotmark", "_", translationsFolder) || translator_.load("shotmark_en", translationsFolder)) {
+    if (translator_.load(locale, "shotmark", "_", translationsFolder) ||
+        translator_.load("shotmark_en", translationsFolder)) {
         language_ = translator_.language().section('_', 0, 0);
         QCoreApplication::installTranslator(&translator_);
     }

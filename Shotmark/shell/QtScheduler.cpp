@@ -10,7 +10,8 @@ namespace Shotmark {
 QtScheduler::QtScheduler(QObject* owner) : owner_(owner) {}
 
 QtScheduler::~QtScheduler() {
-    for (auto& [id, timer] : timers_) delete timer;
+    for (auto& [id, timer] : timers_)
+        delete timer;
 }
 
 Platform::Scheduler::TaskId QtScheduler::schedule(double delaySeconds, std::function<void()> task) {

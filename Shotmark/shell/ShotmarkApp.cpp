@@ -49,13 +49,15 @@ QPalette darkPalette() {
 ShotmarkApp::ShotmarkApp(QApplication& app)
     : binding_(std::make_unique<QtEventLoopBinding>(app)), localization_(std::make_unique<QtLocalization>()),
       channel_(std::make_unique<SingleInstanceChannel>()), documents_(std::make_unique<DocumentController>()),
-      delegate_(std::make_unique<AppDelegate>(*documents_, WelcomeCoordinator::shared(), AppDelegate::systemEnvironment())) {
+      delegate_(std::make_unique<AppDelegate>(*documents_, WelcomeCoordinator::shared(),
+                                              AppDelegate::systemEnvironment())) {
     QObject::connect(channel_.get(), &SingleInstanceChannel::pathsReceived, delegate_.get(),
                      [this](const QStringList& paths) { delegate_->openPaths(paths); });
     // Logging out asks about unsaved changes like Quit does, and may be cancelled.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, delegate_.get(), [this](QSessionManager& session) {
-        if (session.allowsInteraction() && !documents_->closeAll()) session.cancel();
-    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, delegate_.get(),
+                     [this](QSessionManager& session) {
+                         if (session.allowsInteraction() && !documents_->closeAll()) session.cancel();
+                     });
 }
 
 ShotmarkApp::~ShotmarkApp() = default;

@@ -8,11 +8,13 @@
 
 namespace Shotmark {
 
-SingleInstanceChannel::SingleInstanceChannel(QString name, QObject* parent) : QObject(parent), name_(std::move(name)) {}
+SingleInstanceChannel::SingleInstanceChannel(QString name, QObject* parent)
+    : QObject(parent), name_(std::move(name)) {}
 
 QString SingleInstanceChannel::defaultName() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir(runtime).exists()) return QDir(runtime).filePath(QStringLiteral("shotmark.socket"));
+    if (!runtime.isEmpty() && QDir(runtime).exists())
+        return QDir(runtime).filePath(QStringLiteral("shotmark.socket"));
     return QStringLiteral("shotmark-%1").arg(::getuid());
 }
 
@@ -21,7 +23,8 @@ bool SingleInstanceChannel::handOff(const QStringList& paths, int timeoutMillise
     socket.connectToServer(name_);
     if (!socket.waitForConnected(timeoutMilliseconds)) return false;
     QByteArray message;
-    for (const QString& path : paths) message += path.toUtf8() + '\0';
+    for (const QString& path : paths)
+        message += path.toUtf8() + '\0';
     socket.write(message);
     const bool sent = socket.waitForBytesWritten(timeoutMilliseconds) || message.isEmpty();
     socket.disconnectFromServer();

@@ -1,9 +1,9 @@
 #include "Shotmark/window/AppNoteToast.h"
 
+#include "FramewrightCore/Typography.h"
+#include "Shotmark/project/TypeScale.h"
 #include "Shotmark/shell/Localizer.h"
 #include "Shotmark/window/NoteKindIndicator.h"
-#include "Shotmark/project/TypeScale.h"
-#include "FramewrightCore/Typography.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
@@ -43,7 +43,8 @@ QToolButton* plainButton(const QString& text, double size, QWidget* parent) {
 } // namespace
 
 AppNoteToast::AppNoteToast(AppNotifier& notifier, std::function<void()> onDismiss, QWidget* parent)
-    : QWidget(parent), notifier_(notifier), onDismiss_(std::move(onDismiss)), elapsedTicker_(notifier.scheduler()) {
+    : QWidget(parent), notifier_(notifier), onDismiss_(std::move(onDismiss)),
+      elapsedTicker_(notifier.scheduler()) {
     build();
     notifierConnection_ = notifier_.changed().connect([this] { refresh(); });
     refresh();
@@ -51,10 +52,13 @@ AppNoteToast::AppNoteToast(AppNotifier& notifier, std::function<void()> onDismis
 
 QColor AppNoteToast::kindColor(AppNote::Kind kind, const QPalette& palette) {
     switch (kind) {
-    case AppNote::Kind::warning: return QColor(255, 149, 0);
-    case AppNote::Kind::error: return QColor(255, 59, 48);
+    case AppNote::Kind::warning:
+        return QColor(255, 149, 0);
+    case AppNote::Kind::error:
+        return QColor(255, 59, 48);
     case AppNote::Kind::info:
-    case AppNote::Kind::progress: break;
+    case AppNote::Kind::progress:
+        break;
     }
     return palette.color(QPalette::Highlight);
 }
@@ -163,7 +167,8 @@ void AppNoteToast::showPaging() {
     const std::size_t count = notifier_.notes().size();
     paging_->setVisible(count >= 2);
     if (count < 2) return;
-    position_->setText(localized("%lld/%lld", {std::to_string(notifier_.currentIndex() + 1), std::to_string(count)}));
+    position_->setText(
+        localized("%lld/%lld", {std::to_string(notifier_.currentIndex() + 1), std::to_string(count)}));
     previous_->setEnabled(notifier_.hasPrevious());
     next_->setEnabled(notifier_.hasNext());
     auto dim = [](QWidget* button) {

@@ -28,8 +28,8 @@ constexpr int toastSlideMilliseconds = 250;
 
 ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional<Path> fileURL,
                          std::shared_ptr<Platform::UndoManager> undoManager, QWidget* parent)
-    : QWidget(parent), project_(std::move(project)), fileURL_(std::move(fileURL)), undoManager_(std::move(undoManager)),
-      undoCoordinator_(std::make_unique<UndoCoordinator>()),
+    : QWidget(parent), project_(std::move(project)), fileURL_(std::move(fileURL)),
+      undoManager_(std::move(undoManager)), undoCoordinator_(std::make_unique<UndoCoordinator>()),
       playerVM_(std::make_unique<FramewrightPlayer::PlayerViewModel>()),
       playheadAccel_(std::make_unique<FramewrightPlayer::PlayheadAccelerator>()),
       waveformVM_(std::make_unique<WaveformViewModel>()), shotmarkVM_(std::make_unique<ShotmarkViewModel>()) {
@@ -41,7 +41,8 @@ ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional
 
     buildToast();
     notesConnection_ = notifier_.changed().connect([this] { placeToast(true); });
-    uiScaleConnection_ = Platform::Defaults::standard().observe(FramewrightCore::Typography::kOffsetKey, [this] { uiScaleChanged(); });
+    uiScaleConnection_ = Platform::Defaults::standard().observe(FramewrightCore::Typography::kOffsetKey,
+                                                                [this] { uiScaleChanged(); });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive) settings_.carryOverAIKeyFlag();
     });
@@ -50,7 +51,8 @@ ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional
 void ContentView::buildToast() {
     delete toast_;
     toast_ = new AppNoteToast(
-        notifier_, [this] {
+        notifier_,
+        [this] {
             if (const AppNote* current = notifier_.currentNote()) notifier_.dismiss(current->id);
         },
         this);
@@ -64,7 +66,6 @@ void ContentView::uiScaleChanged() {
     buildToast();
     if (isVisible()) onAppearSetup();
 }
-
 
 ContentView::~ContentView() = default;
 

@@ -61,7 +61,9 @@ public:
     void setFileURL(std::optional<Path> fileURL);
 
     // Told, when the window first shows and whenever its file changes, of the project file it shows.
-    void setOnFileShown(std::function<void(const Path&)> onFileShown) { onFileShown_ = std::move(onFileShown); }
+    void setOnFileShown(std::function<void(const Path&)> onFileShown) {
+        onFileShown_ = std::move(onFileShown);
+    }
 
 signals:
     void titleChanged(const QString& title);

@@ -6,7 +6,8 @@
 
 namespace Shotmark {
 
-DocumentWindow::DocumentWindow(ContentView* content, QWidget* parent) : QMainWindow(parent), content_(content) {
+DocumentWindow::DocumentWindow(ContentView* content, QWidget* parent)
+    : QMainWindow(parent), content_(content) {
     setCentralWidget(content_);
     resize(defaultWidth, defaultHeight);
     setWindowTitle(ContentView::windowTitle(content_->fileURL()));

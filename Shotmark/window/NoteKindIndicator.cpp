@@ -69,8 +69,8 @@ void NoteKindIndicator::paintSymbol(QPainter& painter, const QRectF& box) const 
         painter.drawLine(c + QPointF(-d, -d), c + QPointF(d, d));
         painter.drawLine(c + QPointF(-d, d), c + QPointF(d, -d));
     } else {
-        painter.drawPolyline(QPolygonF({c + QPointF(-r * 0.45, 0), c + QPointF(-r * 0.1, r * 0.35),
-                                        c + QPointF(r * 0.45, -r * 0.35)}));
+        painter.drawPolyline(QPolygonF(
+            {c + QPointF(-r * 0.45, 0), c + QPointF(-r * 0.1, r * 0.35), c + QPointF(r * 0.45, -r * 0.35)}));
     }
 }
 

@@ -27,19 +27,29 @@ constexpr std::array<Setting, 8> settings{{
 constexpr const char* olderAIKeyFlag = "hasClaudeAPIKey";
 constexpr double defaultUIScale = 1.0;
 
-const Setting& setting(WindowSettings::Flag flag) { return settings[static_cast<std::size_t>(flag)]; }
+const Setting& setting(WindowSettings::Flag flag) {
+    return settings[static_cast<std::size_t>(flag)];
+}
 
 } // namespace
 
 WindowSettings::WindowSettings(Platform::Defaults& defaults) : defaults_(defaults) {}
 
-const char* WindowSettings::key(Flag flag) { return setting(flag).key; }
+const char* WindowSettings::key(Flag flag) {
+    return setting(flag).key;
+}
 
-bool WindowSettings::defaultValue(Flag flag) { return setting(flag).fallback; }
+bool WindowSettings::defaultValue(Flag flag) {
+    return setting(flag).fallback;
+}
 
-bool WindowSettings::flag(Flag flag) const { return defaults_.boolValue(key(flag), defaultValue(flag)); }
+bool WindowSettings::flag(Flag flag) const {
+    return defaults_.boolValue(key(flag), defaultValue(flag));
+}
 
-void WindowSettings::setFlag(Flag flag, bool value) { defaults_.set(key(flag), value); }
+void WindowSettings::setFlag(Flag flag, bool value) {
+    defaults_.set(key(flag), value);
+}
 
 double WindowSettings::uiScale() const {
     return defaults_.doubleValue(FramewrightCore::Typography::kOffsetKey, defaultUIScale);

@@ -10,7 +10,16 @@ namespace Shotmark {
 // They live in the user defaults, so every window sees a change made in any of them.
 class WindowSettings {
 public:
-    enum class Flag { autoFollow, seekOnSelect, showMinimap, showSectionBar, showSubtitlesOnVideo, autoFit, hasAIKey, showAITools };
+    enum class Flag {
+        autoFollow,
+        seekOnSelect,
+        showMinimap,
+        showSectionBar,
+        showSubtitlesOnVideo,
+        autoFit,
+        hasAIKey,
+        showAITools
+    };
 
     explicit WindowSettings(Platform::Defaults& defaults = Platform::Defaults::standard());
 

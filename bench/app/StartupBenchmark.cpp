@@ -85,7 +85,8 @@ double measureOnce(const std::string& self) {
         if (!replaced) environment.push_back(entry);
     }
     std::vector<char*> environmentPointers;
-    for (auto& entry : environment) environmentPointers.push_back(entry.data());
+    for (auto& entry : environment)
+        environmentPointers.push_back(entry.data());
     environmentPointers.push_back(nullptr);
 
     int pipeEnds[2];
@@ -101,12 +102,14 @@ double measureOnce(const std::string& self) {
 
     pid_t child = 0;
     const double start = monotonicSeconds();
-    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments, environmentPointers.data());
+    const int spawned =
+        posix_spawn(&child, self.c_str(), &actions, nullptr, arguments, environmentPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     std::string output;
     char buffer[128];
-    for (ssize_t count; spawned == 0 && (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, count);
+    for (ssize_t count; spawned == 0 && (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, count);
     close(pipeEnds[0]);
     int status = 0;
     if (spawned == 0) waitpid(child, &status, 0);

@@ -18,7 +18,8 @@ TEST(DesktopRecentFiles, ReadsLocalFilesMostRecentFirst) {
   <bookmark href="file:///films/seen.srt" modified="2023-01-01T10:00:00Z" visited="2024-02-01T10:00:00Z"/>
 </xbel>)");
     const auto paths = DesktopRecentFiles::read(list);
-    EXPECT_EQ(paths, (std::vector<std::filesystem::path>{"/films/Le Film.shotmark", "/films/seen.srt", "/films/old.shotmark"}));
+    EXPECT_EQ(paths, (std::vector<std::filesystem::path>{"/films/Le Film.shotmark", "/films/seen.srt",
+                                                         "/films/old.shotmark"}));
 }
 
 TEST(DesktopRecentFiles, MissingOrBrokenListGivesNothing) {

@@ -16,10 +16,13 @@ protected:
     Platform::Defaults defaults{folder / "defaults.json"};
     RecentProjectStore store{defaults};
 
-    std::filesystem::path project(const std::string& name) const { return folder.write(name + ".shotmark", "{}"); }
+    std::filesystem::path project(const std::string& name) const {
+        return folder.write(name + ".shotmark", "{}");
+    }
     std::vector<std::string> names() const {
         std::vector<std::string> result;
-        for (const auto& row : store.projects()) result.push_back(row.name);
+        for (const auto& row : store.projects())
+            result.push_back(row.name);
         return result;
     }
 };
@@ -39,7 +42,8 @@ TEST_F(RecentProjectStoreTest, RecordingAgainMovesTheProjectToTheFrontUnderANewI
 }
 
 TEST_F(RecentProjectStoreTest, KeepsTheTwentyFiveMostRecent) {
-    for (int i = 0; i < 26; ++i) store.record(project("p" + std::to_string(i)));
+    for (int i = 0; i < 26; ++i)
+        store.record(project("p" + std::to_string(i)));
     const auto rows = names();
     ASSERT_EQ(rows.size(), 25u);
     EXPECT_EQ(rows.front(), "p25");
@@ -72,8 +76,10 @@ TEST_F(RecentProjectStoreTest, UnreadableStoredValuesReadAsEmpty) {
     const nlohmann::json unreadable[] = {
         "not a list",
         nlohmann::json::array({{{"bookmarkID", "X"}, {"bookmarkData", ""}, {"name", "n"}}}),
-        nlohmann::json::array({{{"bookmarkID", "X"}, {"bookmarkData", "!!"}, {"name", "n"}, {"lastOpenedDate", 1}}}),
-        nlohmann::json::array({{{"bookmarkID", 7}, {"bookmarkData", ""}, {"name", "n"}, {"lastOpenedDate", 1}}}),
+        nlohmann::json::array(
+            {{{"bookmarkID", "X"}, {"bookmarkData", "!!"}, {"name", "n"}, {"lastOpenedDate", 1}}}),
+        nlohmann::json::array(
+            {{{"bookmarkID", 7}, {"bookmarkData", ""}, {"name", "n"}, {"lastOpenedDate", 1}}}),
     };
     for (const auto& value : unreadable) {
         defaults.set(RecentProjectStore::listKey, value);
@@ -109,7 +115,8 @@ TEST_F(RecentProjectStoreTest, HomeFolderIsWrittenAsTilde) {
 TEST_F(RecentProjectStoreTest, ImportRunsOnceAndTakesOnlyExistingProjectFiles) {
     std::vector<std::filesystem::path> recent{project("first"), folder.write("upper.SHOTMARK", "{}"),
                                               folder / "missing.shotmark", folder.write("notes.txt", "")};
-    for (int i = 0; i < 30; ++i) recent.push_back(project("more" + std::to_string(i)));
+    for (int i = 0; i < 30; ++i)
+        recent.push_back(project("more" + std::to_string(i)));
 
     store.migrate(recent);
     const auto rows = names();

@@ -31,7 +31,8 @@ protected:
     int newProjects = 0;
 
     void SetUp() override {
-        coordinator.setActions({[this] { ++newProjects; }, [this](const auto& path) { opened.push_back(path); }, {}});
+        coordinator.setActions(
+            {[this] { ++newProjects; }, [this](const auto& path) { opened.push_back(path); }, {}});
     }
 
     void recordProjects(std::initializer_list<const char*> names) {

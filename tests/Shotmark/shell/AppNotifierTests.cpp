@@ -14,10 +14,13 @@ protected:
     Platform::ManualScheduler scheduler{clock};
     AppNotifier notifier{scheduler, clock};
 
-    std::string shownTitle() const { return notifier.currentNote() ? notifier.currentNote()->title : "<none>"; }
+    std::string shownTitle() const {
+        return notifier.currentNote() ? notifier.currentNote()->title : "<none>";
+    }
     std::vector<std::string> queuedTitles() const {
         std::vector<std::string> titles;
-        for (const auto& note : notifier.notes()) titles.push_back(note.title);
+        for (const auto& note : notifier.notes())
+            titles.push_back(note.title);
         return titles;
     }
 };
@@ -42,13 +45,14 @@ TEST_P(AppNotifierQueueTest, PlacesTheSecondNoteByPriority) {
 
 INSTANTIATE_TEST_SUITE_P(
     Priorities, AppNotifierQueueTest,
-    ::testing::Values(QueueCase{"InfoBehindError", Kind::error, Kind::info, {"first", "second"}, "first"},
-                      QueueCase{"ErrorBeforeWarning", Kind::warning, Kind::error, {"second", "first"}, "second"},
-                      QueueCase{"SecondWarningShown", Kind::warning, Kind::warning, {"first", "second"}, "second"},
-                      QueueCase{"InfoWaitsBehindProgress", Kind::progress, Kind::info, {"first", "second"}, "first"},
-                      QueueCase{"WarningBeforeProgress", Kind::progress, Kind::warning, {"second", "first"}, "second"},
-                      QueueCase{"ErrorBeforeProgress", Kind::progress, Kind::error, {"second", "first"}, "second"},
-                      QueueCase{"ProgressBehindProgress", Kind::progress, Kind::progress, {"first", "second"}, "second"}),
+    ::testing::Values(
+        QueueCase{"InfoBehindError", Kind::error, Kind::info, {"first", "second"}, "first"},
+        QueueCase{"ErrorBeforeWarning", Kind::warning, Kind::error, {"second", "first"}, "second"},
+        QueueCase{"SecondWarningShown", Kind::warning, Kind::warning, {"first", "second"}, "second"},
+        QueueCase{"InfoWaitsBehindProgress", Kind::progress, Kind::info, {"first", "second"}, "first"},
+        QueueCase{"WarningBeforeProgress", Kind::progress, Kind::warning, {"second", "first"}, "second"},
+        QueueCase{"ErrorBeforeProgress", Kind::progress, Kind::error, {"second", "first"}, "second"},
+        QueueCase{"ProgressBehindProgress", Kind::progress, Kind::progress, {"first", "second"}, "second"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppNotifierTest, FirstNoteComesOnShowAtOnce) {

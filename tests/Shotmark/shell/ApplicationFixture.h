@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Platform/UndoManager.h"
+#include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/project/RecentProject.h"
 #include "Shotmark/project/RecentProjectStore.h"
 #include "Shotmark/project/WelcomeCoordinator.h"
 #include "Shotmark/shell/AppDelegate.h"
 #include "Shotmark/shell/DocumentController.h"
-#include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/window/ContentView.h"
 #include "Shotmark/window/DocumentWindow.h"
 
@@ -38,11 +38,12 @@ protected:
     DocumentController documents{scheduler};
     int terminations = 0;
     std::vector<QUrl> openedUrls;
-    Shotmark::AppDelegate delegate{documents, welcome,
-                                   Shotmark::AppDelegate::Environment{[] { return std::vector<std::filesystem::path>{}; },
-                                                                      [this](const QUrl& url) { openedUrls.push_back(url); },
-                                                                      [this] { ++terminations; }},
-                                   scheduler};
+    Shotmark::AppDelegate delegate{
+        documents, welcome,
+        Shotmark::AppDelegate::Environment{[] { return std::vector<std::filesystem::path>{}; },
+                                           [this](const QUrl& url) { openedUrls.push_back(url); },
+                                           [this] { ++terminations; }},
+        scheduler};
 
     std::vector<DocumentController::SaveChoice> answers; // to "save changes?", in turn
     int questionsAsked = 0;
@@ -58,7 +59,9 @@ protected:
                                   return answer;
                               },
                               [this](QWidget&, const std::string&) { return saveLocation; },
-                              [this](const std::filesystem::path&, const Platform::Error& error) { openFailures.push_back(error); }});
+                              [this](const std::filesystem::path&, const Platform::Error& error) {
+                                  openFailures.push_back(error);
+                              }});
     }
 
     void TearDown() override { welcome.dismiss(); }
@@ -81,7 +84,8 @@ protected:
         auto& project = window.content().project();
         window.content().undoCoordinator().performEdit("undo.addSubtitle", [&] {
             auto entry = project.addEntry(time);
-            project.modifyEntry(*project.indexOf(entry.id), [&](Shotmark::SubtitleEntry& e) { e.lines = {text}; });
+            project.modifyEntry(*project.indexOf(entry.id),
+                                [&](Shotmark::SubtitleEntry& e) { e.lines = {text}; });
         });
     }
 

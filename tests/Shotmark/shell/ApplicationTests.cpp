@@ -16,11 +16,14 @@ using SaveChoice = DocumentController::SaveChoice;
 
 QStringList menuTitles(QMainWindow& window) {
     QStringList titles;
-    for (QAction* menu : window.menuBar()->actions()) titles << menu->text();
+    for (QAction* menu : window.menuBar()->actions())
+        titles << menu->text();
     return titles;
 }
 
-bool hasItem(QMainWindow& window, const char* name) { return window.menuBar()->findChild<QAction*>(name) != nullptr; }
+bool hasItem(QMainWindow& window, const char* name) {
+    return window.menuBar()->findChild<QAction*>(name) != nullptr;
+}
 
 class LaunchTest : public ApplicationFixture {};
 
@@ -268,7 +271,8 @@ TEST_F(DocumentTest, SavingUnderTheFileOfAnotherOpenWindowIsRefused) {
     saveLocation = project;
     EXPECT_FALSE(documents.save(*other));
     EXPECT_TRUE(documents.isEdited(*other));
-    EXPECT_EQ(Shotmark::SubtitleProject::open(project).value()->entries().at(0).lines, std::vector<std::string>{"x"});
+    EXPECT_EQ(Shotmark::SubtitleProject::open(project).value()->entries().at(0).lines,
+              std::vector<std::string>{"x"});
 }
 
 TEST_F(DocumentTest, EachWindowOwnsItsObjects) {
@@ -304,7 +308,8 @@ TEST_F(DocumentTest, ComingToTheFrontCarriesTheOlderAIKeyFlagOver) {
     auto& standard = Platform::Defaults::standard();
     standard.set("hasClaudeAPIKey", true);
     documents.newDocument();
-    QMetaObject::invokeMethod(qGuiApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationActive));
+    QMetaObject::invokeMethod(qGuiApp, "applicationStateChanged",
+                              Q_ARG(Qt::ApplicationState, Qt::ApplicationActive));
     EXPECT_TRUE(standard.boolValue("hasAIKey"));
     standard.remove("hasClaudeAPIKey");
     standard.remove("hasAIKey");
@@ -314,7 +319,9 @@ TEST_F(DocumentTest, DocumentationFollowsTheLanguage) {
     const struct {
         const char* locale;
         const char* path;
-    } cases[] = {{"fr_FR", "/shotmark/docs/fr/bienvenue"}, {"de_DE", "/shotmark/docs/welcome"}, {"en_GB", "/shotmark/docs/welcome"}};
+    } cases[] = {{"fr_FR", "/shotmark/docs/fr/bienvenue"},
+                 {"de_DE", "/shotmark/docs/welcome"},
+                 {"en_GB", "/shotmark/docs/welcome"}};
     for (const auto& c : cases) {
         QLocale::setDefault(QLocale(c.locale));
         delegate.openDocumentation();

@@ -35,7 +35,8 @@ TEST_F(LocalizerTest, TranslatesPlainKeys) {
 
 TEST_F(LocalizerTest, FillsTranslationsAndBareKeysAlike) {
     EXPECT_EQ(Localizer::format("notification.subtitlesImported ", 12), "12 sous-titres importés");
-    EXPECT_EQ(Localizer::format("notification.cutAdded ", "00:00:01:00"), "notification.cutAdded 00:00:01:00");
+    EXPECT_EQ(Localizer::format("notification.cutAdded ", "00:00:01:00"),
+              "notification.cutAdded 00:00:01:00");
     EXPECT_EQ(Localizer::format("%lld/%lld", 1, 3), "1 sur 3");
     EXPECT_EQ(Localizer::format("(%llds)", 42LL), "(42s)");
 }
@@ -65,7 +66,8 @@ TEST(LocalizerFill, EdgeCases) {
         {"%@ and %@", {"one"}, "one and "},
         {"%d items", {"3"}, "3 items"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Localizer::fill(c.pattern, c.arguments), c.expected) << c.pattern;
+    for (const auto& c : cases)
+        EXPECT_EQ(Localizer::fill(c.pattern, c.arguments), c.expected) << c.pattern;
 }
 
 } // namespace

@@ -19,7 +19,8 @@ TEST(QtLocalization, FollowsTheLanguageWithEnglishForOthers) {
         const char* locale;
         const char* language;
         const char* newProject;
-    } cases[] = {{"fr_FR", "fr", "Nouveau projet"}, {"en_US", "en", "New Project"}, {"de_DE", "en", "New Project"}};
+    } cases[] = {
+        {"fr_FR", "fr", "Nouveau projet"}, {"en_US", "en", "New Project"}, {"de_DE", "en", "New Project"}};
     for (const auto& c : cases) {
         QtLocalization localization{QLocale(c.locale)};
         EXPECT_EQ(localization.language(), c.language) << c.locale;
@@ -30,7 +31,8 @@ TEST(QtLocalization, FollowsTheLanguageWithEnglishForOthers) {
 
 TEST(QtLocalization, FillsValuesIntoTranslationsAndUntranslatedKeys) {
     QtLocalization localization{QLocale("fr_FR")};
-    EXPECT_EQ(Localizer::format("document.saveChanges ", "Film"), "Enregistrer les modifications de « Film » ?");
+    EXPECT_EQ(Localizer::format("document.saveChanges ", "Film"),
+              "Enregistrer les modifications de « Film » ?");
     EXPECT_EQ(Localizer::format("(%llds)", 12), "(12 s)");
     EXPECT_EQ(Localizer::format("notification.unknownKey ", 3), "notification.unknownKey 3");
 }
@@ -39,7 +41,8 @@ namespace {
 
 // id -> translation of one translation file of the source tree.
 std::map<QString, QString> translationsOf(const char* language) {
-    const QString file = qEnvironmentVariable("SHOTMARK_SOURCE_DIR") + "/resources/translations/shotmark_" + language + ".ts";
+    const QString file =
+        qEnvironmentVariable("SHOTMARK_SOURCE_DIR") + "/resources/translations/shotmark_" + language + ".ts";
     QFile input(file);
     EXPECT_TRUE(input.open(QIODevice::ReadOnly)) << file.toStdString();
     std::map<QString, QString> table;
@@ -74,7 +77,9 @@ TEST(Translations, FrenchAndEnglishCarryTheSameKeysAndTheirValues) {
         }
     }
     std::vector<QString> frenchKeys, englishKeys;
-    for (const auto& entry : french) frenchKeys.push_back(entry.first);
-    for (const auto& entry : english) englishKeys.push_back(entry.first);
+    for (const auto& entry : french)
+        frenchKeys.push_back(entry.first);
+    for (const auto& entry : english)
+        englishKeys.push_back(entry.first);
     EXPECT_EQ(frenchKeys, englishKeys);
 }

@@ -22,7 +22,8 @@ TEST_F(ScreenshotTest, WelcomeAndEmptyDocumentWindows) {
     store.record(folder.write("Documentaire.shotmark", "{}"));
     store.save([&] {
         auto entries = store.load();
-        entries.push_back({"A1B2C3D4-0000-4000-8000-000000000000", "/nulle/part/Perdu.shotmark", "Perdu", Platform::Date{0}});
+        entries.push_back({"A1B2C3D4-0000-4000-8000-000000000000", "/nulle/part/Perdu.shotmark", "Perdu",
+                           Platform::Date{0}});
         return entries;
     }());
     welcome.noteRecentProjectsChanged();
@@ -35,10 +36,12 @@ TEST_F(ScreenshotTest, WelcomeAndEmptyDocumentWindows) {
     EXPECT_TRUE(welcomePicture.save(QString::fromStdString((output / "welcome-window.png").string())));
 
     auto* window = documents.newDocument();
-    window->content().notifier().post("Projet enregistré", std::string("Les sous-titres ont été enregistrés."));
+    window->content().notifier().post("Projet enregistré",
+                                      std::string("Les sous-titres ont été enregistrés."));
     settle();
     // The note slides in on a real-time animation: show where it ends.
-    for (auto* slide : window->findChildren<QPropertyAnimation*>()) slide->setCurrentTime(slide->duration());
+    for (auto* slide : window->findChildren<QPropertyAnimation*>())
+        slide->setCurrentTime(slide->duration());
     EXPECT_TRUE(window->grab().save(QString::fromStdString((output / "document-window.png").string())));
     QLocale::setDefault(QLocale::c());
 }

@@ -18,7 +18,8 @@ QStringList receiveOne(SingleInstanceChannel& channel, const std::function<void(
         arrived = true;
     });
     send();
-    for (int round = 0; round < 100000 && !arrived; ++round) QCoreApplication::processEvents();
+    for (int round = 0; round < 100000 && !arrived; ++round)
+        QCoreApplication::processEvents();
     EXPECT_TRUE(arrived);
     return received;
 }

@@ -1,6 +1,5 @@
 #include "Shotmark/window/AppNoteToast.h"
 
-
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>

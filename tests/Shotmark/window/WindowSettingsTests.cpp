@@ -16,7 +16,8 @@ TEST(WindowSettings, FirstRunValues) {
         {Flag::showSectionBar, false}, {Flag::showSubtitlesOnVideo, true}, {Flag::autoFit, false},
         {Flag::hasAIKey, false},       {Flag::showAITools, false},
     };
-    for (const auto& [flag, value] : expected) EXPECT_EQ(settings.flag(flag), value) << WindowSettings::key(flag);
+    for (const auto& [flag, value] : expected)
+        EXPECT_EQ(settings.flag(flag), value) << WindowSettings::key(flag);
     EXPECT_EQ(settings.uiScale(), 1.0);
 }
 
