@@ -37,7 +37,10 @@ std::optional<std::string> AIProxySettings::endpoint() const {
     const auto configured = host();
     if (configured.empty()) return std::nullopt;
     const bool hasScheme = configured.find("://") != std::string::npos;
-    return WebAddress::appendingPathComponent(hasScheme ? configured : "https://" + configured, endpointPath);
+    const auto base = hasScheme ? configured : "https://" + configured;
+    // The token must not cross the network in clear.
+    if (!WebAddress::keepsSecretsPrivate(base)) return std::nullopt;
+    return WebAddress::appendingPathComponent(base, endpointPath);
 }
 
 } // namespace Shotmark

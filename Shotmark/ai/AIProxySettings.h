@@ -23,7 +23,8 @@ public:
 
     AIProxySettings(SecretStore& secrets, Platform::Defaults& defaults);
 
-    // A host name ("proxy.example.org", https implied) or an address with its scheme.
+    // A host name ("proxy.example.org", https implied) or an address with its scheme; plain http
+    // only to this machine.
     std::string host() const;
     void setHost(std::string_view host);
     // The stored token, trimmed; none when absent or empty.
@@ -31,7 +32,8 @@ public:
     // True when the secret store kept it.
     bool storeToken(std::string_view token);
 
-    // The endpoint address; none when the host is empty, or not an http or https address.
+    // The endpoint address; none when the host is empty, not a web address, or plain http to
+    // another machine.
     std::optional<std::string> endpoint() const;
 
 private:

@@ -13,6 +13,9 @@ public:
     // is not an absolute http or https address with a host.
     static std::optional<std::string> appendingPathComponent(std::string_view base,
                                                              std::string_view component);
+    // An https address, or an http one to this machine (localhost, 127.0.0.0/8, ::1): where a
+    // secret may travel without being readable on the network.
+    static bool keepsSecretsPrivate(std::string_view address);
 };
 
 } // namespace Shotmark

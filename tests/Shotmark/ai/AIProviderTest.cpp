@@ -276,16 +276,26 @@ TEST_F(AIProxyRouteTest, ProxyWithoutHostOrTokenAsksForSettings) {
     EXPECT_TRUE(rig.server.requests().empty());
 }
 
-TEST(AIProxySettingsTest, HostWithoutSchemeMeansHttps) {
+TEST(AIProxySettingsTest, HostWithoutSchemeMeansHttpsAndPlainHttpStaysOnThisMachine) {
     TestSupport::TempDir folder;
     Platform::Defaults defaults{folder / "defaults.json"};
     MemorySecretStore secrets;
     AIProxySettings proxy{secrets, defaults};
     EXPECT_FALSE(proxy.endpoint().has_value());
-    proxy.setHost(" proxy.example.org ");
-    EXPECT_EQ(proxy.endpoint(), "https://proxy.example.org/functions/v1/ai-proxy");
-    proxy.setHost("http://127.0.0.1:8080");
-    EXPECT_EQ(proxy.endpoint(), "http://127.0.0.1:8080/functions/v1/ai-proxy");
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
+        {" proxy.example.org ", "https://proxy.example.org/functions/v1/ai-proxy"},
+        {"https://proxy.example.org/base/", "https://proxy.example.org/base/functions/v1/ai-proxy"},
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080/functions/v1/ai-proxy"},
+        {"http://localhost", "http://localhost/functions/v1/ai-proxy"},
+        {"http://[::1]:9000", "http://[::1]:9000/functions/v1/ai-proxy"},
+        {"http://proxy.example.org", std::nullopt},
+        {"http://127.example.org", std::nullopt},
+        {"ftp://127.0.0.1", std::nullopt},
+    };
+    for (const auto& [host, endpoint] : cases) {
+        proxy.setHost(host);
+        EXPECT_EQ(proxy.endpoint(), endpoint) << host;
+    }
 }
 
 TEST_F(AIProviderTest, DestroyingTheProviderDropsPendingCompletions) {
