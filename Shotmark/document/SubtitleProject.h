@@ -4,6 +4,7 @@
 #include "Shotmark/document/ATAAProfile.h"
 #include "Shotmark/document/AudioSource.h"
 #include "Shotmark/document/CodableColor.h"
+#include "Shotmark/document/Letterbox.h"
 #include "Shotmark/document/ProjectSnapshot.h"
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/document/SubtitleStyleProfile.h"
@@ -65,12 +66,6 @@ public:
         projectFileURL,
         pendingVideoPath,
         pendingAudioOnlyPath,
-    };
-
-    // Black bars found on the video, as fractions of the picture height.
-    struct Letterbox {
-        double bottom = 0.0;
-        double top = 0.0;
     };
 
     using Path = std::filesystem::path;
@@ -219,10 +214,13 @@ public:
     // The project file: raw DEFLATE of the JSON record. `style` is the application's current style,
     // which the file stores. Fails, writing nothing, on a number that is not finite.
     Platform::Result<std::string, Platform::Error> makeProjectFile(const SubtitleStyleProfile& style) const;
+    // The same with the style of the application's style store at this moment.
+    Platform::Result<std::string, Platform::Error> makeProjectFile() const;
     // Reads compressed bytes, or plain JSON when the first byte is "{". Media paths stay pending.
     static FileResult readProjectFile(std::string_view bytes);
     // Atomic save: the old file stays as it was when anything fails.
     Platform::Result<void, Platform::Error> save(const Path& file, const SubtitleStyleProfile& style) const;
+    Platform::Result<void, Platform::Error> save(const Path& file) const;
     static FileResult open(const Path& file);
     // A stored media path made absolute against the project file's folder (or the current folder).
     static std::string absoluteMediaPath(const std::string& storedPath,

@@ -1,5 +1,6 @@
 #include "Shotmark/document/ProjectFile.h"
 #include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/document/SubtitleStyleStore.h"
 
 #include "Platform/AtomicFile.h"
 #include "Platform/Deflate.h"
@@ -65,6 +66,10 @@ SubtitleProject::makeProjectFile(const SubtitleStyleProfile& style) const {
     }
 }
 
+Platform::Result<std::string, Platform::Error> SubtitleProject::makeProjectFile() const {
+    return makeProjectFile(SubtitleStyleStore::shared().style());
+}
+
 SubtitleProject::FileResult SubtitleProject::readProjectFile(std::string_view bytes) {
     if (bytes.empty()) return Platform::fail(corruptFile("empty file"));
     std::string inflated;
@@ -115,6 +120,10 @@ Platform::Result<void, Platform::Error> SubtitleProject::save(const Path& file,
     auto bytes = makeProjectFile(style);
     if (!bytes) return Platform::fail(bytes.error());
     return Platform::AtomicFile::write(file, bytes.value());
+}
+
+Platform::Result<void, Platform::Error> SubtitleProject::save(const Path& file) const {
+    return save(file, SubtitleStyleStore::shared().style());
 }
 
 SubtitleProject::FileResult SubtitleProject::open(const Path& file) {

@@ -27,6 +27,118 @@ const SubtitleStyleProfile& SubtitleStyleProfile::defaultStyle() {
     return style;
 }
 
+namespace {
+
+CodableColor grey(double level, double opacity = 1.0) {
+    return CodableColor{level, level, level, opacity};
+}
+
+std::vector<SubtitleStyleProfile> makeBuiltInTemplates() {
+    using Weight = CodableFontWeight;
+    const CodableColor clear{0, 0, 0, 0};
+    // Every template uses the system font, a black outline and letterbox compensation: the defaults.
+    return {
+        {.name = "Cin\u00e9ma",
+         .fontSize = 20,
+         .fontWeight = Weight::semibold,
+         .textColor = grey(210.0 / 255.0),
+         .backgroundEnabled = true,
+         .backgroundColor = grey(0, 0.6),
+         .horizontalPadding = 14,
+         .verticalPadding = 7,
+         .cornerRadius = 4,
+         .outlineWidth = 1.5,
+         .verticalMarginPercent = 2,
+         .topMarginPercent = 10,
+         .lineSpacing = 2},
+        {.name = "Netflix",
+         .fontSize = 22,
+         .fontWeight = Weight::bold,
+         .textColor = grey(220.0 / 255.0),
+         .backgroundEnabled = false,
+         .backgroundColor = clear,
+         .horizontalPadding = 12,
+         .verticalPadding = 6,
+         .cornerRadius = 4,
+         .outlineWidth = 2,
+         .verticalMarginPercent = 3.5,
+         .topMarginPercent = 8,
+         .lineSpacing = 4},
+        {.name = "YouTube",
+         .fontSize = 20,
+         .fontWeight = Weight::medium,
+         .textColor = grey(1),
+         .backgroundEnabled = true,
+         .backgroundColor = grey(0.05, 0.75),
+         .horizontalPadding = 10,
+         .verticalPadding = 5,
+         .cornerRadius = 4,
+         .outlineWidth = 1.5,
+         .verticalMarginPercent = 2.5,
+         .topMarginPercent = 10,
+         .lineSpacing = 2},
+        {.name = "DVD / Blu-ray",
+         .fontSize = 22,
+         .fontWeight = Weight::bold,
+         .textColor = {1, 1, 0, 1},
+         .backgroundEnabled = false,
+         .backgroundColor = clear,
+         .horizontalPadding = 12,
+         .verticalPadding = 6,
+         .cornerRadius = 4,
+         .outlineWidth = 2,
+         .verticalMarginPercent = 2.5,
+         .topMarginPercent = 10,
+         .lineSpacing = 3},
+        {.name = "Arte / TV FR",
+         .fontSize = 19,
+         .fontWeight = Weight::medium,
+         .textColor = grey(1),
+         .backgroundEnabled = true,
+         .backgroundColor = grey(0, 0.7),
+         .horizontalPadding = 16,
+         .verticalPadding = 5,
+         .cornerRadius = 2,
+         .outlineWidth = 1.5,
+         .verticalMarginPercent = 4,
+         .topMarginPercent = 10,
+         .lineSpacing = 2},
+        {.name = "Broadcast (EBU)",
+         .fontSize = 20,
+         .fontWeight = Weight::bold,
+         .textColor = grey(1),
+         .backgroundEnabled = true,
+         .backgroundColor = grey(0, 0.85),
+         .horizontalPadding = 14,
+         .verticalPadding = 6,
+         .cornerRadius = 0,
+         .outlineWidth = 1.5,
+         .verticalMarginPercent = 1.5,
+         .topMarginPercent = 10,
+         .lineSpacing = 2},
+        {.name = "Minimal",
+         .fontSize = 16,
+         .fontWeight = Weight::regular,
+         .textColor = grey(1, 0.9),
+         .backgroundEnabled = true,
+         .backgroundColor = grey(0, 0.4),
+         .horizontalPadding = 10,
+         .verticalPadding = 4,
+         .cornerRadius = 3,
+         .outlineWidth = 1.5,
+         .verticalMarginPercent = 1,
+         .topMarginPercent = 10,
+         .lineSpacing = 2},
+    };
+}
+
+} // namespace
+
+const std::vector<SubtitleStyleProfile>& SubtitleStyleProfile::builtInTemplates() {
+    static const std::vector<SubtitleStyleProfile> templates = makeBuiltInTemplates();
+    return templates;
+}
+
 void to_json(nlohmann::ordered_json& json, const SubtitleStyleProfile& style) {
     json = nlohmann::ordered_json::object();
     json["name"] = style.name;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace Shotmark {
 
@@ -31,6 +32,8 @@ struct SubtitleStyleProfile {
     double lineSpacing = 2;
 
     static const SubtitleStyleProfile& defaultStyle();
+    // The seven templates the appearance settings offer, "Cinéma" first and "Minimal" last.
+    static const std::vector<SubtitleStyleProfile>& builtInTemplates();
 
     bool operator==(const SubtitleStyleProfile&) const = default;
 };

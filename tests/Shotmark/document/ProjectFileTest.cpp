@@ -1,4 +1,5 @@
 #include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/document/SubtitleStyleStore.h"
 
 #include "tests/support/TempDir.h"
 
@@ -190,6 +191,14 @@ TEST(ProjectFileTest, ANewProjectWritesOnlyTheRequiredKeysAndTheStyle) {
     EXPECT_TRUE(back->showCutMarkers());
     EXPECT_FALSE(back->loopEnabled());
     EXPECT_FALSE(back->isFreeBurnMode());
+}
+
+TEST(ProjectFileTest, TheApplicationStyleIsWrittenByDefault) {
+    SubtitleProject project;
+    SubtitleStyleStore::shared().setStyle(SubtitleStyleProfile::builtInTemplates()[2]);
+    const auto bytes = project.makeProjectFile();
+    ASSERT_TRUE(bytes.ok());
+    EXPECT_EQ(inflatedJson(bytes.value())["subtitleStyle"]["name"], "YouTube");
 }
 
 TEST(ProjectFileTest, AProfileIsWrittenOnlyWhenItDiffersFromTheBuiltIn) {
