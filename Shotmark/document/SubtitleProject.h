@@ -260,6 +260,7 @@ private:
                                        Field urlField, Field pendingField,
                                        const std::optional<Path>& projectFile);
     std::optional<Path> primaryMedia() const { return videoURL_ ? videoURL_ : audioOnlyURL_; }
+    Platform::Result<Path, Platform::Error> locatePrimaryMedia() const;
     void setPrimaryMedia(const Path& file);
     struct LocatedSource {
         std::size_t index;

@@ -142,11 +142,18 @@ void SubtitleProject::updateAudioSource(std::size_t index, const std::function<v
     MediaBookmarkStore().storeBookmarkOf(Path(audioSources_[index].path));
 }
 
+// The video, else the audio-only file, which must exist.
+Platform::Result<Path, Platform::Error> SubtitleProject::locatePrimaryMedia() const {
+    const auto file = primaryMedia();
+    if (!file) return Platform::fail(RelocateError::noSource());
+    if (!fileExists(*file)) return Platform::fail(RelocateError::sourceMissing());
+    return *file;
+}
+
 Platform::Result<Path, Platform::Error> SubtitleProject::copyPrimaryMediaIntoProject(const Path& folder) {
-    const auto source = primaryMedia();
-    if (!source) return Platform::fail(RelocateError::noSource());
-    if (!fileExists(*source)) return Platform::fail(RelocateError::sourceMissing());
-    auto copy = copyInto(*source, folder);
+    const auto source = locatePrimaryMedia();
+    if (!source) return source;
+    auto copy = copyInto(source.value(), folder);
     if (copy) setPrimaryMedia(copy.value());
     return copy;
 }
@@ -162,10 +169,9 @@ Platform::Result<Path, Platform::Error> SubtitleProject::copyAudioSourceIntoProj
 }
 
 Platform::Result<Path, Platform::Error> SubtitleProject::renamePrimaryMedia(const std::string& newName) {
-    const auto current = primaryMedia();
-    if (!current) return Platform::fail(RelocateError::noSource());
-    if (!fileExists(*current)) return Platform::fail(RelocateError::sourceMissing());
-    auto renamed = renameFile(*current, newName);
+    const auto current = locatePrimaryMedia();
+    if (!current) return current;
+    auto renamed = renameFile(current.value(), newName);
     if (renamed) setPrimaryMedia(renamed.value());
     return renamed;
 }

@@ -27,18 +27,27 @@ void UndoCoordinator::runLater(double delay, std::function<void()> task) {
 
 // Value steps (subtitle list, cut points, profile).
 
-template <class T>
-void UndoCoordinator::registerValueStep(const std::string& name, std::shared_ptr<const T> restore,
-                                        std::shared_ptr<const T> other, Setter<T> setter) {
+// Registers one step on the project: `restore` runs on undo or redo, as long as both the
+// coordinator and the project still exist.
+void UndoCoordinator::registerStep(const std::string& name, Restore restore) {
     auto project = project_.lock();
     if (!undoManager_ || !project) return;
     undoManager_->registerUndo(
-        [weak = std::weak_ptr(lifetime_), target = std::weak_ptr(project), name, restore, other, setter] {
+        [weak = std::weak_ptr(lifetime_), target = std::weak_ptr(project), restore = std::move(restore)] {
             const auto coordinator = weak.lock();
             const auto project = target.lock();
-            if (coordinator && project) (*coordinator)->restoreValue(*project, name, restore, other, setter);
+            if (coordinator && project) restore(**coordinator, *project);
         });
     undoManager_->setActionName(name);
+}
+
+template <class T>
+void UndoCoordinator::registerValueStep(const std::string& name, std::shared_ptr<const T> restore,
+                                        std::shared_ptr<const T> other, Setter<T> setter) {
+    registerStep(name,
+                 [name, restore, other, setter](UndoCoordinator& coordinator, SubtitleProject& project) {
+                     coordinator.restoreValue(project, name, restore, other, setter);
+                 });
 }
 
 template <class T>
@@ -82,15 +91,9 @@ void UndoCoordinator::registerEntryChange(const std::string& name, const Platfor
 void UndoCoordinator::registerEntryStep(const std::string& name, const Platform::Uuid& id,
                                         std::shared_ptr<const SubtitleEntry> restore,
                                         std::shared_ptr<const SubtitleEntry> other) {
-    auto project = project_.lock();
-    if (!undoManager_ || !project) return;
-    undoManager_->registerUndo(
-        [weak = std::weak_ptr(lifetime_), target = std::weak_ptr(project), name, id, restore, other] {
-            const auto coordinator = weak.lock();
-            const auto project = target.lock();
-            if (coordinator && project) (*coordinator)->restoreEntry(*project, name, id, restore, other);
-        });
-    undoManager_->setActionName(name);
+    registerStep(name, [name, id, restore, other](UndoCoordinator& coordinator, SubtitleProject& project) {
+        coordinator.restoreEntry(project, name, id, restore, other);
+    });
 }
 
 void UndoCoordinator::restoreEntry(SubtitleProject& project, const std::string& name,

@@ -76,7 +76,9 @@ public:
     Platform::Signal<>& changed() { return changed_; }
 
 private:
+    using Restore = std::function<void(UndoCoordinator&, SubtitleProject&)>;
     template <class T> using Setter = void (SubtitleProject::*)(T);
+    void registerStep(const std::string& name, Restore restore);
     template <class T>
     void registerValueStep(const std::string& name, std::shared_ptr<const T> restore,
                            std::shared_ptr<const T> other, Setter<T> setter);
