@@ -32,7 +32,7 @@ EmbeddedAudioTrack trackInfo(int position, const AVStream& stream) {
 
 std::vector<EmbeddedAudioTrack> EmbeddedAudioTrackReader::read(const std::filesystem::path& path) {
     std::vector<EmbeddedAudioTrack> tracks;
-    const auto media = MediaFile::open(path);
+    const auto media = MediaFile::open(path, MediaFile::Use::describing);
     if (!media) return tracks;
     for (const AVStream* stream : media->streams(AVMEDIA_TYPE_AUDIO))
         tracks.push_back(trackInfo(static_cast<int>(tracks.size()), *stream));

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "Platform/Error.h"
+#include "Platform/Result.h"
+
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 extern "C" {
@@ -15,21 +19,49 @@ namespace FramewrightCore {
 // as a URL and the file cannot make FFmpeg reach anything else.
 class MediaFile {
 public:
-    // Nothing when the file is missing or FFmpeg cannot read its container.
-    static std::unique_ptr<MediaFile> open(const std::filesystem::path& path);
+    enum class Use {
+        // Packets are scanned only when the header leaves stream facts out; a failed scan fails the open.
+        decoding,
+        // As `decoding`, but only what the header says (streams, duration): it skips the costly
+        // edit-list pass of MP4 and MOV, so its packet times are not for decoding.
+        probing,
+        // Every fact FFmpeg can find, such as the frame rate Matroska leaves to the packets: packets are
+        // always scanned, and when the scan fails the header's facts still stand.
+        describing,
+    };
 
+    static Platform::Result<MediaFile, Platform::Error> open(const std::filesystem::path& path,
+                                                             Use use = Use::decoding);
+    // A failure for the user: the key names what failed, the detail carries FFmpeg's own text.
+    static Platform::Error error(const std::string& key, const std::filesystem::path& path, int averror);
+
+    MediaFile(MediaFile&&) noexcept = default;
+    MediaFile& operator=(MediaFile&&) noexcept = default;
     ~MediaFile();
-    MediaFile(const MediaFile&) = delete;
-    MediaFile& operator=(const MediaFile&) = delete;
 
-    const AVFormatContext& format() const { return *context_; }
+    AVFormatContext* context() const { return context_.get(); }
+    const std::filesystem::path& path() const { return path_; }
+
     // The streams of one media type, in the file's order, without attached cover pictures.
-    std::vector<const AVStream*> streams(AVMediaType type) const;
+    std::vector<AVStream*> streams(AVMediaType type) const;
+    // The first of `streams(type)`; nullptr when there is none.
+    AVStream* firstStream(AVMediaType type) const;
+    // Keeps only `stream` so the demuxer can skip the bytes of the others.
+    void discardAllBut(const AVStream& stream) const;
+
+    // Seconds; 0 when the container does not say.
+    double duration() const;
+    // Where the container's timeline starts, so that times count from 0 as the player shows them.
+    double startTime() const;
 
 private:
-    explicit MediaFile(AVFormatContext* context) : context_(context) {}
+    struct Closer {
+        void operator()(AVFormatContext* context) const;
+    };
+    MediaFile(std::unique_ptr<AVFormatContext, Closer> context, std::filesystem::path path);
 
-    AVFormatContext* context_;
+    std::unique_ptr<AVFormatContext, Closer> context_;
+    std::filesystem::path path_;
 };
 
 } // namespace FramewrightCore

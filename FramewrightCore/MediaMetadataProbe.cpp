@@ -98,10 +98,11 @@ void readFileFacts(const std::filesystem::path& path, MediaMetadata& metadata) {
 MediaMetadata MediaMetadata::load(const std::filesystem::path& path) {
     MediaMetadata metadata;
     readFileFacts(path, metadata);
-    const auto media = MediaFile::open(path);
+    const auto media = MediaFile::open(path, MediaFile::Use::describing);
     if (!media) return metadata;
-    if (media->format().duration != AV_NOPTS_VALUE && media->format().duration >= 0)
-        metadata.duration = static_cast<double>(media->format().duration) / AV_TIME_BASE;
+    const AVFormatContext& format = *media->context();
+    if (format.duration != AV_NOPTS_VALUE && format.duration >= 0)
+        metadata.duration = static_cast<double>(format.duration) / AV_TIME_BASE;
     if (const auto video = media->streams(AVMEDIA_TYPE_VIDEO); !video.empty())
         readVideo(*video.front(), metadata);
     if (const auto audio = media->streams(AVMEDIA_TYPE_AUDIO); !audio.empty())

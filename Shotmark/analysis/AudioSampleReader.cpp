@@ -19,7 +19,7 @@ AudioSampleReader::AudioSampleReader(std::unique_ptr<StreamDecoder> decoder, int
     : decoder_(std::move(decoder)), sampleRate_(sampleRate), resampler_(nullptr, freeResampler) {}
 
 Platform::Result<std::unique_ptr<AudioSampleReader>, Platform::Error>
-AudioSampleReader::open(const MediaInput& input, int sampleRate) {
+AudioSampleReader::open(const FramewrightCore::MediaFile& input, int sampleRate) {
     auto decoder = StreamDecoder::open(input, AVMEDIA_TYPE_AUDIO, 1);
     if (!decoder) return Platform::fail(decoder.error());
     return std::unique_ptr<AudioSampleReader>(new AudioSampleReader(std::move(*decoder), sampleRate));

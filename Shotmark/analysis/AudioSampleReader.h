@@ -21,8 +21,8 @@ public:
     };
 
     // Fails when the input has no decodable audio stream.
-    static Platform::Result<std::unique_ptr<AudioSampleReader>, Platform::Error> open(const MediaInput& input,
-                                                                                      int sampleRate);
+    static Platform::Result<std::unique_ptr<AudioSampleReader>, Platform::Error>
+    open(const FramewrightCore::MediaFile& input, int sampleRate);
 
     // The next converted buffer; nullptr at the end of the stream or at a decoding error. Valid until
     // the next call.

@@ -1,7 +1,8 @@
 #include "Shotmark/analysis/LetterboxDetector.h"
 
-#include "Shotmark/analysis/MediaInput.h"
 #include "Shotmark/analysis/VideoFrameReader.h"
+
+#include "FramewrightCore/MediaFile.h"
 
 extern "C" {
 #include <libswscale/swscale.h>
@@ -11,6 +12,8 @@ extern "C" {
 #include <cmath>
 
 namespace Shotmark {
+
+using FramewrightCore::MediaFile;
 
 namespace {
 
@@ -49,7 +52,7 @@ std::optional<GrayImage> uprightFrameNear(VideoFrameReader& reader, double secon
 
 std::optional<LetterboxDetector::Bars> LetterboxDetector::detect(const std::filesystem::path& movie,
                                                                  std::stop_token stop) {
-    auto input = MediaInput::open(movie);
+    auto input = MediaFile::open(movie);
     if (!input) return std::nullopt;
     const double duration = input->duration();
     if (!(duration > 0) || !std::isfinite(duration)) return std::nullopt;

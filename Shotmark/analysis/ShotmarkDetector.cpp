@@ -1,7 +1,8 @@
 #include "Shotmark/analysis/ShotmarkDetector.h"
 
-#include "Shotmark/analysis/MediaInput.h"
 #include "Shotmark/analysis/VideoFrameReader.h"
+
+#include "FramewrightCore/MediaFile.h"
 
 extern "C" {
 #include <libswscale/swscale.h>
@@ -12,6 +13,8 @@ extern "C" {
 #include <optional>
 
 namespace Shotmark {
+
+using FramewrightCore::MediaFile;
 
 namespace {
 
@@ -121,7 +124,7 @@ std::vector<double> ShotmarkDetector::pickCuts(const std::vector<FrameScore>& sc
 Platform::Result<std::vector<double>, Platform::Error>
 ShotmarkDetector::detect(const std::filesystem::path& movie, const Progress& progress,
                          std::stop_token stop) const {
-    auto input = MediaInput::open(movie);
+    auto input = MediaFile::open(movie);
     if (!input) return Platform::fail(input.error());
     const double duration = input->duration();
     if (!input->firstStream(AVMEDIA_TYPE_VIDEO) || !(duration > 0)) return std::vector<double>{};

@@ -1,7 +1,5 @@
 #include "Shotmark/analysis/StreamDecoder.h"
 
-#include "Shotmark/analysis/MediaError.h"
-
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -10,6 +8,8 @@ extern "C" {
 #include <cmath>
 
 namespace Shotmark {
+
+using FramewrightCore::MediaFile;
 
 namespace {
 
@@ -25,23 +25,24 @@ void freePacket(AVPacket* packet) {
 
 } // namespace
 
-StreamDecoder::StreamDecoder(const MediaInput& input, AVStream& stream)
+StreamDecoder::StreamDecoder(const MediaFile& input, AVStream& stream)
     : input_(input), stream_(stream), codec_(nullptr, freeCodec), frame_(av_frame_alloc(), freeFrame),
       packet_(av_packet_alloc(), freePacket) {}
 
 StreamDecoder::~StreamDecoder() = default;
 
 Platform::Result<std::unique_ptr<StreamDecoder>, Platform::Error>
-StreamDecoder::open(const MediaInput& input, AVMediaType type, int threads) {
+StreamDecoder::open(const MediaFile& input, AVMediaType type, int threads) {
     AVStream* stream = input.firstStream(type);
     const AVCodec* codec = stream ? avcodec_find_decoder(stream->codecpar->codec_id) : nullptr;
-    if (!codec) return Platform::fail(mediaError("error.noDecoder", input.path(), AVERROR_DECODER_NOT_FOUND));
+    if (!codec)
+        return Platform::fail(MediaFile::error("error.noDecoder", input.path(), AVERROR_DECODER_NOT_FOUND));
 
     std::unique_ptr<StreamDecoder> decoder(new StreamDecoder(input, *stream));
     decoder->codec_.reset(avcodec_alloc_context3(codec));
     AVCodecContext* context = decoder->codec_.get();
     if (!context || !decoder->frame_ || !decoder->packet_)
-        return Platform::fail(mediaError("error.mediaUnreadable", input.path(), AVERROR(ENOMEM)));
+        return Platform::fail(MediaFile::error("error.mediaUnreadable", input.path(), AVERROR(ENOMEM)));
     int status = avcodec_parameters_to_context(context, stream->codecpar);
     if (status >= 0) {
         context->pkt_timebase = stream->time_base;
@@ -49,7 +50,7 @@ StreamDecoder::open(const MediaInput& input, AVMediaType type, int threads) {
         context->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
         status = avcodec_open2(context, codec, nullptr);
     }
-    if (status < 0) return Platform::fail(mediaError("error.noDecoder", input.path(), status));
+    if (status < 0) return Platform::fail(MediaFile::error("error.noDecoder", input.path(), status));
     input.discardAllBut(*stream);
     return decoder;
 }

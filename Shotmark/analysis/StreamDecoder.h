@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shotmark/analysis/MediaInput.h"
+#include "FramewrightCore/MediaFile.h"
 
 #include "Platform/Error.h"
 #include "Platform/Result.h"
@@ -19,7 +19,7 @@ class StreamDecoder {
 public:
     // Fails when the input has no such stream or no decoder for it. `threads` 0 lets FFmpeg choose.
     static Platform::Result<std::unique_ptr<StreamDecoder>, Platform::Error>
-    open(const MediaInput& input, AVMediaType type, int threads);
+    open(const FramewrightCore::MediaFile& input, AVMediaType type, int threads);
     ~StreamDecoder();
 
     // The next decoded frame, valid until the next call; nullptr at the end or at a decoding error.
@@ -29,14 +29,14 @@ public:
     // Moves to the key frame at or before `seconds`.
     bool seek(double seconds);
 
-    const MediaInput& input() const { return input_; }
+    const FramewrightCore::MediaFile& input() const { return input_; }
     const AVStream& stream() const { return stream_; }
 
 private:
-    StreamDecoder(const MediaInput& input, AVStream& stream);
+    StreamDecoder(const FramewrightCore::MediaFile& input, AVStream& stream);
     bool feed();
 
-    const MediaInput& input_;
+    const FramewrightCore::MediaFile& input_;
     AVStream& stream_;
     std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> codec_;
     std::unique_ptr<AVFrame, void (*)(AVFrame*)> frame_;

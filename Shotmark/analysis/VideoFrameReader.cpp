@@ -14,7 +14,7 @@ VideoFrameReader::VideoFrameReader(std::unique_ptr<StreamDecoder> decoder, const
 }
 
 Platform::Result<std::unique_ptr<VideoFrameReader>, Platform::Error>
-VideoFrameReader::open(const MediaInput& input, const Options& options) {
+VideoFrameReader::open(const FramewrightCore::MediaFile& input, const Options& options) {
     auto decoder = StreamDecoder::open(input, AVMEDIA_TYPE_VIDEO, options.threads);
     if (!decoder) return Platform::fail(decoder.error());
     return std::unique_ptr<VideoFrameReader>(new VideoFrameReader(std::move(*decoder), options));

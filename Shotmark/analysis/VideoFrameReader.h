@@ -19,8 +19,8 @@ public:
     };
 
     // Fails when the input has no decodable video stream.
-    static Platform::Result<std::unique_ptr<VideoFrameReader>, Platform::Error> open(const MediaInput& input,
-                                                                                     const Options& options);
+    static Platform::Result<std::unique_ptr<VideoFrameReader>, Platform::Error>
+    open(const FramewrightCore::MediaFile& input, const Options& options);
 
     // Decodes the next frame; false at the end of the stream or at a decoding error.
     bool advance();

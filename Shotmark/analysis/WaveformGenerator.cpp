@@ -1,11 +1,14 @@
 #include "Shotmark/analysis/WaveformGenerator.h"
 
 #include "Shotmark/analysis/AudioSampleReader.h"
-#include "Shotmark/analysis/MediaInput.h"
 #include "Shotmark/analysis/WaveformAccumulator.h"
 #include "Shotmark/analysis/WaveformCache.h"
 
+#include "FramewrightCore/MediaFile.h"
+
 namespace Shotmark {
+
+using FramewrightCore::MediaFile;
 
 namespace {
 
@@ -35,7 +38,7 @@ void WaveformGenerator::run(const std::filesystem::path& media, double bucketsPe
     bool hasAudio = false;
     {
         // A cached waveform must come back fast, so the first look reads only the header.
-        auto probe = MediaInput::open(media, MediaInput::Use::probing);
+        auto probe = MediaFile::open(media, MediaFile::Use::probing);
         if (!probe) return events.finished(probe.error());
         duration = probe->duration();
         hasAudio = probe->firstStream(AVMEDIA_TYPE_AUDIO) != nullptr;
@@ -68,7 +71,7 @@ std::optional<Platform::Error> WaveformGenerator::readLevels(const std::filesyst
                                                              WaveformAccumulator& accumulator,
                                                              const Events& events,
                                                              const std::atomic<bool>& stopping) const {
-    auto input = MediaInput::open(media);
+    auto input = MediaFile::open(media);
     if (!input) return input.error();
     auto reader = AudioSampleReader::open(*input, sampleRate);
     if (!reader) return reader.error();

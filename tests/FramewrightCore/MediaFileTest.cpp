@@ -1,7 +1,7 @@
-#include "Shotmark/analysis/MediaInput.h"
+#include "FramewrightCore/MediaFile.h"
 
-#include "tests/Shotmark/analysis/AnalysisFixtures.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestMedia.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <thread>
 #include <unistd.h>
 
-using Shotmark::MediaInput;
+using FramewrightCore::MediaFile;
 
 namespace {
 
@@ -62,24 +62,27 @@ private:
 
 } // namespace
 
-TEST(MediaInput, OpensLocalFilesByTheirCanonicalPath) {
+TEST(MediaFileTest, OpensLocalFilesByTheirCanonicalPath) {
     TestSupport::TempDir dir;
-    const auto media = AnalysisFixtures::write(
-        dir / "a.wav", AnalysisFixtures::audioOnly(AnalysisFixtures::tonesTrack(1, {})));
+    const auto media = dir / "a.wav";
+    TestMedia::writeMedia(media, {.audioTracks = {{.sampleRate = 8000,
+                                                   .channels = 1,
+                                                   .durationSeconds = 1,
+                                                   .codec = TestMedia::AudioCodec::PCM16}}});
     std::filesystem::create_directory(dir / "sub");
-    const auto input = MediaInput::open(dir / "sub" / ".." / "a.wav");
+    const auto input = MediaFile::open(dir / "sub" / ".." / "a.wav");
     ASSERT_TRUE(input.ok());
     EXPECT_EQ(input->path(), std::filesystem::canonical(media));
     EXPECT_NEAR(input->duration(), 1.0, 0.01);
 }
 
-TEST(MediaInput, TakesAUrlAsALocalPathAndNothingElse) {
+TEST(MediaFileTest, TakesAUrlAsALocalPathAndNothingElse) {
     // A listener on the loopback interface notes any visit.
     LoopbackListener listener;
     const std::string url = "http://127.0.0.1:" + std::to_string(listener.port()) + "/movie.mp4";
-    EXPECT_FALSE(MediaInput::open(url).ok());
+    EXPECT_FALSE(MediaFile::open(url).ok());
     EXPECT_EQ(listener.visits(), 0);
     // Only regular files: a folder is refused before FFmpeg sees it.
     TestSupport::TempDir dir;
-    EXPECT_FALSE(MediaInput::open(dir.path()).ok());
+    EXPECT_FALSE(MediaFile::open(dir.path()).ok());
 }
