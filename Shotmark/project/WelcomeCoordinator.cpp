@@ -59,7 +59,10 @@ void WelcomeCoordinator::showPanel() {
 }
 
 void WelcomeCoordinator::buildPanel() {
-    if (panel_) panel_->deleteLater();
+    if (panel_) {
+        panel_->removeEventFilter(this);
+        panel_->deleteLater();
+    }
     panel_ = new QMainWindow;
     panel_->setAttribute(Qt::WA_DeleteOnClose, false);
     // Titled and closable only: neither resizable nor minimisable.

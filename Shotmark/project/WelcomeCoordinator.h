@@ -4,7 +4,6 @@
 
 #include <QMainWindow>
 #include <QObject>
-#include <QPointer>
 
 #include <filesystem>
 #include <functional>
@@ -77,7 +76,8 @@ private:
 
     RecentProjectStore& store_;
     Actions actions_;
-    QPointer<QMainWindow> panel_;
+    // Owned: only this coordinator makes and deletes panels.
+    QMainWindow* panel_ = nullptr;
     QMetaObject::Connection focusObserver_;
     Platform::Connection uiScaleObserver_;
     long long recentProjectsVersion_ = 0;
