@@ -10,10 +10,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include <version>
-#if defined(__cpp_lib_source_location)
-#include <source_location>
-#endif
+
 
 namespace Platform {
 
@@ -42,10 +39,6 @@ public:
     // file that holds it (a programming error, never user input).
     explicit Regex(std::string_view pattern, Options options = {},
                    const char* sourceFile = __builtin_FILE());
-#if defined(__cpp_lib_source_location)
-    Regex(std::string_view pattern, Options options, std::source_location where)
-        : Regex(pattern, options, where.file_name()) {}
-#endif
     // For patterns typed by the user: a failure is an error value ("error.invalidRegex").
     static Result<Regex, Error> compile(std::string_view pattern, Options options = {});
 

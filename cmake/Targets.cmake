@@ -8,6 +8,9 @@
 
 set_property(GLOBAL PROPERTY SHOTMARK_ENGINE_TARGETS "")
 
+# `make fuzz` builds only this: every fuzz target and what it links.
+add_custom_target(fuzzers)
+
 function(shotmark_add_subdirectory_if_present dir)
     if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
         add_subdirectory(${dir})
@@ -72,6 +75,7 @@ function(shotmark_add_fuzz_target name)
     cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "DEPS" ${ARGN})
     add_executable(${name} ${ARG_SOURCE})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+    add_dependencies(fuzzers ${name})
     if(SHOTMARK_FUZZ)
         target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
         target_link_options(${name} PRIVATE -fsanitize=fuzzer)

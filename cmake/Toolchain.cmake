@@ -19,6 +19,10 @@ if(SHOTMARK_SANITIZE OR SHOTMARK_FUZZ)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
+if(SHOTMARK_FUZZ)
+    # Coverage feedback from the libraries under test, not only from the fuzz entry points.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # Debian's ld links faster with these; keeps CI within its budget.
 add_link_options(-Wl,--as-needed)

@@ -3,8 +3,8 @@
 namespace Shotmark {
 
 GuardedRegex::GuardedRegex(std::string_view pattern, Platform::RegexOptions options,
-                           std::vector<std::string> fragments, std::source_location where)
-    : regex_(pattern, options, where), fragments_(std::move(fragments)) {}
+                           std::vector<std::string> fragments, const char* sourceFile)
+    : regex_(pattern, options, sourceFile), fragments_(std::move(fragments)) {}
 
 bool GuardedRegex::mayMatch(std::string_view text) const {
     for (const auto& fragment : fragments_)

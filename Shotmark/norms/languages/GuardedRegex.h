@@ -2,7 +2,6 @@
 
 #include "Platform/Regex.h"
 
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +14,7 @@ namespace Shotmark {
 class GuardedRegex {
 public:
     GuardedRegex(std::string_view pattern, Platform::RegexOptions options, std::vector<std::string> fragments,
-                 std::source_location where = std::source_location::current());
+                 const char* sourceFile = __builtin_FILE());
 
     bool search(std::string_view text) const;
     std::vector<Platform::Regex::Match> allMatches(std::string_view text) const;

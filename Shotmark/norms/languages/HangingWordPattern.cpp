@@ -94,8 +94,8 @@ std::string elisionEndsOf(const std::vector<std::string_view>& stems) {
 
 HangingWordPattern::HangingWordPattern(const std::vector<std::string_view>& words,
                                        const std::vector<std::string_view>& elisionStems,
-                                       std::source_location where)
-    : regex_(patternOf(words, elisionStems), {.caseInsensitive = true}, where),
+                                       const char* sourceFile)
+    : regex_(patternOf(words, elisionStems), {.caseInsensitive = true}, sourceFile),
       elisionEnds_(elisionEndsOf(elisionStems)) {
     for (const auto word : words) {
         auto key = folded(word);

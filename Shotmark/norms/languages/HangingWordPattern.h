@@ -3,7 +3,6 @@
 #include "Platform/Regex.h"
 
 #include <cstddef>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -24,7 +23,7 @@ class HangingWordPattern {
 public:
     HangingWordPattern(const std::vector<std::string_view>& words,
                        const std::vector<std::string_view>& elisionStems = {},
-                       std::source_location where = std::source_location::current());
+                       const char* sourceFile = __builtin_FILE());
 
     // The pattern finds a match in the (untrimmed) line.
     bool matches(std::string_view line) const;
