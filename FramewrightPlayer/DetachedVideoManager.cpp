@@ -28,7 +28,7 @@ void DetachedVideoManager::detach(PlayerViewModel& playerVM, std::optional<QRect
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
     placeWindow(savedFrame);
     window_->installEventFilter(this);
-    emit isDetachedChanged();
+    Q_EMIT isDetachedChanged();
 }
 
 // A saved frame is the whole window: the content gets that frame less the window's own margins,
@@ -57,7 +57,7 @@ void DetachedVideoManager::reattach() {
     if (!window_) return;
     window_->removeEventFilter(this);
     delete window_.data();
-    emit isDetachedChanged();
+    Q_EMIT isDetachedChanged();
 }
 
 std::optional<QRect> DetachedVideoManager::windowFrame() const {
@@ -81,7 +81,7 @@ void DetachedVideoManager::handleWindowWillClose() {
     window_->removeEventFilter(this);
     window_->deleteLater();
     window_.clear();
-    emit isDetachedChanged();
+    Q_EMIT isDetachedChanged();
 }
 
 } // namespace FramewrightPlayer

@@ -49,7 +49,7 @@ double PlaybackClock::itemTimeForHostTime(double hostTime) const {
 void PlaybackClock::publish(double& field, double value, void (PlaybackClock::*changed)()) {
     if (field == value) return;
     field = value;
-    emit(this->*changed)();
+    Q_EMIT(this->*changed)();
 }
 
 } // namespace FramewrightPlayer

@@ -133,7 +133,7 @@ private:
     template <class T> void assign(T& field, T value, void (PlayerViewModel::*changed)()) {
         if (field == value) return;
         field = std::move(value);
-        emit(this->*changed)();
+        Q_EMIT(this->*changed)();
     }
 
     void handlePeriodicTime(double seconds);

@@ -40,7 +40,7 @@ double ScrubBar::timeAt(double x) const {
 void ScrubBar::dragTo(double x) {
     if (!isScrubbing_) {
         isScrubbing_ = true;
-        emit scrubbingChanged();
+        Q_EMIT scrubbingChanged();
     }
     scrubTime_ = timeAt(x);
     update();
@@ -56,7 +56,7 @@ void ScrubBar::mouseMoveEvent(QMouseEvent* event) {
 void ScrubBar::mouseReleaseEvent(QMouseEvent*) {
     if (!isScrubbing_) return;
     isScrubbing_ = false;
-    emit scrubbingChanged();
+    Q_EMIT scrubbingChanged();
     update();
 }
 

@@ -6,12 +6,6 @@
 #include <utility>
 #include <vector>
 
-// Qt defines `emit` and `slots` as empty macros; keep them out of this header when Qt headers came first.
-#pragma push_macro("emit")
-#pragma push_macro("slots")
-#undef emit
-#undef slots
-
 namespace Platform {
 
 // Keeps one observer attached until it is destroyed or reset; observers hold these as members
@@ -54,7 +48,7 @@ public:
         slots_->entries.push_back({id, std::make_shared<std::function<void(Args...)>>(std::move(callback))});
         std::weak_ptr<Slots> weak = slots_;
         return Connection([weak, id] {
-            if (auto slots = weak.lock()) slots->remove(id);
+            if (auto entries = weak.lock()) entries->remove(id);
         });
     }
 
@@ -90,5 +84,3 @@ private:
 
 } // namespace Platform
 
-#pragma pop_macro("slots")
-#pragma pop_macro("emit")

@@ -39,6 +39,8 @@ endfunction()
 # One precompiled header of the common Qt headers, reused by every UI target.
 add_library(shotmark_qt INTERFACE)
 target_link_libraries(shotmark_qt INTERFACE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets)
+# Qt's empty `emit` macro would swallow the engine's Signal::emit; UI code writes Q_EMIT.
+target_compile_definitions(shotmark_qt INTERFACE QT_NO_EMIT)
 add_library(shotmark_qt_pch STATIC "${PROJECT_SOURCE_DIR}/cmake/QtPrecompiled.cpp")
 target_link_libraries(shotmark_qt_pch PUBLIC shotmark_qt)
 target_precompile_headers(shotmark_qt_pch PUBLIC "${PROJECT_SOURCE_DIR}/cmake/QtPrecompiled.h")

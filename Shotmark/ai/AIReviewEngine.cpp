@@ -4,7 +4,7 @@
 #include "Shotmark/ai/AIReplyLines.h"
 #include "Shotmark/ai/AITextSender.h"
 
-#include "Shotmark/shell/Localizer.h"
+#include "Platform/Localizer.h"
 
 #include "Platform/MainQueue.h"
 #include "Platform/Text.h"
@@ -146,7 +146,7 @@ void AIReviewEngine::sendNextBatch(const std::shared_ptr<Run>& run) {
     const auto index = run->nextBatch++;
     const auto batch = run->batch(index);
     run->onProgress(index + 1, run->batchCount,
-                    Localizer::format("ai.batchProgress %lld %lld %lld %lld", index + 1, run->batchCount,
+                    Platform::Localizer::format("ai.batchProgress %lld %lld %lld %lld", index + 1, run->batchCount,
                                       batch.front().position, batch.back().position));
     AIPrompt prompt{run->systemPrompt, userMessage(batch), maxTokensPerBatch};
     run->sender.send(std::move(prompt), run->config, [run, index](auto reply) {

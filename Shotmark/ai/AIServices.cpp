@@ -2,7 +2,7 @@
 
 #include "Shotmark/ai/LibsecretStore.h"
 
-#include "Shotmark/shell/Localizer.h"
+#include "Platform/Localizer.h"
 
 #include "Platform/Defaults.h"
 
@@ -16,7 +16,7 @@ AIServices& AIServices::shared() {
 
 AIServices::AIServices(SecretStore& secrets, Platform::Defaults& defaults)
     : keys_(secrets, defaults), proxy_(secrets, defaults), routes_(defaults, keys_, proxy_),
-      sender_(transport_, sleeper_, Localizer::text("ai.error.noTextContent")), provider_(routes_, sender_),
+      sender_(transport_, sleeper_, Platform::Localizer::text("ai.error.noTextContent")), provider_(routes_, sender_),
       reviewEngine_(provider_, norms_, defaults), rewriter_(norms_) {}
 
 } // namespace Shotmark

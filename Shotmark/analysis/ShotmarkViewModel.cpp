@@ -11,7 +11,7 @@ ShotmarkViewModel::~ShotmarkViewModel() = default;
 void ShotmarkViewModel::setSensitivity(float sensitivity) {
     if (sensitivity == sensitivity_) return;
     sensitivity_ = sensitivity;
-    emit sensitivityChanged();
+    Q_EMIT sensitivityChanged();
 }
 
 void ShotmarkViewModel::start(const std::filesystem::path& movie, CutsReceiver receiveCuts) {
@@ -50,25 +50,25 @@ void ShotmarkViewModel::cancel() {
 void ShotmarkViewModel::setIsDetecting(bool value) {
     if (value == isDetecting_) return;
     isDetecting_ = value;
-    emit isDetectingChanged();
+    Q_EMIT isDetectingChanged();
 }
 
 void ShotmarkViewModel::setProgress(double value) {
     if (value == progress_) return;
     progress_ = value;
-    emit progressChanged();
+    Q_EMIT progressChanged();
 }
 
 void ShotmarkViewModel::setCutsFound(int value) {
     if (value == cutsFound_) return;
     cutsFound_ = value;
-    emit cutsFoundChanged();
+    Q_EMIT cutsFoundChanged();
 }
 
 void ShotmarkViewModel::setError(std::optional<std::string> value) {
     if (value == error_) return;
     error_ = std::move(value);
-    emit errorChanged();
+    Q_EMIT errorChanged();
 }
 
 } // namespace Shotmark

@@ -76,25 +76,25 @@ void WaveformViewModel::finishLoad(Lane& lane, const std::optional<Platform::Err
 void WaveformViewModel::setSamples(Lane& lane, std::vector<float> value) {
     if (value == lane.samples) return;
     lane.samples = std::move(value);
-    emit(this->*lane.samplesChanged)();
+    Q_EMIT(this->*lane.samplesChanged)();
 }
 
 void WaveformViewModel::setDuration(Lane& lane, double value) {
     if (value == lane.duration) return;
     lane.duration = value;
-    emit(this->*lane.durationChanged)();
+    Q_EMIT(this->*lane.durationChanged)();
 }
 
 void WaveformViewModel::setError(Lane& lane, std::optional<std::string> value) {
     if (value == lane.error) return;
     lane.error = std::move(value);
-    emit(this->*lane.errorChanged)();
+    Q_EMIT(this->*lane.errorChanged)();
 }
 
 void WaveformViewModel::setIsLoading(bool value) {
     if (value == isLoading_) return;
     isLoading_ = value;
-    emit isLoadingChanged();
+    Q_EMIT isLoadingChanged();
 }
 
 } // namespace Shotmark

@@ -1,7 +1,7 @@
 #include "Shotmark/document/UndoCoordinator.h"
 
 #include "Shotmark/document/SubtitleProject.h"
-#include "Shotmark/shell/Localizer.h"
+#include "Platform/Localizer.h"
 
 namespace Shotmark {
 
@@ -180,7 +180,7 @@ void UndoCoordinator::registerTimelineEdit() {
     }
     const auto project = project_.lock();
     auto before = std::move(*coalescingSnapshot_);
-    const auto name = coalescingActionName_.value_or(Localizer::text("undo.editTimeline"));
+    const auto name = coalescingActionName_.value_or(Platform::Localizer::text("undo.editTimeline"));
     coalescingSnapshot_.reset();
     coalescingActionName_.reset();
     changed_.emit();
@@ -239,7 +239,7 @@ void UndoCoordinator::commitTextEdit() {
     if (undoingDepth_ > 0) return;
     const auto current = project->entry(id);
     if (!current || *current == before) return;
-    registerEntryChange(Localizer::format("undo.editText %lld", current->position), id, std::move(before),
+    registerEntryChange(Platform::Localizer::format("undo.editText %lld", current->position), id, std::move(before),
                         *current);
 }
 

@@ -5,7 +5,7 @@
 #include "Shotmark/project/RecentProject.h"
 #include "Shotmark/project/RelativeDateText.h"
 #include "Shotmark/project/TypeScale.h"
-#include "Shotmark/shell/Localizer.h"
+#include "Platform/Localizer.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -31,7 +31,7 @@ QColor white(double opacity) {
 }
 
 QString localized(const char* key) {
-    return QString::fromStdString(Localizer::text(key));
+    return QString::fromStdString(Platform::Localizer::text(key));
 }
 
 } // namespace
@@ -146,20 +146,20 @@ void RecentProjectRowView::paintTexts(QPainter& painter, const QRectF& area) con
 }
 
 void RecentProjectRowView::enterEvent(QEnterEvent*) {
-    emit hoverChanged(true);
+    Q_EMIT hoverChanged(true);
 }
 
 void RecentProjectRowView::leaveEvent(QEvent*) {
-    emit hoverChanged(false);
+    Q_EMIT hoverChanged(false);
 }
 
 void RecentProjectRowView::mousePressEvent(QMouseEvent*) {
-    emit clicked();
+    Q_EMIT clicked();
 }
 
 void RecentProjectRowView::mouseDoubleClickEvent(QMouseEvent*) {
-    emit clicked();
-    emit doubleClicked();
+    Q_EMIT clicked();
+    Q_EMIT doubleClicked();
 }
 
 void RecentProjectRowView::contextMenuEvent(QContextMenuEvent* event) {

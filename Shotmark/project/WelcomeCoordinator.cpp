@@ -5,7 +5,7 @@
 #include "Shotmark/project/RecentProject.h"
 #include "Shotmark/project/RecentProjectStore.h"
 #include "Shotmark/project/WelcomeView.h"
-#include "Shotmark/shell/Localizer.h"
+#include "Platform/Localizer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -90,7 +90,7 @@ void WelcomeCoordinator::dismiss() {
     closing->removeEventFilter(this);
     closing->hide();
     closing->deleteLater();
-    emit panelClosed();
+    Q_EMIT panelClosed();
 }
 
 void WelcomeCoordinator::focusMoved(QWindow* window) {
@@ -134,7 +134,7 @@ void WelcomeCoordinator::clearRecent() {
 
 void WelcomeCoordinator::noteRecentProjectsChanged() {
     ++recentProjectsVersion_;
-    emit recentProjectsChanged();
+    Q_EMIT recentProjectsChanged();
 }
 
 void WelcomeCoordinator::newProject() {
@@ -146,7 +146,7 @@ void WelcomeCoordinator::openRecent(const RecentProject& project) {
 }
 
 void WelcomeCoordinator::openProject() {
-    auto* dialog = new QFileDialog(nullptr, QString::fromStdString(Localizer::text("welcome.openProject")));
+    auto* dialog = new QFileDialog(nullptr, QString::fromStdString(Platform::Localizer::text("welcome.openProject")));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);

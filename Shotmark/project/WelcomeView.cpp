@@ -7,7 +7,7 @@
 #include "Shotmark/project/TypeScale.h"
 #include "Shotmark/project/WelcomeActionButton.h"
 #include "Shotmark/project/WelcomeCoordinator.h"
-#include "Shotmark/shell/Localizer.h"
+#include "Platform/Localizer.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -37,7 +37,7 @@ constexpr int leftColumnWidth = 260;
 constexpr double ageRefreshSeconds = 30.0;
 
 QString localized(const char* key) {
-    return QString::fromStdString(Localizer::text(key));
+    return QString::fromStdString(Platform::Localizer::text(key));
 }
 
 QColor grey(double level, double opacity = 1.0) {

@@ -2,13 +2,9 @@
 
 #include "Platform/OneShotTimer.h"
 #include "Platform/UndoManager.h"
-// Qt's empty `emit` macro would break the engine header's inline Signal::emit calls.
-#pragma push_macro("emit")
-#undef emit
 #include "Shotmark/document/SubtitleProject.h"
-#pragma pop_macro("emit")
 #include "Shotmark/document/UndoCoordinator.h"
-#include "Shotmark/shell/Localizer.h"
+#include "Platform/Localizer.h"
 #include "Shotmark/shell/MenuBarBuilder.h"
 #include "Shotmark/window/ContentView.h"
 #include "Shotmark/window/DocumentWindow.h"
@@ -27,7 +23,7 @@ namespace {
 constexpr const char* projectExtension = ".shotmark";
 
 QString localized(const std::string& key, const std::vector<std::string>& arguments = {}) {
-    return QString::fromStdString(Localizer::text(key, arguments));
+    return QString::fromStdString(Platform::Localizer::text(key, arguments));
 }
 
 std::filesystem::path withProjectExtension(std::filesystem::path file) {
@@ -66,7 +62,7 @@ std::optional<std::filesystem::path> askForSaveLocation(QWidget& window, const s
 void reportOpenFailure(const std::filesystem::path& file, const Platform::Error& error) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Shotmark"),
                     localized("error.openProjectFailed ", {file.filename().string()}));
-    box.setInformativeText(QString::fromStdString(Localizer::text(error)));
+    box.setInformativeText(QString::fromStdString(Platform::Localizer::text(error)));
     box.exec();
 }
 
@@ -130,7 +126,7 @@ DocumentWindow* DocumentController::show(std::unique_ptr<Document> document, std
         if (closing == nullptr) return true;
         if (isEdited(*window)) {
             const auto name = content->fileURL() ? content->fileURL()->stem().string()
-                                                 : Localizer::text("document.untitled");
+                                                 : Platform::Localizer::text("document.untitled");
             const SaveChoice choice =
                 prompts_.askToSaveChanges ? prompts_.askToSaveChanges(*window, name) : SaveChoice::cancel;
             if (choice == SaveChoice::cancel || (choice == SaveChoice::save && !save(*window))) return false;
@@ -187,14 +183,14 @@ bool DocumentController::saveAs(DocumentWindow& window) {
     Document* document = documentOf(window);
     if (document == nullptr || !prompts_.askForSaveLocation) return false;
     const auto& current = window.content().fileURL();
-    const std::string suggested = current ? current->stem().string() : Localizer::text("document.untitled");
+    const std::string suggested = current ? current->stem().string() : Platform::Localizer::text("document.untitled");
     const auto chosen = prompts_.askForSaveLocation(window, suggested);
     if (!chosen) return false;
     const Path target = canonicalPath(withProjectExtension(*chosen));
     // A file stays open in one window only.
     if (const Document* other = documentAt(target); other != nullptr && other != document) {
-        window.content().notifier().post(Localizer::text("error.saveProjectFailed"),
-                                         Localizer::text("error.projectAlreadyOpen"), AppNote::Kind::error);
+        window.content().notifier().post(Platform::Localizer::text("error.saveProjectFailed"),
+                                         Platform::Localizer::text("error.projectAlreadyOpen"), AppNote::Kind::error);
         return false;
     }
     return write(*document, target);
@@ -204,8 +200,8 @@ bool DocumentController::write(Document& document, const Path& file) {
     const SubtitleProject& project = *document.project;
     const auto written = project.save(file, project.subtitleStyle().value_or(SubtitleStyleProfile{}));
     if (!written) {
-        document.window->content().notifier().post(Localizer::text("error.saveProjectFailed"),
-                                                   Localizer::text(written.error()), AppNote::Kind::error);
+        document.window->content().notifier().post(Platform::Localizer::text("error.saveProjectFailed"),
+                                                   Platform::Localizer::text(written.error()), AppNote::Kind::error);
         return false;
     }
     document.autosave->cancel();
@@ -257,7 +253,7 @@ void DocumentController::remove(Document& document) {
     // The window's views refer to the project and its undo manager until the window is gone.
     connect(window, &QObject::destroyed, this, [closing]() mutable { closing.reset(); });
     window->deleteLater();
-    emit windowClosed();
+    Q_EMIT windowClosed();
 }
 
 std::vector<DocumentWindow*> DocumentController::windows() const {

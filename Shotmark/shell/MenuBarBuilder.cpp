@@ -1,7 +1,7 @@
 #include "Shotmark/shell/MenuBarBuilder.h"
 
 #include "Platform/UndoManager.h"
-#include "Shotmark/shell/Localizer.h"
+#include "Platform/Localizer.h"
 
 #include <QMenuBar>
 
@@ -10,7 +10,7 @@ namespace Shotmark {
 namespace {
 
 QString localized(const std::string& key, const std::vector<std::string>& arguments = {}) {
-    return QString::fromStdString(Localizer::text(key, arguments));
+    return QString::fromStdString(Platform::Localizer::text(key, arguments));
 }
 
 void addItem(QMenu& menu, const char* key, const std::function<void()>& command,
@@ -24,7 +24,7 @@ void addItem(QMenu& menu, const char* key, const std::function<void()>& command,
 
 QString undoTitle(const char* key, const std::string& actionName) {
     return actionName.empty() ? localized(key)
-                              : localized(std::string(key) + " ", {Localizer::text(actionName)});
+                              : localized(std::string(key) + " ", {Platform::Localizer::text(actionName)});
 }
 
 } // namespace

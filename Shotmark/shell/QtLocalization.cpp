@@ -1,6 +1,6 @@
 #include "Shotmark/shell/QtLocalization.h"
 
-#include "Shotmark/shell/Localizer.h"
+#include "Platform/Localizer.h"
 
 #include <QCoreApplication>
 
@@ -25,11 +25,11 @@ QtLocalization::QtLocalization(const QLocale& locale) {
         language_ = translator_.language().section('_', 0, 0);
         QCoreApplication::installTranslator(&translator_);
     }
-    Localizer::setLookup(translate);
+    Platform::Localizer::setLookup(translate);
 }
 
 QtLocalization::~QtLocalization() {
-    Localizer::setLookup({});
+    Platform::Localizer::setLookup({});
     QCoreApplication::removeTranslator(&translator_);
 }
 

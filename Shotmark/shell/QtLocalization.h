@@ -6,7 +6,7 @@
 namespace Shotmark {
 
 // Loads the compiled translations for a locale (English when there are none for its language) and
-// makes them the Localizer's lookup, for the lifetime of this object.
+// makes them the Platform::Localizer's lookup, for the lifetime of this object.
 class QtLocalization {
 public:
     explicit QtLocalization(const QLocale& locale = QLocale::system());

@@ -63,7 +63,7 @@ void SingleInstanceChannel::read(QLocalSocket* socket) {
     for (const QByteArray& path : message.split('\0')) {
         if (!path.isEmpty()) paths << QString::fromUtf8(path);
     }
-    emit pathsReceived(paths);
+    Q_EMIT pathsReceived(paths);
 }
 
 } // namespace Shotmark

@@ -2,7 +2,7 @@
 
 #include "FramewrightCore/Typography.h"
 #include "Shotmark/project/TypeScale.h"
-#include "Shotmark/shell/Localizer.h"
+#include "Platform/Localizer.h"
 #include "Shotmark/window/NoteKindIndicator.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -28,7 +28,7 @@ constexpr double cornerRadius = 10.0;
 constexpr long long elapsedWarningSeconds = 45;
 
 QString localized(const std::string& key, const std::vector<std::string>& arguments = {}) {
-    return QString::fromStdString(Localizer::text(key, arguments));
+    return QString::fromStdString(Platform::Localizer::text(key, arguments));
 }
 
 QToolButton* plainButton(const QString& text, double size, QWidget* parent) {

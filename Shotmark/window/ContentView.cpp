@@ -1,10 +1,6 @@
 #include "Shotmark/window/ContentView.h"
 
-// Qt's empty `emit` macro would break the engine header's inline Signal::emit calls.
-#pragma push_macro("emit")
-#undef emit
 #include "Shotmark/document/SubtitleProject.h"
-#pragma pop_macro("emit")
 #include "FramewrightCore/Typography.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "FramewrightPlayer/PlayheadAccelerator.h"
@@ -80,7 +76,7 @@ void ContentView::setFileURL(std::optional<Path> fileURL) {
     fileURL_ = std::move(fileURL);
     project_->setProjectFileURL(fileURL_);
     if (fileURL_ && onFileShown_) onFileShown_(*fileURL_);
-    emit titleChanged(windowTitle(fileURL_));
+    Q_EMIT titleChanged(windowTitle(fileURL_));
 }
 
 void ContentView::showEvent(QShowEvent* event) {

@@ -16,11 +16,7 @@
 
 #include <gtest/gtest.h>
 
-// Qt's empty `emit` macro would break the engine header's inline Signal::emit calls.
-#pragma push_macro("emit")
-#undef emit
 #include "Shotmark/document/SubtitleProject.h"
-#pragma pop_macro("emit")
 
 namespace ShellTesting {
 

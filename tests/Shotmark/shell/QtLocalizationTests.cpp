@@ -1,6 +1,6 @@
 #include "Shotmark/shell/QtLocalization.h"
 
-#include "Shotmark/shell/Localizer.h"
+#include "Platform/Localizer.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -11,7 +11,7 @@
 #include <map>
 #include <vector>
 
-using Shotmark::Localizer;
+using Platform::Localizer;
 using Shotmark::QtLocalization;
 
 TEST(QtLocalization, FollowsTheLanguageWithEnglishForOthers) {
@@ -24,17 +24,17 @@ TEST(QtLocalization, FollowsTheLanguageWithEnglishForOthers) {
     for (const auto& c : cases) {
         QtLocalization localization{QLocale(c.locale)};
         EXPECT_EQ(localization.language(), c.language) << c.locale;
-        EXPECT_EQ(Localizer::text("welcome.newProject"), c.newProject) << c.locale;
+        EXPECT_EQ(Platform::Localizer::text("welcome.newProject"), c.newProject) << c.locale;
     }
-    EXPECT_EQ(Localizer::text("welcome.newProject"), "welcome.newProject");
+    EXPECT_EQ(Platform::Localizer::text("welcome.newProject"), "welcome.newProject");
 }
 
 TEST(QtLocalization, FillsValuesIntoTranslationsAndUntranslatedKeys) {
     QtLocalization localization{QLocale("fr_FR")};
-    EXPECT_EQ(Localizer::format("document.saveChanges ", "Film"),
+    EXPECT_EQ(Platform::Localizer::format("document.saveChanges ", "Film"),
               "Enregistrer les modifications de « Film » ?");
-    EXPECT_EQ(Localizer::format("(%llds)", 12), "(12 s)");
-    EXPECT_EQ(Localizer::format("notification.unknownKey ", 3), "notification.unknownKey 3");
+    EXPECT_EQ(Platform::Localizer::format("(%llds)", 12), "(12 s)");
+    EXPECT_EQ(Platform::Localizer::format("notification.unknownKey ", 3), "notification.unknownKey 3");
 }
 
 namespace {

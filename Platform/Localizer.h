@@ -8,10 +8,8 @@
 #include <vector>
 
 namespace Platform {
-struct Error;
-}
 
-namespace Shotmark {
+struct Error;
 
 // Texts by localisation key. The app binds the lookup to its translations; a key without a
 // translation stands for itself. Keys that carry values ("notification.cutAdded " followed by a
@@ -29,7 +27,7 @@ public:
     static std::string format(const std::string& key, const Arguments&... arguments) {
         return text(key, {argument(arguments)...});
     }
-    static std::string text(const Platform::Error& error);
+    static std::string text(const Error& error);
 
     // Replaces %@, %lld, %ld, %d and their positional forms (%1$@) by the arguments in turn, %% by %;
     // arguments that no placeholder took are appended, after a blank unless the pattern ends in one.
@@ -45,4 +43,4 @@ private:
     }
 };
 
-} // namespace Shotmark
+} // namespace Platform

@@ -1,4 +1,4 @@
-#include "Shotmark/shell/Localizer.h"
+#include "Platform/Localizer.h"
 
 #include "Platform/Error.h"
 
@@ -6,19 +6,19 @@
 
 #include <map>
 
-using Shotmark::Localizer;
+using Platform::Localizer;
 
 namespace {
 
 class LocalizerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Localizer::setLookup([this](const std::string& key) -> std::optional<std::string> {
+        Platform::Localizer::setLookup([this](const std::string& key) -> std::optional<std::string> {
             if (auto found = table.find(key); found != table.end()) return found->second;
             return std::nullopt;
         });
     }
-    void TearDown() override { Localizer::setLookup({}); }
+    void TearDown() override { Platform::Localizer::setLookup({}); }
 
     std::map<std::string, std::string> table{
         {"notification.subtitlesImported ", "%lld sous-titres importés"},
@@ -29,25 +29,25 @@ protected:
 };
 
 TEST_F(LocalizerTest, TranslatesPlainKeys) {
-    EXPECT_EQ(Localizer::text("welcome.newProject"), "Nouveau projet");
-    EXPECT_EQ(Localizer::text("welcome.unknown"), "welcome.unknown");
+    EXPECT_EQ(Platform::Localizer::text("welcome.newProject"), "Nouveau projet");
+    EXPECT_EQ(Platform::Localizer::text("welcome.unknown"), "welcome.unknown");
 }
 
 TEST_F(LocalizerTest, FillsTranslationsAndBareKeysAlike) {
-    EXPECT_EQ(Localizer::format("notification.subtitlesImported ", 12), "12 sous-titres importés");
-    EXPECT_EQ(Localizer::format("notification.cutAdded ", "00:00:01:00"),
+    EXPECT_EQ(Platform::Localizer::format("notification.subtitlesImported ", 12), "12 sous-titres importés");
+    EXPECT_EQ(Platform::Localizer::format("notification.cutAdded ", "00:00:01:00"),
               "notification.cutAdded 00:00:01:00");
-    EXPECT_EQ(Localizer::format("%lld/%lld", 1, 3), "1 sur 3");
-    EXPECT_EQ(Localizer::format("(%llds)", 42LL), "(42s)");
+    EXPECT_EQ(Platform::Localizer::format("%lld/%lld", 1, 3), "1 sur 3");
+    EXPECT_EQ(Platform::Localizer::format("(%llds)", 42LL), "(42s)");
 }
 
 TEST_F(LocalizerTest, PositionalPlaceholdersReorder) {
-    EXPECT_EQ(Localizer::format("swap %@ %@", "a", "b"), "b puis a");
+    EXPECT_EQ(Platform::Localizer::format("swap %@ %@", "a", "b"), "b puis a");
 }
 
 TEST_F(LocalizerTest, ErrorsCarryTheirValues) {
     const Platform::Error error{"error.fileTooLarge ", {"big.srt"}, "detail for the log"};
-    EXPECT_EQ(Localizer::text(error), "error.fileTooLarge big.srt");
+    EXPECT_EQ(Platform::Localizer::text(error), "error.fileTooLarge big.srt");
 }
 
 TEST(LocalizerFill, EdgeCases) {
@@ -67,7 +67,7 @@ TEST(LocalizerFill, EdgeCases) {
         {"%d items", {"3"}, "3 items"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Localizer::fill(c.pattern, c.arguments), c.expected) << c.pattern;
+        EXPECT_EQ(Platform::Localizer::fill(c.pattern, c.arguments), c.expected) << c.pattern;
 }
 
 } // namespace

@@ -1,10 +1,10 @@
-#include "Shotmark/shell/Localizer.h"
+#include "Platform/Localizer.h"
 
 #include "Platform/Error.h"
 
 #include <cctype>
 
-namespace Shotmark {
+namespace Platform {
 
 namespace {
 
@@ -55,7 +55,7 @@ std::string Localizer::text(const std::string& key, const std::vector<std::strin
     return fill(translated ? *translated : key, arguments);
 }
 
-std::string Localizer::text(const Platform::Error& error) {
+std::string Localizer::text(const Error& error) {
     return text(error.key, error.arguments);
 }
 
@@ -94,4 +94,4 @@ std::string Localizer::fill(std::string_view pattern, const std::vector<std::str
     return result;
 }
 
-} // namespace Shotmark
+} // namespace Platform
