@@ -1,10 +1,11 @@
 #include "Shotmark/shell/DocumentController.h"
 
+#include "Platform/Localizer.h"
 #include "Platform/OneShotTimer.h"
 #include "Platform/UndoManager.h"
 #include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/document/SubtitleStyleStore.h"
 #include "Shotmark/document/UndoCoordinator.h"
-#include "Platform/Localizer.h"
 #include "Shotmark/shell/MenuBarBuilder.h"
 #include "Shotmark/window/ContentView.h"
 #include "Shotmark/window/DocumentWindow.h"
@@ -117,7 +118,7 @@ DocumentWindow* DocumentController::show(std::unique_ptr<Document> document, std
     Document& shown = *document;
     shown.undoManager = std::make_shared<Platform::UndoManager>(scheduler_);
     shown.autosave = std::make_unique<Platform::OneShotTimer>(scheduler_);
-    auto* content = new ContentView(shown.project, std::move(file), shown.undoManager);
+    auto* content = new ContentView(shown.project, std::move(file), shown.undoManager, scheduler_);
     content->setOnFileShown(onProjectFileShown_);
     shown.window = new DocumentWindow(content);
     DocumentWindow* window = shown.window;
@@ -183,25 +184,28 @@ bool DocumentController::saveAs(DocumentWindow& window) {
     Document* document = documentOf(window);
     if (document == nullptr || !prompts_.askForSaveLocation) return false;
     const auto& current = window.content().fileURL();
-    const std::string suggested = current ? current->stem().string() : Platform::Localizer::text("document.untitled");
+    const std::string suggested =
+        current ? current->stem().string() : Platform::Localizer::text("document.untitled");
     const auto chosen = prompts_.askForSaveLocation(window, suggested);
     if (!chosen) return false;
     const Path target = canonicalPath(withProjectExtension(*chosen));
     // A file stays open in one window only.
     if (const Document* other = documentAt(target); other != nullptr && other != document) {
         window.content().notifier().post(Platform::Localizer::text("error.saveProjectFailed"),
-                                         Platform::Localizer::text("error.projectAlreadyOpen"), AppNote::Kind::error);
+                                         Platform::Localizer::text("error.projectAlreadyOpen"),
+                                         AppNote::Kind::error);
         return false;
     }
     return write(*document, target);
 }
 
 bool DocumentController::write(Document& document, const Path& file) {
-    const SubtitleProject& project = *document.project;
-    const auto written = project.save(file, project.subtitleStyle().value_or(SubtitleStyleProfile{}));
+    // The file keeps the application's current style, which the window took from the project.
+    const auto written = document.project->save(file, SubtitleStyleStore::shared().style());
     if (!written) {
         document.window->content().notifier().post(Platform::Localizer::text("error.saveProjectFailed"),
-                                                   Platform::Localizer::text(written.error()), AppNote::Kind::error);
+                                                   Platform::Localizer::text(written.error()),
+                                                   AppNote::Kind::error);
         return false;
     }
     document.autosave->cancel();

@@ -1,6 +1,5 @@
 #include "Shotmark/window/ContentView.h"
 
-#include "Shotmark/document/SubtitleProject.h"
 #include "FramewrightCore/Typography.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "FramewrightPlayer/PlayheadAccelerator.h"
@@ -8,12 +7,14 @@
 #include "Platform/UndoManager.h"
 #include "Shotmark/analysis/ShotmarkViewModel.h"
 #include "Shotmark/analysis/WaveformViewModel.h"
+#include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/window/AppNoteToast.h"
 
 #include <QGuiApplication>
 #include <QPropertyAnimation>
 #include <QStackedLayout>
+#include <QWindow>
 
 namespace Shotmark {
 
@@ -23,12 +24,21 @@ constexpr int toastSlideMilliseconds = 250;
 } // namespace
 
 ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional<Path> fileURL,
-                         std::shared_ptr<Platform::UndoManager> undoManager, QWidget* parent)
+                         std::shared_ptr<Platform::UndoManager> undoManager, Platform::Scheduler& scheduler,
+                         QWidget* parent)
     : QWidget(parent), project_(std::move(project)), fileURL_(std::move(fileURL)),
-      undoManager_(std::move(undoManager)), undoCoordinator_(std::make_unique<UndoCoordinator>()),
+      undoManager_(std::move(undoManager)), notifier_(scheduler),
+      undoCoordinator_(std::make_unique<UndoCoordinator>(scheduler)),
       playerVM_(std::make_unique<FramewrightPlayer::PlayerViewModel>()),
       playheadAccel_(std::make_unique<FramewrightPlayer::PlayheadAccelerator>()),
       waveformVM_(std::make_unique<WaveformViewModel>()), shotmarkVM_(std::make_unique<ShotmarkViewModel>()) {
+    validation_ = std::make_unique<ValidationCaches>(
+        *project_,
+        [player = playerVM_.get()]() -> std::optional<double> {
+            if (player->duration() > 0) return player->duration();
+            return std::nullopt;
+        },
+        scheduler);
     setMinimumSize(minimumWidth, minimumHeight);
     auto* stack = new QStackedLayout(this);
     stack->setStackingMode(QStackedLayout::StackAll);
@@ -41,6 +51,14 @@ ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional
                                                                 [this] { uiScaleChanged(); });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive) settings_.carryOverAIKeyFlag();
+    });
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        if (focus != nullptr && focus == window()->windowHandle()) publishLetterbox();
+    });
+    connect(playerVM_.get(), &FramewrightPlayer::PlayerViewModel::isPlayingChanged, this,
+            &ContentView::playbackStateChanged);
+    connect(playerVM_.get(), &FramewrightPlayer::PlayerViewModel::currentTimeChanged, this, [this] {
+        if (!playerVM_->isPlaying()) syncActiveEntryToPlayhead();
     });
 }
 
@@ -85,12 +103,7 @@ void ContentView::showEvent(QShowEvent* event) {
 }
 
 void ContentView::onAppearSetup() {
-    if (!didInitialSetup_) {
-        didInitialSetup_ = true;
-        project_->setProjectFileURL(fileURL_);
-        undoCoordinator_->setProject(project_);
-        undoCoordinator_->setUndoManager(undoManager_);
-    }
+    setUpOnAppear();
     if (fileURL_ && onFileShown_) onFileShown_(*fileURL_);
 }
 

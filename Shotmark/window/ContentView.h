@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Shotmark/analysis/BackgroundTask.h"
+#include "Shotmark/document/ActiveEntryTracker.h"
+#include "Shotmark/document/Letterbox.h"
 #include "Shotmark/shell/AppNotifier.h"
+#include "Shotmark/window/ValidationCaches.h"
 #include "Shotmark/window/WindowSettings.h"
 
 #include <QWidget>
@@ -34,9 +38,11 @@ class ContentView final : public QWidget {
 public:
     using Path = std::filesystem::path;
 
-    // The undo manager is the window's; the view binds its undo coordinator to it when first shown.
+    // The undo manager is the window's; the view binds its undo coordinator to it when shown. The
+    // scheduler times the window's delayed work (notes, typing, validation).
     ContentView(std::shared_ptr<SubtitleProject> project, std::optional<Path> fileURL,
-                std::shared_ptr<Platform::UndoManager> undoManager, QWidget* parent = nullptr);
+                std::shared_ptr<Platform::UndoManager> undoManager,
+                Platform::Scheduler& scheduler = Platform::Scheduler::shared(), QWidget* parent = nullptr);
     ~ContentView() override;
 
     static constexpr int minimumWidth = 900;
@@ -55,6 +61,8 @@ public:
     FramewrightPlayer::PlayheadAccelerator& playheadAccel() { return *playheadAccel_; }
     WaveformViewModel& waveformVM() { return *waveformVM_; }
     ShotmarkViewModel& shotmarkVM() { return *shotmarkVM_; }
+    ActiveEntryTracker& activeTracker() { return activeTracker_; }
+    ValidationCaches& validation() { return *validation_; }
     WindowSettings& settings() { return settings_; }
     const std::optional<Path>& fileURL() const { return fileURL_; }
     // The document's file location changed (a first save, a save under another name).
@@ -74,6 +82,20 @@ protected:
 
 private:
     void onAppearSetup();
+    // Every appearance binds the window's objects and validates; the first one also restores the
+    // saved state and loads the media.
+    void setUpOnAppear();
+    void applyDefaultProfile();
+    void applySubtitleStyle();
+    void applyViewState();
+    void syncLoopToPlayer();
+    void loadMedia();
+    void loadAudio(const Path& media);
+    void detectLetterbox(const Path& video);
+    void applyLetterbox(const std::optional<Letterbox>& bars);
+    void publishLetterbox();
+    void syncActiveEntryToPlayhead();
+    void playbackStateChanged();
     void buildToast();
     void placeToast(bool animated);
     void uiScaleChanged();
@@ -90,11 +112,15 @@ private:
     std::unique_ptr<FramewrightPlayer::PlayheadAccelerator> playheadAccel_;
     std::unique_ptr<WaveformViewModel> waveformVM_;
     std::unique_ptr<ShotmarkViewModel> shotmarkVM_;
+    ActiveEntryTracker activeTracker_;
+    std::unique_ptr<ValidationCaches> validation_;
+    BackgroundTask letterboxTask_;
 
     AppNoteToast* toast_ = nullptr;
     QWidget* contentStack_ = nullptr;
     Platform::Connection notesConnection_;
     Platform::Connection uiScaleConnection_;
+    Platform::Connection autoFollowConnection_;
     bool didInitialSetup_ = false;
     bool toastShown_ = false;
 };

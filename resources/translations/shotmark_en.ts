@@ -135,6 +135,22 @@
         <source>error.openProjectFailed </source>
         <translation>Could not open “%@”</translation>
     </message>
+    <message id="error.videoNotFound">
+        <source>error.videoNotFound</source>
+        <translation>Video not found</translation>
+    </message>
+    <message id="error.videoNotFoundDetail">
+        <source>error.videoNotFoundDetail</source>
+        <translation>The project's video was not found where it was saved. It may have been moved or renamed.</translation>
+    </message>
+    <message id="error.audioNotFound">
+        <source>error.audioNotFound</source>
+        <translation>Audio file not found</translation>
+    </message>
+    <message id="error.audioNotFoundDetail">
+        <source>error.audioNotFoundDetail</source>
+        <translation>The project's audio file was not found where it was saved. It may have been moved or renamed.</translation>
+    </message>
     <message id="error.saveProjectFailed">
         <source>error.saveProjectFailed</source>
         <translation>The project could not be saved</translation>

@@ -1,0 +1,153 @@
+// The document window's set-up when it is shown, and what it keeps in step with the player.
+#include "Shotmark/window/ContentView.h"
+
+#include "FramewrightPlayer/MediaPlayer.h"
+#include "FramewrightPlayer/PlayerViewModel.h"
+#include "Platform/Localizer.h"
+#include "Shotmark/analysis/LetterboxDetector.h"
+#include "Shotmark/analysis/WaveformViewModel.h"
+#include "Shotmark/document/EntryLookup.h"
+#include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/document/SubtitleStyleStore.h"
+#include "Shotmark/document/UndoCoordinator.h"
+#include "Shotmark/norms/ProfileStore.h"
+
+#include <cmath>
+
+namespace Shotmark {
+
+namespace {
+// Bars thinner than this share of the picture are noise of the measurement, not a letterbox.
+constexpr double letterboxThreshold = 0.03;
+
+std::optional<Platform::Uuid> idOfEntryAt(const std::vector<SubtitleEntry>& entries, double time) {
+    const auto entry = entryAtTime(entries, time);
+    return entry ? std::optional(entry->id) : std::nullopt;
+}
+} // namespace
+
+void ContentView::setUpOnAppear() {
+    undoCoordinator_->setProject(project_);
+    undoCoordinator_->setUndoManager(undoManager_);
+    project_->setProjectFileURL(fileURL_);
+    applyDefaultProfile();
+    applySubtitleStyle();
+    validation_->revalidateAll();
+    if (didInitialSetup_) return;
+    didInitialSetup_ = true;
+    applyViewState();
+    syncLoopToPlayer();
+    loadMedia();
+}
+
+// A new, untouched document takes the profile the user chose for new projects.
+void ContentView::applyDefaultProfile() {
+    if (!project_->entries().empty() || project_->ataaProfile() != ATAAProfile::cinemaFR()) return;
+    const ProfileStore& profiles = ProfileStore::shared();
+    if (auto profile = profiles.profileNamed(profiles.defaultProfileName()))
+        project_->setAtaaProfile(std::move(*profile));
+}
+
+void ContentView::applySubtitleStyle() {
+    SubtitleStyleStore& styles = SubtitleStyleStore::shared();
+    if (const auto& own = project_->subtitleStyle()) {
+        styles.setStyle(*own);
+        return;
+    }
+    if (auto saved = styles.loadDefaultTemplate()) styles.setStyle(std::move(*saved));
+}
+
+void ContentView::applyViewState() {
+    const auto& state = project_->viewState();
+    if (!state) return;
+    if (state->isMuted) playerVM_->setMuted(*state->isMuted);
+    if (state->autoFollow) settings_.setFlag(WindowSettings::Flag::autoFollow, *state->autoFollow);
+    if (state->seekOnSelect) settings_.setFlag(WindowSettings::Flag::seekOnSelect, *state->seekOnSelect);
+    if (state->showCutMarkers) project_->setShowCutMarkers(*state->showCutMarkers);
+    if (state->currentTime && *state->currentTime > 0) playerVM_->setInitialSeekTime(*state->currentTime);
+}
+
+void ContentView::syncLoopToPlayer() {
+    playerVM_->setLoopRegion(project_->loopEnabled() ? project_->loopRegion() : std::nullopt);
+    if (playerVM_->isPlaying()) playerVM_->installLoopBoundaryObserver();
+}
+
+// The video, else the audio-only file; a stored file that cannot be found is told in a note.
+void ContentView::loadMedia() {
+    if (auto video = project_->resolvePendingVideoPath(fileURL_)) {
+        playerVM_->setVideoURL(*video);
+        loadAudio(*video);
+        SubtitleStyleStore& styles = SubtitleStyleStore::shared();
+        if (styles.style().compensateLetterbox) styles.setLetterboxReady(false);
+        detectLetterbox(*video);
+        return;
+    }
+    if (auto audio = project_->resolvePendingAudioOnlyPath(fileURL_)) {
+        playerVM_->setVideoURL(*audio);
+        loadAudio(*audio);
+        return;
+    }
+    const char* missing = project_->pendingVideoPath()       ? "error.videoNotFound"
+                          : project_->pendingAudioOnlyPath() ? "error.audioNotFound"
+                                                             : nullptr;
+    if (missing == nullptr) return;
+    notifier_.post(Platform::Localizer::text(missing),
+                   Platform::Localizer::text(std::string(missing) + "Detail"), AppNote::Kind::warning);
+}
+
+// The active extra audio source, when its file is there, plays and draws the waveform instead.
+void ContentView::loadAudio(const Path& media) {
+    if (const auto source = project_->activeAudioSource()) {
+        if (auto file = project_->resolveMediaPath(*source, fileURL_)) {
+            playerVM_->setExternalAudioURL(*file);
+            waveformVM_->load(*file);
+            return;
+        }
+    }
+    waveformVM_->load(media);
+}
+
+void ContentView::detectLetterbox(const Path& video) {
+    letterboxTask_.start([this, video](std::stop_token stop, const ResultGate::Ticket& ticket) {
+        auto bars = LetterboxDetector::detect(video, stop);
+        if (stop.stop_requested()) return;
+        std::optional<Letterbox> letterbox;
+        if (bars && (bars->bottom > letterboxThreshold || bars->top > letterboxThreshold))
+            letterbox = Letterbox{bars->bottom, bars->top};
+        ticket.post([this, letterbox] { applyLetterbox(letterbox); });
+    });
+}
+
+void ContentView::applyLetterbox(const std::optional<Letterbox>& bars) {
+    project_->setDetectedLetterbox(bars);
+    SubtitleStyleStore& styles = SubtitleStyleStore::shared();
+    styles.setActiveLetterbox(bars);
+    styles.setLetterboxReady(true);
+}
+
+// The style's margins are measured inside the bars of the video in the active window.
+void ContentView::publishLetterbox() {
+    SubtitleStyleStore::shared().setActiveLetterbox(project_->detectedLetterbox());
+}
+
+void ContentView::playbackStateChanged() {
+    if (playerVM_->isPlaying()) {
+        activeTracker_.setId(idOfEntryAt(project_->entries(), playerVM_->currentTime()));
+        return;
+    }
+    syncActiveEntryToPlayhead();
+}
+
+void ContentView::syncActiveEntryToPlayhead() {
+    // The player's own time is ahead of the published one; without media it has none.
+    double time = playerVM_->player().currentTime();
+    if (std::isnan(time)) time = playerVM_->currentTime();
+    if (!(time >= 0)) return;
+    if (!settings_.flag(WindowSettings::Flag::autoFollow)) {
+        activeTracker_.setId(std::nullopt);
+        return;
+    }
+    activeTracker_.setId(idOfEntryAt(project_->entries(), time));
+}
+
+} // namespace Shotmark

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Shotmark/norms/ATAAIssue.h"
+#include "Shotmark/norms/ATAAValidation.h"
+
+#include "Platform/OneShotTimer.h"
+#include "Platform/Scheduler.h"
+#include "Platform/Signal.h"
+#include "Platform/Uuid.h"
+
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace Shotmark {
+
+class SubtitleProject;
+class ValidationRulesStore;
+
+// The validator's results for one window, which the views read instead of validating while they
+// draw. A change of the subtitles or cut points re-validates once the changes have paused for
+// `fullPassDelay`; a change of the profile, the cut-marker switch or the app-wide rules at once.
+// Main thread only.
+class ValidationCaches {
+public:
+    using Levels = std::unordered_map<Platform::Uuid, ATAAIssue::Level>;
+    using MediaDuration = std::function<std::optional<double>()>;
+
+    static constexpr double fullPassDelay = 0.3;
+
+    // `mediaDuration` gives the loaded media's length, none while unknown.
+    ValidationCaches(SubtitleProject& project, MediaDuration mediaDuration,
+                     Platform::Scheduler& scheduler = Platform::Scheduler::shared(),
+                     ValidationRulesStore* rules = nullptr);
+    ValidationCaches(const ValidationCaches&) = delete;
+    ValidationCaches& operator=(const ValidationCaches&) = delete;
+
+    // Every subtitle, now; the caches are replaced as a whole.
+    void revalidateAll();
+    // The full pass `fullPassDelay` from now; a pending one is dropped.
+    void scheduleValidation();
+    bool hasPendingValidation() const { return debounce_.isActive(); }
+
+    // Every subtitle's record without its suppressed findings.
+    const std::unordered_map<Platform::Uuid, ATAAValidation>& validations() const { return validations_; }
+    // Overall level of the subtitles that still have findings.
+    const Levels& validationLevels() const { return validationLevels_; }
+    const Levels& timingLevels() const { return timingLevels_; }
+    const Levels& textLevels() const { return textLevels_; }
+
+    // After every pass.
+    Platform::Signal<>& changed() { return changed_; }
+
+private:
+    std::optional<double> validatedMediaDuration() const;
+
+    SubtitleProject& project_;
+    MediaDuration mediaDuration_;
+    Platform::OneShotTimer debounce_;
+    std::unordered_map<Platform::Uuid, ATAAValidation> validations_;
+    Levels validationLevels_;
+    Levels timingLevels_;
+    Levels textLevels_;
+    Platform::Signal<> changed_;
+    std::vector<Platform::Connection> connections_;
+};
+
+} // namespace Shotmark

@@ -1,0 +1,157 @@
+#include "Shotmark/window/ContentView.h"
+
+#include "FramewrightPlayer/PlayerViewModel.h"
+#include "Platform/Defaults.h"
+#include "Platform/Localizer.h"
+#include "Platform/UndoManager.h"
+#include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/document/SubtitleStyleStore.h"
+#include "Shotmark/document/UndoCoordinator.h"
+#include "Shotmark/norms/ProfileStore.h"
+
+#include <gtest/gtest.h>
+
+using Shotmark::ATAAProfile;
+using Shotmark::ContentView;
+using Shotmark::SubtitleProject;
+
+namespace {
+
+class ContentViewSetUpTest : public ::testing::Test {
+protected:
+    Platform::ManualClock clock;
+    Platform::ManualScheduler scheduler{clock};
+    std::shared_ptr<SubtitleProject> project = std::make_shared<SubtitleProject>();
+    std::unique_ptr<ContentView> view;
+
+    void SetUp() override {
+        Platform::Defaults::standard().remove(Shotmark::ProfileStore::defaultProfileNameKey);
+    }
+
+    ContentView& shown() {
+        view = std::make_unique<ContentView>(project, std::nullopt,
+                                             std::make_shared<Platform::UndoManager>(scheduler), scheduler);
+        view->show();
+        return *view;
+    }
+
+    std::vector<std::string> noteTitles() const {
+        std::vector<std::string> titles;
+        for (const auto& note : view->notifier().notes())
+            titles.push_back(note.title);
+        return titles;
+    }
+};
+
+TEST_F(ContentViewSetUpTest, StoredMediaThatIsGoneIsToldOnce) {
+    struct Case {
+        std::optional<std::string> video;
+        std::optional<std::string> audioOnly;
+        std::vector<std::string> notes;
+    };
+    const std::string videoNotFound = Platform::Localizer::text("error.videoNotFound");
+    const std::string audioNotFound = Platform::Localizer::text("error.audioNotFound");
+    const std::vector<Case> cases{
+        {"/nonexistent/movie.mov", std::nullopt, {videoNotFound}},
+        {std::nullopt, "/nonexistent/sound.wav", {audioNotFound}},
+        {"/nonexistent/movie.mov", "/nonexistent/sound.wav", {videoNotFound}},
+        {std::nullopt, std::nullopt, {}},
+    };
+    for (const auto& each : cases) {
+        project = std::make_shared<SubtitleProject>();
+        project->setPendingVideoPath(each.video);
+        project->setPendingAudioOnlyPath(each.audioOnly);
+        shown();
+        EXPECT_EQ(noteTitles(), each.notes)
+            << each.video.value_or("-") << " " << each.audioOnly.value_or("-");
+        if (!each.notes.empty()) {
+            EXPECT_EQ(view->notifier().notes().front().kind, Shotmark::AppNote::Kind::warning);
+            EXPECT_EQ(view->notifier().notes().front().message,
+                      Platform::Localizer::text((each.video ? "error.videoNotFound" : "error.audioNotFound") +
+                                                std::string("Detail")));
+        }
+        EXPECT_FALSE(view->playerVM().videoURL());
+        // A second appearance validates again but does not repeat the warning.
+        view->hide();
+        view->show();
+        EXPECT_EQ(noteTitles(), each.notes);
+    }
+}
+
+TEST_F(ContentViewSetUpTest, AnEmptyNewProjectTakesTheDefaultProfile) {
+    shown();
+    EXPECT_EQ(project->ataaProfile(), ATAAProfile::netflix());
+}
+
+TEST_F(ContentViewSetUpTest, ProjectsWithSubtitlesOrAnotherProfileKeepTheirs) {
+    project->addEntry(1.0);
+    shown();
+    EXPECT_EQ(project->ataaProfile(), ATAAProfile::cinemaFR());
+
+    project = std::make_shared<SubtitleProject>();
+    ATAAProfile own = ATAAProfile::cinemaFR();
+    own.fps = 30;
+    project->setAtaaProfile(own);
+    shown();
+    EXPECT_EQ(project->ataaProfile(), own);
+}
+
+TEST_F(ContentViewSetUpTest, ADefaultProfileNameWithoutProfileChangesNothing) {
+    Platform::Defaults::standard().set(Shotmark::ProfileStore::defaultProfileNameKey, "No such profile");
+    shown();
+    EXPECT_EQ(project->ataaProfile(), ATAAProfile::cinemaFR());
+}
+
+TEST_F(ContentViewSetUpTest, TheProjectsStyleBecomesTheApplicationsStyle) {
+    Shotmark::SubtitleStyleProfile style;
+    style.fontSize = 61;
+    project->setSubtitleStyle(style);
+    shown();
+    EXPECT_EQ(Shotmark::SubtitleStyleStore::shared().style(), style);
+}
+
+TEST_F(ContentViewSetUpTest, TheSavedMuteStatePositionAndLoopReachThePlayer) {
+    Shotmark::ViewStateData state;
+    state.isMuted = true;
+    state.currentTime = 12.5;
+    project->setViewState(state);
+    project->setLoopRegion(FramewrightCore::LoopRegion{2.0, 4.0});
+    project->setLoopEnabled(true);
+    shown();
+    EXPECT_TRUE(view->playerVM().isMuted());
+    EXPECT_EQ(view->playerVM().initialSeekTime(), 12.5);
+    EXPECT_EQ(view->playerVM().loopRegion(), (FramewrightCore::LoopRegion{2.0, 4.0}));
+}
+
+TEST_F(ContentViewSetUpTest, EditsRevalidateOnceTheyPauseAndProfileChangesAtOnce) {
+    project->addEntry(1.0);
+    ContentView& window = shown();
+    EXPECT_EQ(window.validation().validations().size(), 1u);
+
+    window.undoCoordinator().performEdit("undo.addSubtitle", [&] { project->addEntry(5.0); });
+    scheduler.advance(0.2);
+    window.undoCoordinator().performEdit("undo.addSubtitle", [&] { project->addEntry(9.0); });
+    scheduler.advance(0.2);
+    EXPECT_EQ(window.validation().validations().size(), 1u) << "a further edit restarts the wait";
+    scheduler.advance(0.1);
+    EXPECT_EQ(window.validation().validations().size(), 3u);
+
+    project->modifyEntries([](auto& entries) { entries.pop_back(); });
+    project->setAtaaProfile(ATAAProfile::netflix());
+    EXPECT_EQ(window.validation().validations().size(), 2u);
+}
+
+TEST_F(ContentViewSetUpTest, TheSubtitleUnderAPausedPlayheadIsActiveWhileFollowing) {
+    const auto entry = project->addEntry(0.0);
+    ASSERT_EQ(entry.timeStart, 0.0);
+    ContentView& window = shown();
+    window.settings().setFlag(Shotmark::WindowSettings::Flag::autoFollow, true);
+    window.playerVM().setCurrentTime(0.5);
+    EXPECT_EQ(window.activeTracker().id(), entry.id);
+
+    window.settings().setFlag(Shotmark::WindowSettings::Flag::autoFollow, false);
+    window.playerVM().setCurrentTime(0.6);
+    EXPECT_EQ(window.activeTracker().id(), std::nullopt);
+}
+
+} // namespace
