@@ -1,8 +1,8 @@
 #include "Shotmark/window/AppNoteToast.h"
 
 #include "FramewrightCore/Typography.h"
-#include "Shotmark/project/TypeScale.h"
 #include "Platform/Localizer.h"
+#include "Shotmark/project/TypeScale.h"
 #include "Shotmark/window/NoteKindIndicator.h"
 
 #include <QGraphicsDropShadowEffect>

@@ -10,17 +10,21 @@
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/window/AppNoteToast.h"
+#include "Shotmark/window/WindowSizeTracker.h"
 
 #include <QGuiApplication>
 #include <QPropertyAnimation>
 #include <QStackedLayout>
 #include <QWindow>
 
+#include <cmath>
+
 namespace Shotmark {
 
 namespace {
 constexpr int toastPadding = 20;
 constexpr int toastSlideMilliseconds = 250;
+constexpr double largestSavedSide = 100000;
 } // namespace
 
 ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional<Path> fileURL,
@@ -45,6 +49,11 @@ ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional
     contentStack_ = new QWidget(this);
     stack->addWidget(contentStack_);
 
+    new WindowSizeTracker(*this, savedWindowSize(),
+                          {[this](QSize size) { captureWindowSize(size); },
+                           [this](bool resizing) { isLiveResizing_ = resizing; },
+                           {}},
+                          scheduler);
     buildToast();
     notesConnection_ = notifier_.changed().connect([this] { placeToast(true); });
     uiScaleConnection_ = Platform::Defaults::standard().observe(FramewrightCore::Typography::kOffsetKey,
@@ -105,6 +114,24 @@ void ContentView::showEvent(QShowEvent* event) {
 void ContentView::onAppearSetup() {
     setUpOnAppear();
     if (fileURL_ && onFileShown_) onFileShown_(*fileURL_);
+}
+
+std::optional<QSize> ContentView::savedWindowSize() const {
+    const auto& state = project_->viewState();
+    if (!state) return std::nullopt;
+    // Sizes come from a file: only those a screen can show are taken.
+    const auto usable = [](const std::optional<double>& side) {
+        return side && std::isfinite(*side) && *side > 0 && *side <= largestSavedSide;
+    };
+    if (!usable(state->windowWidth) || !usable(state->windowHeight)) return std::nullopt;
+    return QSize(static_cast<int>(*state->windowWidth), static_cast<int>(*state->windowHeight));
+}
+
+void ContentView::captureWindowSize(QSize size) {
+    ViewStateData state = project_->viewState().value_or(ViewStateData{});
+    if (size.width() > WindowSizeTracker::smallestRestoredSide) state.windowWidth = size.width();
+    if (size.height() > WindowSizeTracker::smallestRestoredSide) state.windowHeight = size.height();
+    project_->setViewState(std::move(state));
 }
 
 void ContentView::resizeEvent(QResizeEvent* event) {

@@ -63,6 +63,8 @@ public:
     ShotmarkViewModel& shotmarkVM() { return *shotmarkVM_; }
     ActiveEntryTracker& activeTracker() { return activeTracker_; }
     ValidationCaches& validation() { return *validation_; }
+    // While the user resizes the window.
+    bool isLiveResizing() const { return isLiveResizing_; }
     WindowSettings& settings() { return settings_; }
     const std::optional<Path>& fileURL() const { return fileURL_; }
     // The document's file location changed (a first save, a save under another name).
@@ -96,6 +98,9 @@ private:
     void publishLetterbox();
     void syncActiveEntryToPlayhead();
     void playbackStateChanged();
+    std::optional<QSize> savedWindowSize() const;
+    // Keeps the content size in the project's view state, beside what the other views saved there.
+    void captureWindowSize(QSize size);
     void buildToast();
     void placeToast(bool animated);
     void uiScaleChanged();
@@ -122,6 +127,7 @@ private:
     Platform::Connection uiScaleConnection_;
     Platform::Connection autoFollowConnection_;
     bool didInitialSetup_ = false;
+    bool isLiveResizing_ = false;
     bool toastShown_ = false;
 };
 

@@ -31,6 +31,7 @@ void ContentView::setUpOnAppear() {
     undoCoordinator_->setUndoManager(undoManager_);
     project_->setProjectFileURL(fileURL_);
     applyDefaultProfile();
+    settings_.showAIToolsOnceForKeyHolders();
     applySubtitleStyle();
     validation_->revalidateAll();
     if (didInitialSetup_) return;

@@ -25,6 +25,7 @@ constexpr std::array<Setting, 8> settings{{
 }};
 
 constexpr const char* olderAIKeyFlag = "hasClaudeAPIKey";
+constexpr const char* aiToolsShownFlag = "showAIToolsMigrated";
 constexpr double defaultUIScale = 1.0;
 
 const Setting& setting(WindowSettings::Flag flag) {
@@ -61,6 +62,14 @@ Platform::Connection WindowSettings::observe(Flag flag, std::function<void()> ca
 
 void WindowSettings::carryOverAIKeyFlag() {
     setFlag(Flag::hasAIKey, flag(Flag::hasAIKey) || defaults_.boolValue(olderAIKeyFlag, false));
+}
+
+void WindowSettings::showAIToolsOnceForKeyHolders() {
+    if (!defaults_.boolValue(olderAIKeyFlag, false) && !flag(Flag::hasAIKey)) return;
+    setFlag(Flag::hasAIKey, true);
+    if (defaults_.boolValue(aiToolsShownFlag, false)) return;
+    setFlag(Flag::showAITools, true);
+    defaults_.set(aiToolsShownFlag, true);
 }
 
 } // namespace Shotmark

@@ -34,6 +34,8 @@ public:
 
     // An earlier version kept the AI key flag under another name; whoever had a key keeps it.
     void carryOverAIKeyFlag();
+    // Whoever has an AI key sees the AI tools, switched on once; a later "off" stays off.
+    void showAIToolsOnceForKeyHolders();
 
 private:
     Platform::Defaults& defaults_;

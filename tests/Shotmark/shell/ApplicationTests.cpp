@@ -1,5 +1,6 @@
 #include "ApplicationFixture.h"
 
+#include "Shotmark/document/SubtitleStyleStore.h"
 #include "Shotmark/shell/MenuBarBuilder.h"
 #include "Shotmark/window/AppNoteToast.h"
 
@@ -114,6 +115,15 @@ TEST_F(DocumentTest, NewEditSaveCloseAndReopenFromTheRecentListGiveTheSameProjec
     ASSERT_EQ(documents.windows().size(), 1u);
     EXPECT_EQ(documents.windows()[0]->content().project().entries(), entries);
     EXPECT_FALSE(welcome.isPanelVisible());
+}
+
+TEST_F(DocumentTest, ASavedProjectKeepsTheApplicationsStyle) {
+    auto& styles = Shotmark::SubtitleStyleStore::shared();
+    auto style = styles.style();
+    style.fontSize = 57;
+    styles.setStyle(style);
+    const auto project = savedProject("styled.shotmark", "x");
+    EXPECT_EQ(Shotmark::SubtitleProject::open(project).value()->subtitleStyle(), style);
 }
 
 TEST_F(DocumentTest, OpeningAnOpenProjectAgainBringsItsWindowForward) {

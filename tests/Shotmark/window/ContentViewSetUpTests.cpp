@@ -8,6 +8,9 @@
 #include "Shotmark/document/SubtitleStyleStore.h"
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/norms/ProfileStore.h"
+#include "Shotmark/window/WindowSizeTracker.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +124,22 @@ TEST_F(ContentViewSetUpTest, TheSavedMuteStatePositionAndLoopReachThePlayer) {
     EXPECT_TRUE(view->playerVM().isMuted());
     EXPECT_EQ(view->playerVM().initialSeekTime(), 12.5);
     EXPECT_EQ(view->playerVM().loopRegion(), (FramewrightCore::LoopRegion{2.0, 4.0}));
+}
+
+TEST_F(ContentViewSetUpTest, AFinishedResizeIsKeptBesideTheSavedViewState) {
+    Shotmark::ViewStateData state;
+    state.snapMode = 2;
+    project->setViewState(state);
+    ContentView& window = shown();
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::processEvents();
+    window.resize(1000, 640);
+    QCoreApplication::processEvents();
+    scheduler.advance(Shotmark::WindowSizeTracker::settleDelay);
+    ASSERT_TRUE(project->viewState());
+    EXPECT_EQ(project->viewState()->windowWidth, 1000);
+    EXPECT_EQ(project->viewState()->windowHeight, 640);
+    EXPECT_EQ(project->viewState()->snapMode, 2);
 }
 
 TEST_F(ContentViewSetUpTest, EditsRevalidateOnceTheyPauseAndProfileChangesAtOnce) {

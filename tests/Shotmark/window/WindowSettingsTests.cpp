@@ -44,3 +44,21 @@ TEST(WindowSettings, OlderAIKeyFlagIsCarriedOver) {
     settings.carryOverAIKeyFlag();
     EXPECT_TRUE(defaults.boolValue("hasAIKey"));
 }
+
+TEST(WindowSettings, AIToolsAreShownOnceToKeyHolders) {
+    TestSupport::TempDir folder;
+    Platform::Defaults defaults(folder / "defaults.json");
+    WindowSettings settings(defaults);
+    settings.showAIToolsOnceForKeyHolders();
+    EXPECT_FALSE(settings.flag(Flag::showAITools));
+    EXPECT_FALSE(defaults.hasStoredValue("showAIToolsMigrated"));
+
+    defaults.set("hasClaudeAPIKey", true);
+    settings.showAIToolsOnceForKeyHolders();
+    EXPECT_TRUE(settings.flag(Flag::hasAIKey));
+    EXPECT_TRUE(settings.flag(Flag::showAITools));
+
+    settings.setFlag(Flag::showAITools, false);
+    settings.showAIToolsOnceForKeyHolders();
+    EXPECT_FALSE(settings.flag(Flag::showAITools));
+}
