@@ -10,6 +10,10 @@
 
 using namespace Shotmark;
 
+// libsecret's item proxies keep a few bytes of glib state for the life of the process; without frame
+// pointers in glib the report stops at g_malloc0, so the suppression names glib itself.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libglib-2.0.so\nleak:libgio-2.0.so\nleak:libsecret-1.so\n"; }
+
 namespace {
 
 // Runs only inside the private session of run-in-keyring-session.sh, never against a user's keyring.
