@@ -6,14 +6,17 @@
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
 #include "Shotmark/document/UndoCoordinator.h"
+#include "Shotmark/shell/FocusedAppActions.h"
 #include "Shotmark/shell/MenuBarBuilder.h"
 #include "Shotmark/window/ContentView.h"
 #include "Shotmark/window/DocumentWindow.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -78,7 +81,21 @@ struct DocumentController::Document {
 };
 
 DocumentController::DocumentController(Platform::Scheduler& scheduler, QObject* parent)
-    : QObject(parent), scheduler_(scheduler), prompts_(defaultPrompts()) {}
+    : QObject(parent), scheduler_(scheduler), prompts_(defaultPrompts()) {
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &DocumentController::focusMoved);
+}
+
+// The menus act on the focused document window; any other window of ours leaves them without one.
+void DocumentController::focusMoved(QWindow* focus) {
+    if (focus == nullptr) return;
+    for (const auto& document : documents_) {
+        if (document->window->windowHandle() != focus) continue;
+        ContentView& content = document->window->content();
+        FocusedAppActions::shared().publish(&content, content.appActions());
+        return;
+    }
+    FocusedAppActions::shared().clear();
+}
 
 DocumentController::~DocumentController() {
     // Windows refer to their documents: they go first.
@@ -136,6 +153,10 @@ DocumentWindow* DocumentController::show(std::unique_ptr<Document> document, std
         return true;
     });
     shown.undoChanges = shown.undoManager->changed().connect([this, &shown] { scheduleAutosave(shown); });
+    connect(content, &ContentView::appActionsInvalidated, this, [content] {
+        FocusedAppActions& focused = FocusedAppActions::shared();
+        if (focused.owner() == content) focused.publish(content, content->appActions());
+    });
     MenuBarBuilder::build(*window->menuBar(), commandsFor(*window));
     documents_.push_back(std::move(document));
     window->show();
@@ -252,6 +273,7 @@ void DocumentController::remove(Document& document) {
     closing->autosave->cancel();
     closing->undoChanges.reset();
     DocumentWindow* window = closing->window;
+    FocusedAppActions::shared().withdraw(&window->content());
     window->setCloseRequestHandler({});
     window->hide();
     // The window's views refer to the project and its undo manager until the window is gone.

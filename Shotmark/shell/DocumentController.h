@@ -14,6 +14,7 @@
 #include <vector>
 
 class QWidget;
+class QWindow;
 
 namespace Shotmark {
 
@@ -83,6 +84,7 @@ private:
     bool write(Document& document, const Path& file);
     void remove(Document& document);
     void scheduleAutosave(Document& document);
+    void focusMoved(QWindow* focus);
     MenuCommands commandsFor(DocumentWindow& window);
     Prompts defaultPrompts() const;
 

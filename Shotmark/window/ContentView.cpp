@@ -64,6 +64,7 @@ ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
         if (focus != nullptr && focus == window()->windowHandle()) publishLetterbox();
     });
+    observeCommandSources();
     connect(playerVM_.get(), &FramewrightPlayer::PlayerViewModel::isPlayingChanged, this,
             &ContentView::playbackStateChanged);
     connect(playerVM_.get(), &FramewrightPlayer::PlayerViewModel::currentTimeChanged, this, [this] {

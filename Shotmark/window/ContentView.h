@@ -3,6 +3,7 @@
 #include "Shotmark/analysis/BackgroundTask.h"
 #include "Shotmark/document/ActiveEntryTracker.h"
 #include "Shotmark/document/Letterbox.h"
+#include "Shotmark/shell/AppActions.h"
 #include "Shotmark/shell/AppNotifier.h"
 #include "Shotmark/window/ValidationCaches.h"
 #include "Shotmark/window/WindowSettings.h"
@@ -63,6 +64,9 @@ public:
     ShotmarkViewModel& shotmarkVM() { return *shotmarkVM_; }
     ActiveEntryTracker& activeTracker() { return activeTracker_; }
     ValidationCaches& validation() { return *validation_; }
+    // The command record the window offers the menus: kept until a change it reflects, then made anew.
+    const AppActions& appActions();
+    AppActions makeAppActions();
     // While the user resizes the window.
     bool isLiveResizing() const { return isLiveResizing_; }
     WindowSettings& settings() { return settings_; }
@@ -77,6 +81,8 @@ public:
 
 signals:
     void titleChanged(const QString& title);
+    // The record the window offers is out of date; the next appActions() makes a new one.
+    void appActionsInvalidated();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -99,6 +105,9 @@ private:
     void syncActiveEntryToPlayhead();
     void playbackStateChanged();
     std::optional<QSize> savedWindowSize() const;
+    void observeCommandSources();
+    void invalidateAppActions();
+    void invert(WindowSettings::Flag flag);
     // Keeps the content size in the project's view state, beside what the other views saved there.
     void captureWindowSize(QSize size);
     void buildToast();
@@ -128,6 +137,9 @@ private:
     Platform::Connection autoFollowConnection_;
     bool didInitialSetup_ = false;
     bool isLiveResizing_ = false;
+    std::optional<AppActions> cachedAppActions_;
+    std::size_t entryCount_ = 0;
+    std::vector<Platform::Connection> commandSourceConnections_;
     bool toastShown_ = false;
 };
 

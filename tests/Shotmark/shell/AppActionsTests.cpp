@@ -1,4 +1,5 @@
 #include "Shotmark/shell/AppActions.h"
+#include "Shotmark/shell/FocusedAppActions.h"
 
 #include <gtest/gtest.h>
 
@@ -19,4 +20,19 @@ TEST(AppActions, MenuItemsActOnlyThroughAFocusedRecord) {
     EXPECT_EQ(added, 1);
     EXPECT_TRUE(AppActions::isEnabled(focused, &AppActions::hasEntries));
     EXPECT_FALSE(AppActions::isEnabled(focused, &AppActions::hasVideo));
+}
+
+TEST(FocusedAppActions, OnlyTheWindowThatPublishedTakesItsRecordAway) {
+    Shotmark::FocusedAppActions focused;
+    int first = 0;
+    int second = 0;
+    AppActions record;
+    record.hasEntries = true;
+    focused.publish(&first, record);
+    focused.withdraw(&second);
+    ASSERT_TRUE(focused.current());
+    EXPECT_TRUE(focused.current()->hasEntries);
+    focused.withdraw(&first);
+    EXPECT_FALSE(focused.current());
+    EXPECT_EQ(focused.owner(), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "ApplicationFixture.h"
 
 #include "Shotmark/document/SubtitleStyleStore.h"
+#include "Shotmark/shell/FocusedAppActions.h"
 #include "Shotmark/shell/MenuBarBuilder.h"
 #include "Shotmark/window/AppNoteToast.h"
 
@@ -270,6 +271,44 @@ TEST_F(DocumentTest, DocumentWindowMenusOfferSaveUndoAndHelp) {
     EXPECT_EQ(undo->text(), QStringLiteral("menu.undo undo.addSubtitle"));
     undo->trigger();
     EXPECT_TRUE(window->content().project().entries().empty());
+}
+
+TEST_F(DocumentTest, TheMenusReadTheRecordOfTheFocusedDocumentWindow) {
+    using Shotmark::AppActions;
+    const auto& focused = Shotmark::FocusedAppActions::shared();
+    auto* first = documents.newDocument();
+    addSubtitle(*first, 1.0, "x");
+    auto* second = documents.newDocument();
+    settle();
+    first->activateWindow();
+    settle();
+    ASSERT_TRUE(focused.current());
+    EXPECT_TRUE(focused.current()->hasEntries);
+    second->activateWindow();
+    settle();
+    ASSERT_TRUE(focused.current());
+    EXPECT_FALSE(focused.current()->hasEntries);
+
+    // A menu choice acts on the focused window, and the menus then show its new state.
+    const bool minimap = focused.current()->showMinimap;
+    AppActions::run(focused.current(), &AppActions::toggleMinimap);
+    EXPECT_EQ(focused.current()->showMinimap, !minimap);
+    AppActions::run(focused.current(), &AppActions::toggleMinimap);
+    addSubtitle(*second, 1.0, "y");
+    EXPECT_TRUE(focused.current()->hasEntries);
+
+    welcome.showPanel();
+    welcome.panel()->activateWindow();
+    settle();
+    EXPECT_FALSE(focused.current()) << "no document window has the focus";
+    second->activateWindow();
+    settle();
+    ASSERT_EQ(focused.owner(), &second->content());
+    const void* closed = &second->content();
+    answers = {SaveChoice::dontSave};
+    second->close();
+    settle();
+    EXPECT_NE(focused.owner(), closed) << "a closed window leaves no record behind";
 }
 
 TEST_F(DocumentTest, SavingUnderTheFileOfAnotherOpenWindowIsRefused) {
