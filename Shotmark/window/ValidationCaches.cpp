@@ -3,11 +3,14 @@
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/norms/ValidationRulesStore.h"
 
+#include <algorithm>
+
 namespace Shotmark {
 
 ValidationCaches::ValidationCaches(SubtitleProject& project, MediaDuration mediaDuration,
                                    Platform::Scheduler& scheduler, ValidationRulesStore* rules)
-    : project_(project), mediaDuration_(std::move(mediaDuration)), debounce_(scheduler) {
+    : project_(project), mediaDuration_(std::move(mediaDuration)), debounce_(scheduler),
+      partialDebounce_(scheduler) {
     using Field = SubtitleProject::Field;
     auto later = [this] { scheduleValidation(); };
     auto now = [this] { revalidateAll(); };
@@ -29,12 +32,16 @@ std::optional<double> ValidationCaches::validatedMediaDuration() const {
     return mediaDuration_();
 }
 
+// The validator sees the cuts only while their markers are shown.
+const std::vector<double>& ValidationCaches::validatedCutPoints() const {
+    static const std::vector<double> noCuts;
+    return project_.showCutMarkers() ? project_.cutPoints() : noCuts;
+}
+
 void ValidationCaches::revalidateAll() {
     const auto& entries = project_.entries();
-    static const std::vector<double> noCuts;
     auto records = ATAAValidation::validateAll(entries, project_.ataaProfile(), project_.isFreeBurnMode(),
-                                               validatedMediaDuration(),
-                                               project_.showCutMarkers() ? project_.cutPoints() : noCuts);
+                                               validatedMediaDuration(), validatedCutPoints());
     Levels levels;
     Levels timing;
     Levels text;
@@ -53,6 +60,50 @@ void ValidationCaches::revalidateAll() {
     textLevels_ = std::move(text);
     validations_ = std::move(records);
     changed_.emit();
+}
+
+void ValidationCaches::schedulePartialValidation(std::int64_t index) {
+    partialDebounce_.start(partialPassDelay, [this, index] { runPartialValidation(index); });
+}
+
+// The neighbours change too: each subtitle is checked against the ones beside it.
+void ValidationCaches::runPartialValidation(std::int64_t index) {
+    const auto& entries = project_.entries();
+    const auto count = static_cast<std::int64_t>(entries.size());
+    if (index < 0 || index >= count) return;
+    const ATAAProfile& profile = project_.ataaProfile();
+    const SortedCutPoints cuts(validatedCutPoints());
+    const auto duration = validatedMediaDuration();
+    for (auto i = std::max<std::int64_t>(index - 1, 0); i <= std::min(index + 1, count - 1); ++i) {
+        const auto position = static_cast<std::size_t>(i);
+        const SubtitleEntry* previous = i > 0 ? &entries[position - 1] : nullptr;
+        const SubtitleEntry* next = i + 1 < count ? &entries[position + 1] : nullptr;
+        const auto record = ATAAValidation::validateEntry(entries[position], previous, next, profile,
+                                                          profile.smeExtendedEnabled,
+                                                          project_.isFreeBurnMode(), duration, cuts);
+        storePartial(entries[position].id, record.removingSuppressed(entries[position].suppressedIssues));
+    }
+    changed_.emit();
+}
+
+void ValidationCaches::storePartial(const Platform::Uuid& id, const ATAAValidation& record) {
+    if (record.issues().empty()) {
+        validations_.erase(id);
+        validationLevels_.erase(id);
+        timingLevels_.erase(id);
+        textLevels_.erase(id);
+        return;
+    }
+    validations_.insert_or_assign(id, record);
+    validationLevels_.insert_or_assign(id, record.level());
+    const auto keep = [&id](Levels& levels, std::optional<ATAAIssue::Level> level) {
+        if (level)
+            levels.insert_or_assign(id, *level);
+        else
+            levels.erase(id);
+    };
+    keep(timingLevels_, record.timingLevel());
+    keep(textLevels_, record.textLevel());
 }
 
 } // namespace Shotmark

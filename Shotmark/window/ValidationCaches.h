@@ -8,6 +8,7 @@
 #include "Platform/Signal.h"
 #include "Platform/Uuid.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -20,14 +21,16 @@ class ValidationRulesStore;
 
 // The validator's results for one window, which the views read instead of validating while they
 // draw. A change of the subtitles or cut points re-validates once the changes have paused for
-// `fullPassDelay`; a change of the profile, the cut-marker switch or the app-wide rules at once.
-// Main thread only.
+// `fullPassDelay`; a change of the profile, the cut-marker switch or the app-wide rules at once. A
+// text edit also re-validates its subtitle and that subtitle's neighbours `partialPassDelay` after
+// the last keystroke. Main thread only.
 class ValidationCaches {
 public:
     using Levels = std::unordered_map<Platform::Uuid, ATAAIssue::Level>;
     using MediaDuration = std::function<std::optional<double>()>;
 
     static constexpr double fullPassDelay = 0.3;
+    static constexpr double partialPassDelay = 0.1;
 
     // `mediaDuration` gives the loaded media's length, none while unknown.
     ValidationCaches(SubtitleProject& project, MediaDuration mediaDuration,
@@ -41,6 +44,10 @@ public:
     // The full pass `fullPassDelay` from now; a pending one is dropped.
     void scheduleValidation();
     bool hasPendingValidation() const { return debounce_.isActive(); }
+    // The subtitle at `index` of the list and its two neighbours, `partialPassDelay` from now; a
+    // pending partial pass is dropped. A position outside the list validates nothing.
+    void schedulePartialValidation(std::int64_t index);
+    void runPartialValidation(std::int64_t index);
 
     // Every subtitle's record without its suppressed findings.
     const std::unordered_map<Platform::Uuid, ATAAValidation>& validations() const { return validations_; }
@@ -54,10 +61,14 @@ public:
 
 private:
     std::optional<double> validatedMediaDuration() const;
+    const std::vector<double>& validatedCutPoints() const;
+    // A record with findings replaces the subtitle's entries; one without removes them.
+    void storePartial(const Platform::Uuid& id, const ATAAValidation& record);
 
     SubtitleProject& project_;
     MediaDuration mediaDuration_;
     Platform::OneShotTimer debounce_;
+    Platform::OneShotTimer partialDebounce_;
     std::unordered_map<Platform::Uuid, ATAAValidation> validations_;
     Levels validationLevels_;
     Levels timingLevels_;

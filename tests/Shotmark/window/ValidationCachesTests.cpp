@@ -1,0 +1,106 @@
+#include "Shotmark/window/ValidationCaches.h"
+
+#include "Platform/Clock.h"
+#include "Platform/Defaults.h"
+#include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/norms/ValidationRulesStore.h"
+
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using Shotmark::SubtitleEntry;
+using Shotmark::ValidationCaches;
+
+namespace {
+
+class ValidationCachesTest : public ::testing::Test {
+protected:
+    TestSupport::TempDir folder;
+    Platform::Defaults defaults{folder / "defaults.json"};
+    Shotmark::ValidationRulesStore rules{defaults};
+    Platform::ManualClock clock;
+    Platform::ManualScheduler scheduler{clock};
+    Shotmark::SubtitleProject project;
+    ValidationCaches caches{project, [] { return std::optional<double>(60.0); }, scheduler, &rules};
+    int passes = 0;
+    Platform::Connection counting = caches.changed().connect([this] { ++passes; });
+
+    // Subtitles far too short to read: every one has a finding.
+    void addShortSubtitles(int count) {
+        std::vector<SubtitleEntry> entries;
+        for (int i = 0; i < count; ++i) {
+            SubtitleEntry entry;
+            entry.timeStart = 2.0 * i;
+            entry.timeEnd = entry.timeStart + 0.2;
+            entry.lines = {"Bonjour"};
+            entries.push_back(std::move(entry));
+        }
+        project.setEntries(std::move(entries));
+    }
+    bool hasRecord(std::size_t position) const {
+        return caches.validations().contains(project.entries().at(position).id);
+    }
+};
+
+TEST_F(ValidationCachesTest, TypingRunsOnePartialPassAndOneFullPassAfterTheLastKey) {
+    addShortSubtitles(3);
+    scheduler.advance(ValidationCaches::fullPassDelay);
+    passes = 0;
+    for (int key = 0; key < 10; ++key) {
+        project.modifyEntry(1,
+                            [key](SubtitleEntry& entry) { entry.lines = {"Bonjour" + std::to_string(key)}; });
+        caches.schedulePartialValidation(1);
+        scheduler.advance(0.05);
+    }
+    EXPECT_EQ(passes, 0);
+    scheduler.advance(0.05);
+    EXPECT_EQ(passes, 1) << "the partial pass, 0.1 s after the last key";
+    scheduler.advance(0.2);
+    EXPECT_EQ(passes, 2) << "the full pass, 0.3 s after the last key";
+}
+
+TEST_F(ValidationCachesTest, APartialPassCoversTheSubtitleAndItsNeighboursOnly) {
+    addShortSubtitles(4);
+    caches.runPartialValidation(0);
+    EXPECT_TRUE(hasRecord(0));
+    EXPECT_TRUE(hasRecord(1));
+    EXPECT_FALSE(hasRecord(2));
+    caches.runPartialValidation(3);
+    EXPECT_TRUE(hasRecord(2));
+    EXPECT_TRUE(hasRecord(3));
+    const auto before = caches.validations().size();
+    caches.runPartialValidation(4);
+    caches.runPartialValidation(-1);
+    EXPECT_EQ(caches.validations().size(), before);
+}
+
+TEST_F(ValidationCachesTest, FindingsAllSuppressedLeaveNoLevel) {
+    addShortSubtitles(1);
+    caches.revalidateAll();
+    const auto id = project.entries().front().id;
+    ASSERT_TRUE(caches.validationLevels().contains(id));
+    std::set<std::string> keys;
+    for (const auto& issue : caches.validations().at(id).issues()) {
+        ASSERT_TRUE(issue.key) << issue.message;
+        keys.insert(*issue.key);
+    }
+    project.modifyEntry(0, [&keys](SubtitleEntry& entry) { entry.suppressedIssues = keys; });
+
+    caches.revalidateAll();
+    EXPECT_TRUE(caches.validations().at(id).issues().empty()) << "the full pass keeps an empty record";
+    EXPECT_FALSE(caches.validationLevels().contains(id));
+    caches.runPartialValidation(0);
+    EXPECT_FALSE(caches.validations().contains(id)) << "the partial pass keeps none";
+}
+
+TEST_F(ValidationCachesTest, ChangedRulesRevalidateAtOnce) {
+    addShortSubtitles(1);
+    EXPECT_TRUE(caches.validations().empty());
+    auto changed = rules.rules();
+    changed.checkDuration = !changed.checkDuration;
+    rules.setRules(changed);
+    EXPECT_EQ(caches.validations().size(), 1u);
+}
+
+} // namespace
