@@ -1,6 +1,7 @@
 #include "Shotmark/window/ContentView.h"
 
 #include "FramewrightCore/Typography.h"
+#include "FramewrightPlayer/DetachedVideoManager.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "FramewrightPlayer/PlayheadAccelerator.h"
 #include "Platform/Defaults.h"
@@ -17,14 +18,11 @@
 #include <QStackedLayout>
 #include <QWindow>
 
-#include <cmath>
-
 namespace Shotmark {
 
 namespace {
 constexpr int toastPadding = 20;
 constexpr int toastSlideMilliseconds = 250;
-constexpr double largestSavedSide = 100000;
 } // namespace
 
 ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional<Path> fileURL,
@@ -35,7 +33,8 @@ ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional
       undoCoordinator_(std::make_unique<UndoCoordinator>(scheduler)),
       playerVM_(std::make_unique<FramewrightPlayer::PlayerViewModel>()),
       playheadAccel_(std::make_unique<FramewrightPlayer::PlayheadAccelerator>()),
-      waveformVM_(std::make_unique<WaveformViewModel>()), shotmarkVM_(std::make_unique<ShotmarkViewModel>()) {
+      waveformVM_(std::make_unique<WaveformViewModel>()), shotmarkVM_(std::make_unique<ShotmarkViewModel>()),
+      detachedVideo_(std::make_unique<FramewrightPlayer::DetachedVideoManager>()) {
     validation_ = std::make_unique<ValidationCaches>(
         *project_,
         [player = playerVM_.get()]() -> std::optional<double> {
@@ -50,7 +49,10 @@ ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional
     stack->addWidget(contentStack_);
 
     new WindowSizeTracker(*this, savedWindowSize(),
-                          {[this](QSize size) { captureWindowSize(size); },
+                          {[this](QSize size) {
+                               windowContentSize_ = size;
+                               captureViewState();
+                           },
                            [this](bool resizing) { isLiveResizing_ = resizing; },
                            {}},
                           scheduler);
@@ -68,7 +70,19 @@ ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional
     connect(playerVM_.get(), &FramewrightPlayer::PlayerViewModel::isPlayingChanged, this,
             &ContentView::playbackStateChanged);
     connect(playerVM_.get(), &FramewrightPlayer::PlayerViewModel::currentTimeChanged, this, [this] {
-        if (!playerVM_->isPlaying()) syncActiveEntryToPlayhead();
+        if (playerVM_->isPlaying()) return;
+        syncActiveEntryToPlayhead();
+        captureViewState();
+    });
+    connect(playerVM_.get(), &FramewrightPlayer::PlayerViewModel::isMutedChanged, this,
+            &ContentView::captureViewState);
+    detachedVideo_->onFrameChanged = [this](QRect frame) {
+        detachedVideoFrame_ = frame;
+        captureViewState();
+    };
+    connect(detachedVideo_.get(), &FramewrightPlayer::DetachedVideoManager::isDetachedChanged, this, [this] {
+        captureViewState();
+        invalidateAppActions();
     });
 }
 
@@ -91,7 +105,11 @@ void ContentView::uiScaleChanged() {
     if (isVisible()) onAppearSetup();
 }
 
-ContentView::~ContentView() = default;
+ContentView::~ContentView() {
+    // The detached window closes with this one, without telling a window that is going away.
+    detachedVideo_->disconnect(this);
+    detachedVideo_->onFrameChanged = nullptr;
+}
 
 QString ContentView::windowTitle(const std::optional<Path>& fileURL) {
     const QString product = QStringLiteral("Shotmark");
@@ -117,21 +135,23 @@ void ContentView::onAppearSetup() {
     if (fileURL_ && onFileShown_) onFileShown_(*fileURL_);
 }
 
-std::optional<QSize> ContentView::savedWindowSize() const {
-    const auto& state = project_->viewState();
-    if (!state) return std::nullopt;
-    // Sizes come from a file: only those a screen can show are taken.
-    const auto usable = [](const std::optional<double>& side) {
-        return side && std::isfinite(*side) && *side > 0 && *side <= largestSavedSide;
-    };
-    if (!usable(state->windowWidth) || !usable(state->windowHeight)) return std::nullopt;
-    return QSize(static_cast<int>(*state->windowWidth), static_cast<int>(*state->windowHeight));
-}
-
-void ContentView::captureWindowSize(QSize size) {
+void ContentView::captureViewState() {
+    const int smallest = WindowSizeTracker::smallestRestoredSide;
     ViewStateData state = project_->viewState().value_or(ViewStateData{});
-    if (size.width() > WindowSizeTracker::smallestRestoredSide) state.windowWidth = size.width();
-    if (size.height() > WindowSizeTracker::smallestRestoredSide) state.windowHeight = size.height();
+    if (playerVM_->currentTime() > 0) state.currentTime = playerVM_->currentTime();
+    if (windowContentSize_.width() > smallest) state.windowWidth = windowContentSize_.width();
+    if (windowContentSize_.height() > smallest) state.windowHeight = windowContentSize_.height();
+    state.detachedVideoVisible = detachedVideo_->isDetached();
+    if (const auto frame = detachedVideoFrame_ ? detachedVideoFrame_ : detachedVideo_->windowFrame()) {
+        state.detachedVideoX = frame->x();
+        state.detachedVideoY = frame->y();
+        state.detachedVideoWidth = frame->width();
+        state.detachedVideoHeight = frame->height();
+    }
+    state.isMuted = playerVM_->isMuted();
+    state.showCutMarkers = project_->showCutMarkers();
+    state.autoFollow = settings_.flag(WindowSettings::Flag::autoFollow);
+    state.seekOnSelect = settings_.flag(WindowSettings::Flag::seekOnSelect);
     project_->setViewState(std::move(state));
 }
 

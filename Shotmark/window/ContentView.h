@@ -20,6 +20,7 @@ class UndoManager;
 }
 
 namespace FramewrightPlayer {
+class DetachedVideoManager;
 class PlayerViewModel;
 class PlayheadAccelerator;
 } // namespace FramewrightPlayer
@@ -63,6 +64,7 @@ public:
     WaveformViewModel& waveformVM() { return *waveformVM_; }
     ShotmarkViewModel& shotmarkVM() { return *shotmarkVM_; }
     ActiveEntryTracker& activeTracker() { return activeTracker_; }
+    FramewrightPlayer::DetachedVideoManager& detachedVideo() { return *detachedVideo_; }
     ValidationCaches& validation() { return *validation_; }
     // The command record the window offers the menus: kept until a change it reflects, then made anew.
     const AppActions& appActions();
@@ -108,8 +110,10 @@ private:
     void observeCommandSources();
     void invalidateAppActions();
     void invert(WindowSettings::Flag flag);
-    // Keeps the content size in the project's view state, beside what the other views saved there.
-    void captureWindowSize(QSize size);
+    // Copies the window's view state into the project; what other views saved there stays.
+    void captureViewState();
+    void reopenDetachedVideo();
+    void toggleDetachedVideo();
     void buildToast();
     void placeToast(bool animated);
     void uiScaleChanged();
@@ -129,6 +133,7 @@ private:
     ActiveEntryTracker activeTracker_;
     std::unique_ptr<ValidationCaches> validation_;
     BackgroundTask letterboxTask_;
+    std::unique_ptr<FramewrightPlayer::DetachedVideoManager> detachedVideo_;
 
     AppNoteToast* toast_ = nullptr;
     QWidget* contentStack_ = nullptr;
@@ -137,6 +142,8 @@ private:
     Platform::Connection autoFollowConnection_;
     bool didInitialSetup_ = false;
     bool isLiveResizing_ = false;
+    QSize windowContentSize_;
+    std::optional<QRect> detachedVideoFrame_;
     std::optional<AppActions> cachedAppActions_;
     std::size_t entryCount_ = 0;
     std::vector<Platform::Connection> commandSourceConnections_;

@@ -1,6 +1,7 @@
 // The command record the document window offers its menus.
 #include "Shotmark/window/ContentView.h"
 
+#include "FramewrightPlayer/DetachedVideoManager.h"
 #include "Shotmark/analysis/ShotmarkViewModel.h"
 #include "Shotmark/document/SubtitleProject.h"
 
@@ -23,6 +24,8 @@ AppActions ContentView::makeAppActions() {
     record.toggleMinimap = [this] { invert(Flag::showMinimap); };
     record.toggleSectionBar = [this] { invert(Flag::showSectionBar); };
     record.toggleSubtitlesOnVideo = [this] { invert(Flag::showSubtitlesOnVideo); };
+    record.toggleDetachedVideo = [this] { toggleDetachedVideo(); };
+    record.isDetached = detachedVideo_->isDetached();
     record.showSubtitlesOnVideo = settings_.flag(Flag::showSubtitlesOnVideo);
     record.hasEntries = !project.entries().empty();
     record.hasVideo = project.videoURL().has_value();
@@ -35,6 +38,13 @@ AppActions ContentView::makeAppActions() {
     record.showMinimap = settings_.flag(Flag::showMinimap);
     record.showSectionBar = settings_.flag(Flag::showSectionBar);
     return record;
+}
+
+void ContentView::toggleDetachedVideo() {
+    if (detachedVideo_->isDetached())
+        detachedVideo_->reattach();
+    else
+        detachedVideo_->detach(*playerVM_, std::nullopt);
 }
 
 void ContentView::invert(WindowSettings::Flag flag) {

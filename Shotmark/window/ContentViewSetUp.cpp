@@ -1,6 +1,7 @@
 // The document window's set-up when it is shown, and what it keeps in step with the player.
 #include "Shotmark/window/ContentView.h"
 
+#include "FramewrightPlayer/DetachedVideoManager.h"
 #include "FramewrightPlayer/MediaPlayer.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/Localizer.h"
@@ -19,6 +20,13 @@ namespace Shotmark {
 namespace {
 // Bars thinner than this share of the picture are noise of the measurement, not a letterbox.
 constexpr double letterboxThreshold = 0.03;
+
+// Lengths and places read from a project file: only those a screen can show are taken.
+constexpr double largestScreenLength = 100000;
+std::optional<int> screenLength(const std::optional<double>& value) {
+    if (!value || !std::isfinite(*value) || std::abs(*value) > largestScreenLength) return std::nullopt;
+    return static_cast<int>(*value);
+}
 
 std::optional<Platform::Uuid> idOfEntryAt(const std::vector<SubtitleEntry>& entries, double time) {
     const auto entry = entryAtTime(entries, time);
@@ -39,6 +47,8 @@ void ContentView::setUpOnAppear() {
     applyViewState();
     syncLoopToPlayer();
     loadMedia();
+    reopenDetachedVideo();
+    captureViewState();
 }
 
 // A new, untouched document takes the profile the user chose for new projects.
@@ -129,6 +139,28 @@ void ContentView::applyLetterbox(const std::optional<Letterbox>& bars) {
 // The style's margins are measured inside the bars of the video in the active window.
 void ContentView::publishLetterbox() {
     SubtitleStyleStore::shared().setActiveLetterbox(project_->detectedLetterbox());
+}
+
+// The detached video window comes back where it was, or centred when its frame was not kept whole.
+void ContentView::reopenDetachedVideo() {
+    const auto& state = project_->viewState();
+    if (!state || !state->detachedVideoVisible.value_or(false)) return;
+    const auto x = screenLength(state->detachedVideoX);
+    const auto y = screenLength(state->detachedVideoY);
+    const auto width = screenLength(state->detachedVideoWidth);
+    const auto height = screenLength(state->detachedVideoHeight);
+    std::optional<QRect> frame;
+    if (x && y && width > 0 && height > 0) frame = QRect(*x, *y, *width, *height);
+    detachedVideo_->detach(*playerVM_, frame);
+}
+
+std::optional<QSize> ContentView::savedWindowSize() const {
+    const auto& state = project_->viewState();
+    if (!state) return std::nullopt;
+    const auto width = screenLength(state->windowWidth);
+    const auto height = screenLength(state->windowHeight);
+    if (!(width > 0) || !(height > 0)) return std::nullopt;
+    return QSize(*width, *height);
 }
 
 void ContentView::playbackStateChanged() {

@@ -1,5 +1,6 @@
 #include "Shotmark/window/ContentView.h"
 
+#include "FramewrightPlayer/DetachedVideoManager.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/Defaults.h"
 #include "Platform/Localizer.h"
@@ -140,6 +141,27 @@ TEST_F(ContentViewSetUpTest, AFinishedResizeIsKeptBesideTheSavedViewState) {
     EXPECT_EQ(project->viewState()->windowWidth, 1000);
     EXPECT_EQ(project->viewState()->windowHeight, 640);
     EXPECT_EQ(project->viewState()->snapMode, 2);
+}
+
+TEST_F(ContentViewSetUpTest, TheDetachedVideoWindowComesBackAndItsStateIsKept) {
+    Shotmark::ViewStateData state;
+    state.detachedVideoVisible = true;
+    state.detachedVideoX = 100;
+    state.detachedVideoY = 120;
+    state.detachedVideoWidth = 500;
+    state.detachedVideoHeight = 320;
+    project->setViewState(state);
+    ContentView& window = shown();
+    ASSERT_TRUE(window.detachedVideo().isDetached());
+    EXPECT_EQ(window.detachedVideo().windowFrame(), QRect(100, 120, 500, 320));
+    EXPECT_TRUE(window.appActions().isDetached);
+
+    using Shotmark::AppActions;
+    AppActions::run(std::optional(window.appActions()), &AppActions::toggleDetachedVideo);
+    EXPECT_FALSE(window.detachedVideo().isDetached());
+    EXPECT_EQ(project->viewState()->detachedVideoVisible, false);
+    EXPECT_EQ(project->viewState()->detachedVideoWidth, 500) << "the frame stays for the next time";
+    EXPECT_FALSE(window.appActions().isDetached);
 }
 
 TEST_F(ContentViewSetUpTest, EditsRevalidateOnceTheyPauseAndProfileChangesAtOnce) {
