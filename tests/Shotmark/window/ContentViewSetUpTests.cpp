@@ -4,12 +4,16 @@
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/Defaults.h"
 #include "Platform/Localizer.h"
+#include "Platform/MainQueue.h"
 #include "Platform/UndoManager.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/norms/ProfileStore.h"
 #include "Shotmark/window/WindowSizeTracker.h"
+
+#include "tests/support/TempDir.h"
+#include "tests/support/TestMedia.h"
 
 #include <QCoreApplication>
 
@@ -80,6 +84,27 @@ TEST_F(ContentViewSetUpTest, StoredMediaThatIsGoneIsToldOnce) {
         view->show();
         EXPECT_EQ(noteTitles(), each.notes);
     }
+}
+
+TEST_F(ContentViewSetUpTest, AStoredVideoIsLoadedAndItsLetterboxMeasured) {
+    TestSupport::TempDir folder;
+    TestMedia::VideoSpec video;
+    video.shots = {{0, {200, 120, 60}}};
+    video.blackBarHeight = 12; // of 90 rows
+    const auto movie = folder / "movie.mp4";
+    TestMedia::writeMedia(movie, {video, {}});
+    project->setPendingVideoPath(movie.string());
+    auto& styles = Shotmark::SubtitleStyleStore::shared();
+    shown();
+    EXPECT_EQ(view->playerVM().videoURL(), movie);
+    EXPECT_EQ(project->videoURL(), movie);
+    EXPECT_TRUE(view->notifier().notes().empty());
+    ASSERT_TRUE(Platform::MainQueue::drainUntil(
+        [&] { return styles.letterboxReady() && project->detectedLetterbox(); }, 20.0));
+    ASSERT_TRUE(project->detectedLetterbox());
+    EXPECT_NEAR(project->detectedLetterbox()->top, 12.0 / 90, 0.02);
+    EXPECT_NEAR(project->detectedLetterbox()->bottom, 12.0 / 90, 0.02);
+    EXPECT_EQ(styles.activeLetterbox(), project->detectedLetterbox());
 }
 
 TEST_F(ContentViewSetUpTest, AnEmptyNewProjectTakesTheDefaultProfile) {
