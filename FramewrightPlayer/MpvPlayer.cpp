@@ -87,7 +87,7 @@ const mpv_node* mapValue(const mpv_node& map, std::string_view key) {
 
 } // namespace
 
-struct MpvPlayer::State {
+struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     struct PendingSeek {
         std::function<void()> completion;
         bool accepted = false; // mpv took the command; the next playback restart completes it
@@ -107,7 +107,7 @@ struct MpvPlayer::State {
     };
     struct VideoClaim {
         std::uint64_t id;
-        std::function<void()> granted;
+        std::function<void(std::function<void()>)> granted;
         std::function<void()> lost;
     };
     struct WakeupRelay {
@@ -138,6 +138,7 @@ struct MpvPlayer::State {
     std::map<std::uint64_t, PeriodicObserver> periodicObservers;
     std::map<std::uint64_t, BoundaryObserver> boundaryObservers;
     std::vector<VideoClaim> videoClaims; // the last one holds the picture
+    bool drawing = false;                // mpv's output is the holder's render context
     Platform::Signal<ItemId, PlayerItemStatus, std::string> statusChanged;
     Platform::Signal<> willShutDown;
 
@@ -148,15 +149,26 @@ struct MpvPlayer::State {
         delete relay;
     }
 
-    // The holder's render context must exist before the output that uses it, and the output must
-    // be gone before the context is freed (freeing it under a live output disables the video).
+    // mpv draws into the holder only once it says its render context exists: an output without
+    // one fails, and mpv then drops the video track (a file without sound stops playing). A view
+    // may make its context later than the grant (OpenGL makes it on the first paint).
     void givePictureToHolder() {
-        videoClaims.back().granted();
+        videoClaims.back().granted([weak = weak_from_this(), id = videoClaims.back().id] {
+            if (auto state = weak.lock()) state->startDrawing(id);
+        });
+    }
+
+    void startDrawing(std::uint64_t claim) {
+        if (drawing || videoClaims.empty() || videoClaims.back().id != claim) return;
+        drawing = true;
         if (usesRenderApi) mpv_set_property_string(handle, "vo", renderApiOutput);
     }
 
+    // The output must be gone before the holder frees its context (freeing it under a live output
+    // disables the video).
     void takePictureFromHolder() {
-        if (usesRenderApi) mpv_set_property_string(handle, "vo", "null");
+        if (drawing && usesRenderApi) mpv_set_property_string(handle, "vo", "null");
+        drawing = false;
         videoClaims.back().lost();
     }
 
@@ -479,7 +491,8 @@ Platform::Connection MpvPlayer::observeItemStatus(ItemId item, StatusObserver ob
 
 mpv_handle* MpvPlayer::handle() const { return state_->handle; }
 
-Platform::Connection MpvPlayer::claimVideoOutput(std::function<void()> granted, std::function<void()> lost) {
+Platform::Connection MpvPlayer::claimVideoOutput(std::function<void(std::function<void()>)> granted,
+                                                 std::function<void()> lost) {
     auto& claims = state_->videoClaims;
     if (!claims.empty()) state_->takePictureFromHolder();
     const auto id = ++state_->lastObserverId;

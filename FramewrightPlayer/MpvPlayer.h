@@ -47,8 +47,10 @@ public:
     mpv_handle* handle() const;
     // The render API feeds one view per player. The newest claim takes the picture: the holder
     // before it is told to let go (`lost`), and is handed it back (`granted`) when the newer claim
-    // ends. `granted` runs at once when nothing else holds it.
-    [[nodiscard]] Platform::Connection claimVideoOutput(std::function<void()> granted, std::function<void()> lost);
+    // ends. `granted` runs at once when nothing else holds it, with the function the holder calls
+    // once its render context exists: mpv draws into it only from then on.
+    [[nodiscard]] Platform::Connection claimVideoOutput(std::function<void(std::function<void()>)> granted,
+                                                        std::function<void()> lost);
     // Emitted first thing in the destructor: render contexts must be freed before the core goes.
     Platform::Signal<>& willShutDown();
 

@@ -7,6 +7,8 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
+#include <utility>
+
 namespace FramewrightPlayer {
 
 namespace {
@@ -33,9 +35,10 @@ bool OpenGLVideoSurface::available() {
     return usable;
 }
 
-void OpenGLVideoSurface::start(mpv_handle* handle) {
+void OpenGLVideoSurface::start(mpv_handle* handle, std::function<void()> contextReady) {
     stop();
     handle_ = handle;
+    contextReady_ = std::move(contextReady);
     // Without a context yet, initializeGL creates the render context.
     if (context()) createContext();
 }
@@ -55,11 +58,13 @@ void OpenGLVideoSurface::createContext() {
     doneCurrent();
     if (!context_) return;
     mpv_render_context_set_update_callback(context_, &VideoSurface::requestRepaint, this);
+    if (auto ready = std::exchange(contextReady_, nullptr)) ready();
     update();
 }
 
 void OpenGLVideoSurface::stop() {
     handle_ = nullptr;
+    contextReady_ = nullptr;
     if (!context_) return;
     // The GL renderer releases its objects in the context that made them.
     makeCurrent();

@@ -13,7 +13,7 @@ public:
     ~OpenGLVideoSurface() override;
 
     QWidget* widget() override { return this; }
-    void start(mpv_handle* handle) override;
+    void start(mpv_handle* handle, std::function<void()> contextReady) override;
     void stop() override;
 
     // Whether this machine can give the surface an OpenGL context at all.
@@ -27,6 +27,7 @@ private:
     void createContext();
 
     mpv_handle* handle_ = nullptr;
+    std::function<void()> contextReady_;
     mpv_render_context* context_ = nullptr;
 };
 

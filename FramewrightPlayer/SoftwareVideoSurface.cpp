@@ -14,7 +14,7 @@ SoftwareVideoSurface::SoftwareVideoSurface(QWidget* parent) : QWidget(parent) {
 
 SoftwareVideoSurface::~SoftwareVideoSurface() { stop(); }
 
-void SoftwareVideoSurface::start(mpv_handle* handle) {
+void SoftwareVideoSurface::start(mpv_handle* handle, std::function<void()> contextReady) {
     stop();
     char apiType[] = MPV_RENDER_API_TYPE_SW;
     mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, apiType}, {MPV_RENDER_PARAM_INVALID, nullptr}};
@@ -23,6 +23,7 @@ void SoftwareVideoSurface::start(mpv_handle* handle) {
         return;
     }
     mpv_render_context_set_update_callback(context_, &VideoSurface::requestRepaint, this);
+    contextReady();
     update();
 }
 

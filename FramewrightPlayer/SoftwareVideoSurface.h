@@ -11,7 +11,7 @@ public:
     ~SoftwareVideoSurface() override;
 
     QWidget* widget() override { return this; }
-    void start(mpv_handle* handle) override;
+    void start(mpv_handle* handle, std::function<void()> contextReady) override;
     void stop() override;
 
 protected:

@@ -75,8 +75,8 @@ void VideoPlayerView::claimPicture() {
     auto* mpv = dynamic_cast<MpvPlayer*>(player_);
     if (!mpv || pictureClaim_.connected()) return;
     pictureClaim_ = mpv->claimVideoOutput(
-        [this, mpv] {
-            surface_->start(mpv->handle());
+        [this, mpv](std::function<void()> contextReady) {
+            surface_->start(mpv->handle(), std::move(contextReady));
             holdsPicture_ = true;
             applyGravity();
         },

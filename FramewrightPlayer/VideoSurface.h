@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 struct mpv_handle;
 struct mpv_render_context;
 
@@ -13,8 +15,9 @@ class VideoSurface {
 public:
     virtual ~VideoSurface() = default;
     virtual QWidget* widget() = 0;
-    // Creates the render context on `handle` and draws its frames until stop().
-    virtual void start(mpv_handle* handle) = 0;
+    // Creates the render context on `handle`, calls `contextReady` once it exists (perhaps later,
+    // never if it cannot be made) and draws its frames until stop().
+    virtual void start(mpv_handle* handle, std::function<void()> contextReady) = 0;
     // Frees the render context; the surface shows black.
     virtual void stop() = 0;
 
