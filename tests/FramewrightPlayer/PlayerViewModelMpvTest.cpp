@@ -62,6 +62,12 @@ protected:
         ASSERT_TRUE(waitFor([&] { return !vm->pendingSeekTarget(); }));
     }
 
+    // The model lets go of a seek target within 0.1 s of it, nearer than one frame: a frame step
+    // has landed once the player itself stands on the frame.
+    bool playerStandsOn(double seconds) {
+        return waitFor([&] { return std::abs(mpv->currentTime() - seconds) < 1e-3; });
+    }
+
     std::string mpvProperty(const char* name) const {
         char* text = mpv_get_property_string(mpv->handle(), name);
         std::string value = text ? text : "";
@@ -102,16 +108,14 @@ TEST_F(PlayerOnMpvTest, LoadsAnAudioFile) {
 
 TEST_F(PlayerOnMpvTest, ExactSeeksAndFrameStepsLandOnWholeFrames) {
     loadAndWait(*media / "two-tracks.mp4");
-    landSeek(1.02);
-    EXPECT_NEAR(mpv->currentTime(), 1.04, 1e-3);
+    vm->seek(1.02);
+    EXPECT_TRUE(playerStandsOn(1.04));
     vm->stepFrame(1);
-    ASSERT_TRUE(waitFor([&] { return !vm->pendingSeekTarget(); }));
-    EXPECT_NEAR(mpv->currentTime(), 1.08, 1e-3);
+    EXPECT_TRUE(playerStandsOn(1.08));
     vm->stepFrame(-1);
     vm->stepFrame(-1);
-    ASSERT_TRUE(waitFor([&] { return !vm->pendingSeekTarget(); }));
-    EXPECT_NEAR(mpv->currentTime(), 1.0, 1e-3);
     EXPECT_DOUBLE_EQ(vm->currentTime(), 1.0);
+    EXPECT_TRUE(playerStandsOn(1.0));
 }
 
 TEST_F(PlayerOnMpvTest, PlaybackWrapsAtTheLoopEnd) {
