@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVariantAnimation>
 
 #include <cmath>
 
@@ -12,12 +13,30 @@ constexpr double trackInset = 2;
 constexpr double trackHeight = 4;
 constexpr double playheadIdle = 10;
 constexpr double playheadScrubbing = 14;
+constexpr int playheadResizeMs = 100;
 } // namespace
 
 ScrubBar::ScrubBar(std::function<void(double)> onSeek, QWidget* parent)
-    : QWidget(parent), onSeek_(std::move(onSeek)) {
+    : QWidget(parent), onSeek_(std::move(onSeek)), playheadDiameter_(playheadIdle),
+      playheadAnimation_(new QVariantAnimation(this)) {
     setFixedHeight(20);
     setMouseTracking(false);
+    playheadAnimation_->setDuration(playheadResizeMs);
+    playheadAnimation_->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(playheadAnimation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        playheadDiameter_ = value.toDouble();
+        update();
+    });
+}
+
+void ScrubBar::setScrubbing(bool scrubbing) {
+    if (isScrubbing_ == scrubbing) return;
+    isScrubbing_ = scrubbing;
+    playheadAnimation_->stop();
+    playheadAnimation_->setStartValue(playheadDiameter_);
+    playheadAnimation_->setEndValue(scrubbing ? playheadScrubbing : playheadIdle);
+    playheadAnimation_->start();
+    Q_EMIT scrubbingChanged();
 }
 
 void ScrubBar::setDuration(double seconds) {
@@ -38,10 +57,7 @@ double ScrubBar::timeAt(double x) const {
 }
 
 void ScrubBar::dragTo(double x) {
-    if (!isScrubbing_) {
-        isScrubbing_ = true;
-        Q_EMIT scrubbingChanged();
-    }
+    setScrubbing(true);
     scrubTime_ = timeAt(x);
     update();
     onSeek_(scrubTime_);
@@ -55,8 +71,7 @@ void ScrubBar::mouseMoveEvent(QMouseEvent* event) {
 
 void ScrubBar::mouseReleaseEvent(QMouseEvent*) {
     if (!isScrubbing_) return;
-    isScrubbing_ = false;
-    Q_EMIT scrubbingChanged();
+    setScrubbing(false);
     update();
 }
 
@@ -72,8 +87,8 @@ void ScrubBar::paintEvent(QPaintEvent*) {
     const double x = displayedTime() / duration_ * (width() - 2 * trackInset) + trackInset;
     painter.setBrush(palette().color(QPalette::Highlight));
     painter.drawRoundedRect(QRectF(trackInset, track.top(), std::max(0.0, x), trackHeight), 2, 2);
-    const double diameter = isScrubbing_ ? playheadScrubbing : playheadIdle;
-    const QRectF playhead(x - diameter / 2, middle - diameter / 2, diameter, diameter);
+    const QRectF playhead(x - playheadDiameter_ / 2, middle - playheadDiameter_ / 2, playheadDiameter_,
+                          playheadDiameter_);
     painter.setBrush(QColor::fromRgbF(0, 0, 0, 0.33));
     painter.drawEllipse(playhead.adjusted(-1, -1, 1, 1));
     painter.setBrush(Qt::white);

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QVariantAnimation;
+
 #include <functional>
 
 namespace FramewrightPlayer {
@@ -33,12 +35,15 @@ protected:
 
 private:
     void dragTo(double x);
+    void setScrubbing(bool scrubbing);
 
     std::function<void(double)> onSeek_;
     double duration_ = 0;
     double time_ = 0;
     double scrubTime_ = 0;
     bool isScrubbing_ = false;
+    double playheadDiameter_;
+    QVariantAnimation* playheadAnimation_;
 };
 
 } // namespace FramewrightPlayer
