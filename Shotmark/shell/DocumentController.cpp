@@ -80,8 +80,8 @@ struct DocumentController::Document {
     Platform::Connection undoChanges;
 };
 
-DocumentController::DocumentController(Platform::Scheduler& scheduler, QObject* parent)
-    : QObject(parent), scheduler_(scheduler), prompts_(defaultPrompts()) {
+DocumentController::DocumentController(AIKeyStore& aiKeys, Platform::Scheduler& scheduler, QObject* parent)
+    : QObject(parent), aiKeys_(aiKeys), scheduler_(scheduler), prompts_(defaultPrompts()) {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &DocumentController::focusMoved);
 }
 
@@ -135,7 +135,7 @@ DocumentWindow* DocumentController::show(std::unique_ptr<Document> document, std
     Document& shown = *document;
     shown.undoManager = std::make_shared<Platform::UndoManager>(scheduler_);
     shown.autosave = std::make_unique<Platform::OneShotTimer>(scheduler_);
-    auto* content = new ContentView(shown.project, std::move(file), shown.undoManager, scheduler_);
+    auto* content = new ContentView(shown.project, std::move(file), shown.undoManager, aiKeys_, scheduler_);
     content->setOnFileShown(onProjectFileShown_);
     shown.window = new DocumentWindow(content);
     DocumentWindow* window = shown.window;

@@ -18,6 +18,7 @@ class QWindow;
 
 namespace Shotmark {
 
+class AIKeyStore;
 class DocumentWindow;
 
 // The document machinery: one window per open project, a path opened once (opening it again brings
@@ -39,7 +40,9 @@ public:
 
     static constexpr double autosaveDelaySeconds = 5.0;
 
-    explicit DocumentController(Platform::Scheduler& scheduler = Platform::Scheduler::shared(),
+    // The AI keys every window migrates from earlier versions when it is shown.
+    explicit DocumentController(AIKeyStore& aiKeys,
+                                Platform::Scheduler& scheduler = Platform::Scheduler::shared(),
                                 QObject* parent = nullptr);
     ~DocumentController() override;
 
@@ -88,6 +91,7 @@ private:
     MenuCommands commandsFor(DocumentWindow& window);
     Prompts defaultPrompts() const;
 
+    AIKeyStore& aiKeys_;
     Platform::Scheduler& scheduler_;
     Prompts prompts_;
     MenuCommands applicationCommands_;

@@ -1,5 +1,6 @@
 #include "Shotmark/shell/ShotmarkApp.h"
 
+#include "Shotmark/ai/AIServices.h"
 #include "Shotmark/project/WelcomeCoordinator.h"
 #include "Shotmark/shell/AppDelegate.h"
 #include "Shotmark/shell/DocumentController.h"
@@ -48,7 +49,8 @@ QPalette darkPalette() {
 
 ShotmarkApp::ShotmarkApp(QApplication& app)
     : binding_(std::make_unique<QtEventLoopBinding>(app)), localization_(std::make_unique<QtLocalization>()),
-      channel_(std::make_unique<SingleInstanceChannel>()), documents_(std::make_unique<DocumentController>()),
+      channel_(std::make_unique<SingleInstanceChannel>()),
+      documents_(std::make_unique<DocumentController>(AIServices::shared().keys())),
       delegate_(std::make_unique<AppDelegate>(*documents_, WelcomeCoordinator::shared(),
                                               AppDelegate::systemEnvironment())) {
     QObject::connect(channel_.get(), &SingleInstanceChannel::pathsReceived, delegate_.get(),

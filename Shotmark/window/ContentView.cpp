@@ -26,10 +26,10 @@ constexpr int toastSlideMilliseconds = 250;
 } // namespace
 
 ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional<Path> fileURL,
-                         std::shared_ptr<Platform::UndoManager> undoManager, Platform::Scheduler& scheduler,
-                         QWidget* parent)
+                         std::shared_ptr<Platform::UndoManager> undoManager, AIKeyStore& aiKeys,
+                         Platform::Scheduler& scheduler, QWidget* parent)
     : QWidget(parent), project_(std::move(project)), fileURL_(std::move(fileURL)),
-      undoManager_(std::move(undoManager)), notifier_(scheduler),
+      undoManager_(std::move(undoManager)), aiKeys_(aiKeys), notifier_(scheduler),
       undoCoordinator_(std::make_unique<UndoCoordinator>(scheduler)),
       playerVM_(std::make_unique<FramewrightPlayer::PlayerViewModel>()),
       playheadAccel_(std::make_unique<FramewrightPlayer::PlayheadAccelerator>()),

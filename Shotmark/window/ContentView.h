@@ -27,6 +27,7 @@ class PlayheadAccelerator;
 
 namespace Shotmark {
 
+class AIKeyStore;
 class AppNoteToast;
 class ShotmarkViewModel;
 class SubtitleProject;
@@ -40,10 +41,11 @@ class ContentView final : public QWidget {
 public:
     using Path = std::filesystem::path;
 
-    // The undo manager is the window's; the view binds its undo coordinator to it when shown. The
+    // The undo manager is the window's; the view binds its undo coordinator to it when shown. The AI
+    // keys are the application's, migrated from earlier versions when a window is shown. The
     // scheduler times the window's delayed work (notes, typing, validation).
     ContentView(std::shared_ptr<SubtitleProject> project, std::optional<Path> fileURL,
-                std::shared_ptr<Platform::UndoManager> undoManager,
+                std::shared_ptr<Platform::UndoManager> undoManager, AIKeyStore& aiKeys,
                 Platform::Scheduler& scheduler = Platform::Scheduler::shared(), QWidget* parent = nullptr);
     ~ContentView() override;
 
@@ -121,6 +123,7 @@ private:
     std::shared_ptr<SubtitleProject> project_;
     std::optional<Path> fileURL_;
     std::shared_ptr<Platform::UndoManager> undoManager_;
+    AIKeyStore& aiKeys_;
     std::function<void(const Path&)> onFileShown_;
 
     WindowSettings settings_;

@@ -5,6 +5,7 @@
 #include "FramewrightPlayer/MediaPlayer.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/Localizer.h"
+#include "Shotmark/ai/AIKeyStore.h"
 #include "Shotmark/analysis/LetterboxDetector.h"
 #include "Shotmark/analysis/WaveformViewModel.h"
 #include "Shotmark/document/EntryLookup.h"
@@ -39,6 +40,8 @@ void ContentView::setUpOnAppear() {
     undoCoordinator_->setUndoManager(undoManager_);
     project_->setProjectFileURL(fileURL_);
     applyDefaultProfile();
+    // The moved key sets the key flags the AI tools switch reads.
+    aiKeys_.migrateLegacyKey();
     settings_.showAIToolsOnceForKeyHolders();
     applySubtitleStyle();
     validation_->revalidateAll();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Platform/UndoManager.h"
+#include "Shotmark/ai/AIKeyStore.h"
+#include "Shotmark/ai/MemorySecretStore.h"
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/project/RecentProject.h"
 #include "Shotmark/project/RecentProjectStore.h"
@@ -31,7 +33,9 @@ protected:
     Platform::Defaults defaults{folder / "defaults.json"};
     Shotmark::RecentProjectStore store{defaults};
     Shotmark::WelcomeCoordinator welcome{store};
-    DocumentController documents{scheduler};
+    Shotmark::MemorySecretStore secrets;
+    Shotmark::AIKeyStore aiKeys{secrets, defaults};
+    DocumentController documents{aiKeys, scheduler};
     int terminations = 0;
     std::vector<QUrl> openedUrls;
     Shotmark::AppDelegate delegate{

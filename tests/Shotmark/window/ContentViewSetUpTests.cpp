@@ -6,6 +6,8 @@
 #include "Platform/Localizer.h"
 #include "Platform/MainQueue.h"
 #include "Platform/UndoManager.h"
+#include "Shotmark/ai/AIKeyStore.h"
+#include "Shotmark/ai/MemorySecretStore.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
 #include "Shotmark/document/UndoCoordinator.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+using Shotmark::AIKeyStore;
 using Shotmark::ATAAProfile;
 using Shotmark::ContentView;
 using Shotmark::SubtitleProject;
@@ -30,6 +33,11 @@ protected:
     Platform::ManualClock clock;
     Platform::ManualScheduler scheduler{clock};
     std::shared_ptr<SubtitleProject> project = std::make_shared<SubtitleProject>();
+    // The AI keys in memory, so no window reaches the system keyring.
+    TestSupport::TempDir folder;
+    Platform::Defaults aiDefaults{folder / "defaults.json"};
+    Shotmark::MemorySecretStore secrets;
+    std::optional<AIKeyStore> aiKeys{std::in_place, secrets, aiDefaults};
     std::unique_ptr<ContentView> view;
 
     void SetUp() override {
@@ -37,8 +45,8 @@ protected:
     }
 
     ContentView& shown() {
-        view = std::make_unique<ContentView>(project, std::nullopt,
-                                             std::make_shared<Platform::UndoManager>(scheduler), scheduler);
+        view = std::make_unique<ContentView>(
+            project, std::nullopt, std::make_shared<Platform::UndoManager>(scheduler), *aiKeys, scheduler);
         view->show();
         return *view;
     }
@@ -129,6 +137,22 @@ TEST_F(ContentViewSetUpTest, ADefaultProfileNameWithoutProfileChangesNothing) {
     Platform::Defaults::standard().set(Shotmark::ProfileStore::defaultProfileNameKey, "No such profile");
     shown();
     EXPECT_EQ(project->ataaProfile(), ATAAProfile::cinemaFR());
+}
+
+TEST_F(ContentViewSetUpTest, TheFormerAIKeyMovesToItsProviderOnceWhenAWindowIsShown) {
+    const std::string anthropic = AIKeyStore::keychainService(Shotmark::AIProviderKind::anthropic);
+    ASSERT_TRUE(secrets.add(AIKeyStore::legacyService, AIKeyStore::account, " sk-former\n"));
+    shown();
+    EXPECT_EQ(secrets.lookup(anthropic, AIKeyStore::account), "sk-former");
+    EXPECT_TRUE(aiDefaults.boolValue(AIKeyStore::migratedFlag));
+    EXPECT_TRUE(aiDefaults.boolValue(AIKeyStore::keyFlagName(Shotmark::AIProviderKind::anthropic)));
+
+    // The user removes the moved key; a window of a later run must not bring the former one back.
+    secrets.remove(anthropic, AIKeyStore::account);
+    view.reset();
+    aiKeys.emplace(secrets, aiDefaults);
+    shown();
+    EXPECT_FALSE(secrets.contains(anthropic, AIKeyStore::account));
 }
 
 TEST_F(ContentViewSetUpTest, TheProjectsStyleBecomesTheApplicationsStyle) {
