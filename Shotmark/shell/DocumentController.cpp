@@ -145,9 +145,14 @@ DocumentWindow* DocumentController::show(std::unique_ptr<Document> document, std
         if (isEdited(*window)) {
             const auto name = content->fileURL() ? content->fileURL()->stem().string()
                                                  : Platform::Localizer::text("document.untitled");
+            // Timers run while the question waits: an autosave must not write what the user may discard.
+            closing->autosave->cancel();
             const SaveChoice choice =
                 prompts_.askToSaveChanges ? prompts_.askToSaveChanges(*window, name) : SaveChoice::cancel;
-            if (choice == SaveChoice::cancel || (choice == SaveChoice::save && !save(*window))) return false;
+            if (choice == SaveChoice::cancel || (choice == SaveChoice::save && !save(*window))) {
+                scheduleAutosave(*closing);
+                return false;
+            }
         }
         remove(*closing);
         return true;

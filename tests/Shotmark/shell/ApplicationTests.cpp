@@ -247,6 +247,37 @@ TEST_F(DocumentTest, EditedProjectWithAFileIsAutosaved) {
     EXPECT_EQ(Shotmark::SubtitleProject::open(project).value()->entries().size(), 2u);
 }
 
+// The question runs its own event loop, so timers fire while the user thinks it over.
+TEST_F(DocumentTest, AutosaveWaitsForTheAnswerToTheUnsavedChangesQuestion) {
+    const auto project = savedProject("asked.shotmark", "un");
+    auto* window = documents.openDocument(project);
+    addSubtitle(*window, 5.0, "deux");
+    settle();
+    SaveChoice answer = SaveChoice::cancel;
+    documents.setPrompts({[&](QWidget&, const std::string&) {
+                              advance(DocumentController::autosaveDelaySeconds + 1);
+                              return answer;
+                          },
+                          {},
+                          {}});
+    const auto entriesOnDisk = [&] {
+        return Shotmark::SubtitleProject::open(project).value()->entries().size();
+    };
+
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(entriesOnDisk(), 1u);
+    // A kept window goes on autosaving.
+    advance(DocumentController::autosaveDelaySeconds);
+    EXPECT_EQ(entriesOnDisk(), 2u);
+
+    addSubtitle(*window, 9.0, "trois");
+    settle();
+    answer = SaveChoice::dontSave;
+    EXPECT_TRUE(window->close());
+    settle();
+    EXPECT_EQ(entriesOnDisk(), 2u);
+}
+
 TEST_F(DocumentTest, FailedSaveKeepsTheEditsAndSaysSo) {
     auto* window = documents.newDocument();
     addSubtitle(*window, 1.0, "x");
