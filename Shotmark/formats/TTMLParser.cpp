@@ -270,6 +270,7 @@ std::optional<CodableColor> TTMLParser::parseColor(std::string_view text) {
 std::vector<SubtitleEntry> TTMLParser::parse(std::string_view text) {
     pugi::xml_document document;
     if (!document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) return {};
+    if (XmlNodes::depth(document) > maxElementDepth) return {};
     const DocumentTiming timing = documentTiming(document);
     const auto styles = italicStyles(document);
     std::vector<SubtitleEntry> entries;

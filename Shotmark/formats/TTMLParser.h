@@ -29,6 +29,10 @@ public:
         double effectiveTickRate(bool frameRateDeclared) const;
     };
 
+    // Real documents nest a few elements deep; a document nested deeper reads as nothing, since its
+    // prefixed attributes would be resolved through ever more ancestors.
+    static constexpr std::size_t maxElementDepth = 100;
+
     static std::vector<SubtitleEntry> parse(std::string_view text);
     // Clock times, offsets in h, m, s, ms, f (frames) and t (ticks), and "hh:mm:ss:ff" frame time codes.
     static std::optional<double> parseTime(std::string_view text);

@@ -1,5 +1,6 @@
 #include "Shotmark/formats/XmlNodes.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Shotmark {
@@ -49,6 +50,26 @@ std::string XmlNodes::textContent(const pugi::xml_node& node) {
         if (current != node) current = current.next_sibling();
     }
     return text;
+}
+
+std::size_t XmlNodes::depth(const pugi::xml_node& root) {
+    std::size_t deepest = 0;
+    std::size_t level = 0;
+    pugi::xml_node current = root.first_child();
+    while (current && current != root) {
+        if (current.type() == pugi::node_element) deepest = std::max(deepest, level + 1);
+        if (current.first_child()) {
+            current = current.first_child();
+            ++level;
+            continue;
+        }
+        while (current != root && !current.next_sibling()) {
+            current = current.parent();
+            --level;
+        }
+        if (current != root) current = current.next_sibling();
+    }
+    return deepest;
 }
 
 std::vector<pugi::xml_node> XmlNodes::elementsNamed(const pugi::xml_node& root, const char* name) {

@@ -22,6 +22,8 @@ public:
     static std::optional<std::string_view> attribute(const pugi::xml_node& node, const char* name);
     // All text below the node (text and CDATA of every descendant), in document order.
     static std::string textContent(const pugi::xml_node& node);
+    // How many levels of elements lie below `root` (0 when it holds none).
+    static std::size_t depth(const pugi::xml_node& root);
     // Every element below `root` at any depth whose local name is `name`, in document order.
     static std::vector<pugi::xml_node> elementsNamed(const pugi::xml_node& root, const char* localName);
 };

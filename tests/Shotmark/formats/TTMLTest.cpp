@@ -178,6 +178,20 @@ TEST(TTMLParser, stylingPrefixBoundElsewhereFallsBackToTheLiteralName) {
     EXPECT_TRUE(prefixed[0].isItalic);
 }
 
+// Each prefixed attribute is resolved through every ancestor, so nesting without end would take
+// time that grows with its square.
+TEST(TTMLParser, documentsNestedBeyondAnyRealFileAreRefused) {
+    const auto nested = [](std::size_t depth) {
+        std::string paragraphs;
+        for (std::size_t level = 0; level < depth; ++level) paragraphs += "<p begin='1s' end='2s' tts:color='red'>x";
+        for (std::size_t level = 0; level < depth; ++level) paragraphs += "</p>";
+        return TTMLParser::parse(documentWith(paragraphs));
+    };
+    // The root, body and div hold the paragraphs.
+    EXPECT_EQ(nested(TTMLParser::maxElementDepth - 3).size(), TTMLParser::maxElementDepth - 3);
+    EXPECT_TRUE(nested(TTMLParser::maxElementDepth - 2).empty());
+}
+
 TEST(TTMLParser, colours) {
     const CodableColor yellow{1, 1, 0, 1};
     for (const char* text : {"#FFFF00", "ffff00", "#ff0", "yellow", " YELLOW "}) EXPECT_EQ(TTMLParser::parseColor(text), yellow) << text;
