@@ -12,7 +12,12 @@ std::string XmlEscaping::escape(std::string_view text) {
         case '>': out += "&gt;"; break;
         case '"': out += "&quot;"; break;
         case '\'': out += "&apos;"; break;
-        default: out += c;
+        case '\t':
+        case '\n':
+        case '\r': out += c; break;
+        default:
+            // XML has no way to hold the other control characters, not even as references.
+            if (static_cast<unsigned char>(c) >= 0x20) out += c;
         }
     }
     return out;

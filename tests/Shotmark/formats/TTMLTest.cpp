@@ -101,6 +101,14 @@ TEST(TTMLWriter, frameRatesTitleAndEscaping) {
     EXPECT_NE(paragraphLine(text).find(">MARIE : a &lt; b &amp; &quot;c&quot; &apos;d&apos;</p>"), std::string::npos);
 }
 
+// XML cannot hold the control characters below the blank other than tab and line ends: a document
+// carrying one is refused by every strict reader.
+TEST(TTMLWriter, controlCharactersAreLeftOut) {
+    const std::string text = TTMLWriter::make({entry(1, 0, 1, {"a\x01" "b\x1F\tc", ""})}, "fr", std::string("T\x0Bitle"), 25);
+    EXPECT_NE(paragraphLine(text).find(">ab\tc</p>"), std::string::npos);
+    EXPECT_NE(text.find("<ttm:title>Title</ttm:title>"), std::string::npos);
+}
+
 TEST(TTMLWriter, placement) {
     const std::pair<int, std::string> rows[] = {
         {0, "region=\"bottom\" style=\"s0\">"}, {1, "region=\"top\" style=\"s0\">"},
