@@ -51,7 +51,10 @@ void Defaults::load() {
 void Defaults::save() const {
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
-    auto written = AtomicFile::write(file_, stored_.dump(2));
+    // Text that is not UTF-8 (a file name, say) is saved with replacement characters: a strict dump
+    // would throw and no setting would be saved any more.
+    auto written =
+        AtomicFile::write(file_, stored_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
     if (!written) Log::error("Defaults", "cannot write settings: " + written.error().detail);
 }
 

@@ -48,3 +48,17 @@ TEST(Defaults, unreadableFileIsSetAsideNotOverwritten) {
     defaults.set("key", "value");
     EXPECT_EQ(TestSupport::readFile(dir / "defaults.json.corrupt"), "{ not json");
 }
+
+// File names on Linux need not be UTF-8, and JSON cannot hold such bytes as they are.
+TEST(Defaults, textThatIsNotUtf8IsSavedWithoutLosingTheOtherValues) {
+    TempDir dir;
+    const auto file = dir / "defaults.json";
+    {
+        Defaults defaults(file);
+        defaults.set("kept", 1);
+        EXPECT_NO_THROW(defaults.set("lastFolder", "/films/caf\xE9"));
+    }
+    Defaults reopened(file);
+    EXPECT_EQ(reopened.value("kept"), nlohmann::json(1));
+    EXPECT_EQ(reopened.stringValue("lastFolder"), "/films/caf\uFFFD");
+}
