@@ -30,7 +30,9 @@ void MediaBookmarkStore::store(const Platform::Bookmark& bookmark, const std::st
     nlohmann::ordered_json value = nlohmann::ordered_json::object();
     for (const auto& [key, entry] : bookmarks)
         value[key] = entry;
-    defaults_.set(defaultsKey, nlohmann::json::parse(value.dump()));
+    // A path that is not UTF-8 is kept with replacement characters; a strict dump would throw.
+    const auto text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    defaults_.set(defaultsKey, nlohmann::json::parse(text));
 }
 
 void MediaBookmarkStore::storeBookmarkOf(const std::filesystem::path& file) {

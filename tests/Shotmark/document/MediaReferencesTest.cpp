@@ -72,6 +72,13 @@ TEST_F(MediaReferencesTest, UnreadableBookmarksFallBackToThePlainPath) {
     EXPECT_EQ(bookmarks.load().size(), 1u);
 }
 
+TEST_F(MediaReferencesTest, AFileNameThatIsNotUtf8DoesNotStopBookmarking) {
+    const auto plain = media("clip.mov");
+    bookmarks.storeBookmarkOf(plain);
+    EXPECT_NO_THROW(bookmarks.storeBookmarkOf(media("caf\xE9.mov")));
+    EXPECT_TRUE(bookmarks.bookmark(plain.string()));
+}
+
 TEST_F(MediaReferencesTest, PathInProject) {
     SubtitleProject p;
     EXPECT_FALSE(p.pathInProject("/p/media/a.mov"));
