@@ -24,14 +24,21 @@ struct Timing {
     std::string settings;
 };
 
+// "hh:mm:ss.ttt", or "mm:ss.ttt": the hours of a cue time are optional.
+std::optional<double> cueTime(std::string_view text) {
+    if (std::count(text.begin(), text.end(), ':') == 1)
+        return FramewrightCore::TimecodeFormatter::parse("00:" + std::string(text));
+    return FramewrightCore::TimecodeFormatter::parse(text);
+}
+
 // The end time is the first word after the arrow; the other words are the cue settings.
 std::optional<Timing> readTiming(std::string_view line) {
     const auto split = line.find(arrow);
     const std::string_view rest = Helpers::trimBlanks(line.substr(split + arrow.size()));
     if (rest.find(arrow) != std::string_view::npos) return std::nullopt;
     const auto wordEnd = std::min(rest.find(' '), rest.size());
-    const auto start = FramewrightCore::TimecodeFormatter::parse(Helpers::trimBlanks(line.substr(0, split)));
-    const auto end = FramewrightCore::TimecodeFormatter::parse(rest.substr(0, wordEnd));
+    const auto start = cueTime(Helpers::trimBlanks(line.substr(0, split)));
+    const auto end = cueTime(rest.substr(0, wordEnd));
     if (!start || !end) return std::nullopt;
     return Timing{*start, *end, std::string(rest.substr(std::min(wordEnd + 1, rest.size())))};
 }

@@ -56,11 +56,18 @@ TEST(WebVTTParser, headerAndCueShapes) {
         {"webvtt\n\n00:00:01.000 --> 00:00:02.000\nA", 0},
         {"00:00:01.000 --> 00:00:02.000\nNo header", 0},
         {"WEBVTT\n00:00:01.000 --> 00:00:02.000\nGlued to the header", 0},
-        {"WEBVTT\n\n00:01.000 --> 00:02.000\nNo hours", 0},
+        {"WEBVTT\n\n00:01.000 --> 00:02.000\nNo hours", 1},
+        {"WEBVTT\n\n01.000 --> 02.000\nNo minutes", 0},
         {"WEBVTT\n\n00:00:01.000 --> 00:00:02.000", 0},
         {"WEBVTT\n\nid\n00:00:01.000 --> 00:00:02.000\nWith id\n\nNOTE x\n\n00:00:03.000 --> 00:00:04.000\nB", 2},
     };
     for (const auto& c : cases) EXPECT_EQ(WebVTTParser::parse(c.text).size(), c.count) << c.text;
+    // Hours are optional in cue times.
+    const auto hourless = WebVTTParser::parse("WEBVTT\n\n01:02.500 --> 1:01:03.000 align:left\nA");
+    ASSERT_EQ(hourless.size(), 1u);
+    EXPECT_DOUBLE_EQ(hourless[0].timeStart, 62.5);
+    EXPECT_DOUBLE_EQ(hourless[0].timeEnd, 3663.0);
+    EXPECT_EQ(hourless[0].hAlignment, SubtitleHAlignment::left);
 }
 
 TEST(WebVTTParser, realWorldFile) {
