@@ -1,11 +1,11 @@
 #include "Shotmark/project/RecentProjectRowView.h"
+#include "Shotmark/shell/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
 #include "Shotmark/project/FilmSymbol.h"
 #include "Shotmark/project/RecentProject.h"
 #include "Shotmark/project/RelativeDateText.h"
 #include "Shotmark/project/TypeScale.h"
-#include "Platform/Localizer.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -28,10 +28,6 @@ QColor white(double opacity) {
     QColor color(Qt::white);
     color.setAlphaF(static_cast<float>(opacity));
     return color;
-}
-
-QString localized(const char* key) {
-    return QString::fromStdString(Platform::Localizer::text(key));
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "Shotmark/project/WelcomeCoordinator.h"
+#include "Shotmark/shell/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
 #include "Platform/Defaults.h"
 #include "Shotmark/project/RecentProject.h"
 #include "Shotmark/project/RecentProjectStore.h"
 #include "Shotmark/project/WelcomeView.h"
-#include "Platform/Localizer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -146,7 +146,7 @@ void WelcomeCoordinator::openRecent(const RecentProject& project) {
 }
 
 void WelcomeCoordinator::openProject() {
-    auto* dialog = new QFileDialog(nullptr, QString::fromStdString(Platform::Localizer::text("welcome.openProject")));
+    auto* dialog = new QFileDialog(nullptr, localized("welcome.openProject"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);

@@ -1,4 +1,5 @@
 #include "Shotmark/project/WelcomeView.h"
+#include "Shotmark/shell/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
 #include "Shotmark/project/FilmSymbol.h"
@@ -7,7 +8,6 @@
 #include "Shotmark/project/TypeScale.h"
 #include "Shotmark/project/WelcomeActionButton.h"
 #include "Shotmark/project/WelcomeCoordinator.h"
-#include "Platform/Localizer.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -35,10 +35,6 @@ namespace {
 constexpr int stripHeight = 26;
 constexpr int leftColumnWidth = 260;
 constexpr double ageRefreshSeconds = 30.0;
-
-QString localized(const char* key) {
-    return QString::fromStdString(Platform::Localizer::text(key));
-}
 
 QColor grey(double level, double opacity = 1.0) {
     QColor color =

@@ -1,4 +1,5 @@
 #include "Shotmark/shell/DocumentController.h"
+#include "Shotmark/shell/LocalizedText.h"
 
 #include "Platform/Localizer.h"
 #include "Platform/OneShotTimer.h"
@@ -25,10 +26,6 @@ namespace Shotmark {
 namespace {
 
 constexpr const char* projectExtension = ".shotmark";
-
-QString localized(const std::string& key, const std::vector<std::string>& arguments = {}) {
-    return QString::fromStdString(Platform::Localizer::text(key, arguments));
-}
 
 std::filesystem::path withProjectExtension(std::filesystem::path file) {
     if (file.extension() != projectExtension) file += projectExtension;
@@ -66,7 +63,7 @@ std::optional<std::filesystem::path> askForSaveLocation(QWidget& window, const s
 void reportOpenFailure(const std::filesystem::path& file, const Platform::Error& error) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Shotmark"),
                     localized("error.openProjectFailed ", {file.filename().string()}));
-    box.setInformativeText(QString::fromStdString(Platform::Localizer::text(error)));
+    box.setInformativeText(localized(error));
     box.exec();
 }
 

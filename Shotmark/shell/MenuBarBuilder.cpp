@@ -1,4 +1,5 @@
 #include "Shotmark/shell/MenuBarBuilder.h"
+#include "Shotmark/shell/LocalizedText.h"
 
 #include "Platform/UndoManager.h"
 #include "Platform/Localizer.h"
@@ -8,10 +9,6 @@
 namespace Shotmark {
 
 namespace {
-
-QString localized(const std::string& key, const std::vector<std::string>& arguments = {}) {
-    return QString::fromStdString(Platform::Localizer::text(key, arguments));
-}
 
 void addItem(QMenu& menu, const char* key, const std::function<void()>& command,
              QKeySequence::StandardKey shortcut) {

@@ -1,7 +1,7 @@
 #include "Shotmark/window/AppNoteToast.h"
+#include "Shotmark/shell/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
-#include "Platform/Localizer.h"
 #include "Shotmark/project/TypeScale.h"
 #include "Shotmark/window/NoteKindIndicator.h"
 
@@ -26,10 +26,6 @@ namespace {
 constexpr int cardWidth = 300;
 constexpr double cornerRadius = 10.0;
 constexpr long long elapsedWarningSeconds = 45;
-
-QString localized(const std::string& key, const std::vector<std::string>& arguments = {}) {
-    return QString::fromStdString(Platform::Localizer::text(key, arguments));
-}
 
 QToolButton* plainButton(const QString& text, double size, QWidget* parent) {
     auto* button = new QToolButton(parent);
