@@ -1,10 +1,11 @@
 #include "FramewrightCore/TimecodeFormatter.h"
 
+#include "Platform/DecimalNumber.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 #include <vector>
 
 namespace FramewrightCore::TimecodeFormatter {
@@ -62,23 +63,6 @@ std::string millisecondText(double seconds, const MillisecondSeparators& separat
            padded(milliseconds % 1000, 3);
 }
 
-locale_t cLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
-bool startsWithWhitespace(const std::string& piece) {
-    return !piece.empty() && std::string_view(" \t\n\v\f\r").find(piece.front()) != std::string_view::npos;
-}
-
-std::optional<double> parseNumber(const std::string& piece) {
-    if (piece.empty() || startsWithWhitespace(piece)) return std::nullopt;
-    char* end = nullptr;
-    const double value = strtod_l(piece.c_str(), &end, cLocale());
-    if (end != piece.c_str() + piece.size()) return std::nullopt;
-    return value;
-}
-
 std::vector<std::string> nonEmptyPieces(std::string_view text) {
     std::vector<std::string> pieces;
     std::string current;
@@ -133,9 +117,9 @@ std::string shortTime(double seconds) {
 std::optional<double> parse(std::string_view text) {
     const std::vector<std::string> pieces = nonEmptyPieces(text);
     if (pieces.size() != 3) return std::nullopt;
-    const auto hours = parseNumber(pieces[0]);
-    const auto minutes = parseNumber(pieces[1]);
-    const auto seconds = parseNumber(pieces[2]);
+    const auto hours = Platform::DecimalNumber::parseFinite(pieces[0]);
+    const auto minutes = Platform::DecimalNumber::parseFinite(pieces[1]);
+    const auto seconds = Platform::DecimalNumber::parseFinite(pieces[2]);
     if (!hours || !minutes || !seconds) return std::nullopt;
     const double total = (*hours * 3600.0 + *minutes * 60.0) + *seconds;
     if (!std::isfinite(total)) return std::nullopt;

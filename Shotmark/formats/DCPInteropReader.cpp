@@ -1,5 +1,6 @@
 #include "Shotmark/formats/DCPInteropReader.h"
 
+#include "Platform/DecimalNumber.h"
 #include "Shotmark/formats/SubtitleParsingHelpers.h"
 #include "Shotmark/formats/XmlNodes.h"
 
@@ -88,7 +89,7 @@ std::optional<double> DCPInteropReader::parseTime(std::string_view text) {
     if (pieces.size() != 4) return FramewrightCore::TimecodeFormatter::parse(trimmed);
     double fields[4] = {};
     for (std::size_t index = 0; index < 4; ++index) {
-        const auto value = Helpers::finiteNumber(pieces[index]);
+        const auto value = Platform::DecimalNumber::parseFinite(pieces[index]);
         if (!value) return std::nullopt;
         fields[index] = *value;
     }
@@ -101,7 +102,7 @@ std::uint8_t DCPInteropReader::readVerticalPosition(const std::vector<pugi::xml_
     // Bottom subtitles keep the default placement: their VPosition counts from the bottom edge.
     if (texts.empty() || !isTop(texts)) return 0;
     const auto attribute = XmlNodes::attribute(texts.front(), "VPosition");
-    const auto value = attribute ? Helpers::finiteNumber(*attribute) : std::nullopt;
+    const auto value = attribute ? Platform::DecimalNumber::parseFinite(*attribute) : std::nullopt;
     if (!value) return 0;
     if (*value >= 1 && *value <= 23) return static_cast<std::uint8_t>(std::floor(*value));
     return static_cast<std::uint8_t>(std::clamp(std::round(*value / 100.0 * 22.0 + 1.0), 1.0, 23.0));

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 namespace Shotmark {
 
@@ -14,11 +13,6 @@ bool startsWith(std::string_view text, std::string_view prefix) { return text.su
 
 bool endsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
-locale_t cLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
 }
 
 bool isBlankLine(std::string_view line) { return SubtitleParsingHelpers::trimBlanks(line).empty(); }
@@ -128,15 +122,6 @@ std::vector<std::vector<std::string_view>> SubtitleParsingHelpers::blocks(std::s
     }
     closeBlock();
     return result;
-}
-
-std::optional<double> SubtitleParsingHelpers::finiteNumber(std::string_view text) {
-    if (text.empty() || Platform::Text::isWhitespace(static_cast<unsigned char>(text.front()))) return std::nullopt;
-    const std::string piece(text);
-    char* end = nullptr;
-    const double value = strtod_l(piece.c_str(), &end, cLocale());
-    if (end != piece.c_str() + piece.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
 }
 
 std::pair<std::string, std::string> SubtitleParsingHelpers::twoLines(const std::vector<std::string>& lines) {

@@ -39,8 +39,6 @@ public:
     // The blocks of a text with LF line ends: runs of lines between empty lines (or, with
     // `blankLinesSeparate`, lines of spaces and tabs too), each line trimmed, empty lines dropped.
     static std::vector<std::vector<std::string_view>> blocks(std::string_view text, bool blankLinesSeparate);
-    // A finite C-locale number that fills the whole text (no leading blank, nothing after it).
-    static std::optional<double> finiteNumber(std::string_view text);
     // Line 1 is the first line; line 2 the others joined with single blanks.
     static std::pair<std::string, std::string> twoLines(const std::vector<std::string>& lines);
 

@@ -1,5 +1,6 @@
 #include "Shotmark/formats/TTMLParser.h"
 
+#include "Platform/DecimalNumber.h"
 #include "Shotmark/formats/SubtitleParsingHelpers.h"
 #include "Shotmark/formats/XmlNodes.h"
 
@@ -55,7 +56,7 @@ std::optional<double> frameTimecode(std::string_view text, const TTMLParser::Tim
 
 std::optional<double> offsetTime(std::string_view text, std::string_view unit, double perUnit) {
     if (!text.ends_with(unit)) return std::nullopt;
-    const auto number = Helpers::finiteNumber(text.substr(0, text.size() - unit.size()));
+    const auto number = Platform::DecimalNumber::parseFinite(text.substr(0, text.size() - unit.size()));
     if (!number) return std::nullopt;
     const double seconds = *number * perUnit;
     if (!std::isfinite(seconds)) return std::nullopt;
@@ -73,7 +74,7 @@ std::optional<double> parameter(const pugi::xml_node& root, std::string_view loc
     auto value = XmlNodes::attributeNS(root, localName, parameterNamespace);
     if (!value) value = XmlNodes::attribute(root, literalName);
     if (!value) return std::nullopt;
-    return Helpers::finiteNumber(Helpers::trimBlanks(*value));
+    return Platform::DecimalNumber::parseFinite(Helpers::trimBlanks(*value));
 }
 
 // "1000 1001": numerator and denominator.
