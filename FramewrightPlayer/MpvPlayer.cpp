@@ -1,5 +1,6 @@
 #include "FramewrightPlayer/MpvPlayer.h"
 
+#include "Platform/DecimalNumber.h"
 #include "Platform/MainQueue.h"
 #include "Platform/OneShotTimer.h"
 
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -24,12 +24,6 @@ constexpr std::uint64_t timePosReply = 1;
 constexpr std::uint64_t pauseReply = 2;
 // A position update further than this from the previous one is a jump, not playback crossing a time.
 constexpr double largestPlaybackAdvance = 1.0;
-
-std::string formatNumber(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 
 // Builds the argument nodes of one mpv command; the strings live as long as the builder.
 class CommandNode {
@@ -187,7 +181,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     void setDouble(const char* name, double value) { mpv_set_property(handle, name, MPV_FORMAT_DOUBLE, &value); }
 
     void issueSeek(double seconds, std::uint64_t id) {
-        const std::string target = formatNumber(seconds);
+        const std::string target = Platform::DecimalNumber::shortest(seconds);
         const char* command[] = {"seek", target.c_str(), "absolute+exact", nullptr};
         if (mpv_command_async(handle, id, command) < 0) completeSeek(id);
     }
@@ -397,8 +391,8 @@ MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
     CommandNode command({"loadfile", source.file.string(), "replace"});
     if (source.externalAudio) command.addOption("audio-files", source.externalAudio->string());
     if (source.audioTrack) command.addOption("aid", std::to_string(*source.audioTrack + 1));
-    if (source.startTime) command.addOption("start", formatNumber(*source.startTime));
-    if (source.endTime) command.addOption("end", formatNumber(*source.endTime));
+    if (source.startTime) command.addOption("start", Platform::DecimalNumber::shortest(*source.startTime));
+    if (source.endTime) command.addOption("end", Platform::DecimalNumber::shortest(*source.endTime));
     state.completeSeeks(false);
     state.deferredSeek.reset();
     state.currentItem = ++state.lastItemId;

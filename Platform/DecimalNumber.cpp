@@ -1,5 +1,6 @@
 #include "Platform/DecimalNumber.h"
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -24,6 +25,18 @@ std::optional<double> DecimalNumber::parseFinite(std::string_view text) {
     const double value = strtod_l(piece.c_str(), &end, cLocale());
     if (end != piece.c_str() + piece.size() || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+std::string DecimalNumber::fixed(double value, int decimals) {
+    char buffer[400];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return written.ec == std::errc() ? std::string(buffer, written.ptr) : std::string();
+}
+
+std::string DecimalNumber::shortest(double value) {
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, written.ptr);
 }
 
 } // namespace Platform

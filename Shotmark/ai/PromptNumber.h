@@ -7,8 +7,6 @@ namespace Shotmark {
 // Numbers written into prompts: always "." as the decimal point, whatever the process locale.
 class PromptNumber {
 public:
-    // Fixed notation with `digits` after the point ("%.2f").
-    static std::string fixed(double value, int digits);
     // The shortest text that reads back as the same number, with a fractional part (17 -> "17.0").
     static std::string shortestWithFraction(double value);
 };

@@ -1,5 +1,6 @@
 #include "Shotmark/ai/SubtitleRewriter.h"
 
+#include "Platform/DecimalNumber.h"
 #include "Shotmark/ai/AINorms.h"
 #include "Shotmark/ai/AIReplyLines.h"
 #include "Shotmark/ai/PromptNumber.h"
@@ -76,8 +77,8 @@ std::string SubtitleRewriter::formatEntry(const SubtitleEntry& entry) {
     const auto line1 = entry.line1();
     const auto line2 = entry.line2();
 
-    std::string tags = "duree=" + PromptNumber::fixed(duration, 2) +
-                       "s cps=" + PromptNumber::fixed(speed, 1) +
+    std::string tags = "duree=" + Platform::DecimalNumber::fixed(duration, 2) +
+                       "s cps=" + Platform::DecimalNumber::fixed(speed, 1) +
                        " L1=" + std::to_string(Platform::Text::graphemeCount(line1)) + "chars";
     if (!line2.empty()) tags += " L2=" + std::to_string(Platform::Text::graphemeCount(line2)) + "chars";
     if (entry.isItalic) tags += " italic";

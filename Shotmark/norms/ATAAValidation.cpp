@@ -1,5 +1,6 @@
 #include "Shotmark/norms/ATAAValidation.h"
 
+#include "Platform/DecimalNumber.h"
 #include "Shotmark/norms/EntryValidation.h"
 #include "Shotmark/norms/NormsText.h"
 #include "Shotmark/norms/languages/SubtitleLanguagePack.h"
@@ -74,7 +75,7 @@ ATAAValidation ATAAValidation::removingSuppressed(const std::set<std::string>& s
 std::string ATAAValidation::millisecondsText(double seconds) {
     // Adding zero turns a rounded -0 into 0.
     const double milliseconds = std::round(seconds * 1000.0) + 0.0;
-    return (std::isfinite(milliseconds) ? NormsText::fixed(milliseconds, 0) : std::string("--")) + " ms";
+    return (std::isfinite(milliseconds) ? Platform::DecimalNumber::fixed(milliseconds, 0) : std::string("--")) + " ms";
 }
 
 double ATAAValidation::relativeLuminance(double red, double green, double blue) {

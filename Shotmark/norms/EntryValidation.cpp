@@ -1,5 +1,6 @@
 #include "Shotmark/norms/EntryValidation.h"
 
+#include "Platform/DecimalNumber.h"
 #include "Shotmark/norms/ATAAValidation.h"
 #include "Shotmark/norms/NormsText.h"
 
@@ -93,7 +94,7 @@ void EntryValidation::checkDuration() {
     }
     if (duration_ > profile_.maxDuration + tolerance)
         add("tooLong", "v.tooLong %@ %@",
-            {ATAAValidation::millisecondsText(duration_), NormsText::fixed(profile_.maxDuration, 0)},
+            {ATAAValidation::millisecondsText(duration_), Platform::DecimalNumber::fixed(profile_.maxDuration, 0)},
             Level::error, Kind::timing);
 }
 
@@ -131,10 +132,10 @@ void EntryValidation::checkReadingSpeed() {
     const double speed = std::round(static_cast<double>(characters) / duration_ * 100.0) / 100.0;
     if (speed > profile_.maxCPS)
         add("cpsHigh", "v.cpsTooFast %@ %@",
-            {NormsText::fixed(speed, 1), NormsText::fixed(profile_.maxCPS, 0)}, Level::warning, Kind::timing);
+            {Platform::DecimalNumber::fixed(speed, 1), Platform::DecimalNumber::fixed(profile_.maxCPS, 0)}, Level::warning, Kind::timing);
     else if (characters >= 4 && speed < profile_.minCPS)
         add("cpsLow", "v.cpsTooSlow %@ %@",
-            {NormsText::fixed(speed, 1), NormsText::fixed(profile_.minCPS, 0)}, Level::warning, Kind::timing);
+            {Platform::DecimalNumber::fixed(speed, 1), Platform::DecimalNumber::fixed(profile_.minCPS, 0)}, Level::warning, Kind::timing);
 }
 
 void EntryValidation::checkCharacters() {

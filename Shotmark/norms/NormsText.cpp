@@ -5,7 +5,6 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
-#include <charconv>
 #include <cmath>
 
 namespace Shotmark {
@@ -119,13 +118,6 @@ std::string NormsText::replacingAll(std::string_view text, std::string_view what
         copied = at + what.size();
     }
     return replaced += text.substr(copied);
-}
-
-std::string NormsText::fixed(double value, int decimals) {
-    char buffer[400];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return written.ec == std::errc() ? std::string(buffer, written.ptr) : std::string();
 }
 
 } // namespace Shotmark

@@ -34,9 +34,6 @@ struct NormsText {
 
     // Every occurrence of `what`, left to right without overlaps, replaced by `by`.
     static std::string replacingAll(std::string_view text, std::string_view what, std::string_view by);
-
-    // C "%.Nf" in the C locale, whatever the process locale.
-    static std::string fixed(double value, int decimals);
 };
 
 } // namespace Shotmark

@@ -22,3 +22,12 @@ TEST(DecimalNumber, ignoresTheProcessLocale) {
     EXPECT_EQ(DecimalNumber::parseFinite("2.25"), 2.25);
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
+
+TEST(DecimalNumber, writesFixedDecimalsAndShortestFormsWithAFullStop) {
+    EXPECT_EQ(DecimalNumber::fixed(16.67, 1), "16.7");
+    EXPECT_EQ(DecimalNumber::fixed(2.0, 1), "2.0");
+    EXPECT_EQ(DecimalNumber::fixed(1.5, 0), "2");
+    EXPECT_EQ(DecimalNumber::fixed(2.5, 0), "2");
+    EXPECT_EQ(DecimalNumber::shortest(0.1), "0.1");
+    EXPECT_EQ(DecimalNumber::shortest(25.0), "25");
+}

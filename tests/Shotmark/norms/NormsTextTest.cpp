@@ -37,10 +37,3 @@ TEST(NormsText, replacesLeftToRightWithoutOverlaps) {
     EXPECT_EQ(NormsText::replacingAll("\"  x", "\" ", "\""), "\" x");
     EXPECT_EQ(NormsText::replacingAll("", "a", "b"), "");
 }
-
-TEST(NormsText, writesFixedDecimalsWithAFullStop) {
-    EXPECT_EQ(NormsText::fixed(16.67, 1), "16.7");
-    EXPECT_EQ(NormsText::fixed(2.0, 1), "2.0");
-    EXPECT_EQ(NormsText::fixed(1.5, 0), "2");
-    EXPECT_EQ(NormsText::fixed(2.5, 0), "2");
-}
