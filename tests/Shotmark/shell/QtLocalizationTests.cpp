@@ -2,6 +2,7 @@
 
 #include "Platform/Localizer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -39,21 +40,28 @@ TEST(QtLocalization, FillsValuesIntoTranslationsAndUntranslatedKeys) {
 
 namespace {
 
-// id -> translation of one translation file of the source tree.
+// id -> translation, over every area's translation file of one language in the source tree; an id
+// that two files both carry is a failure.
 std::map<QString, QString> translationsOf(const char* language) {
-    const QString file =
-        qEnvironmentVariable("SHOTMARK_SOURCE_DIR") + "/resources/translations/shotmark_" + language + ".ts";
-    QFile input(file);
-    EXPECT_TRUE(input.open(QIODevice::ReadOnly)) << file.toStdString();
+    const QDir folder(qEnvironmentVariable("SHOTMARK_SOURCE_DIR") + "/resources/translations");
+    const QStringList files = folder.entryList({QStringLiteral("*_%1.ts").arg(language)}, QDir::Files);
+    EXPECT_FALSE(files.isEmpty()) << folder.path().toStdString();
     std::map<QString, QString> table;
-    QXmlStreamReader xml(&input);
-    QString id;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == QStringLiteral("message")) id = xml.attributes().value("id").toString();
-        if (xml.name() == QStringLiteral("translation")) table[id] = xml.readElementText();
+    for (const QString& name : files) {
+        QFile input(folder.filePath(name));
+        EXPECT_TRUE(input.open(QIODevice::ReadOnly)) << name.toStdString();
+        QXmlStreamReader xml(&input);
+        QString id;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            if (xml.name() == QStringLiteral("message")) id = xml.attributes().value("id").toString();
+            if (xml.name() == QStringLiteral("translation")) {
+                EXPECT_FALSE(table.contains(id)) << id.toStdString() << " again in " << name.toStdString();
+                table[id] = xml.readElementText();
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << name.toStdString() << ": " << xml.errorString().toStdString();
     }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return table;
 }
 
