@@ -1,0 +1,64 @@
+#include "Shotmark/commands/CommandContext.h"
+
+#include "Shotmark/document/ActiveEntryTracker.h"
+#include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/window/WindowSettings.h"
+
+#include "FramewrightCore/TimecodeFormatter.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Shotmark {
+
+std::vector<std::size_t> CommandContext::selectedIndices() const {
+    std::vector<std::size_t> indices;
+    const auto& selection = state.selectedIDs();
+    if (selection.empty()) return indices;
+    const auto& entries = project.entries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (selection.contains(entries[index].id)) indices.push_back(index);
+    }
+    return indices;
+}
+
+std::optional<std::size_t> CommandContext::currentIndex() const {
+    const auto selected = selectedIndices();
+    if (!selected.empty()) return selected.front();
+    if (const auto& active = activeTracker.id()) return project.indexOf(*active);
+    return std::nullopt;
+}
+
+double CommandContext::effectiveDuration() const {
+    const double media = std::max(player.duration(), 0.0);
+    const auto& entries = project.entries();
+    const double lastEnd = entries.empty() ? 10.0 : entries.back().timeEnd + 10.0;
+    const double duration = std::max(media, lastEnd);
+    return duration > 0 ? duration : std::numeric_limits<double>::infinity();
+}
+
+double CommandContext::fps() const {
+    return std::max(project.ataaProfile().fps, 1.0);
+}
+
+double CommandContext::minimumGap() const {
+    return static_cast<double>(project.ataaProfile().minGapFrames) / fps();
+}
+
+double CommandContext::minimumDuration() const {
+    return static_cast<double>(project.ataaProfile().minDurationFrames) / fps();
+}
+
+std::string CommandContext::frameTimecode(double seconds) const {
+    return FramewrightCore::TimecodeFormatter::frameTimecode(seconds, project.ataaProfile().fps);
+}
+
+bool CommandContext::autoFitEnabled() const {
+    return settings.flag(WindowSettings::Flag::autoFit);
+}
+
+bool CommandContext::seekOnSelect() const {
+    return settings.flag(WindowSettings::Flag::seekOnSelect);
+}
+
+} // namespace Shotmark

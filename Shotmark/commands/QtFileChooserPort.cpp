@@ -1,0 +1,96 @@
+#include "Shotmark/commands/QtFileChooserPort.h"
+
+#include <QFileDialog>
+
+namespace Shotmark {
+
+namespace {
+
+QString extensionPatterns(const std::vector<std::string>& extensions) {
+    QStringList patterns;
+    for (const std::string& extension : extensions) {
+        const QString lower = QString::fromStdString(extension).toLower();
+        for (const QString& form : {lower, lower.toUpper()}) {
+            const QString pattern = "*." + form;
+            if (!patterns.contains(pattern)) patterns << pattern;
+        }
+    }
+    return patterns.join(' ');
+}
+
+} // namespace
+
+QStringList QtFileChooserPort::nameFilters(const std::vector<FileFilter>& filters) {
+    QStringList result;
+    for (const FileFilter& filter : filters) {
+        if (filter.extensions.empty()) continue;
+        result << QString::fromStdString(filter.name) + " (" + extensionPatterns(filter.extensions) + ")";
+    }
+    return result;
+}
+
+QStringList QtFileChooserPort::mimeTypeFilters(const std::vector<FileFilter>& filters) {
+    QStringList result;
+    for (const FileFilter& filter : filters) {
+        if (!filter.extensions.empty()) continue;
+        for (const std::string& type : filter.mimeTypes)
+            result << QString::fromStdString(type);
+    }
+    return result;
+}
+
+void QtFileChooserPort::configure(QFileDialog& dialog, const FileChooserRequest& request) const {
+    dialog.setObjectName("fileChooser");
+    dialog.setAccessibleName(QString::fromStdString(request.title));
+    dialog.setWindowTitle(QString::fromStdString(request.title));
+    if (!request.message.empty())
+        dialog.setLabelText(QFileDialog::LookIn, QString::fromStdString(request.message));
+    if (request.directory) dialog.setDirectory(QString::fromStdString(request.directory->string()));
+    const QStringList mimeTypes = mimeTypeFilters(request.filters);
+    const QStringList names = nameFilters(request.filters);
+    if (!mimeTypes.isEmpty() && names.isEmpty())
+        dialog.setMimeTypeFilters(mimeTypes);
+    else if (!names.isEmpty())
+        dialog.setNameFilters(names);
+    if (!request.suggestedName.empty()) dialog.selectFile(QString::fromStdString(request.suggestedName));
+}
+
+std::vector<FileChooserPort::Path> QtFileChooserPort::run(QFileDialog& dialog) const {
+    dialog.setWindowModality(Qt::WindowModal);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    std::vector<Path> files;
+    for (const QString& file : dialog.selectedFiles())
+        files.emplace_back(file.toStdString());
+    return files;
+}
+
+std::vector<FileChooserPort::Path> QtFileChooserPort::chooseFilesToOpen(const FileChooserRequest& request) {
+    QFileDialog dialog(window_);
+    configure(dialog, request);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.multipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    return run(dialog);
+}
+
+std::optional<FileChooserPort::Path> QtFileChooserPort::chooseFileToSave(const FileChooserRequest& request) {
+    QFileDialog dialog(window_);
+    configure(dialog, request);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    auto files = run(dialog);
+    if (files.empty()) return std::nullopt;
+    return files.front();
+}
+
+std::optional<FileChooserPort::Path> QtFileChooserPort::chooseFolder(const FileChooserRequest& request) {
+    QFileDialog dialog(window_);
+    configure(dialog, request);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    auto files = run(dialog);
+    if (files.empty()) return std::nullopt;
+    return files.front();
+}
+
+} // namespace Shotmark

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Shotmark/commands/CommandContext.h"
+#include "Shotmark/document/ActiveEntryTracker.h"
+#include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/document/UndoCoordinator.h"
+#include "Shotmark/norms/ValidationRulesStore.h"
+#include "Shotmark/window/ValidationCaches.h"
+#include "Shotmark/window/WindowSettings.h"
+
+#include "Platform/Clock.h"
+#include "Platform/Defaults.h"
+#include "Platform/Localizer.h"
+#include "Platform/Scheduler.h"
+#include "Platform/UndoManager.h"
+
+#include "tests/Shotmark/commands/fakes/FakeClipboard.h"
+#include "tests/Shotmark/commands/fakes/FakeConfirm.h"
+#include "tests/Shotmark/commands/fakes/FakeDesktop.h"
+#include "tests/Shotmark/commands/fakes/FakeFileChooser.h"
+#include "tests/Shotmark/commands/fakes/FakeNotifier.h"
+#include "tests/Shotmark/commands/fakes/FakePlayer.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Shotmark::Testing {
+
+// One window's worth of document, state and fake ports on a manual clock. Texts stand for their
+// keys (no translations are loaded), so tests compare keys.
+class CommandFixture : public ::testing::Test {
+protected:
+    TestSupport::TempDir folder;
+    Platform::Defaults defaults{folder / "defaults.json"};
+    ValidationRulesStore rules{defaults};
+    Platform::ManualClock clock;
+    Platform::ManualScheduler scheduler{clock};
+    std::shared_ptr<SubtitleProject> projectHolder = std::make_shared<SubtitleProject>();
+    SubtitleProject& project = *projectHolder;
+    std::shared_ptr<Platform::UndoManager> undoManager = std::make_shared<Platform::UndoManager>(scheduler);
+    UndoCoordinator undo{scheduler};
+    WindowState state;
+    WindowSettings settings{defaults};
+    ActiveEntryTracker activeTracker;
+    FakePlayer player;
+    ValidationCaches validation{project, [this] { return mediaDuration(); }, scheduler, &rules};
+    FakeNotifier notifier;
+    FakeClipboard clipboard;
+    FakeFileChooser fileChooser;
+    FakeConfirm confirm;
+    FakeDesktop desktop;
+    CommandContext context{project,  undo,      state,       settings, activeTracker, validation, player,
+                           notifier, clipboard, fileChooser, confirm,  desktop,       clock};
+
+    CommandFixture() {
+        Platform::Localizer::setLookup({});
+        undo.setProject(projectHolder);
+        undo.setUndoManager(undoManager);
+    }
+
+    std::optional<double> mediaDuration() const {
+        if (player.mediaDuration > 0) return player.mediaDuration;
+        return std::nullopt;
+    }
+
+    // A subtitle with one line per text given.
+    static SubtitleEntry subtitle(double start, double end, std::vector<std::string> lines = {"Texte"}) {
+        SubtitleEntry entry;
+        entry.timeStart = start;
+        entry.timeEnd = end;
+        entry.lines = std::move(lines);
+        return entry;
+    }
+    void setEntries(std::vector<SubtitleEntry> entries) { project.setEntries(std::move(entries)); }
+    const SubtitleEntry& at(std::size_t index) const { return project.entries().at(index); }
+    void select(std::initializer_list<std::size_t> indices) {
+        std::set<Platform::Uuid> ids;
+        for (std::size_t index : indices)
+            ids.insert(at(index).id);
+        state.setSelectedIDs(std::move(ids));
+    }
+    // Ends the current user event, so the next edit is its own undo step.
+    void endEvent() { scheduler.advance(1.0); }
+    std::string undoName() const { return undoManager->undoActionName(); }
+};
+
+} // namespace Shotmark::Testing
