@@ -14,6 +14,7 @@ public:
     explicit SortedCutPoints(std::vector<double> cutPoints);
 
     bool empty() const { return cuts_.empty(); }
+    const std::vector<double>& times() const { return cuts_; }
     // Distance in seconds from `time` to the nearest cut; none without cuts.
     std::optional<double> distanceToNearest(double time) const;
 

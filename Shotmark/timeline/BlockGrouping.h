@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Shotmark/document/ATAAProfile.h"
+#include "Shotmark/document/SubtitleEntry.h"
+#include "Shotmark/norms/ATAAIssue.h"
+
+#include "Platform/Uuid.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <unordered_set>
+
+namespace Shotmark {
+
+// How the blocks of one frame relate while subtitles are dragged: which unselected blocks stay
+// fully drawn next to the selection, and what level a dragged block shows before validation runs.
+namespace BlockGrouping {
+
+// For each selected subtitle, the nearest subtitle of the same vertical group before and after it
+// in `entries`. Empty while playing or without a selection.
+std::unordered_set<Platform::Uuid> selectionNeighbourIDs(std::span<const SubtitleEntry> entries,
+                                                         const std::unordered_set<Platform::Uuid>& selected,
+                                                         bool isPlaying);
+
+// The level of `entry` (at `index` of `liveEntries`, the subtitles as the drag has moved them):
+// error for a duration out of the norm or a same-group neighbour closer than the minimum gap,
+// warning for a reading speed out of the norm or an edge in a cut danger zone. `liveEntries` is
+// empty outside a drag, and then no neighbour is tested.
+std::optional<ATAAIssue::Level> liveValidationLevel(const SubtitleEntry& entry, std::size_t index,
+                                                    bool edgeInDanger,
+                                                    std::span<const SubtitleEntry> liveEntries,
+                                                    const ATAAProfile& profile);
+
+} // namespace BlockGrouping
+
+} // namespace Shotmark

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Shotmark/document/SubtitleEntry.h"
+
+#include "Platform/Uuid.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace Shotmark {
+
+// Subtitles as the timeline draws them, in start-time order, with what drawing looks up: the
+// position of each id, the running maximum of the end times (so that a subtitle hidden under a long
+// one before it is still found by the visible-range search) and the subtitles that overlap one of
+// the other vertical group and are drawn in half rows. Immutable; shared with the drag engine.
+class TimelineEntries {
+public:
+    using IdSet = std::unordered_set<Platform::Uuid>;
+
+    TimelineEntries() = default;
+    explicit TimelineEntries(std::vector<SubtitleEntry> entries);
+
+    const std::vector<SubtitleEntry>& list() const { return entries_; }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    const SubtitleEntry& operator[](std::size_t index) const { return entries_[index]; }
+
+    std::optional<std::size_t> indexOf(const Platform::Uuid& id) const;
+    // The first index from which a subtitle may still end at or after `seconds`: every subtitle
+    // before it has ended earlier.
+    std::size_t firstEndingAtOrAfter(double seconds) const;
+    const IdSet& splitIDs() const { return splitIDs_; }
+    // The last end time of all subtitles; 0 without any.
+    double lastEnd() const { return runningMaxEnd_.empty() ? 0.0 : runningMaxEnd_.back(); }
+
+    // Ids of the subtitles that overlap, strictly, a subtitle of the other vertical group.
+    static IdSet overlappingAcrossGroups(std::span<const SubtitleEntry> entries);
+
+private:
+    std::vector<SubtitleEntry> entries_;
+    std::vector<double> runningMaxEnd_;
+    std::unordered_map<Platform::Uuid, std::size_t> indexById_;
+    IdSet splitIDs_;
+};
+
+} // namespace Shotmark

@@ -1,0 +1,48 @@
+#include "Shotmark/timeline/TimelineSnapshot.h"
+
+namespace Shotmark {
+
+namespace {
+
+std::optional<ATAAIssue::Level> lookUp(const TimelineSnapshot::Levels& levels, const Platform::Uuid& id) {
+    const auto found = levels.find(id);
+    if (found == levels.end()) return std::nullopt;
+    return found->second;
+}
+
+} // namespace
+
+TimelineSnapshot::TimelineSnapshot()
+    : entries_(std::make_shared<const TimelineEntries>()), levels_(std::make_shared<const LevelMaps>()),
+      cuts_(std::make_shared<const SortedCutPoints>()) {}
+
+TimelineSnapshot TimelineSnapshot::withEntries(std::vector<SubtitleEntry> entries) const {
+    TimelineSnapshot next = *this;
+    next.entries_ = std::make_shared<const TimelineEntries>(std::move(entries));
+    ++next.entriesRevision_;
+    return next;
+}
+
+TimelineSnapshot TimelineSnapshot::withLevels(Levels overall, Levels text) const {
+    TimelineSnapshot next = *this;
+    next.levels_ = std::make_shared<const LevelMaps>(LevelMaps{std::move(overall), std::move(text)});
+    ++next.levelsRevision_;
+    return next;
+}
+
+TimelineSnapshot TimelineSnapshot::withCutPoints(std::vector<double> cutPoints) const {
+    TimelineSnapshot next = *this;
+    next.cuts_ = std::make_shared<const SortedCutPoints>(std::move(cutPoints));
+    ++next.cutsRevision_;
+    return next;
+}
+
+std::optional<ATAAIssue::Level> TimelineSnapshot::level(const Platform::Uuid& id) const {
+    return lookUp(levels_->overall, id);
+}
+
+std::optional<ATAAIssue::Level> TimelineSnapshot::textLevel(const Platform::Uuid& id) const {
+    return lookUp(levels_->text, id);
+}
+
+} // namespace Shotmark
