@@ -1,7 +1,7 @@
 #include "Shotmark/document/UndoCoordinator.h"
 
-#include "Shotmark/document/SubtitleProject.h"
 #include "Platform/Localizer.h"
+#include "Shotmark/document/SubtitleProject.h"
 
 namespace Shotmark {
 
@@ -154,11 +154,14 @@ void UndoCoordinator::performEntryEdit(const std::string& name, const Platform::
     auto before = project->entries()[*index];
     startBatchEdit();
     edit();
-    if (*index >= project->entries().size()) {
+    // Read back by id: an edit that moves the subtitle in the sorted list leaves another one at its
+    // old index.
+    const auto indexAfter = project->indexOf(id);
+    if (!indexAfter) {
         setBatchEditing(false);
         return;
     }
-    auto after = project->entries()[*index];
+    auto after = project->entries()[*indexAfter];
     endBatchEditLater();
     if (!(before == after)) registerEntryChange(name, id, std::move(before), std::move(after));
 }
@@ -239,8 +242,8 @@ void UndoCoordinator::commitTextEdit() {
     if (undoingDepth_ > 0) return;
     const auto current = project->entry(id);
     if (!current || *current == before) return;
-    registerEntryChange(Platform::Localizer::format("undo.editText %lld", current->position), id, std::move(before),
-                        *current);
+    registerEntryChange(Platform::Localizer::format("undo.editText %lld", current->position), id,
+                        std::move(before), *current);
 }
 
 // History.

@@ -41,7 +41,8 @@ public:
     void setUndoManager(std::shared_ptr<Platform::UndoManager> undoManager);
     const std::shared_ptr<Platform::UndoManager>& undoManager() const { return undoManager_; }
 
-    // Edits of the subtitle list, or of one subtitle that keeps its place: one step when it changed.
+    // Edits of the subtitle list, or of one subtitle (found again by its id, wherever the edit moved
+    // it): one step when it changed.
     void performEdit(const std::string& name, const Edit& edit);
     void performEntryEdit(const std::string& name, const Platform::Uuid& id, const Edit& edit);
 

@@ -134,6 +134,27 @@ TEST_F(UndoCoordinatorTest, EntryEditsRestoreTheWholeSubtitle) {
     EXPECT_EQ(entryAt(2).lines, (std::vector<std::string>{"b", "a"}));
 }
 
+// The project re-sorts after the edit: the subtitle is read back where it went, not at its old index.
+TEST_F(UndoCoordinatorTest, AnEntryEditThatMovesItsSubtitleKeepsEveryRecord) {
+    const auto before = project->entries();
+    const auto moved = before[0].id;
+    coordinator->performEntryEdit("undo.move", moved, [&] {
+        project->modifyEntry(0, [](SubtitleEntry& entry) {
+            entry.timeStart = 5.0;
+            entry.timeEnd = 5.5;
+        });
+    });
+    endEvent();
+    const auto after = project->entries();
+    ASSERT_EQ(after[2].id, moved);
+    for (int round = 0; round < 2; ++round) {
+        coordinator->undo();
+        EXPECT_EQ(project->entries(), before);
+        coordinator->redo();
+        EXPECT_EQ(project->entries(), after);
+    }
+}
+
 TEST_F(UndoCoordinatorTest, AnEntryEditThatShrinksTheListRegistersNothing) {
     coordinator->performEntryEdit("undo.x", entryAt(4).id, [&] { project->deleteEntry(entryAt(4).id); });
     EXPECT_FALSE(coordinator->isBatchEditing());
