@@ -31,8 +31,8 @@ int componentByte(double component) {
 // Alpha first: "FFFFFFFF" is opaque white.
 std::string colorText(const CodableColor& color) {
     char text[16];
-    std::snprintf(text, sizeof text, "%02X%02X%02X%02X", componentByte(color.opacity), componentByte(color.red),
-                  componentByte(color.green), componentByte(color.blue));
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X", componentByte(color.opacity),
+                  componentByte(color.red), componentByte(color.green), componentByte(color.blue));
     return text;
 }
 
@@ -92,8 +92,8 @@ std::string subtitleBlock(const SubtitleEntry& entry, const Layout& layout) {
     const int count = static_cast<int>(lines.size());
     for (int index = 0; index < count; ++index) {
         const int row = top ? index : count - 1 - index;
-        block += "      <Text" + attribute("VPosition", std::to_string(base + row * layout.lineStep)) + common + ">" +
-                 XmlEscaping::escape(lines[static_cast<std::size_t>(index)]) + "</Text>\n";
+        block += "      <Text" + attribute("VPosition", std::to_string(base + row * layout.lineStep)) +
+                 common + ">" + XmlEscaping::escape(lines[static_cast<std::size_t>(index)]) + "</Text>\n";
     }
     return block + "    </Subtitle>\n";
 }
@@ -115,7 +115,9 @@ std::string lowerExtension(const std::filesystem::path& path) {
     return Platform::Text::lower(extension);
 }
 
-bool isControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+bool isControl(unsigned char c) {
+    return c < 0x20 || c == 0x7F;
+}
 
 // The last path component of a name from outside, without control characters.
 std::optional<std::string> singleComponent(std::string_view name) {
@@ -128,7 +130,9 @@ std::optional<std::string> singleComponent(std::string_view name) {
     return component;
 }
 
-Platform::Error exportError(std::string detail) { return {"error.exportDCP", {}, std::move(detail)}; }
+Platform::Error exportError(std::string detail) {
+    return {"error.exportDCP", {}, std::move(detail)};
+}
 
 Platform::Result<std::string, Platform::Error> fontBytes(const std::filesystem::path& fontURL) {
     auto bytes = Platform::AtomicFile::read(fontURL);
@@ -153,22 +157,26 @@ std::optional<DCPInteropExporter::DCPFormat> DCPInteropExporter::formatFromRawVa
 
 std::string DCPInteropExporter::makeXML(const std::vector<SubtitleEntry>& entries, const Options& options) {
     const Layout layout = layoutOf(options);
-    std::string uri = options.exportFontFilename.value_or(
-        options.fontURL ? options.fontURL->filename().string() : std::string());
+    // The name the export writes the font under, so that the document finds it.
+    const std::string uri = fontFileName(options).value_or("");
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     xml += "<DCSubtitle Version=\"1.0\">\n";
-    xml += "  <SubtitleID>urn:uuid:" + Platform::Text::lower(Platform::Uuid::random().string()) + "</SubtitleID>\n";
+    xml += "  <SubtitleID>urn:uuid:" + Platform::Text::lower(Platform::Uuid::random().string()) +
+           "</SubtitleID>\n";
     xml += "  <MovieTitle>" + XmlEscaping::escape(options.movieTitle) + "</MovieTitle>\n";
     xml += "  <ReelNumber>1</ReelNumber>\n";
     xml += "  <Language>" + XmlEscaping::escape(options.language) + "</Language>\n";
     if (options.fontURL)
-        xml += "  <LoadFont" + attribute("Id", XmlEscaping::escape(options.fontID)) + attribute("URI", XmlEscaping::escape(uri)) + "/>\n";
+        xml += "  <LoadFont" + attribute("Id", XmlEscaping::escape(options.fontID)) +
+               attribute("URI", XmlEscaping::escape(uri)) + "/>\n";
     xml += fontStartTag(options, layout);
     xml += "    <Subtitle SpotNumber=\"0\" TimeIn=\"00:00:00:000\" TimeOut=\"00:00:00:000\" FadeUpTime=\"0\" "
            "FadeDownTime=\"0\">\n";
-    xml += "      <Text" + attribute("VPosition", std::to_string(layout.bottomBase)) + " VAlign=\"bottom\"> </Text>\n";
+    xml += "      <Text" + attribute("VPosition", std::to_string(layout.bottomBase)) +
+           " VAlign=\"bottom\"> </Text>\n";
     xml += "    </Subtitle>\n";
-    for (const auto& entry : withGaps(entries, options.fps)) xml += subtitleBlock(entry, layout);
+    for (const auto& entry : withGaps(entries, options.fps))
+        xml += subtitleBlock(entry, layout);
     xml += "  </Font>\n";
     xml += "</DCSubtitle>\n";
     return xml;
@@ -177,7 +185,8 @@ std::string DCPInteropExporter::makeXML(const std::vector<SubtitleEntry>& entrie
 std::string DCPInteropExporter::sanitizedTitle(std::string_view title) {
     std::string name;
     for (const char c : title)
-        name += std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos || isControl(static_cast<unsigned char>(c))
+        name += std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos ||
+                        isControl(static_cast<unsigned char>(c))
                     ? '_'
                     : c;
     return name;
@@ -192,9 +201,9 @@ std::optional<std::string> DCPInteropExporter::fontFileName(const Options& optio
     return *name + ".ttf";
 }
 
-Platform::Result<void, Platform::Error> DCPInteropExporter::exportTo(const std::vector<SubtitleEntry>& entries,
-                                                                    const Options& options,
-                                                                    const std::filesystem::path& folder) {
+Platform::Result<void, Platform::Error>
+DCPInteropExporter::exportTo(const std::vector<SubtitleEntry>& entries, const Options& options,
+                             const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return Platform::fail(exportError(error.message()));
