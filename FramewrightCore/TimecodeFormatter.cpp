@@ -100,6 +100,19 @@ std::string frameTimecode(double seconds, double frameRate) {
     return clockText(clockFields(wholeSeconds)) + ":" + padded(frames - wholeSeconds * base, 2);
 }
 
+std::string mediaFrameTimecode(double seconds, double frameRate) {
+    const double rate = frameRate >= 1.0 ? frameRate : 1.0;
+    const double time = clampedTime(seconds);
+    long long wholeSeconds = truncatedCount(time);
+    const double fraction = std::isfinite(time) ? time - std::floor(time) : 0.0;
+    long long frames = nearestCount(fraction * rate);
+    if (frames >= nearestCount(rate)) {
+        ++wholeSeconds;
+        frames = 0;
+    }
+    return clockText(clockFields(wholeSeconds)) + ":" + padded(frames, 2);
+}
+
 std::string dcpTimestamp(double seconds) {
     const double time = clampedTime(seconds);
     const long long wholeSeconds = truncatedCount(time);

@@ -18,6 +18,10 @@ std::string vttTimestamp(double seconds);
 // "HH:MM:SS:FF", non-drop-frame: each labelled second counts round(rate) frames.
 // A rate below 1 or not a number counts as 1.
 std::string frameTimecode(double seconds, double frameRate);
+// "HH:MM:SS:FF" on a media time line: HH:MM:SS are the whole seconds of real time and FF the frames
+// of the rest, counted at `frameRate` (fractional rates too); a count that rounds up to a whole
+// second carries into the seconds. A rate below 1 or not a number counts as 1.
+std::string mediaFrameTimecode(double seconds, double frameRate);
 // "HH:MM:SS:TTT" in 4 ms ticks (0 to 249); a fraction never carries into the seconds.
 std::string dcpTimestamp(double seconds);
 // "MM:SS" under one hour, else "HH:MM:SS"; the fraction is cut off, not rounded.

@@ -2,6 +2,7 @@
 
 #include "Platform/DecimalNumber.h"
 #include "Shotmark/formats/SubtitleParsingHelpers.h"
+#include "Shotmark/formats/XmlEscaping.h"
 #include "Shotmark/formats/XmlNodes.h"
 
 #include "FramewrightCore/TimecodeFormatter.h"
@@ -21,7 +22,9 @@ std::string lowerAttribute(const pugi::xml_node& node, const char* name) {
     return Platform::Text::lower(XmlNodes::attribute(node, name).value_or(""));
 }
 
-bool isTop(const std::vector<pugi::xml_node>& texts) { return lowerAttribute(texts.front(), "VAlign") == "top"; }
+bool isTop(const std::vector<pugi::xml_node>& texts) {
+    return lowerAttribute(texts.front(), "VAlign") == "top";
+}
 
 // An optional sign and decimal digits; anything else counts as 0.
 std::int64_t integerPosition(const pugi::xml_node& text) {
@@ -36,7 +39,8 @@ std::int64_t integerPosition(const pugi::xml_node& text) {
 std::vector<pugi::xml_node> textChildren(const pugi::xml_node& subtitle) {
     std::vector<pugi::xml_node> texts;
     for (const auto& child : subtitle.children())
-        if (child.type() == pugi::node_element && std::string_view(child.name()) == "Text") texts.push_back(child);
+        if (child.type() == pugi::node_element && std::string_view(child.name()) == "Text")
+            texts.push_back(child);
     return texts;
 }
 
@@ -53,8 +57,9 @@ std::optional<SubtitleEntry> readSubtitle(const pugi::xml_node& subtitle, std::i
     const bool top = isTop(texts);
     const auto verticalPosition = DCPInteropReader::readVerticalPosition(texts);
     const auto hAlignment = DCPInteropReader::readHAlign(texts);
-    const bool italic = std::any_of(texts.begin(), texts.end(),
-                                    [](const pugi::xml_node& text) { return lowerAttribute(text, "Italic") == "yes"; });
+    const bool italic = std::any_of(texts.begin(), texts.end(), [](const pugi::xml_node& text) {
+        return lowerAttribute(text, "Italic") == "yes";
+    });
     if (texts.size() == 2) {
         // The line nearer the top of the picture first.
         std::stable_sort(texts.begin(), texts.end(), [top](const pugi::xml_node& a, const pugi::xml_node& b) {
@@ -63,7 +68,7 @@ std::optional<SubtitleEntry> readSubtitle(const pugi::xml_node& subtitle, std::i
     }
     std::vector<std::string> lines;
     for (const auto& text : texts) {
-        std::string line = Helpers::foldLineBreaks(XmlNodes::textContent(text));
+        std::string line = Helpers::foldLineBreaks(XmlEscaping::xmlCharacters(XmlNodes::textContent(text)));
         if (!line.empty()) lines.push_back(std::move(line));
     }
     if (lines.empty()) return std::nullopt;
@@ -118,7 +123,10 @@ SubtitleHAlignment DCPInteropReader::readHAlign(const std::vector<pugi::xml_node
 
 std::vector<SubtitleEntry> DCPInteropReader::parse(std::string_view text) {
     pugi::xml_document document;
-    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) return {};
+    // White space between elements is text: the blank between two Font runs separates their words.
+    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata,
+                              pugi::encoding_utf8))
+        return {};
     std::vector<SubtitleEntry> entries;
     for (const auto& subtitle : XmlNodes::elementsNamed(document, "Subtitle")) {
         if (auto entry = readSubtitle(subtitle, static_cast<std::int64_t>(entries.size()) + 1))

@@ -2,15 +2,18 @@
 
 #include "Platform/DecimalNumber.h"
 #include "Shotmark/formats/SubtitleParsingHelpers.h"
+#include "Shotmark/formats/XmlEscaping.h"
 #include "Shotmark/formats/XmlNodes.h"
 
 #include "FramewrightCore/TimecodeFormatter.h"
 #include "Platform/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace Shotmark {
 
@@ -34,8 +37,7 @@ std::optional<double> positiveRate(std::optional<double> rate) {
     return rate;
 }
 
-// "hh:mm:ss:ff": whole seconds of round(frame rate) frames, counted at the effective frame rate, so
-// a count written at 29.97 frames a second reads back at that rate.
+// "hh:mm:ss:ff": the clock fields are real time; only the frames count at the effective rate.
 std::optional<double> frameTimecode(std::string_view text, const TTMLParser::TimeBase& timeBase) {
     std::array<std::int64_t, 4> fields{};
     std::size_t start = 0;
@@ -47,9 +49,9 @@ std::optional<double> frameTimecode(std::string_view text, const TTMLParser::Tim
         fields[index] = *value;
         start = end + 1;
     }
-    const double base = std::round(timeBase.frameRate);
-    const double frames = (fields[0] * 3600.0 + fields[1] * 60.0 + fields[2]) * base + static_cast<double>(fields[3]);
-    const double seconds = frames / timeBase.effectiveFrameRate();
+    const double seconds = static_cast<double>(fields[0]) * 3600.0 + static_cast<double>(fields[1]) * 60.0 +
+                           static_cast<double>(fields[2]) +
+                           static_cast<double>(fields[3]) / timeBase.effectiveFrameRate();
     if (!std::isfinite(seconds)) return std::nullopt;
     return seconds;
 }
@@ -70,7 +72,8 @@ std::optional<std::string_view> stylingAttribute(const pugi::xml_node& node, std
     return std::nullopt;
 }
 
-std::optional<double> parameter(const pugi::xml_node& root, std::string_view localName, const char* literalName) {
+std::optional<double> parameter(const pugi::xml_node& root, std::string_view localName,
+                                const char* literalName) {
     auto value = XmlNodes::attributeNS(root, localName, parameterNamespace);
     if (!value) value = XmlNodes::attribute(root, literalName);
     if (!value) return std::nullopt;
@@ -108,44 +111,105 @@ DocumentTiming documentTiming(const pugi::xml_document& document) {
     return timing;
 }
 
-bool styleMentionsItalic(const pugi::xml_node& node, const std::set<std::string, std::less<>>& italicStyles) {
+bool styleNamesItalic(const pugi::xml_node& node) {
     const auto style = XmlNodes::attribute(node, "style");
-    if (!style) return false;
-    if (style->find("italic") != std::string_view::npos) return true;
-    // The attribute lists style identifiers separated by blanks.
-    std::size_t start = 0;
-    while (start < style->size()) {
-        const std::size_t end = std::min(style->find(' ', start), style->size());
-        if (italicStyles.contains(style->substr(start, end - start))) return true;
-        start = end + 1;
-    }
-    return false;
+    return style && style->find("italic") != std::string_view::npos;
 }
 
-bool fontStyleItalic(const pugi::xml_node& node) {
-    return stylingAttribute(node, "fontStyle", nullptr) == std::string_view("italic");
+bool isItalicValue(std::optional<std::string_view> fontStyle) {
+    return fontStyle == std::string_view("italic");
+}
+
+struct Interval {
+    double begin = 0;
+    std::optional<double> end;
+};
+
+enum class TimeAttribute { absent, unreadable };
+
+// The attribute's time; an attribute that is there but holds no time is told apart from none.
+std::optional<double> timeAttribute(const pugi::xml_node& element, const char* name,
+                                    const DocumentTiming& timing, TimeAttribute& problem) {
+    problem = TimeAttribute::absent;
+    const auto text = XmlNodes::attribute(element, name);
+    if (!text) return std::nullopt;
+    const auto seconds = TTMLParser::parseTime(*text, timing.timeBase, timing.frameRateDeclared);
+    if (!seconds) problem = TimeAttribute::unreadable;
+    return seconds;
+}
+
+// The element's interval inside its parent's: begin counts from the parent's begin; the end is the
+// earlier of end and begin + dur, else the parent's end. Nothing when a time cannot be read or the
+// element starts only after its parent has ended.
+std::optional<Interval> childInterval(const pugi::xml_node& element, const Interval& parent,
+                                      const DocumentTiming& timing) {
+    TimeAttribute beginProblem, endProblem, durationProblem;
+    const auto begin = timeAttribute(element, "begin", timing, beginProblem);
+    const auto end = timeAttribute(element, "end", timing, endProblem);
+    const auto duration = timeAttribute(element, "dur", timing, durationProblem);
+    for (const auto problem : {beginProblem, endProblem, durationProblem})
+        if (problem == TimeAttribute::unreadable) return std::nullopt;
+    Interval interval{parent.begin + begin.value_or(0.0), std::nullopt};
+    if (end) interval.end = parent.begin + *end;
+    if (duration)
+        interval.end =
+            std::min(interval.end.value_or(interval.begin + *duration), interval.begin + *duration);
+    if (!parent.end) return interval;
+    if (interval.begin >= *parent.end) return std::nullopt;
+    interval.end = std::min(interval.end.value_or(*parent.end), *parent.end);
+    return interval;
+}
+
+// The paragraph on the document's time line: the begin times of body and div elements add up
+// (parallel time containers), and an element without an end of its own ends with its parent.
+std::optional<Interval> paragraphInterval(const pugi::xml_node& paragraph, const DocumentTiming& timing) {
+    std::vector<pugi::xml_node> chain;
+    for (pugi::xml_node node = paragraph;
+         node && node.type() == pugi::node_element && XmlNodes::localName(node.name()) != "tt";
+         node = node.parent())
+        chain.push_back(node);
+    Interval interval;
+    for (auto element = chain.rbegin(); element != chain.rend(); ++element) {
+        const auto inner = childInterval(*element, interval, timing);
+        if (!inner) return std::nullopt;
+        interval = *inner;
+    }
+    return interval;
 }
 
 std::optional<SubtitleEntry> readParagraph(const pugi::xml_node& paragraph, const DocumentTiming& timing,
-                                           const std::set<std::string, std::less<>>& italicStyles,
-                                           std::int64_t position) {
-    const auto begin = XmlNodes::attribute(paragraph, "begin");
-    const auto end = XmlNodes::attribute(paragraph, "end");
-    if (!begin || !end) return std::nullopt;
-    const auto start = TTMLParser::parseTime(*begin, timing.timeBase, timing.frameRateDeclared);
-    const auto finish = TTMLParser::parseTime(*end, timing.timeBase, timing.frameRateDeclared);
-    if (!start || !finish) return std::nullopt;
+                                           const TTMLStyles& styles, std::int64_t position) {
+    const auto interval = paragraphInterval(paragraph, timing);
+    if (!interval || !interval->end) return std::nullopt;
     const auto lines = TTMLParser::extractLines(paragraph);
     if (lines.empty()) return std::nullopt;
 
     auto [line1, line2] = Helpers::twoLines(lines);
-    SubtitleEntry entry = Helpers::makeEntry(position, *start, *finish, std::move(line1), std::move(line2));
-    entry.isItalic = TTMLParser::isItalic(paragraph, italicStyles);
-    const std::string region = Platform::Text::lower(XmlNodes::attribute(paragraph, "region").value_or(""));
+    SubtitleEntry entry =
+        Helpers::makeEntry(position, interval->begin, *interval->end, std::move(line1), std::move(line2));
+    entry.isItalic = TTMLParser::isItalic(paragraph, styles);
+    const std::string region = Platform::Text::lower(TTMLStyles::regionName(paragraph).value_or(""));
     entry.verticalPosition = region.find("top") != std::string::npos ? 1 : 0;
-    entry.hAlignment = TTMLParser::textAlignment(paragraph);
+    entry.hAlignment = TTMLParser::textAlignment(paragraph, styles);
     entry.textColorOverride = TTMLParser::color(paragraph);
     return entry;
+}
+
+void appendContent(const pugi::xml_node& element, std::string& current, std::vector<std::string>& lines) {
+    for (const auto& child : element.children()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            current += XmlEscaping::xmlCharacters(child.value());
+        } else if (child.type() == pugi::node_element) {
+            const std::string_view name = XmlNodes::localName(child.name());
+            if (name == "br") {
+                std::string line = Helpers::foldLineBreaks(current);
+                if (!line.empty()) lines.push_back(std::move(line));
+                current.clear();
+            } else if (name == "span") {
+                appendContent(child, current, lines);
+            }
+        }
+    }
 }
 
 std::optional<int> hexDigit(char c) {
@@ -179,16 +243,20 @@ double TTMLParser::TimeBase::effectiveTickRate(bool frameRateDeclared) const {
     return frameRateDeclared ? effectiveFrameRate() : 1.0;
 }
 
-std::optional<double> TTMLParser::parseTime(std::string_view text) { return parseTime(text, TimeBase{}, false); }
+std::optional<double> TTMLParser::parseTime(std::string_view text) {
+    return parseTime(text, TimeBase{}, false);
+}
 
-std::optional<double> TTMLParser::parseTime(std::string_view text, const TimeBase& timeBase, bool frameRateDeclared) {
+std::optional<double> TTMLParser::parseTime(std::string_view text, const TimeBase& timeBase,
+                                            bool frameRateDeclared) {
     const std::string_view trimmed = Helpers::trimBlanks(text);
     if (const auto seconds = offsetTime(trimmed, "ms", 0.001)) return seconds;
     if (const auto seconds = offsetTime(trimmed, "s", 1.0)) return seconds;
     if (const auto seconds = offsetTime(trimmed, "m", 60.0)) return seconds;
     if (const auto seconds = offsetTime(trimmed, "h", 3600.0)) return seconds;
     if (const auto seconds = offsetTime(trimmed, "f", 1.0 / timeBase.effectiveFrameRate())) return seconds;
-    if (const auto seconds = offsetTime(trimmed, "t", 1.0 / timeBase.effectiveTickRate(frameRateDeclared))) return seconds;
+    if (const auto seconds = offsetTime(trimmed, "t", 1.0 / timeBase.effectiveTickRate(frameRateDeclared)))
+        return seconds;
     if (const auto seconds = FramewrightCore::TimecodeFormatter::parse(trimmed)) return seconds;
     return frameTimecode(trimmed, timeBase);
 }
@@ -196,48 +264,28 @@ std::optional<double> TTMLParser::parseTime(std::string_view text, const TimeBas
 std::vector<std::string> TTMLParser::extractLines(const pugi::xml_node& paragraph) {
     std::vector<std::string> lines;
     std::string current;
-    const auto endLine = [&] {
-        std::string line = Helpers::foldLineBreaks(current);
-        if (!line.empty()) lines.push_back(std::move(line));
-        current.clear();
-    };
-    for (const auto& child : paragraph.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            current += child.value();
-        } else if (child.type() == pugi::node_element) {
-            const std::string_view name = XmlNodes::localName(child.name());
-            if (name == "br") endLine();
-            if (name == "span") current += XmlNodes::textContent(child);
-        }
-    }
-    endLine();
+    appendContent(paragraph, current, lines);
+    if (std::string line = Helpers::foldLineBreaks(current); !line.empty()) lines.push_back(std::move(line));
     return lines;
 }
 
 bool TTMLParser::isItalic(const pugi::xml_node& paragraph) {
-    return isItalic(paragraph, italicStyles(paragraph.root()));
+    return isItalic(paragraph, TTMLStyles(paragraph.root()));
 }
 
-bool TTMLParser::isItalic(const pugi::xml_node& paragraph, const std::set<std::string, std::less<>>& italicStyles) {
-    if (styleMentionsItalic(paragraph, italicStyles) || fontStyleItalic(paragraph)) return true;
-    for (const auto& child : paragraph.children()) {
-        if (child.type() != pugi::node_element || XmlNodes::localName(child.name()) != "span") continue;
-        if (fontStyleItalic(child) || styleMentionsItalic(child, italicStyles)) return true;
-    }
+bool TTMLParser::isItalic(const pugi::xml_node& paragraph, const TTMLStyles& styles) {
+    if (styleNamesItalic(paragraph) || isItalicValue(styles.computed(paragraph, "fontStyle"))) return true;
+    for (const auto& span : XmlNodes::elementsNamed(paragraph, "span"))
+        if (isItalicValue(styles.specified(span, "fontStyle")) || styleNamesItalic(span)) return true;
     return false;
 }
 
-std::set<std::string, std::less<>> TTMLParser::italicStyles(const pugi::xml_node& document) {
-    std::set<std::string, std::less<>> styles;
-    for (const auto& style : XmlNodes::elementsNamed(document, "style")) {
-        const auto id = XmlNodes::attribute(style, "xml:id");
-        if (id && fontStyleItalic(style)) styles.emplace(*id);
-    }
-    return styles;
+SubtitleHAlignment TTMLParser::textAlignment(const pugi::xml_node& paragraph) {
+    return textAlignment(paragraph, TTMLStyles(paragraph.root()));
 }
 
-SubtitleHAlignment TTMLParser::textAlignment(const pugi::xml_node& paragraph) {
-    const auto value = stylingAttribute(paragraph, "textAlign", "tts:textAlign");
+SubtitleHAlignment TTMLParser::textAlignment(const pugi::xml_node& paragraph, const TTMLStyles& styles) {
+    const auto value = styles.computed(paragraph, "textAlign", "tts:textAlign");
     if (!value) return SubtitleHAlignment::center;
     const std::string lowered = Platform::Text::lower(*value);
     if (lowered == "left" || lowered == "start") return SubtitleHAlignment::left;
@@ -253,8 +301,14 @@ std::optional<CodableColor> TTMLParser::color(const pugi::xml_node& paragraph) {
 
 std::optional<CodableColor> TTMLParser::parseColor(std::string_view text) {
     static constexpr std::array<std::pair<std::string_view, CodableColor>, 8> named{{
-        {"white", {1, 1, 1, 1}},   {"yellow", {1, 1, 0, 1}},  {"cyan", {0, 1, 1, 1}},    {"green", {0, 1, 0, 1}},
-        {"lime", {0, 1, 0, 1}},    {"magenta", {1, 0, 1, 1}}, {"fuchsia", {1, 0, 1, 1}}, {"red", {1, 0, 0, 1}},
+        {"white", {1, 1, 1, 1}},
+        {"yellow", {1, 1, 0, 1}},
+        {"cyan", {0, 1, 1, 1}},
+        {"green", {0, 1, 0, 1}},
+        {"lime", {0, 1, 0, 1}},
+        {"magenta", {1, 0, 1, 1}},
+        {"fuchsia", {1, 0, 1, 1}},
+        {"red", {1, 0, 0, 1}},
     }};
     std::string value = Platform::Text::lower(Helpers::trimBlanks(text));
     for (const auto& [name, color] : named)
@@ -262,7 +316,8 @@ std::optional<CodableColor> TTMLParser::parseColor(std::string_view text) {
     if (value.starts_with('#')) value.erase(0, 1);
     const auto components = hexComponents(value);
     if (!components) return std::nullopt;
-    const CodableColor color{(*components)[0] / 255.0, (*components)[1] / 255.0, (*components)[2] / 255.0, 1.0};
+    const CodableColor color{(*components)[0] / 255.0, (*components)[1] / 255.0, (*components)[2] / 255.0,
+                             1.0};
     // Near-white is the default look, not an override.
     if (color.red > 0.95 && color.green > 0.95 && color.blue > 0.95) return std::nullopt;
     return color;
@@ -270,13 +325,17 @@ std::optional<CodableColor> TTMLParser::parseColor(std::string_view text) {
 
 std::vector<SubtitleEntry> TTMLParser::parse(std::string_view text) {
     pugi::xml_document document;
-    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) return {};
+    // White space between elements is text: the blank between two spans separates their words.
+    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata,
+                              pugi::encoding_utf8))
+        return {};
     if (XmlNodes::depth(document) > maxElementDepth) return {};
     const DocumentTiming timing = documentTiming(document);
-    const auto styles = italicStyles(document);
+    const TTMLStyles styles(document);
     std::vector<SubtitleEntry> entries;
     for (const auto& paragraph : XmlNodes::elementsNamed(document, "p")) {
-        if (auto entry = readParagraph(paragraph, timing, styles, static_cast<std::int64_t>(entries.size()) + 1))
+        if (auto entry =
+                readParagraph(paragraph, timing, styles, static_cast<std::int64_t>(entries.size()) + 1))
             entries.push_back(std::move(*entry));
     }
     return entries;

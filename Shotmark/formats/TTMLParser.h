@@ -3,12 +3,11 @@
 #include "Shotmark/document/CodableColor.h"
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/document/SubtitleHAlignment.h"
+#include "Shotmark/formats/TTMLStyles.h"
 
 #include <pugixml.hpp>
 
-#include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +19,8 @@ class TTMLParser {
 public:
     // The frame and tick rates a document declares on its root, for frame and tick times.
     struct TimeBase {
-        double frameRate = 30.0;  // ttp:frameRate
-        double multiplier = 1.0;  // ttp:frameRateMultiplier
+        double frameRate = 30.0; // ttp:frameRate
+        double multiplier = 1.0; // ttp:frameRateMultiplier
         std::optional<double> tickRate;
 
         double effectiveFrameRate() const { return frameRate * multiplier; }
@@ -34,17 +33,21 @@ public:
     static constexpr std::size_t maxElementDepth = 100;
 
     static std::vector<SubtitleEntry> parse(std::string_view text);
-    // Clock times, offsets in h, m, s, ms, f (frames) and t (ticks), and "hh:mm:ss:ff" frame time codes.
+    // Clock times, offsets in h, m, s, ms, f (frames) and t (ticks), and "hh:mm:ss:ff": real hours,
+    // minutes and seconds and then frames at the effective frame rate (the media time base).
     static std::optional<double> parseTime(std::string_view text);
-    static std::optional<double> parseTime(std::string_view text, const TimeBase& timeBase, bool frameRateDeclared);
+    static std::optional<double> parseTime(std::string_view text, const TimeBase& timeBase,
+                                           bool frameRateDeclared);
+    // The lines of a paragraph: its text and that of its spans, at any depth, broken at each br.
+    // Characters that XML cannot carry are left out, as the writers leave them out.
     static std::vector<std::string> extractLines(const pugi::xml_node& paragraph);
-    // Italic by its own style attributes, those of its spans, or a referenced style of the document
-    // whose font style is italic.
+    // Italic by the font style the paragraph computes (its own, its styles', its ancestors' or its
+    // region's), by a style attribute that names "italic", or by one of its spans.
     static bool isItalic(const pugi::xml_node& paragraph);
-    static bool isItalic(const pugi::xml_node& paragraph, const std::set<std::string, std::less<>>& italicStyles);
-    // The xml:id of every style element whose tts:fontStyle is "italic".
-    static std::set<std::string, std::less<>> italicStyles(const pugi::xml_node& document);
+    static bool isItalic(const pugi::xml_node& paragraph, const TTMLStyles& styles);
+    // By the text alignment the paragraph computes.
     static SubtitleHAlignment textAlignment(const pugi::xml_node& paragraph);
+    static SubtitleHAlignment textAlignment(const pugi::xml_node& paragraph, const TTMLStyles& styles);
     static std::optional<CodableColor> color(const pugi::xml_node& paragraph);
     static std::optional<CodableColor> parseColor(std::string_view text);
 };

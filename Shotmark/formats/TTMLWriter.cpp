@@ -17,7 +17,9 @@ std::string attribute(std::string_view name, std::string_view value) {
     return " " + std::string(name) + "=\"" + std::string(value) + "\"";
 }
 
-bool inBand(double rate, double low, double high) { return rate >= low && rate <= high; }
+bool inBand(double rate, double low, double high) {
+    return rate >= low && rate <= high;
+}
 
 // One byte of a colour component: the component times 255, truncated.
 int componentByte(double component) {
@@ -35,7 +37,8 @@ std::string header(std::string_view language, const std::optional<std::string>& 
     text += "    xmlns:ttm=\"http://www.w3.org/ns/ttml#metadata\"\n";
     text += "    ttp:timeBase=\"media\"\n";
     text += "    ttp:frameRate=\"" + std::to_string(parameters.frameRate) + "\"\n";
-    if (parameters.multiplier) text += "            ttp:frameRateMultiplier=\"" + *parameters.multiplier + "\"\n";
+    if (parameters.multiplier)
+        text += "            ttp:frameRateMultiplier=\"" + *parameters.multiplier + "\"\n";
     if (parameters.dropMode) text += "            ttp:dropMode=\"" + *parameters.dropMode + "\"\n";
     text += "    ttp:profile=\"http://www.w3.org/ns/ttml/profile/imsc1.1/text\">\n";
     text += "  <head>\n";
@@ -76,6 +79,10 @@ std::string header(std::string_view language, const std::optional<std::string>& 
 
 } // namespace
 
+double TTMLWriter::FrameRateParameters::effectiveFrameRate() const {
+    return multiplier ? frameRate * 1000.0 / 1001.0 : frameRate;
+}
+
 TTMLWriter::FrameRateParameters TTMLWriter::frameRateParameters(double frameRate) {
     // The time expressions count whole frames, so the drop mode is non-drop at every rate.
     if (inBand(frameRate, 23.97, 23.98)) return {24, "1000 1001", "nonDrop"};
@@ -101,12 +108,14 @@ std::string TTMLWriter::colorAttribute(const SubtitleEntry& entry) {
     return attribute("tts:color", text);
 }
 
-std::string TTMLWriter::paragraph(const SubtitleEntry& entry, double frameRate) {
-    using FramewrightCore::TimecodeFormatter::frameTimecode;
+// Times in the media time base: real hours, minutes and seconds, then frames at the rate the header
+// declares, so that every reader places them at the same instant.
+std::string TTMLWriter::paragraph(const SubtitleEntry& entry, double effectiveFrameRate) {
+    using FramewrightCore::TimecodeFormatter::mediaFrameTimecode;
     std::string line = "          <p";
     line += attribute("xml:id", "s" + std::to_string(entry.position));
-    line += attribute("begin", frameTimecode(entry.timeStart, frameRate));
-    line += attribute("end", frameTimecode(entry.timeEnd, frameRate));
+    line += attribute("begin", mediaFrameTimecode(entry.timeStart, effectiveFrameRate));
+    line += attribute("end", mediaFrameTimecode(entry.timeEnd, effectiveFrameRate));
     line += attribute("region", entry.isTopPlaced() ? "top" : "bottom");
     line += attribute("style", entry.isItalic ? "s0i" : "s0");
     if (entry.hAlignment == SubtitleHAlignment::left) line += attribute("tts:textAlign", "left");
@@ -126,7 +135,9 @@ std::string TTMLWriter::paragraph(const SubtitleEntry& entry, double frameRate) 
 std::string TTMLWriter::make(const std::vector<SubtitleEntry>& entries, std::string_view language,
                              const std::optional<std::string>& title, double frameRate) {
     std::string text = header(language, title, frameRate);
-    for (const auto& entry : entries) text += paragraph(entry, frameRate);
+    const double effectiveFrameRate = frameRateParameters(frameRate).effectiveFrameRate();
+    for (const auto& entry : entries)
+        text += paragraph(entry, effectiveFrameRate);
     text += "    </div>\n";
     text += "  </body>\n";
     text += "</tt>";

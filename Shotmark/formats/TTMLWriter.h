@@ -16,6 +16,9 @@ public:
         int frameRate = 0;
         std::optional<std::string> multiplier;
         std::optional<std::string> dropMode;
+
+        // The rate that readers count frames at: ttp:frameRate × ttp:frameRateMultiplier.
+        double effectiveFrameRate() const;
     };
 
     static std::string make(const std::vector<SubtitleEntry>& entries, std::string_view language,
@@ -26,7 +29,7 @@ public:
     static std::string colorAttribute(const SubtitleEntry& entry);
 
 private:
-    static std::string paragraph(const SubtitleEntry& entry, double frameRate);
+    static std::string paragraph(const SubtitleEntry& entry, double effectiveFrameRate);
 };
 
 } // namespace Shotmark

@@ -2,22 +2,56 @@
 
 namespace Shotmark {
 
+namespace {
+
+bool isControl(unsigned char byte) {
+    return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+}
+
+// U+FFFE and U+FFFF: EF BF BE and EF BF BF.
+bool isNonCharacterAt(std::string_view text, std::size_t index) {
+    return index + 2 < text.size() && static_cast<unsigned char>(text[index]) == 0xEF &&
+           static_cast<unsigned char>(text[index + 1]) == 0xBF &&
+           (static_cast<unsigned char>(text[index + 2]) & 0xFE) == 0xBE;
+}
+
+} // namespace
+
+std::string XmlEscaping::xmlCharacters(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        if (isNonCharacterAt(text, index)) {
+            index += 2;
+            continue;
+        }
+        if (!isControl(static_cast<unsigned char>(text[index]))) kept += text[index];
+    }
+    return kept;
+}
+
 std::string XmlEscaping::escape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
+    for (const char c : xmlCharacters(text)) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        case '\t':
-        case '\n':
-        case '\r': out += c; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
         default:
-            // XML has no way to hold the other control characters, not even as references.
-            if (static_cast<unsigned char>(c) >= 0x20) out += c;
+            out += c;
         }
     }
     return out;

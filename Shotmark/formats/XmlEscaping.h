@@ -5,12 +5,16 @@
 
 namespace Shotmark {
 
-// Text put into the XML the writers build by hand.
+// Text put into the XML the writers build by hand, and the characters that XML can carry at all.
 class XmlEscaping {
 public:
-    // "&", "<", ">", the double quote and the apostrophe as entities ("&" first); control characters
-    // other than tab and line ends are left out.
+    // "&", "<", ">", the double quote and the apostrophe as entities ("&" first); the characters
+    // that `xmlCharacters` drops are left out.
     static std::string escape(std::string_view text);
+    // The text without the characters that XML cannot carry, not even as references: control
+    // characters other than tab and line ends, U+FFFE and U+FFFF. The readers drop them too (lenient
+    // parsers accept them as references), so a subtitle reads back as it was written.
+    static std::string xmlCharacters(std::string_view text);
 };
 
 } // namespace Shotmark

@@ -62,6 +62,30 @@ TEST(TimecodeFormatterTest, FrameFormFollowsTheTable) {
     }
 }
 
+// Media time: the clock fields are real time, only the frames follow the rate.
+TEST(TimecodeFormatterTest, MediaFrameFormKeepsRealTimeAtFractionalRates) {
+    const double ntscFilm = 24000.0 / 1001.0;
+    const struct {
+        double seconds;
+        double rate;
+        const char* text;
+    } rows[] = {
+        {3600, ntscFilm, "01:00:00:00"},
+        {7200, 30000.0 / 1001.0, "02:00:00:00"},
+        {3723.834, ntscFilm, "01:02:03:20"},
+        {1.99, ntscFilm, "00:00:02:00"},
+        {360000, 25, "100:00:00:00"},
+        {1.52, 25, "00:00:01:13"},
+        {-1, 25, "00:00:00:00"},
+        {10.5, std::nan(""), "00:00:11:00"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.seconds << " @ " << row.rate);
+        EXPECT_EQ(TimecodeFormatter::mediaFrameTimecode(row.seconds, row.rate), row.text);
+    }
+    EXPECT_FALSE(TimecodeFormatter::mediaFrameTimecode(std::numeric_limits<double>::infinity(), 25).empty());
+}
+
 TEST(TimecodeFormatterTest, OutOfRangeTimesGiveTextWithoutUndefinedArithmetic) {
     const double infinity = std::numeric_limits<double>::infinity();
     EXPECT_FALSE(TimecodeFormatter::srtTimestamp(infinity).empty());

@@ -43,27 +43,31 @@ TEST(DCPInteropExporter, wholeDocument) {
     second.textColorOverride = CodableColor{1, 1, 0, 1};
     second.speaker = "Marie";
     const std::string xml = DCPInteropExporter::makeXML({first, second}, optionsWithFont());
-    EXPECT_EQ(withoutId(xml),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<DCSubtitle Version=\"1.0\">\n"
-              "  <SubtitleID>urn:uuid:ID</SubtitleID>\n"
-              "  <MovieTitle>Film</MovieTitle>\n"
-              "  <ReelNumber>1</ReelNumber>\n"
-              "  <Language>FR</Language>\n"
-              "  <LoadFont Id=\"MaPolice\" URI=\"MaPolice.ttf\"/>\n"
-              "  <Font Id=\"MaPolice\" Color=\"FFFFFFFF\" Size=\"42\" Effect=\"border\" EffectColor=\"FF000000\" Weight=\"bold\">\n"
-              "    <Subtitle SpotNumber=\"0\" TimeIn=\"00:00:00:000\" TimeOut=\"00:00:00:000\" FadeUpTime=\"0\" FadeDownTime=\"0\">\n"
-              "      <Text VPosition=\"8\" VAlign=\"bottom\"> </Text>\n"
-              "    </Subtitle>\n"
-              "    <Subtitle SpotNumber=\"1\" TimeIn=\"00:00:00:000\" TimeOut=\"00:00:01:230\" FadeUpTime=\"0\" FadeDownTime=\"0\">\n"
-              "      <Text VPosition=\"15\" VAlign=\"bottom\">Bonjour</Text>\n"
-              "      <Text VPosition=\"8\" VAlign=\"bottom\">à tous</Text>\n"
-              "    </Subtitle>\n"
-              "    <Subtitle SpotNumber=\"2\" TimeIn=\"00:00:02:000\" TimeOut=\"00:00:04:000\" FadeUpTime=\"0\" FadeDownTime=\"0\">\n"
-              "      <Text VPosition=\"8\" VAlign=\"top\" HAlign=\"left\" Italic=\"yes\" Color=\"FFFFFF00\">MARIE : Haut</Text>\n"
-              "    </Subtitle>\n"
-              "  </Font>\n"
-              "</DCSubtitle>\n");
+    EXPECT_EQ(withoutId(xml), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                              "<DCSubtitle Version=\"1.0\">\n"
+                              "  <SubtitleID>urn:uuid:ID</SubtitleID>\n"
+                              "  <MovieTitle>Film</MovieTitle>\n"
+                              "  <ReelNumber>1</ReelNumber>\n"
+                              "  <Language>FR</Language>\n"
+                              "  <LoadFont Id=\"MaPolice\" URI=\"MaPolice.ttf\"/>\n"
+                              "  <Font Id=\"MaPolice\" Color=\"FFFFFFFF\" Size=\"42\" Effect=\"border\" "
+                              "EffectColor=\"FF000000\" Weight=\"bold\">\n"
+                              "    <Subtitle SpotNumber=\"0\" TimeIn=\"00:00:00:000\" "
+                              "TimeOut=\"00:00:00:000\" FadeUpTime=\"0\" FadeDownTime=\"0\">\n"
+                              "      <Text VPosition=\"8\" VAlign=\"bottom\"> </Text>\n"
+                              "    </Subtitle>\n"
+                              "    <Subtitle SpotNumber=\"1\" TimeIn=\"00:00:00:000\" "
+                              "TimeOut=\"00:00:01:230\" FadeUpTime=\"0\" FadeDownTime=\"0\">\n"
+                              "      <Text VPosition=\"15\" VAlign=\"bottom\">Bonjour</Text>\n"
+                              "      <Text VPosition=\"8\" VAlign=\"bottom\">à tous</Text>\n"
+                              "    </Subtitle>\n"
+                              "    <Subtitle SpotNumber=\"2\" TimeIn=\"00:00:02:000\" "
+                              "TimeOut=\"00:00:04:000\" FadeUpTime=\"0\" FadeDownTime=\"0\">\n"
+                              "      <Text VPosition=\"8\" VAlign=\"top\" HAlign=\"left\" Italic=\"yes\" "
+                              "Color=\"FFFFFF00\">MARIE : Haut</Text>\n"
+                              "    </Subtitle>\n"
+                              "  </Font>\n"
+                              "</DCSubtitle>\n");
     EXPECT_NE(xml, DCPInteropExporter::makeXML({first, second}, optionsWithFont()));
 }
 
@@ -77,10 +81,13 @@ TEST(DCPInteropExporter, layoutValues) {
     EXPECT_NE(font().find("Size=\"20\""), std::string::npos);
     options.dcpFontSize = 120;
     EXPECT_NE(font().find("Size=\"80\""), std::string::npos);
-    const std::pair<double, const char*> margins[] = {{8.5, "\"9\""}, {0.4, "\"2\""}, {73, "\"50\""}, {NAN, "\"8\""}};
+    const std::pair<double, const char*> margins[] = {
+        {8.5, "\"9\""}, {0.4, "\"2\""}, {73, "\"50\""}, {NAN, "\"8\""}};
     for (const auto& [margin, base] : margins) {
         options.dcpBottomMargin = margin;
-        EXPECT_NE(font().find(std::string("<Text VPosition=") + base + " VAlign=\"bottom\"> </Text>"), std::string::npos) << margin;
+        EXPECT_NE(font().find(std::string("<Text VPosition=") + base + " VAlign=\"bottom\"> </Text>"),
+                  std::string::npos)
+            << margin;
     }
     options = {};
     options.movieTitle = "A & \"B\"";
@@ -88,7 +95,8 @@ TEST(DCPInteropExporter, layoutValues) {
     options.fontID = "Police\"&Co";
     const std::string text = DCPInteropExporter::makeXML({entry(1, 1, 2, {"&amp;", ""})}, options);
     EXPECT_NE(text.find("<MovieTitle>A &amp; &quot;B&quot;</MovieTitle>"), std::string::npos);
-    EXPECT_NE(text.find("<LoadFont Id=\"Police&quot;&amp;Co\" URI=\"Police&amp;Co.otf\"/>"), std::string::npos);
+    EXPECT_NE(text.find("<LoadFont Id=\"Police&quot;&amp;Co\" URI=\"Police&amp;Co.otf\"/>"),
+              std::string::npos);
     EXPECT_NE(text.find("<Font Id=\"Police&quot;&amp;Co\" "), std::string::npos);
     EXPECT_NE(text.find(">&amp;amp;</Text>"), std::string::npos);
     const std::string empty = DCPInteropExporter::makeXML({entry(1, 1, 2, {"", ""})}, options);
@@ -96,12 +104,12 @@ TEST(DCPInteropExporter, layoutValues) {
 }
 
 TEST(DCPInteropExporter, gapPassKeepsOneFrame) {
-    const std::string xml = DCPInteropExporter::makeXML({entry(1, 1.0, 3.0, {"a"}), entry(2, 1.02, 4.0, {"b"})},
-                                                        [] {
-                                                            DCPInteropExporter::Options options;
-                                                            options.fps = 25;
-                                                            return options;
-                                                        }());
+    const std::string xml =
+        DCPInteropExporter::makeXML({entry(1, 1.0, 3.0, {"a"}), entry(2, 1.02, 4.0, {"b"})}, [] {
+            DCPInteropExporter::Options options;
+            options.fps = 25;
+            return options;
+        }());
     EXPECT_NE(xml.find("TimeIn=\"00:00:01:000\" TimeOut=\"00:00:01:010\""), std::string::npos);
 }
 
@@ -116,11 +124,16 @@ TEST(DCPInteropReader, timesAndSkippedSubtitles) {
         "<Subtitle TimeIn='00:00:06:000' TimeOut='00:00:05:000'><Text>Inverse</Text></Subtitle>"
         "<Subtitle TimeIn='00:00:07:000' TimeOut='00:00:08:000'><Text> </Text><Text></Text></Subtitle>"
         "<Subtitle TimeIn='00:00:09:000' TimeOut='00:00:10:000'><Font><Text>Imbriqué</Text></Font></Subtitle>"
-        "<Subtitle TimeIn='00:00:11:000' TimeOut='00:00:12:000'><Text>MARIE : Bonjour</Text></Subtitle>"));
-    ASSERT_EQ(read.size(), 1u);
+        "<Subtitle TimeIn='00:00:11:000' TimeOut='00:00:12:000'><Text>MARIE : Bonjour</Text></Subtitle>"
+        "<Subtitle TimeIn='00:00:13:000' TimeOut='00:00:14:000'><Text>&#1;</Text></Subtitle>"
+        "<Subtitle TimeIn='00:00:15:000' TimeOut='00:00:16:000'>"
+        "<Text><Font Italic='yes'>rouge</Font> <Font>et</Font> bleu&#1;</Text></Subtitle>"));
+    ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0].speaker, "MARIE");
     EXPECT_EQ(read[0].lines, std::vector<std::string>{"Bonjour"});
     EXPECT_EQ(read[0].position, 1);
+    // The blank between two runs of text is text; a control character is not.
+    EXPECT_EQ(read[1].lines, std::vector<std::string>{"rouge et bleu"});
     EXPECT_TRUE(DCPInteropReader::parse("<DCSubtitle").empty());
     EXPECT_TRUE(DCPInteropReader::parse("").empty());
 }
@@ -128,12 +141,15 @@ TEST(DCPInteropReader, timesAndSkippedSubtitles) {
 TEST(DCPInteropReader, lineOrderAndPlacement) {
     const auto read = DCPInteropReader::parse(document(
         "<Subtitle TimeIn='00:00:01:000' TimeOut='00:00:02:000'>"
-        "<Text VPosition='8' VAlign='bottom'>bas</Text><Text VPosition='15' VAlign='bottom'>haut</Text></Subtitle>"
+        "<Text VPosition='8' VAlign='bottom'>bas</Text><Text VPosition='15' "
+        "VAlign='bottom'>haut</Text></Subtitle>"
         "<Subtitle TimeIn='00:00:01:000' TimeOut='00:00:02:000'>"
-        "<Text VPosition='15' VAlign='top' HAlign='RIGHT'>deux</Text><Text VPosition='8' Italic='YES'>un</Text></Subtitle>"
+        "<Text VPosition='15' VAlign='top' HAlign='RIGHT'>deux</Text><Text VPosition='8' "
+        "Italic='YES'>un</Text></Subtitle>"
         "<Subtitle TimeIn='00:00:01:000' TimeOut='00:00:02:000'>"
         "<Text VPosition='30'>A</Text><Text VPosition='1'>B</Text><Text VPosition='20'>C</Text></Subtitle>"
-        "<Subtitle TimeIn='00:00:01:000' TimeOut='00:00:02:000'><Text VPosition='24' VAlign='top'>Pourcent</Text></Subtitle>"));
+        "<Subtitle TimeIn='00:00:01:000' TimeOut='00:00:02:000'><Text VPosition='24' "
+        "VAlign='top'>Pourcent</Text></Subtitle>"));
     ASSERT_EQ(read.size(), 4u);
     EXPECT_EQ(read[0].lines, (std::vector<std::string>{"haut", "bas"}));
     EXPECT_EQ(read[0].verticalPosition, 0);
@@ -181,6 +197,13 @@ TEST(DCPInteropExporter, exportFiles) {
     EXPECT_TRUE(std::filesystem::exists(target / "A_B_ C__subtitles.xml"));
     EXPECT_EQ(TestSupport::readFile(target / "escape.otf"), "OTTO-font-bytes");
     EXPECT_FALSE(std::filesystem::exists(folder / "escape.otf"));
+    // The document names the file that was written.
+    EXPECT_NE(TestSupport::readFile(target / "A_B_ C__subtitles.xml").find("URI=\"escape.otf\"/>"),
+              std::string::npos);
+    options.exportFontFilename.reset();
+    options.fontURL = folder / "Family.ttc";
+    EXPECT_NE(DCPInteropExporter::makeXML({}, options).find("URI=\"Family.ttf\"/>"), std::string::npos);
+    options.fontURL = source;
 
     options.exportFontFilename = "..";
     EXPECT_FALSE(DCPInteropExporter::exportTo({}, options, target));

@@ -12,7 +12,8 @@ namespace {
 
 std::string paragraphLine(const std::string& document, std::size_t index = 0) {
     std::size_t start = 0;
-    for (std::size_t skipped = 0; skipped <= index; ++skipped) start = document.find("          <p", start + 1);
+    for (std::size_t skipped = 0; skipped <= index; ++skipped)
+        start = document.find("          <p", start + 1);
     return document.substr(start, document.find('\n', start) - start);
 }
 
@@ -31,56 +32,57 @@ TEST(TTMLWriter, wholeDocument) {
     second.isItalic = true;
     second.hAlignment = SubtitleHAlignment::left;
     second.textColorOverride = CodableColor{1, 0.5, 0, 1};
-    EXPECT_EQ(TTMLWriter::make({first, second}, "fr-FR", std::nullopt, 25),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<tt xml:lang=\"fr-FR\"\n"
-              "    xmlns=\"http://www.w3.org/ns/ttml\"\n"
-              "    xmlns:ttp=\"http://www.w3.org/ns/ttml#parameter\"\n"
-              "    xmlns:tts=\"http://www.w3.org/ns/ttml#styling\"\n"
-              "    xmlns:ttm=\"http://www.w3.org/ns/ttml#metadata\"\n"
-              "    ttp:timeBase=\"media\"\n"
-              "    ttp:frameRate=\"25\"\n"
-              "    ttp:profile=\"http://www.w3.org/ns/ttml/profile/imsc1.1/text\">\n"
-              "  <head>\n"
-              "    <metadata>\n"
-              "      <ttm:title>Untitled</ttm:title>\n"
-              "    </metadata>\n"
-              "    <styling>\n"
-              "      <style xml:id=\"s0\"\n"
-              "             tts:fontFamily=\"proportionalSansSerif\"\n"
-              "             tts:fontSize=\"100%\"\n"
-              "             tts:textAlign=\"center\"\n"
-              "             tts:color=\"white\"\n"
-              "             tts:backgroundColor=\"transparent\"\n"
-              "             tts:textOutline=\"black 1px\"\n"
-              "             tts:fontStyle=\"normal\"\n"
-              "             tts:fontWeight=\"normal\"/>\n"
-              "      <style xml:id=\"s0i\" tts:fontStyle=\"italic\"/>\n"
-              "    </styling>\n"
-              "    <layout>\n"
-              "      <region xml:id=\"bottom\"\n"
-              "              tts:origin=\"10% 80%\"\n"
-              "              tts:extent=\"80% 18%\"\n"
-              "              tts:displayAlign=\"after\"\n"
-              "              tts:writingMode=\"lrtb\"\n"
-              "              tts:overflow=\"visible\"/>\n"
-              "      <region xml:id=\"top\"\n"
-              "              tts:origin=\"10% 2%\"\n"
-              "              tts:extent=\"80% 18%\"\n"
-              "              tts:displayAlign=\"before\"\n"
-              "              tts:writingMode=\"lrtb\"\n"
-              "              tts:overflow=\"visible\"/>\n"
-              "    </layout>\n"
-              "  </head>\n"
-              "  <body>\n"
-              "    <div>\n"
-              "          <p xml:id=\"s1\" begin=\"00:00:01:00\" end=\"00:00:02:13\" region=\"bottom\" style=\"s0\">"
-              "Bonjour<br/>à tous</p>\n"
-              "          <p xml:id=\"s2\" begin=\"00:00:03:00\" end=\"00:00:04:00\" region=\"top\" style=\"s0i\" "
-              "tts:textAlign=\"left\" tts:color=\"#FF7F00\" tts:origin=\"10% 46%\">Haut</p>\n"
-              "    </div>\n"
-              "  </body>\n"
-              "</tt>");
+    EXPECT_EQ(
+        TTMLWriter::make({first, second}, "fr-FR", std::nullopt, 25),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<tt xml:lang=\"fr-FR\"\n"
+        "    xmlns=\"http://www.w3.org/ns/ttml\"\n"
+        "    xmlns:ttp=\"http://www.w3.org/ns/ttml#parameter\"\n"
+        "    xmlns:tts=\"http://www.w3.org/ns/ttml#styling\"\n"
+        "    xmlns:ttm=\"http://www.w3.org/ns/ttml#metadata\"\n"
+        "    ttp:timeBase=\"media\"\n"
+        "    ttp:frameRate=\"25\"\n"
+        "    ttp:profile=\"http://www.w3.org/ns/ttml/profile/imsc1.1/text\">\n"
+        "  <head>\n"
+        "    <metadata>\n"
+        "      <ttm:title>Untitled</ttm:title>\n"
+        "    </metadata>\n"
+        "    <styling>\n"
+        "      <style xml:id=\"s0\"\n"
+        "             tts:fontFamily=\"proportionalSansSerif\"\n"
+        "             tts:fontSize=\"100%\"\n"
+        "             tts:textAlign=\"center\"\n"
+        "             tts:color=\"white\"\n"
+        "             tts:backgroundColor=\"transparent\"\n"
+        "             tts:textOutline=\"black 1px\"\n"
+        "             tts:fontStyle=\"normal\"\n"
+        "             tts:fontWeight=\"normal\"/>\n"
+        "      <style xml:id=\"s0i\" tts:fontStyle=\"italic\"/>\n"
+        "    </styling>\n"
+        "    <layout>\n"
+        "      <region xml:id=\"bottom\"\n"
+        "              tts:origin=\"10% 80%\"\n"
+        "              tts:extent=\"80% 18%\"\n"
+        "              tts:displayAlign=\"after\"\n"
+        "              tts:writingMode=\"lrtb\"\n"
+        "              tts:overflow=\"visible\"/>\n"
+        "      <region xml:id=\"top\"\n"
+        "              tts:origin=\"10% 2%\"\n"
+        "              tts:extent=\"80% 18%\"\n"
+        "              tts:displayAlign=\"before\"\n"
+        "              tts:writingMode=\"lrtb\"\n"
+        "              tts:overflow=\"visible\"/>\n"
+        "    </layout>\n"
+        "  </head>\n"
+        "  <body>\n"
+        "    <div>\n"
+        "          <p xml:id=\"s1\" begin=\"00:00:01:00\" end=\"00:00:02:13\" region=\"bottom\" style=\"s0\">"
+        "Bonjour<br/>à tous</p>\n"
+        "          <p xml:id=\"s2\" begin=\"00:00:03:00\" end=\"00:00:04:00\" region=\"top\" style=\"s0i\" "
+        "tts:textAlign=\"left\" tts:color=\"#FF7F00\" tts:origin=\"10% 46%\">Haut</p>\n"
+        "    </div>\n"
+        "  </body>\n"
+        "</tt>");
 }
 
 TEST(TTMLWriter, frameRatesTitleAndEscaping) {
@@ -88,7 +90,8 @@ TEST(TTMLWriter, frameRatesTitleAndEscaping) {
     EXPECT_NE(at(23.976).find("ttp:frameRate=\"24\"\n            ttp:frameRateMultiplier=\"1000 1001\"\n"
                               "            ttp:dropMode=\"nonDrop\"\n"),
               std::string::npos);
-    for (const double rate : {29.97, 59.94}) EXPECT_NE(at(rate).find("ttp:dropMode=\"nonDrop\""), std::string::npos);
+    for (const double rate : {29.97, 59.94})
+        EXPECT_NE(at(rate).find("ttp:dropMode=\"nonDrop\""), std::string::npos);
     EXPECT_EQ(at(25).find("Multiplier"), std::string::npos);
     EXPECT_NE(at(23.99).find("ttp:frameRate=\"24\"\n    ttp:profile"), std::string::npos);
     EXPECT_NE(at(25).find("<ttm:title></ttm:title>"), std::string::npos);
@@ -98,28 +101,37 @@ TEST(TTMLWriter, frameRatesTitleAndEscaping) {
     const std::string text = TTMLWriter::make({odd}, "fr\"x", std::string("Tom & Jerry"), 25);
     EXPECT_NE(text.find("<tt xml:lang=\"fr&quot;x\""), std::string::npos);
     EXPECT_NE(text.find("<ttm:title>Tom &amp; Jerry</ttm:title>"), std::string::npos);
-    EXPECT_NE(paragraphLine(text).find(">MARIE : a &lt; b &amp; &quot;c&quot; &apos;d&apos;</p>"), std::string::npos);
+    EXPECT_NE(paragraphLine(text).find(">MARIE : a &lt; b &amp; &quot;c&quot; &apos;d&apos;</p>"),
+              std::string::npos);
 }
 
 // XML cannot hold the control characters below the blank other than tab and line ends: a document
 // carrying one is refused by every strict reader.
 TEST(TTMLWriter, controlCharactersAreLeftOut) {
-    const std::string text = TTMLWriter::make({entry(1, 0, 1, {"a\x01" "b\x1F\tc", ""})}, "fr", std::string("T\x0Bitle"), 25);
+    const std::string text = TTMLWriter::make({entry(1, 0, 1,
+                                                     {"a\x01"
+                                                      "b\x1F\tc",
+                                                      ""})},
+                                              "fr", std::string("T\x0Bitle"), 25);
     EXPECT_NE(paragraphLine(text).find(">ab\tc</p>"), std::string::npos);
     EXPECT_NE(text.find("<ttm:title>Title</ttm:title>"), std::string::npos);
 }
 
 TEST(TTMLWriter, placement) {
     const std::pair<int, std::string> rows[] = {
-        {0, "region=\"bottom\" style=\"s0\">"}, {1, "region=\"top\" style=\"s0\">"},
+        {0, "region=\"bottom\" style=\"s0\">"},
+        {1, "region=\"top\" style=\"s0\">"},
         {12, "region=\"bottom\" style=\"s0\" tts:origin=\"10% 50%\">"},
-        {19, "region=\"bottom\" style=\"s0\" tts:origin=\"10% 81%\">"}, {20, "region=\"bottom\" style=\"s0\">"},
+        {19, "region=\"bottom\" style=\"s0\" tts:origin=\"10% 81%\">"},
+        {20, "region=\"bottom\" style=\"s0\">"},
         {255, "region=\"bottom\" style=\"s0\">"},
     };
     for (const auto& [row, expected] : rows) {
         auto placed = entry(1, 0, 1, {"x"});
         placed.verticalPosition = static_cast<std::uint8_t>(row);
-        EXPECT_NE(paragraphLine(TTMLWriter::make({placed}, "fr", std::nullopt, 25)).find(expected), std::string::npos) << row;
+        EXPECT_NE(paragraphLine(TTMLWriter::make({placed}, "fr", std::nullopt, 25)).find(expected),
+                  std::string::npos)
+            << row;
     }
     auto dialog = entry(1, 0, 1, {"Oui", "Non"});
     dialog.isDialog = true;
@@ -129,30 +141,34 @@ TEST(TTMLWriter, placement) {
 
 TEST(TTMLParser, times) {
     const std::pair<const char*, std::optional<double>> cases[] = {
-        {"1.5s", 1.5},  {"2500ms", 2.5}, {"00:00:01.500", 1.5}, {"00:00:01,500", 1.5}, {"1m", 60.0},
-        {"0.5h", 1800.0}, {"5", std::nullopt}, {"00:01", std::nullopt}, {"10S", std::nullopt},
-        {"00:00:02:12", 2.4}, {"50f", 50.0 / 30.0}, {"3t", 3.0},
+        {"1.5s", 1.5},         {"2500ms", 2.5},      {"00:00:01.500", 1.5}, {"00:00:01,500", 1.5},
+        {"1m", 60.0},          {"0.5h", 1800.0},     {"5", std::nullopt},   {"00:01", std::nullopt},
+        {"10S", std::nullopt}, {"00:00:02:12", 2.4}, {"50f", 50.0 / 30.0},  {"3t", 3.0},
     };
-    for (const auto& [text, seconds] : cases) EXPECT_EQ(TTMLParser::parseTime(text), seconds) << text;
+    for (const auto& [text, seconds] : cases)
+        EXPECT_EQ(TTMLParser::parseTime(text), seconds) << text;
+    // Media time: the clock fields are real seconds whatever the rate; only frames follow it.
     TTMLParser::TimeBase ntsc{30, 1000.0 / 1001.0, std::nullopt};
-    EXPECT_DOUBLE_EQ(*TTMLParser::parseTime("00:01:00:00", ntsc, true), 1800 / (30000.0 / 1001.0));
+    EXPECT_DOUBLE_EQ(*TTMLParser::parseTime("00:01:00:00", ntsc, true), 60.0);
+    EXPECT_DOUBLE_EQ(*TTMLParser::parseTime("00:01:00:15", ntsc, true), 60 + 15 / (30000.0 / 1001.0));
     EXPECT_DOUBLE_EQ(*TTMLParser::parseTime("30f", ntsc, true), 30 / (30000.0 / 1001.0));
     EXPECT_DOUBLE_EQ(*TTMLParser::parseTime("60t", TTMLParser::TimeBase{25, 1, 10000}, true), 0.006);
 }
 
 TEST(TTMLParser, linesItalicsRegionsAndAlignment) {
-    const auto read = TTMLParser::parse(documentWith(
-        "<p begin='1s' end='2s' region='r_top' tts:textAlign='START'>Un<br/>deux<br/>trois</p>"
-        "<p begin='2s' end='3s' region='Bottom'><span tts:fontStyle='italic'>Pen<br/>chée</span><metadata>x</metadata></p>"
-        "<p begin='3s' end='4s' style='s0i'>Style id</p>"
-        "<p begin='4s' end='5s'>   <br/>  </p>"
-        "<p begin='5s'>Sans fin</p>"
-        "<p begin='1s' end='0.5s' tts:textAlign='justify'>MARIE : Bonjour</p>"));
+    const auto read = TTMLParser::parse(
+        documentWith("<p begin='1s' end='2s' region='r_top' tts:textAlign='START'>Un<br/>deux<br/>trois</p>"
+                     "<p begin='2s' end='3s' region='Bottom'><span "
+                     "tts:fontStyle='italic'>Pen<br/>chée</span><metadata>x</metadata></p>"
+                     "<p begin='3s' end='4s' style='s0i'>Style id</p>"
+                     "<p begin='4s' end='5s'>   <br/>  </p>"
+                     "<p begin='5s'>Sans fin</p>"
+                     "<p begin='1s' end='0.5s' tts:textAlign='justify'>MARIE : Bonjour</p>"));
     ASSERT_EQ(read.size(), 4u);
     EXPECT_EQ(read[0].lines, (std::vector<std::string>{"Un", "deux trois"}));
     EXPECT_EQ(read[0].verticalPosition, 1);
     EXPECT_EQ(read[0].hAlignment, SubtitleHAlignment::left);
-    EXPECT_EQ(read[1].lines, std::vector<std::string>{"Penchée"});
+    EXPECT_EQ(read[1].lines, (std::vector<std::string>{"Pen", "chée"})); // a br in a span breaks the line too
     EXPECT_TRUE(read[1].isItalic);
     EXPECT_EQ(read[1].verticalPosition, 0);
     EXPECT_FALSE(read[2].isItalic); // "s0i" names no italic style in this document
@@ -165,8 +181,9 @@ TEST(TTMLParser, linesItalicsRegionsAndAlignment) {
 }
 
 TEST(TTMLParser, prettyPrintedParagraphsGiveCleanLines) {
-    const auto read = TTMLParser::parse(documentWith("<p begin='1s' end='2s'>\n      - Oui, \n      viens\n      <br/>\n"
-                                                     "      - Non\n    </p>"));
+    const auto read =
+        TTMLParser::parse(documentWith("<p begin='1s' end='2s'>\n      - Oui, \n      viens\n      <br/>\n"
+                                       "      - Non\n    </p>"));
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].lines, (std::vector<std::string>{"- Oui, viens", "- Non"}));
     EXPECT_TRUE(read[0].isDialog);
@@ -190,21 +207,26 @@ TEST(TTMLParser, stylingPrefixBoundElsewhereFallsBackToTheLiteralName) {
 // time that grows with its square.
 TEST(TTMLParser, documentsNestedBeyondAnyRealFileAreRefused) {
     const auto nested = [](std::size_t depth) {
-        std::string paragraphs;
-        for (std::size_t level = 0; level < depth; ++level) paragraphs += "<p begin='1s' end='2s' tts:color='red'>x";
-        for (std::size_t level = 0; level < depth; ++level) paragraphs += "</p>";
-        return TTMLParser::parse(documentWith(paragraphs));
+        std::string content;
+        for (std::size_t level = 1; level < depth; ++level)
+            content += "<div tts:color='red'>";
+        content += "<p begin='1s' end='2s' tts:color='red'>x</p>";
+        for (std::size_t level = 1; level < depth; ++level)
+            content += "</div>";
+        return TTMLParser::parse(documentWith(content));
     };
-    // The root, body and div hold the paragraphs.
-    EXPECT_EQ(nested(TTMLParser::maxElementDepth - 3).size(), TTMLParser::maxElementDepth - 3);
+    // The root, body and div hold the nested elements.
+    EXPECT_EQ(nested(TTMLParser::maxElementDepth - 3).size(), 1u);
     EXPECT_TRUE(nested(TTMLParser::maxElementDepth - 2).empty());
 }
 
 TEST(TTMLParser, colours) {
     const CodableColor yellow{1, 1, 0, 1};
-    for (const char* text : {"#FFFF00", "ffff00", "#ff0", "yellow", " YELLOW "}) EXPECT_EQ(TTMLParser::parseColor(text), yellow) << text;
+    for (const char* text : {"#FFFF00", "ffff00", "#ff0", "yellow", " YELLOW "})
+        EXPECT_EQ(TTMLParser::parseColor(text), yellow) << text;
     EXPECT_EQ(TTMLParser::parseColor("white"), (CodableColor{1, 1, 1, 1}));
-    for (const char* text : {"#FFFFFF", "#fff", "#F5F5F5", "#F3F3F3", "#12345", "blue", "rgb(255,0,0)", "#GGGGGG"})
+    for (const char* text :
+         {"#FFFFFF", "#fff", "#F5F5F5", "#F3F3F3", "#12345", "blue", "rgb(255,0,0)", "#GGGGGG"})
         EXPECT_FALSE(TTMLParser::parseColor(text)) << text;
     EXPECT_EQ(TTMLParser::parseColor("#F2F2F2"), (CodableColor{242 / 255.0, 242 / 255.0, 242 / 255.0, 1}));
     EXPECT_EQ(TTMLParser::parseColor("#C08040"), (CodableColor{192 / 255.0, 128 / 255.0, 64 / 255.0, 1}));
@@ -214,7 +236,8 @@ TEST(TTML, writeThenReadKeepsTimingToTheFrame) {
     for (const double rate : {25.0, 23.976, 29.97, 59.94, 30.0}) {
         std::vector<SubtitleEntry> written;
         for (int index = 1; index <= 20; ++index) {
-            auto made = entry(index, index * 183.7, index * 183.7 + 2.2, {"Ligne " + std::to_string(index), "& <deux>"});
+            auto made = entry(index, index * 183.7, index * 183.7 + 2.2,
+                              {"Ligne " + std::to_string(index), "& <deux>"});
             made.isItalic = index % 2;
             made.verticalPosition = index % 3 == 0 ? 1 : 0;
             made.hAlignment = static_cast<SubtitleHAlignment>(index % 3);
@@ -238,5 +261,67 @@ TEST(TTML, writeThenReadKeepsTimingToTheFrame) {
             EXPECT_EQ(read[index].speaker, written[index].speaker.empty() ? "" : "LUC");
         }
         EXPECT_EQ(TTMLWriter::make(read, "fr-FR", std::string("Essai"), rate), document) << rate;
+    }
+}
+
+namespace {
+
+struct Cue {
+    double start;
+    double end;
+    std::vector<std::string> lines;
+    bool italic = false;
+    SubtitleHAlignment alignment = SubtitleHAlignment::center;
+};
+
+void expectCues(const std::string& fixture, const std::vector<Cue>& expected) {
+    SCOPED_TRACE(fixture);
+    const auto read = TTMLParser::parse(FormatsTest::fixture(fixture));
+    ASSERT_EQ(read.size(), expected.size());
+    for (std::size_t index = 0; index < read.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_NEAR(read[index].timeStart, expected[index].start, 1e-9);
+        EXPECT_NEAR(read[index].timeEnd, expected[index].end, 1e-9);
+        EXPECT_EQ(read[index].lines, expected[index].lines);
+        EXPECT_EQ(read[index].isItalic, expected[index].italic);
+        EXPECT_EQ(read[index].hAlignment, expected[index].alignment);
+    }
+}
+
+} // namespace
+
+TEST(TTMLParser, documentsOfOtherTools) {
+    const double ntscFilm = 24000.0 / 1001.0;
+    expectCues("ntsc-film-timecodes.ttml",
+               {{3723 + 20 / ntscFilm, 3725, {"One hour, two minutes, three seconds and twenty frames"}},
+                {359999, 360000, {"The hundredth hour"}}});
+    // A subtitle whose only text is a control character has no text XML can carry: it is skipped.
+    expectCues("spaces-and-breaks.ttml", {{1, 2, {"red and blue"}},
+                                          {3, 4, {"first line", "second line"}},
+                                          {5, 6, {"pretty printed"}},
+                                          {9, 10, {"control"}}});
+    const auto left = SubtitleHAlignment::left;
+    const auto right = SubtitleHAlignment::right;
+    expectCues("inherited-timing-and-style.ttml",
+               {{16, 18, {"Offset by body and div, italic and left from the div's styles"}, true, left},
+                {19, 21, {"Its own style wins"}},
+                {11, 12, {"Right from its region, the earlier end"}, false, right},
+                {30, 40, {"Timed by its div, italic from its region"}, true}});
+}
+
+TEST(TTML, exportsAtFractionalRatesKeepRealTime) {
+    for (const double rate : {23.976, 29.97}) {
+        const std::string document =
+            TTMLWriter::make({entry(1, 3600, 7200, {"Une heure"}), entry(2, 7200, 7201.5, {"Deux heures"})},
+                             "fr", std::nullopt, rate);
+        // What every reader of the media time base reads: the clock fields are real time.
+        EXPECT_NE(paragraphLine(document).find("begin=\"01:00:00:00\" end=\"02:00:00:00\""),
+                  std::string::npos)
+            << rate;
+        const auto read = TTMLParser::parse(document);
+        ASSERT_EQ(read.size(), 2u);
+        EXPECT_NEAR(read[0].timeStart, 3600, 1 / rate);
+        EXPECT_NEAR(read[1].timeStart, 7200, 1 / rate);
+        EXPECT_NEAR(read[1].timeEnd, 7201.5, 1 / rate);
     }
 }
