@@ -11,7 +11,7 @@ packages=(
     libicu-dev nlohmann-json3-dev libpugixml-dev zlib1g-dev libcurl4-openssl-dev
     libsecret-1-dev libsecret-tools gnome-keyring dbus dbus-x11
     libhunspell-dev hunspell-fr hunspell-en-us hunspell-de-de hunspell-es hunspell-ar
-    libfontconfig-dev libfreetype-dev fonts-dejavu-core fonts-noto-cjk
+    libfontconfig-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -56,19 +56,11 @@ void SubtitleStyleStore::setLetterboxReady(bool ready) {
     changed_.emit(Field::letterboxReady);
 }
 
-double SubtitleStyleStore::margin(double pictureHeight, double bar, double percent) const {
-    if (!style_.compensateLetterbox || !activeLetterbox_) return pictureHeight * percent / 100.0;
-    const double visible = 1.0 - activeLetterbox_->bottom - activeLetterbox_->top;
-    return pictureHeight * bar + pictureHeight * visible * percent / 100.0;
-}
-
-double SubtitleStyleStore::bottomMargin(double pictureHeight) const {
-    return margin(pictureHeight, activeLetterbox_ ? activeLetterbox_->bottom : 0.0,
-                  style_.verticalMarginPercent);
-}
-
-double SubtitleStyleStore::topMargin(double pictureHeight) const {
-    return margin(pictureHeight, activeLetterbox_ ? activeLetterbox_->top : 0.0, style_.topMarginPercent);
+SubtitleMarginRule SubtitleStyleStore::marginRule() const {
+    return SubtitleMarginRule{.verticalMarginPercent = style_.verticalMarginPercent,
+                              .topMarginPercent = style_.topMarginPercent,
+                              .compensateLetterbox = style_.compensateLetterbox,
+                              .letterbox = activeLetterbox_};
 }
 
 void SubtitleStyleStore::saveDefaultTemplate() {

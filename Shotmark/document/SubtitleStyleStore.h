@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shotmark/document/Letterbox.h"
+#include "Shotmark/document/SubtitleMarginRule.h"
 #include "Shotmark/document/SubtitleStyleProfile.h"
 
 #include "Platform/Defaults.h"
@@ -44,8 +45,10 @@ public:
 
     // Distance in pixels of a bottom (top) subtitle's box from the bottom (top) edge of a picture of
     // this height; with compensation, measured from the inner edge of the bar.
-    double bottomMargin(double pictureHeight) const;
-    double topMargin(double pictureHeight) const;
+    double bottomMargin(double pictureHeight) const { return marginRule().bottomMargin(pictureHeight); }
+    double topMargin(double pictureHeight) const { return marginRule().topMargin(pictureHeight); }
+    // The margins of the current style and letterbox, as a copy an export keeps while it runs.
+    SubtitleMarginRule marginRule() const;
 
     void saveDefaultTemplate();
     // Nothing when none was saved or it cannot be read.
@@ -56,7 +59,6 @@ public:
 private:
     std::optional<SubtitleStyleProfile> read(const char* key) const;
     void write(const char* key, const SubtitleStyleProfile& style);
-    double margin(double pictureHeight, double bar, double percent) const;
 
     Platform::Defaults& defaults_;
     SubtitleStyleProfile style_;

@@ -1,0 +1,106 @@
+#include "Shotmark/export/TIFFOverlayExporter.h"
+
+#include "OverlayPictureProbe.h"
+
+#include "tests/support/TempDir.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace Shotmark;
+
+namespace {
+
+SubtitleEntry subtitle(std::int64_t position, double start, double end, std::string text) {
+    SubtitleEntry entry;
+    entry.position = position;
+    entry.timeStart = start;
+    entry.timeEnd = end;
+    entry.lines = {std::move(text)};
+    return entry;
+}
+
+// The values of the baseline TIFF tags of the first picture (little-endian files, as written here).
+std::map<int, std::vector<unsigned>> tiffTags(const std::string& bytes) {
+    const auto read16 = [&](std::size_t at) {
+        return unsigned(std::uint8_t(bytes[at])) | unsigned(std::uint8_t(bytes[at + 1])) << 8;
+    };
+    const auto read32 = [&](std::size_t at) { return read16(at) | read16(at + 2) << 16; };
+    std::map<int, std::vector<unsigned>> tags;
+    if (bytes.substr(0, 2) != "II") return tags;
+    const std::size_t directory = read32(4);
+    for (unsigned i = 0, count = read16(directory); i < count; ++i) {
+        const std::size_t entry = directory + 2 + i * 12;
+        const unsigned tag = read16(entry), type = read16(entry + 2), n = read32(entry + 4);
+        const unsigned size = type == 3 ? 2 : 4;
+        const std::size_t values = n * size <= 4 ? entry + 8 : read32(entry + 8);
+        for (unsigned k = 0; k < n && k < 8; ++k)
+            tags[int(tag)].push_back(size == 2 ? read16(values + k * 2) : read32(values + k * 4));
+    }
+    return tags;
+}
+
+} // namespace
+
+TEST(TIFFOverlayExporterTest, WritesOneDeepTransparentPicturePerGroup) {
+    TestSupport::TempDir folder;
+    const auto output = folder / "missing" / "overlays";
+    SubtitleEntry above = subtitle(2, 3, 6, "Second");
+    above.verticalPosition = 1;
+    TIFFOverlayExporter::Options options{
+        .entries = {subtitle(1, 0, 4, "Premier"), above, subtitle(3, 6, 8, "Troisi\u00e8me")},
+        .style = SubtitleStyleProfile::defaultStyle(),
+        .width = 1920,
+        .height = 1080,
+        .outputDirectory = output,
+        .composite = true};
+    const auto result = TIFFOverlayExporter::exportOverlays(options);
+    ASSERT_TRUE(result) << result.error().key;
+    EXPECT_EQ(result->filesWritten, 2);
+
+    const auto first = output / "Overlay_001_00h00m00s000_00h00m06s000.tiff";
+    ASSERT_TRUE(std::filesystem::exists(first));
+    const auto tags = tiffTags(TestSupport::readFile(first));
+    EXPECT_EQ(tags.at(256), std::vector<unsigned>{1920});             // width
+    EXPECT_EQ(tags.at(257), std::vector<unsigned>{1080});             // height
+    EXPECT_EQ(tags.at(258), (std::vector<unsigned>{16, 16, 16, 16})); // bits per sample
+    EXPECT_EQ(tags.at(338), std::vector<unsigned>{1});                // associated alpha
+
+    const QImage picture(QString::fromStdString(first.string()));
+    ASSERT_EQ(picture.size(), QSize(1920, 1080));
+    EXPECT_TRUE(picture.hasAlphaChannel());
+    for (const QPoint corner : {QPoint(0, 0), QPoint(1919, 0), QPoint(0, 1079), QPoint(1919, 1079)})
+        EXPECT_EQ(qAlpha(picture.pixel(corner)), 0);
+    // Both subtitles of the group are drawn: one at the top, one at the bottom.
+    const QRect ink = ExportTest::paintedBounds(picture);
+    EXPECT_LT(ink.top(), 120);
+    EXPECT_GT(ink.bottom(), 1000);
+    ExportTest::keepForReview(picture, "tiff-group.png");
+
+    options.composite = false;
+    const auto separate = TIFFOverlayExporter::exportOverlays(options);
+    ASSERT_TRUE(separate);
+    EXPECT_EQ(separate->filesWritten, 3);
+    EXPECT_TRUE(std::filesystem::exists(output / "Overlay_002_00h00m03s000_00h00m06s000.tiff"));
+}
+
+TEST(TIFFOverlayExporterTest, RefusesAMissingSizeAndAFolderThatCannotBeMade) {
+    TestSupport::TempDir folder;
+    TIFFOverlayExporter::Options options{
+        .entries = {subtitle(1, 0, 1, "a")}, .width = 0, .height = 1080, .outputDirectory = folder.path()};
+    EXPECT_EQ(TIFFOverlayExporter::exportOverlays(options).error().key, "export.tiffNoVideoSize");
+
+    options.width = 640;
+    options.height = 360;
+    options.outputDirectory = folder.write("file", "x") / "below";
+    EXPECT_EQ(TIFFOverlayExporter::exportOverlays(options).error().key, "export.folderFailed");
+
+    options.outputDirectory = folder / "empty";
+    options.entries = {subtitle(1, 0, 1, "")};
+    const auto nothing = TIFFOverlayExporter::exportOverlays(options);
+    ASSERT_TRUE(nothing);
+    EXPECT_EQ(nothing->filesWritten, 0);
+}
