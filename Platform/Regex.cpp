@@ -145,6 +145,37 @@ std::vector<Regex::Match> Regex::allMatches(std::string_view text) const {
     return matches;
 }
 
+struct Regex::Scanner::State {
+    UText* utext = nullptr;
+    std::unique_ptr<icu::RegexMatcher> matcher;
+};
+
+Regex::Scanner::Scanner(const Regex& regex) : state_(std::make_unique<State>()) {
+    UErrorCode status = U_ZERO_ERROR;
+    state_->matcher.reset(regex.compiled_->pattern->matcher(status));
+}
+
+Regex::Scanner::~Scanner() {
+    if (state_->utext) utext_close(state_->utext);
+}
+
+std::vector<Regex::Match> Regex::Scanner::allMatches(std::string_view text) {
+    std::vector<Match> matches;
+    if (!state_->matcher) return matches;
+    UErrorCode status = U_ZERO_ERROR;
+    state_->utext = utext_openUTF8(state_->utext, text.data(), static_cast<int64_t>(text.size()), &status);
+    auto& matcher = *state_->matcher;
+    matcher.reset(state_->utext);
+    while (matcher.find()) {
+        Match match;
+        match.begin = static_cast<std::size_t>(matcher.start64(status));
+        match.end = static_cast<std::size_t>(matcher.end64(status));
+        match.groups.emplace_back(std::make_pair(match.begin, match.end));
+        matches.push_back(std::move(match));
+    }
+    return matches;
+}
+
 std::size_t Regex::countMatches(std::string_view text) const {
     std::size_t count = 0;
     Utf8Matcher matcher(*compiled_->pattern, text);

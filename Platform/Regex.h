@@ -54,6 +54,22 @@ public:
 
     const std::string& pattern() const { return pattern_; }
 
+    // One matcher reused over many texts in turn (a search over a whole project): cheaper than a
+    // call of allMatches per text. Only the whole match (group 0) is reported. Not shared between
+    // threads.
+    class Scanner {
+    public:
+        explicit Scanner(const Regex& regex);
+        ~Scanner();
+        Scanner(const Scanner&) = delete;
+        Scanner& operator=(const Scanner&) = delete;
+        std::vector<Match> allMatches(std::string_view text);
+
+    private:
+        struct State;
+        std::unique_ptr<State> state_;
+    };
+
 private:
     struct Compiled;
     Regex(std::string pattern, std::shared_ptr<const Compiled> compiled);

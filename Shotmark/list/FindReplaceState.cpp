@@ -1,0 +1,61 @@
+#include "Shotmark/list/FindReplaceState.h"
+
+#include "Platform/Localizer.h"
+
+namespace Shotmark {
+
+std::optional<SubtitleMatch> FindReplaceState::currentMatch() const {
+    const auto count = static_cast<std::int64_t>(matches_.size());
+    if (currentMatchIndex_ < 0 || currentMatchIndex_ >= count) return std::nullopt;
+    return matches_[static_cast<std::size_t>(currentMatchIndex_)];
+}
+
+void FindReplaceState::nextMatch() {
+    if (matches_.empty()) return;
+    const auto count = static_cast<std::int64_t>(matches_.size());
+    setCurrentMatchIndex(((currentMatchIndex_ + 1) % count + count) % count);
+}
+
+void FindReplaceState::previousMatch() {
+    if (matches_.empty()) return;
+    const auto count = static_cast<std::int64_t>(matches_.size());
+    setCurrentMatchIndex(((currentMatchIndex_ - 1) % count + count) % count);
+}
+
+void FindReplaceState::clampCurrentIndex() {
+    const auto count = static_cast<std::int64_t>(matches_.size());
+    if ((count > 0 && currentMatchIndex_ >= count) || (count == 0 && currentMatchIndex_ != 0))
+        setCurrentMatchIndex(0);
+}
+
+std::string FindReplaceState::statusText() const {
+    if (searchText_.empty()) return {};
+    if (regexError_) return *regexError_;
+    if (!matches_.empty())
+        return Platform::Localizer::format("find.matchCount %lld %lld", currentMatchIndex_ + 1,
+                                           static_cast<std::int64_t>(matches_.size()));
+    if (!lastReplaceCount_) return Platform::Localizer::text("find.noResults");
+    return Platform::Localizer::format("find.replaced %lld", *lastReplaceCount_);
+}
+
+void FindReplaceState::applyQuickFix(QuickFixPreset preset) {
+    setSearchText(std::string(searchPattern(preset)));
+    setReplaceText(std::string(replacement(preset)));
+    setUseRegex(usesRegex(preset));
+    setCaseSensitive(usesRegex(preset));
+    setWholeWord(false);
+    setShowReplace(true);
+}
+
+std::vector<HighlightRange> FindReplaceState::highlightRanges(const Platform::Uuid& entryID,
+                                                              const MatchField& field) const {
+    const auto current = currentMatch();
+    std::vector<HighlightRange> ranges;
+    for (const auto& match : matches_) {
+        if (match.entryID != entryID || !(match.field == field)) continue;
+        ranges.push_back({match.characterOffset, match.characterLength, current && current->id == match.id});
+    }
+    return ranges;
+}
+
+} // namespace Shotmark
