@@ -53,6 +53,15 @@ std::string CommandContext::frameTimecode(double seconds) const {
     return FramewrightCore::TimecodeFormatter::frameTimecode(seconds, project.ataaProfile().fps);
 }
 
+ATAAValidation CommandContext::validateInList(const std::vector<SubtitleEntry>& entries,
+                                              std::size_t index) const {
+    const auto& profile = project.ataaProfile();
+    const SubtitleEntry* previous = index > 0 ? &entries[index - 1] : nullptr;
+    const SubtitleEntry* next = index + 1 < entries.size() ? &entries[index + 1] : nullptr;
+    return ATAAValidation::validateEntry(entries[index], previous, next, profile, profile.smeExtendedEnabled,
+                                         project.isFreeBurnMode(), std::nullopt, SortedCutPoints{});
+}
+
 bool CommandContext::autoFitEnabled() const {
     return settings.flag(WindowSettings::Flag::autoFit);
 }

@@ -7,6 +7,8 @@
 #include "Shotmark/commands/NotifierPort.h"
 #include "Shotmark/commands/PlayerPort.h"
 #include "Shotmark/commands/WindowState.h"
+#include "Shotmark/document/SubtitleEntry.h"
+#include "Shotmark/norms/ATAAValidation.h"
 
 #include "Platform/Clock.h"
 
@@ -32,7 +34,7 @@ struct CommandContext {
     WindowState& state;
     WindowSettings& settings;
     const ActiveEntryTracker& activeTracker;
-    const ValidationCaches& validation;
+    ValidationCaches& validation;
     PlayerPort& player;
     NotifierPort& notifier;
     ClipboardPort& clipboard;
@@ -55,6 +57,9 @@ struct CommandContext {
     double fps() const;
     // The frame timecode of a time at the profile's rate.
     std::string frameTimecode(double seconds) const;
+    // The subtitle at `index` of the list checked against its neighbours there, the project's
+    // profile and free-burn switch, without cuts or media length.
+    ATAAValidation validateInList(const std::vector<SubtitleEntry>& entries, std::size_t index) const;
     bool autoFitEnabled() const;
     bool seekOnSelect() const;
 };

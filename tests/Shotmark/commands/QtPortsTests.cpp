@@ -1,3 +1,5 @@
+#include "tests/Shotmark/commands/CommandFixture.h"
+
 #include "Shotmark/commands/QtClipboardPort.h"
 #include "Shotmark/commands/QtConfirmPort.h"
 #include "Shotmark/commands/QtFileChooserPort.h"
@@ -6,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -25,6 +28,32 @@ TEST(QtClipboardPort, WhatOneWindowPutsAnotherReadsAndAPlainTextReaderSeesTheTex
     QGuiApplication::clipboard()->setText("from another program");
     EXPECT_FALSE(secondWindow.data("com.orvane.shotmark.subtitles"));
     EXPECT_EQ(secondWindow.text(), "from another program");
+}
+
+class QtClipboardWindows : public Testing::CommandFixture {
+protected:
+    QtClipboardPort desktopClipboard;
+    Testing::OtherWindow first{desktopClipboard, settings, clock, scheduler};
+    Testing::OtherWindow second{desktopClipboard, settings, clock, scheduler};
+};
+
+TEST_F(QtClipboardWindows, SubtitlesCopiedInOneWindowArePastedInAnotherAndATextEditorGetsTheLines) {
+    SubtitleEntry entry = subtitle(1, 2, {"Première ligne", "Deuxième", "troisième"});
+    first.project.setEntries({entry});
+    first.state.setSelectedIDs({entry.id});
+    first.commands.clipboard.copySubtitles();
+
+    second.player.time = 12;
+    EXPECT_TRUE(second.commands.clipboard.pasteboardHasSubtitles());
+    second.commands.clipboard.pasteSubtitles();
+    ASSERT_EQ(second.project.entries().size(), 1u);
+    EXPECT_EQ(second.project.entries()[0].lines, entry.lines);
+    EXPECT_EQ(second.project.entries()[0].timeStart, 12.0);
+    EXPECT_NE(second.project.entries()[0].id, entry.id);
+
+    QPlainTextEdit editor;
+    editor.paste();
+    EXPECT_EQ(editor.toPlainText(), QString::fromUtf8("Première ligne\nDeuxième"));
 }
 
 TEST(QtFileChooserPort, ExtensionFiltersMatchUpperCaseNamesAndMimeFiltersStaySeparate) {

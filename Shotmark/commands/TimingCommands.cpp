@@ -1,0 +1,113 @@
+#include "Shotmark/commands/TimingCommands.h"
+
+#include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/document/UndoCoordinator.h"
+#include "Shotmark/norms/ATAAFixer.h"
+#include "Shotmark/window/ValidationCaches.h"
+
+#include "Platform/Localizer.h"
+
+namespace Shotmark {
+
+using Platform::Localizer;
+
+TimingCommands::TimingCommands(CommandContext& context) : context_(context) {
+    selectionWillChange_ = context_.state.selectionWillChange().connect(
+        [this](const std::set<Platform::Uuid>& previous) { previousSelection_ = previous; });
+    selectionChanged_ = context_.state.observe(WindowState::Field::selectedIDs, [this] {
+        std::set<Platform::Uuid> left;
+        for (const auto& id : previousSelection_) {
+            if (!context_.state.isSelected(id)) left.insert(id);
+        }
+        previousSelection_.clear();
+        if (context_.autoFitEnabled()) autoFit(left);
+    });
+}
+
+bool TimingCommands::hasTimingIssue(const std::vector<SubtitleEntry>& entries, std::size_t index) const {
+    return context_.validateInList(entries, index).timingLevel().has_value();
+}
+
+void TimingCommands::fixTiming() {
+    const auto selected = context_.selectedIndices();
+    if (selected.empty()) return;
+    const bool cascade = context_.state.ataaLock();
+    const double limit = context_.effectiveDuration();
+    const auto& profile = context_.project.ataaProfile();
+    context_.undo.performEdit(Localizer::text("undo.fixTiming"), [&] {
+        auto entries = context_.project.entries();
+        if (cascade) {
+            // The cascade from the earliest subtitle also fits the ones it pushes.
+            ATAAFixer::applyTimingCascade(selected.front(), entries, profile, limit);
+        } else {
+            for (std::size_t index : selected)
+                ATAAFixer::applyTiming(index, entries, profile, limit);
+        }
+        context_.project.setEntries(std::move(entries));
+    });
+}
+
+void TimingCommands::fixAllTimings() {
+    const double limit = context_.effectiveDuration();
+    const auto& profile = context_.project.ataaProfile();
+    const auto before = context_.project.entries();
+    auto entries = before;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (!hasTimingIssue(entries, index)) continue;
+        if (!ATAAFixer::applyTimingCascade(index, entries, profile, limit))
+            ATAAFixer::applyTiming(index, entries, profile, limit);
+    }
+    if (entries == before) {
+        context_.notifier.post(Localizer::text("error.noTimingIssues"));
+        return;
+    }
+    std::size_t changed = 0;
+    for (std::size_t index = 0; index < std::min(before.size(), entries.size()); ++index) {
+        if (!(before[index] == entries[index])) ++changed;
+    }
+    context_.project.setEntries(entries);
+    context_.undo.registerEntriesChange(Localizer::text("undo.fixAllTimings"), before,
+                                        context_.project.entries());
+    context_.validation.revalidateAll();
+    context_.notifier.post(Localizer::text("notification.timingFixed"),
+                           Localizer::format("notification.subtitlesAdjusted ", changed));
+}
+
+// The text first, so the timing is fitted to the text that stays.
+bool TimingCommands::fitTextAndTiming(std::vector<SubtitleEntry>& entries, std::size_t index,
+                                      double limit) const {
+    const auto& project = context_.project;
+    const auto& profile = project.ataaProfile();
+    bool changed = false;
+    const SubtitleEntry* previous = index > 0 ? &entries[index - 1] : nullptr;
+    const auto fixed = ATAAFixer::fix(entries[index], previous, profile, profile.smeExtendedEnabled,
+                                      project.isFreeBurnMode());
+    if (fixed.lines != entries[index].lines) {
+        entries[index].lines = fixed.lines;
+        changed = true;
+    }
+    if (hasTimingIssue(entries, index)) {
+        changed |= context_.state.ataaLock() ? ATAAFixer::applyTimingCascade(index, entries, profile, limit)
+                                             : ATAAFixer::applyTiming(index, entries, profile, limit);
+    }
+    return changed;
+}
+
+void TimingCommands::autoFit(const std::set<Platform::Uuid>& ids) {
+    if (ids.empty() || context_.undo.undoingDepth() > 0) return;
+    const double limit = context_.effectiveDuration();
+    const auto before = context_.project.entries();
+    auto entries = before;
+    bool changed = false;
+    // In list order, so the result never depends on the order of the set. Fixes keep the order of
+    // the list, so each index stays valid.
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (!ids.contains(entries[index].id) || entries[index].isCascadeLocked) continue;
+        changed |= fitTextAndTiming(entries, index, limit);
+    }
+    if (!changed) return;
+    context_.project.setEntries(std::move(entries));
+    context_.undo.registerEntriesChange(Localizer::text("undo.autoFit"), before, context_.project.entries());
+}
+
+} // namespace Shotmark

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Shotmark/commands/CommandContext.h"
+#include "Shotmark/document/SubtitleEntry.h"
+
+#include "Platform/Signal.h"
+
+#include <set>
+#include <vector>
+
+namespace Shotmark {
+
+// Brings subtitles into line with the norms through the automatic fixer: the selection's timing,
+// every timing issue of the list, and auto-fit of the subtitles the user has just left.
+class TimingCommands {
+public:
+    // Auto-fit follows the selection from construction on.
+    explicit TimingCommands(CommandContext& context);
+
+    void fixTiming();
+    void fixAllTimings();
+    // Fits text and timing of these subtitles in one step; nothing while an undo or redo is applied.
+    void autoFit(const std::set<Platform::Uuid>& ids);
+
+    // Whether the validator finds a timing issue at `index` of the list, judged against its
+    // neighbours there, without cuts or media length.
+    bool hasTimingIssue(const std::vector<SubtitleEntry>& entries, std::size_t index) const;
+
+private:
+    void selectionWillChange(const std::set<Platform::Uuid>& previous);
+    bool fitTextAndTiming(std::vector<SubtitleEntry>& entries, std::size_t index, double limit) const;
+
+    CommandContext& context_;
+    std::set<Platform::Uuid> previousSelection_;
+    Platform::Connection selectionWillChange_;
+    Platform::Connection selectionChanged_;
+};
+
+} // namespace Shotmark

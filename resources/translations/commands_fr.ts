@@ -1,0 +1,179 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name></name>
+    <message id="undo.addSubtitle">
+        <source>undo.addSubtitle</source>
+        <translation>Ajouter un sous-titre</translation>
+    </message>
+    <message id="undo.duplicateSubtitles">
+        <source>undo.duplicateSubtitles</source>
+        <translation>Dupliquer les sous-titres</translation>
+    </message>
+    <message id="undo.deleteSubtitles">
+        <source>undo.deleteSubtitles</source>
+        <translation>Supprimer les sous-titres</translation>
+    </message>
+    <message id="undo.swapSubtitles">
+        <source>undo.swapSubtitles</source>
+        <translation>Échanger les sous-titres</translation>
+    </message>
+    <message id="undo.modifyIn">
+        <source>undo.modifyIn</source>
+        <translation>Modifier l’entrée</translation>
+    </message>
+    <message id="undo.modifyOut">
+        <source>undo.modifyOut</source>
+        <translation>Modifier la sortie</translation>
+    </message>
+    <message id="alert.deleteSubtitlesTitle">
+        <source>alert.deleteSubtitlesTitle</source>
+        <translation>Supprimer ces sous-titres ?</translation>
+    </message>
+    <message id="alert.deleteSubtitlesMessage ">
+        <source>alert.deleteSubtitlesMessage </source>
+        <translation>Vous allez supprimer %lld sous-titres.</translation>
+    </message>
+    <message id="alert.deleteConfirm">
+        <source>alert.deleteConfirm</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="alert.cancel">
+        <source>alert.cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="undo.pasteSubtitles">
+        <source>undo.pasteSubtitles</source>
+        <translation>Coller les sous-titres</translation>
+    </message>
+    <message id="undo.pasteText">
+        <source>undo.pasteText</source>
+        <translation>Coller le texte</translation>
+    </message>
+    <message id="undo.insertSubtitles">
+        <source>undo.insertSubtitles</source>
+        <translation>Insérer les sous-titres</translation>
+    </message>
+    <message id="undo.fixTiming">
+        <source>undo.fixTiming</source>
+        <translation>Corriger le timing</translation>
+    </message>
+    <message id="undo.fixAllTimings">
+        <source>undo.fixAllTimings</source>
+        <translation>Corriger tous les timings</translation>
+    </message>
+    <message id="undo.autoFit">
+        <source>undo.autoFit</source>
+        <translation>Ajustement automatique</translation>
+    </message>
+    <message id="notification.timingFixed">
+        <source>notification.timingFixed</source>
+        <translation>Timings corrigés</translation>
+    </message>
+    <message id="notification.subtitlesAdjusted ">
+        <source>notification.subtitlesAdjusted </source>
+        <translation>%lld sous-titres ajustés</translation>
+    </message>
+    <message id="error.noTimingIssues">
+        <source>error.noTimingIssues</source>
+        <translation>Aucun problème de timing</translation>
+    </message>
+    <message id="undo.beforeTimeShift">
+        <source>undo.beforeTimeShift</source>
+        <translation>Avant le décalage temporel</translation>
+    </message>
+    <message id="undo.timeShift">
+        <source>undo.timeShift</source>
+        <translation>Décalage temporel</translation>
+    </message>
+    <message id="notification.noIssuesFound">
+        <source>notification.noIssuesFound</source>
+        <translation>Aucun problème trouvé</translation>
+    </message>
+    <message id="notification.noCutSafetyIssues">
+        <source>notification.noCutSafetyIssues</source>
+        <translation>Aucun sous-titre trop proche d’une coupe</translation>
+    </message>
+    <message id="notification.loopInSet ">
+        <source>notification.loopInSet </source>
+        <translation>Début de boucle à %@</translation>
+    </message>
+    <message id="notification.loopOutSet ">
+        <source>notification.loopOutSet </source>
+        <translation>Fin de boucle à %@</translation>
+    </message>
+    <message id="notification.loopDefined">
+        <source>notification.loopDefined</source>
+        <translation>Boucle définie</translation>
+    </message>
+    <message id="undo.loopIn">
+        <source>undo.loopIn</source>
+        <translation>Début de boucle</translation>
+    </message>
+    <message id="undo.loopOut">
+        <source>undo.loopOut</source>
+        <translation>Fin de boucle</translation>
+    </message>
+    <message id="undo.loopFromSelection">
+        <source>undo.loopFromSelection</source>
+        <translation>Boucle sur la sélection</translation>
+    </message>
+    <message id="undo.toggleLoop">
+        <source>undo.toggleLoop</source>
+        <translation>Activer ou désactiver la boucle</translation>
+    </message>
+    <message id="undo.clearLoop">
+        <source>undo.clearLoop</source>
+        <translation>Supprimer la boucle</translation>
+    </message>
+    <message id="undo.addCut">
+        <source>undo.addCut</source>
+        <translation>Ajouter une coupe</translation>
+    </message>
+    <message id="undo.removeCut">
+        <source>undo.removeCut</source>
+        <translation>Supprimer la coupe</translation>
+    </message>
+    <message id="undo.clearCuts">
+        <source>undo.clearCuts</source>
+        <translation>Supprimer toutes les coupes</translation>
+    </message>
+    <message id="notification.cutAlreadyExists">
+        <source>notification.cutAlreadyExists</source>
+        <translation>Une coupe existe déjà ici</translation>
+    </message>
+    <message id="notification.cutRemoved ">
+        <source>notification.cutRemoved </source>
+        <translation>Coupe supprimée à %@</translation>
+    </message>
+    <message id="notification.noCutNearCursor">
+        <source>notification.noCutNearCursor</source>
+        <translation>Aucune coupe près de la tête de lecture</translation>
+    </message>
+    <message id="alert.clearCutsTitle">
+        <source>alert.clearCutsTitle</source>
+        <translation>Supprimer toutes les coupes ?</translation>
+    </message>
+    <message id="alert.clearCutsMessage ">
+        <source>alert.clearCutsMessage </source>
+        <translation>Les %lld points de coupe seront supprimés.</translation>
+    </message>
+    <message id="alert.clearCutsConfirm">
+        <source>alert.clearCutsConfirm</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message id="undo.mergeSubtitles">
+        <source>undo.mergeSubtitles</source>
+        <translation>Fusionner les sous-titres</translation>
+    </message>
+    <message id="undo.italic">
+        <source>undo.italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message id="undo.dialogue">
+        <source>undo.dialogue</source>
+        <translation>Dialogue</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,177 @@
+#include "tests/Shotmark/commands/CommandFixture.h"
+
+#include "Shotmark/commands/CopiedSubtitles.h"
+#include "Shotmark/commands/PastedText.h"
+#include "Shotmark/commands/TransferableSubtitles.h"
+
+namespace Shotmark::Testing {
+namespace {
+
+class ClipboardCommandsTest : public CommandFixture {
+protected:
+    ClipboardCommands& commandsOf() { return commands.clipboard; }
+
+    // A profile of 25 fps with a 2-frame gap (0.08 s) and a 4-frame minimum (0.16 s).
+    void twentyFiveFps() {
+        ATAAProfile profile;
+        profile.fps = 25;
+        profile.minGapFrames = 2;
+        profile.minDurationFrames = 4;
+        project.setAtaaProfile(profile);
+    }
+    std::string copiedArray(const std::vector<SubtitleEntry>& entries) {
+        return *CopiedSubtitles::encode(entries);
+    }
+};
+
+TEST_F(ClipboardCommandsTest, CopyPutsTheWholeSubtitlesAndTheFirstTwoLinesOfEach) {
+    setEntries({subtitle(1, 2, {"A", "B", "C"}), subtitle(3, 4, {"D"}), subtitle(5, 6, {"E"})});
+    select({1, 0});
+    commandsOf().copySubtitles();
+
+    EXPECT_EQ(clipboard.text(), "A\nB\n\nD");
+    const auto copied = CopiedSubtitles::decode(*clipboard.data(CopiedSubtitles::mimeType));
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(*copied, (std::vector<SubtitleEntry>{at(0), at(1)}));
+    const auto json = nlohmann::json::parse(*clipboard.data(CopiedSubtitles::mimeType));
+    EXPECT_TRUE(json.is_array()); // never the drag's wrapper object
+
+    commandsOf().copySubtitlesAsText();
+    EXPECT_FALSE(clipboard.data(CopiedSubtitles::mimeType));
+    EXPECT_TRUE(commandsOf().pasteboardHasPasteableContent());
+    EXPECT_FALSE(commandsOf().pasteboardHasSubtitles());
+}
+
+TEST_F(ClipboardCommandsTest, PasteKeepsTheGapAfterThePreviousSubtitleAndInsideTheBlock) {
+    twentyFiveFps();
+    setEntries({subtitle(8, 10.05), subtitle(20, 21)});
+    clipboard.contents.dataByType[CopiedSubtitles::mimeType] =
+        copiedArray({subtitle(0, 1, {"un"}), subtitle(1.02, 2, {"deux"})});
+    player.time = 10;
+    commandsOf().pasteSubtitles();
+
+    ASSERT_EQ(project.entries().size(), 4u);
+    EXPECT_EQ(firstLines(), (std::vector<std::string>{"Texte", "un", "deux", "Texte"}));
+    EXPECT_NEAR(at(1).timeStart, 10.13, 1e-9);
+    EXPECT_NEAR(at(1).timeEnd, 11.13, 1e-9);
+    EXPECT_NEAR(at(2).timeStart, 11.21, 1e-9);
+    EXPECT_NEAR(at(2).timeEnd, 12.19, 1e-9);
+    EXPECT_EQ(state.selectedIDs(), (std::set<Platform::Uuid>{at(1).id, at(2).id}));
+    EXPECT_EQ(at(3).position, 4);
+    EXPECT_EQ(undoName(), "undo.pasteSubtitles");
+}
+
+TEST_F(ClipboardCommandsTest, DataFromAnotherProgramThatIsNotAnArrayOfSubtitlesIsRefusedWhole) {
+    setEntries({subtitle(1, 2, {"garde"})});
+    select({0});
+    const auto before = project.entries();
+    for (const std::string data : {"not json", "{\"entries\": []}", "[]", "[{\"id\": 3}]", "[1, 2]"}) {
+        clipboard.contents = {{{CopiedSubtitles::mimeType, data}}, std::nullopt};
+        commandsOf().pasteSubtitles();
+        commandsOf().pasteText(); // no text beside it: nothing to fall back to
+        EXPECT_EQ(project.entries(), before) << data;
+    }
+    EXPECT_FALSE(canUndo());
+
+    clipboard.contents = {{{CopiedSubtitles::mimeType, "garbage"}}, "texte\nbrut"};
+    commandsOf().pasteText();
+    EXPECT_EQ(at(0).lines, (std::vector<std::string>{"texte", "brut"}));
+}
+
+TEST_F(ClipboardCommandsTest, PastedTextSplitsIntoBlocksElseIntoPairsOfLines) {
+    struct Case {
+        std::string text;
+        std::vector<LinePair> pairs;
+    };
+    const Case cases[] = {
+        {"a\nb\nc", {{"a", "b"}, {"c", ""}}},
+        {"one\n\ntwo", {{"one", ""}, {"two", ""}}},
+        {"  x  \n\t\n y\n z\n w\n\n\nlast ", {{"x", "y"}, {"last", ""}}},
+        {"a\r\n\r\nb", {{"a\r", "\r"}, {"b", ""}}},
+        {"single\n\n", {{"single", ""}}},
+        {" \n\t", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(splitPastedText(c.text), c.pairs) << c.text;
+}
+
+TEST_F(ClipboardCommandsTest, PastedTextFillsTheSelectionThenAddsSubtitlesWhereTheyFit) {
+    setEntries({subtitle(1, 2, {"old1"}), subtitle(3, 4, {"old2"}), subtitle(5, 6, {"old3"})});
+    select({0, 1, 2});
+    clipboard.contents.text = "one\n\ntwo";
+    commandsOf().pasteText();
+    EXPECT_EQ(firstLines(), (std::vector<std::string>{"one", "two", "old3"}));
+    EXPECT_EQ(undoName(), "undo.pasteText");
+
+    // One subtitle selected, three lines: the second pair becomes a subtitle after it.
+    endEvent();
+    select({2});
+    clipboard.contents.text = "a\nb\nc";
+    commandsOf().pasteText();
+    ASSERT_EQ(project.entries().size(), 4u);
+    EXPECT_EQ(at(2).lines, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(at(3).lines, std::vector<std::string>{"c"});
+    EXPECT_NEAR(at(3).timeStart, 6 + 4.0 / 24, 1e-9);
+    EXPECT_NEAR(at(3).timeEnd, 8 + 4.0 / 24, 1e-9);
+    EXPECT_EQ(state.selectedIDs(), std::set<Platform::Uuid>{at(2).id});
+
+    state.setSelectedIDs({});
+    clipboard.contents.text = "nothing selected";
+    commandsOf().pasteText();
+    EXPECT_EQ(project.entries().size(), 4u);
+}
+
+TEST_F(ClipboardCommandsTest, AnExtraPairWithoutRoomIsDroppedAndTheNextTriesOnePositionFurther) {
+    twentyFiveFps(); // g + m + g = 0.32 s
+    setEntries({subtitle(1, 2, {"sel"}), subtitle(2.3, 3, {"tight"}), subtitle(5, 6, {"after"})});
+    select({0});
+    clipboard.contents.text = "p1\n\np2\n\np3";
+    commandsOf().pasteText();
+    EXPECT_EQ(firstLines(), (std::vector<std::string>{"p1", "tight", "p3", "after"}));
+    EXPECT_NEAR(at(2).timeStart, 3.08, 1e-9);
+    EXPECT_NEAR(at(2).timeEnd, 4.92, 1e-9);
+}
+
+TEST_F(ClipboardCommandsTest, DraggedSubtitlesAreInsertedAsCopies) {
+    twentyFiveFps();
+    setEntries({subtitle(1, 2, {"A"}), subtitle(10, 11, {"B"})});
+    const SubtitleEntry dragged = at(0);
+
+    // Within the list: after the target, its own original stays.
+    commandsOf().insertSubtitles({dragged}, at(1).id);
+    ASSERT_EQ(project.entries().size(), 3u);
+    EXPECT_EQ(firstLines(), (std::vector<std::string>{"A", "B", "A"}));
+    EXPECT_NE(at(2).id, dragged.id);
+    EXPECT_NEAR(at(2).timeStart, 11.08, 1e-9);
+    EXPECT_EQ(state.selectedIDs(), std::set<Platform::Uuid>{at(2).id});
+    EXPECT_EQ(undoName(), "undo.insertSubtitles");
+
+    // From another project (the drag payload travels as its wrapper object): at the playhead.
+    const auto payload =
+        TransferableSubtitles::decode(*TransferableSubtitles{{subtitle(50, 51, {"X"})}}.encode());
+    ASSERT_TRUE(payload);
+    EXPECT_FALSE(TransferableSubtitles::decode(copiedArray({subtitle(0, 1)}))); // never the bare array
+    player.time = 5;
+    commandsOf().insertSubtitles(payload->entries, Platform::Uuid::random());
+    EXPECT_EQ(firstLines(), (std::vector<std::string>{"A", "X", "B", "A"}));
+    EXPECT_EQ(at(1).timeStart, 5.0);
+}
+
+TEST_F(ClipboardCommandsTest, SubtitlesCopiedInOneWindowArePastedInAnotherWithNewIds) {
+    setEntries({subtitle(1, 2, {"from A"})});
+    select({0});
+    commandsOf().copySubtitles();
+    const Platform::Uuid original = at(0).id;
+
+    auto other = makeWindow();
+    other->player.time = 30;
+    other->commands.clipboard.pasteSubtitles();
+    ASSERT_EQ(other->project.entries().size(), 1u);
+    EXPECT_EQ(other->project.entries()[0].lines, std::vector<std::string>{"from A"});
+    EXPECT_EQ(other->project.entries()[0].timeStart, 30.0);
+    EXPECT_NE(other->project.entries()[0].id, original);
+    EXPECT_EQ(project.entries().size(), 1u);
+}
+
+} // namespace
+} // namespace Shotmark::Testing
