@@ -27,9 +27,9 @@ bool VideoFrameReader::advance() {
     return true;
 }
 
-int VideoFrameReader::displayQuarterTurns() const {
+int VideoFrameReader::displayQuarterTurns(const AVStream& stream) {
     const auto* matrix = reinterpret_cast<const std::int32_t*>(
-        av_stream_get_side_data(&decoder_->stream(), AV_PKT_DATA_DISPLAYMATRIX, nullptr));
+        av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr));
     if (!matrix) return 0;
     const double counterClockwise = av_display_rotation_get(matrix);
     if (std::isnan(counterClockwise)) return 0;

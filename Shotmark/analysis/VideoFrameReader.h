@@ -30,7 +30,8 @@ public:
     // Moves to the key frame at or before `seconds`; the next `advance` decodes from there.
     bool seek(double seconds) { return decoder_->seek(seconds); }
     // Clockwise quarter turns that put the picture upright, from the stream's display matrix.
-    int displayQuarterTurns() const;
+    int displayQuarterTurns() const { return displayQuarterTurns(decoder_->stream()); }
+    static int displayQuarterTurns(const AVStream& stream);
 
 private:
     VideoFrameReader(std::unique_ptr<StreamDecoder> decoder, const Options& options);

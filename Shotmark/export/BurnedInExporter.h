@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Shotmark/export/ExportPreset.h"
+#include "Shotmark/export/ExportProgress.h"
+#include "Shotmark/export/FrameOverlay.h"
+
+#include "FramewrightCore/LoopRegion.h"
+
+#include "Platform/Error.h"
+#include "Platform/Result.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace Shotmark {
+
+// Writes a copy of a film with the subtitles, and optionally a watermark, drawn into its pictures:
+// every frame is decoded, turned upright, painted where the overlay shows and encoded again; the first
+// sound track follows over the same range. Runs on a worker; others read `progress()` and may cancel.
+class BurnedInExporter {
+public:
+    struct Request {
+        std::filesystem::path source{};
+        std::vector<SubtitleEntry> entries{};
+        SubtitleStyleProfile style{};
+        SubtitleMarginRule margins{}; // the style store's, taken when the export starts
+        std::filesystem::path output{};
+        ExportPreset preset = ExportPreset::h264High;
+        std::optional<FramewrightCore::LoopRegion> loop{};
+        std::optional<std::filesystem::path> separateAudio{}; // the sound to use instead of the film's
+        std::optional<WatermarkSettings> watermark{};
+    };
+
+    explicit BurnedInExporter(OverlayFactory overlays) : overlays_(std::move(overlays)) {}
+
+    // The movie is in place only after a success; "export.cancelled" after a cancel.
+    Platform::Result<void, Platform::Error> run(const Request& request);
+
+    ExportProgress& progress() { return progress_; }
+
+private:
+    Platform::Result<void, Platform::Error> encode(const Request& request);
+
+    OverlayFactory overlays_;
+    ExportProgress progress_;
+};
+
+} // namespace Shotmark

@@ -1,0 +1,192 @@
+#include "Shotmark/export/PictureConverter.h"
+
+extern "C" {
+#include <libavutil/imgutils.h>
+#include <libavutil/mem.h>
+#include <libavutil/pixdesc.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cstring>
+
+namespace Shotmark {
+
+namespace {
+
+constexpr int swsFlags = SWS_BICUBIC | SWS_ACCURATE_RND;
+
+void freeFrame(AVFrame* frame) {
+    av_frame_free(&frame);
+}
+
+bool isRgb(AVPixelFormat format) {
+    const AVPixFmtDescriptor* descriptor = av_pix_fmt_desc_get(format);
+    return descriptor && (descriptor->flags & AV_PIX_FMT_FLAG_RGB);
+}
+
+// Premultiplied to straight alpha, in place.
+void unpremultiply(BgraPicture& picture) {
+    for (int y = 0; y < picture.height; ++y) {
+        std::uint8_t* pixel = picture.data + static_cast<std::ptrdiff_t>(y) * picture.stride;
+        for (int x = 0; x < picture.width; ++x, pixel += 4) {
+            const int alpha = pixel[3];
+            if (alpha == 0 || alpha == 255) continue;
+            for (int c = 0; c < 3; ++c)
+                pixel[c] = static_cast<std::uint8_t>(std::min(255, (pixel[c] * 255 + alpha / 2) / alpha));
+        }
+    }
+}
+
+// Clockwise quarter turns of 32-bit pixels.
+void turn(const std::uint8_t* source, int width, int height, int sourceStride, std::uint8_t* target,
+          int targetStride, int quarterTurns) {
+    const auto at = [&](int x, int y) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, source + static_cast<std::ptrdiff_t>(y) * sourceStride + x * 4, 4);
+        return pixel;
+    };
+    const int targetWidth = quarterTurns % 2 ? height : width;
+    const int targetHeight = quarterTurns % 2 ? width : height;
+    for (int y = 0; y < targetHeight; ++y) {
+        auto* row = target + static_cast<std::ptrdiff_t>(y) * targetStride;
+        for (int x = 0; x < targetWidth; ++x) {
+            std::uint32_t pixel = 0;
+            if (quarterTurns == 1) pixel = at(y, height - 1 - x);
+            if (quarterTurns == 2) pixel = at(width - 1 - x, height - 1 - y);
+            if (quarterTurns == 3) pixel = at(width - 1 - y, x);
+            std::memcpy(row + x * 4, &pixel, 4);
+        }
+    }
+}
+
+// The plane pointers of a frame moved down to row `top` (chroma planes by their subsampling).
+void planesFrom(const AVFrame& frame, int top, std::uint8_t* planes[4]) {
+    const AVPixFmtDescriptor* descriptor = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame.format));
+    for (int p = 0; p < 4; ++p) {
+        const bool chroma = (p == 1 || p == 2) && !(descriptor->flags & AV_PIX_FMT_FLAG_RGB);
+        const int row = chroma ? top >> descriptor->log2_chroma_h : top;
+        planes[p] =
+            frame.data[p] ? frame.data[p] + static_cast<std::ptrdiff_t>(row) * frame.linesize[p] : nullptr;
+    }
+}
+
+} // namespace
+
+PictureConverter::PictureConverter(VideoColour colour, AVPixelFormat format, int width, int height)
+    : colour_(colour), format_(format), width_(width), height_(height), output_(av_frame_alloc(), freeFrame),
+      blank_(nullptr, freeFrame) {}
+
+PictureConverter::~PictureConverter() {
+    sws_freeContext(toBgra_);
+    sws_freeContext(fromBgra_);
+    sws_freeContext(direct_);
+}
+
+bool PictureConverter::reserve(Buffer& buffer, int width, int height) {
+    const int stride = (width * 4 + 63) & ~63;
+    if (buffer.data && buffer.stride == stride && buffer.height >= height) return true;
+    buffer.data = {static_cast<std::uint8_t*>(av_malloc(static_cast<std::size_t>(stride) * height)), av_free};
+    buffer.stride = stride;
+    buffer.height = height;
+    return buffer.data != nullptr;
+}
+
+SwsContext* PictureConverter::prepare(SwsContext*& context, int sourceWidth, int sourceHeight,
+                                      AVPixelFormat source, int targetWidth, int targetHeight,
+                                      AVPixelFormat target) const {
+    context = sws_getCachedContext(context, sourceWidth, sourceHeight, source, targetWidth, targetHeight,
+                                   target, swsFlags, nullptr, nullptr, nullptr);
+    if (!context) return nullptr;
+    const int* coefficients = sws_getCoefficients(colour_.matrix);
+    const int sourceRange = isRgb(source) ? 1 : colour_.fullRange;
+    const int targetRange = isRgb(target) ? 1 : colour_.fullRange;
+    sws_setColorspaceDetails(context, coefficients, sourceRange, coefficients, targetRange, 0, 1 << 16,
+                             1 << 16);
+    return context;
+}
+
+AVFrame* PictureConverter::writableOutput() {
+    AVFrame* frame = output_.get();
+    if (!frame) return nullptr;
+    if (!frame->data[0]) {
+        frame->format = format_;
+        frame->width = width_;
+        frame->height = height_;
+        if (av_frame_get_buffer(frame, 0) < 0) return nullptr;
+    }
+    // The encoder may still hold the last picture: then this makes a fresh one.
+    return av_frame_make_writable(frame) < 0 ? nullptr : frame;
+}
+
+AVFrame* PictureConverter::fromBgra(const Buffer& buffer, int width, int height) {
+    AVFrame* frame = writableOutput();
+    if (!frame || !prepare(fromBgra_, width, height, AV_PIX_FMT_BGRA, width_, height_, format_))
+        return nullptr;
+    const std::uint8_t* planes[4] = {buffer.data.get(), nullptr, nullptr, nullptr};
+    const int strides[4] = {buffer.stride, 0, 0, 0};
+    sws_scale(fromBgra_, planes, strides, 0, height, frame->data, frame->linesize);
+    return frame;
+}
+
+AVFrame* PictureConverter::upright(AVFrame& decoded, int quarterTurns) {
+    const auto source = static_cast<AVPixelFormat>(decoded.format);
+    if (quarterTurns == 0) {
+        if (source == format_ && decoded.width == width_ && decoded.height == height_) return &decoded;
+        AVFrame* frame = writableOutput();
+        if (!frame || !prepare(direct_, width_, height_, source, width_, height_, format_)) return nullptr;
+        sws_scale(direct_, decoded.data, decoded.linesize, 0, height_, frame->data, frame->linesize);
+        return frame;
+    }
+    const int turnedWidth = quarterTurns % 2 ? decoded.height : decoded.width;
+    const int turnedHeight = quarterTurns % 2 ? decoded.width : decoded.height;
+    if (!reserve(upright_, decoded.width, decoded.height) || !reserve(turned_, turnedWidth, turnedHeight) ||
+        !prepare(toBgra_, decoded.width, decoded.height, source, decoded.width, decoded.height,
+                 AV_PIX_FMT_BGRA))
+        return nullptr;
+    std::uint8_t* planes[4] = {upright_.data.get(), nullptr, nullptr, nullptr};
+    const int strides[4] = {upright_.stride, 0, 0, 0};
+    sws_scale(toBgra_, decoded.data, decoded.linesize, 0, decoded.height, planes, strides);
+    turn(upright_.data.get(), decoded.width, decoded.height, upright_.stride, turned_.data.get(),
+         turned_.stride, quarterTurns);
+    // The movie may be a row or column smaller (even sizes): the turned picture is read from its top-left.
+    return fromBgra(turned_, width_, height_);
+}
+
+AVFrame* PictureConverter::blank() {
+    if (blank_) return blank_.get();
+    if (!reserve(band_, width_, height_)) return nullptr;
+    for (int y = 0; y < height_; ++y)
+        std::memset(band_.data.get() + static_cast<std::ptrdiff_t>(y) * band_.stride, 0, width_ * 4);
+    AVFrame* converted = fromBgra(band_, width_, height_);
+    if (!converted) return nullptr;
+    blank_.reset(av_frame_clone(converted));
+    return blank_.get();
+}
+
+bool PictureConverter::paintRows(AVFrame& frame, int top, int bottom, bool straightAlpha,
+                                 const std::function<void(BgraPicture&)>& paint) {
+    const AVPixFmtDescriptor* descriptor = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame.format));
+    const int rowStep = 1 << descriptor->log2_chroma_h;
+    top = std::clamp(top / rowStep * rowStep, 0, frame.height);
+    bottom = std::clamp((bottom + rowStep - 1) / rowStep * rowStep, top, frame.height);
+    const int rows = bottom - top;
+    if (rows == 0) return true;
+    const auto format = static_cast<AVPixelFormat>(frame.format);
+    if (av_frame_make_writable(&frame) < 0 || !reserve(band_, frame.width, rows) ||
+        !prepare(toBgra_, frame.width, rows, format, frame.width, rows, AV_PIX_FMT_BGRA) ||
+        !prepare(fromBgra_, frame.width, rows, AV_PIX_FMT_BGRA, frame.width, rows, format))
+        return false;
+    std::uint8_t* planes[4];
+    planesFrom(frame, top, planes);
+    std::uint8_t* band[4] = {band_.data.get(), nullptr, nullptr, nullptr};
+    const int bandStrides[4] = {band_.stride, 0, 0, 0};
+    sws_scale(toBgra_, planes, frame.linesize, 0, rows, band, bandStrides);
+    BgraPicture picture{band_.data.get(), frame.width, rows, band_.stride, top};
+    paint(picture);
+    if (straightAlpha) unpremultiply(picture);
+    sws_scale(fromBgra_, band, bandStrides, 0, rows, planes, frame.linesize);
+    return true;
+}
+
+} // namespace Shotmark

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Shotmark/export/BgraPicture.h"
+#include "Shotmark/export/VideoColour.h"
+
+#include <functional>
+#include <memory>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+struct SwsContext;
+
+namespace Shotmark {
+
+// Moves pictures between the decoder, the painter (premultiplied BGRA) and the encoder, with one colour
+// matrix and range both ways, so that rows a painter leaves alone come back as they were.
+class PictureConverter {
+public:
+    PictureConverter(VideoColour colour, AVPixelFormat format, int width, int height);
+    ~PictureConverter();
+    PictureConverter(const PictureConverter&) = delete;
+    PictureConverter& operator=(const PictureConverter&) = delete;
+
+    // The decoded picture turned upright by clockwise quarter turns, in the movie's format and size
+    // (a larger source is cut at the right and bottom). The decoded frame itself when nothing needs
+    // changing; nullptr when it cannot be converted. Valid until the next call.
+    AVFrame* upright(AVFrame& decoded, int quarterTurns);
+    // A picture in the movie's format with nothing in it (black, or transparent where there is alpha).
+    AVFrame* blank();
+    // Converts rows [top, bottom) of `frame` to BGRA, lets `paint` lay its picture over them and
+    // converts them back. With `straightAlpha` the painted rows are un-premultiplied first, for formats
+    // that carry alpha. False when the frame cannot be written or converted.
+    bool paintRows(AVFrame& frame, int top, int bottom, bool straightAlpha,
+                   const std::function<void(BgraPicture&)>& paint);
+
+private:
+    struct Buffer {
+        std::unique_ptr<std::uint8_t, void (*)(void*)> data{nullptr, nullptr};
+        int stride = 0;
+        int height = 0;
+    };
+    static bool reserve(Buffer& buffer, int width, int height);
+    SwsContext* prepare(SwsContext*& context, int sourceWidth, int sourceHeight, AVPixelFormat source,
+                        int targetWidth, int targetHeight, AVPixelFormat target) const;
+    AVFrame* writableOutput();
+    AVFrame* fromBgra(const Buffer& buffer, int width, int height);
+
+    VideoColour colour_;
+    AVPixelFormat format_;
+    int width_;
+    int height_;
+    std::unique_ptr<AVFrame, void (*)(AVFrame*)> output_;
+    std::unique_ptr<AVFrame, void (*)(AVFrame*)> blank_;
+    Buffer upright_;
+    Buffer turned_;
+    Buffer band_;
+    SwsContext* toBgra_ = nullptr;
+    SwsContext* fromBgra_ = nullptr;
+    SwsContext* direct_ = nullptr;
+};
+
+} // namespace Shotmark

@@ -1,0 +1,193 @@
+#include "Shotmark/export/BurnedInExporter.h"
+#include "Shotmark/export/MovieFormat.h"
+#include "Shotmark/export/PaintedOverlay.h"
+
+#include "MovieProbe.h"
+#include "OverlayPictureProbe.h"
+
+#include "tests/support/TempDir.h"
+#include "tests/support/TestMedia.h"
+
+#include <gtest/gtest.h>
+
+using namespace Shotmark;
+
+namespace {
+
+SubtitleEntry subtitle(double start, double end, std::string text) {
+    SubtitleEntry entry;
+    entry.timeStart = start;
+    entry.timeEnd = end;
+    entry.lines = {std::move(text)};
+    return entry;
+}
+
+TestMedia::MediaSpec clip(int width, int height, int frames, int rateNumerator = 25,
+                          int rateDenominator = 1) {
+    TestMedia::VideoSpec video;
+    video.width = width;
+    video.height = height;
+    video.frameCount = frames;
+    video.frameRateNumerator = rateNumerator;
+    video.frameRateDenominator = rateDenominator;
+    video.shots = {{0, {20, 40, 110}}};
+    TestMedia::AudioSpec sound;
+    sound.durationSeconds = video.durationSeconds();
+    sound.tones = {{0, video.durationSeconds(), 440}};
+    return {video, {sound}};
+}
+
+// Whether a picture shows white subtitle text in its lower part.
+bool showsText(const QImage& picture) {
+    const QImage lower = picture.copy(0, picture.height() * 3 / 4, picture.width(), picture.height() / 4);
+    return !ExportTest::boundsWhere(lower, [](QRgb p) {
+                return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200;
+            }).isEmpty();
+}
+
+std::vector<int> framesWithText(const std::filesystem::path& movie) {
+    std::vector<int> frames;
+    ExportTest::forEachPicture(movie, [&](int index, const QImage& picture) {
+        if (showsText(picture)) frames.push_back(index);
+    });
+    return frames;
+}
+
+class BurnedInExporterTest : public ::testing::Test {
+protected:
+    TestSupport::TempDir folder;
+
+    BurnedInExporter::Request request(const std::filesystem::path& source, ExportPreset preset,
+                                      std::vector<SubtitleEntry> entries) {
+        return {.source = source,
+                .entries = std::move(entries),
+                .style = SubtitleStyleProfile::defaultStyle(),
+                .output = folder / ("out." + MovieFormat::forPreset(preset).fileExtension),
+                .preset = preset};
+    }
+};
+
+} // namespace
+
+TEST_F(BurnedInExporterTest, EachFormatCarriesItsCodecPicturesSoundAndColourTags) {
+    const auto source = folder / "source.mp4";
+    TestMedia::writeMedia(source, clip(1920, 1080, 10));
+    // The ProRes decoder gives 4444 pictures in 12 bits, whatever depth they were encoded from.
+    struct Expected {
+        ExportPreset preset;
+        const char* codec;
+        const char* tag;
+        const char* pixelFormat;
+        const char* audioCodec;
+    };
+    for (const Expected& expected :
+         {Expected{ExportPreset::h264High, "h264", "avc1", "yuv420p", "aac"},
+          Expected{ExportPreset::hevcHigh, "hevc", "hvc1", "yuv420p", "aac"},
+          Expected{ExportPreset::prores422, "prores", "apcn", "yuv422p10le", "pcm_s16le"},
+          Expected{ExportPreset::prores4444, "prores", "ap4h", "yuv444p12le", "pcm_s16le"}}) {
+        SCOPED_TRACE(rawValue(expected.preset));
+        BurnedInExporter exporter(PaintedOverlay::factory());
+        const auto asked = request(source, expected.preset, {subtitle(0.12, 0.28, "Sous-titre")});
+        const auto result = exporter.run(asked);
+        ASSERT_TRUE(result) << result.error().key << " " << result.error().detail;
+        EXPECT_EQ(exporter.progress().fraction(), 1);
+        EXPECT_FALSE(exporter.progress().isExporting());
+
+        const auto movie = ExportTest::probe(asked.output);
+        EXPECT_EQ(movie.video.value("codec_name", ""), expected.codec);
+        EXPECT_EQ(movie.video.value("codec_tag_string", ""), expected.tag);
+        EXPECT_EQ(movie.video.value("pix_fmt", ""), expected.pixelFormat);
+        EXPECT_EQ(movie.video.value("width", 0), 1920);
+        EXPECT_EQ(movie.video.value("height", 0), 1080);
+        EXPECT_EQ(movie.video.value("nb_read_frames", ""), "10");
+        EXPECT_NEAR(std::stod(movie.video.value("duration", "0")), 0.4, 1e-6);
+        EXPECT_EQ(movie.video.value("color_space", ""), "bt709");
+        EXPECT_EQ(movie.video.value("color_primaries", ""), "bt709");
+        EXPECT_EQ(movie.video.value("color_transfer", ""), "bt709");
+        EXPECT_EQ(movie.audio.value("codec_name", ""), expected.audioCodec);
+        EXPECT_NEAR(std::stod(movie.audio.value("duration", "0")), 0.4, 0.03);
+        EXPECT_EQ(framesWithText(asked.output), (std::vector<int>{3, 4, 5, 6}));
+        if (expected.preset == ExportPreset::h264High)
+            ExportTest::forEachPicture(asked.output, [](int index, const QImage& picture) {
+                if (index == 4) ExportTest::keepForReview(picture, "burned-in-h264.png");
+            });
+    }
+}
+
+TEST_F(BurnedInExporterTest, LoopExportsItsWholeFramesWithSubtitlesOnTheirFrames) {
+    const auto source = folder / "ntsc.mov";
+    TestMedia::writeMedia(source, clip(320, 180, 420, 30000, 1001));
+    auto asked =
+        request(source, ExportPreset::h264High,
+                {subtitle(9.0, 10.2, "avant"), subtitle(10.5, 11.0, "dedans"), subtitle(11.9, 13, "apres")});
+    asked.loop = FramewrightCore::LoopRegion{10.0, 12.0};
+    BurnedInExporter exporter(PaintedOverlay::factory());
+    const auto result = exporter.run(asked);
+    ASSERT_TRUE(result) << result.error().key << " " << result.error().detail;
+
+    const auto movie = ExportTest::probe(asked.output);
+    EXPECT_EQ(movie.video.value("nb_read_frames", ""), "60");
+    EXPECT_EQ(movie.video.value("r_frame_rate", ""), "30000/1001");
+    EXPECT_NEAR(std::stod(movie.video.value("duration", "0")), 2.002, 1e-6);
+    EXPECT_NEAR(std::stod(movie.audio.value("duration", "0")), 2.002, 0.05);
+
+    // Movie frame n shows project time (300 + n) × 1001 / 30000.
+    std::vector<int> expected;
+    for (int n = 0; n < 60; ++n) {
+        const double t = (300 + n) * 1001.0 / 30000.0;
+        if ((t >= 9.0 && t < 10.2) || (t >= 10.5 && t < 11.0) || (t >= 11.9 && t < 13)) expected.push_back(n);
+    }
+    EXPECT_EQ(framesWithText(asked.output), expected);
+}
+
+TEST_F(BurnedInExporterTest, RotatedSourceIsTurnedUprightWithoutARotationTag) {
+    auto spec = clip(160, 90, 5);
+    spec.video->rotationDegrees = 90;
+    spec.video->blackBarHeight = 10;
+    const auto source = folder / "portrait.mp4";
+    TestMedia::writeMedia(source, spec);
+    const auto asked = request(source, ExportPreset::h264High, {});
+    BurnedInExporter exporter(PaintedOverlay::factory());
+    ASSERT_TRUE(exporter.run(asked));
+
+    const auto movie = ExportTest::probe(asked.output);
+    EXPECT_EQ(movie.video.value("width", 0), 90);
+    EXPECT_EQ(movie.video.value("height", 0), 160);
+    EXPECT_FALSE(movie.video.contains("side_data_list"));
+    // The bars at the top and bottom of the stored picture now run down its sides.
+    ExportTest::forEachPicture(asked.output, [](int, const QImage& picture) {
+        EXPECT_LT(qBlue(picture.pixel(2, 80)), 30);
+        EXPECT_LT(qBlue(picture.pixel(87, 80)), 30);
+        EXPECT_GT(qBlue(picture.pixel(45, 80)), 80);
+    });
+}
+
+TEST_F(BurnedInExporterTest, CancelLeavesNoMovieAndKeepsTheOlderFile) {
+    const auto source = folder / "short.mp4";
+    TestMedia::writeMedia(source, clip(320, 180, 25));
+    const auto asked = request(source, ExportPreset::h264High, {subtitle(0, 1, "texte")});
+    const auto older = folder.write("out.mp4", "older movie");
+    BurnedInExporter* running = nullptr;
+    BurnedInExporter exporter([&](const OverlayScene& scene) {
+        running->progress().cancel();
+        return PaintedOverlay::make(scene);
+    });
+    running = &exporter;
+    const auto result = exporter.run(asked);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().key, "export.cancelled");
+    EXPECT_EQ(TestSupport::readFile(older), "older movie");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}),
+              2); // source and older file
+}
+
+TEST_F(BurnedInExporterTest, SourceWithoutVideoIsRefused) {
+    const auto sound = folder / "sound.wav";
+    TestMedia::writeMedia(sound,
+                          {std::nullopt, {TestMedia::AudioSpec{.codec = TestMedia::AudioCodec::PCM16}}});
+    BurnedInExporter exporter(PaintedOverlay::factory());
+    const auto result = exporter.run(request(sound, ExportPreset::h264High, {}));
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().key, "export.noVideoTrack");
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.mp4"));
+}

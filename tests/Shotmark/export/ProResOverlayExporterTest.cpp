@@ -1,0 +1,109 @@
+#include "Shotmark/export/ProResOverlayExporter.h"
+#include "Shotmark/export/PaintedOverlay.h"
+
+#include "MovieProbe.h"
+#include "OverlayPictureProbe.h"
+
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace Shotmark;
+
+namespace {
+
+SubtitleEntry subtitle(double start, double end, std::string text, std::uint8_t row = 0) {
+    SubtitleEntry entry;
+    entry.timeStart = start;
+    entry.timeEnd = end;
+    entry.lines = {std::move(text)};
+    entry.verticalPosition = row;
+    return entry;
+}
+
+QRect paintedRows(const QImage& picture) {
+    return ExportTest::paintedBounds(picture);
+}
+
+} // namespace
+
+TEST(ProResOverlayExporterTest, FrameCountIsTheWholeFramesCoveringTheRange) {
+    EXPECT_EQ(ProResOverlayExporter::frameCount(25, 0), 0);
+    EXPECT_EQ(ProResOverlayExporter::frameCount(10.2, 1), 11);
+    EXPECT_EQ(ProResOverlayExporter::frameCount(30000.0 / 1001.0, 1001.0 / 30000.0 * 30), 30);
+}
+
+TEST(ProResOverlayExporterTest, BothFormatsAreTransparentWhereNoSubtitleShows) {
+    TestSupport::TempDir folder;
+    struct Expected {
+        ProResOverlayExporter::Codec codec;
+        const char* name;
+        const char* tag;
+        const char* pixelFormat;
+    };
+    for (const Expected& expected :
+         {Expected{ProResOverlayExporter::Codec::proRes4444, "prores", "ap4h", "yuva444p12le"},
+          Expected{ProResOverlayExporter::Codec::animation, "qtrle", "rle ", "argb"}}) {
+        SCOPED_TRACE(expected.name);
+        const ProResOverlayExporter::Options options{
+            // Given out of order; the top and the bottom one share frames.
+            .entries = {subtitle(12.5, 12.8, "en haut", 1), subtitle(12.2, 12.6, "en bas")},
+            .style = SubtitleStyleProfile::defaultStyle(),
+            .width = 640,
+            .height = 360,
+            .fps = 29.97,
+            .duration = 1.0,
+            .startTime = 12.0,
+            .output = folder / (std::string(expected.name) + ".mov"),
+            .codec = expected.codec};
+        ProResOverlayExporter exporter(PaintedOverlay::factory());
+        const auto result = exporter.run(options);
+        ASSERT_TRUE(result) << result.error().key << " " << result.error().detail;
+
+        const auto movie = ExportTest::probe(options.output);
+        EXPECT_EQ(movie.video.value("codec_name", ""), expected.name);
+        EXPECT_EQ(movie.video.value("codec_tag_string", ""), expected.tag);
+        EXPECT_EQ(movie.video.value("pix_fmt", ""), expected.pixelFormat);
+        EXPECT_EQ(movie.video.value("nb_read_frames", ""), "30");
+        EXPECT_TRUE(movie.audio.is_null());
+        ASSERT_EQ(movie.videoPacketDurations.size(), 30u);
+        for (const auto duration : movie.videoPacketDurations)
+            EXPECT_EQ(duration, movie.videoPacketDurations.front());
+
+        ExportTest::forEachPicture(options.output, [&](int index, const QImage& picture) {
+            const double t = 12.0 + index * 1001.0 / 30000.0;
+            const QRect painted = paintedRows(picture);
+            const bool bottom = t >= 12.2 && t < 12.6;
+            const bool top = t >= 12.5 && t < 12.8;
+            EXPECT_EQ(painted.isEmpty(), !bottom && !top) << index;
+            if (bottom) {
+                EXPECT_GT(painted.bottom(), 300) << index;
+            }
+            if (top) {
+                EXPECT_LT(painted.top(), 60) << index;
+            }
+            EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);
+            if (index == 16)
+                ExportTest::keepForReview(picture,
+                                          (std::string("overlay-") + expected.name + ".png").c_str());
+        });
+    }
+}
+
+TEST(ProResOverlayExporterTest, CancelLeavesNoFile) {
+    TestSupport::TempDir folder;
+    ProResOverlayExporter* running = nullptr;
+    ProResOverlayExporter exporter([&](const OverlayScene& scene) {
+        running->progress().cancel();
+        return PaintedOverlay::make(scene);
+    });
+    running = &exporter;
+    const auto result = exporter.run({.entries = {subtitle(0, 1, "texte")},
+                                      .width = 320,
+                                      .height = 180,
+                                      .duration = 1,
+                                      .output = folder / "overlay.mov"});
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().key, "export.cancelled");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
