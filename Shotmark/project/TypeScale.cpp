@@ -4,7 +4,8 @@ namespace Shotmark {
 
 QFont TypeScale::font(double points, QFont::Weight weight) {
     QFont font;
-    font.setPointSizeF(points);
+    // Interface sizes are device-independent pixels; Qt's points are 1/72 inch at 96 pixels per inch.
+    font.setPointSizeF(points * 72.0 / 96.0);
     font.setWeight(weight);
     return font;
 }

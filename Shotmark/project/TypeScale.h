@@ -4,7 +4,8 @@
 
 namespace Shotmark {
 
-// Fonts of a size in points, for sizes taken from the interface type scale (Typography).
+// Fonts of a size in interface points (device-independent pixels), for sizes taken from the
+// interface type scale (Typography).
 class TypeScale {
 public:
     static QFont font(double points, QFont::Weight weight = QFont::Normal);
