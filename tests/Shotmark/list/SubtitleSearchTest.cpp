@@ -91,7 +91,7 @@ TEST(SubtitleSearchTest, LinesScopeAndOrder) {
 }
 
 TEST(SubtitleSearchTest, CharacterOffsetsCountGraphemes) {
-    // A family emoji (seven code points, eleven UTF-16 units) and a decomposed accent before the match.
+    // A family emoji (five code points, eight UTF-16 units) and a decomposed accent before the match.
     const auto entry = entryWith({"\U0001F468\u200D\U0001F469\u200D\U0001F467 e\u0301 chat"});
     const auto matches = find("chat", {entry});
     ASSERT_EQ(matches.size(), 1u);

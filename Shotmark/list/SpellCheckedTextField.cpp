@@ -1,0 +1,214 @@
+#include "Shotmark/list/SpellCheckedTextField.h"
+
+#include "Shotmark/list/SpellingHighlighter.h"
+#include "Shotmark/list/SpellingService.h"
+
+#include "Shotmark/project/TypeScale.h"
+
+#include "Platform/Text.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+
+#include <algorithm>
+
+namespace Shotmark {
+
+namespace {
+
+int editingFields = 0;
+
+constexpr double fontPoints = 13.0;
+constexpr int minimumLineHeight = 20;
+
+QColor currentMatchColor() {
+    QColor orange(255, 149, 0);
+    orange.setAlphaF(0.45f);
+    return orange;
+}
+
+QColor otherMatchColor() {
+    QColor yellow(255, 204, 0);
+    yellow.setAlphaF(0.3f);
+    return yellow;
+}
+
+QString oneLine(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (const QChar breakChar :
+         {QChar('\n'), QChar('\r'), QChar(0x2028), QChar(0x2029), QChar(0x0B), QChar(0x0C)})
+        text.replace(breakChar, QChar(' '));
+    return text;
+}
+
+} // namespace
+
+SpellCheckedTextField::SpellCheckedTextField(QWidget* parent, SpellingService* spelling)
+    : QPlainTextEdit(parent), spellingHighlighter_(new SpellingHighlighter(
+                                  document(), spelling ? *spelling : SpellingService::shared())) {
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setTabChangesFocus(true);
+    setBackgroundVisible(false);
+    viewport()->setAutoFillBackground(false);
+    setAutoFillBackground(false);
+    document()->setDocumentMargin(2);
+    document()->setMaximumBlockCount(1);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    applyFont();
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (settingText_) return;
+        if (onEdited_) onEdited_(text());
+    });
+}
+
+bool SpellCheckedTextField::isEditing() {
+    return editingFields > 0;
+}
+
+std::string SpellCheckedTextField::text() const {
+    return toPlainText().toStdString();
+}
+
+void SpellCheckedTextField::setText(const std::string& text) {
+    const auto shown = QString::fromStdString(text);
+    if (toPlainText() == shown) return;
+    const int caret = textCursor().position();
+    settingText_ = true;
+    setPlainText(shown);
+    settingText_ = false;
+    if (hasFocus()) {
+        auto cursor = textCursor();
+        cursor.setPosition(std::min(caret, static_cast<int>(shown.size())));
+        setTextCursor(cursor);
+    }
+    applyHighlights();
+}
+
+void SpellCheckedTextField::setItalic(bool italic) {
+    if (italic == italic_) return;
+    italic_ = italic;
+    applyFont();
+}
+
+void SpellCheckedTextField::applyFont() {
+    QFont face = TypeScale::font(fontPoints);
+    face.setItalic(italic_);
+    setFont(face);
+    setFixedHeight(lineHeight());
+}
+
+int SpellCheckedTextField::lineHeight() const {
+    const int margins = static_cast<int>(document()->documentMargin() * 2);
+    return std::max(minimumLineHeight, fontMetrics().height() + margins + 2);
+}
+
+void SpellCheckedTextField::setRightToLeft(bool rightToLeft) {
+    if (rightToLeft == rightToLeft_) return;
+    rightToLeft_ = rightToLeft;
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LayoutDirectionAuto);
+    option.setAlignment(rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    document()->setDefaultTextOption(option);
+    setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void SpellCheckedTextField::setLanguage(const std::string& languageTag) {
+    spellingHighlighter_->setLanguage(languageTag);
+}
+
+bool SpellCheckedTextField::isCheckingSpelling() const {
+    return spellingHighlighter_->isActive();
+}
+
+void SpellCheckedTextField::setHighlightRanges(std::vector<HighlightRange> ranges) {
+    if (ranges == ranges_) return;
+    ranges_ = std::move(ranges);
+    applyHighlights();
+}
+
+// Find matches show on the idle line only; offsets count user-perceived characters, mapped to the
+// editor's UTF-16 positions so an emoji or a combining accent before a match does not shift it.
+void SpellCheckedTextField::applyHighlights() {
+    QList<QTextEdit::ExtraSelection> selections;
+    if (!hasFocus()) {
+        const auto utf8 = text();
+        const auto count = static_cast<std::int64_t>(Platform::Text::graphemeCount(utf8));
+        for (const auto& range : ranges_) {
+            const auto end = range.characterOffset + range.characterLength;
+            if (range.characterOffset < 0 || range.characterLength < 0 || end > count) continue;
+            QTextEdit::ExtraSelection selection;
+            selection.cursor = QTextCursor(document());
+            selection.cursor.setPosition(static_cast<int>(Platform::Text::utf16OffsetOfGrapheme(
+                utf8, static_cast<std::size_t>(range.characterOffset))));
+            selection.cursor.setPosition(
+                static_cast<int>(Platform::Text::utf16OffsetOfGrapheme(utf8, static_cast<std::size_t>(end))),
+                QTextCursor::KeepAnchor);
+            selection.format.setBackground(range.isCurrent ? currentMatchColor() : otherMatchColor());
+            selections.append(selection);
+        }
+    }
+    setExtraSelections(selections);
+}
+
+QSize SpellCheckedTextField::sizeHint() const {
+    return {QPlainTextEdit::sizeHint().width(), lineHeight()};
+}
+
+QSize SpellCheckedTextField::minimumSizeHint() const {
+    return {40, lineHeight()};
+}
+
+void SpellCheckedTextField::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        if (onExit_) onExit_();
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (onReturn_) onReturn_();
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+// Tab and Shift-Tab reach the editor as focus moves (tabChangesFocus); the callbacks come first.
+bool SpellCheckedTextField::focusNextPrevChild(bool next) {
+    if (next && onTab_) {
+        onTab_();
+        return true;
+    }
+    if (!next && onBacktab_) {
+        onBacktab_();
+        return true;
+    }
+    return QPlainTextEdit::focusNextPrevChild(next);
+}
+
+void SpellCheckedTextField::focusInEvent(QFocusEvent* event) {
+    ++editingFields;
+    QPlainTextEdit::focusInEvent(event);
+    spellingHighlighter_->setActive(true);
+    applyHighlights();
+}
+
+void SpellCheckedTextField::focusOutEvent(QFocusEvent* event) {
+    editingFields = std::max(0, editingFields - 1);
+    QPlainTextEdit::focusOutEvent(event);
+    spellingHighlighter_->setActive(false);
+    applyHighlights();
+}
+
+void SpellCheckedTextField::insertFromMimeData(const QMimeData* source) {
+    if (!source || !source->hasText()) return;
+    insertPlainText(oneLine(source->text()));
+}
+
+} // namespace Shotmark

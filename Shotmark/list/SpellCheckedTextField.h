@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Shotmark/list/HighlightRange.h"
+
+#include <QPlainTextEdit>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Shotmark {
+
+class SpellingHighlighter;
+class SpellingService;
+
+// The one-line editor of a subtitle line. No wrap and no scroll bars; Return never makes a new line
+// and pasted line breaks become spaces. Misspelt words are underlined only while the line is being
+// edited; find matches are painted only while it is not. Escape is always taken; Tab and Shift-Tab go
+// to their callbacks when given, else to the usual focus chain.
+class SpellCheckedTextField : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    using Callback = std::function<void()>;
+
+    explicit SpellCheckedTextField(QWidget* parent = nullptr, SpellingService* spelling = nullptr);
+
+    // True while any line editor of the application has the keyboard focus: keys are typing then.
+    static bool isEditing();
+
+    // Shows `text` unless it is already shown; a line being edited keeps its caret where it can.
+    void setText(const std::string& text);
+    std::string text() const;
+    // Told the whole line after every change the user makes.
+    void setOnTextEdited(std::function<void(const std::string&)> onEdited) {
+        onEdited_ = std::move(onEdited);
+    }
+    void setOnExitCommand(Callback callback) { onExit_ = std::move(callback); }
+    void setOnTab(Callback callback) { onTab_ = std::move(callback); }
+    void setOnBacktab(Callback callback) { onBacktab_ = std::move(callback); }
+    void setOnReturn(Callback callback) { onReturn_ = std::move(callback); }
+
+    void setItalic(bool italic);
+    void setRightToLeft(bool rightToLeft);
+    bool isRightToLeft() const { return rightToLeft_; }
+    void setLanguage(const std::string& languageTag);
+    void setHighlightRanges(std::vector<HighlightRange> ranges);
+    const std::vector<HighlightRange>& highlightRanges() const { return ranges_; }
+    // Whether the spelling underline is on (the line is being edited).
+    bool isCheckingSpelling() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void applyHighlights();
+    void applyFont();
+    int lineHeight() const;
+
+    SpellingHighlighter* spellingHighlighter_;
+    std::function<void(const std::string&)> onEdited_;
+    Callback onExit_;
+    Callback onTab_;
+    Callback onBacktab_;
+    Callback onReturn_;
+    std::vector<HighlightRange> ranges_;
+    bool italic_ = false;
+    bool rightToLeft_ = false;
+    bool settingText_ = false;
+};
+
+} // namespace Shotmark

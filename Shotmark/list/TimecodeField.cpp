@@ -1,0 +1,105 @@
+#include "Shotmark/list/TimecodeField.h"
+
+#include "Shotmark/list/CardToneColor.h"
+
+#include "Shotmark/look/ColorPalette.h"
+#include "Shotmark/look/SymbolRegistry.h"
+#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/shell/LocalizedText.h"
+
+#include "FramewrightCore/TimecodeFormatter.h"
+#include "FramewrightCore/Typography.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace Shotmark {
+
+namespace {
+
+QString formatted(double seconds) {
+    return QString::fromStdString(FramewrightCore::TimecodeFormatter::srtTimestamp(seconds));
+}
+
+} // namespace
+
+TimecodeField::TimecodeField(const QString& title, QWidget* parent)
+    : QWidget(parent), editor_(new QLineEdit(this)), playheadButton_(new QToolButton(this)) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 3, 6, 3);
+    layout->setSpacing(2);
+    editor_->setPlaceholderText(title);
+    editor_->setFrame(false);
+    editor_->setFont(TypeScale::monospacedFont(FramewrightCore::Typography::size11()));
+    // Wide enough for the whole timecode in the font at hand.
+    editor_->setFixedWidth(
+        std::max(86, editor_->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00,000")) + 8));
+    editor_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    auto transparent = editor_->palette();
+    transparent.setColor(QPalette::Base, Qt::transparent);
+    editor_->setPalette(transparent);
+    playheadButton_->setAutoRaise(true);
+    playheadButton_->setCursor(Qt::PointingHandCursor);
+    const auto size9 = FramewrightCore::Typography::size9();
+    playheadButton_->setIcon(
+        SymbolRegistry::icon(QStringLiteral("scope"), size9, CardToneColor::secondary(palette())));
+    playheadButton_->setIconSize(QSize(static_cast<int>(size9) + 2, static_cast<int>(size9) + 2));
+    playheadButton_->setToolTip(localized("subtitle.setToPlayhead"));
+    playheadButton_->setAccessibleName(localized("subtitle.setToPlayhead"));
+    layout->addWidget(editor_);
+    layout->addWidget(playheadButton_);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(editor_, &QLineEdit::returnPressed, this, &TimecodeField::commit);
+    connect(playheadButton_, &QToolButton::clicked, this, [this] {
+        if (onSetToPlayhead_) onSetToPlayhead_();
+        showStoredTime();
+    });
+}
+
+void TimecodeField::setTime(double seconds) {
+    const bool changed = !storedTime_ || *storedTime_ != seconds;
+    storedTime_ = seconds;
+    if (changed) editor_->setText(formatted(seconds));
+}
+
+void TimecodeField::showStoredTime() {
+    if (storedTime_) editor_->setText(formatted(*storedTime_));
+}
+
+bool TimecodeField::hasUnappliedText() const {
+    return storedTime_ && editor_->text() != formatted(*storedTime_) &&
+           FramewrightCore::TimecodeFormatter::parse(editor_->text().toStdString()) != storedTime_;
+}
+
+void TimecodeField::commit() {
+    const auto typed = FramewrightCore::TimecodeFormatter::parse(editor_->text().toStdString());
+    if (!typed) {
+        showStoredTime();
+        return;
+    }
+    if (onCommit_) onCommit_(*typed);
+}
+
+void TimecodeField::setInvalid(bool invalid) {
+    if (invalid == invalid_) return;
+    invalid_ = invalid;
+    update();
+}
+
+void TimecodeField::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor outline = invalid_
+                               ? ColorPalette::red()
+                               : CardToneColor::withOpacity(CardToneColor::secondary(palette()), 0.28 / 0.6);
+    painter.setPen(QPen(outline, 1));
+    painter.setBrush(invalid_ ? CardToneColor::withOpacity(ColorPalette::red(), 0.04)
+                              : QColor(Qt::transparent));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+}
+
+} // namespace Shotmark
