@@ -119,7 +119,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     std::int64_t currentEntry = -1; // mpv's playlist entry of the current item
     bool itemLoaded = false;
     std::int64_t startedEntry = -1;
-    bool selectExternalAudio = false;
+    std::string externalAudio; // added once the picture's file is loaded; empty for none
 
     double rate = 0;
     double lastPosition = std::numeric_limits<double>::quiet_NaN();
@@ -234,30 +234,18 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         for (auto& callback : crossed) callback();
     }
 
-    void selectExternalAudioTrack() {
-        mpv_node tracks{};
-        if (mpv_get_property(handle, "track-list", MPV_FORMAT_NODE, &tracks) < 0) return;
-        if (tracks.format == MPV_FORMAT_NODE_ARRAY) {
-            for (int i = 0; i < tracks.u.list->num; ++i) {
-                const auto& track = tracks.u.list->values[i];
-                const auto* type = mapValue(track, "type");
-                const auto* external = mapValue(track, "external");
-                const auto* trackId = mapValue(track, "id");
-                if (type && type->format == MPV_FORMAT_STRING && std::string_view(type->u.string) == "audio" &&
-                    external && external->format == MPV_FORMAT_FLAG && external->u.flag && trackId &&
-                    trackId->format == MPV_FORMAT_INT64) {
-                    std::int64_t id = trackId->u.int64;
-                    mpv_set_property(handle, "aid", MPV_FORMAT_INT64, &id);
-                    break;
-                }
-            }
-        }
-        mpv_free_node_contents(&tracks);
+    // "audio-add" takes one path as it stands; the "audio-files" option would split it at ":".
+    bool addExternalAudio() {
+        CommandNode command({"audio-add", externalAudio, "select"});
+        return command.run(handle, nullptr) >= 0;
     }
 
     void handleFileLoaded() {
         itemLoaded = true;
-        if (selectExternalAudio) selectExternalAudioTrack();
+        if (!externalAudio.empty() && !addExternalAudio()) {
+            failCurrentItem("the separate audio file could not be played: " + externalAudio);
+            return;
+        }
         if (deferredSeek) {
             const auto seek = *deferredSeek;
             deferredSeek.reset();
@@ -389,7 +377,6 @@ MpvPlayer::~MpvPlayer() { state_->willShutDown(); }
 MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
     auto& state = *state_;
     CommandNode command({"loadfile", source.file.string(), "replace"});
-    if (source.externalAudio) command.addOption("audio-files", source.externalAudio->string());
     if (source.audioTrack) command.addOption("aid", std::to_string(*source.audioTrack + 1));
     if (source.startTime) command.addOption("start", Platform::DecimalNumber::shortest(*source.startTime));
     if (source.endTime) command.addOption("end", Platform::DecimalNumber::shortest(*source.endTime));
@@ -397,7 +384,7 @@ MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
     state.deferredSeek.reset();
     state.currentItem = ++state.lastItemId;
     state.itemLoaded = false;
-    state.selectExternalAudio = source.externalAudio.has_value();
+    state.externalAudio = source.externalAudio ? source.externalAudio->string() : std::string();
     state.lastPosition = std::numeric_limits<double>::quiet_NaN();
     mpv_node result{};
     if (command.run(state.handle, &result) >= 0) {

@@ -223,6 +223,7 @@ private:
     std::optional<std::filesystem::path> loadedFile_;
     // The initial seek waits for both: the item can play, and the frame grid of its media is known.
     bool itemReady_ = false;
+    bool itemHasExternalAudio_ = false;
     bool metadataArrived_ = false;
 };
 

@@ -79,6 +79,7 @@ void PlayerViewModel::videoURLDidChange() {
 
 void PlayerViewModel::installItem(const MediaSource& source) {
     itemReady_ = false;
+    itemHasExternalAudio_ = source.externalAudio.has_value();
     assign(currentItem_, player_->replaceCurrentItem(source), &PlayerViewModel::currentItemChanged);
     player_->setMuted(isMuted_);
     itemStatusObserver_ = player_->observeItemStatus(
@@ -89,6 +90,9 @@ void PlayerViewModel::handleItemStatus(PlayerItemStatus status, const std::strin
     if (status == PlayerItemStatus::readyToPlay) {
         itemReady_ = true;
         applyInitialSeekWhenDue();
+    } else if (status == PlayerItemStatus::failed && itemHasExternalAudio_) {
+        // The picture is fine; only the separate audio is given up.
+        failComposition(error);
     } else if (status == PlayerItemStatus::failed) {
         logPlayerError("Load failed: " + (error.empty() ? std::string("unknown") : error));
         assign(loadFailed_, true, &PlayerViewModel::loadFailedChanged);

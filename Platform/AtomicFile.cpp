@@ -28,10 +28,23 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+constexpr std::string_view temporaryMark = ".tmp-";
+
 std::filesystem::path temporarySibling(const std::filesystem::path& path) {
     static thread_local std::mt19937_64 random{std::random_device{}()};
-    auto name = "." + path.filename().string() + ".tmp-" + std::to_string(random() % 1000000000ULL);
+    auto name = "." + path.filename().string() + std::string(temporaryMark) +
+                std::to_string(random() % 1000000000ULL);
     return path.parent_path() / name;
+}
+
+// ".<name><suffix>.tmp-<digits>", as temporarySibling makes them.
+bool isTemporaryName(std::string_view name, std::string_view suffix) {
+    const auto mark = name.rfind(temporaryMark);
+    if (!name.starts_with('.') || mark == std::string_view::npos) return false;
+    const auto digits = name.substr(mark + temporaryMark.size());
+    const auto target = name.substr(1, mark - 1);
+    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos &&
+           target.size() > suffix.size() && target.ends_with(suffix);
 }
 
 } // namespace
@@ -66,12 +79,13 @@ Result<void, Error> AtomicFile::write(const std::filesystem::path& path, std::st
 }
 
 Result<std::string, Error> AtomicFile::read(const std::filesystem::path& path, std::size_t maxBytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a named pipe cannot hang; the descriptor is checked before any read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return fail(ioError("error.readFailed", path, errno));
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return fail(Error{"error.readFailed", {path.string()}, path.string() + ": not a regular file"});
+        return fail(Error{"error.notRegularFile", {path.string()}, path.string() + ": not a regular file"});
     }
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
         ::close(fd);
@@ -97,6 +111,18 @@ Result<std::string, Error> AtomicFile::read(const std::filesystem::path& path, s
     }
     ::close(fd);
     return bytes;
+}
+
+void AtomicFile::removeStaleTemporaries(const std::filesystem::path& folder, std::string_view suffix,
+                                        std::chrono::seconds staleAfter) {
+    std::error_code error;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
+        if (!isTemporaryName(item.path().filename().string(), suffix)) continue;
+        if (!item.is_regular_file(error) || item.is_symlink(error)) continue;
+        const auto written = item.last_write_time(error);
+        if (!error && now - written > staleAfter) std::filesystem::remove(item.path(), error);
+    }
 }
 
 } // namespace Platform

@@ -3,6 +3,7 @@
 #include "Platform/Error.h"
 #include "Platform/Result.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ public:
     // Reads the whole file; refuses one larger than `maxBytes` ("error.fileTooLarge").
     static Result<std::string, Error> read(const std::filesystem::path& path,
                                            std::size_t maxBytes = std::size_t(1) << 31);
+    // Removes the temporary files that interrupted writes left in `folder` for targets whose name
+    // ends in `suffix`; only those untouched for `staleAfter`, so a write under way is left alone.
+    static void removeStaleTemporaries(const std::filesystem::path& folder, std::string_view suffix,
+                                       std::chrono::seconds staleAfter = std::chrono::minutes(10));
 };
 
 } // namespace Platform

@@ -3,7 +3,9 @@
 #include "Platform/AtomicFile.h"
 #include "Platform/Log.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace Platform {
 
@@ -21,6 +23,50 @@ std::filesystem::path standardFile() {
     return base / "shotmark" / "defaults.json";
 }
 
+// Settings are flat values and small records; anything deeper is not ours and would cost a
+// recursive writer its stack.
+constexpr int maxNesting = 32;
+
+struct TooDeep {};
+
+std::optional<nlohmann::json> parseSettings(const std::string& text) {
+    const nlohmann::json::parser_callback_t refuseDeepNesting = [](int depth, nlohmann::json::parse_event_t,
+                                                                   nlohmann::json&) {
+        if (depth > maxNesting) throw TooDeep{};
+        return true;
+    };
+    try {
+        auto parsed = nlohmann::json::parse(text, refuseDeepNesting, false);
+        if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+        return parsed;
+    } catch (const TooDeep&) {
+        return std::nullopt;
+    }
+}
+
+bool nestsDeeperThan(const nlohmann::json& value, int limit) {
+    if (!value.is_structured()) return false;
+    if (limit == 0) return true;
+    for (const auto& child : value)
+        if (nestsDeeperThan(child, limit - 1)) return true;
+    return false;
+}
+
+// "<file>.corrupt", then "<file>.corrupt-2", "-3"...: an earlier kept copy is never replaced.
+void keepAside(const std::filesystem::path& file) {
+    for (int number = 1; number < 1000; ++number) {
+        auto aside = file;
+        aside += number == 1 ? std::string(".corrupt") : ".corrupt-" + std::to_string(number);
+        if (::link(file.c_str(), aside.c_str()) == 0) {
+            ::unlink(file.c_str());
+            Log::warning("Defaults", "unreadable settings file moved to " + aside.string());
+            return;
+        }
+        if (errno != EEXIST) break;
+    }
+    Log::error("Defaults", "cannot keep the unreadable settings file " + file.string());
+}
+
 } // namespace
 
 Defaults& Defaults::standard() {
@@ -28,24 +74,22 @@ Defaults& Defaults::standard() {
     return instance;
 }
 
-Defaults::Defaults(std::filesystem::path file) : file_(std::move(file)) { load(); }
+Defaults::Defaults(std::filesystem::path file) : file_(std::move(file)) {
+    load();
+}
 
 void Defaults::load() {
     std::error_code error;
     if (!std::filesystem::exists(file_, error)) return;
     auto bytes = AtomicFile::read(file_, 64u << 20);
     if (bytes) {
-        auto parsed = nlohmann::json::parse(bytes.value(), nullptr, false);
-        if (!parsed.is_discarded() && parsed.is_object()) {
-            stored_ = std::move(parsed);
+        if (auto parsed = parseSettings(bytes.value())) {
+            stored_ = std::move(*parsed);
             return;
         }
     }
     // Keep an unreadable file for the user instead of overwriting it with an empty store.
-    auto aside = file_;
-    aside += ".corrupt";
-    std::filesystem::rename(file_, aside, error);
-    Log::warning("Defaults", "unreadable settings file moved to " + aside.string());
+    keepAside(file_);
 }
 
 void Defaults::save() const {
@@ -64,9 +108,16 @@ std::optional<nlohmann::json> Defaults::value(const std::string& key) const {
     return std::nullopt;
 }
 
-bool Defaults::hasStoredValue(const std::string& key) const { return stored_.contains(key); }
+bool Defaults::hasStoredValue(const std::string& key) const {
+    return stored_.contains(key);
+}
 
 void Defaults::set(const std::string& key, nlohmann::json value) {
+    // What the next start could not read back is never written.
+    if (nestsDeeperThan(value, maxNesting - 1)) {
+        Log::error("Defaults", "setting \"" + key + "\" is nested too deeply; not stored");
+        return;
+    }
     const auto before = this->value(key);
     stored_[key] = std::move(value);
     save();

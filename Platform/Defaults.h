@@ -19,7 +19,8 @@ public:
     static Defaults& standard();
 
     // A store on its own file (tests, tools). A missing or unreadable file starts empty; an
-    // unreadable one is kept aside as "<name>.corrupt" instead of being overwritten silently.
+    // unreadable one (not JSON, nested too deeply, not a regular file) is kept aside as
+    // "<name>.corrupt" (then "-2", "-3"...) instead of being overwritten silently.
     explicit Defaults(std::filesystem::path file);
     Defaults(const Defaults&) = delete;
     Defaults& operator=(const Defaults&) = delete;
@@ -27,7 +28,8 @@ public:
     // The stored value, else the registered default, else nothing.
     std::optional<nlohmann::json> value(const std::string& key) const;
     bool hasStoredValue(const std::string& key) const;
-    // Stores and notifies when the value differs from the stored one.
+    // Stores and notifies when the value differs from the stored one. A value nested too deeply to
+    // be read back is refused.
     void set(const std::string& key, nlohmann::json value);
     void remove(const std::string& key);
     // Fallbacks for absent keys (not written to the file); an object of key -> value.

@@ -2,6 +2,8 @@
 
 #include "Shotmark/ai/WebAddress.h"
 
+#include "Platform/Localizer.h"
+
 #include <nlohmann/json.hpp>
 
 namespace Shotmark {
@@ -139,6 +141,10 @@ Platform::Result<HttpPost, AIProviderError> AIRouteProtocol::makePost(const AIRo
             return Platform::fail(AIProviderError::decodingError("URL invalide : " + route.baseURL));
         post.url = std::move(*address);
     }
+    // A key sent in the clear to another machine could be read by anyone on the way.
+    if (!route.key.empty() && !WebAddress::keepsSecretsPrivate(post.url))
+        return Platform::fail(
+            AIProviderError::decodingError(Platform::Localizer::text("ai.error.keyNeedsHttps")));
     post.timeoutSeconds = attemptTimeoutSeconds;
     post.setHeader("content-type", "application/json");
     setRouteHeaders(route, post);

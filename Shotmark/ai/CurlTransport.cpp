@@ -1,5 +1,6 @@
 #include "Shotmark/ai/CurlTransport.h"
 
+#include "Platform/Localizer.h"
 #include "Platform/Text.h"
 
 #include <curl/curl.h>
@@ -21,9 +22,21 @@ struct HeaderListDeleter {
 using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
 using HeaderList = std::unique_ptr<curl_slist, HeaderListDeleter>;
 
-std::size_t appendToBody(char* data, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
+struct ReplyBody {
+    std::string bytes;
+    bool tooLarge = false;
+};
+
+// Returning less than was given makes the client abort the transfer.
+std::size_t appendToBody(char* data, std::size_t size, std::size_t count, void* context) {
+    auto& body = *static_cast<ReplyBody*>(context);
+    const std::size_t length = size * count;
+    if (body.bytes.size() + length > CurlTransport::maxReplyBytes) {
+        body.tooLarge = true;
+        return 0;
+    }
+    body.bytes.append(data, length);
+    return length;
 }
 
 int abortWhenStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -51,7 +64,7 @@ HeaderList makeHeaderList(const HttpPost& request) {
     return HeaderList(list);
 }
 
-void configure(CURL* handle, const HttpPost& request, curl_slist* headers, std::string& body,
+void configure(CURL* handle, const HttpPost& request, curl_slist* headers, ReplyBody& body,
                const std::stop_token& stop) {
     curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -65,6 +78,7 @@ void configure(CURL* handle, const HttpPost& request, curl_slist* headers, std::
     curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(handle, CURLOPT_USERAGENT, CurlTransport::userAgent());
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendToBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
@@ -77,6 +91,10 @@ void configure(CURL* handle, const HttpPost& request, curl_slist* headers, std::
 CurlTransport::CurlTransport() {
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+const char* CurlTransport::userAgent() {
+    return "Shotmark/" SHOTMARK_VERSION;
 }
 
 long CurlTransport::timeLimitSeconds(double requested) {
@@ -92,20 +110,23 @@ Platform::Result<HttpReply, AIProviderError> CurlTransport::post(const HttpPost&
     EasyHandle handle(curl_easy_init());
     if (!handle) return Platform::fail(AIProviderError::networkError("curl error (2): "));
 
-    std::string body;
+    ReplyBody body;
     auto headers = makeHeaderList(request);
     configure(handle.get(), request, headers.get(), body, stop);
     const CURLcode code = curl_easy_perform(handle.get());
+    if (body.tooLarge)
+        return Platform::fail(
+            AIProviderError::decodingError(Platform::Localizer::text("ai.error.replyTooLarge")));
     // A transfer cut after the status line is no answer: it fails like any other network error.
     if (code != CURLE_OK) {
         return Platform::fail(AIProviderError::networkError("curl error (" + std::to_string(code) + "): "));
     }
-    if (!Platform::Text::isValidUtf8(body)) {
+    if (!Platform::Text::isValidUtf8(body.bytes)) {
         return Platform::fail(AIProviderError::decodingError("Impossible de lire la réponse curl"));
     }
     long status = 0;
     curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
-    return HttpReply{std::move(body), status};
+    return HttpReply{std::move(body.bytes), status};
 }
 
 } // namespace Shotmark

@@ -5,10 +5,14 @@
 namespace Shotmark {
 
 // The transport on libcurl, in process: HTTP/1.1, http and https only, no redirects, TLS always
-// verified. Header fields are set in process, so keys never appear on a command line.
+// verified, replies capped. Header fields are set in process, so keys never appear on a command line.
 class CurlTransport final : public HttpTransport {
 public:
     static constexpr long defaultTimeoutSeconds = 90;
+    // Far above any real reply; a larger one is refused instead of filling memory.
+    static constexpr std::size_t maxReplyBytes = std::size_t(8) << 20;
+    // "Shotmark/<version>", sent with every request.
+    static const char* userAgent();
 
     CurlTransport();
     Platform::Result<HttpReply, AIProviderError> post(const HttpPost& request,

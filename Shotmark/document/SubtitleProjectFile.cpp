@@ -14,6 +14,13 @@ namespace {
 // enough that a hostile file cannot exhaust memory.
 constexpr std::size_t maxFileBytes = std::size_t(256) << 20;
 constexpr std::size_t maxJsonBytes = std::size_t(256) << 20;
+constexpr std::string_view projectExtension = ".shotmark";
+
+// Saves cut short (a crash, a full disk) leave their temporary files beside the project.
+void removeInterruptedSaves(const std::filesystem::path& file) {
+    Platform::AtomicFile::removeStaleTemporaries(file.parent_path().empty() ? "." : file.parent_path(),
+                                                 projectExtension);
+}
 
 Platform::Error corruptFile(const std::string& detail) {
     return Platform::Error{"error.corruptFile", {}, "project file: " + detail};
@@ -119,6 +126,7 @@ Platform::Result<void, Platform::Error> SubtitleProject::save(const Path& file,
                                                               const SubtitleStyleProfile& style) const {
     auto bytes = makeProjectFile(style);
     if (!bytes) return Platform::fail(bytes.error());
+    removeInterruptedSaves(file);
     return Platform::AtomicFile::write(file, bytes.value());
 }
 
@@ -129,6 +137,7 @@ Platform::Result<void, Platform::Error> SubtitleProject::save(const Path& file) 
 SubtitleProject::FileResult SubtitleProject::open(const Path& file) {
     auto bytes = Platform::AtomicFile::read(file, maxFileBytes);
     if (!bytes) return Platform::fail(bytes.error());
+    removeInterruptedSaves(file);
     return readProjectFile(bytes.value());
 }
 

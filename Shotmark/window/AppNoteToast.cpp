@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Shotmark {
@@ -57,6 +58,14 @@ QColor AppNoteToast::kindColor(AppNote::Kind kind, const QPalette& palette) {
         break;
     }
     return palette.color(QPalette::Highlight);
+}
+
+QSize AppNoteToast::sizeHint() const {
+    // A wrapped label knows its height only for a width; the plain hint would cut its text.
+    QSize hint = QWidget::sizeHint();
+    if (layout()->hasHeightForWidth())
+        hint.setHeight(std::max(hint.height(), layout()->heightForWidth(cardWidth)));
+    return {cardWidth, hint.height()};
 }
 
 void AppNoteToast::build() {

@@ -24,6 +24,8 @@ public:
     AppNoteToast(AppNotifier& notifier, std::function<void()> onDismiss, QWidget* parent = nullptr);
 
     static QColor kindColor(AppNote::Kind kind, const QPalette& palette);
+    // The card's fixed width and the height its word-wrapped texts need at that width.
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

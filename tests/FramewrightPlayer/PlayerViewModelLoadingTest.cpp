@@ -135,6 +135,16 @@ TEST_F(PlayerLoadingTest, AnAudioFileThatCannotBeCombinedFallsBackToTheOwnSound)
     inspector->answerProbe(0, facts(std::nullopt));
     EXPECT_FALSE(vm().externalAudioURL());
     EXPECT_FALSE(player->items.back().externalAudio);
+
+    // The player could not add the audio: the picture plays on with its own sound.
+    vm().setExternalAudioURL(audioFile);
+    inspector->answerProbe(0, facts(60.0));
+    inspector->answerProbe(0, facts(60.0));
+    ASSERT_TRUE(player->items.back().externalAudio);
+    player->reportStatus(FramewrightPlayer::PlayerItemStatus::failed, "no audio");
+    EXPECT_FALSE(vm().externalAudioURL());
+    EXPECT_FALSE(player->items.back().externalAudio);
+    EXPECT_FALSE(vm().loadFailed());
 }
 
 TEST_F(PlayerLoadingTest, ACombinationOvertakenByANewerChoiceIsDropped) {

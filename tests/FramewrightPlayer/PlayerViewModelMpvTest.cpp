@@ -154,6 +154,31 @@ TEST_F(PlayerOnMpvTest, PlaysASeparateAudioFileUntilThePictureEnds) {
     ASSERT_TRUE(waitFor([&] { return mpvProperty("current-tracks/audio/external") == "no"; }));
 }
 
+// mpv's "audio-files" option splits its value at ":", so such a folder once lost the sound.
+TEST_F(PlayerOnMpvTest, PlaysASeparateAudioFileWhosePathHoldsAColon) {
+    const auto colonFolder = folder / "take 1: final";
+    std::filesystem::create_directories(colonFolder);
+    std::filesystem::copy_file(*media / "voice.wav", colonFolder / "voice:mix.wav");
+    loadAndWait(*media / "two-tracks.mp4");
+    vm->setExternalAudioURL(colonFolder / "voice:mix.wav");
+    ASSERT_TRUE(waitFor([&] { return mpvProperty("current-tracks/audio/external") == "yes"; }));
+    EXPECT_EQ(mpvProperty("current-tracks/audio/external-filename"),
+              std::filesystem::canonical(colonFolder / "voice:mix.wav").string());
+}
+
+TEST_F(PlayerOnMpvTest, ASeparateAudioFileThatCannotBeAddedIsReportedAsAFailure) {
+    std::string error;
+    FramewrightPlayer::MediaSource source;
+    source.file = *media / "two-tracks.mp4";
+    source.externalAudio = folder / "missing: audio.wav";
+    const auto item = mpv->replaceCurrentItem(source);
+    auto status = mpv->observeItemStatus(item, [&](auto itemStatus, const std::string& text) {
+        if (itemStatus == FramewrightPlayer::PlayerItemStatus::failed) error = text;
+    });
+    ASSERT_TRUE(waitFor([&] { return !error.empty(); }));
+    EXPECT_NE(error.find("missing: audio.wav"), std::string::npos);
+}
+
 TEST_F(PlayerOnMpvTest, VolumeAndMuteReachThePlayer) {
     vm->setVolume(0.5f);
     vm->setMuted(true);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Platform::AtomicFile;
@@ -20,7 +21,8 @@ TEST(AtomicFile, replacesTheTargetAndLeavesNoTemporaryBehind) {
 TEST(AtomicFile, failedWriteReportsAnErrorAndKeepsTheOldFile) {
     TempDir dir;
     const auto target = dir.write("file", "kept");
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(dir.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const auto written = AtomicFile::write(target, "lost");
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
     if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
@@ -32,8 +34,17 @@ TEST(AtomicFile, failedWriteReportsAnErrorAndKeepsTheOldFile) {
 TEST(AtomicFile, readRefusesMissingFilesFoldersAndFilesOverTheLimit) {
     TempDir dir;
     EXPECT_EQ(AtomicFile::read(dir / "missing").error().key, "error.readFailed");
-    EXPECT_EQ(AtomicFile::read(dir.path()).error().key, "error.readFailed");
     const auto big = dir.write("big", std::string(100, 'x'));
     EXPECT_EQ(AtomicFile::read(big, 99).error().key, "error.fileTooLarge");
     EXPECT_EQ(AtomicFile::read(big, 100).value().size(), 100u);
+}
+
+// Opening a named pipe for reading blocks until a writer comes: it must be refused before that.
+TEST(AtomicFile, readRefusesNamedPipesAndDevicesWithoutBlocking) {
+    TempDir dir;
+    const auto pipe = dir / "pipe.shotmark";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(AtomicFile::read(pipe).error().key, "error.notRegularFile");
+    EXPECT_EQ(AtomicFile::read("/dev/zero").error().key, "error.notRegularFile");
+    EXPECT_EQ(AtomicFile::read(dir.path()).error().key, "error.notRegularFile");
 }

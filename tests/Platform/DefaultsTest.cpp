@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using Platform::Defaults;
 using TestSupport::TempDir;
 
@@ -40,13 +42,66 @@ TEST(Defaults, notifiesObserversOnlyOnRealChanges) {
     EXPECT_DOUBLE_EQ(defaults.doubleValue("playerVolume"), 1.0);
 }
 
-TEST(Defaults, unreadableFileIsSetAsideNotOverwritten) {
+TEST(Defaults, eachUnreadableFileIsSetAsideWithoutReplacingAnEarlierOne) {
     TempDir dir;
     const auto file = dir.write("defaults.json", "{ not json");
-    Defaults defaults(file);
-    EXPECT_FALSE(defaults.value("anything").has_value());
-    defaults.set("key", "value");
+    {
+        Defaults defaults(file);
+        EXPECT_FALSE(defaults.value("anything").has_value());
+        defaults.set("key", "value");
+    }
     EXPECT_EQ(TestSupport::readFile(dir / "defaults.json.corrupt"), "{ not json");
+    EXPECT_EQ(Defaults(file).stringValue("key"), "value");
+
+    dir.write("defaults.json", "[second]");
+    Defaults(file).set("key", "again");
+    EXPECT_EQ(TestSupport::readFile(dir / "defaults.json.corrupt"), "{ not json");
+    EXPECT_EQ(TestSupport::readFile(dir / "defaults.json.corrupt-2"), "[second]");
+}
+
+// Deep nesting used to be rewritten pretty-printed on every write (growing without bound), then
+// refused at the next start; 100,000 levels overflowed the stack.
+TEST(Defaults, deeplyNestedFileIsSetAsideOnceAndNeverRewritten) {
+    TempDir dir;
+    const std::string deep = "{\"deep\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const auto file = dir.write("defaults.json", deep);
+    {
+        Defaults defaults(file);
+        EXPECT_FALSE(defaults.value("deep").has_value());
+        defaults.set("key", 1);
+    }
+    EXPECT_EQ(TestSupport::readFile(dir / "defaults.json.corrupt").size(), deep.size());
+    EXPECT_LT(TestSupport::readFile(file).size(), 100u);
+    Defaults reopened(file);
+    EXPECT_EQ(reopened.integerValue("key"), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "defaults.json.corrupt-2"));
+}
+
+TEST(Defaults, valueTooDeepToReadBackIsNotStored) {
+    TempDir dir;
+    const auto file = dir / "defaults.json";
+    nlohmann::json nested = 1;
+    for (int level = 0; level < 31; ++level)
+        nested = nlohmann::json::array({nested});
+    {
+        Defaults defaults(file);
+        defaults.set("deepest", nested);
+        defaults.set("tooDeep", nlohmann::json::array({nested}));
+        EXPECT_FALSE(defaults.hasStoredValue("tooDeep"));
+    }
+    Defaults reopened(file);
+    EXPECT_EQ(reopened.value("deepest"), nested);
+    EXPECT_FALSE(std::filesystem::exists(dir / "defaults.json.corrupt"));
+}
+
+TEST(Defaults, namedPipeInPlaceOfTheFileDoesNotHang) {
+    TempDir dir;
+    const auto file = dir / "defaults.json";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    Defaults defaults(file);
+    defaults.set("key", "value");
+    EXPECT_EQ(Defaults(file).stringValue("key"), "value");
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "defaults.json.corrupt"));
 }
 
 // File names on Linux need not be UTF-8, and JSON cannot hold such bytes as they are.

@@ -230,6 +230,33 @@ TEST(AIRouteProtocolTest, StatusZeroIsAnHttpErrorThatIsNotRetried) {
     EXPECT_FALSE(text.error().isRetryable());
 }
 
+TEST(AIRouteProtocolTest, KeyTravelsOnlyOverHttpsOrToThisMachine) {
+    const AIPrompt prompt{std::nullopt, "u", 16};
+    struct Case {
+        std::string base;
+        std::string key;
+        bool sent;
+    };
+    const std::vector<Case> cases{{"https://api.example.com", "sk-secret", true},
+                                  {"http://127.0.0.1:11434", "sk-secret", true},
+                                  {"http://localhost:8080/v1", "sk-secret", true},
+                                  {"http://[::1]:8080", "sk-secret", true},
+                                  {"http://10.0.0.5:11434", "", true},
+                                  {"http://api.example.com", "sk-secret", false},
+                                  {"http://10.0.0.5:11434", "sk-secret", false},
+                                  {"http://127.0.0.1.example.com", "sk-secret", false}};
+    for (const auto& c : cases) {
+        for (auto kind : {AIRoute::Kind::messages, AIRoute::Kind::chatCompletions}) {
+            const AIRoute route{kind, c.base, c.key, "m", 1};
+            auto post = AIRouteProtocol::makePost(route, prompt);
+            EXPECT_EQ(post.ok(), c.sent) << c.base;
+            if (!post.ok()) {
+                EXPECT_EQ(post.error().text().find(c.key), std::string::npos);
+            }
+        }
+    }
+}
+
 class AIProxyRouteTest : public AIProviderTest {
 protected:
     void configureProxy() {

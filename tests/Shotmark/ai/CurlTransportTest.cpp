@@ -49,6 +49,8 @@ TEST_F(CurlTransportTest, PostsTheExactBodyAndHeadersOverHttp11) {
     ASSERT_NE(request.header("x-api-key"), nullptr);
     EXPECT_EQ(*request.header("x-api-key"), "secret-key");
     EXPECT_EQ(request.header("expect"), nullptr);
+    ASSERT_NE(request.header("user-agent"), nullptr);
+    EXPECT_TRUE(request.header("user-agent")->starts_with("Shotmark/"));
 }
 
 TEST_F(CurlTransportTest, LargeBodiesArriveWhole) {
@@ -103,6 +105,17 @@ TEST_F(CurlTransportTest, ReplyThatIsNotUtf8IsADecodingError) {
     auto reply = perform(postTo("/"));
     ASSERT_FALSE(reply.ok());
     EXPECT_EQ(reply.error(), AIProviderError::decodingError("Impossible de lire la réponse curl"));
+}
+
+TEST_F(CurlTransportTest, ReplyOverTheCapIsRefusedWithAClearError) {
+    server.enqueue(200, std::string(CurlTransport::maxReplyBytes, 'a'));
+    ASSERT_TRUE(perform(postTo("/")).ok());
+
+    server.enqueue(200, std::string(CurlTransport::maxReplyBytes + 1, 'a'));
+    auto reply = perform(postTo("/"));
+    ASSERT_FALSE(reply.ok());
+    EXPECT_EQ(reply.error().kind(), AIProviderError::Kind::decodingError);
+    EXPECT_FALSE(reply.error().isRetryable());
 }
 
 TEST_F(CurlTransportTest, OnlyHttpAndHttpsAreSpoken) {

@@ -9,8 +9,12 @@
 
 #include <zlib.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <set>
 
 using namespace Shotmark;
 
@@ -297,6 +301,45 @@ TEST(ProjectFileTest, SavesAndOpensThroughTheFileSystem) {
     EXPECT_EQ(opened.value()->entries(), project->entries());
     EXPECT_FALSE(SubtitleProject::open(folder / "missing.shotmark").ok());
     EXPECT_FALSE(SubtitleProject::open(folder.path()).ok());
+}
+
+TEST(ProjectFileTest, ANamedPipeIsRefusedInsteadOfWaitedOn) {
+    TestSupport::TempDir folder;
+    const auto pipe = folder / "film.shotmark";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto opened = SubtitleProject::open(pipe);
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(opened.error().key, "error.notRegularFile");
+}
+
+// A save cut short (crash, full disk) leaves its temporary file; the next save or open in that
+// folder removes those of its kind once they are old, never one that a save may still be writing.
+TEST(ProjectFileTest, InterruptedSavesLeaveNoTemporaryFilesBehind) {
+    TestSupport::TempDir folder;
+    const auto path = folder / "film.shotmark";
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto plant = [&] {
+        for (const char* name : {".film.shotmark.tmp-123", ".other.shotmark.tmp-9", ".notes.txt.tmp-5"}) {
+            folder.write(name, "cut short");
+            std::filesystem::last_write_time(folder / name, old);
+        }
+        folder.write(".film.shotmark.tmp-77", "being written");
+    };
+    const auto names = [&] {
+        std::set<std::string> found;
+        for (const auto& item : std::filesystem::directory_iterator(folder.path()))
+            found.insert(item.path().filename().string());
+        return found;
+    };
+    const std::set<std::string> expected{"film.shotmark", ".film.shotmark.tmp-77", ".notes.txt.tmp-5"};
+
+    plant();
+    ASSERT_TRUE(fullProject()->save(path, appStyle()).ok());
+    EXPECT_EQ(names(), expected);
+
+    plant();
+    ASSERT_TRUE(SubtitleProject::open(path).ok());
+    EXPECT_EQ(names(), expected);
 }
 
 TEST(ProjectFileTest, PendingMediaPathsSurviveASave) {

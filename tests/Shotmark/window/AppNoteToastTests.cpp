@@ -4,7 +4,11 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using Shotmark::AppNote;
 using Shotmark::AppNoteToast;
@@ -90,6 +94,31 @@ TEST_F(AppNoteToastTest, CloseButtonRunsTheDismissAction) {
     toast.findChild<QToolButton*>("closeNote")->click();
     EXPECT_EQ(notifier.currentNote(), nullptr);
     EXPECT_FALSE(toast.isVisible());
+}
+
+// The card was sized before its wrapped labels knew their height, cutting long texts.
+TEST_F(AppNoteToastTest, ATwoLineTitleAndAThreeLineMessageShowWhole) {
+    notifier.post(
+        "Le projet n'a pas pu être enregistré dans le dossier choisi",
+        std::string("Le disque est plein ou le dossier est protégé. Choisissez un autre dossier."),
+        AppNote::Kind::error, [] {}, std::string("Réessayer"));
+    toast.adjustSize();
+    const auto labels = toast.findChildren<QLabel*>();
+    int wrapped = 0;
+    for (auto* label : labels) {
+        if (!label->isVisibleTo(&toast) || !label->wordWrap()) continue;
+        ++wrapped;
+        const int lineHeight = label->fontMetrics().lineSpacing();
+        EXPECT_GE(label->heightForWidth(label->width()), 2 * lineHeight) << label->text().toStdString();
+        EXPECT_LE(label->heightForWidth(label->width()), 3 * lineHeight) << label->text().toStdString();
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+        EXPECT_TRUE(toast.rect().contains(label->geometry())) << label->text().toStdString();
+    }
+    EXPECT_EQ(wrapped, 2);
+    EXPECT_TRUE(toast.rect().contains(actionButton()->geometry()));
+    const auto output = TestSupport::testOutputDir() / "toast-long-texts.png";
+    std::filesystem::create_directories(output.parent_path());
+    toast.grab().save(QString::fromStdString(output.string()));
 }
 
 } // namespace
