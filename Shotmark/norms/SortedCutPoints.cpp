@@ -12,11 +12,19 @@ SortedCutPoints::SortedCutPoints(std::vector<double> cutPoints) : cuts_(std::mov
 
 std::optional<double> SortedCutPoints::distanceToNearest(double time) const {
     if (cuts_.empty()) return std::nullopt;
-    const auto after = std::lower_bound(cuts_.begin(), cuts_.end(), time);
+    const auto [before, after] = around(time);
     double distance = INFINITY;
-    if (after != cuts_.end()) distance = std::fabs(time - *after);
-    if (after != cuts_.begin()) distance = std::min(distance, std::fabs(time - *std::prev(after)));
+    if (after) distance = std::fabs(time - *after);
+    if (before) distance = std::min(distance, std::fabs(time - *before));
     return distance;
+}
+
+SortedCutPoints::Around SortedCutPoints::around(double time) const {
+    const auto first = std::lower_bound(cuts_.begin(), cuts_.end(), time);
+    Around result;
+    if (first != cuts_.end()) result.after = *first;
+    if (first != cuts_.begin()) result.before = *std::prev(first);
+    return result;
 }
 
 } // namespace Shotmark

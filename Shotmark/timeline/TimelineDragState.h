@@ -1,0 +1,255 @@
+#pragma once
+
+#include "Shotmark/document/ATAAProfile.h"
+#include "Shotmark/document/SubtitleEntry.h"
+#include "Shotmark/document/ViewStateData.h"
+#include "Shotmark/norms/SortedCutPoints.h"
+#include "Shotmark/timeline/DragPhase.h"
+#include "Shotmark/timeline/EntryTimes.h"
+#include "Shotmark/timeline/FrameGrid.h"
+#include "Shotmark/timeline/HitResult.h"
+#include "Shotmark/timeline/LanePoint.h"
+#include "Shotmark/timeline/LaneSize.h"
+#include "Shotmark/timeline/SnapHapticPerformer.h"
+
+#include "Platform/Clock.h"
+#include "Platform/Defaults.h"
+#include "Platform/Signal.h"
+#include "Platform/Uuid.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace Shotmark {
+
+// The timeline editing state of one document window: the switches that govern how subtitles move on
+// the lane, copies of the profile and cut points, and the live state of one block drag. The drag
+// engine moves and resizes subtitles on copies of the list only; the lane hands the finished list to
+// the window, which stores it as one undo step. Every field notifies `changed()` only when a write
+// really changes it. Main thread only.
+class TimelineDragState {
+public:
+    enum class Field {
+        phase,
+        liveEntries,
+        dragOriginEntries,
+        ataaLock,
+        autoFit,
+        cascadeMode,
+        isFreeBurnMode,
+        snapEnabled,
+        snapMode,
+        profile,
+        cutPoints,
+        snappedTime,
+        visualDragTimes,
+        lastHapticWallTime,
+        lastSnappedCutTime,
+        resizeSnapLock,
+        dragIDs,
+        dragIndices,
+        dragOriginTimes,
+    };
+
+    // Which edges of a moved block may snap to cut points; the raw values are saved with the view state.
+    enum class SnapMode : std::int64_t { snapIn = 0, snapOut = 1, snapBoth = 2 };
+    static std::optional<SnapMode> snapModeFromRawValue(std::int64_t rawValue);
+
+    using Entries = std::vector<SubtitleEntry>;
+    using IDs = std::set<Platform::Uuid>;
+    using VisualTimes = std::map<Platform::Uuid, EntryTimes>;
+
+    // What a finished drag hands back: the new list after a move or resize, or the id of a block that
+    // was only clicked; at most one of the two.
+    struct DragResult {
+        std::optional<Entries> entries;
+        std::optional<Platform::Uuid> pressedID;
+    };
+
+    static constexpr double snapThreshold = 0.08;
+    // A resized edge stuck to a target comes free only beyond this distance.
+    static constexpr double snapReleaseDistance = 0.12;
+    // A press becomes a move once the pointer leaves this many points in x or y.
+    static constexpr double pressSlop = 3.0;
+    static constexpr double handleHotZone = 10.0;
+    static constexpr double minBlockRenderWidth = 4.0;
+    static constexpr double minBlockHitWidth = 16.0;
+
+    explicit TimelineDragState(SnapHapticPerformer& haptics = SnapHapticPerformer::silent(),
+                               Platform::Defaults& defaults = Platform::Defaults::standard(),
+                               Platform::Clock& clock = Platform::Clock::shared());
+    TimelineDragState(const TimelineDragState&) = delete;
+    TimelineDragState& operator=(const TimelineDragState&) = delete;
+
+    Platform::Signal<Field>& changed() { return changed_; }
+
+    const DragPhase& phase() const { return phase_; }
+    const std::optional<Entries>& liveEntries() const { return liveEntries_; }
+    const std::optional<Entries>& dragOriginEntries() const { return dragOriginEntries_; }
+    bool ataaLock() const { return ataaLock_; }
+    bool autoFit() const { return autoFit_; }
+    bool cascadeMode() const { return cascadeMode_; }
+    bool isFreeBurnMode() const { return isFreeBurnMode_; }
+    bool snapEnabled() const { return snapEnabled_; }
+    SnapMode snapMode() const { return snapMode_; }
+    const ATAAProfile& profile() const { return profile_; }
+    const std::vector<double>& cutPoints() const { return cutPoints_; }
+    std::optional<double> snappedTime() const { return snappedTime_; }
+    const VisualTimes& visualDragTimes() const { return visualDragTimes_; }
+    double lastHapticWallTime() const { return lastHapticWallTime_; }
+    std::optional<double> lastSnappedCutTime() const { return lastSnappedCutTime_; }
+    std::optional<double> resizeSnapLock() const { return resizeSnapLock_; }
+    const IDs& dragIDs() const { return dragIDs_; }
+    const std::vector<std::size_t>& dragIndices() const { return dragIndices_; }
+    const std::vector<EntryTimes>& dragOriginTimes() const { return dragOriginTimes_; }
+
+    // Written by the window, its toolbar and key bindings.
+    void setAtaaLock(bool on);
+    void setAutoFit(bool on);
+    void setCascadeMode(bool on);
+    void setIsFreeBurnMode(bool on);
+    void setSnapEnabled(bool on);
+    void setSnapMode(SnapMode mode);
+    void setProfile(ATAAProfile profile);
+    void setCutPoints(std::vector<double> cutPoints);
+    // The subtitle list writes the live list back through its binding.
+    void setLiveEntries(std::optional<Entries> entries);
+    // The saved switches of the project's view state, where present; an unknown snap mode is ignored.
+    void applyViewState(const ViewStateData& viewState);
+
+    // Block drag: a press on the lane, every change of the gesture, its end.
+    void beginPress(const HitResult& hit, const Entries& entries, const IDs& selectedIDs, LanePoint location);
+    // `mediaEnd` is the latest time a subtitle may end (+inf when unknown); `pixelsPerSecond` is the
+    // lane's horizontal scale.
+    void updateDrag(LaneSize translation, LanePoint location, double mediaEnd, double pixelsPerSecond);
+    DragResult endDrag(const Entries& entries);
+    void resetDrag();
+
+    // Moves the subtitles of `ids` by `delta` seconds (or as far as allowed), stopping at neighbours.
+    void moveBlocks(const IDs& ids, Entries& entries, double delta, double mediaEnd);
+    // The same, pushing the neighbours of their rows along until a locked subtitle or an end.
+    void cascadeMoveBlocks(const IDs& ids, Entries& entries, double delta, double mediaEnd);
+
+    // Moves the start or the end of one subtitle; neighbours are never pushed.
+    void resizeLeft(const Platform::Uuid& id, Entries& entries, double newIn, double mediaEnd);
+    void resizeRight(const Platform::Uuid& id, Entries& entries, double newOut, double mediaEnd);
+    // The latest end for the subtitle at `position`: the next start of its row less the gap, else the
+    // later of the media end and the list's last end.
+    double rightResizeLimit(std::size_t position, const Entries& entries, const SubtitleEntry& entry,
+                            double mediaEnd) const;
+
+    // The time an edge proposed at `time` snaps to; `time` itself when no target is near.
+    double snapTime(double time, bool isEndEdge) const;
+    // With the norm lock on: whole frames, minimum and maximum duration and minimum gaps for the
+    // subtitles at `positions`.
+    void quantizeToFrames(const std::vector<std::size_t>& positions, Entries& entries, double mediaEnd) const;
+    // The shortest length, in seconds, a drag may give the subtitle.
+    double minimumDuration(const SubtitleEntry& entry) const;
+
+    // The keyboard nudge: the unlocked subtitles of `ids` moved by `delta` through the drag engines;
+    // `entries` unchanged when none may move.
+    Entries shiftBlocks(const IDs& ids, const Entries& entries, double delta, double mediaEnd);
+    // One tap unless "hapticFeedback" is "off" or the last tap is less than `minimumInterval` old.
+    void playSnapHaptic(double minimumInterval);
+
+private:
+    template <class T> void assign(T& field, T value, Field which) {
+        if (field == value) return;
+        field = std::move(value);
+        changed_.emit(which);
+    }
+    void setPhase(DragPhase phase) { assign(phase_, std::move(phase), Field::phase); }
+    void setDragOriginEntries(std::optional<Entries> entries);
+    void setSnappedTime(std::optional<double> time) { assign(snappedTime_, time, Field::snappedTime); }
+    void setVisualDragTimes(VisualTimes times) {
+        assign(visualDragTimes_, std::move(times), Field::visualDragTimes);
+    }
+    void setLastHapticWallTime(double time) { assign(lastHapticWallTime_, time, Field::lastHapticWallTime); }
+    void setLastSnappedCutTime(std::optional<double> time) {
+        assign(lastSnappedCutTime_, time, Field::lastSnappedCutTime);
+    }
+    void setResizeSnapLock(std::optional<double> time) {
+        assign(resizeSnapLock_, time, Field::resizeSnapLock);
+    }
+    void setDragIDs(IDs ids);
+    void setDragIndices(std::vector<std::size_t> indices) {
+        assign(dragIndices_, std::move(indices), Field::dragIndices);
+    }
+    void setDragOriginTimes(std::vector<EntryTimes> times) {
+        assign(dragOriginTimes_, std::move(times), Field::dragOriginTimes);
+    }
+
+    FrameGrid frames() const { return FrameGrid(profile_.fps); }
+    // The minimum gap in seconds: the profile's under the norm lock, else none.
+    double gap() const;
+    // `dragIndices` during a drag, else the positions of `ids`, ascending.
+    std::vector<std::size_t> draggedPositions(const IDs& ids, const Entries& entries) const;
+    void beginBodyPress(const Platform::Uuid& id, IDs dragged, const Entries& entries, LanePoint location);
+    void beginHandlePress(const HitResult& hit, std::optional<std::size_t> position, const Entries& entries);
+    // The press's list becomes both the live list and the origin every update starts again from.
+    void startLiveEntries(const Entries& entries);
+    // Runs one engine on the live list, started again from the press, and notifies when times changed.
+    void recomputeLiveEntries(bool fromOrigin, const std::function<void(Entries&)>& engine);
+    void noteSnapForHaptics();
+
+    struct OffsetLimits {
+        double lo;
+        double hi;
+        double clamp(double offset) const;
+    };
+    // Moves the block's offset onto a snap target near its start or end, within the limits.
+    double snapOffset(double offset, const OffsetLimits& limits, const Entries& entries, std::size_t first,
+                      std::size_t last);
+    void pushChains(Entries& entries, const std::vector<std::size_t>& leftChain,
+                    const std::vector<std::size_t>& rightChain, std::size_t first, std::size_t last) const;
+    void applyOffset(const std::vector<std::size_t>& positions, Entries& entries, double offset,
+                     VisualTimes& smoothTimes) const;
+    void resizeEdge(const Platform::Uuid& id, Entries& entries, double proposed, double mediaEnd,
+                    bool isEndEdge);
+    // A resized edge catches a target within the snap distance and stays on it until the pointer is
+    // beyond the release distance.
+    double stickySnap(double time, bool isEndEdge, double lower, double upper);
+    void enforceMinimumDuration(double& start, double& end, double minimum) const;
+
+    const SortedCutPoints& cutTargets() const;
+    const SortedCutPoints& edgeTargets() const;
+
+    SnapHapticPerformer& haptics_;
+    Platform::Defaults& defaults_;
+    Platform::Clock& clock_;
+
+    DragPhase phase_;
+    std::optional<Entries> liveEntries_;
+    std::optional<Entries> dragOriginEntries_;
+    bool ataaLock_ = true;
+    bool autoFit_ = false;
+    bool cascadeMode_ = false;
+    bool isFreeBurnMode_ = false;
+    bool snapEnabled_ = false;
+    SnapMode snapMode_ = SnapMode::snapBoth;
+    ATAAProfile profile_ = ATAAProfile::cinemaFR();
+    std::vector<double> cutPoints_;
+    std::optional<double> snappedTime_;
+    VisualTimes visualDragTimes_;
+    double lastHapticWallTime_ = 0.0;
+    std::optional<double> lastSnappedCutTime_;
+    std::optional<double> resizeSnapLock_;
+    IDs dragIDs_;
+    std::vector<std::size_t> dragIndices_;
+    std::vector<EntryTimes> dragOriginTimes_;
+
+    // True while the live list is the press's list with other times only, so an update can restore
+    // the times instead of copying every subtitle again.
+    bool liveEntriesFollowOrigin_ = false;
+    std::vector<EntryTimes> timesBeforeUpdate_;
+    mutable std::optional<SortedCutPoints> cutTargets_;
+    mutable std::optional<SortedCutPoints> edgeTargets_;
+    Platform::Signal<Field> changed_;
+};
+
+} // namespace Shotmark

@@ -1,0 +1,183 @@
+#include "Shotmark/timeline/TimelineDragState.h"
+#include "Shotmark/timeline/TimelineRow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Shotmark {
+
+namespace {
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+struct Chain {
+    std::vector<std::size_t> members; // nearest first
+    std::optional<std::size_t> wall;  // the locked subtitle that ends it
+    double totalLength = 0.0;
+};
+
+// The unlocked subtitles of the dragged rows on one side of the block, up to the first locked one.
+template <class Step>
+Chain collectChain(const TimelineDragState::Entries& entries, const TimelineDragState::IDs& ids,
+                   const std::set<TimelineRow>& rows, std::optional<std::size_t> start, Step step) {
+    Chain chain;
+    for (auto j = start; j; j = step(*j)) {
+        const auto& entry = entries[*j];
+        if (ids.contains(entry.id) || !rows.contains(timelineRow(entry))) continue;
+        if (entry.isCascadeLocked) {
+            chain.wall = *j;
+            break;
+        }
+        chain.members.push_back(*j);
+        chain.totalLength += entry.timeEnd - entry.timeStart;
+    }
+    return chain;
+}
+
+} // namespace
+
+double TimelineDragState::OffsetLimits::clamp(double offset) const {
+    return std::max(lo, std::min(offset, hi));
+}
+
+void TimelineDragState::moveBlocks(const IDs& ids, Entries& entries, double delta, double mediaEnd) {
+    const auto positions = draggedPositions(ids, entries);
+    if (positions.empty() || !std::isfinite(delta)) return;
+    const double g = gap();
+    OffsetLimits limits{-infinity, infinity};
+    for (const std::size_t i : positions) {
+        const double s = entries[i].timeStart;
+        const double e = entries[i].timeEnd;
+        limits.lo = std::max(limits.lo, -s);
+        limits.hi = std::min(limits.hi, mediaEnd - e);
+        if (const auto previous = previousNeighbour(entries, i);
+            previous && !ids.contains(entries[*previous].id))
+            limits.lo = std::max(limits.lo, entries[*previous].timeEnd + g - s);
+        if (const auto next = nextNeighbour(entries, i); next && !ids.contains(entries[*next].id))
+            limits.hi = std::min(limits.hi, entries[*next].timeStart - g - e);
+    }
+    const auto [first, last] = std::minmax_element(positions.begin(), positions.end());
+    const double offset = snapOffset(limits.clamp(delta), limits, entries, *first, *last);
+    VisualTimes smoothTimes;
+    applyOffset(positions, entries, offset, smoothTimes);
+    quantizeToFrames(positions, entries, mediaEnd);
+    setVisualDragTimes(std::move(smoothTimes));
+}
+
+void TimelineDragState::cascadeMoveBlocks(const IDs& ids, Entries& entries, double delta, double mediaEnd) {
+    auto positions = draggedPositions(ids, entries);
+    if (positions.empty() || !std::isfinite(delta)) return;
+    std::sort(positions.begin(), positions.end());
+    const std::size_t first = positions.front();
+    const std::size_t last = positions.back();
+    std::set<TimelineRow> rows;
+    for (const std::size_t i : positions)
+        rows.insert(timelineRow(entries[i]));
+
+    const auto before = [](std::size_t j) {
+        return j > 0 ? std::optional<std::size_t>(j - 1) : std::nullopt;
+    };
+    const auto after = [&](std::size_t j) {
+        return j + 1 < entries.size() ? std::optional<std::size_t>(j + 1) : std::nullopt;
+    };
+    const Chain left = collectChain(entries, ids, rows, before(first), before);
+    const Chain right = collectChain(entries, ids, rows, after(last), after);
+
+    // The offsets at which a chain lies packed against its wall (or 0, or the media end).
+    const double g = gap();
+    const double leftLimit = left.wall ? entries[*left.wall].timeEnd : -g;
+    const double rightLimit = right.wall ? entries[*right.wall].timeStart : mediaEnd + g;
+    OffsetLimits limits{leftLimit + left.totalLength + g * static_cast<double>(left.members.size() + 1) -
+                            entries[first].timeStart,
+                        rightLimit - g * static_cast<double>(right.members.size() + 1) - right.totalLength -
+                            entries[last].timeEnd};
+    // Unselected subtitles lying between the dragged ones are not pushed: they hold the block as in a
+    // plain move instead of being run over.
+    for (const std::size_t i : positions) {
+        const auto previous = previousNeighbour(entries, i);
+        if (previous && *previous > first && !ids.contains(entries[*previous].id))
+            limits.lo = std::max(limits.lo, entries[*previous].timeEnd + g - entries[i].timeStart);
+        const auto next = nextNeighbour(entries, i);
+        if (next && *next < last && !ids.contains(entries[*next].id))
+            limits.hi = std::min(limits.hi, entries[*next].timeStart - g - entries[i].timeEnd);
+    }
+
+    const double offset = snapOffset(limits.clamp(delta), limits, entries, first, last);
+    VisualTimes smoothTimes;
+    applyOffset(positions, entries, offset, smoothTimes);
+    const FrameGrid grid = frames();
+    if (ataaLock_) {
+        for (const std::size_t i : positions) {
+            auto& entry = entries[i];
+            const double start = grid.nearest(entry.timeStart);
+            entry.timeEnd = start + grid.nearest(entry.timeEnd - entry.timeStart);
+            entry.timeStart = start;
+        }
+    }
+    pushChains(entries, left.members, right.members, first, last);
+    quantizeToFrames(positions, entries, mediaEnd);
+    setVisualDragTimes(std::move(smoothTimes));
+}
+
+void TimelineDragState::pushChains(Entries& entries, const std::vector<std::size_t>& leftChain,
+                                   const std::vector<std::size_t>& rightChain, std::size_t first,
+                                   std::size_t last) const {
+    // Pushed subtitles land on whole frames and keep their length in frames, with or without the lock.
+    const FrameGrid grid = frames();
+    const double gapFrames = ataaLock_ ? static_cast<double>(profile_.minGapFrames) : 0.0;
+    double previous = entries[last].timeEnd;
+    for (const std::size_t j : rightChain) {
+        auto& entry = entries[j];
+        const double frame = grid.frameAtOrAfter(previous) + gapFrames;
+        if (entry.timeStart < grid.timeOfFrame(frame)) {
+            const double length = grid.nearestFrame(entry.timeEnd - entry.timeStart);
+            entry.timeStart = grid.timeOfFrame(frame);
+            entry.timeEnd = grid.timeOfFrame(frame + length);
+        }
+        previous = entry.timeEnd;
+    }
+    previous = entries[first].timeStart;
+    for (const std::size_t j : leftChain) {
+        auto& entry = entries[j];
+        const double frame = grid.frameAtOrBefore(previous) - gapFrames;
+        if (entry.timeEnd > grid.timeOfFrame(frame)) {
+            const double length = grid.nearestFrame(entry.timeEnd - entry.timeStart);
+            entry.timeEnd = grid.timeOfFrame(frame);
+            entry.timeStart = grid.timeOfFrame(frame - length);
+        }
+        previous = entry.timeStart;
+    }
+}
+
+double TimelineDragState::snapOffset(double offset, const OffsetLimits& limits, const Entries& entries,
+                                     std::size_t first, std::size_t last) {
+    if (snapEnabled_ && !cutPoints_.empty()) {
+        const auto trySnap = [&](double edge, bool isEndEdge) -> std::optional<double> {
+            const double snapped = snapTime(edge, isEndEdge);
+            if (snapped == edge) return std::nullopt;
+            setSnappedTime(snapped);
+            return limits.clamp(offset + (snapped - edge));
+        };
+        if (snapMode_ != SnapMode::snapOut) {
+            if (const auto snapped = trySnap(entries[first].timeStart + offset, false)) return *snapped;
+        }
+        if (snapMode_ != SnapMode::snapIn) {
+            if (const auto snapped = trySnap(entries[last].timeEnd + offset, true)) return *snapped;
+        }
+    }
+    setSnappedTime(std::nullopt);
+    return offset;
+}
+
+void TimelineDragState::applyOffset(const std::vector<std::size_t>& positions, Entries& entries,
+                                    double offset, VisualTimes& smoothTimes) const {
+    for (const std::size_t i : positions) {
+        auto& entry = entries[i];
+        entry.timeStart += offset;
+        entry.timeEnd += offset;
+        smoothTimes[entry.id] = {entry.timeStart, entry.timeEnd};
+    }
+}
+
+} // namespace Shotmark

@@ -1,0 +1,147 @@
+#include "DragFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace Shotmark;
+using Shotmark::Testing::DragFixture;
+using Shotmark::Testing::f;
+using Shotmark::Testing::noMediaEnd;
+
+namespace {
+
+constexpr double pixelsPerSecond = 100.0;
+
+class BlockDragTest : public DragFixture {
+protected:
+    const LanePoint press{100, 50};
+    void SetUp() override { entries = {entry(1, 2), entry(5, 6), entry(9, 10), entry(13, 14)}; }
+
+    Platform::Uuid id(std::size_t i) const { return entries[i].id; }
+    void pressBody(std::size_t i, const TimelineDragState::IDs& selection = {}) {
+        state.beginPress(HitResult::body(id(i)), entries, selection, press);
+    }
+    void dragTo(double dx, double dy = 0) {
+        state.updateDrag({dx, dy}, {press.x + dx, press.y + dy}, noMediaEnd, pixelsPerSecond);
+    }
+};
+
+TEST_F(BlockDragTest, PointerWithinThreePointsIsAClick) {
+    pressBody(0);
+    dragTo(3, -3);
+    EXPECT_TRUE(state.phase().is<DragPhase::Pressing>());
+    const auto result = state.endDrag(entries);
+    EXPECT_EQ(result.pressedID, id(0));
+    EXPECT_FALSE(result.entries);
+}
+
+TEST_F(BlockDragTest, FirstUpdatePastTheThresholdStartsTheMoveAndTheNextMoves) {
+    pressBody(0);
+    dragTo(0, 3.5);
+    ASSERT_TRUE(state.phase().is<DragPhase::MovingBlock>());
+    EXPECT_EQ(*state.liveEntries(), entries);
+
+    dragTo(50);
+    EXPECT_DOUBLE_EQ((*state.liveEntries())[0].timeStart, 1.5);
+    dragTo(-50); // recomputed from the press, not added to the last update
+    EXPECT_DOUBLE_EQ((*state.liveEntries())[0].timeStart, 0.5);
+
+    const auto result = state.endDrag(entries);
+    ASSERT_TRUE(result.entries);
+    EXPECT_FALSE(result.pressedID);
+    EXPECT_DOUBLE_EQ((*result.entries)[0].timeEnd, 1.5);
+    EXPECT_TRUE(state.phase().is<DragPhase::Idle>());
+    EXPECT_FALSE(state.liveEntries());
+    EXPECT_FALSE(state.dragOriginEntries());
+    EXPECT_TRUE(state.dragIDs().empty());
+    EXPECT_TRUE(state.visualDragTimes().empty());
+}
+
+TEST_F(BlockDragTest, PressChoosesTheDraggedSubtitlesFromTheSelection) {
+    entries[2].isCascadeLocked = true;
+    const TimelineDragState::IDs selection{id(1), id(2), id(3)};
+    struct Case {
+        std::size_t pressed;
+        TimelineDragState::IDs dragged;
+    };
+    for (const auto& [pressed, dragged] :
+         {Case{0, {id(0)}}, Case{1, {id(1), id(3)}}, Case{3, {id(1), id(3)}}}) {
+        pressBody(pressed, selection);
+        EXPECT_EQ(state.dragIDs(), dragged) << pressed;
+        state.endDrag(entries);
+    }
+    pressBody(1, selection);
+    EXPECT_EQ(state.dragIndices(), (std::vector<std::size_t>{1, 3}));
+    EXPECT_EQ(state.dragOriginTimes(), (std::vector<EntryTimes>{{5, 6}, {13, 14}}));
+}
+
+TEST_F(BlockDragTest, LockedBlockCanBeDraggedButNothingMoves) {
+    entries[1].isCascadeLocked = true;
+    pressBody(1);
+    dragTo(10);
+    dragTo(400);
+    const auto result = state.endDrag(entries);
+    ASSERT_TRUE(result.entries);
+    EXPECT_EQ(*result.entries, entries);
+}
+
+TEST_F(BlockDragTest, HandleOfLockedSubtitleOrEmptyLaneStartsNothing) {
+    entries[1].isCascadeLocked = true;
+    for (const auto& hit :
+         {HitResult::leftHandle(id(1)), HitResult::rightHandle(id(1)), HitResult::empty()}) {
+        state.beginPress(hit, entries, {}, press);
+        EXPECT_TRUE(state.phase().is<DragPhase::Idle>());
+        dragTo(100);
+        const auto result = state.endDrag(entries);
+        EXPECT_FALSE(result.entries);
+        EXPECT_FALSE(result.pressedID);
+    }
+}
+
+TEST_F(BlockDragTest, HandlePressResizesAtOnceFromTheEdgeAtThePress) {
+    state.beginPress(HitResult::rightHandle(id(0)), entries, {}, press);
+    ASSERT_EQ(state.phase(), DragPhase(DragPhase::ResizingRight{id(0), 2.0}));
+    dragTo(100);
+    EXPECT_DOUBLE_EQ((*state.liveEntries())[0].timeEnd, 3.0);
+    EXPECT_DOUBLE_EQ((*state.liveEntries())[1].timeStart, 5.0);
+
+    const auto unknown = Platform::Uuid::random();
+    state.beginPress(HitResult::leftHandle(unknown), entries, {}, press);
+    EXPECT_EQ(state.phase(), DragPhase(DragPhase::ResizingLeft{unknown, 0.0}));
+    EXPECT_TRUE(state.dragIndices().empty());
+    dragTo(100);
+    EXPECT_EQ(*state.liveEntries(), entries);
+}
+
+TEST_F(BlockDragTest, OneTapPerNewSnapTarget) {
+    state.setSnapEnabled(true);
+    state.setCutPoints({4.0});
+    pressBody(0);
+    dragTo(10);
+    for (int i = 0; i < 10; ++i)
+        dragTo(193 + 0.5 * i); // the end lands within 0.08 s of the cut at 4.0 every time
+    EXPECT_EQ(state.snappedTime(), 4.0);
+    EXPECT_EQ(haptics.taps.size(), 1u);
+
+    dragTo(100); // off the cut
+    EXPECT_FALSE(state.snappedTime());
+    dragTo(197);
+    EXPECT_EQ(haptics.taps.size(), 2u);
+    EXPECT_EQ(haptics.taps.front(), HapticPattern::alignment);
+}
+
+TEST_F(BlockDragTest, ListWrittenBackDuringTheDragIsWhatTheNextUpdateWorksOn) {
+    state.setCascadeMode(true);
+    pressBody(0);
+    dragTo(10);
+    auto edited = entries;
+    edited[3].lines = {"typed during the drag"};
+    state.setLiveEntries(edited);
+    dragTo(50);
+    // A cascade starts again from the press's list, whatever the list wrote.
+    EXPECT_EQ((*state.liveEntries())[3].lines, entries[3].lines);
+    EXPECT_DOUBLE_EQ((*state.liveEntries())[0].timeStart, 1.5);
+}
+
+} // namespace
