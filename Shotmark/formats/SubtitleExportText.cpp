@@ -18,14 +18,18 @@ std::vector<std::string> SubtitleExportText::keptLines(const SubtitleEntry& entr
     return kept;
 }
 
-std::string SubtitleExportText::taggedText(const SubtitleEntry& entry) {
-    std::string text = speakerPrefix(entry);
+std::string SubtitleExportText::taggedText(const SubtitleEntry& entry,
+                                           std::string (*escape)(std::string_view)) {
+    const auto converted = [escape](std::string_view text) {
+        return escape ? escape(text) : std::string(text);
+    };
+    std::string text = converted(speakerPrefix(entry));
     bool firstLine = true;
     for (const auto& line : keptLines(entry)) {
         // A line of blanks would read back as the end of the block.
         if (SubtitleParsingHelpers::trimBlanks(line).empty()) continue;
         if (!firstLine) text += '\n';
-        text += line;
+        text += converted(line);
         firstLine = false;
     }
     if (entry.isItalic) return "<i>" + text + "</i>";

@@ -16,13 +16,21 @@ namespace Shotmark {
 namespace {
 
 using Helpers = SubtitleParsingHelpers;
-constexpr std::string_view arrow = " --> ";
+constexpr std::string_view arrow = "-->";
+// The white space of WebVTT's timing lines: space, tab and form feed.
+constexpr std::string_view timingSpace = " \t\f";
 
 struct Timing {
     double start = 0;
     double end = 0;
     std::string settings;
 };
+
+std::string_view trimTimingSpace(std::string_view text) {
+    const auto begin = text.find_first_not_of(timingSpace);
+    if (begin == std::string_view::npos) return {};
+    return text.substr(begin, text.find_last_not_of(timingSpace) - begin + 1);
+}
 
 // "hh:mm:ss.ttt", or "mm:ss.ttt": the hours of a cue time are optional.
 std::optional<double> cueTime(std::string_view text) {
@@ -31,21 +39,67 @@ std::optional<double> cueTime(std::string_view text) {
     return FramewrightCore::TimecodeFormatter::parse(text);
 }
 
-// The end time is the first word after the arrow; the other words are the cue settings.
+// The end time is the first word after the arrow; the rest of the line is the cue settings.
 std::optional<Timing> readTiming(std::string_view line) {
     const auto split = line.find(arrow);
-    const std::string_view rest = Helpers::trimBlanks(line.substr(split + arrow.size()));
+    const std::string_view rest = trimTimingSpace(line.substr(split + arrow.size()));
     if (rest.find(arrow) != std::string_view::npos) return std::nullopt;
-    const auto wordEnd = std::min(rest.find(' '), rest.size());
-    const auto start = cueTime(Helpers::trimBlanks(line.substr(0, split)));
+    const auto wordEnd = std::min(rest.find_first_of(timingSpace), rest.size());
+    const auto start = cueTime(trimTimingSpace(line.substr(0, split)));
     const auto end = cueTime(rest.substr(0, wordEnd));
     if (!start || !end) return std::nullopt;
-    return Timing{*start, *end, std::string(rest.substr(std::min(wordEnd + 1, rest.size())))};
+    return Timing{*start, *end, std::string(trimTimingSpace(rest.substr(wordEnd)))};
+}
+
+std::optional<char32_t> namedReference(std::string_view name) {
+    static constexpr std::pair<std::string_view, char32_t> names[] = {
+        {"amp", U'&'},      {"lt", U'<'},       {"gt", U'>'},
+        {"lrm", U'\u200E'}, {"rlm", U'\u200F'}, {"nbsp", U'\u00A0'},
+    };
+    for (const auto& [known, scalar] : names)
+        if (name == known) return scalar;
+    return std::nullopt;
+}
+
+// "#65" or "#x41"; a code that is no character becomes U+FFFD.
+std::optional<char32_t> numericReference(std::string_view name) {
+    if (name.size() < 2 || name.front() != '#') return std::nullopt;
+    const bool hexadecimal = name[1] == 'x' || name[1] == 'X';
+    const std::string_view digits = name.substr(hexadecimal ? 2 : 1);
+    std::uint32_t code = 0;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), code, hexadecimal ? 16 : 10);
+    if (digits.empty() || end != digits.data() + digits.size()) return std::nullopt;
+    if (error != std::errc() || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return U'\uFFFD';
+    return static_cast<char32_t>(code);
+}
+
+// Character references of cue text: the named ones WebVTT writers use and numeric ones. Anything
+// else after "&" stays as it stands.
+std::string decodeReferences(std::string_view text) {
+    constexpr std::size_t longestName = 10;
+    std::string decoded;
+    std::size_t index = 0;
+    while (index < text.size()) {
+        const auto semicolon = text[index] == '&' ? text.find(';', index) : std::string_view::npos;
+        if (semicolon != std::string_view::npos && semicolon - index <= longestName + 1) {
+            const std::string_view name = text.substr(index + 1, semicolon - index - 1);
+            if (const auto scalar = name.starts_with('#') ? numericReference(name) : namedReference(name)) {
+                Platform::Text::appendUtf8(decoded, *scalar);
+                index = semicolon + 1;
+                continue;
+            }
+        }
+        decoded += text[index++];
+    }
+    return decoded;
 }
 
 std::optional<SubtitleEntry> readCue(const std::vector<std::string_view>& lines, std::int64_t position) {
-    const auto timingLine = std::find_if(lines.begin(), lines.end(),
-                                         [](std::string_view line) { return line.find(arrow) != std::string_view::npos; });
+    const auto timingLine = std::find_if(lines.begin(), lines.end(), [](std::string_view line) {
+        return line.find(arrow) != std::string_view::npos;
+    });
     if (timingLine == lines.end() || timingLine + 1 == lines.end()) return std::nullopt;
     const auto timing = readTiming(*timingLine);
     if (!timing) return std::nullopt;
@@ -55,14 +109,37 @@ std::optional<SubtitleEntry> readCue(const std::vector<std::string_view>& lines,
     for (auto line = timingLine + 1; line != lines.end(); ++line) {
         if (!rawText.empty()) rawText += '\n';
         rawText += *line;
-        textLines.push_back(Helpers::removingTags(*line));
+        textLines.push_back(decodeReferences(Helpers::removingTags(*line)));
     }
     auto [line1, line2] = Helpers::twoLines(textLines);
-    SubtitleEntry entry = Helpers::makeEntry(position, timing->start, timing->end, std::move(line1), std::move(line2));
+    SubtitleEntry entry =
+        Helpers::makeEntry(position, timing->start, timing->end, std::move(line1), std::move(line2));
     entry.isItalic = Helpers::containsItalicTag(rawText);
     entry.verticalPosition = WebVTTParser::lineSetting(timing->settings);
     entry.hAlignment = WebVTTParser::alignSetting(timing->settings);
     return entry;
+}
+
+// The header runs from "WEBVTT" to the first empty line, or to the first line that holds an arrow:
+// that line starts a cue.
+std::size_t headerEnd(std::string_view text) {
+    std::size_t start = std::min(text.find('\n'), text.size());
+    while (start < text.size()) {
+        ++start;
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        if (line.empty()) return end;
+        if (line.find(arrow) != std::string_view::npos) return start;
+        start = end;
+    }
+    return text.size();
+}
+
+// NUL is no character of cue text: WebVTT reads it as U+FFFD.
+std::string replacingNul(std::string text) {
+    for (std::size_t at = text.find('\0'); at != std::string::npos; at = text.find('\0', at + 3))
+        text.replace(at, 1, "\xEF\xBF\xBD");
+    return text;
 }
 
 } // namespace
@@ -90,12 +167,12 @@ SubtitleHAlignment WebVTTParser::alignSetting(std::string_view settings) {
 }
 
 std::vector<SubtitleEntry> WebVTTParser::parse(std::string_view text) {
-    const std::string normalized = Helpers::normalizeLineEnds(text);
+    const std::string normalized = replacingNul(Helpers::normalizeLineEnds(text));
     if (!normalized.starts_with("WEBVTT")) return {};
-    const auto blocks = Helpers::blocks(normalized, false);
+    const auto blocks = Helpers::blocks(std::string_view(normalized).substr(headerEnd(normalized)), false);
     std::vector<SubtitleEntry> entries;
-    for (std::size_t index = 1; index < blocks.size(); ++index) {
-        if (auto entry = readCue(blocks[index], static_cast<std::int64_t>(entries.size()) + 1))
+    for (const auto& block : blocks) {
+        if (auto entry = readCue(block, static_cast<std::int64_t>(entries.size()) + 1))
             entries.push_back(std::move(*entry));
     }
     return entries;

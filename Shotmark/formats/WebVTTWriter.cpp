@@ -21,7 +21,8 @@ long linePercent(std::uint8_t verticalPosition) {
 
 std::string WebVTTWriter::cueSettings(const SubtitleEntry& entry) {
     std::string settings;
-    if (entry.verticalPosition != 0) settings = "line:" + std::to_string(linePercent(entry.verticalPosition)) + "%";
+    if (entry.verticalPosition != 0)
+        settings = "line:" + std::to_string(linePercent(entry.verticalPosition)) + "%";
     const auto append = [&settings](const char* setting) {
         if (!settings.empty()) settings += ' ';
         settings += setting;
@@ -40,6 +41,27 @@ std::string WebVTTWriter::cueSettings(const SubtitleEntry& entry) {
     return settings;
 }
 
+std::string WebVTTWriter::escapeText(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
 std::string WebVTTWriter::make(const std::vector<SubtitleEntry>& entries) {
     using FramewrightCore::TimecodeFormatter::vttTimestamp;
     std::string text = "WEBVTT\n";
@@ -49,7 +71,7 @@ std::string WebVTTWriter::make(const std::vector<SubtitleEntry>& entries) {
         text += vttTimestamp(entry.timeStart) + " --> " + vttTimestamp(entry.timeEnd);
         if (const std::string settings = cueSettings(entry); !settings.empty()) text += ' ' + settings;
         text += '\n';
-        text += SubtitleExportText::taggedText(entry) + '\n';
+        text += SubtitleExportText::taggedText(entry, escapeText) + '\n';
     }
     return text;
 }

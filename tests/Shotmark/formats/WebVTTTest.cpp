@@ -34,16 +34,20 @@ TEST(WebVTTWriter, linePercentageStopsAtTheBottom) {
 
 TEST(WebVTTParser, settings) {
     const std::pair<const char*, int> lines[] = {
-        {"line:50%", 12}, {"line:0%", 1}, {"line:100%", 23}, {"line:150%", 23},
+        {"line:50%", 12}, {"line:0%", 1},    {"line:100%", 23}, {"line:150%", 23},
         {"line:-1", 0},   {"line:50.5%", 0}, {"", 0},
     };
-    for (const auto& [settings, row] : lines) EXPECT_EQ(WebVTTParser::lineSetting(settings), row) << settings;
+    for (const auto& [settings, row] : lines)
+        EXPECT_EQ(WebVTTParser::lineSetting(settings), row) << settings;
     const std::pair<const char*, SubtitleHAlignment> aligns[] = {
-        {"align:start", SubtitleHAlignment::left},   {"align:END", SubtitleHAlignment::right},
-        {"align:middle", SubtitleHAlignment::center}, {"line:3% align:left", SubtitleHAlignment::left},
+        {"align:start", SubtitleHAlignment::left},
+        {"align:END", SubtitleHAlignment::right},
+        {"align:middle", SubtitleHAlignment::center},
+        {"line:3% align:left", SubtitleHAlignment::left},
         {"", SubtitleHAlignment::center},
     };
-    for (const auto& [settings, alignment] : aligns) EXPECT_EQ(WebVTTParser::alignSetting(settings), alignment) << settings;
+    for (const auto& [settings, alignment] : aligns)
+        EXPECT_EQ(WebVTTParser::alignSetting(settings), alignment) << settings;
 }
 
 TEST(WebVTTParser, headerAndCueShapes) {
@@ -55,13 +59,15 @@ TEST(WebVTTParser, headerAndCueShapes) {
         {"WEBVTT\n\n00:00:01.000 --> 00:00:02.000\nA", 1},
         {"webvtt\n\n00:00:01.000 --> 00:00:02.000\nA", 0},
         {"00:00:01.000 --> 00:00:02.000\nNo header", 0},
-        {"WEBVTT\n00:00:01.000 --> 00:00:02.000\nGlued to the header", 0},
+        {"WEBVTT\n00:00:01.000 --> 00:00:02.000\nGlued to the header", 1},
         {"WEBVTT\n\n00:01.000 --> 00:02.000\nNo hours", 1},
         {"WEBVTT\n\n01.000 --> 02.000\nNo minutes", 0},
         {"WEBVTT\n\n00:00:01.000 --> 00:00:02.000", 0},
-        {"WEBVTT\n\nid\n00:00:01.000 --> 00:00:02.000\nWith id\n\nNOTE x\n\n00:00:03.000 --> 00:00:04.000\nB", 2},
+        {"WEBVTT\n\nid\n00:00:01.000 --> 00:00:02.000\nWith id\n\nNOTE x\n\n00:00:03.000 --> 00:00:04.000\nB",
+         2},
     };
-    for (const auto& c : cases) EXPECT_EQ(WebVTTParser::parse(c.text).size(), c.count) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(WebVTTParser::parse(c.text).size(), c.count) << c.text;
     // Hours are optional in cue times.
     const auto hourless = WebVTTParser::parse("WEBVTT\n\n01:02.500 --> 1:01:03.000 align:left\nA");
     ASSERT_EQ(hourless.size(), 1u);
@@ -105,4 +111,46 @@ TEST(WebVTT, writeThenReadKeepsRowsAndAlignments) {
         EXPECT_EQ(read[index].timeStart, written[index].timeStart);
         EXPECT_EQ(read[index].lines, written[index].lines);
     }
+}
+
+TEST(WebVTTParser, cueShapesOtherToolsWrite) {
+    struct Cue {
+        double start;
+        double end;
+        std::vector<std::string> lines;
+        std::uint8_t row = 0;
+        SubtitleHAlignment alignment = SubtitleHAlignment::center;
+    };
+    const std::pair<const char*, std::vector<Cue>> files[] = {
+        {"cue-under-header.vtt", {{1, 2, {"Right under the header"}}, {3, 4, {"Second"}}}},
+        {"blank-line-of-spaces.vtt", {{1, 2, {"After a line of blanks"}}}},
+        {"tabs-around-arrow.vtt",
+         {{1, 2.5, {"Tabs"}, 1, SubtitleHAlignment::left}, {3, 4, {"Form feeds"}}, {5, 6, {"No spaces"}}}},
+        {"character-references.vtt",
+         {{1, 2, {"<b> & AB &bogus; \u200Ex\u200F", "non\u00A0breaking nul\uFFFDhere"}}}},
+    };
+    for (const auto& [file, cues] : files) {
+        SCOPED_TRACE(file);
+        const auto read = WebVTTParser::parse(FormatsTest::fixture(file));
+        ASSERT_EQ(read.size(), cues.size());
+        for (std::size_t index = 0; index < read.size(); ++index) {
+            EXPECT_DOUBLE_EQ(read[index].timeStart, cues[index].start);
+            EXPECT_DOUBLE_EQ(read[index].timeEnd, cues[index].end);
+            EXPECT_EQ(read[index].lines, cues[index].lines);
+            EXPECT_EQ(read[index].verticalPosition, cues[index].row);
+            EXPECT_EQ(read[index].hAlignment, cues[index].alignment);
+        }
+    }
+}
+
+TEST(WebVTT, textThatLooksLikeMarkupIsWrittenAsCharacterReferences) {
+    auto marked = entry(1, 1, 2, {"< > °", "a & b <i>"});
+    marked.speaker = "<Ana>";
+    const std::string text = WebVTTWriter::make({marked});
+    EXPECT_EQ(text,
+              "WEBVTT\n\n1\n00:00:01.000 --> 00:00:02.000\n&lt;ANA&gt; : &lt; &gt; °\na &amp; b &lt;i&gt;\n");
+    const auto read = WebVTTParser::parse(text);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].lines, (std::vector<std::string>{"<ANA> : < > °", "a & b <i>"}));
+    EXPECT_FALSE(read[0].isItalic);
 }
