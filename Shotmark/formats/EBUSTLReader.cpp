@@ -18,12 +18,15 @@ using Helpers = SubtitleParsingHelpers;
 constexpr std::uint8_t lastBlockOfSubtitle = 0xFF;
 constexpr std::uint8_t userDataBlock = 0xFE;
 
-std::uint8_t byteAt(std::string_view bytes, std::size_t offset) { return static_cast<std::uint8_t>(bytes[offset]); }
+std::uint8_t byteAt(std::string_view bytes, std::size_t offset) {
+    return static_cast<std::uint8_t>(bytes[offset]);
+}
 
 // The time code counts whole seconds of round(rate) frames, so a 29.97 programme labelled at 30
 // frames a second reads back at its own rate.
 double timecodeSeconds(std::string_view block, std::size_t offset, double rate) {
-    const double labelSeconds = byteAt(block, offset) * 3600.0 + byteAt(block, offset + 1) * 60.0 + byteAt(block, offset + 2);
+    const double labelSeconds =
+        byteAt(block, offset) * 3600.0 + byteAt(block, offset + 1) * 60.0 + byteAt(block, offset + 2);
     return (labelSeconds * std::round(rate) + byteAt(block, offset + 3)) / rate;
 }
 
@@ -47,10 +50,12 @@ double countingRate(int fileRate, std::optional<double> projectFrameRate) {
     return fileRate;
 }
 
-SubtitleEntry makeSubtitle(std::string_view block, const std::string& text, double rate, std::int64_t position) {
+SubtitleEntry makeSubtitle(std::string_view block, const std::string& text, double rate,
+                           std::int64_t position) {
     auto [line1, line2, isItalic] = EBUSTLReader::splitText(text);
-    SubtitleEntry entry = Helpers::makeEntry(position, timecodeSeconds(block, 5, rate), timecodeSeconds(block, 9, rate),
-                                             std::move(line1), std::move(line2));
+    SubtitleEntry entry =
+        Helpers::makeEntry(position, timecodeSeconds(block, 5, rate), timecodeSeconds(block, 9, rate),
+                           std::move(line1), std::move(line2));
     entry.isItalic = isItalic;
     entry.verticalPosition = byteAt(block, 13);
     entry.hAlignment = alignment(byteAt(block, 14));
@@ -74,29 +79,52 @@ EBUSTLCodeTable EBUSTLReader::codeTable(std::string_view bytes) {
 }
 
 std::string EBUSTLReader::decodeText(std::string_view field, const EBUSTLTextCodec& codec) {
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(field.data()), field.size());
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(field.data()),
+                                              field.size());
     std::string text;
+    // A teletext control code (colour, background, flash, size, box) takes a character cell that
+    // shows as a space. A run of them and the blanks around it read as one space; none opens or
+    // closes a row.
+    bool cellSpace = false;
+    const auto dropCellSpace = [&] {
+        if (cellSpace && text.ends_with(' ')) text.pop_back();
+        cellSpace = false;
+    };
     std::size_t index = 0;
     while (index < bytes.size()) {
         const std::uint8_t byte = bytes[index];
         if (byte == 0x8A) {
+            dropCellSpace();
             text += '\n';
         } else if (byte == 0x80) {
             Platform::Text::appendUtf8(text, italicOnMarker);
         } else if (byte == 0x81) {
             Platform::Text::appendUtf8(text, italicOffMarker);
-        } else if (byte >= 0x20 && byte != 0x8F) {
+        } else if (byte < 0x20) {
+            if (!cellSpace && !text.empty() && !text.ends_with('\n') && !text.ends_with(' ')) text += ' ';
+            cellSpace = true;
+        } else if (byte == 0x20 && cellSpace) {
+            // The blank beside a control code's cell.
+        } else if (byte != 0x8F) {
+            cellSpace = false;
             index += codec.decode(bytes, index, text);
             continue;
         }
         ++index;
     }
+    dropCellSpace();
     return text;
 }
 
 std::optional<CodableColor> EBUSTLReader::textColor(std::string_view field) {
     static constexpr std::array<CodableColor, 7> colors{{
-        {1, 0, 0, 1}, {0, 1, 0, 1}, {1, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 1, 1}, {0, 1, 1, 1}, {1, 1, 1, 1},
+        {1, 0, 0, 1},
+        {0, 1, 0, 1},
+        {1, 1, 0, 1},
+        {0, 0, 1, 1},
+        {1, 0, 1, 1},
+        {0, 1, 1, 1},
+        {1, 1, 1, 1},
     }};
     for (const char byte : field) {
         const auto code = static_cast<std::uint8_t>(byte);
@@ -114,12 +142,14 @@ EBUSTLReader::SplitText EBUSTLReader::splitText(std::string_view decoded) {
     const std::string text = removingMarkers(decoded);
     std::vector<std::string> lines;
     for (const auto& block : Helpers::blocks(text, false))
-        for (const auto line : block) lines.emplace_back(line);
+        for (const auto line : block)
+            lines.emplace_back(line);
     auto [line1, line2] = Helpers::twoLines(lines);
     return {std::move(line1), std::move(line2), isItalic};
 }
 
-std::vector<SubtitleEntry> EBUSTLReader::parseBlocks(std::string_view bytes, std::optional<double> projectFrameRate) {
+std::vector<SubtitleEntry> EBUSTLReader::parseBlocks(std::string_view bytes,
+                                                     std::optional<double> projectFrameRate) {
     constexpr std::size_t gsiSize = EBUSTLWriter::gsiSize;
     constexpr std::size_t ttiSize = EBUSTLWriter::ttiSize;
     if (bytes.size() < gsiSize + ttiSize) return {};
@@ -143,7 +173,8 @@ std::vector<SubtitleEntry> EBUSTLReader::parseBlocks(std::string_view bytes, std
 EBUSTLReader::Result EBUSTLReader::parse(std::string_view bytes, std::optional<double> projectFrameRate) {
     Result result;
     result.entries = parseBlocks(bytes, projectFrameRate);
-    if (bytes.size() >= EBUSTLWriter::gsiSize) result.header = std::string(bytes.substr(0, EBUSTLWriter::gsiSize));
+    if (bytes.size() >= EBUSTLWriter::gsiSize)
+        result.header = std::string(bytes.substr(0, EBUSTLWriter::gsiSize));
     return result;
 }
 

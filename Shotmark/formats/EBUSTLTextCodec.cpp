@@ -12,16 +12,21 @@ namespace Shotmark {
 namespace {
 
 const CodePageConverter& isoPart(EBUSTLCodeTable table) {
-    static constexpr std::array<const char*, 5> names{"", "ISO-8859-5", "ISO-8859-6", "ISO-8859-7", "ISO-8859-8"};
+    static constexpr std::array<const char*, 5> names{"", "ISO-8859-5", "ISO-8859-6", "ISO-8859-7",
+                                                      "ISO-8859-8"};
     return CodePageConverter::named(names[static_cast<std::size_t>(table)]);
 }
 
 // Control codes are never written from text: they would switch colours or boxing on.
-bool isControl(char32_t scalar) { return scalar < 0x20 || (scalar >= 0x7F && scalar < 0xA0); }
+bool isControl(char32_t scalar) {
+    return scalar < 0x20 || (scalar >= 0x7F && scalar < 0xA0);
+}
 
 } // namespace
 
 bool EBUSTLTextCodec::encodeScalar(char32_t scalar, std::string& out) const {
+    // A tab shows as the blank it stands for; the tables have no tab.
+    if (scalar == U'\t') scalar = U' ';
     if (isControl(scalar)) return false;
     if (table_ == EBUSTLCodeTable::latin) {
         const auto bytes = Iso6937::encode(scalar);

@@ -52,7 +52,8 @@ std::string titleBytes(std::string_view title) {
 }
 
 char colorCode(const CodableColor& color) {
-    return static_cast<char>((color.red >= 0.5 ? 1 : 0) + (color.green >= 0.5 ? 2 : 0) + (color.blue >= 0.5 ? 4 : 0));
+    return static_cast<char>((color.red >= 0.5 ? 1 : 0) + (color.green >= 0.5 ? 2 : 0) +
+                             (color.blue >= 0.5 ? 4 : 0));
 }
 
 std::uint8_t verticalRow(const SubtitleEntry& entry) {
@@ -97,7 +98,8 @@ std::string EBUSTLWriter::makeGSI(std::size_t subtitleCount, const Options& opti
 }
 
 // A kept header stays as imported except what the export decides: the frame rate and the totals.
-std::string EBUSTLWriter::reusedHeader(const std::string& header, std::size_t subtitleCount, double frameRate) {
+std::string EBUSTLWriter::reusedHeader(const std::string& header, std::size_t subtitleCount,
+                                       double frameRate) {
     std::string block = header;
     putField(block, 3, 8, diskFormatCode(frameRate));
     putField(block, 238, 5, fiveDigits(subtitleCount));
@@ -120,7 +122,8 @@ std::array<std::uint8_t, 4> EBUSTLWriter::timecodeBytes(double seconds, double f
             static_cast<std::uint8_t>(std::min<std::int64_t>(frames, 255))};
 }
 
-std::string EBUSTLWriter::textField(const SubtitleEntry& entry, const EBUSTLTextCodec& codec, std::size_t& replaced) {
+std::string EBUSTLWriter::textField(const SubtitleEntry& entry, const EBUSTLTextCodec& codec,
+                                    std::size_t& replaced) {
     auto [line1, line2] = entry.dialogueText();
     if (!entry.speaker.empty()) line1 = Platform::Text::upper(entry.speaker) + " : " + line1;
     std::string field;
@@ -139,7 +142,7 @@ std::string EBUSTLWriter::textField(const SubtitleEntry& entry, const EBUSTLText
 }
 
 std::string EBUSTLWriter::makeTTI(const SubtitleEntry& entry, double frameRate, const EBUSTLTextCodec& codec,
-                                  std::size_t& replaced) {
+                                  Losses& losses) {
     std::string block(ttiSize, filler);
     const auto number = static_cast<std::uint16_t>(std::clamp<std::int64_t>(entry.position, 0, 65535));
     block[0] = 0;
@@ -154,7 +157,8 @@ std::string EBUSTLWriter::makeTTI(const SubtitleEntry& entry, double frameRate, 
     block[13] = static_cast<char>(verticalRow(entry));
     block[14] = static_cast<char>(static_cast<int>(entry.hAlignment) + 1);
     block[15] = 0;
-    const std::string text = textField(entry, codec, replaced);
+    const std::string text = textField(entry, codec, losses.replacedCharacters);
+    if (text.size() > textFieldSize) ++losses.cutSubtitles;
     std::copy_n(text.begin(), std::min(text.size(), textFieldSize), block.begin() + 16);
     return block;
 }
@@ -173,7 +177,8 @@ EBUSTLWriter::Output EBUSTLWriter::make(const std::vector<SubtitleEntry>& entrie
     }
     const EBUSTLTextCodec codec(table);
     output.bytes.reserve(gsiSize + ttiSize * entries.size());
-    for (const auto& entry : entries) output.bytes += makeTTI(entry, options.frameRate, codec, output.replacedCharacters);
+    for (const auto& entry : entries)
+        output.bytes += makeTTI(entry, options.frameRate, codec, output.losses);
     return output;
 }
 

@@ -28,10 +28,17 @@ public:
         std::string date;
     };
 
-    struct Output {
-        std::string bytes;
+    // What the coding of the texts lost, for the export to report.
+    struct Losses {
         // Characters that the code table lacks, written as "?".
         std::size_t replacedCharacters = 0;
+        // Subtitles whose coded text is longer than the text field and was cut.
+        std::size_t cutSubtitles = 0;
+    };
+
+    struct Output {
+        std::string bytes;
+        Losses losses;
     };
 
     static constexpr std::size_t gsiSize = 1024;
@@ -41,9 +48,10 @@ public:
     static Output make(const std::vector<SubtitleEntry>& entries, const Options& options);
     static std::string makeGSI(std::size_t subtitleCount, const Options& options);
     static std::string makeTTI(const SubtitleEntry& entry, double frameRate, const EBUSTLTextCodec& codec,
-                               std::size_t& replaced);
+                               Losses& losses);
     // The coded text with its colour, italic and line-break codes, before padding (any length).
-    static std::string textField(const SubtitleEntry& entry, const EBUSTLTextCodec& codec, std::size_t& replaced);
+    static std::string textField(const SubtitleEntry& entry, const EBUSTLTextCodec& codec,
+                                 std::size_t& replaced);
     // Hours, minutes, seconds and frames, one byte each.
     static std::array<std::uint8_t, 4> timecodeBytes(double seconds, double frameRate);
     // "STL30.01", "STL25.01" or "STL24.01".

@@ -21,8 +21,8 @@ std::string header(std::string_view rateCode = "STL25.01") {
 std::string block(std::string_view text, std::uint8_t extension = 0xFF, std::uint8_t comment = 0,
                   std::array<std::uint8_t, 4> timeIn = {0, 0, 1, 0}, std::uint8_t justification = 2) {
     std::string tti(128, '\x8F');
-    const std::uint8_t head[16] = {0, 1, 0, extension, 0, timeIn[0], timeIn[1], timeIn[2], timeIn[3],
-                                   0, 0, 2, 0, 21, justification, comment};
+    const std::uint8_t head[16] = {0,         1, 0, extension, 0, timeIn[0], timeIn[1],     timeIn[2],
+                                   timeIn[3], 0, 0, 2,         0, 21,        justification, comment};
     tti.replace(0, 16, reinterpret_cast<const char*>(head), 16);
     tti.replace(16, text.size(), text);
     return tti;
@@ -40,8 +40,9 @@ TEST(EBUSTLReader, blocksCommentsAndExtensions) {
     EXPECT_EQ(result.entries.size(), 3u);
     EXPECT_EQ(result.header, three.substr(0, 1024));
 
-    const auto joined = EBUSTLReader::parseBlocks(header() + block("Pre", 0, 0, {0, 0, 1, 0}) +
-                                                  block("mier", 0xFF, 0, {0, 0, 9, 0}) + block("Note", 0xFF, 1));
+    const auto joined =
+        EBUSTLReader::parseBlocks(header() + block("Pre", 0, 0, {0, 0, 1, 0}) +
+                                  block("mier", 0xFF, 0, {0, 0, 9, 0}) + block("Note", 0xFF, 1));
     ASSERT_EQ(joined.size(), 1u);
     EXPECT_EQ(joined[0].lines, std::vector<std::string>{"Premier"});
     EXPECT_EQ(joined[0].timeStart, 9.0);
@@ -71,7 +72,10 @@ TEST(EBUSTLReader, decodesIso6937AndControlCodes) {
     EXPECT_EQ(decode("\xC9\x41"), "A");
     EXPECT_EQ(decode("\xC2\x8A"), "\n");
     EXPECT_EQ(decode("\xE1\xFB\xB9\xD5\x8F\x8Fz\xC2"), "Æß’♪z");
-    EXPECT_EQ(decode("\x0B\x0B\x07" "a\x85\x9F" "b"), "ab");
+    EXPECT_EQ(decode("\x0B\x0B\x07"
+                     "a\x85\x9F"
+                     "b"),
+              "ab");
 
     const auto split = EBUSTLReader::splitText(decode("\x80Hello\x8AWorld\x81\x8F\x8F"));
     EXPECT_EQ(split.line1, "Hello");
@@ -85,7 +89,8 @@ TEST(EBUSTLReader, coloursAndJustification) {
     EXPECT_FALSE(EBUSTLReader::textColor("\x07Blanc"));
     EXPECT_EQ(EBUSTLReader::textColor("\x03Jaune"), (CodableColor{1, 1, 0, 1}));
     const auto read = EBUSTLReader::parseBlocks(header() + block("a", 0xFF, 0, {0, 0, 1, 0}, 0) +
-                                                block("b", 0xFF, 0, {0, 0, 1, 0}, 1) + block("c", 0xFF, 0, {0, 0, 1, 0}, 3));
+                                                block("b", 0xFF, 0, {0, 0, 1, 0}, 1) +
+                                                block("c", 0xFF, 0, {0, 0, 1, 0}, 3));
     ASSERT_EQ(read.size(), 3u);
     EXPECT_EQ(read[0].hAlignment, SubtitleHAlignment::center);
     EXPECT_EQ(read[1].hAlignment, SubtitleHAlignment::left);
@@ -120,6 +125,17 @@ TEST(EBUSTLReader, fileAt30) {
     EXPECT_DOUBLE_EQ(read[1].timeEnd, 3724.5);
 }
 
+// Each control code takes a cell shown as a blank: between words it is the space, beside a blank
+// it adds nothing, at the ends of a row it is no text.
+TEST(EBUSTLReader, controlCodesBetweenWordsReadAsOneSpace) {
+    const auto read = EBUSTLReader::parse(FormatsTest::fixture("spacing-codes-25.stl")).entries;
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].lines, (std::vector<std::string>{"WhiteOnBlack BlackOnBlack", "word spaced end"}));
+    EXPECT_EQ(decode("a\x07\x8A\x07"
+                     "b\x07"),
+              "a\nb");
+}
+
 TEST(EBUSTLReader, arabicTable) {
     EBUSTLWriter::Options options;
     options.codeTable = EBUSTLCodeTable::latinArabic;
@@ -131,7 +147,8 @@ TEST(EBUSTL, writeThenReadAtEachRate) {
     for (const double rate : {24.0, 25.0, 30.0, 29.97, 23.976}) {
         std::vector<SubtitleEntry> written;
         for (int index = 1; index <= 30; ++index) {
-            auto made = entry(index, index * 61.3 + 3600, index * 61.3 + 3602, {"Réplique n° " + std::to_string(index)});
+            auto made = entry(index, index * 61.3 + 3600, index * 61.3 + 3602,
+                              {"Réplique n° " + std::to_string(index)});
             if (index % 2) made.lines.push_back("Œuvre « ouverte » ’");
             made.isItalic = index % 3 == 0;
             made.hAlignment = static_cast<SubtitleHAlignment>(index % 3);
@@ -156,7 +173,8 @@ TEST(EBUSTL, writeThenReadAtEachRate) {
             EXPECT_EQ(r.speaker, w.speaker.empty() ? "" : "ZOÉ");
             const bool coloured = w.textColorOverride && *w.textColorOverride != CodableColor{1, 1, 1, 1};
             EXPECT_EQ(r.textColorOverride.has_value(), coloured);
-            EXPECT_EQ(r.verticalPosition, w.verticalPosition ? w.verticalPosition : (w.lines.size() > 1 ? 20 : 21));
+            EXPECT_EQ(r.verticalPosition,
+                      w.verticalPosition ? w.verticalPosition : (w.lines.size() > 1 ? 20 : 21));
         }
     }
 }

@@ -18,7 +18,9 @@ EBUSTLWriter::Options frenchOptions(double frameRate = 25.0) {
     return options;
 }
 
-std::string field(const std::string& bytes, std::size_t offset, std::size_t width) { return bytes.substr(offset, width); }
+std::string field(const std::string& bytes, std::size_t offset, std::size_t width) {
+    return bytes.substr(offset, width);
+}
 
 std::string textOf(const SubtitleEntry& subtitle, EBUSTLCodeTable table = EBUSTLCodeTable::latin) {
     std::size_t replaced = 0;
@@ -30,18 +32,20 @@ std::string textOf(const SubtitleEntry& subtitle, EBUSTLCodeTable table = EBUSTL
 TEST(EBUSTLWriter, newHeaderAndBlocks) {
     auto options = frenchOptions();
     options.title = "Été";
-    const auto output = EBUSTLWriter::make({entry(1, 0, 1, {"a"}), entry(2, 1, 2, {"b"}), entry(3, 2, 3, {"c"})}, options);
+    const auto output =
+        EBUSTLWriter::make({entry(1, 0, 1, {"a"}), entry(2, 1, 2, {"b"}), entry(3, 2, 3, {"c"})}, options);
     const std::string& bytes = output.bytes;
     ASSERT_EQ(bytes.size(), 1408u);
     EXPECT_EQ(field(bytes, 0, 16), "850STL25.011000F");
     EXPECT_EQ(field(bytes, 16, 32), "\x90t\x82" + std::string(29, ' '));
     EXPECT_EQ(field(bytes, 144, 32), "Shotmark" + std::string(24, ' '));
     EXPECT_EQ(field(bytes, 224, 14), "26121226121201");
-    EXPECT_EQ(field(bytes, 238, 36), std::string("00003") + "00003" + "001" + "40" + "02" + "1" + "00000000" + "00000000" + "11");
+    EXPECT_EQ(field(bytes, 238, 36),
+              std::string("00003") + "00003" + "001" + "40" + "02" + "1" + "00000000" + "00000000" + "11");
     EXPECT_EQ(field(bytes, 274, 3), "FRA");
     EXPECT_EQ(bytes[341], '\0');
     EXPECT_EQ(bytes[1023], '\0');
-    EXPECT_EQ(output.replacedCharacters, 0u);
+    EXPECT_EQ(output.losses.replacedCharacters, 0u);
     // Past 99999 the count's first five digits.
     EXPECT_EQ(field(EBUSTLWriter::makeGSI(123456, options), 238, 10), "1234512345");
 }
@@ -51,7 +55,8 @@ TEST(EBUSTLWriter, diskFormatCodeAndTimecodes) {
         {23.976, "STL24.01"}, {24, "STL24.01"}, {25, "STL25.01"}, {29.97, "STL30.01"},
         {30, "STL30.01"},     {50, "STL30.01"}, {60, "STL30.01"},
     };
-    for (const auto& [rate, code] : codes) EXPECT_EQ(EBUSTLWriter::diskFormatCode(rate), code) << rate;
+    for (const auto& [rate, code] : codes)
+        EXPECT_EQ(EBUSTLWriter::diskFormatCode(rate), code) << rate;
     EXPECT_EQ(EBUSTLWriter::timecodeBytes(3661.5, 25), (std::array<std::uint8_t, 4>{1, 1, 1, 13}));
     // 2397.6 frames round to 2398: 99 seconds of 24 frames and 22 frames.
     EXPECT_EQ(EBUSTLWriter::timecodeBytes(100.0, 23.976), (std::array<std::uint8_t, 4>{0, 1, 39, 22}));
@@ -61,17 +66,18 @@ TEST(EBUSTLWriter, diskFormatCodeAndTimecodes) {
 
 TEST(EBUSTLWriter, blockFields) {
     auto subtitle = entry(300, 1.0, 2.0, {"Un"});
-    std::size_t replaced = 0;
+    EBUSTLWriter::Losses losses;
     const EBUSTLTextCodec latin(EBUSTLCodeTable::latin);
-    auto block = EBUSTLWriter::makeTTI(subtitle, 25, latin, replaced);
+    auto block = EBUSTLWriter::makeTTI(subtitle, 25, latin, losses);
     ASSERT_EQ(block.size(), 128u);
-    EXPECT_EQ(field(block, 0, 16), std::string("\x00\x2C\x01\xFF\x00\x00\x00\x01\x00\x00\x00\x02\x00\x15\x02\x00", 16));
+    EXPECT_EQ(field(block, 0, 16),
+              std::string("\x00\x2C\x01\xFF\x00\x00\x00\x01\x00\x00\x00\x02\x00\x15\x02\x00", 16));
     EXPECT_EQ(field(block, 16, 3), "Un\x8F");
     subtitle.lines.push_back("Deux");
-    EXPECT_EQ(EBUSTLWriter::makeTTI(subtitle, 25, latin, replaced)[13], 20);
+    EXPECT_EQ(EBUSTLWriter::makeTTI(subtitle, 25, latin, losses)[13], 20);
     subtitle.verticalPosition = 5;
     subtitle.hAlignment = SubtitleHAlignment::right;
-    block = EBUSTLWriter::makeTTI(subtitle, 25, latin, replaced);
+    block = EBUSTLWriter::makeTTI(subtitle, 25, latin, losses);
     EXPECT_EQ(block[13], 5);
     EXPECT_EQ(block[14], 3);
 }
@@ -102,7 +108,8 @@ TEST(EBUSTLWriter, textIsCodedInIso6937) {
         {"l’été ♪", "l\xB9\xC2\x65t\xC2\x65 \xD5", 0},
         {"Œuvre $5 #1", "\xEAuvre $5 #1", 0},
         {"smile 🙂", "smile ?", 1},
-        {"tab\there", "tab?here", 1},
+        {"tab\there", "tab here", 0}, // the blank a tab stands for, not a replaced character
+        {"bell\x07", "bell?", 1},
     };
     for (const auto& c : cases) {
         std::string out;
@@ -119,12 +126,13 @@ TEST(EBUSTLWriter, arabicTextInTheArabicTable) {
     const auto output = EBUSTLWriter::make({entry(1, 0, 1, {"مرحبا 1"})}, options);
     EXPECT_EQ(field(output.bytes, 12, 2), "02");
     EXPECT_EQ(field(output.bytes, 1024 + 16, 8), "\xE5\xD1\xCD\xC8\xC7 1\x8F");
-    EXPECT_EQ(output.replacedCharacters, 0u);
+    EXPECT_EQ(output.losses.replacedCharacters, 0u);
 }
 
 TEST(EBUSTLWriter, replacedCharactersAreCounted) {
-    const auto output = EBUSTLWriter::make({entry(1, 0, 1, {"🙂🙂"}), entry(2, 1, 2, {"ok ✓"})}, frenchOptions());
-    EXPECT_EQ(output.replacedCharacters, 3u);
+    const auto output =
+        EBUSTLWriter::make({entry(1, 0, 1, {"🙂🙂"}), entry(2, 1, 2, {"ok ✓"})}, frenchOptions());
+    EXPECT_EQ(output.losses.replacedCharacters, 3u);
 }
 
 TEST(EBUSTLWriter, keptHeaderIsReusedWithTheExportsRateAndTotals) {
@@ -134,7 +142,8 @@ TEST(EBUSTLWriter, keptHeaderIsReusedWithTheExportsRateAndTotals) {
     auto options = frenchOptions(25);
     options.keptHeader = header;
     std::vector<SubtitleEntry> seven;
-    for (int index = 1; index <= 7; ++index) seven.push_back(entry(index, index, index + 0.5, {"x"}));
+    for (int index = 1; index <= 7; ++index)
+        seven.push_back(entry(index, index, index + 0.5, {"x"}));
     const auto bytes = EBUSTLWriter::make(seven, options).bytes;
     ASSERT_EQ(bytes.size(), 1920u);
     EXPECT_EQ(field(bytes, 3, 8), "STL25.01");
@@ -168,9 +177,14 @@ TEST(EBUSTLWriter, titleAndTextAreCut) {
     EXPECT_EQ(field(EBUSTLWriter::makeGSI(0, options), 16, 33), std::string(32, 'T') + ' ');
     auto longText = entry(1, 0, 1, {std::string(100, 'a'), std::string(40, 'b')});
     longText.isItalic = true;
-    std::size_t replaced = 0;
-    const auto block = EBUSTLWriter::makeTTI(longText, 25, EBUSTLTextCodec(EBUSTLCodeTable::latin), replaced);
+    EBUSTLWriter::Losses losses;
+    const auto block = EBUSTLWriter::makeTTI(longText, 25, EBUSTLTextCodec(EBUSTLCodeTable::latin), losses);
     EXPECT_EQ(block.size(), 128u);
     EXPECT_EQ(block.substr(16, 1), "\x80");
     EXPECT_EQ(block.substr(117, 11), "\x8A" + std::string(10, 'b'));
+    // A cut is reported, not silent; a text that fits exactly is not cut.
+    const auto output = EBUSTLWriter::make(
+        {longText, entry(2, 1, 2, {std::string(112, 'c')}), entry(3, 2, 3, {"d"})}, frenchOptions());
+    EXPECT_EQ(output.losses.cutSubtitles, 1u);
+    EXPECT_EQ(output.losses.replacedCharacters, 0u);
 }

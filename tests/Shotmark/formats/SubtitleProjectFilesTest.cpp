@@ -15,7 +15,9 @@ std::string ttml(std::string_view body) {
     return "<tt xmlns='http://www.w3.org/ns/ttml'><body><div>" + std::string(body) + "</div></body></tt>";
 }
 
-std::vector<SubtitleEntry> twoEntries() { return {entry(1, 1, 2, {"Un"}), entry(2, 3, 4, {"Deux"})}; }
+std::vector<SubtitleEntry> twoEntries() {
+    return {entry(1, 1, 2, {"Un"}), entry(2, 3, 4, {"Deux"})};
+}
 
 std::string stlFile(const std::vector<SubtitleEntry>& entries) {
     EBUSTLWriter::Options options;
@@ -31,7 +33,8 @@ TEST(SubtitleProjectFiles, importXMLChoosesTheReaderAndKeepsTheProjectOnFailure)
     project.setEntries(twoEntries());
 
     EXPECT_FALSE(SubtitleProjectFiles::importXML(project, folder / "missing.xml"));
-    EXPECT_FALSE(SubtitleProjectFiles::importXML(project, folder.write("latin1.xml", ttml("<p begin='1s' end='2s'>\xE9t\xE9</p>"))));
+    EXPECT_FALSE(SubtitleProjectFiles::importXML(
+        project, folder.write("latin1.xml", ttml("<p begin='1s' end='2s'>\xE9t\xE9</p>"))));
     // The DCP reader takes the file and finds nothing in a TTML document.
     EXPECT_FALSE(SubtitleProjectFiles::importXML(
         project, folder.write("comment.xml", ttml("<!-- <DCSubtitle --><p begin='1s' end='2s'>x</p>"))));
@@ -68,7 +71,8 @@ TEST(SubtitleProjectFiles, importEBUSTLKeepsTheHeaderAndSwitchesSME) {
 
     // Too short for a block: nothing is read and nothing changes, the kept header included.
     const auto header = project.ebuSTLHeader();
-    EXPECT_FALSE(SubtitleProjectFiles::importEBUSTL(project, folder.write("short.stl", std::string(500, ' '))));
+    EXPECT_FALSE(
+        SubtitleProjectFiles::importEBUSTL(project, folder.write("short.stl", std::string(500, ' '))));
     EXPECT_FALSE(SubtitleProjectFiles::importEBUSTL(project, folder / "missing.stl"));
     EXPECT_EQ(project.ebuSTLHeader(), header);
     EXPECT_EQ(project.entries().size(), 2u);
@@ -77,7 +81,8 @@ TEST(SubtitleProjectFiles, importEBUSTLKeepsTheHeaderAndSwitchesSME) {
 TEST(SubtitleProjectFiles, exportEBUSTLWithAndWithoutAKeptHeader) {
     SubtitleProject project;
     std::vector<SubtitleEntry> seven;
-    for (int index = 1; index <= 7; ++index) seven.push_back(entry(index, index, index + 0.5, {"x"}));
+    for (int index = 1; index <= 7; ++index)
+        seven.push_back(entry(index, index, index + 0.5, {"x"}));
     project.setEntries(seven);
     const auto fresh = SubtitleProjectFiles::exportEBUSTL(project, std::nullopt).bytes;
     ASSERT_EQ(fresh.size(), 1920u);
@@ -102,7 +107,7 @@ TEST(SubtitleProjectFiles, exportEBUSTLWithAndWithoutAKeptHeader) {
     const auto output = SubtitleProjectFiles::exportEBUSTL(project, std::nullopt);
     EXPECT_EQ(output.bytes.substr(12, 4), "027E");
     EXPECT_EQ(output.bytes.substr(1024 + 16, 4), "\xD3\xE4\xC7\xE5");
-    EXPECT_EQ(output.replacedCharacters, 0u);
+    EXPECT_EQ(output.losses.replacedCharacters, 0u);
 }
 
 TEST(SubtitleProjectFiles, exportSRTAndTTML) {
@@ -113,7 +118,8 @@ TEST(SubtitleProjectFiles, exportSRTAndTTML) {
     EXPECT_FALSE(project.srtFileURL());
     ASSERT_TRUE(SubtitleProjectFiles::exportSRT(project, folder / "out.srt"));
     EXPECT_EQ(project.srtFileURL(), folder / "out.srt");
-    EXPECT_EQ(TestSupport::readFile(folder / "out.srt"), "1\n00:00:01,000 --> 00:00:02,000\nUn\n\n2\n00:00:03,000 --> 00:00:04,000\nDeux");
+    EXPECT_EQ(TestSupport::readFile(folder / "out.srt"),
+              "1\n00:00:01,000 --> 00:00:02,000\nUn\n\n2\n00:00:03,000 --> 00:00:04,000\nDeux");
 
     const std::string document = SubtitleProjectFiles::exportTTML(project, std::nullopt);
     EXPECT_NE(document.find("<tt xml:lang=\"fr-FR\""), std::string::npos);
