@@ -44,10 +44,21 @@ void readDisplayedSize(const AVStream& stream, MediaMetadata& metadata) {
     metadata.height = displayedHeight;
 }
 
+std::optional<double> positiveRate(AVRational rate) {
+    if (rate.num <= 0 || rate.den <= 0) return std::nullopt;
+    return av_q2d(rate);
+}
+
+// The declared (or average) rate; but where the time base rounds every frame duration to a whole
+// tick (Matroska counts milliseconds), an average of those durations is off by up to a tick per
+// frame, and the rate FFmpeg reads from the timestamps over many frames is the true one.
 std::optional<double> frameRate(const AVStream& stream) {
-    for (const AVRational rate : {stream.avg_frame_rate, stream.r_frame_rate})
-        if (rate.num > 0 && rate.den > 0) return av_q2d(rate);
-    return std::nullopt;
+    const auto average = positiveRate(stream.avg_frame_rate);
+    const auto fromTimestamps = positiveRate(stream.r_frame_rate);
+    if (!average || !fromTimestamps) return average ? average : fromTimestamps;
+    const double tick = av_q2d(stream.time_base);
+    const double durationGap = std::abs(1.0 / *average - 1.0 / *fromTimestamps);
+    return durationGap > 0 && durationGap < tick ? fromTimestamps : average;
 }
 
 std::optional<std::int32_t> timescale(const AVStream& stream) {

@@ -19,28 +19,53 @@ std::int64_t roundedToInt64(double value) {
     return std::llround(value);
 }
 
+FrameGrid onTimescale(std::int32_t timescale, double rate) {
+    return {timescale, std::max<std::int64_t>(1, roundedToInt64(timescale / rate))};
+}
+
+// The rate × 1000 ticks a second, one thousand to the frame.
+FrameGrid onMilliframes(double rate) {
+    const double scaled = std::trunc(rate * 1000.0);
+    const std::int32_t timescale = scaled >= std::numeric_limits<std::int32_t>::max()
+                                       ? std::numeric_limits<std::int32_t>::max()
+                                       : std::max<std::int32_t>(1, static_cast<std::int32_t>(scaled));
+    return onTimescale(timescale, rate);
+}
+
+// A time scale fits the rate when a frame lasts a whole number of its ticks, within 0.1 %.
+bool holdsWholeFrames(std::int32_t timescale, double rate) {
+    const double ticks = timescale / rate;
+    return ticks >= 0.5 && std::abs(ticks - std::round(ticks)) <= 0.001 * ticks;
+}
+
+// N × 1000/1001 frames a second (23.976, 29.97, 59.94, ...) on N × 1000 ticks of 1001 each; any
+// other rate on its milliframes.
+FrameGrid onExactRate(double rate) {
+    const double nominal = rate * 1001.0 / 1000.0;
+    const double whole = std::round(nominal);
+    if (whole >= 1 && whole * 1000.0 < std::numeric_limits<std::int32_t>::max() &&
+        std::abs(nominal - whole) <= 1e-4 * whole)
+        return {static_cast<std::int32_t>(whole * 1000.0), 1001};
+    return onMilliframes(rate);
+}
+
 } // namespace
 
 FrameGrid FrameGrid::forMedia(std::optional<double> fps, std::optional<std::int32_t> videoTimescale) {
     const double rate = fps && *fps > 0 && std::isfinite(*fps) ? *fps : defaultFps;
-    FrameGrid grid;
-    if (videoTimescale && *videoTimescale >= 1) {
-        grid.timescale = *videoTimescale;
-    } else {
-        const double scaled = std::trunc(rate * 1000.0);
-        grid.timescale = scaled >= std::numeric_limits<std::int32_t>::max()
-                             ? std::numeric_limits<std::int32_t>::max()
-                             : std::max<std::int32_t>(1, static_cast<std::int32_t>(scaled));
-    }
-    grid.frameDurationTicks = std::max<std::int64_t>(1, roundedToInt64(grid.timescale / rate));
-    return grid;
+    if (!videoTimescale || *videoTimescale < 1) return onMilliframes(rate);
+    // A coarse time scale (Matroska counts milliseconds) would round every frame to its ticks, and
+    // the rounding adds up over a film: then the grid follows the rate itself.
+    if (!fps || holdsWholeFrames(*videoTimescale, rate)) return onTimescale(*videoTimescale, rate);
+    return onExactRate(rate);
 }
 
 std::int64_t FrameGrid::alignedTicks(double seconds) const {
     const std::int64_t frames = roundedToInt64(seconds * timescale / static_cast<double>(frameDurationTicks));
     const double ticks = static_cast<double>(frames) * static_cast<double>(frameDurationTicks);
-    if (std::abs(ticks) >= 9.2e18) return frames < 0 ? std::numeric_limits<std::int64_t>::min()
-                                                     : std::numeric_limits<std::int64_t>::max();
+    if (std::abs(ticks) >= 9.2e18)
+        return frames < 0 ? std::numeric_limits<std::int64_t>::min()
+                          : std::numeric_limits<std::int64_t>::max();
     return frames * frameDurationTicks;
 }
 

@@ -135,6 +135,26 @@ TEST_F(MediaMetadataProbeTest, ReportsProResByProfileAndPcmWithItsBitDepth) {
     }
 }
 
+// Matroska keeps timestamps in milliseconds: an average of the rounded frame durations would give
+// 30.30 for 29.97 and 24.42 for 23.976. Declared or not, the rate comes out whole.
+TEST_F(MediaMetadataProbeTest, MatroskaRatesComeOutWithoutTheMillisecondRounding) {
+    for (const auto& [numerator, denominator] : {std::pair{30000, 1001}, {24000, 1001}, {25, 1}}) {
+        for (const bool declared : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << numerator << "/" << denominator << (declared ? " declared" : ""));
+            TestMedia::MediaSpec spec;
+            spec.video = TestMedia::VideoSpec{.frameRateNumerator = numerator,
+                                              .frameRateDenominator = denominator,
+                                              .declareFrameRate = declared,
+                                              .frameCount = 48};
+            const MediaMetadata metadata = probe("rate.mkv", spec);
+            ASSERT_TRUE(metadata.fps.has_value());
+            EXPECT_NEAR(*metadata.fps, static_cast<double>(numerator) / denominator, 1e-6);
+            EXPECT_EQ(metadata.videoTimescale, 1000);
+        }
+    }
+}
+
 TEST_F(MediaMetadataProbeTest, NamesHevcAndFlacInMatroska) {
     TestMedia::MediaSpec spec;
     spec.video = TestMedia::VideoSpec{.frameCount = 10, .codec = TestMedia::VideoCodec::HEVC};

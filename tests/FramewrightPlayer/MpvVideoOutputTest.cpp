@@ -6,13 +6,9 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestMedia.h"
 
-#include <mpv/client.h>
-#include <mpv/render.h>
+#include "SoftwareRenderTarget.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
-#include <vector>
 
 using FramewrightPlayer::MediaSource;
 using FramewrightPlayer::MpvPlayer;
@@ -21,48 +17,10 @@ using FramewrightPlayer::PlayerItemStatus;
 namespace {
 
 constexpr double timeout = 20.0;
-constexpr int width = 64;
-constexpr int height = 36;
 
-// What a view does with the render API, drawn with mpv's software renderer into memory.
-class SoftwareTarget {
-public:
-    explicit SoftwareTarget(mpv_handle* handle) {
-        char apiType[] = MPV_RENDER_API_TYPE_SW;
-        mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, apiType},
-                                     {MPV_RENDER_PARAM_INVALID, nullptr}};
-        if (mpv_render_context_create(&context_, handle, params) < 0) {
-            context_ = nullptr;
-            return;
-        }
-        // A new frame wakes the waiting test, as it asks a view for a repaint.
-        mpv_render_context_set_update_callback(
-            context_, [](void*) { Platform::MainQueue::post([] {}); }, nullptr);
-    }
-    ~SoftwareTarget() { mpv_render_context_free(context_); }
-    SoftwareTarget(const SoftwareTarget&) = delete;
-    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
-
-    bool created() const { return context_ != nullptr; }
-
-    bool centreIsRed() {
-        int size[2] = {width, height};
-        char format[] = "rgb0";
-        std::size_t stride = width * 4;
-        std::vector<unsigned char> pixels(stride * height);
-        mpv_render_param params[] = {{MPV_RENDER_PARAM_SW_SIZE, size},
-                                     {MPV_RENDER_PARAM_SW_FORMAT, format},
-                                     {MPV_RENDER_PARAM_SW_STRIDE, &stride},
-                                     {MPV_RENDER_PARAM_SW_POINTER, pixels.data()},
-                                     {MPV_RENDER_PARAM_INVALID, nullptr}};
-        if (mpv_render_context_render(context_, params) < 0) return false;
-        const unsigned char* centre = &pixels[(height / 2) * stride + (width / 2) * 4];
-        return centre[0] > 150 && centre[1] < 80 && centre[2] < 80;
-    }
-
-private:
-    mpv_render_context* context_ = nullptr;
-};
+bool isRed(const std::optional<std::array<unsigned char, 3>>& pixel) {
+    return pixel && (*pixel)[0] > 150 && (*pixel)[1] < 80 && (*pixel)[2] < 80;
+}
 
 class MpvVideoOutputTest : public ::testing::TestWithParam<bool> {
 protected:
@@ -98,7 +56,7 @@ protected:
     Platform::Connection status;
     PlayerItemStatus itemStatus = PlayerItemStatus::unknown;
     std::function<void()> contextReady;
-    std::unique_ptr<SoftwareTarget> target;
+    std::unique_ptr<SoftwareRenderTarget> target;
 };
 
 TEST_P(MpvVideoOutputTest, AFilePlaysOnUntilTheHolderHasARenderContextThenShowsThePicture) {
@@ -114,10 +72,10 @@ TEST_P(MpvVideoOutputTest, AFilePlaysOnUntilTheHolderHasARenderContextThenShowsT
     ASSERT_NE(itemStatus, PlayerItemStatus::failed);
 
     ASSERT_TRUE(contextReady);
-    target = std::make_unique<SoftwareTarget>(player.handle());
+    target = std::make_unique<SoftwareRenderTarget>(player.handle());
     ASSERT_TRUE(target->created());
     contextReady();
-    EXPECT_TRUE(waitFor([&] { return target->centreIsRed(); }));
+    EXPECT_TRUE(waitFor([&] { return isRed(target->centre()); }));
     claim.reset();
     EXPECT_EQ(target, nullptr);
 }

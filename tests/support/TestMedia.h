@@ -48,6 +48,9 @@ struct VideoSpec {
     // Frame rate as a fraction: 25/1, 30000/1001, ...
     int frameRateNumerator = 25;
     int frameRateDenominator = 1;
+    // The rate is declared on the stream, as common muxers do (Matroska then stores the frame
+    // duration); without it a reader has only the timestamps, which Matroska keeps in milliseconds.
+    bool declareFrameRate = true;
     int frameCount = 50;
     // Shots sorted by first frame; none gives one black shot.
     std::vector<Shot> shots{};

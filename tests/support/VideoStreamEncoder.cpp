@@ -74,6 +74,7 @@ void VideoStreamEncoder::configure() {
     if (spec_.codec == VideoCodec::ProRes)
         av_opt_set_int(codec->priv_data, "profile", spec_.proResProfile, 0);
     open();
+    if (spec_.declareFrameRate) stream()->avg_frame_rate = codec->framerate;
     allocateFrameBuffers();
 }
 
