@@ -3,6 +3,7 @@
 # Idempotent: does nothing (not even `apt-get update`) when all are present.
 set -euo pipefail
 
+# fonts-dejavu-core: also the fonts of the quality-control PDF; poppler-utils: the tests that read it.
 packages=(
     cmake ninja-build g++ pkg-config ccache clang libclang-rt-14-dev make
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-image-formats-plugins qt6-svg-dev
@@ -13,6 +14,7 @@ packages=(
     libhunspell-dev hunspell-fr hunspell-en-us hunspell-de-de hunspell-es hunspell-ar
     libfontconfig-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
+    poppler-utils
 )
 
 missing=()

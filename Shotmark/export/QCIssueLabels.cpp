@@ -1,0 +1,52 @@
+#include "Shotmark/export/QCIssueLabels.h"
+
+#include "Platform/Localizer.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace Shotmark::QCReportGenerator {
+
+namespace {
+
+constexpr std::array technicalKeys{std::string_view("cpsHigh"), std::string_view("cpsLow"),
+                                   std::string_view("outOfBounds"), std::string_view("cutSafetyIN"),
+                                   std::string_view("cutSafetyOUT")};
+
+constexpr std::array<std::pair<std::string_view, const char*>, 16> criterionKeys{{
+    {"cpsHigh", "qc.cpsTooFast"},
+    {"cpsLow", "qc.cpsTooSlow"},
+    {"outOfBounds", "qc.outOfBounds"},
+    {"cutSafetyIN", "qc.cutSafetyIN"},
+    {"cutSafetyOUT", "qc.cutSafetyOUT"},
+    {"frenchQuotes", "qc.frenchQuotes"},
+    {"forbiddenChars", "qc.forbiddenChars"},
+    {"threeDots", "qc.threeDots"},
+    {"caSansCedille", "qc.cedilla"},
+    {"lowercaseAfterPunct", "qc.missingCapital"},
+    {"line2LowercaseAfterPunct", "qc.missingCapital"},
+    {"lowercaseAfterPrevSentence", "qc.missingCapital"},
+    {"hangingWord", "qc.semanticBreak"},
+    {"antiPyramidal", "qc.antiPyramidal"},
+    {"unbalanced", "qc.unbalanced"},
+    {"dialogDash", "qc.dialogDash"},
+}};
+
+} // namespace
+
+std::string issueCategory(const std::string& issueKey) {
+    for (const auto key : technicalKeys) {
+        if (key == issueKey) return Platform::Localizer::text("qc.technical");
+    }
+    return Platform::Localizer::text("qc.linguistic");
+}
+
+std::string issueCriterion(const std::string& issueKey) {
+    for (const auto& [key, localisationKey] : criterionKeys) {
+        if (key == issueKey) return Platform::Localizer::text(localisationKey);
+    }
+    return issueKey;
+}
+
+} // namespace Shotmark::QCReportGenerator

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace Shotmark::QCReportGenerator {
+
+// The localised category of an issue key: technical (speed, bounds, cuts) or linguistic.
+std::string issueCategory(const std::string& issueKey);
+// The localised criterion of an issue key; a text that is no known key comes back unchanged.
+std::string issueCriterion(const std::string& issueKey);
+
+} // namespace Shotmark::QCReportGenerator
