@@ -98,9 +98,12 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
         if (!picture || !overlay->moveTo(range.rate.frameTime(frame)))
             return Platform::fail(plainError("export.pictureFailed"));
         const FrameOverlay::Rows rows = overlay->rows();
-        if (!rows.empty() && !converter.paintRows(*picture, rows.top, rows.bottom, false,
-                                                  [&](BgraPicture& band) { overlay->paint(band); }))
-            return Platform::fail(plainError("export.pictureFailed"));
+        if (!rows.empty()) {
+            picture = converter.writable(*picture);
+            if (!picture || !converter.paintRows(*picture, rows.top, rows.bottom, false,
+                                                 [&](BgraPicture& band) { overlay->paint(band); }))
+                return Platform::fail(plainError("export.pictureFailed"));
+        }
         picture->pts = frame;
         picture->pict_type = AV_PICTURE_TYPE_NONE;
         if (auto sent = (*writer)->writeVideo(*picture); !sent) return sent;

@@ -153,6 +153,13 @@ AVFrame* PictureConverter::upright(AVFrame& decoded, int quarterTurns) {
     return fromBgra(turned_, width_, height_);
 }
 
+AVFrame* PictureConverter::writable(AVFrame& picture) {
+    if (&picture == output_.get()) return av_frame_make_writable(&picture) < 0 ? nullptr : &picture;
+    AVFrame* copy = writableOutput();
+    if (!copy || av_frame_copy(copy, &picture) < 0 || av_frame_copy_props(copy, &picture) < 0) return nullptr;
+    return copy;
+}
+
 AVFrame* PictureConverter::blank() {
     if (blank_) return blank_.get();
     if (!reserve(band_, width_, height_)) return nullptr;

@@ -27,6 +27,9 @@ public:
     // (a larger source is cut at the right and bottom). The decoded frame itself when nothing needs
     // changing; nullptr when it cannot be converted. Valid until the next call.
     AVFrame* upright(AVFrame& decoded, int quarterTurns);
+    // A picture that may be painted on: `picture` itself when it is the converter's own, else a copy of it
+    // in the converter's reused buffer (a decoder keeps its pictures for reference). Nullptr on failure.
+    AVFrame* writable(AVFrame& picture);
     // A picture in the movie's format with nothing in it (black, or transparent where there is alpha).
     AVFrame* blank();
     // Converts rows [top, bottom) of `frame` to BGRA, lets `paint` lay its picture over them and

@@ -29,6 +29,17 @@ std::int64_t ProResOverlayExporter::frameCount(double fps, double duration) {
     return static_cast<std::int64_t>(std::ceil(frames - 1e-9));
 }
 
+double ProResOverlayExporter::wholeDuration(double playerDuration,
+                                            const std::vector<SubtitleEntry>& entries) {
+    constexpr double withoutSubtitles = 10;
+    if (playerDuration > 0 && std::isfinite(playerDuration)) return playerDuration;
+    if (entries.empty()) return withoutSubtitles;
+    return std::max_element(
+               entries.begin(), entries.end(),
+               [](const SubtitleEntry& a, const SubtitleEntry& b) { return a.timeEnd < b.timeEnd; })
+        ->timeEnd;
+}
+
 Platform::Result<void, Platform::Error> ProResOverlayExporter::run(const Options& options) {
     progress_.start();
     auto result = encode(options);

@@ -41,6 +41,8 @@ public:
 
     // The frames of a range: the smallest whole number not below fps × duration.
     static std::int64_t frameCount(double fps, double duration);
+    // The length of a whole-film export: the player's duration, else the last subtitle's end, else 10 s.
+    static double wholeDuration(double playerDuration, const std::vector<SubtitleEntry>& entries);
 
 private:
     Platform::Result<void, Platform::Error> encode(const Options& options);

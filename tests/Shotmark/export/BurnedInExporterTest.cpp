@@ -140,6 +140,49 @@ TEST_F(BurnedInExporterTest, LoopExportsItsWholeFramesWithSubtitlesOnTheirFrames
     EXPECT_EQ(framesWithText(asked.output), expected);
 }
 
+TEST_F(BurnedInExporterTest, SeparateSoundAndWatermarkGoIntoEveryFrame) {
+    auto silent = clip(320, 180, 25);
+    silent.audioTracks.clear();
+    const auto source = folder / "silent.mp4";
+    TestMedia::writeMedia(source, silent);
+    const auto sound = folder / "sound.wav";
+    TestMedia::writeMedia(
+        sound,
+        {std::nullopt, {TestMedia::AudioSpec{.durationSeconds = 3, .codec = TestMedia::AudioCodec::PCM16}}});
+
+    auto asked = request(source, ExportPreset::prores422, {});
+    asked.separateAudio = sound;
+    WatermarkSettings watermark;
+    watermark.enabled = true;
+    watermark.text = "{filename}";
+    watermark.position = WatermarkPosition::center;
+    watermark.opacity = 1;
+    asked.watermark = watermark;
+    BurnedInExporter exporter(PaintedOverlay::factory());
+    const auto result = exporter.run(asked);
+    ASSERT_TRUE(result) << result.error().key << " " << result.error().detail;
+
+    const auto movie = ExportTest::probe(asked.output);
+    EXPECT_EQ(movie.audio.value("codec_name", ""), "pcm_s16le");
+    EXPECT_NEAR(std::stod(movie.audio.value("duration", "0")), 1.0, 0.03);
+    int frames = 0;
+    ExportTest::forEachPicture(asked.output, [&](int, const QImage& picture) {
+        ++frames;
+        const QImage middle = picture.copy(100, 70, 120, 40);
+        EXPECT_FALSE(ExportTest::boundsWhere(middle, [](QRgb p) {
+                         return qRed(p) > 200 && qGreen(p) > 200;
+                     }).isEmpty());
+    });
+    EXPECT_EQ(frames, 25);
+
+    asked.watermark->text.clear();
+    asked.output = folder / "plain.mov";
+    ASSERT_TRUE(BurnedInExporter(PaintedOverlay::factory()).run(asked));
+    ExportTest::forEachPicture(asked.output, [&](int, const QImage& picture) {
+        EXPECT_TRUE(ExportTest::boundsWhere(picture, [](QRgb p) { return qRed(p) > 200; }).isEmpty());
+    });
+}
+
 TEST_F(BurnedInExporterTest, RotatedSourceIsTurnedUprightWithoutARotationTag) {
     auto spec = clip(160, 90, 5);
     spec.video->rotationDegrees = 90;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace Shotmark;
 
 namespace {
@@ -31,6 +33,31 @@ TEST(ProResOverlayExporterTest, FrameCountIsTheWholeFramesCoveringTheRange) {
     EXPECT_EQ(ProResOverlayExporter::frameCount(25, 0), 0);
     EXPECT_EQ(ProResOverlayExporter::frameCount(10.2, 1), 11);
     EXPECT_EQ(ProResOverlayExporter::frameCount(30000.0 / 1001.0, 1001.0 / 30000.0 * 30), 30);
+}
+
+TEST(ProResOverlayExporterTest, WholeFilmWithoutPlayerDurationEndsAtTheLastSubtitle) {
+    EXPECT_EQ(ProResOverlayExporter::wholeDuration(42, {subtitle(0, 50, "a")}), 42);
+    EXPECT_EQ(ProResOverlayExporter::wholeDuration(0, {subtitle(0, 50, "a"), subtitle(3, 4, "b")}), 50);
+    EXPECT_EQ(ProResOverlayExporter::wholeDuration(0, {}), 10);
+}
+
+TEST(ProResOverlayExporterTest, SpritesAreDrawnWhenFirstShownAndDroppedAfterTheirEnd) {
+    auto overlay = PaintedOverlay::make(
+        {.entries = {subtitle(1, 2, "un"), subtitle(1.5, 3, "deux", 1)}, .width = 320, .height = 180});
+    auto& painted = dynamic_cast<PaintedOverlay&>(*overlay);
+    ASSERT_TRUE(painted.moveTo(0.5));
+    EXPECT_TRUE(painted.rows().empty());
+    EXPECT_EQ(painted.heldSprites(), 0u);
+    ASSERT_TRUE(painted.moveTo(1.6));
+    EXPECT_EQ(painted.heldSprites(), 2u);
+    EXPECT_TRUE(painted.changed());
+    ASSERT_TRUE(painted.moveTo(1.7));
+    EXPECT_FALSE(painted.changed());
+    ASSERT_TRUE(painted.moveTo(2.0));
+    EXPECT_EQ(painted.heldSprites(), 1u);
+    ASSERT_TRUE(painted.moveTo(3.0));
+    EXPECT_EQ(painted.heldSprites(), 0u);
+    EXPECT_TRUE(painted.rows().empty());
 }
 
 TEST(ProResOverlayExporterTest, BothFormatsAreTransparentWhereNoSubtitleShows) {
@@ -88,6 +115,23 @@ TEST(ProResOverlayExporterTest, BothFormatsAreTransparentWhereNoSubtitleShows) {
                                           (std::string("overlay-") + expected.name + ".png").c_str());
         });
     }
+}
+
+TEST(ProResOverlayExporterTest, RunsOnAWorkerThread) {
+    TestSupport::TempDir folder;
+    ProResOverlayExporter exporter(PaintedOverlay::factory());
+    Platform::Result<void, Platform::Error> result = Platform::fail(Platform::Error{"not run", {}, {}});
+    std::thread worker([&] {
+        result = exporter.run({.entries = {subtitle(0.2, 0.6, "sur un autre fil")},
+                               .width = 320,
+                               .height = 180,
+                               .duration = 1,
+                               .output = folder / "worker.mov",
+                               .codec = ProResOverlayExporter::Codec::animation});
+    });
+    worker.join();
+    ASSERT_TRUE(result) << result.error().key;
+    EXPECT_EQ(ExportTest::probe(folder / "worker.mov").video.value("nb_read_frames", ""), "25");
 }
 
 TEST(ProResOverlayExporterTest, CancelLeavesNoFile) {
