@@ -142,9 +142,10 @@ void TimelineDragState::pushChains(Entries& entries, const std::vector<std::size
         auto& entry = entries[j];
         const double frame = grid.frameAtOrBefore(previous) - gapFrames;
         if (entry.timeEnd > grid.timeOfFrame(frame)) {
+            // Lengths rounded to whole frames can pack the chain a frame past 0; nothing starts there.
             const double length = grid.nearestFrame(entry.timeEnd - entry.timeStart);
-            entry.timeEnd = grid.timeOfFrame(frame);
-            entry.timeStart = grid.timeOfFrame(frame - length);
+            entry.timeEnd = std::max(grid.timeOfFrame(frame), 0.0);
+            entry.timeStart = std::max(grid.timeOfFrame(frame - length), 0.0);
         }
         previous = entry.timeStart;
     }

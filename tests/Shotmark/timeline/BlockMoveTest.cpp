@@ -142,6 +142,16 @@ TEST_F(BlockMoveTest, CascadeWithoutTheLockStillPutsPushedSubtitlesOnWholeFrames
     EXPECT_EQ(times(0), (EntryTimes{2.5, 3.5})); // 24.24 frames long becomes 24, no gap
 }
 
+TEST_F(BlockMoveTest, CascadeNeverPushesASubtitleBeforeZero) {
+    // 24.5 frames long: its length rounds up to 25 frames, one more than the room left before 0.
+    state.setAtaaLock(false);
+    setFps(25);
+    entries = {entry(0.02, 1.0), entry(3, 4)};
+    cascade({1}, -10);
+    EXPECT_EQ(times(1), (EntryTimes{0.98, 1.98}));
+    EXPECT_EQ(times(0), (EntryTimes{0, 24 / 25.0}));
+}
+
 TEST_F(BlockMoveTest, CascadePushesTheRightChainAgainstTheMediaEnd) {
     entries = {entry(1, 2), entry(3, 4), entry(5, 6)};
     cascade({0}, 20, 10);
