@@ -8,6 +8,7 @@
 #include "Shotmark/timeline/EntryTimes.h"
 #include "Shotmark/timeline/FrameGrid.h"
 #include "Shotmark/timeline/HitResult.h"
+#include "Shotmark/timeline/LaneMetrics.h"
 #include "Shotmark/timeline/LanePoint.h"
 #include "Shotmark/timeline/LaneSize.h"
 #include "Shotmark/timeline/SnapHapticPerformer.h"
@@ -17,6 +18,7 @@
 #include "Platform/Signal.h"
 #include "Platform/Uuid.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -58,6 +60,8 @@ public:
 
     // Which edges of a moved block may snap to cut points; the raw values are saved with the view state.
     enum class SnapMode : std::int64_t { snapIn = 0, snapOut = 1, snapBoth = 2 };
+    static constexpr std::array<SnapMode, 3> allSnapModes{SnapMode::snapIn, SnapMode::snapOut,
+                                                          SnapMode::snapBoth};
     static std::optional<SnapMode> snapModeFromRawValue(std::int64_t rawValue);
 
     using Entries = std::vector<SubtitleEntry>;
@@ -77,7 +81,7 @@ public:
     // A press becomes a move once the pointer leaves this many points in x or y.
     static constexpr double pressSlop = 3.0;
     static constexpr double handleHotZone = 10.0;
-    static constexpr double minBlockRenderWidth = 4.0;
+    static constexpr double minBlockRenderWidth = LaneMetrics::minimumBlockWidth;
     static constexpr double minBlockHitWidth = 16.0;
 
     explicit TimelineDragState(SnapHapticPerformer& haptics = SnapHapticPerformer::silent(),
