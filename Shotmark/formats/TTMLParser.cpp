@@ -125,17 +125,25 @@ struct Interval {
     std::optional<double> end;
 };
 
-enum class TimeAttribute { absent, unreadable };
+// The times an element sets itself.
+struct OwnTiming {
+    std::optional<double> begin;
+    std::optional<double> end;
+    std::optional<double> duration;
+};
 
-// The attribute's time; an attribute that is there but holds no time is told apart from none.
-std::optional<double> timeAttribute(const pugi::xml_node& element, const char* name,
-                                    const DocumentTiming& timing, TimeAttribute& problem) {
-    problem = TimeAttribute::absent;
-    const auto text = XmlNodes::attribute(element, name);
-    if (!text) return std::nullopt;
-    const auto seconds = TTMLParser::parseTime(*text, timing.timeBase, timing.frameRateDeclared);
-    if (!seconds) problem = TimeAttribute::unreadable;
-    return seconds;
+// Nothing when an attribute is there but holds no time.
+std::optional<OwnTiming> ownTiming(const pugi::xml_node& element, const DocumentTiming& timing) {
+    OwnTiming own;
+    const std::pair<const char*, std::optional<double> OwnTiming::*> attributes[] = {
+        {"begin", &OwnTiming::begin}, {"end", &OwnTiming::end}, {"dur", &OwnTiming::duration}};
+    for (const auto& [name, field] : attributes) {
+        const auto text = XmlNodes::attribute(element, name);
+        if (!text) continue;
+        own.*field = TTMLParser::parseTime(*text, timing.timeBase, timing.frameRateDeclared);
+        if (!(own.*field)) return std::nullopt;
+    }
+    return own;
 }
 
 // The element's interval inside its parent's: begin counts from the parent's begin; the end is the
@@ -143,17 +151,14 @@ std::optional<double> timeAttribute(const pugi::xml_node& element, const char* n
 // element starts only after its parent has ended.
 std::optional<Interval> childInterval(const pugi::xml_node& element, const Interval& parent,
                                       const DocumentTiming& timing) {
-    TimeAttribute beginProblem, endProblem, durationProblem;
-    const auto begin = timeAttribute(element, "begin", timing, beginProblem);
-    const auto end = timeAttribute(element, "end", timing, endProblem);
-    const auto duration = timeAttribute(element, "dur", timing, durationProblem);
-    for (const auto problem : {beginProblem, endProblem, durationProblem})
-        if (problem == TimeAttribute::unreadable) return std::nullopt;
-    Interval interval{parent.begin + begin.value_or(0.0), std::nullopt};
-    if (end) interval.end = parent.begin + *end;
-    if (duration)
-        interval.end =
-            std::min(interval.end.value_or(interval.begin + *duration), interval.begin + *duration);
+    const auto own = ownTiming(element, timing);
+    if (!own) return std::nullopt;
+    Interval interval{parent.begin + own->begin.value_or(0.0), std::nullopt};
+    if (own->end) interval.end = parent.begin + *own->end;
+    if (own->duration) {
+        const double byDuration = interval.begin + *own->duration;
+        interval.end = interval.end ? std::min(*interval.end, byDuration) : byDuration;
+    }
     if (!parent.end) return interval;
     if (interval.begin >= *parent.end) return std::nullopt;
     interval.end = std::min(interval.end.value_or(*parent.end), *parent.end);

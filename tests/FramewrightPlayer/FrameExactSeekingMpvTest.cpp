@@ -46,6 +46,10 @@ std::string clipName(const Clip& clip) {
     return std::to_string(clip.numerator) + "_" + std::to_string(clip.denominator) + "_" + clip.container;
 }
 
+void PrintTo(const Clip& clip, std::ostream* out) {
+    *out << clipName(clip);
+}
+
 class FrameExactSeekingTest : public ::testing::TestWithParam<Clip> {
 protected:
     FrameExactSeekingTest() {
