@@ -1,5 +1,7 @@
 #include "Shotmark/timeline/BlockGrouping.h"
 
+#include "TimedEntry.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,10 +12,7 @@ using Level = ATAAIssue::Level;
 namespace {
 
 SubtitleEntry entry(double start, double end, std::uint8_t verticalPosition = 0, std::string text = "") {
-    SubtitleEntry e;
-    e.timeStart = start;
-    e.timeEnd = end;
-    e.verticalPosition = verticalPosition;
+    SubtitleEntry e = TimelineTesting::timedEntry(start, end, verticalPosition);
     e.lines = {std::move(text)};
     return e;
 }

@@ -1,28 +1,20 @@
 #include "Shotmark/timeline/TimelineEntries.h"
 #include "Shotmark/timeline/TimelineSnapshot.h"
 
+#include "TimedEntry.h"
+
 #include <gtest/gtest.h>
 
 using Shotmark::SubtitleEntry;
 using Shotmark::TimelineEntries;
-
-namespace {
-
-SubtitleEntry entry(double start, double end, std::uint8_t verticalPosition = 0) {
-    SubtitleEntry e;
-    e.timeStart = start;
-    e.timeEnd = end;
-    e.verticalPosition = verticalPosition;
-    return e;
-}
-
-} // namespace
+using TimelineTesting::timedEntry;
 
 // A long top subtitle hides shorter bottom ones after it from a plain search on end times.
 TEST(TimelineEntries, VisibleSearchUsesTheRunningMaximumOfEnds) {
-    const TimelineEntries entries({entry(0, 100, 3), entry(10, 12), entry(20, 22), entry(30, 32)});
+    const TimelineEntries entries(
+        {timedEntry(0, 100, 3), timedEntry(10, 12), timedEntry(20, 22), timedEntry(30, 32)});
     EXPECT_EQ(entries.firstEndingAtOrAfter(21), 0u);
-    const TimelineEntries sequential({entry(0, 2), entry(3, 5), entry(6, 8)});
+    const TimelineEntries sequential({timedEntry(0, 2), timedEntry(3, 5), timedEntry(6, 8)});
     EXPECT_EQ(sequential.firstEndingAtOrAfter(4), 1u);
     EXPECT_EQ(sequential.firstEndingAtOrAfter(5), 1u);
     EXPECT_EQ(sequential.firstEndingAtOrAfter(9), 3u);
@@ -30,7 +22,7 @@ TEST(TimelineEntries, VisibleSearchUsesTheRunningMaximumOfEnds) {
 }
 
 TEST(TimelineEntries, IndexById) {
-    const TimelineEntries entries({entry(0, 1), entry(2, 3)});
+    const TimelineEntries entries({timedEntry(0, 1), timedEntry(2, 3)});
     EXPECT_EQ(entries.indexOf(entries[1].id), 1u);
     EXPECT_FALSE(entries.indexOf(Platform::Uuid::random()).has_value());
 }
@@ -41,23 +33,24 @@ TEST(TimelineEntries, SplitsOnlyStrictOverlapsAcrossGroups) {
         bool split;
     };
     for (const Case& c : {Case{12.0, false}, Case{11.9, true}}) {
-        const TimelineEntries entries({entry(10, 12, 5), entry(c.bottomStart, 14, 0)});
+        const TimelineEntries entries({timedEntry(10, 12, 5), timedEntry(c.bottomStart, 14, 0)});
         EXPECT_EQ(entries.splitIDs().size(), c.split ? 2u : 0u) << c.bottomStart;
     }
     // Same group overlaps are not split; 11 is top, 12 is bottom.
-    EXPECT_TRUE(TimelineEntries({entry(0, 5, 0), entry(1, 4, 200)}).splitIDs().empty());
-    EXPECT_EQ(TimelineEntries({entry(0, 5, 11), entry(1, 4, 12)}).splitIDs().size(), 2u);
+    EXPECT_TRUE(TimelineEntries({timedEntry(0, 5, 0), timedEntry(1, 4, 200)}).splitIDs().empty());
+    EXPECT_EQ(TimelineEntries({timedEntry(0, 5, 11), timedEntry(1, 4, 12)}).splitIDs().size(), 2u);
 }
 
 TEST(TimelineEntries, SplitFindsOverlapsBehindLongerSubtitles) {
     // The bottom subtitle at 50 s overlaps the long top one that started first, not its neighbour.
-    const TimelineEntries entries({entry(0, 100, 1), entry(10, 11, 1), entry(50, 51, 0), entry(200, 201, 0)});
+    const TimelineEntries entries(
+        {timedEntry(0, 100, 1), timedEntry(10, 11, 1), timedEntry(50, 51, 0), timedEntry(200, 201, 0)});
     EXPECT_EQ(entries.splitIDs(), (TimelineEntries::IdSet{entries[0].id, entries[2].id}));
 }
 
 TEST(TimelineSnapshot, ChangesRaiseOnlyTheirOwnRevisionAndShareTheRest) {
     const Shotmark::TimelineSnapshot empty;
-    const auto withEntries = empty.withEntries({entry(0, 1)});
+    const auto withEntries = empty.withEntries({timedEntry(0, 1)});
     const auto withCuts = withEntries.withCutPoints({5.0, 1.0, 3.0});
     EXPECT_EQ(withCuts.entriesRevision(), 1u);
     EXPECT_EQ(withCuts.cutsRevision(), 1u);

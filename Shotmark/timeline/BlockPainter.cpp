@@ -1,0 +1,302 @@
+#include "Shotmark/timeline/BlockPainter.h"
+
+#include "Shotmark/timeline/BlockGrouping.h"
+#include "Shotmark/timeline/BlockTextPainter.h"
+#include "Shotmark/timeline/CutSafety.h"
+#include "Shotmark/timeline/LaneFrame.h"
+#include "Shotmark/timeline/LaneInk.h"
+#include "Shotmark/timeline/LaneMetrics.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Shotmark::BlockPainter {
+
+namespace {
+
+using Level = ATAAIssue::Level;
+using IdSet = std::unordered_set<Platform::Uuid>;
+
+constexpr double handleW = LaneMetrics::handleWidth;
+constexpr double corner = LaneMetrics::corner;
+// Blocks keep one second of margin on each side of the picture.
+constexpr double visibleMargin = 1.0;
+
+// The block zone below the ruler.
+struct Zone {
+    double top;
+    double height;
+
+    QRectF row(const SubtitleEntry& entry, bool split, double x, double width) const {
+        if (!split) return {x, top, width, height};
+        const double half = (height - LaneMetrics::blockPad) / 2;
+        return {x, entry.isTopPlaced() ? top : top + LaneMetrics::blockPad + half, width, half};
+    }
+};
+
+struct Look {
+    QColor fill;
+    QColor border;
+    double borderWidth;
+};
+
+struct Edges {
+    bool startInDanger = false;
+    bool endInDanger = false;
+    bool any() const { return startInDanger || endInDanger; }
+};
+
+double blockWidth(double start, double end, const LaneFrame& frame) {
+    return std::max(frame.pixelsPerSecond * (end - start), LaneMetrics::minimumBlockWidth);
+}
+
+// The tile's blocks sit on whole points.
+QRectF blockRect(const Zone& zone, const SubtitleEntry& entry, bool split, double a, double b,
+                 const LaneFrame& frame) {
+    double x = frame.x(a);
+    double w = blockWidth(a, b, frame);
+    if (frame.isTile()) {
+        x = std::round(x);
+        w = std::round(w);
+    }
+    return zone.row(entry, split, x, w);
+}
+
+Look lookOf(const LaneFrame& frame, const SubtitleEntry& entry, std::optional<Level> level, bool selected,
+            const Edges& edges) {
+    PaletteColor fill = entry.isTopPlaced() ? ColorPalette::deepTeal : ColorPalette::blockFill;
+    PaletteColor border = entry.isTopPlaced() ? ColorPalette::teal : ColorPalette::blockBorder;
+    bool levelBorder = true;
+    if (level == Level::error) {
+        fill = ColorPalette::maroon;
+        border = ColorPalette::red;
+    } else if (level == Level::warning) {
+        fill = ColorPalette::bronze;
+        border = ColorPalette::gold;
+    } else if (level == Level::info) {
+        fill = ColorPalette::deepBlue;
+        border = ColorPalette::lightBlue;
+    } else {
+        levelBorder = false;
+    }
+    double fillOpacity = 0.78;
+    double borderOpacity = 0.65;
+    if (!frame.isTile()) {
+        if (frame.isPlaying && !frame.samples.empty()) {
+            fillOpacity = 0.15;
+            borderOpacity = 0.12;
+        } else if (selected) {
+            fillOpacity = 0.85;
+            borderOpacity = 1.0;
+        } else if (edges.any()) {
+            borderOpacity = 1.0;
+        }
+    }
+    QColor borderColor = LaneInk::color(border, borderOpacity);
+    if (!levelBorder && edges.any())
+        borderColor = LaneInk::color(ColorPalette::cutDanger, borderOpacity);
+    else if (!levelBorder && selected)
+        borderColor = LaneInk::withOpacity(frame.accent, borderOpacity);
+    return {LaneInk::color(fill, fillOpacity), borderColor, selected ? 2.0 : 1.0};
+}
+
+std::optional<Level> shownLevel(const LaneFrame& frame, const SubtitleEntry& entry, std::size_t index,
+                                const Edges& edges) {
+    if (!frame.ataaLock) return std::nullopt;
+    if (frame.isTile()) {
+        const auto level = frame.snapshot().level(entry.id);
+        return level == Level::info ? std::nullopt : level;
+    }
+    if (frame.isDragging() && !frame.drag.isMove)
+        return BlockGrouping::liveValidationLevel(entry, index, edges.any(), frame.drawnEntries().list(),
+                                                  frame.norms());
+    return frame.snapshot().level(entry.id);
+}
+
+void paintHandle(QPainter& painter, const QRectF& block, bool left, const QColor& color, double gripOpacity) {
+    const double x = left ? block.left() : block.right() - handleW;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawRoundedRect(QRectF(x, block.top(), handleW, block.height()), corner, corner);
+    painter.fillRect(QRectF(x + handleW / 2 - 0.5, block.top() + block.height() / 4, 1, block.height() / 2),
+                     LaneInk::color(ColorPalette::white, gripOpacity));
+}
+
+void paintLiveHandle(QPainter& painter, const LaneFrame& frame, const QRectF& block, bool left, bool inDanger,
+                     bool selected) {
+    QColor color;
+    if (inDanger) {
+        const double glowX = left ? block.left() - 3 : block.right() - handleW - 3;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(LaneInk::color(ColorPalette::cutDanger, 0.5));
+        painter.drawRoundedRect(QRectF(glowX, block.top(), handleW + 6, block.height()), corner, corner);
+        color = LaneInk::color(ColorPalette::cutDanger, 1.0);
+    } else {
+        // The right end is drawn fainter than the left.
+        const double opacity = frame.isPlaying ? 0.15 : (selected ? (left ? 1.0 : 0.75) : 0.3);
+        color = LaneInk::color(ColorPalette::handle, opacity);
+    }
+    paintHandle(painter, block, left, color, left ? (selected ? 0.55 : 0.3) : (selected ? 0.4 : 0.2));
+}
+
+void paintMarks(QPainter& painter, const LaneFrame& frame, const SubtitleEntry& entry, const QRectF& block,
+                std::optional<Level> level, bool selected) {
+    const double w = block.width();
+    if (frame.norms().smeEnabled && entry.textColorOverride && w > 8) {
+        const auto& c = *entry.textColorOverride;
+        painter.fillRect(QRectF(block.left() + 1, block.top() + 1, w - 2, 3),
+                         QColor::fromRgbF(static_cast<float>(c.red), static_cast<float>(c.green),
+                                          static_cast<float>(c.blue), static_cast<float>(c.opacity * 0.9)));
+    }
+    if (selected && (level == Level::error || level == Level::warning)) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(LaneInk::pen(LaneInk::withOpacity(frame.accent, 0.8), 1.5));
+        painter.drawRoundedRect(block.adjusted(-1.5, -1.5, 1.5, 1.5), corner + 1.5, corner + 1.5);
+    }
+    const auto textLevel = frame.ataaLock ? frame.snapshot().textLevel(entry.id) : std::nullopt;
+    if (textLevel && w > 12) {
+        const auto color = *textLevel == Level::error ? ColorPalette::magenta : ColorPalette::violet;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(LaneInk::color(color, 0.85));
+        painter.drawRoundedRect(QRectF(block.left() + 2, block.bottom() - 4, w - 4, 3), 1.5, 1.5);
+    }
+}
+
+void paintText(QPainter& painter, const LaneFrame& frame, const SubtitleEntry& entry, const QRectF& block,
+               std::optional<Level> level) {
+    const double w = block.width();
+    const double h = block.height();
+    const double centreX = block.left() + w / 2;
+    const auto* cached = frame.textCache != nullptr ? frame.textCache->find(entry.id) : nullptr;
+    if (frame.isTile()) {
+        if (h < 22 || !(w - 2 * handleW - 4 > 8) || !(w > 2 * handleW + 12) || cached == nullptr) return;
+        painter.save();
+        BlockTextPainter::paintTextImages(painter, block, *cached, centreX);
+        painter.restore();
+        return;
+    }
+    const double tx0 = std::max(block.left(), 0.0) + handleW + 4;
+    const double tx1 = std::min(block.right(), frame.width);
+    const double tw = tx1 - tx0 - handleW - 4;
+    if (tw <= 8 || w <= 2 * handleW + 12 || h < 22) return;
+    painter.save();
+    if (frame.isPlaying && cached != nullptr)
+        BlockTextPainter::paintTextImages(painter, block, *cached, centreX);
+    else
+        BlockTextPainter::paintEntryInfo(painter, frame, QRectF(tx0, block.top(), tw, h), !frame.isPlaying,
+                                         entry, level, centreX);
+    painter.restore();
+}
+
+void paintBlock(QPainter& painter, const LaneFrame& frame, const Zone& zone, const SubtitleEntry& entry,
+                std::size_t index, const CutSafety& safety) {
+    const auto& entries = frame.drawnEntries();
+    double a = entry.timeStart;
+    double b = entry.timeEnd;
+    if (frame.isDragging() && frame.drag.visualTimes != nullptr) {
+        const auto visual = frame.drag.visualTimes->find(entry.id);
+        if (visual != frame.drag.visualTimes->end()) std::tie(a, b) = visual->second;
+    }
+    Edges edges;
+    if (!frame.isTile()) {
+        edges.startInDanger = safety.isInDangerZone(entry.timeStart);
+        edges.endInDanger = frame.norms().cutSafetyCheckOut && safety.isInDangerZone(entry.timeEnd);
+    }
+    const bool selected = !frame.isTile() && frame.isSelected(entry.id);
+    const auto level = shownLevel(frame, entry, index, edges);
+    const Look look = lookOf(frame, entry, level, selected, edges);
+    const QRectF block = blockRect(zone, entry, entries.splitIDs().contains(entry.id), a, b, frame);
+
+    painter.setBrush(look.fill);
+    painter.setPen(LaneInk::pen(look.border, look.borderWidth));
+    painter.drawRoundedRect(block, corner, corner);
+    if (frame.isTile()) {
+        paintHandle(painter, block, true, LaneInk::color(ColorPalette::handle, 0.45), 0.3);
+        paintHandle(painter, block, false, LaneInk::color(ColorPalette::handle, 0.3), 0.2);
+    } else {
+        paintMarks(painter, frame, entry, block, level, selected);
+        paintLiveHandle(painter, frame, block, true, edges.startInDanger, selected);
+        paintLiveHandle(painter, frame, block, false, edges.endInDanger, selected);
+    }
+    paintText(painter, frame, entry, block, level);
+}
+
+// Blocks neither dragged nor next to the selection, as plain rectangles in three batches.
+void paintDragBatch(QPainter& painter, const LaneFrame& frame, const Zone& zone, std::size_t first, double to,
+                    const IdSet& neighbours) {
+    const auto& entries = frame.drawnEntries();
+    QPainterPath plain;
+    QPainterPath top;
+    QPainterPath selection;
+    for (std::size_t i = first; i < entries.size() && !(entries[i].timeStart > to); ++i) {
+        const SubtitleEntry& entry = entries[i];
+        if (frame.drag.dragIDs->contains(entry.id) || neighbours.contains(entry.id)) continue;
+        const QRectF rect = zone.row(entry, entries.splitIDs().contains(entry.id), frame.x(entry.timeStart),
+                                     blockWidth(entry.timeStart, entry.timeEnd, frame));
+        (frame.isSelected(entry.id) ? selection : entry.isTopPlaced() ? top : plain).addRect(rect);
+    }
+    const QColor outline = LaneInk::color(ColorPalette::handle, 0.35);
+    const auto batch = [&](const QPainterPath& path, const QColor& fill, const QColor& stroke) {
+        if (path.isEmpty()) return;
+        painter.fillPath(path, fill);
+        painter.strokePath(path, LaneInk::pen(stroke, 1));
+    };
+    batch(plain, LaneInk::color(ColorPalette::blockFill, 0.45), outline);
+    batch(top, LaneInk::color(ColorPalette::darkTeal, 0.45), outline);
+    batch(selection, LaneInk::withOpacity(frame.accent, 0.5), LaneInk::withOpacity(frame.accent, 0.6));
+}
+
+// Subtitles after the dragged ones that the cascade has pushed get a thin outline.
+void paintCascadeOutlines(QPainter& painter, const LaneFrame& frame, const Zone& zone) {
+    const auto& entries = frame.drawnEntries();
+    std::optional<std::size_t> lastDragged;
+    for (const auto& id : *frame.drag.dragIDs) {
+        const auto index = entries.indexOf(id);
+        if (index && (!lastDragged || *index > *lastDragged)) lastDragged = index;
+    }
+    if (!lastDragged) return;
+    const auto& stored = frame.snapshot().entries();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(LaneInk::pen(LaneInk::color(ColorPalette::handle, 0.3), 1));
+    for (std::size_t i = *lastDragged + 1; i < entries.size(); ++i) {
+        const SubtitleEntry& entry = entries[i];
+        if (frame.drag.dragIDs->contains(entry.id)) continue;
+        const double x = frame.x(entry.timeStart);
+        const double w = blockWidth(entry.timeStart, entry.timeEnd, frame);
+        if (x >= frame.width) break;
+        if (x + w <= 0) continue;
+        if (i < stored.size() && frame.x(stored[i].timeStart) != x)
+            painter.drawRoundedRect(QRectF(x, zone.top, w, zone.height), corner, corner);
+    }
+}
+
+} // namespace
+
+void paint(QPainter& painter, const LaneFrame& frame) {
+    const Zone zone{LaneMetrics::rulerHeight + LaneMetrics::blockPad,
+                    frame.height - LaneMetrics::rulerHeight - 2 * LaneMetrics::blockPad};
+    if (zone.height <= 8 || !(frame.pixelsPerSecond > 0)) return;
+    const auto& entries = frame.drawnEntries();
+    const auto [from, to] = frame.visibleSeconds(visibleMargin);
+    const std::size_t first = entries.firstEndingAtOrAfter(from);
+    const CutSafety safety(frame.norms(), frame.snapshot().sortedCutPoints());
+    const bool dragging = frame.isDragging() && !frame.isTile() && frame.drag.dragIDs != nullptr;
+    IdSet neighbours;
+    if (dragging) {
+        static const IdSet noSelection;
+        neighbours = BlockGrouping::selectionNeighbourIDs(
+            entries.list(), frame.selectedIDs != nullptr ? *frame.selectedIDs : noSelection, frame.isPlaying);
+        paintDragBatch(painter, frame, zone, first, to, neighbours);
+    }
+    for (std::size_t i = first; i < entries.size() && !(entries[i].timeStart > to); ++i) {
+        if (dragging && !frame.drag.dragIDs->contains(entries[i].id) && !neighbours.contains(entries[i].id))
+            continue;
+        paintBlock(painter, frame, zone, entries[i], i, safety);
+    }
+    if (dragging && frame.drag.isMove && frame.drag.cascadeMode) paintCascadeOutlines(painter, frame, zone);
+}
+
+} // namespace Shotmark::BlockPainter

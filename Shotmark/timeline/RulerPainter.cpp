@@ -1,0 +1,116 @@
+#include "Shotmark/timeline/RulerPainter.h"
+
+#include "Shotmark/timeline/LaneFrame.h"
+#include "Shotmark/timeline/LaneInk.h"
+#include "Shotmark/timeline/LaneMetrics.h"
+#include "Shotmark/timeline/LaneText.h"
+#include "Shotmark/timeline/RulerScale.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <vector>
+
+namespace Shotmark::RulerPainter {
+
+namespace {
+
+constexpr double ruler = LaneMetrics::rulerHeight;
+
+// The lines of one look, drawn together.
+struct Strokes {
+    double opacity;
+    double width;
+    std::vector<QLineF> lines;
+
+    void paint(QPainter& painter) const {
+        if (lines.empty()) return;
+        painter.setPen(LaneInk::pen(LaneInk::color(ColorPalette::white, opacity), width));
+        painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+    }
+};
+
+struct Marks {
+    Strokes minorTicks{0.25, 0.7, {}};
+    Strokes halfSecondTicks{0.4, 0.7, {}};
+    Strokes minorGrid{0.06, 0.4, {}};
+    Strokes majorTicks{0.5525, 1.0, {}};
+    Strokes majorGrid{0.14, 0.6, {}};
+};
+
+bool isOnPicture(double x, const LaneFrame& frame) {
+    return x >= -1 && x <= frame.width + 1;
+}
+
+void addMinor(Marks& marks, double x, double reach, bool halfSecond, const LaneFrame& frame) {
+    (halfSecond ? marks.halfSecondTicks : marks.minorTicks)
+        .lines.emplace_back(x, ruler - reach * ruler, x, ruler);
+    marks.minorGrid.lines.emplace_back(x, ruler, x, frame.height);
+}
+
+void addFrameTicks(Marks& marks, const RulerScale& scale, double start, double end, const LaneFrame& frame) {
+    const auto first = static_cast<std::int64_t>(std::floor(start * scale.fps));
+    const auto last = static_cast<std::int64_t>(std::ceil(end * scale.fps)) + 1;
+    for (std::int64_t f = first; f <= last; ++f) {
+        const double x = frame.x(static_cast<double>(f) / scale.fps);
+        if (!isOnPicture(x, frame)) continue;
+        const bool half = scale.isHalfSecondFrame(f);
+        addMinor(marks, x, half ? 0.5 : 0.22, half, frame);
+    }
+}
+
+// Calls `visit` with each multiple of `step` from the one at or before `start` to `end` + `step`.
+template <class Visit> void forEachStep(double step, double start, double end, Visit visit) {
+    for (auto k = static_cast<std::int64_t>(std::floor(start / step));; ++k) {
+        const double t = static_cast<double>(k) * step;
+        if (t > end + step) break;
+        visit(t);
+    }
+}
+
+void paintLabels(QPainter& painter, const std::vector<double>& times, const LaneFrame& frame) {
+    static const QFont labelFont = LaneText::font(9, QFont::DemiBold, true);
+    const QColor color = LaneInk::color(ColorPalette::white, 0.8);
+    for (double t : times)
+        LaneText::draw(painter, QString::fromStdString(RulerScale::label(t)), labelFont, color,
+                       QPointF(frame.x(t) + 4, ruler / 2), LaneText::Anchor::leading);
+}
+
+} // namespace
+
+void paint(QPainter& painter, const LaneFrame& frame) {
+    if (!(frame.duration > 0) || !(frame.pixelsPerSecond > 0)) return;
+    painter.fillRect(QRectF(0, 0, frame.width, ruler), LaneInk::color(ColorPalette::rulerBackground));
+    painter.setPen(LaneInk::pen(LaneInk::color(ColorPalette::white, 0.18), 1.0));
+    painter.drawLine(QLineF(0, ruler, frame.width, ruler));
+    if (!frame.isTile())
+        painter.fillRect(QRectF(0, 0, frame.width, 1.5), LaneInk::color(ColorPalette::white, 0.05));
+
+    const double start = frame.scrollOffset / frame.pixelsPerSecond;
+    const double end = start + frame.width / frame.pixelsPerSecond;
+    const auto scale =
+        RulerScale::choose(frame.viewWidth / frame.pixelsPerSecond, frame.fps, frame.pixelsPerSecond);
+    Marks marks;
+    if (scale.frameMode) {
+        addFrameTicks(marks, scale, start, end, frame);
+    } else {
+        forEachStep(scale.minorStep, start, end, [&](double t) {
+            if (isOnPicture(frame.x(t), frame)) addMinor(marks, frame.x(t), 0.38, false, frame);
+        });
+    }
+    std::vector<double> labelled;
+    const bool labels = scale.majorStep * frame.pixelsPerSecond >= RulerScale::minimumLabelSpacing;
+    forEachStep(scale.majorStep, start, end, [&](double t) {
+        const double x = frame.x(t);
+        if (!isOnPicture(x, frame)) return;
+        marks.majorTicks.lines.emplace_back(x, 0, x, ruler);
+        marks.majorGrid.lines.emplace_back(x, ruler, x, frame.height);
+        if (labels) labelled.push_back(t);
+    });
+    for (const Strokes* strokes :
+         {&marks.minorTicks, &marks.halfSecondTicks, &marks.minorGrid, &marks.majorTicks, &marks.majorGrid})
+        strokes->paint(painter);
+    paintLabels(painter, labelled, frame);
+}
+
+} // namespace Shotmark::RulerPainter

@@ -1,0 +1,81 @@
+#include "Shotmark/timeline/WaveformPainter.h"
+
+#include "Shotmark/timeline/LaneFrame.h"
+#include "Shotmark/timeline/LaneInk.h"
+#include "Shotmark/timeline/LaneMetrics.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <span>
+
+namespace Shotmark::WaveformPainter {
+
+namespace {
+
+struct Look {
+    QColor color;
+    double fill;
+    double upper;
+    double lower;
+};
+
+QPointF point(const WaveformEnvelope::Point& p) {
+    return {p.x, p.y};
+}
+
+void paintEnvelope(QPainter& painter, const LaneFrame& frame, std::span<const float> levels, double seconds,
+                   const Look& look) {
+    const double half = (frame.height - LaneMetrics::rulerHeight) / 2;
+    const WaveformEnvelope::Placement placement{.seconds = seconds,
+                                                .pixelsPerSecond = frame.pixelsPerSecond,
+                                                .left = frame.scrollOffset,
+                                                .width = frame.width,
+                                                .gain = frame.waveformGain,
+                                                .mid = LaneMetrics::rulerHeight + half,
+                                                .amplitude = 0.88 * half};
+    const auto envelope = WaveformEnvelope::compute(levels, placement);
+    if (envelope.upper.size() < 2) return;
+    const QPainterPath upper = smoothPath(envelope.upper);
+    const QPainterPath lower = smoothPath(envelope.lower);
+    QPainterPath shape = upper;
+    for (auto p = envelope.lower.rbegin(); p != envelope.lower.rend(); ++p)
+        shape.lineTo(point(*p));
+    shape.closeSubpath();
+    painter.fillPath(shape, LaneInk::withOpacity(look.color, look.fill));
+    painter.strokePath(upper, LaneInk::pen(LaneInk::withOpacity(look.color, look.upper), 1.2));
+    painter.strokePath(lower, LaneInk::pen(LaneInk::withOpacity(look.color, look.lower), 0.8));
+}
+
+} // namespace
+
+QPainterPath smoothPath(const std::vector<WaveformEnvelope::Point>& points) {
+    QPainterPath path;
+    if (points.size() < 2) return path;
+    path.moveTo(point(points.front()));
+    if (points.size() == 2) {
+        path.lineTo(point(points[1]));
+        return path;
+    }
+    const auto at = [&](std::ptrdiff_t i) {
+        return point(points[static_cast<std::size_t>(
+            std::clamp<std::ptrdiff_t>(i, 0, static_cast<std::ptrdiff_t>(points.size()) - 1))]);
+    };
+    for (std::ptrdiff_t i = 1; i < static_cast<std::ptrdiff_t>(points.size()); ++i)
+        path.cubicTo(at(i - 1) + (at(i) - at(i - 2)) / 6, at(i) - (at(i + 1) - at(i - 1)) / 6, at(i));
+    return path;
+}
+
+void paint(QPainter& painter, const LaneFrame& frame) {
+    if (frame.samples.size() < 2 || !(frame.duration > 0)) return;
+    const double mid = LaneMetrics::rulerHeight + (frame.height - LaneMetrics::rulerHeight) / 2;
+    painter.setPen(LaneInk::pen(LaneInk::color(ColorPalette::white, 0.08), 0.5));
+    painter.drawLine(QLineF(0, mid, frame.width, mid));
+    paintEnvelope(painter, frame, frame.samples, frame.waveformDuration, {frame.accent, 0.18, 0.8, 0.45});
+    if (frame.comparisonSamples.size() < 2) return;
+    const double covered = frame.comparisonDuration > 0 ? frame.comparisonDuration : frame.duration;
+    paintEnvelope(painter, frame, frame.comparisonSamples, covered,
+                  {LaneInk::color(ColorPalette::tangerine), 0.15, 0.6, 0.4});
+}
+
+} // namespace Shotmark::WaveformPainter

@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name></name>
+    <message id="timeline.videoEnd">
+        <source>timeline.videoEnd</source>
+        <translation>Fin vidéo</translation>
+    </message>
+    <message id="#%lld">
+        <source>#%lld</source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="%lldL">
+        <source>%lldL</source>
+        <translation>%lldL</translation>
+    </message>
+    <message id="%lld car.">
+        <source>%lld car.</source>
+        <translation>%lld car.</translation>
+    </message>
+    <message id="T">
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Shotmark/document/ATAAProfile.h"
+#include "Shotmark/timeline/BlockTextCache.h"
+#include "Shotmark/timeline/LaneFrame.h"
+#include "Shotmark/timeline/TimelineSnapshot.h"
+
+#include <unordered_set>
+#include <vector>
+
+namespace TimelineTesting {
+
+// A realistic timeline: `count` subtitles of one or two lines over their programme, some top
+// placed and overlapping, a cut every few seconds, issues of every level, a waveform of speech-like
+// bursts and a loop.
+struct SampleLane {
+    explicit SampleLane(int count, double textScale = 1.0);
+
+    // The lane seen over `width` × `height` points at `pixelsPerSecond`, scrolled to `scrollOffset`.
+    Shotmark::LaneFrame frame(double width, double height, double pixelsPerSecond, double scrollOffset) const;
+
+    Shotmark::TimelineSnapshot data;
+    Shotmark::ATAAProfile profile;
+    std::vector<float> samples;
+    std::unordered_set<Platform::Uuid> selection;
+    Shotmark::BlockTextCache textCache;
+    double duration = 0;
+};
+
+} // namespace TimelineTesting
