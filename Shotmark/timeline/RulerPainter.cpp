@@ -7,6 +7,7 @@
 #include "Shotmark/timeline/RulerScale.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cmath>
 #include <vector>
@@ -17,25 +18,33 @@ namespace {
 
 constexpr double ruler = LaneMetrics::rulerHeight;
 
-// The lines of one look, drawn together.
+// The vertical lines of one look, as whole device pixels whose opacity carries the line's width:
+// the look of thin antialiased lines at a fraction of their cost, filled in one pass.
 struct Strokes {
     double opacity;
     double width;
-    std::vector<QLineF> lines;
+    double scale;
+    QPainterPath lines{};
 
+    void add(double x, double top, double bottom) {
+        lines.addRect(QRectF(std::floor(x * scale) / scale, top, 1.0 / scale, bottom - top));
+    }
     void paint(QPainter& painter) const {
-        if (lines.empty()) return;
-        painter.setPen(LaneInk::pen(LaneInk::color(ColorPalette::white, opacity), width));
-        painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+        if (lines.isEmpty()) return;
+        painter.fillPath(lines, LaneInk::color(ColorPalette::white, std::min(1.0, opacity * width * scale)));
     }
 };
 
 struct Marks {
-    Strokes minorTicks{0.25, 0.7, {}};
-    Strokes halfSecondTicks{0.4, 0.7, {}};
-    Strokes minorGrid{0.06, 0.4, {}};
-    Strokes majorTicks{0.5525, 1.0, {}};
-    Strokes majorGrid{0.14, 0.6, {}};
+    explicit Marks(double scale)
+        : minorTicks{0.25, 0.7, scale}, halfSecondTicks{0.4, 0.7, scale}, minorGrid{0.06, 0.4, scale},
+          majorTicks{0.5525, 1.0, scale}, majorGrid{0.14, 0.6, scale} {}
+
+    Strokes minorTicks;
+    Strokes halfSecondTicks;
+    Strokes minorGrid;
+    Strokes majorTicks;
+    Strokes majorGrid;
 };
 
 bool isOnPicture(double x, const LaneFrame& frame) {
@@ -43,9 +52,8 @@ bool isOnPicture(double x, const LaneFrame& frame) {
 }
 
 void addMinor(Marks& marks, double x, double reach, bool halfSecond, const LaneFrame& frame) {
-    (halfSecond ? marks.halfSecondTicks : marks.minorTicks)
-        .lines.emplace_back(x, ruler - reach * ruler, x, ruler);
-    marks.minorGrid.lines.emplace_back(x, ruler, x, frame.height);
+    (halfSecond ? marks.halfSecondTicks : marks.minorTicks).add(x, ruler - reach * ruler, ruler);
+    marks.minorGrid.add(x, ruler, frame.height);
 }
 
 void addFrameTicks(Marks& marks, const RulerScale& scale, double start, double end, const LaneFrame& frame) {
@@ -90,7 +98,7 @@ void paint(QPainter& painter, const LaneFrame& frame) {
     const double end = start + frame.width / frame.pixelsPerSecond;
     const auto scale =
         RulerScale::choose(frame.viewWidth / frame.pixelsPerSecond, frame.fps, frame.pixelsPerSecond);
-    Marks marks;
+    Marks marks(painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0);
     if (scale.frameMode) {
         addFrameTicks(marks, scale, start, end, frame);
     } else {
@@ -103,13 +111,16 @@ void paint(QPainter& painter, const LaneFrame& frame) {
     forEachStep(scale.majorStep, start, end, [&](double t) {
         const double x = frame.x(t);
         if (!isOnPicture(x, frame)) return;
-        marks.majorTicks.lines.emplace_back(x, 0, x, ruler);
-        marks.majorGrid.lines.emplace_back(x, ruler, x, frame.height);
+        marks.majorTicks.add(x, 0, ruler);
+        marks.majorGrid.add(x, ruler, frame.height);
         if (labels) labelled.push_back(t);
     });
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
     for (const Strokes* strokes :
          {&marks.minorTicks, &marks.halfSecondTicks, &marks.minorGrid, &marks.majorTicks, &marks.majorGrid})
         strokes->paint(painter);
+    painter.restore();
     paintLabels(painter, labelled, frame);
 }
 

@@ -81,6 +81,9 @@ bool StripTileCache::renderTile(int index, const LaneFrame& content, double heig
     tile.width = TileGrid::tileWidth;
     tile.height = height;
     tile.scrollOffset = index * TileGrid::tileWidth;
+    // Tiles show the document as it stands: no selection and no drag under way.
+    tile.selectedIDs = nullptr;
+    tile.drag = {};
     {
         QPainter painter(&image);
         LanePainter::paintTileContent(painter, tile);

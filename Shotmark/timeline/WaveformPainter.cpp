@@ -53,8 +53,13 @@ QPainterPath smoothPath(const std::vector<WaveformEnvelope::Point>& points) {
     QPainterPath path;
     if (points.size() < 2) return path;
     path.moveTo(point(points.front()));
-    if (points.size() == 2) {
-        path.lineTo(point(points[1]));
+    // Where points stand closer than this a curve cannot be told from its chords, which are far
+    // cheaper to stroke.
+    constexpr double curveSpacing = 3.0;
+    const double spacing = (points.back().x - points.front().x) / static_cast<double>(points.size() - 1);
+    if (points.size() == 2 || spacing < curveSpacing) {
+        for (std::size_t i = 1; i < points.size(); ++i)
+            path.lineTo(point(points[i]));
         return path;
     }
     const auto at = [&](std::ptrdiff_t i) {

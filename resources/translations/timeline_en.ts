@@ -15,10 +15,6 @@
         <source>%lldL</source>
         <translation>%lldL</translation>
     </message>
-    <message id="%lld car.">
-        <source>%lld car.</source>
-        <translation>%lld chars</translation>
-    </message>
     <message id="T">
         <source>T</source>
         <translation>T</translation>
