@@ -6,6 +6,7 @@
 #include "Shotmark/timeline/LaneMetrics.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <vector>
@@ -22,13 +23,12 @@ std::vector<double>::const_iterator firstCutFrom(const std::vector<double>& cuts
     return std::lower_bound(cuts.begin(), cuts.end(), seconds);
 }
 
-void fillBand(QPainter& painter, double x1, double x2, const LaneFrame& frame, const QColor& color) {
+void addBand(QPainterPath& bands, double x1, double x2, const LaneFrame& frame) {
     if (!(x1 < x2)) return;
     x1 = std::max(x1, 0.0);
     x2 = std::min(x2, frame.width);
     if (!(x1 < x2)) return;
-    painter.fillRect(QRectF(x1, LaneMetrics::rulerHeight, x2 - x1, frame.height - LaneMetrics::rulerHeight),
-                     color);
+    bands.addRect(QRectF(x1, LaneMetrics::rulerHeight, x2 - x1, frame.height - LaneMetrics::rulerHeight));
 }
 
 } // namespace
@@ -37,12 +37,13 @@ void paintMarkers(QPainter& painter, const LaneFrame& frame) {
     const auto& cuts = frame.snapshot().cutPoints();
     if (cuts.empty() || !(frame.duration > 0) || !(frame.pixelsPerSecond > 0)) return;
     const auto [from, to] = frame.visibleSeconds(markerMargin);
-    std::vector<QLineF> lines;
-    for (auto cut = firstCutFrom(cuts, from); cut != cuts.end() && *cut <= to; ++cut)
-        lines.emplace_back(frame.x(*cut), LaneMetrics::rulerHeight, frame.x(*cut), frame.height);
-    if (lines.empty()) return;
-    painter.setPen(LaneInk::dashedPen(LaneInk::color(ColorPalette::purple, 0.65), 1.2, 6, 4));
-    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+    QPainterPath lines;
+    for (auto cut = firstCutFrom(cuts, from); cut != cuts.end() && *cut <= to; ++cut) {
+        lines.moveTo(frame.x(*cut), LaneMetrics::rulerHeight);
+        lines.lineTo(frame.x(*cut), frame.height);
+    }
+    if (lines.isEmpty()) return;
+    painter.strokePath(lines, LaneInk::dashedPen(LaneInk::color(ColorPalette::purple, 0.65), 1.2, 6, 4));
 }
 
 void paintSafetyBands(QPainter& painter, const LaneFrame& frame) {
@@ -51,12 +52,15 @@ void paintSafetyBands(QPainter& painter, const LaneFrame& frame) {
     const auto& cuts = frame.snapshot().cutPoints();
     const double from = frame.scrollOffset / frame.pixelsPerSecond - bandMargin;
     const double to = from + frame.width / frame.pixelsPerSecond + bandMargin;
-    const QColor color = LaneInk::color(ColorPalette::systemOrange, 0.18);
+    // All bands in one pass; where two overlap they show once.
+    QPainterPath bands;
+    bands.setFillRule(Qt::WindingFill);
     for (auto cut = firstCutFrom(cuts, from - safety.safety()); cut != cuts.end(); ++cut) {
         if (*cut - safety.safety() > to) break;
-        fillBand(painter, frame.x(*cut + safety.tolerance()), frame.x(*cut + safety.safety()), frame, color);
-        fillBand(painter, frame.x(*cut - safety.safety()), frame.x(*cut - safety.tolerance()), frame, color);
+        addBand(bands, frame.x(*cut + safety.tolerance()), frame.x(*cut + safety.safety()), frame);
+        addBand(bands, frame.x(*cut - safety.safety()), frame.x(*cut - safety.tolerance()), frame);
     }
+    if (!bands.isEmpty()) painter.fillPath(bands, LaneInk::color(ColorPalette::systemOrange, 0.18));
 }
 
 } // namespace Shotmark::CutMarkerPainter

@@ -7,7 +7,6 @@
 #include "Shotmark/timeline/RulerScale.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
 #include <vector>
@@ -18,20 +17,25 @@ namespace {
 
 constexpr double ruler = LaneMetrics::rulerHeight;
 
-// The vertical lines of one look, as whole device pixels whose opacity carries the line's width:
-// the look of thin antialiased lines at a fraction of their cost, filled in one pass.
+// The vertical lines of one look, each one device pixel wide with an opacity that carries the
+// line's width: the look of thin antialiased lines, drawn by the rasteriser's direct line path
+// instead of a filled outline per line.
 struct Strokes {
     double opacity;
     double width;
     double scale;
-    QPainterPath lines{};
+    std::vector<QLineF> lines{};
 
     void add(double x, double top, double bottom) {
-        lines.addRect(QRectF(std::floor(x * scale) / scale, top, 1.0 / scale, bottom - top));
+        const double centre = (std::floor(x * scale) + 0.5) / scale;
+        lines.emplace_back(centre, top, centre, bottom);
     }
     void paint(QPainter& painter) const {
-        if (lines.isEmpty()) return;
-        painter.fillPath(lines, LaneInk::color(ColorPalette::white, std::min(1.0, opacity * width * scale)));
+        if (lines.empty()) return;
+        QPen pen(LaneInk::color(ColorPalette::white, std::min(1.0, opacity * width * scale)), 0);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.drawLines(lines.data(), static_cast<int>(lines.size()));
     }
 };
 

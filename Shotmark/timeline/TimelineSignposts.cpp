@@ -64,10 +64,13 @@ void TimelineSignposts::setRecorder(Recorder newRecorder) {
     recording_.store(static_cast<bool>(recorder()), std::memory_order_relaxed);
 }
 
-void TimelineSignposts::installFromEnvironment() {
+// Logging starts with the process when SHOTMARK_SIGNPOSTS=1.
+const bool loggingFromEnvironment = [] {
     const char* value = std::getenv("SHOTMARK_SIGNPOSTS");
-    if (value != nullptr && std::string_view(value) == "1") setRecorder(loggingRecorder());
-}
+    const bool wanted = value != nullptr && std::string_view(value) == "1";
+    if (wanted) TimelineSignposts::setRecorder(loggingRecorder());
+    return wanted;
+}();
 
 void TimelineSignposts::record(Mark mark, std::string_view name, std::uint64_t id) {
     recorder()(mark, name, id);

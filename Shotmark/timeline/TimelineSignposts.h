@@ -41,8 +41,6 @@ public:
     }
     // Replaces the recorder; an empty one stops recording. Main thread only.
     static void setRecorder(Recorder recorder);
-    // Installs the logging recorder when SHOTMARK_SIGNPOSTS is set.
-    static void installFromEnvironment();
 
 private:
     static void record(Mark mark, std::string_view name, std::uint64_t id);

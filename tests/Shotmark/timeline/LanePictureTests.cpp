@@ -46,6 +46,8 @@ TEST(LanePicture, RealisticLane) {
     zoomedIn.snappedTime = 12.0;
     zoomedIn.marquee = QRectF(1200, 60, 220, 80);
     save(render(zoomedIn), "timeline-lane-zoomed.png");
+    // A narrow window on two blocks, to see their marks at full size.
+    save(render(lane.frame(640, 170, 240, 2380)), "timeline-lane-detail.png");
 
     auto playing = lane.frame(1600, 170, 80, 700);
     playing.isPlaying = true;
