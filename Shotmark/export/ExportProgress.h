@@ -13,9 +13,9 @@ public:
     bool isCancelled() const { return cancelled_.load(); }
     void cancel() { cancelled_.store(true); }
 
+    // A cancel asked for before the export got going still counts: an exporter serves one export.
     void start() {
         fraction_.store(0);
-        cancelled_.store(false);
         exporting_.store(true);
     }
     void advance(double fraction) { fraction_.store(fraction); }

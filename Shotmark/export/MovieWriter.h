@@ -52,8 +52,6 @@ public:
     // Drains the encoders, completes the file and puts it in place.
     Platform::Result<void, Platform::Error> finish();
 
-    const std::filesystem::path& temporaryPath() const { return temporary_; }
-
 private:
     struct Stream {
         std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> encoder{nullptr, nullptr};

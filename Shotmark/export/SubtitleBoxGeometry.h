@@ -29,7 +29,6 @@ public:
 
     SubtitleBoxGeometry(const SubtitleStyleProfile& style, double pictureWidth, double pictureHeight);
 
-    double scale() const { return scale_; }
     double fontPixelSize() const { return scale_ * style_.fontSize; }
     double lineSpacing() const { return scale_ * style_.lineSpacing; }
     double horizontalPadding() const;

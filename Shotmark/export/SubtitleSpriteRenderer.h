@@ -21,8 +21,6 @@ public:
     // Nothing when the subtitle has no text; a sprite with a null image when its picture cannot be made.
     std::optional<SubtitleSprite> render(const SubtitleEntry& entry) const;
 
-    const SubtitleBoxGeometry& geometry() const { return geometry_; }
-
 private:
     SubtitleStyleProfile style_;
     SubtitleMarginRule margins_;

@@ -23,7 +23,6 @@ public:
 
     WatermarkLayout(const WatermarkSettings& settings, double pictureWidth, double pictureHeight);
 
-    double scale() const { return scale_; }
     double fontPixelSize() const { return scale_ * settings_.fontSize; }
     double shadowRadius() const { return 1.5 * scale_; }
     // The tiles for a tile of this size (text measured and rounded up, slack included), in drawing order.

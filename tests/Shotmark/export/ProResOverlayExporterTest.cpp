@@ -134,14 +134,11 @@ TEST(ProResOverlayExporterTest, RunsOnAWorkerThread) {
     EXPECT_EQ(ExportTest::probe(folder / "worker.mov").video.value("nb_read_frames", ""), "25");
 }
 
+// A cancel that comes before the worker has started the export still stops it.
 TEST(ProResOverlayExporterTest, CancelLeavesNoFile) {
     TestSupport::TempDir folder;
-    ProResOverlayExporter* running = nullptr;
-    ProResOverlayExporter exporter([&](const OverlayScene& scene) {
-        running->progress().cancel();
-        return PaintedOverlay::make(scene);
-    });
-    running = &exporter;
+    ProResOverlayExporter exporter(PaintedOverlay::factory());
+    exporter.progress().cancel();
     const auto result = exporter.run({.entries = {subtitle(0, 1, "texte")},
                                       .width = 320,
                                       .height = 180,
