@@ -14,11 +14,17 @@ AISettingsModel::AISettingsModel(AIKeyStore& keys, AITextSender& sender, Platfor
     : keys_(keys), sender_(sender), defaults_(defaults), config_(AIProviderConfig::load(defaults)),
       self_(std::make_shared<AISettingsModel*>(this)) {}
 
-AISettingsModel::~AISettingsModel() { *self_ = nullptr; }
+AISettingsModel::~AISettingsModel() {
+    *self_ = nullptr;
+}
 
-bool AISettingsModel::showAITools() const { return defaults_.boolValue(showAIToolsKey, false); }
+bool AISettingsModel::showAITools() const {
+    return defaults_.boolValue(showAIToolsKey, false);
+}
 
-bool AISettingsModel::needsKey() const { return requiresAPIKey(config_.kind); }
+bool AISettingsModel::needsKey() const {
+    return requiresAPIKey(config_.kind);
+}
 
 std::string AISettingsModel::keyPlaceholder(AIProviderKind kind) {
     switch (kind) {
@@ -94,7 +100,9 @@ void AISettingsModel::toggleRevealed() {
     changed_.emit();
 }
 
-void AISettingsModel::storeKey() { keyNotStored_ = !keys_.storeAPIKey(apiKey_, config_.kind); }
+void AISettingsModel::storeKey() {
+    keyNotStored_ = !keys_.storeAPIKey(apiKey_, config_.kind);
+}
 
 void AISettingsModel::saveConfiguration() {
     storeKey();
@@ -115,7 +123,8 @@ void AISettingsModel::startTest() {
         if (result)
             (*alive)->finishTest({TestState::success, {}});
         else
-            (*alive)->finishTest({TestState::failure, Platform::Localizer::text(result.error().errorDescription())});
+            (*alive)->finishTest(
+                {TestState::failure, Platform::Localizer::text(result.error().errorDescription())});
     });
 }
 

@@ -15,6 +15,7 @@ public:
     // The system red and orange of the views.
     static QColor red() { return QColor::fromRgbF(1.0f, 0.23f, 0.19f); }
     static QColor orange() { return QColor::fromRgbF(1.0f, 0.58f, 0.0f); }
+    static QColor yellow() { return QColor::fromRgbF(1.0f, 0.80f, 0.0f); }
     static QColor brown() { return QColor::fromRgbF(0.64f, 0.52f, 0.37f); }
 };
 

@@ -8,10 +8,9 @@ namespace Shotmark {
 
 const std::vector<FrameRateChoice>& frameRateChoices() {
     static const std::vector<FrameRateChoice> choices{
-        {"23.976 (NTSC Film)", 24000.0 / 1001.0}, {"24 (Cinema)", 24.0},
-        {"25 (PAL / SECAM)", 25.0},                {"29.97 (NTSC Video)", 30000.0 / 1001.0},
-        {"30 (Web / HD)", 30.0},                   {"50 (PAL HFR)", 50.0},
-        {"59.94 (NTSC HFR)", 60000.0 / 1001.0},    {"60 (Web HFR)", 60.0},
+        {"23.976 (NTSC Film)", 24000.0 / 1001.0}, {"24 (Cinema)", 24.0},   {"25 (PAL / SECAM)", 25.0},
+        {"29.97 (NTSC Video)", 30000.0 / 1001.0}, {"30 (Web / HD)", 30.0}, {"50 (PAL HFR)", 50.0},
+        {"59.94 (NTSC HFR)", 60000.0 / 1001.0},   {"60 (Web HFR)", 60.0},
     };
     return choices;
 }

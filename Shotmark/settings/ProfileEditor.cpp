@@ -85,7 +85,8 @@ bool ProfileEditor::nameExists(const std::string& typedName) const {
     return !name.empty() && firstNamed(name).has_value();
 }
 
-bool ProfileEditor::canSave(const std::string& typedName, const std::optional<std::string>& overwriteTarget) const {
+bool ProfileEditor::canSave(const std::string& typedName,
+                            const std::optional<std::string>& overwriteTarget) const {
     if (overwriteTarget) return true;
     return !NormsText::trimSpacesAndTabs(typedName).empty() && !nameExists(typedName);
 }

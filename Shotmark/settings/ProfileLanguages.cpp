@@ -6,7 +6,9 @@ namespace Shotmark {
 
 namespace {
 
-std::string_view primarySubtag(std::string_view tag) { return tag.substr(0, tag.find('-')); }
+std::string_view primarySubtag(std::string_view tag) {
+    return tag.substr(0, tag.find('-'));
+}
 
 ProfileLanguage primary(std::string code, std::string name, std::string tag) {
     return {std::move(tag), std::move(code), std::move(name), {}, true};
@@ -32,9 +34,9 @@ const std::vector<ProfileLanguage>& primaryProfileLanguages() {
 
 const std::vector<ProfileLanguage>& otherProfileLanguages() {
     static const std::vector<ProfileLanguage> languages{
-        other("en-GB", "lang.englishUK"),  other("es-ES", "lang.spanish"), other("de-DE", "lang.german"),
-        other("it-IT", "lang.italian"),    other("pt-BR", "lang.portuguese"), other("ar", "lang.arabic"),
-        other("ja", "lang.japanese"),      other("zh-Hans", "lang.chinese"),
+        other("en-GB", "lang.englishUK"), other("es-ES", "lang.spanish"),    other("de-DE", "lang.german"),
+        other("it-IT", "lang.italian"),   other("pt-BR", "lang.portuguese"), other("ar", "lang.arabic"),
+        other("ja", "lang.japanese"),     other("zh-Hans", "lang.chinese"),
     };
     return languages;
 }

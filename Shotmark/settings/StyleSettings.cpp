@@ -74,6 +74,8 @@ std::vector<std::string> fontFamilyList(const std::string& systemFontText) {
     return list;
 }
 
-double previewBandHeight(double fontSize) { return std::clamp(fontSize * 3, 80.0, 200.0); }
+double previewBandHeight(double fontSize) {
+    return std::clamp(fontSize * 3, 80.0, 200.0);
+}
 
 } // namespace Shotmark::StyleSettings

@@ -99,8 +99,11 @@ TEST_F(ProfileEditorTest, SaveAsChecksTrimmedNamesAndPrefersTheOverwriteChoice) 
         const char* typed;
         bool exists;
         bool canSave;
-    } names[] = {{"  Netflix\t", true, false}, {"netflix", false, true}, {"   ", false, false},
-                 {"Festival", true, false},    {" New ", false, true}};
+    } names[] = {{"  Netflix\t", true, false},
+                 {"netflix", false, true},
+                 {"   ", false, false},
+                 {"Festival", true, false},
+                 {" New ", false, true}};
     for (const auto& name : names) {
         EXPECT_EQ(editor.nameExists(name.typed), name.exists) << name.typed;
         EXPECT_EQ(editor.canSave(name.typed, std::nullopt), name.canSave) << name.typed;

@@ -18,7 +18,8 @@ TEST(FrameRateChoices, ShowTheExactOrNearestChoiceWithinATenth) {
     const struct {
         double fps;
         std::optional<std::size_t> shown;
-    } cases[] = {{25.0, 2}, {25.05, 2}, {26.0, std::nullopt}, {23.98, 0}, {30000.0 / 1001.0, 3}, {0.0, std::nullopt}};
+    } cases[] = {{25.0, 2},          {25.05, 2}, {26.0, std::nullopt}, {23.98, 0}, {30000.0 / 1001.0, 3},
+                 {0.0, std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(frameRateChoiceIndex(c.fps), c.shown) << c.fps;
     EXPECT_EQ(frameRateChoices()[3].value, 30000.0 / 1001.0);
@@ -38,8 +39,8 @@ TEST(ProfileLanguages, RowsAreMarkedByTagOrPrimarySubtag) {
         const char* language;
         const char* row;
         bool marked;
-    } cases[] = {{"fr-CA", "fr-FR", true}, {"zh-Hant", "zh-Hans", true}, {"ar", "ar-TN", true},
-                 {"ar", "ar", true},       {"en-GB", "en-US", true},     {"en-GB", "en-GB", true},
+    } cases[] = {{"fr-CA", "fr-FR", true},  {"zh-Hant", "zh-Hans", true}, {"ar", "ar-TN", true},
+                 {"ar", "ar", true},        {"en-GB", "en-US", true},     {"en-GB", "en-GB", true},
                  {"pt-BR", "fr-FR", false}, {"", "fr-FR", false}};
     for (const auto& c : cases)
         EXPECT_EQ(languageRowIsSelected(c.language, c.row), c.marked) << c.language << " " << c.row;
