@@ -87,8 +87,22 @@ void resizeFrame(benchmark::State& bench) {
     run(bench, drag);
 }
 
+// The start of a drag: the press copies the list (argument 0), and the first move also sorts the
+// snap targets (argument 1). Paid once per drag.
+void pressAndFirstMove(benchmark::State& bench) {
+    Drag drag(false);
+    for (auto _ : bench) {
+        drag.press(HitResult::Kind::body);
+        if (bench.range(0)) drag.frame(0);
+        bench.PauseTiming();
+        drag.state.endDrag(drag.entries);
+        bench.ResumeTiming();
+    }
+}
+
 } // namespace
 
+BENCHMARK(pressAndFirstMove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(moveFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(cascadeFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(resizeFrame)->Unit(benchmark::kMicrosecond);
