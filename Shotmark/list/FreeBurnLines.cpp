@@ -79,7 +79,7 @@ FreeBurnLines::Row FreeBurnLines::makeRow(std::size_t index) {
     return row;
 }
 
-void FreeBurnLines::show(const Look& look) {
+void FreeBurnLines::present(const Look& look) {
     while (rows_.size() > look.lines.size()) {
         delete rows_.back().widget;
         rows_.pop_back();

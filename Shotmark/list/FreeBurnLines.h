@@ -32,7 +32,7 @@ public:
         std::string language;
         bool editMode = false;
     };
-    void show(const Look& look);
+    void present(const Look& look);
 
     void setOnLineEdited(std::function<void(std::size_t, const std::string&)> onEdited) {
         onLineEdited_ = std::move(onEdited);

@@ -38,7 +38,7 @@ LineEditorRow::LineEditorRow(const QString& label, const QString& placeholder, S
     layout->addWidget(count_);
 }
 
-void LineEditorRow::show(const Look& look) {
+void LineEditorRow::present(const Look& look) {
     field_->setText(look.text);
     field_->setItalic(look.isItalic);
     field_->setRightToLeft(look.isRightToLeft);

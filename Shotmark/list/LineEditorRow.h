@@ -34,7 +34,7 @@ public:
         std::int64_t maximum = 40;
         bool hasValidation = false;
     };
-    void show(const Look& look);
+    void present(const Look& look);
 
     SpellCheckedTextField* field() const { return field_; }
     CharCountBar* gauge() const { return gauge_; }

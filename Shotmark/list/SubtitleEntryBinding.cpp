@@ -60,6 +60,13 @@ void SubtitleEntryBinding::setLine(std::size_t index, const std::string& text) {
     });
 }
 
+void SubtitleEntryBinding::setSpeaker(const std::string& speaker, const std::optional<CodableColor>& color) {
+    type("speaker", [&](SubtitleEntry& entry) {
+        entry.speaker = speaker;
+        if (color) entry.textColorOverride = color;
+    });
+}
+
 void SubtitleEntryBinding::edit(const std::string& actionName,
                                 const std::function<void(SubtitleEntry&)>& change) {
     if (!project_.indexOf(id_)) return;

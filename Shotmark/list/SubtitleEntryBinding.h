@@ -34,6 +34,8 @@ public:
     void setLine1(const std::string& text);
     void setLine2(const std::string& text);
     void setLine(std::size_t index, const std::string& text);
+    // Typing a speaker name; `color`, when given, becomes the subtitle's SME colour with it.
+    void setSpeaker(const std::string& speaker, const std::optional<CodableColor>& color);
 
     // One undo step each.
     void addLine();

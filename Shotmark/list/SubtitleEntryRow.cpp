@@ -3,9 +3,11 @@
 #include "Shotmark/list/CapsuleLabel.h"
 #include "Shotmark/list/CardToneColor.h"
 #include "Shotmark/list/EntryCardRules.h"
+#include "Shotmark/list/EntryRowToolbar.h"
 #include "Shotmark/list/FindReplaceState.h"
 #include "Shotmark/list/FreeBurnLines.h"
 #include "Shotmark/list/LineEditorRow.h"
+#include "Shotmark/list/SpeakerField.h"
 #include "Shotmark/list/SpellCheckedTextField.h"
 #include "Shotmark/list/TimecodeField.h"
 
@@ -64,7 +66,16 @@ SubtitleEntryRow::SubtitleEntryRow(QWidget* parent, SpellingService* spelling)
     setObjectName(QStringLiteral("subtitleCard"));
     column_->setContentsMargins(stripeWidth + 12, 8, 12, 8);
     column_->setSpacing(6);
+    toolbar_ = new EntryRowToolbar(this);
+    toolbar_->setEdit([this](const std::string& name, const std::function<void(SubtitleEntry&)>& change) {
+        if (binding_) binding_->edit(name, change);
+        refreshEntry();
+    });
+    column_->addWidget(toolbar_);
     column_->addWidget(makeHeader());
+    speakerField_ = new SpeakerField(this);
+    speakerField_->setOnSpeakerChanged([this](const std::string& speaker) { typeSpeaker(speaker); });
+    column_->addWidget(speakerField_);
 
     speaker_ = new QLabel(this);
     speaker_->setObjectName(QStringLiteral("speakerLabel"));
@@ -150,7 +161,8 @@ QWidget* SubtitleEntryRow::makeHeader() {
 QWidget* SubtitleEntryRow::makeSwapRow() {
     swapRow_ = new QWidget(this);
     auto* row = new QHBoxLayout(swapRow_);
-    row->setContentsMargins(0, -2, 0, -2);
+    row->setContentsMargins(0, 0, 0, 0);
+    swapRow_->setFixedHeight(12);
     swapButton_ = new QToolButton(swapRow_);
     swapButton_->setObjectName(QStringLiteral("swapLinesButton"));
     swapButton_->setAutoRaise(true);
@@ -159,7 +171,7 @@ QWidget* SubtitleEntryRow::makeSwapRow() {
     swapButton_->setIcon(
         SymbolRegistry::icon(QStringLiteral("arrow.up.arrow.down"), Type::size8(),
                              CardToneColor::withOpacity(CardToneColor::secondary(palette()), 0.6)));
-    swapButton_->setFixedWidth(16);
+    swapButton_->setFixedSize(16, 12);
     connect(swapButton_, &QToolButton::clicked, this, [this] {
         if (actions_.onSwapLines) actions_.onSwapLines();
         refreshEntry();
@@ -216,10 +228,26 @@ void SubtitleEntryRow::connectEditors() {
     });
 }
 
+void SubtitleEntryRow::setActions(EntryRowActions actions) {
+    actions_ = std::move(actions);
+    toolbar_->setActions(actions_);
+    showAll();
+}
+
+// A typed speaker brings its colour from the project's map (SME profiles); an unknown or cleared
+// name keeps the current colour.
+void SubtitleEntryRow::typeSpeaker(const std::string& speaker) {
+    if (binding_)
+        binding_->setSpeaker(speaker,
+                             EntryCardRules::speakerColor(data_.profile, speaker, data_.speakerColorMap));
+    refreshEntry();
+}
+
 void SubtitleEntryRow::bind(SubtitleEntryBinding binding, EntryRowActions actions, const EntryRowData& data) {
     const bool otherSubtitle = !binding_ || binding_->id() != binding.id();
     binding_.emplace(std::move(binding));
     actions_ = std::move(actions);
+    toolbar_->setActions(actions_);
     if (otherSubtitle) {
         // A card shown for another subtitle starts with that subtitle's times.
         inField_->setTime(data.entry.timeStart);
@@ -253,6 +281,8 @@ void SubtitleEntryRow::refreshEntry() {
 }
 
 void SubtitleEntryRow::showAll() {
+    toolbar_->setVisible(data_.editMode);
+    if (data_.editMode) toolbar_->present(data_);
     showHeader();
     showStatistics();
     showSpeaker();
@@ -297,13 +327,16 @@ void SubtitleEntryRow::showStatistics() {
 
 void SubtitleEntryRow::showSpeaker() {
     const auto& entry = data_.entry;
-    const bool shown =
-        EntryCardRules::showsSpeakerLine(data_.profile) && !data_.editMode && !entry.speaker.empty();
-    speaker_->setVisible(shown);
-    if (!shown) return;
+    const bool sme = EntryCardRules::showsSpeakerLine(data_.profile);
+    const auto color =
+        entry.textColorOverride ? colorOf(*entry.textColorOverride) : CardToneColor::secondary(palette());
+    speakerField_->setVisible(sme && data_.editMode);
+    if (sme && data_.editMode) speakerField_->present(entry.speaker, data_.knownSpeakers, color);
+    const bool label = sme && !data_.editMode && !entry.speaker.empty();
+    speaker_->setVisible(label);
+    if (!label) return;
     speaker_->setText(QString::fromStdString(Platform::Text::upper(entry.speaker)));
-    setLabelColor(speaker_, entry.textColorOverride ? colorOf(*entry.textColorOverride)
-                                                    : CardToneColor::secondary(palette()));
+    setLabelColor(speaker_, color);
 }
 
 bool SubtitleEntryRow::lineIsRightToLeft() const {
@@ -330,7 +363,7 @@ void SubtitleEntryRow::showLines() {
         for (std::size_t i = 0; find && i < entry.lines.size(); ++i)
             look.highlights.push_back(
                 find->highlightRanges(entry.id, MatchField::line(static_cast<std::int64_t>(i))));
-        freeBurn_->show(look);
+        freeBurn_->present(look);
         return;
     }
     LineEditorRow::Look look{.text = {},
@@ -343,11 +376,11 @@ void SubtitleEntryRow::showLines() {
     look.text = entry.line1();
     look.highlights =
         find ? find->highlightRanges(entry.id, MatchField::line1()) : std::vector<HighlightRange>{};
-    line1_->show(look);
+    line1_->present(look);
     look.text = entry.line2();
     look.highlights =
         find ? find->highlightRanges(entry.id, MatchField::line2()) : std::vector<HighlightRange>{};
-    line2_->show(look);
+    line2_->present(look);
 }
 
 void SubtitleEntryRow::focusLine(int line) {
@@ -359,6 +392,10 @@ void SubtitleEntryRow::focusLine(int line) {
 bool SubtitleEntryRow::hasFocusWithin() const {
     const auto* focused = QApplication::focusWidget();
     return focused && isAncestorOf(focused);
+}
+
+bool SubtitleEntryRow::hasOpenPopover() const {
+    return toolbar_->hasOpenPopover();
 }
 
 bool SubtitleEntryRow::hasUnappliedTimeText() const {
@@ -376,8 +413,10 @@ void SubtitleEntryRow::paintEvent(QPaintEvent*) {
 }
 
 QStringList SubtitleEntryRow::symbolNames() {
-    return {QStringLiteral("scope"), QStringLiteral("arrow.right"), QStringLiteral("arrow.up.arrow.down"),
-            QStringLiteral("minus.circle"), QStringLiteral("plus.circle")};
+    return QStringList{QStringLiteral("scope"), QStringLiteral("arrow.right"),
+                       QStringLiteral("arrow.up.arrow.down"), QStringLiteral("minus.circle"),
+                       QStringLiteral("plus.circle")} +
+           EntryRowToolbar::symbolNames();
 }
 
 } // namespace Shotmark

@@ -15,8 +15,10 @@ class QVBoxLayout;
 namespace Shotmark {
 
 class CapsuleLabel;
+class EntryRowToolbar;
 class FreeBurnLines;
 class LineEditorRow;
+class SpeakerField;
 class SpellingService;
 class TimecodeField;
 
@@ -33,7 +35,7 @@ public:
     void bind(SubtitleEntryBinding binding, EntryRowActions actions, const EntryRowData& data);
     // New values for the bound subtitle: only what changed is set again.
     void setData(const EntryRowData& data);
-    void setActions(EntryRowActions actions) { actions_ = std::move(actions); }
+    void setActions(EntryRowActions actions);
     const EntryRowData& data() const { return data_; }
     std::optional<Platform::Uuid> boundID() const;
 
@@ -42,11 +44,14 @@ public:
     // A card in these states keeps its subtitle while the list scrolls.
     bool hasFocusWithin() const;
     bool hasUnappliedTimeText() const;
+    bool hasOpenPopover() const;
 
     // The symbol names the card draws.
     static QStringList symbolNames();
 
     // The pieces, for the list and the tests.
+    EntryRowToolbar* toolbar() const { return toolbar_; }
+    SpeakerField* speakerField() const { return speakerField_; }
     CapsuleLabel* positionBadge() const { return positionBadge_; }
     CapsuleLabel* italicMarker() const { return italicMarker_; }
     TimecodeField* inField() const { return inField_; }
@@ -75,6 +80,7 @@ private:
     void showAll();
     // After a write through the binding: shows the subtitle as it now stands.
     void refreshEntry();
+    void typeSpeaker(const std::string& speaker);
     void setLabelColor(QLabel* label, const QColor& color);
     bool lineIsRightToLeft() const;
 
@@ -84,6 +90,8 @@ private:
     SpellingService* spelling_;
 
     QVBoxLayout* column_;
+    EntryRowToolbar* toolbar_;
+    SpeakerField* speakerField_;
     CapsuleLabel* positionBadge_;
     CapsuleLabel* italicMarker_;
     TimecodeField* inField_;

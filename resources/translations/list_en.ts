@@ -211,5 +211,237 @@
         <source>Ajouter une ligne</source>
         <translation>Add a line</translation>
     </message>
+    <message id="undo.topPosition">
+        <source>undo.topPosition</source>
+        <translation>Top/Bottom Position</translation>
+    </message>
+    <message id="undo.textColor">
+        <source>undo.textColor</source>
+        <translation>Text Colour</translation>
+    </message>
+    <message id="undo.note">
+        <source>undo.note</source>
+        <translation>Note</translation>
+    </message>
+    <message id="undo.alignment">
+        <source>undo.alignment</source>
+        <translation>Alignment</translation>
+    </message>
+    <message id="undo.entryKind">
+        <source>undo.entryKind</source>
+        <translation>Subtitle Kind</translation>
+    </message>
+    <message id="undo.textDirection">
+        <source>undo.textDirection</source>
+        <translation>Text Direction</translation>
+    </message>
+    <message id="undo.verticalPosition">
+        <source>undo.verticalPosition</source>
+        <translation>Vertical Position</translation>
+    </message>
+    <message id="subtitle.italic">
+        <source>subtitle.italic</source>
+        <translation>Italic</translation>
+    </message>
+    <message id="subtitle.dialog">
+        <source>subtitle.dialog</source>
+        <translation>Dialogue (dashes)</translation>
+    </message>
+    <message id="subtitle.positionTopToBottom">
+        <source>subtitle.positionTopToBottom</source>
+        <translation>Move to the bottom</translation>
+    </message>
+    <message id="subtitle.positionBottomToTop">
+        <source>subtitle.positionBottomToTop</source>
+        <translation>Move to the top</translation>
+    </message>
+    <message id="subtitle.unlockCascade">
+        <source>subtitle.unlockCascade</source>
+        <translation>Unlock cascade</translation>
+    </message>
+    <message id="subtitle.lockCascade">
+        <source>subtitle.lockCascade</source>
+        <translation>Lock cascade</translation>
+    </message>
+    <message id="subtitle.alignment">
+        <source>subtitle.alignment</source>
+        <translation>Horizontal alignment</translation>
+    </message>
+    <message id="subtitle.verticalPosition">
+        <source>subtitle.verticalPosition</source>
+        <translation>Vertical position</translation>
+    </message>
+    <message id="subtitle.entryKind">
+        <source>subtitle.entryKind</source>
+        <translation>Subtitle kind</translation>
+    </message>
+    <message id="subtitle.autoFix">
+        <source>subtitle.autoFix</source>
+        <translation>Automatic fix</translation>
+    </message>
+    <message id="subtitle.autoFixHint">
+        <source>subtitle.autoFixHint</source>
+        <translation>Automatic fix (issues found)</translation>
+    </message>
+    <message id="subtitle.aiRewrite">
+        <source>subtitle.aiRewrite</source>
+        <translation>AI rewrite</translation>
+    </message>
+    <message id="subtitle.aiRewriteHint">
+        <source>subtitle.aiRewriteHint</source>
+        <translation>AI rewrite suggested</translation>
+    </message>
+    <message id="subtitle.split">
+        <source>subtitle.split</source>
+        <translation>Split</translation>
+    </message>
+    <message id="subtitle.insertAfter">
+        <source>subtitle.insertAfter</source>
+        <translation>Insert after</translation>
+    </message>
+    <message id="subtitle.delete">
+        <source>subtitle.delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="subtitle.dismiss">
+        <source>subtitle.dismiss</source>
+        <translation>Dismiss</translation>
+    </message>
+    <message id="subtitle.addNote">
+        <source>subtitle.addNote</source>
+        <translation>Add a note</translation>
+    </message>
+    <message id="subtitle.notePreview %@">
+        <source>subtitle.notePreview %@</source>
+        <translation>Note: %@</translation>
+    </message>
+    <message id="subtitle.clear">
+        <source>subtitle.clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="subtitle.speaker">
+        <source>subtitle.speaker</source>
+        <translation>Speaker</translation>
+    </message>
+    <message id="subtitle.smeColor">
+        <source>subtitle.smeColor</source>
+        <translation>SDH colour</translation>
+    </message>
+    <message id="subtitle.smeColorTitle">
+        <source>subtitle.smeColorTitle</source>
+        <translation>Text colour</translation>
+    </message>
+    <message id="subtitle.smeColorDefault">
+        <source>subtitle.smeColorDefault</source>
+        <translation>Default colour</translation>
+    </message>
+    <message id="subtitle.swap">
+        <source>subtitle.swap</source>
+        <translation>Swap</translation>
+    </message>
+    <message id="subtitle.count %lld">
+        <source>subtitle.count %lld</source>
+        <translation>%lld subtitles</translation>
+    </message>
+    <message id="timeline.fixTiming">
+        <source>timeline.fixTiming</source>
+        <translation>Fix timing</translation>
+    </message>
+    <message id="ataa.checks">
+        <source>ataa.checks</source>
+        <translation>Checks</translation>
+    </message>
+    <message id="OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="%lld">
+        <source>%lld</source>
+        <translation>%lld</translation>
+    </message>
+    <message id="Note — #%lld">
+        <source>Note — #%lld</source>
+        <translation>Note — #%lld</translation>
+    </message>
+    <message id="Bas (défaut)">
+        <source>Bas (défaut)</source>
+        <translation>Bottom (default)</translation>
+    </message>
+    <message id="Haut">
+        <source>Haut</source>
+        <translation>Top</translation>
+    </message>
+    <message id="Haut-centre">
+        <source>Haut-centre</source>
+        <translation>Upper centre</translation>
+    </message>
+    <message id="Centre">
+        <source>Centre</source>
+        <translation>Centre</translation>
+    </message>
+    <message id="Centre-bas">
+        <source>Centre-bas</source>
+        <translation>Lower centre</translation>
+    </message>
+    <message id="Bas">
+        <source>Bas</source>
+        <translation>Bottom</translation>
+    </message>
+    <message id="Monter ↑">
+        <source>Monter ↑</source>
+        <translation>Up ↑</translation>
+    </message>
+    <message id="Descendre ↓">
+        <source>Descendre ↓</source>
+        <translation>Down ↓</translation>
+    </message>
+    <message id="alignment.left">
+        <source>alignment.left</source>
+        <translation>Left</translation>
+    </message>
+    <message id="alignment.center">
+        <source>alignment.center</source>
+        <translation>Centre</translation>
+    </message>
+    <message id="alignment.right">
+        <source>alignment.right</source>
+        <translation>Right</translation>
+    </message>
+    <message id="kind.dialogue">
+        <source>kind.dialogue</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message id="kind.soundEffect">
+        <source>kind.soundEffect</source>
+        <translation>Sound effect</translation>
+    </message>
+    <message id="kind.music">
+        <source>kind.music</source>
+        <translation>Music</translation>
+    </message>
+    <message id="kind.narrator">
+        <source>kind.narrator</source>
+        <translation>Narrator</translation>
+    </message>
+    <message id="list.noSubtitles">
+        <source>list.noSubtitles</source>
+        <translation>No subtitles</translation>
+    </message>
+    <message id="list.noSubtitlesHint">
+        <source>list.noSubtitlesHint</source>
+        <translation>Import a subtitle file or create the first subtitle.</translation>
+    </message>
+    <message id="list.import">
+        <source>list.import</source>
+        <translation>Import…</translation>
+    </message>
+    <message id="list.new">
+        <source>list.new</source>
+        <translation>New subtitle</translation>
+    </message>
+    <message id="list.accessibleName">
+        <source>list.accessibleName</source>
+        <translation>Subtitle list</translation>
+    </message>
 </context>
 </TS>

@@ -211,5 +211,237 @@
         <source>Ajouter une ligne</source>
         <translation>Ajouter une ligne</translation>
     </message>
+    <message id="undo.topPosition">
+        <source>undo.topPosition</source>
+        <translation>Position haut/bas</translation>
+    </message>
+    <message id="undo.textColor">
+        <source>undo.textColor</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message id="undo.note">
+        <source>undo.note</source>
+        <translation>Note</translation>
+    </message>
+    <message id="undo.alignment">
+        <source>undo.alignment</source>
+        <translation>Alignement</translation>
+    </message>
+    <message id="undo.entryKind">
+        <source>undo.entryKind</source>
+        <translation>Type de sous-titre</translation>
+    </message>
+    <message id="undo.textDirection">
+        <source>undo.textDirection</source>
+        <translation>Direction du texte</translation>
+    </message>
+    <message id="undo.verticalPosition">
+        <source>undo.verticalPosition</source>
+        <translation>Position verticale</translation>
+    </message>
+    <message id="subtitle.italic">
+        <source>subtitle.italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message id="subtitle.dialog">
+        <source>subtitle.dialog</source>
+        <translation>Dialogue (tirets)</translation>
+    </message>
+    <message id="subtitle.positionTopToBottom">
+        <source>subtitle.positionTopToBottom</source>
+        <translation>Placer en bas</translation>
+    </message>
+    <message id="subtitle.positionBottomToTop">
+        <source>subtitle.positionBottomToTop</source>
+        <translation>Placer en haut</translation>
+    </message>
+    <message id="subtitle.unlockCascade">
+        <source>subtitle.unlockCascade</source>
+        <translation>Déverrouiller la cascade</translation>
+    </message>
+    <message id="subtitle.lockCascade">
+        <source>subtitle.lockCascade</source>
+        <translation>Verrouiller la cascade</translation>
+    </message>
+    <message id="subtitle.alignment">
+        <source>subtitle.alignment</source>
+        <translation>Alignement horizontal</translation>
+    </message>
+    <message id="subtitle.verticalPosition">
+        <source>subtitle.verticalPosition</source>
+        <translation>Position verticale</translation>
+    </message>
+    <message id="subtitle.entryKind">
+        <source>subtitle.entryKind</source>
+        <translation>Type de sous-titre</translation>
+    </message>
+    <message id="subtitle.autoFix">
+        <source>subtitle.autoFix</source>
+        <translation>Correction automatique</translation>
+    </message>
+    <message id="subtitle.autoFixHint">
+        <source>subtitle.autoFixHint</source>
+        <translation>Correction automatique (problèmes détectés)</translation>
+    </message>
+    <message id="subtitle.aiRewrite">
+        <source>subtitle.aiRewrite</source>
+        <translation>Réécriture IA</translation>
+    </message>
+    <message id="subtitle.aiRewriteHint">
+        <source>subtitle.aiRewriteHint</source>
+        <translation>Réécriture IA conseillée</translation>
+    </message>
+    <message id="subtitle.split">
+        <source>subtitle.split</source>
+        <translation>Scinder</translation>
+    </message>
+    <message id="subtitle.insertAfter">
+        <source>subtitle.insertAfter</source>
+        <translation>Insérer après</translation>
+    </message>
+    <message id="subtitle.delete">
+        <source>subtitle.delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="subtitle.dismiss">
+        <source>subtitle.dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message id="subtitle.addNote">
+        <source>subtitle.addNote</source>
+        <translation>Ajouter une note</translation>
+    </message>
+    <message id="subtitle.notePreview %@">
+        <source>subtitle.notePreview %@</source>
+        <translation>Note : %@</translation>
+    </message>
+    <message id="subtitle.clear">
+        <source>subtitle.clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message id="subtitle.speaker">
+        <source>subtitle.speaker</source>
+        <translation>Locuteur</translation>
+    </message>
+    <message id="subtitle.smeColor">
+        <source>subtitle.smeColor</source>
+        <translation>Couleur SME</translation>
+    </message>
+    <message id="subtitle.smeColorTitle">
+        <source>subtitle.smeColorTitle</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message id="subtitle.smeColorDefault">
+        <source>subtitle.smeColorDefault</source>
+        <translation>Couleur par défaut</translation>
+    </message>
+    <message id="subtitle.swap">
+        <source>subtitle.swap</source>
+        <translation>Permuter</translation>
+    </message>
+    <message id="subtitle.count %lld">
+        <source>subtitle.count %lld</source>
+        <translation>%lld sous-titres</translation>
+    </message>
+    <message id="timeline.fixTiming">
+        <source>timeline.fixTiming</source>
+        <translation>Corriger le timing</translation>
+    </message>
+    <message id="ataa.checks">
+        <source>ataa.checks</source>
+        <translation>Vérifications</translation>
+    </message>
+    <message id="OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="%lld">
+        <source>%lld</source>
+        <translation>%lld</translation>
+    </message>
+    <message id="Note — #%lld">
+        <source>Note — #%lld</source>
+        <translation>Note — #%lld</translation>
+    </message>
+    <message id="Bas (défaut)">
+        <source>Bas (défaut)</source>
+        <translation>Bas (défaut)</translation>
+    </message>
+    <message id="Haut">
+        <source>Haut</source>
+        <translation>Haut</translation>
+    </message>
+    <message id="Haut-centre">
+        <source>Haut-centre</source>
+        <translation>Haut-centre</translation>
+    </message>
+    <message id="Centre">
+        <source>Centre</source>
+        <translation>Centre</translation>
+    </message>
+    <message id="Centre-bas">
+        <source>Centre-bas</source>
+        <translation>Centre-bas</translation>
+    </message>
+    <message id="Bas">
+        <source>Bas</source>
+        <translation>Bas</translation>
+    </message>
+    <message id="Monter ↑">
+        <source>Monter ↑</source>
+        <translation>Monter ↑</translation>
+    </message>
+    <message id="Descendre ↓">
+        <source>Descendre ↓</source>
+        <translation>Descendre ↓</translation>
+    </message>
+    <message id="alignment.left">
+        <source>alignment.left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message id="alignment.center">
+        <source>alignment.center</source>
+        <translation>Centre</translation>
+    </message>
+    <message id="alignment.right">
+        <source>alignment.right</source>
+        <translation>Droite</translation>
+    </message>
+    <message id="kind.dialogue">
+        <source>kind.dialogue</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message id="kind.soundEffect">
+        <source>kind.soundEffect</source>
+        <translation>Effet sonore</translation>
+    </message>
+    <message id="kind.music">
+        <source>kind.music</source>
+        <translation>Musique</translation>
+    </message>
+    <message id="kind.narrator">
+        <source>kind.narrator</source>
+        <translation>Narrateur</translation>
+    </message>
+    <message id="list.noSubtitles">
+        <source>list.noSubtitles</source>
+        <translation>Aucun sous-titre</translation>
+    </message>
+    <message id="list.noSubtitlesHint">
+        <source>list.noSubtitlesHint</source>
+        <translation>Importez un fichier de sous-titres ou créez le premier sous-titre.</translation>
+    </message>
+    <message id="list.import">
+        <source>list.import</source>
+        <translation>Importer…</translation>
+    </message>
+    <message id="list.new">
+        <source>list.new</source>
+        <translation>Nouveau sous-titre</translation>
+    </message>
+    <message id="list.accessibleName">
+        <source>list.accessibleName</source>
+        <translation>Liste des sous-titres</translation>
+    </message>
 </context>
 </TS>

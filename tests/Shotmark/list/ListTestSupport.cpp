@@ -2,6 +2,7 @@
 
 #include "tests/support/TempDir.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLayout>
 #include <QPainter>
@@ -13,6 +14,7 @@ namespace ListTests {
 
 void savePicture(QWidget& widget, const QString& name) {
     widget.ensurePolished();
+    QApplication::processEvents();
     if (widget.layout()) widget.layout()->activate();
     QImage image(widget.size() * 2, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);

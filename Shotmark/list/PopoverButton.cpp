@@ -1,0 +1,46 @@
+#include "Shotmark/list/PopoverButton.h"
+
+#include <QEvent>
+#include <QFrame>
+
+namespace Shotmark {
+
+PopoverButton::PopoverButton(QWidget* parent) : QToolButton(parent) {
+    connect(this, &QToolButton::clicked, this, [this] {
+        if (isPopoverOpen())
+            closePopover();
+        else
+            openPopover();
+    });
+}
+
+void PopoverButton::openPopover() {
+    closePopover();
+    popover_ = new QFrame(this, Qt::Popup);
+    popover_->setAttribute(Qt::WA_DeleteOnClose);
+    popover_->installEventFilter(this);
+    connect(popover_, &QObject::destroyed, this, [this] { popover_ = nullptr; });
+    fillPopover(*popover_);
+    popover_->adjustSize();
+    popover_->move(mapToGlobal(QPoint(0, height())));
+    popover_->show();
+}
+
+void PopoverButton::closePopover() {
+    if (popover_) popover_->close();
+}
+
+bool PopoverButton::isPopoverOpen() const {
+    return popover_ && popover_->isVisible();
+}
+
+QWidget* PopoverButton::popover() const {
+    return popover_;
+}
+
+bool PopoverButton::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == popover_ && event->type() == QEvent::Hide) popoverClosed();
+    return QToolButton::eventFilter(watched, event);
+}
+
+} // namespace Shotmark

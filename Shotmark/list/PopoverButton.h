@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QToolButton>
+
+class QFrame;
+
+namespace Shotmark {
+
+// A tool button that opens a popover anchored under it: a click opens it, a second click or a click
+// elsewhere closes it. Subclasses fill the popover each time it opens and hear when it closes.
+class PopoverButton : public QToolButton {
+public:
+    explicit PopoverButton(QWidget* parent = nullptr);
+
+    void openPopover();
+    void closePopover();
+    bool isPopoverOpen() const;
+    QWidget* popover() const;
+
+protected:
+    virtual void fillPopover(QFrame& popover) = 0;
+    virtual void popoverClosed() {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QFrame* popover_ = nullptr;
+};
+
+} // namespace Shotmark

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Shotmark/list/EntryRowData.h"
+
+#include "Shotmark/norms/ATAAValidation.h"
+
+#include "Shotmark/document/AIReviewResults.h"
+#include "Shotmark/document/SubtitleEntry.h"
+
+#include "Platform/Uuid.h"
+
+#include <cstddef>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Shotmark {
+
+class FindReplaceState;
+
+// What the list shows, as plain values from the window's state, and the rules it applies to rows,
+// drags and drops. No Qt.
+class SubtitleListModel {
+public:
+    // A request to put the keyboard focus into line 1 ("L1") or line 2 ("L2") of a row.
+    struct FocusRequest {
+        std::int64_t index = 0;
+        std::string field;
+        bool operator==(const FocusRequest&) const = default;
+    };
+
+    struct Inputs {
+        std::vector<SubtitleEntry> entries;
+        std::set<Platform::Uuid> selectedIDs;
+        bool editMode = false;
+        // The subtitles as they stand during a timeline drag.
+        std::optional<std::vector<SubtitleEntry>> liveEntries;
+        std::unordered_map<Platform::Uuid, ATAAValidation> validations;
+        std::optional<AIReviewResults> aiReview;
+        const FindReplaceState* findReplace = nullptr;
+        ATAAProfile profile;
+        std::map<std::string, CodableColor> speakerColorMap;
+        bool isFreeBurnMode = false;
+        std::optional<FocusRequest> focusRequest;
+    };
+
+    explicit SubtitleListModel(Inputs inputs);
+
+    const Inputs& inputs() const { return inputs_; }
+    std::size_t count() const { return inputs_.entries.size(); }
+    const std::vector<std::string>& knownSpeakers() const { return knownSpeakers_; }
+
+    // Everything the card of the row at `index` shows.
+    EntryRowData rowData(std::size_t index) const;
+    // The time from this subtitle's end to the next one of its zone (live values during a drag).
+    std::optional<double> gap(std::size_t index) const;
+    bool isSelected(std::size_t index) const;
+    // Which line of the row at `index` asks for the focus: 1, 2 or none.
+    std::optional<int> focusedLine(std::size_t index) const;
+
+    // What a drag from the row carries: the whole selection in list order when the row belongs to a
+    // selection of two or more, else the row's subtitle alone.
+    std::vector<SubtitleEntry> dragPayload(const Platform::Uuid& id) const;
+
+    enum class DropOutcome { refused, swap, nothing, insert };
+    // A single subtitle of this list dropped on another card swaps their contents; subtitles dropped
+    // on their own card do nothing; anything else is inserted at the card.
+    DropOutcome dropOutcome(const std::vector<SubtitleEntry>& dropped, const Platform::Uuid& target) const;
+
+    // The next subtitle when it lies in the same vertical zone (top 1 to 11, bottom otherwise).
+    static std::optional<std::size_t> nextInSameZone(const std::vector<SubtitleEntry>& entries,
+                                                     std::size_t index);
+    // The distinct non-empty speakers, in code-point order.
+    static std::vector<std::string> speakersOf(const std::vector<SubtitleEntry>& entries);
+    static bool hasAIReview(const std::optional<AIReviewResults>& results, const Platform::Uuid& id);
+
+private:
+    const SubtitleEntry* liveEntry(const Platform::Uuid& id) const;
+
+    Inputs inputs_;
+    std::vector<std::string> knownSpeakers_;
+    std::unordered_map<Platform::Uuid, std::size_t> liveIndex_;
+};
+
+} // namespace Shotmark

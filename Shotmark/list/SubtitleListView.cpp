@@ -1,0 +1,483 @@
+#include "Shotmark/list/SubtitleListView.h"
+
+#include "Shotmark/list/EmptyListState.h"
+#include "Shotmark/list/EntryEdits.h"
+#include "Shotmark/list/ListScrollDriver.h"
+#include "Shotmark/list/SubtitleEntryBinding.h"
+#include "Shotmark/list/SubtitleEntryRow.h"
+#include "Shotmark/list/SubtitleRowItem.h"
+
+#include "Shotmark/commands/TransferableSubtitles.h"
+
+#include "Shotmark/document/ActiveEntryTracker.h"
+#include "Shotmark/shell/LocalizedText.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QLayout>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Shotmark {
+
+namespace {
+
+constexpr double endSpacer = 16.0;
+constexpr double tapArea = 200.0;
+constexpr std::size_t overscan = 2;
+
+} // namespace
+
+SubtitleListView::SubtitleListView(SubtitleProject& project, UndoCoordinator* undo, QWidget* parent,
+                                   SpellingService* spelling)
+    : QAbstractScrollArea(parent), project_(project), undo_(undo), spelling_(spelling), model_({}),
+      emptyState_(new EmptyListState(this)) {
+    setObjectName(QStringLiteral("subtitleList"));
+    setAccessibleName(localized("list.accessibleName"));
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setBackgroundRole(QPalette::Window);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    // Measures each layout once, laid out as a shown row would be but never drawn.
+    measuringRow_ = new SubtitleRowItem(viewport(), spelling_);
+    measuringRow_->setAttribute(Qt::WA_DontShowOnScreen);
+    measuringRow_->move(-10000, 0);
+    measuringRow_->show();
+    emptyState_->hide();
+    connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] {
+        if (driver_) driver_->userScrollBegan();
+    });
+    connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this] {
+        if (driver_) driver_->userScrollEnded();
+    });
+}
+
+SubtitleListView::~SubtitleListView() {
+    if (driver_) driver_->setSurface(nullptr);
+}
+
+QString SubtitleListView::dragMimeType() {
+    return QString::fromUtf8(TransferableSubtitles::contentType);
+}
+
+void SubtitleListView::setInputs(SubtitleListModel model, SubtitleListActions actions) {
+    model_ = std::move(model);
+    actions_ = std::move(actions);
+    ++generation_;
+    indexByID_.clear();
+    const auto& entries = model_.inputs().entries;
+    indexByID_.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        indexByID_[entries[i].id] = i;
+    emptyState_->setVisible(entries.empty());
+    emptyState_->setGeometry(viewport()->geometry());
+    if (driver_) driver_->entriesDidChange(entries);
+    rebuildHeights();
+    layoutRows();
+    serveFocusRequest();
+}
+
+void SubtitleListView::setEmptyStateActions(EmptyStateActions actions) {
+    emptyState_->setActions(actions.onImport, actions.onNew);
+    emptyStateDrop_ = std::move(actions.onDrop);
+}
+
+void SubtitleListView::setActiveTracker(ActiveEntryTracker* tracker) {
+    tracker_ = tracker;
+    trackerConnection_ =
+        tracker ? tracker->changed().connect([this] { showActive(); }) : Platform::Connection();
+    showActive();
+}
+
+void SubtitleListView::setScrollDriver(ListScrollDriver* driver) {
+    driver_ = driver;
+    if (driver_) {
+        driver_->setSurface(this);
+        driver_->entriesDidChange(model_.inputs().entries);
+    }
+}
+
+// Geometry.
+
+SubtitleListView::Signature SubtitleListView::signatureOf(std::size_t index) const {
+    const auto& inputs = model_.inputs();
+    const auto& entry = inputs.entries[index];
+    const bool sme =
+        inputs.profile.smeEnabled && inputs.profile.smeSpeakerEnabled && inputs.profile.smeExtendedEnabled;
+    return {.editMode = inputs.editMode,
+            .speakerLine = sme && (inputs.editMode || !entry.speaker.empty()),
+            .gap = SubtitleListModel::nextInSameZone(inputs.entries, index).has_value(),
+            .freeBurnLines = inputs.isFreeBurnMode ? entry.lines.size() : 0,
+            .width = viewport()->width()};
+}
+
+double SubtitleListView::measure(const Signature& signature, std::size_t index) {
+    if (const auto found = measuredHeights_.find(signature); found != measuredHeights_.end())
+        return found->second;
+    const auto& entry = model_.inputs().entries[index];
+    measuringRow_->bind(SubtitleEntryBinding(project_, nullptr, entry.id), {}, model_.rowData(index),
+                        {static_cast<std::int64_t>(index), model_.gap(index), false});
+    measuringRow_->resize(signature.width, measuringRow_->height());
+    const double height = measuringRow_->sizeHint().height();
+    measuredHeights_[signature] = height;
+    return height;
+}
+
+void SubtitleListView::rebuildHeights() {
+    const auto count = model_.count();
+    tops_.assign(count + 1, 0.0);
+    for (std::size_t i = 0; i < count; ++i)
+        tops_[i + 1] = tops_[i] + measure(signatureOf(i), i);
+    updateScrollBar();
+}
+
+double SubtitleListView::contentHeight() const {
+    return tops_.empty() || model_.count() == 0 ? 0.0 : tops_.back() + endSpacer + tapArea;
+}
+
+double SubtitleListView::viewportHeight() const {
+    return viewport()->height();
+}
+
+std::optional<double> SubtitleListView::offsetShowing(const Platform::Uuid& id, double anchor) const {
+    const auto found = indexByID_.find(id);
+    if (found == indexByID_.end()) return std::nullopt;
+    const double top = tops_[found->second];
+    const double height = tops_[found->second + 1] - top;
+    const double target = top + height * anchor - viewportHeight() * anchor;
+    return std::clamp(target, 0.0, maximumOffset());
+}
+
+void SubtitleListView::updateScrollBar() {
+    settingScrollBar_ = true;
+    verticalScrollBar()->setRange(0, static_cast<int>(std::ceil(maximumOffset())));
+    verticalScrollBar()->setPageStep(std::max(1, viewport()->height()));
+    verticalScrollBar()->setSingleStep(20);
+    offset_ = std::clamp(offset_, 0.0, maximumOffset());
+    verticalScrollBar()->setValue(static_cast<int>(std::lround(offset_)));
+    settingScrollBar_ = false;
+}
+
+void SubtitleListView::setOffset(double offset) {
+    offset_ = std::clamp(offset, 0.0, maximumOffset());
+    settingScrollBar_ = true;
+    verticalScrollBar()->setValue(static_cast<int>(std::lround(offset_)));
+    settingScrollBar_ = false;
+    layoutRows();
+}
+
+void SubtitleListView::scrollContentsBy(int, int) {
+    if (!settingScrollBar_) offset_ = verticalScrollBar()->value();
+    layoutRows();
+}
+
+std::optional<std::size_t> SubtitleListView::rowIndexAt(double y) const {
+    const double contentY = y + offset_;
+    if (model_.count() == 0 || contentY < 0 || contentY >= tops_.back()) return std::nullopt;
+    const auto above = std::upper_bound(tops_.begin(), tops_.end(), contentY);
+    return static_cast<std::size_t>(above - tops_.begin()) - 1;
+}
+
+// The pool.
+
+void SubtitleListView::layoutRows() {
+    const auto count = model_.count();
+    if (count == 0) {
+        for (auto* row : pool_)
+            row->hide();
+        return;
+    }
+    const auto first =
+        static_cast<std::size_t>(std::upper_bound(tops_.begin(), tops_.end(), offset_) - tops_.begin());
+    const auto last = static_cast<std::size_t>(
+        std::lower_bound(tops_.begin(), tops_.end(), offset_ + viewportHeight()) - tops_.begin());
+    const std::size_t begin = first > overscan + 1 ? first - 1 - overscan : 0;
+    const std::size_t end = std::min(count, last + overscan);
+    std::vector<bool> covered(end - begin, false);
+    std::vector<SubtitleRowItem*> free;
+    for (auto* row : pool_) {
+        const auto id = row->card()->boundID();
+        const auto found = id ? indexByID_.find(*id) : indexByID_.end();
+        const bool inList = found != indexByID_.end();
+        if (inList && found->second >= begin && found->second < end && !covered[found->second - begin]) {
+            covered[found->second - begin] = true;
+            bindRow(row, found->second);
+        } else if (inList && row->isPinned()) {
+            bindRow(row, found->second);
+        } else {
+            free.push_back(row);
+        }
+    }
+    for (std::size_t index = begin; index < end; ++index) {
+        if (covered[index - begin]) continue;
+        SubtitleRowItem* row = nullptr;
+        if (!free.empty()) {
+            row = free.back();
+            free.pop_back();
+        } else {
+            row = new SubtitleRowItem(viewport(), spelling_);
+            pool_.push_back(row);
+        }
+        row->generation = 0;
+        bindRow(row, index);
+    }
+    for (auto* row : free)
+        row->hide();
+    correctMeasuredHeights();
+}
+
+// A shown row knows its true height; when a layout's measure was off, all rows of that layout move.
+bool SubtitleListView::remeasureShownRows() {
+    bool corrected = false;
+    for (auto* row : pool_) {
+        const auto index = static_cast<std::size_t>(row->state().index);
+        if (row->isHidden() || index >= model_.count()) continue;
+        auto& measured = measuredHeights_[signatureOf(index)];
+        const double actual = row->sizeHint().height();
+        if (std::abs(measured - actual) < 0.5) continue;
+        measured = actual;
+        corrected = true;
+    }
+    return corrected;
+}
+
+void SubtitleListView::correctMeasuredHeights() {
+    if (correcting_) return;
+    correcting_ = true;
+    for (int pass = 0; pass < 3 && remeasureShownRows(); ++pass) {
+        rebuildHeights();
+        layoutRows();
+    }
+    correcting_ = false;
+}
+
+void SubtitleListView::bindRow(SubtitleRowItem* row, std::size_t index) {
+    const auto& entry = model_.inputs().entries[index];
+    const auto id = entry.id;
+    if (row->generation != generation_) {
+        row->generation = generation_;
+        EntryRowActions actions;
+        const auto byId = [](const SubtitleListActions::ById& action,
+                             Platform::Uuid target) -> EntryRowActions::Action {
+            if (!action) return {};
+            return [action, target] { action(target); };
+        };
+        actions.onSetIn = byId(actions_.onSetIn, id);
+        actions.onSetOut = byId(actions_.onSetOut, id);
+        actions.onDelete = byId(actions_.onDelete, id);
+        actions.onInsertAfter = byId(actions_.onInsertAfter, id);
+        actions.onSplit = byId(actions_.onSplit, id);
+        actions.onSmartFix = byId(actions_.onSmartFix, id);
+        actions.onFixTiming = byId(actions_.onFixTiming, id);
+        actions.onAIRewrite = byId(actions_.onAIRewrite, id);
+        actions.onSeekTo = byId(actions_.onSeekTo, id);
+        const auto index64 = static_cast<std::int64_t>(index);
+        if (actions_.onSuppressIssue)
+            actions.onSuppressIssue = [this, id](const std::string& key) {
+                // Resolved by id when clicked: the list may have changed since the card was bound.
+                if (const auto found = indexByID_.find(id);
+                    found != indexByID_.end() && actions_.onSuppressIssue)
+                    actions_.onSuppressIssue(static_cast<std::int64_t>(found->second), key);
+            };
+        if (model_.isSelected(index) && model_.inputs().selectedIDs.size() >= 2)
+            actions.onToggleItalic = actions_.onToggleItalic;
+        if (actions_.onTabFromL2 && index + 1 < model_.count())
+            actions.onTabFromL2 = [this, index64] { actions_.onTabFromL2(index64); };
+        if (actions_.onBacktabFromL1 && index >= 1)
+            actions.onBacktabFromL1 = [this, index64] { actions_.onBacktabFromL1(index64); };
+        SubtitleEntryBinding binding(project_, undo_, id, [this](std::int64_t edited) {
+            if (actions_.onTextEdit) actions_.onTextEdit(edited);
+        });
+        actions.onSwapLines = [binding]() mutable {
+            binding.edit(EntryEdits::swapLinesActionName, EntryEdits::swapLines);
+        };
+        const bool active = tracker_ && tracker_->id() == id;
+        row->bind(binding, std::move(actions), model_.rowData(index), {index64, model_.gap(index), active});
+        row->onClick = [this, id](ClickModifiers modifiers) {
+            if (const auto found = indexByID_.find(id); found != indexByID_.end() && actions_.onSelect)
+                actions_.onSelect(static_cast<std::int64_t>(found->second), modifiers);
+        };
+        row->onDoubleClick = [this, id] {
+            if (actions_.onDoubleClick) actions_.onDoubleClick(id);
+        };
+        row->onDragStart = [this, id] { startDrag(id); };
+    }
+    row->setGeometry(0, static_cast<int>(std::lround(tops_[index] - offset_)), viewport()->width(),
+                     static_cast<int>(std::lround(tops_[index + 1] - tops_[index])));
+    row->show();
+}
+
+std::vector<SubtitleRowItem*> SubtitleListView::boundRows() const {
+    std::vector<SubtitleRowItem*> rows;
+    for (auto* row : pool_)
+        if (!row->isHidden()) rows.push_back(row);
+    return rows;
+}
+
+SubtitleRowItem* SubtitleListView::rowFor(const Platform::Uuid& id) const {
+    for (auto* row : pool_)
+        if (!row->isHidden() && row->card()->boundID() == id) return row;
+    return nullptr;
+}
+
+void SubtitleListView::serveFocusRequest() {
+    const auto& request = model_.inputs().focusRequest;
+    if (!request || request->index < 0 || static_cast<std::size_t>(request->index) >= model_.count()) return;
+    const auto index = static_cast<std::size_t>(request->index);
+    const auto line = model_.focusedLine(index);
+    auto* row = rowFor(model_.inputs().entries[index].id);
+    if (!line || !row) return;
+    row->card()->focusLine(*line);
+    if (actions_.clearFocusRequest) actions_.clearFocusRequest();
+}
+
+void SubtitleListView::showActive() {
+    for (auto* row : pool_) {
+        const auto id = row->card()->boundID();
+        row->setActive(tracker_ && id && tracker_->id() == id);
+    }
+}
+
+// Events.
+
+void SubtitleListView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    emptyState_->setGeometry(viewport()->geometry());
+    if (driver_ && !driver_->isLiveResizing()) driver_->beginResizeLock();
+    rebuildHeights();
+    if (driver_) driver_->applyResizeLock();
+    layoutRows();
+    if (driver_) driver_->endResizeLock();
+}
+
+void SubtitleListView::wheelEvent(QWheelEvent* event) {
+    QAbstractScrollArea::wheelEvent(event);
+    // A classic wheel: no gesture phase and no pixel deltas of its own.
+    const bool classicWheel = event->phase() == Qt::NoScrollPhase && event->pixelDelta().isNull();
+    const double delta = event->angleDelta().y() / 8.0;
+    if (driver_ && classicWheel && std::abs(delta) > 0.1) driver_->handleWheelDelta(delta);
+}
+
+void SubtitleListView::mousePressEvent(QMouseEvent* event) {
+    const bool hand = event->button() == Qt::MiddleButton ||
+                      (event->button() == Qt::LeftButton && (event->modifiers() & Qt::AltModifier));
+    if (hand && driver_) {
+        handScrolling_ = true;
+        driver_->beginHandScroll(event->position().y());
+        viewport()->setCursor(Qt::ClosedHandCursor);
+        return;
+    }
+    if (event->button() == Qt::LeftButton && !rowIndexAt(event->position().y()) && model_.count() > 0 &&
+        actions_.onDeselectAll)
+        actions_.onDeselectAll();
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void SubtitleListView::mouseMoveEvent(QMouseEvent* event) {
+    if (handScrolling_ && driver_) {
+        driver_->moveHandScroll(event->position().y());
+        return;
+    }
+    QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void SubtitleListView::mouseReleaseEvent(QMouseEvent* event) {
+    if (handScrolling_) {
+        handScrolling_ = false;
+        if (driver_) driver_->endHandScroll();
+        viewport()->unsetCursor();
+        return;
+    }
+    QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+// Drag and drop.
+
+void SubtitleListView::startDrag(const Platform::Uuid& id) {
+    const auto payload = model_.dragPayload(id);
+    const auto encoded = TransferableSubtitles{payload}.encode();
+    if (payload.empty() || !encoded) return;
+    auto* mime = new QMimeData;
+    mime->setData(dragMimeType(), QByteArray::fromStdString(*encoded));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->exec(Qt::MoveAction | Qt::CopyAction);
+}
+
+std::optional<std::vector<SubtitleEntry>> SubtitleListView::droppedSubtitles(const QMimeData* mime) const {
+    if (!mime || !mime->hasFormat(dragMimeType())) return std::nullopt;
+    // The bytes may come from another program: anything malformed is refused whole.
+    const auto decoded = TransferableSubtitles::decode(mime->data(dragMimeType()).toStdString());
+    if (!decoded || decoded->entries.empty()) return std::nullopt;
+    return decoded->entries;
+}
+
+void SubtitleListView::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasFormat(dragMimeType())) event->acceptProposedAction();
+}
+
+void SubtitleListView::dragMoveEvent(QDragMoveEvent* event) {
+    const auto index = rowIndexAt(event->position().y());
+    std::optional<Platform::Uuid> target;
+    if (index) target = model_.inputs().entries[*index].id;
+    if (target != dropTarget_) {
+        if (dropTarget_)
+            if (auto* row = rowFor(*dropTarget_)) row->setDropTarget(false);
+        dropTarget_ = target;
+        if (dropTarget_)
+            if (auto* row = rowFor(*dropTarget_)) row->setDropTarget(true);
+    }
+    if (event->mimeData()->hasFormat(dragMimeType()) && (target || model_.count() == 0))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void SubtitleListView::dragLeaveEvent(QDragLeaveEvent*) {
+    if (dropTarget_)
+        if (auto* row = rowFor(*dropTarget_)) row->setDropTarget(false);
+    dropTarget_.reset();
+}
+
+void SubtitleListView::dropEvent(QDropEvent* event) {
+    dragLeaveEvent(nullptr);
+    const auto dropped = droppedSubtitles(event->mimeData());
+    if (!dropped) {
+        event->ignore();
+        return;
+    }
+    if (model_.count() == 0) {
+        if (emptyStateDrop_) emptyStateDrop_(*dropped);
+        event->acceptProposedAction();
+        return;
+    }
+    const auto index = rowIndexAt(event->position().y());
+    if (!index) {
+        event->ignore();
+        return;
+    }
+    const auto target = model_.inputs().entries[*index].id;
+    switch (model_.dropOutcome(*dropped, target)) {
+    case SubtitleListModel::DropOutcome::refused:
+        event->ignore();
+        return;
+    case SubtitleListModel::DropOutcome::swap:
+        if (actions_.onSwapContent) actions_.onSwapContent(dropped->front().id, target);
+        break;
+    case SubtitleListModel::DropOutcome::nothing:
+        break;
+    case SubtitleListModel::DropOutcome::insert:
+        if (actions_.onInsertFromDrag) actions_.onInsertFromDrag(*dropped, target);
+        break;
+    }
+    event->acceptProposedAction();
+}
+
+} // namespace Shotmark

@@ -1,0 +1,152 @@
+#include "Shotmark/list/SubtitleRowItem.h"
+
+#include "Shotmark/list/CardToneColor.h"
+#include "Shotmark/list/SubtitleEntryBinding.h"
+#include "Shotmark/list/SubtitleEntryRow.h"
+
+#include "Shotmark/look/ColorPalette.h"
+#include "Shotmark/look/SymbolRegistry.h"
+#include "Shotmark/project/TypeScale.h"
+
+#include "FramewrightCore/Typography.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace Shotmark {
+
+namespace {
+
+namespace Type = FramewrightCore::Typography;
+
+constexpr int sideInset = 10;
+constexpr int topInset = 8;
+constexpr double radius = 8;
+
+QColor gapColor(double gap, const QPalette& palette) {
+    if (gap < 0) return ColorPalette::red();
+    if (gap < 0.04) return ColorPalette::orange();
+    return CardToneColor::withOpacity(CardToneColor::secondary(palette), 0.5 / 0.6);
+}
+
+} // namespace
+
+SubtitleRowItem::SubtitleRowItem(QWidget* parent, SpellingService* spelling)
+    : QWidget(parent), card_(new SubtitleEntryRow(this, spelling)), gapLabel_(new QLabel(this)) {
+    setObjectName(QStringLiteral("subtitleRow"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(sideInset, topInset, sideInset, 0);
+    column->setSpacing(0);
+    column->addWidget(card_);
+    gapLabel_->setObjectName(QStringLiteral("gapLabel"));
+    gapLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    gapLabel_->setFont(TypeScale::monospacedFont(Type::size9()));
+    gapLabel_->setContentsMargins(16, 1, 16, 1);
+    column->addWidget(gapLabel_);
+}
+
+QString SubtitleRowItem::gapText(double gap) {
+    if (gap < 0) return QStringLiteral("chevauchement %1 ms").arg(std::abs(gap) * 1000.0, 0, 'f', 0);
+    return QStringLiteral("%1 ms").arg(gap * 1000.0, 0, 'f', 0);
+}
+
+void SubtitleRowItem::bind(SubtitleEntryBinding binding, EntryRowActions actions, const EntryRowData& data,
+                           const RowState& state) {
+    const bool sameSubtitle = card_->boundID() == binding.id();
+    if (sameSubtitle) {
+        card_->setActions(std::move(actions));
+        card_->setData(data);
+    } else {
+        card_->bind(std::move(binding), std::move(actions), data);
+    }
+    if (state == state_ && sameSubtitle) return;
+    state_ = state;
+    showGap();
+    update();
+}
+
+void SubtitleRowItem::showGap() {
+    gapLabel_->setVisible(state_.gap.has_value());
+    if (!state_.gap) return;
+    const auto color = gapColor(*state_.gap, palette());
+    gapLabel_->setText(QStringLiteral("\u2193 ") + gapText(*state_.gap));
+    auto colors = gapLabel_->palette();
+    colors.setColor(QPalette::WindowText, color);
+    gapLabel_->setPalette(colors);
+}
+
+void SubtitleRowItem::setActive(bool active) {
+    if (active == state_.isActive) return;
+    state_.isActive = active;
+    update();
+}
+
+void SubtitleRowItem::setDropTarget(bool target) {
+    if (target == isDropTarget_) return;
+    isDropTarget_ = target;
+    update();
+}
+
+bool SubtitleRowItem::isPinned() const {
+    return card_->hasFocusWithin() || card_->hasUnappliedTimeText() || card_->hasOpenPopover();
+}
+
+void SubtitleRowItem::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(card_->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const bool selected = card_->data().isSelected;
+    const auto accent = palette().color(QPalette::Highlight);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, selected ? 30 : 15));
+    painter.drawRoundedRect(frame.translated(0, 1), radius, radius);
+    painter.setBrush(palette().color(QPalette::Base));
+    painter.drawRoundedRect(frame, radius, radius);
+    if (selected) painter.setBrush(CardToneColor::withOpacity(accent, 0.07));
+    painter.setPen(
+        selected ? QPen(CardToneColor::withOpacity(accent, 0.55), 1.5)
+                 : QPen(CardToneColor::withOpacity(CardToneColor::secondary(palette()), 0.18 / 0.6), 1));
+    painter.drawRoundedRect(frame, radius, radius);
+    if (state_.isActive) {
+        painter.setBrush(CardToneColor::withOpacity(accent, 0.08));
+        painter.setPen(QPen(CardToneColor::withOpacity(accent, 0.85), 2));
+        painter.drawRoundedRect(frame, radius, radius);
+    }
+    if (isDropTarget_) {
+        painter.setBrush(CardToneColor::withOpacity(ColorPalette::brown(), 0.18));
+        painter.setPen(QPen(CardToneColor::withOpacity(ColorPalette::brown(), 0.7), 2));
+        painter.drawRoundedRect(frame.adjusted(1, 1, -1, -1), radius, radius);
+    }
+}
+
+void SubtitleRowItem::mousePressEvent(QMouseEvent* event) {
+    // Alt and the middle button belong to the list's hand scrolling.
+    if (event->button() != Qt::LeftButton || (event->modifiers() & Qt::AltModifier)) {
+        event->ignore();
+        return;
+    }
+    pressPoint_ = event->position().toPoint();
+    if (onClick)
+        onClick({.shift = (event->modifiers() & Qt::ShiftModifier) != 0,
+                 .command = (event->modifiers() & Qt::ControlModifier) != 0});
+}
+
+void SubtitleRowItem::mouseMoveEvent(QMouseEvent* event) {
+    if (!pressPoint_ || !(event->buttons() & Qt::LeftButton)) return;
+    if ((event->position().toPoint() - *pressPoint_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    pressPoint_.reset();
+    if (onDragStart) onDragStart();
+}
+
+void SubtitleRowItem::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    if (onDoubleClick) onDoubleClick();
+}
+
+} // namespace Shotmark
