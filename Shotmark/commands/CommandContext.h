@@ -4,6 +4,7 @@
 #include "Shotmark/commands/ConfirmPort.h"
 #include "Shotmark/commands/DesktopPort.h"
 #include "Shotmark/commands/FileChooserPort.h"
+#include "Shotmark/commands/MediaAnalysisPort.h"
 #include "Shotmark/commands/NotifierPort.h"
 #include "Shotmark/commands/PlayerPort.h"
 #include "Shotmark/commands/WindowState.h"
@@ -41,6 +42,7 @@ struct CommandContext {
     FileChooserPort& fileChooser;
     ConfirmPort& confirm;
     DesktopPort& desktop;
+    MediaAnalysisPort& analysis;
     Platform::Clock& clock;
 
     // The indices of the selected subtitles in list order.

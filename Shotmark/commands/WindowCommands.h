@@ -1,13 +1,19 @@
 #pragma once
 
+#include "Shotmark/commands/AudioSourceCommands.h"
 #include "Shotmark/commands/ClipboardCommands.h"
 #include "Shotmark/commands/CommandContext.h"
+#include "Shotmark/commands/CutDetectionCommand.h"
 #include "Shotmark/commands/CutPointCommands.h"
 #include "Shotmark/commands/EditingCommands.h"
 #include "Shotmark/commands/IssueNavigation.h"
 #include "Shotmark/commands/LoopCommands.h"
+#include "Shotmark/commands/MediaCommands.h"
+#include "Shotmark/commands/MediaDropCommand.h"
 #include "Shotmark/commands/NavigationCommands.h"
 #include "Shotmark/commands/SelectionGroupCommands.h"
+#include "Shotmark/commands/SubtitleExportCommands.h"
+#include "Shotmark/commands/SubtitleImportCommand.h"
 #include "Shotmark/commands/TimeShiftCommand.h"
 #include "Shotmark/commands/TimingCommands.h"
 
@@ -30,6 +36,12 @@ struct WindowCommands {
     LoopCommands loops{context};
     CutPointCommands cuts{context};
     SelectionGroupCommands selection{context};
+    SubtitleImportCommand subtitleImport{context};
+    SubtitleExportCommands exports{context};
+    MediaCommands media{context};
+    AudioSourceCommands audio{context, media};
+    CutDetectionCommand cutDetection{context};
+    MediaDropCommand drop{context, media};
 };
 
 } // namespace Shotmark

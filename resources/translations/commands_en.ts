@@ -175,5 +175,141 @@
         <source>undo.dialogue</source>
         <translation>Dialogue</translation>
     </message>
+    <message id="error.fileTooLargeDetail">
+        <source>error.fileTooLargeDetail</source>
+        <translation>This file is larger than 50 MB and was not imported.</translation>
+    </message>
+    <message id="error.importSubtitles">
+        <source>error.importSubtitles</source>
+        <translation>Import failed</translation>
+    </message>
+    <message id="error.notUTF8Text">
+        <source>error.notUTF8Text</source>
+        <translation>This file is not UTF-8 text.</translation>
+    </message>
+    <message id="undo.beforeImport ">
+        <source>undo.beforeImport </source>
+        <translation>Before %@ import</translation>
+    </message>
+    <message id="undo.importSubtitles">
+        <source>undo.importSubtitles</source>
+        <translation>Import Subtitles</translation>
+    </message>
+    <message id="error.noSubtitlesFound">
+        <source>error.noSubtitlesFound</source>
+        <translation>No subtitles found</translation>
+    </message>
+    <message id="error.noSubtitlesFoundDetail ">
+        <source>error.noSubtitlesFoundDetail </source>
+        <translation>The %@ file holds no readable subtitle.</translation>
+    </message>
+    <message id="notification.subtitlesImported ">
+        <source>notification.subtitlesImported </source>
+        <translation>%lld subtitles imported (%@)</translation>
+    </message>
+    <message id="panel.supportedFormats">
+        <source>panel.supportedFormats</source>
+        <translation>Supported formats: SRT, WebVTT, TTML, DCP, EBU-STL</translation>
+    </message>
+    <message id="notification.srtExported">
+        <source>notification.srtExported</source>
+        <translation>SRT exported</translation>
+    </message>
+    <message id="notification.webvttExported">
+        <source>notification.webvttExported</source>
+        <translation>WebVTT exported</translation>
+    </message>
+    <message id="notification.ttmlExported">
+        <source>notification.ttmlExported</source>
+        <translation>TTML exported</translation>
+    </message>
+    <message id="notification.ebustlExported">
+        <source>notification.ebustlExported</source>
+        <translation>EBU-STL exported</translation>
+    </message>
+    <message id="notification.edlExported ">
+        <source>notification.edlExported </source>
+        <translation>EDL exported (%lld cuts)</translation>
+    </message>
+    <message id="error.exportSRT">
+        <source>error.exportSRT</source>
+        <translation>SRT export failed</translation>
+    </message>
+    <message id="error.exportWebVTT">
+        <source>error.exportWebVTT</source>
+        <translation>WebVTT export failed</translation>
+    </message>
+    <message id="error.exportTTML">
+        <source>error.exportTTML</source>
+        <translation>TTML export failed</translation>
+    </message>
+    <message id="error.exportEBUSTL">
+        <source>error.exportEBUSTL</source>
+        <translation>EBU-STL export failed</translation>
+    </message>
+    <message id="error.exportEDL">
+        <source>error.exportEDL</source>
+        <translation>EDL export failed</translation>
+    </message>
+    <message id="action.generateQCReport">
+        <source>action.generateQCReport</source>
+        <translation>QC Report</translation>
+    </message>
+    <message id="error.edlReadFailed">
+        <source>error.edlReadFailed</source>
+        <translation>Could not read the EDL</translation>
+    </message>
+    <message id="error.noCutsInEDL">
+        <source>error.noCutsInEDL</source>
+        <translation>No cuts in this EDL</translation>
+    </message>
+    <message id="notification.cutsImported ">
+        <source>notification.cutsImported </source>
+        <translation>%lld cuts imported</translation>
+    </message>
+    <message id="undo.importEDL">
+        <source>undo.importEDL</source>
+        <translation>Import EDL</translation>
+    </message>
+    <message id="undo.detectCuts">
+        <source>undo.detectCuts</source>
+        <translation>Detect Cuts</translation>
+    </message>
+    <message id="filter.video">
+        <source>filter.video</source>
+        <translation>Videos</translation>
+    </message>
+    <message id="filter.audio">
+        <source>filter.audio</source>
+        <translation>Audio files</translation>
+    </message>
+    <message id="panel.chooseVideoOrAudio">
+        <source>panel.chooseVideoOrAudio</source>
+        <translation>Choose a video or an audio file</translation>
+    </message>
+    <message id="panel.importExternalAudio">
+        <source>panel.importExternalAudio</source>
+        <translation>Choose audio files to add to the project</translation>
+    </message>
+    <message id="notification.audioLoaded ">
+        <source>notification.audioLoaded </source>
+        <translation>Audio loaded: %@</translation>
+    </message>
+    <message id="notification.audioSourcesImported ">
+        <source>notification.audioSourcesImported </source>
+        <translation>%lld audio sources imported</translation>
+    </message>
+    <message id="error.audioNotFound ">
+        <source>error.audioNotFound </source>
+        <translation>Audio file not found: %@</translation>
+    </message>
+    <message id="error.dropFailed">
+        <source>error.dropFailed</source>
+        <translation>Drop failed</translation>
+    </message>
+    <message id="error.dropNotLocalFile">
+        <source>error.dropNotLocalFile</source>
+        <translation>Only files on this computer can be dropped.</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,141 @@
         <source>undo.dialogue</source>
         <translation>Dialogue</translation>
     </message>
+    <message id="error.fileTooLargeDetail">
+        <source>error.fileTooLargeDetail</source>
+        <translation>Ce fichier dépasse 50 Mo : il n’a pas été importé.</translation>
+    </message>
+    <message id="error.importSubtitles">
+        <source>error.importSubtitles</source>
+        <translation>Import impossible</translation>
+    </message>
+    <message id="error.notUTF8Text">
+        <source>error.notUTF8Text</source>
+        <translation>Ce fichier n’est pas un texte UTF-8.</translation>
+    </message>
+    <message id="undo.beforeImport ">
+        <source>undo.beforeImport </source>
+        <translation>Avant l’import %@</translation>
+    </message>
+    <message id="undo.importSubtitles">
+        <source>undo.importSubtitles</source>
+        <translation>Importer des sous-titres</translation>
+    </message>
+    <message id="error.noSubtitlesFound">
+        <source>error.noSubtitlesFound</source>
+        <translation>Aucun sous-titre trouvé</translation>
+    </message>
+    <message id="error.noSubtitlesFoundDetail ">
+        <source>error.noSubtitlesFoundDetail </source>
+        <translation>Le fichier %@ ne contient aucun sous-titre lisible.</translation>
+    </message>
+    <message id="notification.subtitlesImported ">
+        <source>notification.subtitlesImported </source>
+        <translation>%lld sous-titres importés (%@)</translation>
+    </message>
+    <message id="panel.supportedFormats">
+        <source>panel.supportedFormats</source>
+        <translation>Formats acceptés : SRT, WebVTT, TTML, DCP, EBU-STL</translation>
+    </message>
+    <message id="notification.srtExported">
+        <source>notification.srtExported</source>
+        <translation>SRT exporté</translation>
+    </message>
+    <message id="notification.webvttExported">
+        <source>notification.webvttExported</source>
+        <translation>WebVTT exporté</translation>
+    </message>
+    <message id="notification.ttmlExported">
+        <source>notification.ttmlExported</source>
+        <translation>TTML exporté</translation>
+    </message>
+    <message id="notification.ebustlExported">
+        <source>notification.ebustlExported</source>
+        <translation>EBU-STL exporté</translation>
+    </message>
+    <message id="notification.edlExported ">
+        <source>notification.edlExported </source>
+        <translation>EDL exportée (%lld coupes)</translation>
+    </message>
+    <message id="error.exportSRT">
+        <source>error.exportSRT</source>
+        <translation>Échec de l’export SRT</translation>
+    </message>
+    <message id="error.exportWebVTT">
+        <source>error.exportWebVTT</source>
+        <translation>Échec de l’export WebVTT</translation>
+    </message>
+    <message id="error.exportTTML">
+        <source>error.exportTTML</source>
+        <translation>Échec de l’export TTML</translation>
+    </message>
+    <message id="error.exportEBUSTL">
+        <source>error.exportEBUSTL</source>
+        <translation>Échec de l’export EBU-STL</translation>
+    </message>
+    <message id="error.exportEDL">
+        <source>error.exportEDL</source>
+        <translation>Échec de l’export EDL</translation>
+    </message>
+    <message id="action.generateQCReport">
+        <source>action.generateQCReport</source>
+        <translation>Rapport QC</translation>
+    </message>
+    <message id="error.edlReadFailed">
+        <source>error.edlReadFailed</source>
+        <translation>Lecture de l’EDL impossible</translation>
+    </message>
+    <message id="error.noCutsInEDL">
+        <source>error.noCutsInEDL</source>
+        <translation>Aucune coupe dans cette EDL</translation>
+    </message>
+    <message id="notification.cutsImported ">
+        <source>notification.cutsImported </source>
+        <translation>%lld coupes importées</translation>
+    </message>
+    <message id="undo.importEDL">
+        <source>undo.importEDL</source>
+        <translation>Importer une EDL</translation>
+    </message>
+    <message id="undo.detectCuts">
+        <source>undo.detectCuts</source>
+        <translation>Détecter les coupes</translation>
+    </message>
+    <message id="filter.video">
+        <source>filter.video</source>
+        <translation>Vidéos</translation>
+    </message>
+    <message id="filter.audio">
+        <source>filter.audio</source>
+        <translation>Fichiers audio</translation>
+    </message>
+    <message id="panel.chooseVideoOrAudio">
+        <source>panel.chooseVideoOrAudio</source>
+        <translation>Choisissez une vidéo ou un fichier audio</translation>
+    </message>
+    <message id="panel.importExternalAudio">
+        <source>panel.importExternalAudio</source>
+        <translation>Choisissez des fichiers audio à ajouter au projet</translation>
+    </message>
+    <message id="notification.audioLoaded ">
+        <source>notification.audioLoaded </source>
+        <translation>Audio chargé : %@</translation>
+    </message>
+    <message id="notification.audioSourcesImported ">
+        <source>notification.audioSourcesImported </source>
+        <translation>%lld sources audio importées</translation>
+    </message>
+    <message id="error.audioNotFound ">
+        <source>error.audioNotFound </source>
+        <translation>Fichier audio introuvable : %@</translation>
+    </message>
+    <message id="error.dropFailed">
+        <source>error.dropFailed</source>
+        <translation>Dépôt impossible</translation>
+    </message>
+    <message id="error.dropNotLocalFile">
+        <source>error.dropNotLocalFile</source>
+        <translation>Seuls les fichiers de cet ordinateur peuvent être déposés.</translation>
+    </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include "tests/Shotmark/commands/fakes/FakeConfirm.h"
 #include "tests/Shotmark/commands/fakes/FakeDesktop.h"
 #include "tests/Shotmark/commands/fakes/FakeFileChooser.h"
+#include "tests/Shotmark/commands/fakes/FakeMediaAnalysis.h"
 #include "tests/Shotmark/commands/fakes/FakeNotifier.h"
 #include "tests/Shotmark/commands/fakes/FakePlayer.h"
 #include "tests/support/TempDir.h"
@@ -36,7 +37,7 @@ struct OtherWindow {
         : undo(scheduler), validation(
                                project, [] { return std::nullopt; }, scheduler),
           context{project,  undo,      state,       settings, activeTracker, validation, player,
-                  notifier, clipboard, fileChooser, confirm,  desktop,       clock} {
+                  notifier, clipboard, fileChooser, confirm,  desktop,       analysis,   clock} {
         undo.setProject(projectHolder);
         undo.setUndoManager(undoManager);
     }
@@ -53,6 +54,7 @@ struct OtherWindow {
     FakeFileChooser fileChooser;
     FakeConfirm confirm;
     FakeDesktop desktop;
+    FakeMediaAnalysis analysis;
     CommandContext context;
     WindowCommands commands{context};
 };
@@ -80,8 +82,9 @@ protected:
     FakeFileChooser fileChooser;
     FakeConfirm confirm;
     FakeDesktop desktop;
+    FakeMediaAnalysis analysis;
     CommandContext context{project,  undo,      state,       settings, activeTracker, validation, player,
-                           notifier, clipboard, fileChooser, confirm,  desktop,       clock};
+                           notifier, clipboard, fileChooser, confirm,  desktop,       analysis,   clock};
     WindowCommands commands{context};
 
     CommandFixture() {
