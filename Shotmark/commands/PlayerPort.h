@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Shotmark {
@@ -24,6 +25,8 @@ public:
     virtual double duration() const = 0;
     // The loaded video's frame rate, once known.
     virtual std::optional<double> detectedFPS() const = 0;
+    // Width and height in pixels of the loaded video; zero without one.
+    virtual std::pair<int, int> videoNaturalSize() const = 0;
 
     // Seeks to a whole frame.
     virtual void seek(double seconds) = 0;

@@ -19,6 +19,10 @@ double PlayerViewModelPort::duration() const {
 std::optional<double> PlayerViewModelPort::detectedFPS() const {
     return player_.detectedFPS();
 }
+std::pair<int, int> PlayerViewModelPort::videoNaturalSize() const {
+    const QSize size = player_.videoNaturalSize();
+    return {size.width(), size.height()};
+}
 void PlayerViewModelPort::seek(double seconds) {
     player_.seek(seconds);
 }

@@ -18,6 +18,7 @@ public:
     bool isPlaying() const override;
     double duration() const override;
     std::optional<double> detectedFPS() const override;
+    std::pair<int, int> videoNaturalSize() const override;
     void seek(double seconds) override;
     void seekWithResume(double seconds, double resumeDelay) override;
     void setLoopRegion(std::optional<FramewrightCore::LoopRegion> region) override;

@@ -117,7 +117,7 @@ void SubtitleImportCommand::replaceEntries(const std::filesystem::path& file, Re
         return;
     }
     context_.notifier.post(
-        Localizer::text("notification.subtitlesImported ", {std::to_string(count), format}));
+        Localizer::text("notification.subtitlesImported ", {std::to_string(count) + " " + format}));
 }
 
 } // namespace Shotmark

@@ -205,7 +205,7 @@
     </message>
     <message id="notification.subtitlesImported ">
         <source>notification.subtitlesImported </source>
-        <translation>%lld subtitles imported (%@)</translation>
+        <translation>Subtitles imported: %@</translation>
     </message>
     <message id="panel.supportedFormats">
         <source>panel.supportedFormats</source>
@@ -310,6 +310,10 @@
     <message id="error.dropNotLocalFile">
         <source>error.dropNotLocalFile</source>
         <translation>Only files on this computer can be dropped.</translation>
+    </message>
+    <message id="notification.dcpExported ">
+        <source>notification.dcpExported </source>
+        <translation>DCP Interop exported%@</translation>
     </message>
 </context>
 </TS>

@@ -205,7 +205,7 @@
     </message>
     <message id="notification.subtitlesImported ">
         <source>notification.subtitlesImported </source>
-        <translation>%lld sous-titres importés (%@)</translation>
+        <translation>Sous-titres importés : %@</translation>
     </message>
     <message id="panel.supportedFormats">
         <source>panel.supportedFormats</source>
@@ -310,6 +310,10 @@
     <message id="error.dropNotLocalFile">
         <source>error.dropNotLocalFile</source>
         <translation>Seuls les fichiers de cet ordinateur peuvent être déposés.</translation>
+    </message>
+    <message id="notification.dcpExported ">
+        <source>notification.dcpExported </source>
+        <translation>DCP Interop exporté%@</translation>
     </message>
 </context>
 </TS>

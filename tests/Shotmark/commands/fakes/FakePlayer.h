@@ -20,6 +20,7 @@ public:
     bool playing = false;
     double mediaDuration = 0;
     std::optional<double> fps;
+    std::pair<int, int> naturalSize{0, 0};
     std::optional<FramewrightCore::LoopRegion> loop;
     int loopObserverInstalls = 0;
     std::vector<Seek> seeks;
@@ -33,6 +34,7 @@ public:
     bool isPlaying() const override { return playing; }
     double duration() const override { return mediaDuration; }
     std::optional<double> detectedFPS() const override { return fps; }
+    std::pair<int, int> videoNaturalSize() const override { return naturalSize; }
     void seek(double seconds) override {
         time = seconds;
         seeks.push_back({seconds, std::nullopt});
