@@ -315,5 +315,13 @@
         <source>notification.dcpExported </source>
         <translation>DCP Interop exported%@</translation>
     </message>
+    <message id="error.aiReview">
+        <source>error.aiReview</source>
+        <translation>AI review failed</translation>
+    </message>
+    <message id="settings.open">
+        <source>settings.open</source>
+        <translation>Open Settings</translation>
+    </message>
 </context>
 </TS>

@@ -315,5 +315,13 @@
         <source>notification.dcpExported </source>
         <translation>DCP Interop exporté%@</translation>
     </message>
+    <message id="error.aiReview">
+        <source>error.aiReview</source>
+        <translation>La revue IA a échoué</translation>
+    </message>
+    <message id="settings.open">
+        <source>settings.open</source>
+        <translation>Ouvrir les réglages</translation>
+    </message>
 </context>
 </TS>
