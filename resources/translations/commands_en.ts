@@ -323,5 +323,85 @@
         <source>settings.open</source>
         <translation>Open Settings</translation>
     </message>
+    <message id="label.movieTitle">
+        <source>label.movieTitle</source>
+        <translation>Movie title</translation>
+    </message>
+    <message id="label.language">
+        <source>label.language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="label.dcpFormat">
+        <source>label.dcpFormat</source>
+        <translation>Format</translation>
+    </message>
+    <message id="label.fontSize">
+        <source>label.fontSize</source>
+        <translation>Font size</translation>
+    </message>
+    <message id="label.bottomMargin">
+        <source>label.bottomMargin</source>
+        <translation>Bottom margin</translation>
+    </message>
+    <message id="label.lineSpacing">
+        <source>label.lineSpacing</source>
+        <translation>Line spacing</translation>
+    </message>
+    <message id="label.fontFile">
+        <source>label.fontFile</source>
+        <translation>Font file</translation>
+    </message>
+    <message id="label.destination">
+        <source>label.destination</source>
+        <translation>Export folder</translation>
+    </message>
+    <message id="button.browse">
+        <source>button.browse</source>
+        <translation>Browse…</translation>
+    </message>
+    <message id="button.exportHere">
+        <source>button.exportHere</source>
+        <translation>Export Here</translation>
+    </message>
+    <message id="panel.dcpExportDestination">
+        <source>panel.dcpExportDestination</source>
+        <translation>DCP Interop Export</translation>
+    </message>
+    <message id="panel.chooseFontFile">
+        <source>panel.chooseFontFile</source>
+        <translation>Choose a font file (TTF or OTF)</translation>
+    </message>
+    <message id="placeholder.movieTitle">
+        <source>placeholder.movieTitle</source>
+        <translation>Movie title</translation>
+    </message>
+    <message id="placeholder.defaultFont">
+        <source>placeholder.defaultFont</source>
+        <translation>Default font</translation>
+    </message>
+    <message id="hint.fontSizeRange">
+        <source>hint.fontSizeRange</source>
+        <translation>in points, 42 by default</translation>
+    </message>
+    <message id="hint.bottomMarginDefault">
+        <source>hint.bottomMarginDefault</source>
+        <translation>% of the height, 8 by default</translation>
+    </message>
+    <message id="hint.lineSpacingDefault">
+        <source>hint.lineSpacingDefault</source>
+        <translation>%, 100 by default</translation>
+    </message>
+    <message id="drop.hint">
+        <source>drop.hint</source>
+        <translation>Drop a video or an audio file here</translation>
+    </message>
+    <message id="drop.release">
+        <source>drop.release</source>
+        <translation>Release to open</translation>
+    </message>
+    <message id="MP4, MOV, WAV, MP3…">
+        <source>MP4, MOV, WAV, MP3…</source>
+        <translation>MP4, MOV, WAV, MP3…</translation>
+    </message>
 </context>
 </TS>

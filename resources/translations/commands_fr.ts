@@ -323,5 +323,85 @@
         <source>settings.open</source>
         <translation>Ouvrir les réglages</translation>
     </message>
+    <message id="label.movieTitle">
+        <source>label.movieTitle</source>
+        <translation>Titre du film</translation>
+    </message>
+    <message id="label.language">
+        <source>label.language</source>
+        <translation>Langue</translation>
+    </message>
+    <message id="label.dcpFormat">
+        <source>label.dcpFormat</source>
+        <translation>Format</translation>
+    </message>
+    <message id="label.fontSize">
+        <source>label.fontSize</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message id="label.bottomMargin">
+        <source>label.bottomMargin</source>
+        <translation>Marge basse</translation>
+    </message>
+    <message id="label.lineSpacing">
+        <source>label.lineSpacing</source>
+        <translation>Interligne</translation>
+    </message>
+    <message id="label.fontFile">
+        <source>label.fontFile</source>
+        <translation>Police</translation>
+    </message>
+    <message id="label.destination">
+        <source>label.destination</source>
+        <translation>Dossier d’export</translation>
+    </message>
+    <message id="button.browse">
+        <source>button.browse</source>
+        <translation>Parcourir…</translation>
+    </message>
+    <message id="button.exportHere">
+        <source>button.exportHere</source>
+        <translation>Exporter ici</translation>
+    </message>
+    <message id="panel.dcpExportDestination">
+        <source>panel.dcpExportDestination</source>
+        <translation>Export DCP Interop</translation>
+    </message>
+    <message id="panel.chooseFontFile">
+        <source>panel.chooseFontFile</source>
+        <translation>Choisissez un fichier de police (TTF ou OTF)</translation>
+    </message>
+    <message id="placeholder.movieTitle">
+        <source>placeholder.movieTitle</source>
+        <translation>Titre du film</translation>
+    </message>
+    <message id="placeholder.defaultFont">
+        <source>placeholder.defaultFont</source>
+        <translation>Police par défaut</translation>
+    </message>
+    <message id="hint.fontSizeRange">
+        <source>hint.fontSizeRange</source>
+        <translation>en points, 42 par défaut</translation>
+    </message>
+    <message id="hint.bottomMarginDefault">
+        <source>hint.bottomMarginDefault</source>
+        <translation>% de la hauteur, 8 par défaut</translation>
+    </message>
+    <message id="hint.lineSpacingDefault">
+        <source>hint.lineSpacingDefault</source>
+        <translation>%, 100 par défaut</translation>
+    </message>
+    <message id="drop.hint">
+        <source>drop.hint</source>
+        <translation>Déposez une vidéo ou un fichier audio ici</translation>
+    </message>
+    <message id="drop.release">
+        <source>drop.release</source>
+        <translation>Relâchez pour ouvrir</translation>
+    </message>
+    <message id="MP4, MOV, WAV, MP3…">
+        <source>MP4, MOV, WAV, MP3…</source>
+        <translation>MP4, MOV, WAV, MP3…</translation>
+    </message>
 </context>
 </TS>
