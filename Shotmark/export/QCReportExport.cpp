@@ -1,7 +1,5 @@
 #include "Shotmark/export/QCReportExport.h"
 
-#include "Shotmark/shell/AppNotifier.h"
-
 #include "Platform/AtomicFile.h"
 #include "Platform/Localizer.h"
 
@@ -9,20 +7,19 @@ namespace Shotmark::QCReportGenerator {
 
 namespace {
 
-void postError(AppNotifier& notifier, const char* titleKey, const Platform::Error& error) {
-    notifier.post(Platform::Localizer::text(titleKey), Platform::Localizer::text(error),
-                  AppNote::Kind::error);
+ExportNote failure(const char* titleKey, const Platform::Error& error) {
+    return {Platform::Localizer::text(titleKey), Platform::Localizer::text(error), AppNote::Kind::error};
 }
 
 } // namespace
 
-void exportPDF(const ReportData& data, const std::filesystem::path& destination, QCReportPrinter& printer,
-               AppNotifier& notifier) {
+ExportNote exportPDF(const ReportData& data, const std::filesystem::path& destination,
+                     QCReportPrinter& printer) {
     const auto pdf = printer.generatePDF(data);
-    if (!pdf) return postError(notifier, "qc.generationError", pdf.error());
+    if (!pdf) return failure("qc.generationError", pdf.error());
     const auto written = Platform::AtomicFile::write(destination, *pdf);
-    if (!written) return postError(notifier, "qc.exportError", written.error());
-    notifier.post(Platform::Localizer::text("qc.exported"));
+    if (!written) return failure("qc.exportError", written.error());
+    return {Platform::Localizer::text("qc.exported"), std::nullopt, AppNote::Kind::info};
 }
 
 } // namespace Shotmark::QCReportGenerator

@@ -3,18 +3,27 @@
 #include "Shotmark/export/QCReportData.h"
 #include "Shotmark/export/QCReportPrinter.h"
 
-#include <filesystem>
+#include "Shotmark/shell/AppNote.h"
 
-namespace Shotmark {
-class AppNotifier;
-}
+#include <filesystem>
+#include <optional>
+#include <string>
 
 namespace Shotmark::QCReportGenerator {
 
-// Prints the report, writes it over `destination` (a temporary file renamed, so a failure leaves
-// any former file whole) and tells the user through the notifier: "qc.exported", or
-// "qc.generationError" / "qc.exportError" with the reason.
-void exportPDF(const ReportData& data, const std::filesystem::path& destination, QCReportPrinter& printer,
-               AppNotifier& notifier);
+// What the user is told once an export has ended; texts localised.
+struct ExportNote {
+    std::string title;
+    std::optional<std::string> message;
+    AppNote::Kind kind = AppNote::Kind::info;
+
+    bool operator==(const ExportNote&) const = default;
+};
+
+// Prints the report and writes it over `destination` (a temporary file renamed, so a failure leaves
+// any former file whole). The note says "qc.exported", or "qc.generationError" / "qc.exportError"
+// with the reason.
+ExportNote exportPDF(const ReportData& data, const std::filesystem::path& destination,
+                     QCReportPrinter& printer);
 
 } // namespace Shotmark::QCReportGenerator

@@ -1,11 +1,6 @@
 #include "Shotmark/export/QCReportExport.h"
 
-#include "Shotmark/shell/AppNotifier.h"
-
 #include "tests/support/TempDir.h"
-
-#include "Platform/Clock.h"
-#include "Platform/Scheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +25,6 @@ public:
 
 class QCReportExport : public ::testing::Test {
 protected:
-    const AppNote& onlyNote() {
-        EXPECT_EQ(notifier.notes().size(), 1u);
-        return notifier.notes().front();
-    }
-
-    Platform::ManualClock clock;
-    Platform::ManualScheduler scheduler{clock};
-    AppNotifier notifier{scheduler, clock};
     FakePrinter printer;
     TestSupport::TempDir folder;
     ReportData data = [] {
@@ -51,29 +38,25 @@ protected:
 
 TEST_F(QCReportExport, replacesAnExistingFileAndSaysSo) {
     const auto destination = folder.write("Film.pdf", "%PDF-1.4 old");
-    exportPDF(data, destination, printer, notifier);
+    const ExportNote note = exportPDF(data, destination, printer);
     EXPECT_EQ(printer.printedProject, "Film");
     EXPECT_EQ(TestSupport::readFile(destination), "%PDF-1.4 new");
-    EXPECT_EQ(onlyNote().title, "qc.exported");
-    EXPECT_EQ(onlyNote().kind, AppNote::Kind::info);
-    EXPECT_FALSE(onlyNote().message);
+    EXPECT_EQ(note, (ExportNote{"qc.exported", std::nullopt, AppNote::Kind::info}));
 }
 
 TEST_F(QCReportExport, unwritableDestinationReportsTheWriteError) {
     const auto destination = folder / "missing-folder" / "Film.pdf";
-    exportPDF(data, destination, printer, notifier);
+    const ExportNote note = exportPDF(data, destination, printer);
     EXPECT_FALSE(std::filesystem::exists(destination));
-    EXPECT_EQ(onlyNote().title, "qc.exportError");
-    EXPECT_EQ(onlyNote().kind, AppNote::Kind::error);
-    EXPECT_NE(onlyNote().message.value_or("").find("Film.pdf"), std::string::npos);
+    EXPECT_EQ(note.title, "qc.exportError");
+    EXPECT_EQ(note.kind, AppNote::Kind::error);
+    EXPECT_NE(note.message.value_or("").find("Film.pdf"), std::string::npos);
 }
 
 TEST_F(QCReportExport, printingFailureLeavesTheFormerFileAlone) {
     const auto destination = folder.write("Film.pdf", "%PDF-1.4 old");
     printer.failure = Platform::Error{"qc.generationErrorDetail", {}, "no pages"};
-    exportPDF(data, destination, printer, notifier);
+    const ExportNote note = exportPDF(data, destination, printer);
     EXPECT_EQ(TestSupport::readFile(destination), "%PDF-1.4 old");
-    EXPECT_EQ(onlyNote().title, "qc.generationError");
-    EXPECT_EQ(onlyNote().kind, AppNote::Kind::error);
-    EXPECT_EQ(onlyNote().message, "qc.generationErrorDetail");
+    EXPECT_EQ(note, (ExportNote{"qc.generationError", "qc.generationErrorDetail", AppNote::Kind::error}));
 }
