@@ -71,7 +71,7 @@ void pdf(benchmark::State& state) {
     for (auto _ : state) {
         const auto bytes = printer.generatePDF(largeProject());
         if (!bytes.ok()) state.SkipWithError("no PDF");
-        state.counters["pages_bytes"] = static_cast<double>(bytes.ok() ? bytes->size() : 0);
+        state.counters["pdf_bytes"] = static_cast<double>(bytes.ok() ? bytes->size() : 0);
     }
 }
 BENCHMARK(pdf)->Unit(benchmark::kMillisecond)->Iterations(2);
