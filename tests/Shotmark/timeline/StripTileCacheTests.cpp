@@ -170,4 +170,15 @@ TEST(StripTileCache, TilesMatchTheLivePainting) {
     EXPECT_TRUE(near(painted.pixelColor(202, 40), over(ColorPalette::handle, 0.3, body)));
     EXPECT_TRUE(near(blitted.pixelColor(560, 0), opaque(ColorPalette::rulerBackground)));
     EXPECT_FALSE(near(painted.pixelColor(560, 0), opaque(ColorPalette::rulerBackground), 1));
+
+    // With the ATAA lock off the tiles show no level either.
+    live.isPlaying = true;
+    live.ataaLock = false;
+    tiles.setContentFingerprint(StripTileCache::contentFingerprint(live));
+    tiles.ensureTiles(0, 1000, 120, live, 12);
+    const QImage unlocked = paintLane(live, &tiles);
+    ASSERT_TRUE(tiles.lastFrameUsedBlit);
+    EXPECT_TRUE(near(unlocked.pixelColor(310, 40),
+                     over(ColorPalette::blockFill, 0.78, opaque(ColorPalette::laneBackground))))
+        << describe(unlocked.pixelColor(310, 40));
 }
