@@ -1,6 +1,7 @@
 #include "Shotmark/timeline/BlockGrouping.h"
 
 #include "Shotmark/timeline/TimelineFrameRate.h"
+#include "Shotmark/timeline/TimelineRow.h"
 
 #include "Platform/Text.h"
 
@@ -56,25 +57,15 @@ bool readsOutOfNorm(const SubtitleEntry& entry, double duration, const ATAAProfi
 
 } // namespace
 
-std::unordered_set<Platform::Uuid> selectionNeighbourIDs(std::span<const SubtitleEntry> entries,
+std::unordered_set<Platform::Uuid> selectionNeighbourIDs(const std::vector<SubtitleEntry>& entries,
                                                          const std::unordered_set<Platform::Uuid>& selected,
                                                          bool isPlaying) {
     std::unordered_set<Platform::Uuid> neighbours;
     if (selected.empty() || isPlaying) return neighbours;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!selected.contains(entries[i].id)) continue;
-        for (std::size_t j = i; j-- > 0;) {
-            if (sameGroup(entries[j], entries[i])) {
-                neighbours.insert(entries[j].id);
-                break;
-            }
-        }
-        for (std::size_t j = i + 1; j < entries.size(); ++j) {
-            if (sameGroup(entries[j], entries[i])) {
-                neighbours.insert(entries[j].id);
-                break;
-            }
-        }
+        for (const auto neighbour : {previousNeighbour(entries, i), nextNeighbour(entries, i)})
+            if (neighbour) neighbours.insert(entries[*neighbour].id);
     }
     return neighbours;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <unordered_set>
+#include <vector>
 
 namespace Shotmark {
 
@@ -19,7 +20,7 @@ namespace BlockGrouping {
 
 // For each selected subtitle, the nearest subtitle of the same vertical group before and after it
 // in `entries`. Empty while playing or without a selection.
-std::unordered_set<Platform::Uuid> selectionNeighbourIDs(std::span<const SubtitleEntry> entries,
+std::unordered_set<Platform::Uuid> selectionNeighbourIDs(const std::vector<SubtitleEntry>& entries,
                                                          const std::unordered_set<Platform::Uuid>& selected,
                                                          bool isPlaying);
 
