@@ -2,7 +2,7 @@
 // command line burning the same subtitles with libass (`-vf subtitles=`), with the same encoder settings,
 // and prints the ratio (above 1: ours is faster).
 //
-//   export_burn_in_versus_libass [--rounds N]
+//   export_burn_in_versus_libass [--rounds N]   (3 rounds, alternating, by default)
 
 #include "BenchMedia.h"
 #include "CommandTimer.h"
@@ -118,7 +118,7 @@ double median(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int rounds = 1;
+    int rounds = 3;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[++i]));
     av_log_set_level(AV_LOG_ERROR);
