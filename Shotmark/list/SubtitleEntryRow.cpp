@@ -22,12 +22,14 @@
 #include "Platform/Text.h"
 
 #include <QApplication>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
 
 namespace Shotmark {
 
@@ -229,9 +231,16 @@ void SubtitleEntryRow::connectEditors() {
 }
 
 void SubtitleEntryRow::setActions(EntryRowActions actions) {
+    // Only the presence of the optional actions shows or hides controls.
+    const auto shape = [](const EntryRowActions& a) {
+        return std::array<bool, 5>{static_cast<bool>(a.onSwapLines), static_cast<bool>(a.onSmartFix),
+                                   static_cast<bool>(a.onAIRewrite), static_cast<bool>(a.onFixTiming),
+                                   static_cast<bool>(a.onToggleItalic)};
+    };
+    const bool reshaped = shape(actions) != shape(actions_);
     actions_ = std::move(actions);
     toolbar_->setActions(actions_);
-    showAll();
+    if (reshaped) showAll();
 }
 
 // A typed speaker brings its colour from the project's map (SME profiles); an unknown or cleared

@@ -76,8 +76,9 @@ EntryRowData SubtitleListModel::rowData(std::size_t index) const {
     data.editMode = inputs_.editMode;
     data.isFreeBurnMode = inputs_.isFreeBurnMode;
     data.profile = inputs_.profile;
-    if (const auto found = inputs_.validations.find(entry.id); found != inputs_.validations.end())
-        data.validation = found->second;
+    if (inputs_.validations)
+        if (const auto found = inputs_.validations->find(entry.id); found != inputs_.validations->end())
+            data.validation = found->second;
     data.hasAIReview = hasAIReview(inputs_.aiReview, entry.id);
     data.knownSpeakers = knownSpeakers_;
     data.speakerColorMap = inputs_.speakerColorMap;

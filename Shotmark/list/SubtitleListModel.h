@@ -37,7 +37,9 @@ public:
         bool editMode = false;
         // The subtitles as they stand during a timeline drag.
         std::optional<std::vector<SubtitleEntry>> liveEntries;
-        std::unordered_map<Platform::Uuid, ATAAValidation> validations;
+        // The window's validation cache, read while the list is built from these inputs; none
+        // before the first validation.
+        const std::unordered_map<Platform::Uuid, ATAAValidation>* validations = nullptr;
         std::optional<AIReviewResults> aiReview;
         const FindReplaceState* findReplace = nullptr;
         ATAAProfile profile;

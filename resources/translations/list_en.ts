@@ -443,5 +443,29 @@
         <source>list.accessibleName</source>
         <translation>Subtitle list</translation>
     </message>
+    <message id="undo.autoFix">
+        <source>undo.autoFix</source>
+        <translation>Automatic Fix</translation>
+    </message>
+    <message id="notification.partialFix">
+        <source>notification.partialFix</source>
+        <translation>Partly fixed</translation>
+    </message>
+    <message id="notification.partialFix.message">
+        <source>notification.partialFix.message</source>
+        <translation>Some issues need rewording: try the AI rewrite.</translation>
+    </message>
+    <message id="notification.aiFixSuggested">
+        <source>notification.aiFixSuggested</source>
+        <translation>Rewording needed</translation>
+    </message>
+    <message id="notification.aiFixSuggested.withKey">
+        <source>notification.aiFixSuggested.withKey</source>
+        <translation>This subtitle needs rewording: try the AI rewrite.</translation>
+    </message>
+    <message id="notification.manualFixRequired">
+        <source>notification.manualFixRequired</source>
+        <translation>Manual fix needed</translation>
+    </message>
 </context>
 </TS>

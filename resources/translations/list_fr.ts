@@ -443,5 +443,29 @@
         <source>list.accessibleName</source>
         <translation>Liste des sous-titres</translation>
     </message>
+    <message id="undo.autoFix">
+        <source>undo.autoFix</source>
+        <translation>Correction automatique</translation>
+    </message>
+    <message id="notification.partialFix">
+        <source>notification.partialFix</source>
+        <translation>Correction partielle</translation>
+    </message>
+    <message id="notification.partialFix.message">
+        <source>notification.partialFix.message</source>
+        <translation>Certains problèmes demandent une reformulation : essayez la réécriture IA.</translation>
+    </message>
+    <message id="notification.aiFixSuggested">
+        <source>notification.aiFixSuggested</source>
+        <translation>Reformulation nécessaire</translation>
+    </message>
+    <message id="notification.aiFixSuggested.withKey">
+        <source>notification.aiFixSuggested.withKey</source>
+        <translation>Ce sous-titre doit être reformulé : essayez la réécriture IA.</translation>
+    </message>
+    <message id="notification.manualFixRequired">
+        <source>notification.manualFixRequired</source>
+        <translation>Correction manuelle nécessaire</translation>
+    </message>
 </context>
 </TS>

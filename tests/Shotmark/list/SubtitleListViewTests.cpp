@@ -183,7 +183,8 @@ TEST_F(SubtitleListViewTest, ActionsReachTheWindowByIdAndIndex) {
     const auto id = entry(2).id;
     ATAAIssue issue{
         .level = ATAAIssue::Level::warning, .kind = ATAAIssue::Kind::text, .message = "m", .key = "cpsHigh"};
-    inputs.validations[id] = ATAAValidation({issue});
+    std::unordered_map<Platform::Uuid, ATAAValidation> validations{{id, ATAAValidation({issue})}};
+    inputs.validations = &validations;
     refresh();
     auto* badge = view.rowFor(id)->card()->toolbar()->issueBadge();
     badge->openPopover();
@@ -269,6 +270,8 @@ TEST(SubtitleListPicturesTest, AListOfAFewHundredSubtitlesWithIssuesAndASelectio
         view.show();
         view.setActiveTracker(&tracker);
         SubtitleListModel::Inputs inputs;
+        std::unordered_map<Platform::Uuid, ATAAValidation> validations;
+        inputs.validations = &validations;
         inputs.entries = project->entries();
         inputs.profile = ATAAProfile::netflix();
         inputs.editMode = editMode;
@@ -285,7 +288,7 @@ TEST(SubtitleListPicturesTest, AListOfAFewHundredSubtitlesWithIssuesAndASelectio
                                   .kind = ATAAIssue::Kind::text,
                                   .message = "Ligne trop longue",
                                   .key = "lineTooLong"});
-            inputs.validations[entries[i].id] = ATAAValidation(issues);
+            validations[entries[i].id] = ATAAValidation(issues);
         }
         SubtitleListActions actions;
         actions.onSmartFix = [](const Platform::Uuid&) {};

@@ -1,0 +1,142 @@
+// The list with 10,000 subtitles, offscreen: one scroll frame (offset moved, rows re-bound, viewport
+// drawn into an image; goal p95 under 8 ms) and one keystroke in a card to the repainted card with
+// its subtitle and neighbours validated again (goal under 16 ms).
+#include "Shotmark/list/LineEditorRow.h"
+#include "Shotmark/list/SpellCheckedTextField.h"
+#include "Shotmark/list/SubtitleEntryRow.h"
+#include "Shotmark/list/SubtitleListView.h"
+#include "Shotmark/list/SubtitleRowItem.h"
+
+#include "Shotmark/window/ValidationCaches.h"
+
+#include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/document/UndoCoordinator.h"
+
+#include "Platform/Clock.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+using namespace Shotmark;
+
+namespace {
+
+constexpr std::size_t subtitleCount = 10000;
+
+const std::vector<std::vector<std::string>> sampleLines{
+    {"Je suis all\u00e9 au march\u00e9 ce matin", "et j'ai achet\u00e9 des pommes."},
+    {"Tu crois qu'il viendra ce soir ?"},
+    {"- Tu viens ?", "- J'arrive."},
+    {"Nous avons attendu toute la nuit devant la porte.", "Personne n'est venu."},
+};
+
+struct Fixture {
+    Platform::ManualClock clock;
+    Platform::ManualScheduler scheduler{clock};
+    std::shared_ptr<SubtitleProject> project = std::make_shared<SubtitleProject>();
+    UndoCoordinator undo{scheduler};
+    ValidationCaches caches{*project, [] { return std::optional<double>(); }, scheduler};
+    SubtitleListView view{*project, &undo};
+    SubtitleListActions actions;
+
+    Fixture() {
+        std::vector<SubtitleEntry> entries;
+        for (std::size_t i = 0; i < subtitleCount; ++i) {
+            auto entry = SubtitleEntry::blank(static_cast<std::int64_t>(i + 1), i * 3.0, i * 3.0 + 2.2);
+            entry.lines = sampleLines[i % sampleLines.size()];
+            entries.push_back(entry);
+        }
+        project->setEntries(entries);
+        undo.setProject(project);
+        caches.revalidateAll();
+        actions.onTextEdit = [this](std::int64_t index) { caches.runPartialValidation(index); };
+        view.resize(860, 1000);
+        view.show();
+        refresh();
+        QApplication::processEvents();
+    }
+    // The window hands the list its inputs again after every change.
+    void refresh() {
+        SubtitleListModel::Inputs inputs;
+        inputs.entries = project->entries();
+        inputs.validations = &caches.validations();
+        inputs.profile = project->ataaProfile();
+        view.setInputs(SubtitleListModel(inputs), actions);
+    }
+};
+
+double milliseconds(std::chrono::steady_clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+double percentile(std::vector<double> samples, double fraction) {
+    std::sort(samples.begin(), samples.end());
+    return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
+}
+
+void scrollFrames(Fixture& fixture) {
+    QImage frame(fixture.view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> samples;
+    std::vector<double> layouts;
+    double offset = 0;
+    for (int i = 0; i < 1200; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        // A smooth scroll of about 1,100 points per second at 60 frames per second.
+        offset += 18.7;
+        fixture.view.setOffset(offset);
+        layouts.push_back(milliseconds(std::chrono::steady_clock::now() - start));
+        QPainter painter(&frame);
+        fixture.view.viewport()->render(&painter);
+        painter.end();
+        samples.push_back(milliseconds(std::chrono::steady_clock::now() - start));
+    }
+    std::printf("  of which re-binding rows: p50 %.2f ms, p95 %.2f ms\n", percentile(layouts, 0.5),
+                percentile(layouts, 0.95));
+    std::printf(
+        "list scroll frame, 10,000 subtitles: p50 %.2f ms, p95 %.2f ms (goal p95 < 8 ms), %zu cards\n",
+        percentile(samples, 0.5), percentile(samples, 0.95), fixture.view.poolSize());
+}
+
+void keystrokes(Fixture& fixture) {
+    fixture.view.setOffset(*fixture.view.offsetShowing(fixture.project->entries()[5000].id, 0.5));
+    auto* row = fixture.view.rowFor(fixture.project->entries()[5000].id);
+    auto* field = row->card()->line1Row()->field();
+    QImage image(row->size(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> samples;
+    std::vector<double> typed;
+    for (int i = 0; i < 200; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(field, i % 2 == 0 ? Qt::Key_A : Qt::Key_Backspace);
+        typed.push_back(milliseconds(std::chrono::steady_clock::now() - start));
+        fixture.refresh();
+        QPainter painter(&image);
+        row->render(&painter);
+        painter.end();
+        samples.push_back(milliseconds(std::chrono::steady_clock::now() - start));
+    }
+    std::printf("  of which the keystroke, the card's own update and the validation: p50 %.2f ms\n",
+                percentile(typed, 0.5));
+    std::printf(
+        "keystroke to repainted card and re-validated neighbours, 10,000 subtitles: p50 %.2f ms, p95 %.2f "
+        "ms (goal < 16 ms)\n",
+        percentile(samples, 0.5), percentile(samples, 0.95));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    Fixture fixture;
+    scrollFrames(fixture);
+    keystrokes(fixture);
+    return 0;
+}

@@ -1,0 +1,76 @@
+#include "Shotmark/list/SmartFix.h"
+
+#include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/document/UndoCoordinator.h"
+
+#include "Platform/Clock.h"
+
+#include <gtest/gtest.h>
+
+using namespace Shotmark;
+
+namespace {
+
+class SmartFixTest : public ::testing::Test {
+protected:
+    SmartFixTest() {
+        std::vector<SubtitleEntry> entries;
+        const std::vector<std::vector<std::string>> texts{
+            {"Bonjour."}, {"tu viens ?"}, {"il arrive."}, {"Merci."}};
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            auto entry = SubtitleEntry::blank(static_cast<std::int64_t>(i + 1), i * 4.0, i * 4.0 + 2.0);
+            entry.lines = texts[i];
+            entries.push_back(entry);
+        }
+        project->setEntries(entries);
+        undo.setProject(project);
+        undo.setUndoManager(undoManager);
+    }
+    void fix(std::size_t index, std::set<Platform::Uuid> selection = {}) {
+        SmartFix::Context context{
+            .project = *project,
+            .undo = undo,
+            .selectedIDs = std::move(selection),
+            .cachedValidations = {},
+            .mediaEnd = 60.0,
+            .postNote = [this](const std::string& title, const std::optional<std::string>&) {
+                notes.push_back(title);
+            }};
+        SmartFix::run(context, project->entries()[index].id);
+        scheduler.advance(1.0);
+    }
+
+    Platform::ManualClock clock;
+    Platform::ManualScheduler scheduler{clock};
+    std::shared_ptr<Platform::UndoManager> undoManager = std::make_shared<Platform::UndoManager>(scheduler);
+    std::shared_ptr<SubtitleProject> project = std::make_shared<SubtitleProject>();
+    UndoCoordinator undo{scheduler};
+    std::vector<std::string> notes;
+};
+
+} // namespace
+
+TEST_F(SmartFixTest, ASubtitleWithoutIssuesIsLeftAloneWithANote) {
+    fix(0);
+    EXPECT_FALSE(undoManager->canUndo());
+    EXPECT_EQ(notes, std::vector<std::string>{"notification.noIssuesFound"});
+}
+
+TEST_F(SmartFixTest, AFixedSubtitleIsOneStepAndPostsNothing) {
+    const auto before = project->entries();
+    fix(1);
+    EXPECT_EQ(project->entries()[1].lines, std::vector<std::string>{"Tu viens ?"});
+    EXPECT_EQ(undoManager->undoActionName(), "undo.autoFix");
+    EXPECT_TRUE(notes.empty());
+    undo.undo();
+    scheduler.advance(1.0);
+    EXPECT_EQ(project->entries(), before);
+}
+
+TEST_F(SmartFixTest, ASelectionIsFixedWholeWithoutANote) {
+    fix(1, {project->entries()[1].id, project->entries()[2].id});
+    EXPECT_EQ(project->entries()[1].lines, std::vector<std::string>{"Tu viens ?"});
+    EXPECT_EQ(project->entries()[2].lines, std::vector<std::string>{"Il arrive."});
+    EXPECT_EQ(undoManager->undoActionName(), "undo.autoFix");
+    EXPECT_TRUE(notes.empty());
+}
