@@ -1,0 +1,138 @@
+#include "Shotmark/shell/KeyBindingManager.h"
+
+#include "Platform/Defaults.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using Shotmark::KeyBinding;
+using Shotmark::KeyBindingManager;
+using Bits = KeyBinding::ModifierBits;
+
+namespace {
+
+class KeyBindingManagerTest : public ::testing::Test {
+protected:
+    TestSupport::TempDir folder;
+    Platform::Defaults defaults{folder / "defaults.json"};
+
+    void storeOverrides(const nlohmann::json& value) { defaults.set(KeyBindingManager::storageKey, value); }
+};
+
+TEST(KeyBindingTable, EveryRowIsShownAsItsDefaultShortcutAndNoTwoRowsShareKeys) {
+    const std::vector<std::string> shown = {
+        "⇧⌘I", "⇧⌘E", "⌘T",  "⌘K", "⌘D", "⇧⌘M", "⌘E",  "⇧⌘F", "⌥⌘M", "⌥⌘B", "␣",  "J",  "K",
+        "L",   "↩",   "[",   "]",  "F",  "⎋",   "I",   "O",   "←",   "→",   "⇧←", "⇧→", "⌥←",
+        "⌥→",  "⌥⇧←", "⌥⇧→", "⌃↑", "⌃↓", "⌃⇧↑", "⌃⇧↓", "W",   "E",   ",",   "⇧,", ".",  "⇧.",
+        "C",   "S",   "N",   "M",  "⇧M", "⌥K",  "⌥⌘←", "⌥⌘C", "⌥⌘→", "⌥⌘↑", "⌥⌘↓"};
+    const auto& rows = KeyBindingManager::defaultBindings();
+    ASSERT_EQ(rows.size(), shown.size());
+    std::set<std::pair<int, std::uint32_t>> keys;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].displayString(), shown[i]) << rows[i].id;
+        EXPECT_FALSE(rows[i].isCustomized()) << rows[i].id;
+        keys.insert({rows[i].defaultKeyCode, rows[i].defaultModifiers});
+    }
+    EXPECT_EQ(keys.size(), rows.size());
+    EXPECT_EQ(rows[23].id, "nav.seekBack1s");
+    EXPECT_EQ(rows[23].label, "kb.nav.prevFrame");
+    EXPECT_EQ(rows[24].label, "kb.nav.nextFrame");
+}
+
+TEST(KeyBindingTable, DisplayStringsAndMenuShortcuts) {
+    EXPECT_EQ(KeyBinding::displayString(115, Bits::command), "⌘?115");
+    EXPECT_EQ(KeyBinding::displayString(0, Bits::mask), "⌃⌥⇧⌘A");
+    EXPECT_EQ(KeyBinding::displayString(10, 0), "?10");
+    EXPECT_EQ(KeyBinding::displayString(122, Bits::shift), "⇧F1");
+    // H, U, return and function keys have names but no menu key.
+    for (std::uint16_t code : {4, 32, 36, 122, 30, 33}) {
+        EXPECT_FALSE(KeyBinding::keyEquivalent(code).has_value()) << code;
+    }
+    KeyBinding binding{"x",          "x",         KeyBinding::Category::edit, 17, Bits::command | 0x10000,
+                       std::nullopt, std::nullopt};
+    ASSERT_TRUE(binding.menuShortcut().has_value());
+    EXPECT_EQ(binding.menuShortcut()->key.character, 't');
+    EXPECT_EQ(binding.menuShortcut()->modifiers, Bits::command);
+    binding.customKeyCode = 4;
+    binding.customModifiers = 0;
+    EXPECT_FALSE(binding.menuShortcut().has_value());
+}
+
+TEST_F(KeyBindingManagerTest, StartsOnTheDefaultsWithoutStoredOverrides) {
+    KeyBindingManager manager(defaults);
+    EXPECT_FALSE(manager.hasCustomBindings());
+    for (const auto& row : KeyBindingManager::defaultBindings())
+        EXPECT_EQ(manager.binding(row.id), row);
+    const auto unknown = manager.binding("no.such.action");
+    EXPECT_EQ(unknown.label, "no.such.action");
+    EXPECT_EQ(unknown.keyCode(), 0);
+}
+
+TEST_F(KeyBindingManagerTest, RebindingIsStoredMaskedAndRemovedWhenBackToTheDefault) {
+    KeyBindingManager manager(defaults);
+    int changes = 0;
+    auto connection = manager.changed().connect([&] { ++changes; });
+    // Caps lock and the function-key flag fall outside the stored bits.
+    manager.setCustom("file.openVideo", 31, Bits::shift | Bits::command | 0x10000 | 0x800000);
+    EXPECT_EQ(defaults.value(KeyBindingManager::storageKey),
+              (nlohmann::json{{"file.openVideo", {{"keyCode", 31}, {"modifiers", 1179648}}}}));
+    EXPECT_TRUE(manager.hasCustomBindings());
+    EXPECT_EQ(changes, 1);
+
+    KeyBindingManager reloaded(defaults);
+    EXPECT_EQ(reloaded.binding("file.openVideo").displayString(), "⇧⌘O");
+
+    manager.setCustom("file.openVideo", 34, Bits::shift | Bits::command);
+    EXPECT_FALSE(manager.binding("file.openVideo").isCustomized());
+    EXPECT_FALSE(defaults.hasStoredValue(KeyBindingManager::storageKey));
+
+    manager.setCustom("nav.setIn", 35, 0);
+    manager.setCustom("nav.setOut", 32, 0);
+    manager.resetBinding("nav.setIn");
+    EXPECT_EQ(defaults.value(KeyBindingManager::storageKey)->size(), 1u);
+    manager.resetAll();
+    EXPECT_FALSE(manager.hasCustomBindings());
+    EXPECT_FALSE(defaults.hasStoredValue(KeyBindingManager::storageKey));
+    manager.setCustom("no.such.action", 1, 0);
+    EXPECT_FALSE(defaults.hasStoredValue(KeyBindingManager::storageKey));
+}
+
+TEST_F(KeyBindingManagerTest, StoredOverridesForUnknownIdsAreSkippedAndMalformedOnesIgnoredWhole) {
+    storeOverrides({{"gone.action", {{"keyCode", 1}, {"modifiers", 0}}},
+                    {"nav.setIn", {{"keyCode", 35}, {"modifiers", 0}}}});
+    EXPECT_EQ(KeyBindingManager(defaults).binding("nav.setIn").displayString(), "P");
+
+    const nlohmann::json malformed[] = {
+        {{"nav.setIn", {{"keyCode", 35}}}, {"nav.setOut", {{"keyCode", 32}, {"modifiers", 0}}}},
+        {{"nav.setIn", {{"keyCode", "35"}, {"modifiers", 0}}}},
+        {{"nav.setIn", {{"keyCode", 70000}, {"modifiers", 0}}}},
+        {{"nav.setIn", {{"keyCode", -1}, {"modifiers", 0}}}},
+        nlohmann::json::array(),
+    };
+    for (const auto& value : malformed) {
+        storeOverrides(value);
+        KeyBindingManager manager(defaults);
+        EXPECT_FALSE(manager.hasCustomBindings()) << value.dump();
+        EXPECT_EQ(defaults.value(KeyBindingManager::storageKey), value);
+    }
+}
+
+TEST_F(KeyBindingManagerTest, MatchingIgnoresFlagsOutsideTheFourModifiers) {
+    KeyBindingManager manager(defaults);
+    EXPECT_TRUE(manager.matches(123, 0x800000 | 0x200000, "nav.stepBack"));
+    EXPECT_FALSE(manager.matches(123, Bits::shift, "nav.stepBack"));
+    EXPECT_FALSE(manager.matches(0, 0, "no.such.action"));
+}
+
+TEST_F(KeyBindingManagerTest, ConflictsCountOtherActionsAndFixedMenuShortcuts) {
+    KeyBindingManager manager(defaults);
+    EXPECT_EQ(manager.conflictingBinding(49, 0, "nav.setIn")->id, "transport.playPause");
+    EXPECT_FALSE(manager.conflictingBinding(49, 0, "transport.playPause").has_value());
+    EXPECT_FALSE(manager.conflictingBinding(35, 0, "nav.setIn").has_value());
+    // ⌘Z is undo: taken, whatever action asks.
+    EXPECT_EQ(manager.conflictingBinding(6, Bits::command, "nav.setIn")->id, "menu.undo");
+}
+
+} // namespace
