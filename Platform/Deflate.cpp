@@ -1,70 +1,67 @@
 #include "Platform/Deflate.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
-#include <climits>
+#include <memory>
 
 namespace Platform {
 
 namespace {
-constexpr int rawWindowBits = -15;
-constexpr std::size_t chunkSize = 1 << 16;
 
-Error corrupt(const char* detail) { return Error{"error.corruptFile", {}, detail}; }
+// Project JSON shrinks about tenfold; the first guess at the inflated size rarely needs a retry.
+constexpr std::size_t expectedRatio = 12;
+constexpr std::size_t smallestGuess = std::size_t(1) << 20;
+
+struct CompressorDeleter {
+    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+};
+struct DecompressorDeleter {
+    void operator()(libdeflate_decompressor* decompressor) const {
+        libdeflate_free_decompressor(decompressor);
+    }
+};
+
+Error corrupt(const char* detail) {
+    return Error{"error.corruptFile", {}, detail};
+}
+
 } // namespace
 
-std::string Deflate::compress(std::string_view bytes) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, rawWindowBits, 8, Z_DEFAULT_STRATEGY);
+std::string Deflate::compress(std::string_view bytes, int level) {
+    std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(libdeflate_alloc_compressor(level));
+    if (!compressor) throw std::bad_alloc();
     std::string out;
-    out.resize(deflateBound(&stream, static_cast<uLong>(bytes.size())));
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    stream.avail_in = static_cast<uInt>(bytes.size());
-    std::size_t produced = 0;
-    int status = Z_OK;
-    do {
-        if (produced == out.size()) out.resize(out.size() * 2 + chunkSize);
-        stream.next_out = reinterpret_cast<Bytef*>(out.data() + produced);
-        stream.avail_out = static_cast<uInt>(std::min<std::size_t>(out.size() - produced, UINT_MAX));
-        const uInt before = stream.avail_out;
-        status = deflate(&stream, Z_FINISH);
-        produced += before - stream.avail_out;
-    } while (status == Z_OK || status == Z_BUF_ERROR);
-    deflateEnd(&stream);
-    out.resize(produced);
+    out.resize(libdeflate_deflate_compress_bound(compressor.get(), bytes.size()));
+    const std::size_t written =
+        libdeflate_deflate_compress(compressor.get(), bytes.data(), bytes.size(), out.data(), out.size());
+    out.resize(written);
     return out;
 }
 
 Result<std::string, Error> Deflate::inflate(std::string_view compressed, std::size_t maxOutputBytes) {
-    z_stream stream{};
-    if (inflateInit2(&stream, rawWindowBits) != Z_OK) return fail(corrupt("inflateInit2 failed"));
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
-    stream.avail_in = static_cast<uInt>(compressed.size());
+    std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(
+        libdeflate_alloc_decompressor());
+    if (!decompressor) return fail(corrupt("cannot allocate the decompressor"));
+    // The stream does not state its inflated size: a whole-buffer inflate retries with more room.
+    std::size_t room =
+        std::min(maxOutputBytes + 1, std::max(smallestGuess, compressed.size() * expectedRatio));
     std::string out;
-    char buffer[chunkSize];
-    int status = Z_OK;
-    while (status != Z_STREAM_END) {
-        stream.next_out = reinterpret_cast<Bytef*>(buffer);
-        stream.avail_out = sizeof buffer;
-        status = ::inflate(&stream, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END) {
-            inflateEnd(&stream);
-            return fail(corrupt(status == Z_BUF_ERROR ? "truncated stream" : "corrupt stream"));
+    for (;;) {
+        out.resize(room);
+        std::size_t produced = 0;
+        const auto status = libdeflate_deflate_decompress(
+            decompressor.get(), compressed.data(), compressed.size(), out.data(), out.size(), &produced);
+        if (status == LIBDEFLATE_SUCCESS) {
+            if (produced > maxOutputBytes) break;
+            out.resize(produced);
+            return out;
         }
-        const std::size_t produced = sizeof buffer - stream.avail_out;
-        if (out.size() + produced > maxOutputBytes) {
-            inflateEnd(&stream);
-            return fail(Error{"error.fileTooLarge", {}, "inflated data exceeds the limit"});
-        }
-        out.append(buffer, produced);
-        if (status == Z_OK && produced == 0 && stream.avail_in == 0) {
-            inflateEnd(&stream);
-            return fail(corrupt("truncated stream"));
-        }
+        if (status != LIBDEFLATE_INSUFFICIENT_SPACE) return fail(corrupt("corrupt or truncated stream"));
+        if (room > maxOutputBytes) break;
+        room = std::min(maxOutputBytes + 1, room * 2);
     }
-    inflateEnd(&stream);
-    return out;
+    return fail(Error{"error.fileTooLarge", {}, "inflated data exceeds the limit"});
 }
 
 } // namespace Platform

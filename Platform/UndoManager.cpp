@@ -140,8 +140,16 @@ bool UndoManager::isModified() const {
 }
 
 void UndoManager::markSaved() {
+    markSaved(savePoint());
+}
+
+std::uint64_t UndoManager::savePoint() {
     closeAllGroups();
-    savedSerial_ = topUndoSerial();
+    return topUndoSerial();
+}
+
+void UndoManager::markSaved(std::uint64_t point) {
+    savedSerial_ = point;
     changed_.emit();
 }
 

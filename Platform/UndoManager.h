@@ -50,6 +50,9 @@ public:
     // Whether the document differs from the state last marked saved.
     bool isModified() const;
     void markSaved();
+    // The state as it stands, to mark saved once a save of it has finished, while editing goes on.
+    std::uint64_t savePoint();
+    void markSaved(std::uint64_t point);
 
     // After every change of the stacks, the names or the modified state.
     Signal<>& changed() { return changed_; }

@@ -15,6 +15,7 @@ packages=(
     libfontconfig-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils
+    libsimdjson-dev libdeflate-dev
 )
 
 missing=()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shotmark/analysis/SerialWorker.h"
+#include "Platform/SerialWorker.h"
 
 #include "Platform/Clock.h"
 #include "Platform/Error.h"
@@ -50,7 +50,7 @@ private:
                                               const std::atomic<bool>& stopping) const;
 
     const Platform::Clock& clock_;
-    SerialWorker worker_;
+    Platform::SerialWorker worker_;
 };
 
 } // namespace Shotmark

@@ -14,18 +14,18 @@
 
 #include "Platform/Uuid.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Shotmark {
 
-// The JSON record of a project file. Only "version" and "entries" are required; an absent optional
-// field is left out of the file, never written as null.
+// The JSON record of a project file (read by ProjectFileReader, written by ProjectFileWriter). Only
+// "version" and "entries" are required; an absent optional field is left out of the file, never
+// written as null. Snapshots are shared, immutable once made: a save copies no snapshot.
 struct ProjectFile {
     static constexpr std::int64_t currentVersion = 3;
 
@@ -35,7 +35,7 @@ struct ProjectFile {
     std::optional<ATAAProfile> ataaProfile;
     std::optional<ViewStateData> viewState;
     std::optional<std::vector<double>> cutPoints;
-    std::optional<std::vector<ProjectSnapshot>> snapshots;
+    std::optional<std::vector<std::shared_ptr<const ProjectSnapshot>>> snapshots;
     std::optional<FramewrightCore::LoopRegion> loopRegion;
     std::optional<bool> loopEnabled;
     std::optional<AIReviewResults> aiReviewResults;
@@ -50,8 +50,5 @@ struct ProjectFile {
     std::optional<bool> isFreeBurnMode;
     std::optional<SubtitleStyleProfile> subtitleStyle;
 };
-
-void to_json(nlohmann::ordered_json& json, const ProjectFile& file);
-void from_json(const nlohmann::json& json, ProjectFile& file);
 
 } // namespace Shotmark

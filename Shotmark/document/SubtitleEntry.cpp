@@ -1,8 +1,11 @@
 #include "Shotmark/document/SubtitleEntry.h"
 
 #include "Shotmark/document/CanonicalText.h"
+#include "Shotmark/document/ProjectFileReader.h"
+#include "Shotmark/document/ProjectFileWriter.h"
 
 #include "Platform/Json.h"
+#include "Platform/JsonWriter.h"
 #include "Platform/Text.h"
 
 namespace Shotmark {
@@ -19,22 +22,6 @@ bool startsWithDash(const std::string& line) {
 
 std::string withDash(const std::string& line) {
     return std::string(dialogueDash) + line;
-}
-
-std::vector<std::string> decodeLines(const nlohmann::json& json) {
-    if (auto lines = Json::optional<std::vector<std::string>>(json, "lines")) return std::move(*lines);
-    auto line1 = Json::required<std::string>(json, "line1");
-    auto line2 = Json::required<std::string>(json, "line2");
-    if (line2.empty()) return {std::move(line1)};
-    return {std::move(line1), std::move(line2)};
-}
-
-std::uint8_t decodeVerticalPosition(const nlohmann::json& json) {
-    if (auto row = Json::optional<std::int64_t>(json, "verticalPosition")) {
-        if (*row < 0 || *row > 255) throw Json::DecodeError("\"verticalPosition\": outside 0-255");
-        return static_cast<std::uint8_t>(*row);
-    }
-    return Json::optional<bool>(json, "isTopPositioned", false) ? 1 : 0;
 }
 
 } // namespace
@@ -107,45 +94,16 @@ bool SubtitleEntry::operator==(const SubtitleEntry& other) const {
            canonicallyEqual(suppressedIssues, other.suppressedIssues);
 }
 
+// The project file's reader and writer hold the one coding of a subtitle.
 void to_json(nlohmann::ordered_json& json, const SubtitleEntry& entry) {
-    json = nlohmann::ordered_json::object();
-    json["id"] = entry.id.string();
-    json["position"] = entry.position;
-    json["timeStart"] = entry.timeStart;
-    json["timeEnd"] = entry.timeEnd;
-    json["lines"] = entry.lines;
-    json["isItalic"] = entry.isItalic;
-    json["isDialog"] = entry.isDialog;
-    json["verticalPosition"] = entry.verticalPosition;
-    json["hAlignment"] = entry.hAlignment;
-    json["isCascadeLocked"] = entry.isCascadeLocked;
-    json["suppressedIssues"] = entry.suppressedIssues;
-    json["note"] = entry.note;
-    json["kind"] = entry.kind;
-    json["speaker"] = entry.speaker;
-    if (entry.textColorOverride) json["textColorOverride"] = *entry.textColorOverride;
-    if (entry.textDirection != TextDirection::automatic) json["textDirection"] = entry.textDirection;
+    Platform::JsonWriter out;
+    ProjectFileWriter::writeEntry(out, entry);
+    json = nlohmann::ordered_json::parse(out.text());
 }
 
 void from_json(const nlohmann::json& json, SubtitleEntry& entry) {
     Json::requireObject(json, "subtitle");
-    entry.id = Json::optional<Platform::Uuid>(json, "id").value_or(Platform::Uuid::random());
-    entry.position = Json::required<std::int64_t>(json, "position");
-    entry.timeStart = Json::required<double>(json, "timeStart");
-    entry.timeEnd = Json::required<double>(json, "timeEnd");
-    entry.lines = decodeLines(json);
-    entry.isItalic = Json::optional<bool>(json, "isItalic", false);
-    entry.isDialog = Json::optional<bool>(json, "isDialog", false);
-    entry.verticalPosition = decodeVerticalPosition(json);
-    entry.hAlignment = Json::optional<SubtitleHAlignment>(json, "hAlignment", SubtitleHAlignment::center);
-    entry.isCascadeLocked = Json::optional<bool>(json, "isCascadeLocked", false);
-    const auto issues = Json::optional<std::vector<std::string>>(json, "suppressedIssues", {});
-    entry.suppressedIssues = std::set<std::string>(issues.begin(), issues.end());
-    entry.note = Json::optional<std::string>(json, "note", std::string());
-    entry.kind = Json::optional<SubtitleEntryKind>(json, "kind", SubtitleEntryKind::dialogue);
-    entry.speaker = Json::optional<std::string>(json, "speaker", std::string());
-    entry.textColorOverride = Json::optional<CodableColor>(json, "textColorOverride");
-    entry.textDirection = Json::optional<TextDirection>(json, "textDirection", TextDirection::automatic);
+    entry = ProjectFileReader::readEntry(json.dump());
 }
 
 } // namespace Shotmark

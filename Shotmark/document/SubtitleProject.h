@@ -5,6 +5,7 @@
 #include "Shotmark/document/AudioSource.h"
 #include "Shotmark/document/CodableColor.h"
 #include "Shotmark/document/Letterbox.h"
+#include "Shotmark/document/ProjectFile.h"
 #include "Shotmark/document/ProjectSnapshot.h"
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/document/SubtitleStyleProfile.h"
@@ -162,8 +163,10 @@ public:
     void setLoopEnabled(bool enabled) { assign(loopEnabled_, enabled, Field::loopEnabled); }
 
     // Records kept with the project.
-    const std::vector<ProjectSnapshot>& snapshots() const { return snapshots_; }
-    void setSnapshots(std::vector<ProjectSnapshot> snapshots) {
+    // Snapshots never change once made, so a save shares them instead of copying them.
+    using SharedSnapshot = std::shared_ptr<const ProjectSnapshot>;
+    const std::vector<SharedSnapshot>& snapshots() const { return snapshots_; }
+    void setSnapshots(std::vector<SharedSnapshot> snapshots) {
         assignAlways(snapshots_, std::move(snapshots), Field::snapshots);
     }
     const std::vector<WorkSection>& workSections() const { return workSections_; }
@@ -214,6 +217,14 @@ public:
     // The project file: raw DEFLATE of the JSON record. `style` is the application's current style,
     // which the file stores. Fails, writing nothing, on a number that is not finite.
     Platform::Result<std::string, Platform::Error> makeProjectFile(const SubtitleStyleProfile& style) const;
+    // What a save writes, copied from the project at this moment: a save can then encode and write
+    // it on another thread while the project changes on.
+    ProjectFile projectFileRecord(const SubtitleStyleProfile& style) const;
+    // The bytes of the file for a record; safe on any thread.
+    static Platform::Result<std::string, Platform::Error> encodeProjectFile(const ProjectFile& record);
+    // Encodes and atomically writes a record; safe on any thread.
+    static Platform::Result<void, Platform::Error> writeProjectFile(const ProjectFile& record,
+                                                                    const Path& file);
     // The same with the style of the application's style store at this moment.
     Platform::Result<std::string, Platform::Error> makeProjectFile() const;
     // Reads compressed bytes, or plain JSON when the first byte is "{". Media paths stay pending.
@@ -298,7 +309,7 @@ private:
     std::optional<ViewStateData> viewState_;
     std::vector<double> cutPoints_;
     bool showCutMarkers_ = true;
-    std::vector<ProjectSnapshot> snapshots_;
+    std::vector<SharedSnapshot> snapshots_;
     std::optional<FramewrightCore::LoopRegion> loopRegion_;
     bool loopEnabled_ = false;
     std::optional<AIReviewResults> aiReviewResults_;

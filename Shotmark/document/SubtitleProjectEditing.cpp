@@ -233,7 +233,7 @@ ProjectSnapshot SubtitleProject::createSnapshot(const std::string& name,
                                                 ProjectSnapshot::SnapshotTrigger trigger) {
     ProjectSnapshot snapshot{
         Platform::Uuid::random(), name, Platform::Date::now(), trigger, entries_, cutPoints_};
-    snapshots_.insert(snapshots_.begin(), snapshot);
+    snapshots_.insert(snapshots_.begin(), std::make_shared<const ProjectSnapshot>(snapshot));
     changed_.emit(Field::snapshots);
     if (snapshots_.size() > maxSnapshots) {
         snapshots_.resize(maxSnapshots);
@@ -243,15 +243,17 @@ ProjectSnapshot SubtitleProject::createSnapshot(const std::string& name,
 }
 
 void SubtitleProject::deleteSnapshot(const Platform::Uuid& id) {
-    std::erase_if(snapshots_, [&id](const ProjectSnapshot& snapshot) { return snapshot.id == id; });
+    std::erase_if(snapshots_, [&id](const SharedSnapshot& snapshot) { return snapshot->id == id; });
     changed_.emit(Field::snapshots);
 }
 
 void SubtitleProject::renameSnapshot(const Platform::Uuid& id, const std::string& name) {
     const auto found = std::find_if(snapshots_.begin(), snapshots_.end(),
-                                    [&id](const ProjectSnapshot& snapshot) { return snapshot.id == id; });
+                                    [&id](const SharedSnapshot& snapshot) { return snapshot->id == id; });
     if (found == snapshots_.end()) return;
-    found->name = name;
+    auto renamed = std::make_shared<ProjectSnapshot>(**found);
+    renamed->name = name;
+    *found = std::move(renamed);
     changed_.emit(Field::snapshots);
 }
 

@@ -1,10 +1,12 @@
-#include "Shotmark/document/ProjectFile.h"
+#include "Shotmark/document/ProjectFileReader.h"
+#include "Shotmark/document/ProjectFileWriter.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
 
 #include "Platform/AtomicFile.h"
 #include "Platform/Deflate.h"
 #include "Platform/Json.h"
+#include "Platform/JsonWriter.h"
 
 namespace Shotmark {
 
@@ -15,6 +17,8 @@ namespace {
 constexpr std::size_t maxFileBytes = std::size_t(256) << 20;
 constexpr std::size_t maxJsonBytes = std::size_t(256) << 20;
 constexpr std::string_view projectExtension = ".shotmark";
+// Room the JSON parser may read past the end of the text.
+constexpr std::size_t parserPadding = 64;
 
 // Saves cut short (a crash, a full disk) leave their temporary files beside the project.
 void removeInterruptedSaves(const std::filesystem::path& file) {
@@ -38,8 +42,7 @@ std::optional<std::string> pathText(const std::optional<std::filesystem::path>& 
 
 // A media path that is still pending (its file was not found when the window opened) is written
 // back, so that saving such a project does not forget its media.
-Platform::Result<std::string, Platform::Error>
-SubtitleProject::makeProjectFile(const SubtitleStyleProfile& style) const {
+ProjectFile SubtitleProject::projectFileRecord(const SubtitleStyleProfile& style) const {
     ProjectFile file;
     file.videoPath = videoURL_ ? pathText(videoURL_) : pendingVideoPath_;
     file.audioOnlyPath = audioOnlyURL_ ? pathText(audioOnlyURL_) : pendingAudioOnlyPath_;
@@ -60,17 +63,29 @@ SubtitleProject::makeProjectFile(const SubtitleStyleProfile& style) const {
     file.ebuSTLHeader = ebuSTLHeader_;
     if (isFreeBurnMode_) file.isFreeBurnMode = true;
     file.subtitleStyle = style;
+    return file;
+}
 
+Platform::Result<std::string, Platform::Error> SubtitleProject::encodeProjectFile(const ProjectFile& record) {
     try {
-        const nlohmann::ordered_json json = file;
-        if (auto where = Platform::Json::findNonFinite(json))
-            return Platform::fail(
-                Platform::Error{"error.nonFiniteNumber", {*where}, "not a finite number at " + *where});
-        return Platform::Deflate::compress(
-            json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    } catch (const nlohmann::json::exception& error) {
-        return Platform::fail(Platform::Error{"error.nonFiniteNumber", {}, error.what()});
+        return Platform::Deflate::compress(ProjectFileWriter::write(record));
+    } catch (const Platform::JsonWriter::NonFinite& error) {
+        return Platform::fail(Platform::Error{
+            "error.nonFiniteNumber", {error.what()}, std::string("not a finite number at ") + error.what()});
     }
+}
+
+Platform::Result<void, Platform::Error> SubtitleProject::writeProjectFile(const ProjectFile& record,
+                                                                          const Path& file) {
+    auto bytes = encodeProjectFile(record);
+    if (!bytes) return Platform::fail(bytes.error());
+    removeInterruptedSaves(file);
+    return Platform::AtomicFile::write(file, bytes.value());
+}
+
+Platform::Result<std::string, Platform::Error>
+SubtitleProject::makeProjectFile(const SubtitleStyleProfile& style) const {
+    return encodeProjectFile(projectFileRecord(style));
 }
 
 Platform::Result<std::string, Platform::Error> SubtitleProject::makeProjectFile() const {
@@ -79,22 +94,25 @@ Platform::Result<std::string, Platform::Error> SubtitleProject::makeProjectFile(
 
 SubtitleProject::FileResult SubtitleProject::readProjectFile(std::string_view bytes) {
     if (bytes.empty()) return Platform::fail(corruptFile("empty file"));
-    std::string inflated;
+    std::string text;
     if (bytes.front() != '{') {
-        auto result = Platform::Deflate::inflate(bytes, maxJsonBytes);
-        if (!result) return Platform::fail(result.error());
-        inflated = std::move(result.value());
+        auto inflated = Platform::Deflate::inflate(bytes, maxJsonBytes);
+        if (!inflated) return Platform::fail(inflated.error());
+        text = std::move(inflated.value());
     } else if (bytes.size() > maxJsonBytes) {
         return Platform::fail(Platform::Error{"error.fileTooLarge", {}, "project file: JSON too large"});
+    } else {
+        text.reserve(bytes.size() + parserPadding);
+        text.assign(bytes);
     }
-    const std::string_view text = bytes.front() == '{' ? bytes : std::string_view(inflated);
 
     ProjectFile file;
     try {
-        file = Platform::Json::as<ProjectFile>(nlohmann::json::parse(text), "project");
+        file = ProjectFileReader::read(text);
     } catch (const nlohmann::json::exception& error) {
         return Platform::fail(corruptFile(error.what()));
     }
+    text = std::string();
 
     auto project = std::make_unique<SubtitleProject>();
     project->setEntries(std::move(file.entries));
@@ -104,7 +122,7 @@ SubtitleProject::FileResult SubtitleProject::readProjectFile(std::string_view by
     project->setViewState(std::move(file.viewState));
     project->setCutPoints(file.cutPoints.value_or(std::vector<double>{}));
     project->setShowCutMarkers(showCuts);
-    project->setSnapshots(file.snapshots.value_or(std::vector<ProjectSnapshot>{}));
+    project->setSnapshots(file.snapshots.value_or(std::vector<SharedSnapshot>{}));
     project->setLoopRegion(file.loopRegion);
     project->setLoopEnabled(file.loopEnabled.value_or(false));
     project->setAiReviewResults(std::move(file.aiReviewResults));
@@ -124,10 +142,7 @@ SubtitleProject::FileResult SubtitleProject::readProjectFile(std::string_view by
 
 Platform::Result<void, Platform::Error> SubtitleProject::save(const Path& file,
                                                               const SubtitleStyleProfile& style) const {
-    auto bytes = makeProjectFile(style);
-    if (!bytes) return Platform::fail(bytes.error());
-    removeInterruptedSaves(file);
-    return Platform::AtomicFile::write(file, bytes.value());
+    return writeProjectFile(projectFileRecord(style), file);
 }
 
 Platform::Result<void, Platform::Error> SubtitleProject::save(const Path& file) const {

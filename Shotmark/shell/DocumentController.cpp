@@ -75,6 +75,8 @@ struct DocumentController::Document {
     DocumentWindow* window = nullptr;
     std::unique_ptr<Platform::OneShotTimer> autosave;
     Platform::Connection undoChanges;
+    // Last, so that it goes first: no save completion runs for a document that is gone.
+    std::unique_ptr<ProjectSaver> saver = std::make_unique<ProjectSaver>();
 };
 
 DocumentController::DocumentController(AIKeyStore& aiKeys, Platform::Scheduler& scheduler, QObject* parent)
@@ -169,8 +171,8 @@ DocumentWindow* DocumentController::show(std::unique_ptr<Document> document, std
 
 MenuCommands DocumentController::commandsFor(DocumentWindow& window) {
     MenuCommands commands = applicationCommands_;
-    commands.save = [this, &window] { save(window); };
-    commands.saveAs = [this, &window] { saveAs(window); };
+    commands.save = [this, &window] { save(window, Writing::inBackground); };
+    commands.saveAs = [this, &window] { saveAs(window, Writing::inBackground); };
     commands.close = [&window] { window.close(); };
     commands.undo = [&window] { window.content().undoCoordinator().undo(); };
     commands.redo = [&window] { window.content().undoCoordinator().redo(); };
@@ -195,15 +197,20 @@ void DocumentController::openWithDialog() {
     dialog->open();
 }
 
-bool DocumentController::save(DocumentWindow& window) {
+bool DocumentController::save(DocumentWindow& window, Writing writing) {
     Document* document = documentOf(window);
     if (document == nullptr) return false;
     const auto& file = window.content().fileURL();
-    if (!file) return saveAs(window);
-    return write(*document, *file);
+    if (!file) return saveAs(window, writing);
+    return write(*document, *file, writing);
 }
 
-bool DocumentController::saveAs(DocumentWindow& window) {
+void DocumentController::finishSaves() {
+    for (const auto& document : documents_)
+        document->saver->finish();
+}
+
+bool DocumentController::saveAs(DocumentWindow& window, Writing writing) {
     Document* document = documentOf(window);
     if (document == nullptr || !prompts_.askForSaveLocation) return false;
     const auto& current = window.content().fileURL();
@@ -219,20 +226,34 @@ bool DocumentController::saveAs(DocumentWindow& window) {
                                          AppNote::Kind::error);
         return false;
     }
-    return write(*document, target);
+    return write(*document, target, writing);
 }
 
-bool DocumentController::write(Document& document, const Path& file) {
+// Only the copy of the project's state runs here; encoding and writing follow on the saver's thread.
+bool DocumentController::write(Document& document, const Path& file, Writing writing) {
     // The file keeps the application's current style, which the window took from the project.
-    const auto written = document.project->save(file, SubtitleStyleStore::shared().style());
-    if (!written) {
+    auto record = document.project->projectFileRecord(SubtitleStyleStore::shared().style());
+    const std::uint64_t savePoint = document.undoManager->savePoint();
+    document.autosave->cancel();
+    if (writing == Writing::waitForIt)
+        return finishWrite(document, file, savePoint, document.saver->save(std::move(record), file));
+    document.saver->saveInBackground(std::move(record), file,
+                                     [this, &document, file, savePoint](const ProjectSaver::Outcome& outcome) {
+                                         finishWrite(document, file, savePoint, outcome);
+                                     });
+    return true;
+}
+
+// Edits made while the file was written stay unsaved.
+bool DocumentController::finishWrite(Document& document, const Path& file, std::uint64_t savePoint,
+                                     const ProjectSaver::Outcome& outcome) {
+    if (!outcome) {
         document.window->content().notifier().post(Platform::Localizer::text("error.saveProjectFailed"),
-                                                   Platform::Localizer::text(written.error()),
+                                                   Platform::Localizer::text(outcome.error()),
                                                    AppNote::Kind::error);
         return false;
     }
-    document.autosave->cancel();
-    document.undoManager->markSaved();
+    document.undoManager->markSaved(savePoint);
     document.window->content().setFileURL(file);
     return true;
 }
@@ -245,7 +266,7 @@ void DocumentController::scheduleAutosave(Document& document) {
     }
     document.autosave->start(autosaveDelaySeconds, [this, &document] {
         const auto& target = document.window->content().fileURL();
-        if (target && document.undoManager->isModified()) write(document, *target);
+        if (target && document.undoManager->isModified()) write(document, *target, Writing::inBackground);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Error.h"
 #include "Platform/Scheduler.h"
+#include "Shotmark/document/ProjectSaver.h"
 #include "Shotmark/shell/MenuCommands.h"
 
 #include <QObject>
@@ -29,6 +30,8 @@ class DocumentController final : public QObject {
 public:
     using Path = std::filesystem::path;
     enum class SaveChoice { save, dontSave, cancel };
+    // A save from the menu or the autosave timer writes in the background; one before closing waits.
+    enum class Writing { waitForIt, inBackground };
 
     // The questions the machinery asks the user; dialogs by default, replaced in tests.
     struct Prompts {
@@ -61,8 +64,11 @@ public:
     DocumentWindow* openDocument(const Path& file);
     // The open dialog, once a saved project is open; before that the refusal action.
     void openWithDialog();
-    bool save(DocumentWindow& window);
-    bool saveAs(DocumentWindow& window);
+    // True when the file is written, or for a save in the background, when the save has started.
+    bool save(DocumentWindow& window, Writing writing = Writing::waitForIt);
+    bool saveAs(DocumentWindow& window, Writing writing = Writing::waitForIt);
+    // Waits for the saves under way in the background; their outcomes arrive through the main queue.
+    void finishSaves();
     // Asks about unsaved changes first; false when the user kept the window.
     bool close(DocumentWindow& window);
     // For quitting: every window, with the question where needed; stops at the first kept one.
@@ -84,7 +90,9 @@ private:
     DocumentWindow* show(std::unique_ptr<Document> document, std::optional<Path> file);
     Document* documentOf(const DocumentWindow& window) const;
     Document* documentAt(const Path& file) const;
-    bool write(Document& document, const Path& file);
+    bool write(Document& document, const Path& file, Writing writing);
+    bool finishWrite(Document& document, const Path& file, std::uint64_t savePoint,
+                     const ProjectSaver::Outcome& outcome);
     void remove(Document& document);
     void scheduleAutosave(Document& document);
     void focusMoved(QWindow* focus);

@@ -111,6 +111,19 @@ TEST_F(UndoManagerTest, RemoveAllActionsEmptiesBothStacks) {
     EXPECT_TRUE(undo.isModified());
 }
 
+// A save in the background marks the state it copied, not the one reached while it was written.
+TEST_F(UndoManagerTest, ASavePointMarksTheStateItWasTakenFrom) {
+    counter.set(1, "one");
+    endEvent();
+    const auto point = undo.savePoint();
+    counter.set(2, "two");
+    endEvent();
+    undo.markSaved(point);
+    EXPECT_TRUE(undo.isModified());
+    undo.undo();
+    EXPECT_FALSE(undo.isModified());
+}
+
 TEST_F(UndoManagerTest, ModifiedFollowsTheSavedState) {
     EXPECT_FALSE(undo.isModified());
     counter.set(1, "one");

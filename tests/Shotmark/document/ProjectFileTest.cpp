@@ -1,3 +1,4 @@
+#include "Shotmark/document/ProjectFileReader.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
 
@@ -52,6 +53,20 @@ SubtitleEntry subtitle(double start, std::vector<std::string> lines) {
     auto entry = SubtitleEntry::blank(0, start, start + 1.5);
     entry.lines = std::move(lines);
     return entry;
+}
+
+std::string deflateWithZlib(const std::string& text) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&stream, static_cast<uLong>(text.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
 }
 
 // A small raw DEFLATE stream that inflates to `size` blanks inside a JSON text.
@@ -141,9 +156,9 @@ TEST(ProjectFileTest, AFullProjectReadsBackEqual) {
     EXPECT_FALSE(back->showCutMarkers());
     EXPECT_EQ(back->cutPoints(), project->cutPoints());
     ASSERT_EQ(back->snapshots().size(), 1u);
-    EXPECT_EQ(back->snapshots()[0].id, project->snapshots()[0].id);
-    EXPECT_EQ(back->snapshots()[0].date, project->snapshots()[0].date);
-    EXPECT_EQ(back->snapshots()[0].entries, project->entries());
+    EXPECT_EQ(back->snapshots()[0]->id, project->snapshots()[0]->id);
+    EXPECT_EQ(back->snapshots()[0]->date, project->snapshots()[0]->date);
+    EXPECT_EQ(back->snapshots()[0]->entries, project->entries());
     EXPECT_EQ(back->loopRegion(), project->loopRegion());
     EXPECT_TRUE(back->loopEnabled());
     ASSERT_TRUE(back->aiReviewResults());
@@ -180,6 +195,47 @@ TEST(ProjectFileTest, TheBytesInflateToTheDocumentedJson) {
     EXPECT_EQ(json["activeAudioSourceID"].get<std::string>().size(), 36u);
     EXPECT_EQ(json["audioSources"][0]["metadata"]["duration"], 12.5);
     EXPECT_EQ(json["subtitleStyle"]["name"], "Personnalis\u00e9");
+}
+
+// The format is the same raw DEFLATE of the same JSON, whoever compresses it: files of earlier
+// versions open, and a plain zlib raw inflate reads what is written now, keys in the record's order.
+TEST(ProjectFileTest, TheFormatReadsBothWaysWithZlib) {
+    const auto project = fullProject();
+    std::string inflated(1 << 20, '\0');
+    const auto bytes = fileBytes(*project);
+    z_stream stream{};
+    inflateInit2(&stream, -15);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(inflated.data());
+    stream.avail_out = static_cast<uInt>(inflated.size());
+    ASSERT_EQ(::inflate(&stream, Z_FINISH), Z_STREAM_END);
+    inflated.resize(stream.total_out);
+    inflateEnd(&stream);
+
+    const auto json = nlohmann::ordered_json::parse(inflated);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : json.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"version", "videoPath", "entries", "ataaProfile", "viewState",
+                                              "cutPoints", "snapshots", "loopRegion", "loopEnabled",
+                                              "aiReviewResults", "workSections", "audioSources",
+                                              "activeAudioSourceID", "selectedEmbeddedTrackIndex",
+                                              "waveformComparisonID", "speakerColorMap", "ebuSTLHeader",
+                                              "isFreeBurnMode", "subtitleStyle"}));
+    std::vector<std::string> entryKeys;
+    for (const auto& [key, value] : json["entries"][0].items())
+        entryKeys.push_back(key);
+    EXPECT_EQ(entryKeys, (std::vector<std::string>{"id", "position", "timeStart", "timeEnd", "lines", "isItalic",
+                                                   "isDialog", "verticalPosition", "hAlignment",
+                                                   "isCascadeLocked", "suppressedIssues", "note", "kind",
+                                                   "speaker", "textColorOverride"}));
+
+    // As an earlier version wrote it: the JSON library's own text, compressed by zlib.
+    const auto earlier = read(deflateWithZlib(json.dump()));
+    ASSERT_TRUE(earlier);
+    EXPECT_EQ(earlier->entries(), project->entries());
+    EXPECT_EQ(earlier->snapshots().at(0)->entries, project->snapshots().at(0)->entries);
 }
 
 TEST(ProjectFileTest, ANewProjectWritesOnlyTheRequiredKeysAndTheStyle) {
@@ -266,6 +322,53 @@ TEST(ProjectFileTest, RefusesFilesThatDoNotFit) {
 
 TEST(ProjectFileTest, AnOversizedStreamIsRefusedWithoutInflatingIt) {
     EXPECT_EQ(readError(deflateBomb(300u << 20)), "error.fileTooLarge");
+}
+
+// A small file once inflated into millions of tiny values costing gigabytes; what a file may cost
+// is bounded and beyond it the file is refused as damaged.
+TEST(ProjectFileTest, ValueBombsAreRefusedAsDamagedFiles) {
+    const auto repeated = [](std::string_view item, std::size_t count) {
+        std::string text;
+        text.reserve(item.size() * count + 1);
+        for (std::size_t i = 0; i < count; ++i)
+            text.append(item);
+        text.pop_back(); // the last separator
+        return text;
+    };
+    const std::string cases[] = {
+        // Tiny values under a key nobody reads.
+        R"({"version": 3, "entries": [], "padding": [)" + repeated("0,", 30'000'000) + "]}",
+        // More cut points than any film has.
+        R"({"version": 3, "entries": [], "cutPoints": [)" +
+            repeated("1,", ProjectFileReader::maxCutPoints + 1) + "]}",
+        // Nesting far deeper than any record.
+        R"({"version": 3, "entries": [], "viewState": )" + std::string(100'000, '[') +
+            std::string(100'000, ']') + "}",
+        // A record read through the general reader, swollen.
+        R"({"version": 3, "entries": [], "workSections": [)" + repeated("{},", 2'000'000) + "]}",
+    };
+    for (const auto& json : cases) {
+        const auto compressed = Platform::Deflate::compress(json);
+        EXPECT_LT(compressed.size(), 200'000u);
+        EXPECT_EQ(readError(compressed), "error.corruptFile") << json.substr(0, 60);
+    }
+}
+
+// The limits leave room for the largest real projects.
+TEST(ProjectFileTest, TwentyThousandSubtitlesWithTwentySnapshotsOpen) {
+    SubtitleProject project;
+    std::vector<SubtitleEntry> entries;
+    for (int i = 0; i < 20'000; ++i)
+        entries.push_back(subtitle(i * 2.0, {"Une ligne de sous-titre", "et une seconde ligne"}));
+    project.setEntries(entries);
+    const auto snapshot = std::make_shared<const ProjectSnapshot>(
+        ProjectSnapshot{Platform::Uuid::random(), "avant", Platform::Date{1}, {}, entries, {1.0}});
+    project.setSnapshots(std::vector<SubtitleProject::SharedSnapshot>(20, snapshot));
+    const auto back = read(fileBytes(project));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->entries().size(), 20'000u);
+    ASSERT_EQ(back->snapshots().size(), 20u);
+    EXPECT_EQ(back->snapshots().back()->entries.size(), 20'000u);
 }
 
 TEST(ProjectFileTest, NonFiniteNumbersFailTheSaveAndLeaveTheFileUntouched) {

@@ -264,8 +264,8 @@ TEST(SubtitleProjectEditingTest, SnapshotsKeepTheNewestTwenty) {
             project->createSnapshot("s" + std::to_string(i), ProjectSnapshot::SnapshotTrigger::manual).id);
     const auto newest = project->createSnapshot("new", ProjectSnapshot::SnapshotTrigger::beforeImport);
     ASSERT_EQ(project->snapshots().size(), 20u);
-    EXPECT_EQ(project->snapshots().front().id, newest.id);
-    EXPECT_EQ(project->snapshots().back().id, ids[1]);
+    EXPECT_EQ(project->snapshots().front()->id, newest.id);
+    EXPECT_EQ(project->snapshots().back()->id, ids[1]);
     EXPECT_EQ(newest.entries, project->entries());
     EXPECT_EQ(newest.cutPoints, std::vector<double>{1.5});
     EXPECT_GT(newest.date.secondsSinceReferenceDate, 8e8); // after 2026
@@ -274,7 +274,7 @@ TEST(SubtitleProjectEditingTest, SnapshotsKeepTheNewestTwenty) {
     auto connection =
         project->observe(SubtitleProject::Field::snapshots, [&notifications] { ++notifications; });
     project->renameSnapshot(newest.id, "");
-    EXPECT_EQ(project->snapshots().front().name, "");
+    EXPECT_EQ(project->snapshots().front()->name, "");
     project->renameSnapshot(Platform::Uuid::random(), "x");
     EXPECT_EQ(notifications, 1);
     project->deleteSnapshot(Platform::Uuid::random());

@@ -5,6 +5,8 @@
 #include "Shotmark/shell/MenuBarBuilder.h"
 #include "Shotmark/window/AppNoteToast.h"
 
+#include "Platform/MainQueue.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -243,6 +245,8 @@ TEST_F(DocumentTest, EditedProjectWithAFileIsAutosaved) {
     advance(DocumentController::autosaveDelaySeconds - 0.1);
     EXPECT_TRUE(documents.isEdited(*window));
     advance(0.1);
+    documents.finishSaves();
+    Platform::MainQueue::drain();
     EXPECT_FALSE(documents.isEdited(*window));
     EXPECT_EQ(Shotmark::SubtitleProject::open(project).value()->entries().size(), 2u);
 }
@@ -268,6 +272,7 @@ TEST_F(DocumentTest, AutosaveWaitsForTheAnswerToTheUnsavedChangesQuestion) {
     EXPECT_EQ(entriesOnDisk(), 1u);
     // A kept window goes on autosaving.
     advance(DocumentController::autosaveDelaySeconds);
+    documents.finishSaves();
     EXPECT_EQ(entriesOnDisk(), 2u);
 
     addSubtitle(*window, 9.0, "trois");

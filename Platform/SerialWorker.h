@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-namespace Shotmark {
+namespace Platform {
 
 // One thread that runs its jobs one after the other, in the order they were queued. Destroying it
 // drops the jobs not yet started and raises `stopping` for the running one, then waits for it.
@@ -32,4 +32,4 @@ private:
     std::thread thread_;
 };
 
-} // namespace Shotmark
+} // namespace Platform

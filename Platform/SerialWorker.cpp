@@ -1,6 +1,6 @@
-#include "Shotmark/analysis/SerialWorker.h"
+#include "Platform/SerialWorker.h"
 
-namespace Shotmark {
+namespace Platform {
 
 SerialWorker::SerialWorker() : thread_([this] { run(); }) {}
 
@@ -36,4 +36,4 @@ void SerialWorker::run() {
     }
 }
 
-} // namespace Shotmark
+} // namespace Platform

@@ -1,0 +1,149 @@
+#include "Platform/JsonWriter.h"
+
+#include <unicode/utf8.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace Platform {
+
+namespace {
+
+constexpr char hexDigits[] = "0123456789abcdef";
+constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
+
+// Characters that JSON strings cannot hold as they stand.
+bool needsEscape(unsigned char byte) {
+    return byte < 0x20 || byte == '"' || byte == '\\';
+}
+
+void appendEscaped(std::string& out, unsigned char byte) {
+    switch (byte) {
+    case '"':
+        out += "\\\"";
+        return;
+    case '\\':
+        out += "\\\\";
+        return;
+    case '\b':
+        out += "\\b";
+        return;
+    case '\f':
+        out += "\\f";
+        return;
+    case '\n':
+        out += "\\n";
+        return;
+    case '\r':
+        out += "\\r";
+        return;
+    case '\t':
+        out += "\\t";
+        return;
+    default:
+        out += "\\u00";
+        out += hexDigits[byte >> 4];
+        out += hexDigits[byte & 0xF];
+    }
+}
+
+} // namespace
+
+void JsonWriter::separate() {
+    if (needsComma_) text_ += ',';
+    needsComma_ = true;
+}
+
+void JsonWriter::beginObject() {
+    separate();
+    text_ += '{';
+    needsComma_ = false;
+}
+
+void JsonWriter::endObject() {
+    text_ += '}';
+    needsComma_ = true;
+}
+
+void JsonWriter::beginArray() {
+    separate();
+    text_ += '[';
+    needsComma_ = false;
+}
+
+void JsonWriter::endArray() {
+    text_ += ']';
+    needsComma_ = true;
+}
+
+JsonWriter& JsonWriter::key(std::string_view name) {
+    separate();
+    writeString(name);
+    text_ += ':';
+    needsComma_ = false;
+    lastKey_ = name;
+    return *this;
+}
+
+void JsonWriter::value(std::string_view text) {
+    separate();
+    writeString(text);
+}
+
+void JsonWriter::value(double number) {
+    if (!std::isfinite(number)) throw NonFinite(std::string(lastKey_));
+    separate();
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
+    const std::string_view written(buffer, static_cast<std::size_t>(end - buffer));
+    text_ += written;
+    // A whole number keeps its ".0", so that it reads back as a floating-point value.
+    if (written.find_first_of(".e") == std::string_view::npos) text_ += ".0";
+}
+
+void JsonWriter::value(std::int64_t number) {
+    separate();
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
+    text_.append(buffer, end);
+}
+
+void JsonWriter::value(bool flag) {
+    separate();
+    text_ += flag ? "true" : "false";
+}
+
+void JsonWriter::rawValue(std::string_view json) {
+    separate();
+    text_ += json;
+}
+
+void JsonWriter::writeString(std::string_view text) {
+    text_ += '"';
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int64_t>(text.size());
+    std::int64_t offset = 0;
+    while (offset < length) {
+        // Plain ASCII runs are copied whole.
+        std::int64_t run = offset;
+        while (run < length && bytes[run] < 0x80 && !needsEscape(bytes[run]))
+            ++run;
+        text_.append(text.data() + offset, static_cast<std::size_t>(run - offset));
+        offset = run;
+        if (offset >= length) break;
+        if (bytes[offset] < 0x80) {
+            appendEscaped(text_, bytes[offset++]);
+            continue;
+        }
+        const std::int64_t start = offset;
+        UChar32 scalar = 0;
+        U8_NEXT(bytes, offset, length, scalar);
+        if (scalar < 0)
+            text_ += replacementCharacter;
+        else
+            text_.append(text.data() + start, static_cast<std::size_t>(offset - start));
+    }
+    text_ += '"';
+}
+
+} // namespace Platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+// Compact JSON text written straight into one buffer, without building a tree first. Commas are
+// placed by the writer; keys and values are written in the order they are given. Text that is not
+// UTF-8 is written with U+FFFD in place of each bad sequence. A number that is not finite has no
+// JSON form: it throws NonFinite, naming its key.
+class JsonWriter {
+public:
+    class NonFinite : public std::runtime_error {
+    public:
+        explicit NonFinite(const std::string& key) : std::runtime_error(key) {}
+    };
+
+    explicit JsonWriter(std::size_t expectedBytes = 0) { text_.reserve(expectedBytes); }
+
+    void beginObject();
+    void endObject();
+    void beginArray();
+    void endArray();
+    // The key of the next value inside an object.
+    JsonWriter& key(std::string_view name);
+
+    void value(std::string_view text);
+    void value(const char* text) { value(std::string_view(text)); }
+    void value(double number);
+    void value(std::int64_t number);
+    void value(bool flag);
+    // JSON text made elsewhere, inserted as one value.
+    void rawValue(std::string_view json);
+
+    const std::string& text() const { return text_; }
+    std::string take() { return std::move(text_); }
+
+private:
+    void separate();
+    void writeString(std::string_view text);
+
+    std::string text_;
+    std::string_view lastKey_;
+    bool needsComma_ = false;
+};
+
+} // namespace Platform

@@ -1,0 +1,469 @@
+#include "Shotmark/document/ProjectFileReader.h"
+
+#include "Platform/Base64.h"
+#include "Platform/Json.h"
+
+#include <simdjson.h>
+
+#include <array>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <future>
+#include <thread>
+
+namespace Shotmark {
+
+namespace {
+
+namespace od = simdjson::ondemand;
+using Platform::Json;
+
+[[noreturn]] void refuse(std::string_view key, std::string_view what) {
+    throw Json::DecodeError("\"" + std::string(key) + "\": " + std::string(what));
+}
+
+od::json_type typeOf(od::value& value) {
+    return value.type();
+}
+
+// Integers refuse fractions, booleans and values beyond 64 bits; 40.0 is still 40.
+std::int64_t readInteger(od::value value, std::string_view key) {
+    if (typeOf(value) != od::json_type::number) refuse(key, "expected an integer");
+    const od::number_type kind = value.get_number_type();
+    if (kind == od::number_type::signed_integer) return value.get_int64();
+    if (kind == od::number_type::floating_point_number) {
+        const double number = value.get_double();
+        if (std::trunc(number) == number && std::fabs(number) < 9.2e18)
+            return static_cast<std::int64_t>(number);
+    }
+    refuse(key, "expected a 64-bit integer");
+}
+
+double readNumber(od::value value, std::string_view key) {
+    if (typeOf(value) != od::json_type::number) refuse(key, "expected a number");
+    return value.get_double();
+}
+
+bool readBoolean(od::value value, std::string_view key) {
+    if (typeOf(value) != od::json_type::boolean) refuse(key, "expected a boolean");
+    return value.get_bool();
+}
+
+std::string_view readText(od::value value, std::string_view key) {
+    if (typeOf(value) != od::json_type::string) refuse(key, "expected a string");
+    return value.get_string();
+}
+
+Platform::Uuid readUuid(od::value value, std::string_view key) {
+    auto id = Platform::Uuid::parse(readText(value, key));
+    if (!id) refuse(key, "expected a UUID");
+    return *id;
+}
+
+template <RawValueEnum E> E readEnum(od::value value, std::string_view key) {
+    const auto text = readText(value, key);
+    const auto parsed = fromRawValue<E>(text);
+    if (!parsed) refuse(key, "unknown raw value \"" + std::string(text) + "\"");
+    return *parsed;
+}
+
+od::object readObject(od::value value, std::string_view key) {
+    if (typeOf(value) != od::json_type::object) refuse(key, "expected an object");
+    return value.get_object();
+}
+
+od::array readArray(od::value value, std::string_view key) {
+    if (typeOf(value) != od::json_type::array) refuse(key, "expected an array");
+    return value.get_array();
+}
+
+std::size_t punctuationCountOfBytes(const unsigned char* bytes, std::size_t size) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const unsigned char c = bytes[i];
+        count += c == ',' || c == ':' || c == '[' || c == ']' || c == '{' || c == '}';
+    }
+    return count;
+}
+
+// Runs over the whole text before parsing, so it goes sixteen bytes at a time.
+std::size_t punctuationCount(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t count = 0;
+    std::size_t i = 0;
+#ifdef __SSE2__
+    const auto matches = [](__m128i block, char mark) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(mark)); };
+    for (; i + 16 <= text.size(); i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i hits =
+            _mm_or_si128(_mm_or_si128(_mm_or_si128(matches(block, ','), matches(block, ':')),
+                                      _mm_or_si128(matches(block, '['), matches(block, ']'))),
+                         _mm_or_si128(matches(block, '{'), matches(block, '}')));
+        count += static_cast<std::size_t>(__builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(hits))));
+    }
+#endif
+    return count + punctuationCountOfBytes(bytes + i, text.size() - i);
+}
+
+// The deepest nesting of arrays and objects, brackets inside strings not counted.
+std::size_t nestingDepth(std::string_view text) {
+    std::size_t depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// The small records keep their one decoder on the general JSON reader; their text is handed over,
+// bounded in values and nesting so that it cannot grow into a huge tree.
+nlohmann::json boundedTree(std::string_view text) {
+    if (punctuationCount(text) > ProjectFileReader::maxValuesPerRecord ||
+        nestingDepth(text) > ProjectFileReader::maxNesting)
+        throw Json::DecodeError("record too large");
+    return nlohmann::json::parse(text);
+}
+
+std::string_view rawText(od::value value) {
+    switch (typeOf(value)) {
+    case od::json_type::object: {
+        od::object object = value.get_object();
+        return object.raw_json();
+    }
+    case od::json_type::array: {
+        od::array array = value.get_array();
+        return array.raw_json();
+    }
+    default:
+        return value.raw_json_token();
+    }
+}
+
+template <class T> T readRecord(od::value value, std::string_view key) {
+    return Json::as<T>(boundedTree(rawText(value)), key);
+}
+
+// Counts what the file has read so far against its limits; shared by the threads of one read.
+struct Budget {
+    std::atomic<std::size_t> subtitles = 0;
+    std::atomic<std::size_t> cutPoints = 0;
+
+    void takeSubtitle() {
+        if (++subtitles > ProjectFileReader::maxSubtitles) refuse("entries", "too many subtitles");
+    }
+    void takeCutPoint() {
+        if (++cutPoints > ProjectFileReader::maxCutPoints) refuse("cutPoints", "too many cut points");
+    }
+};
+
+std::vector<std::string> readTexts(od::value value, std::string_view key) {
+    std::vector<std::string> texts;
+    for (od::value item : readArray(value, key))
+        texts.emplace_back(readText(item, key));
+    return texts;
+}
+
+// The current keys and the older "line1"/"line2" and "isTopPositioned".
+SubtitleEntry readEntry(od::value value) {
+    SubtitleEntry entry;
+    bool hasID = false, hasPosition = false, hasStart = false, hasEnd = false, hasLines = false;
+    std::optional<std::string> line1, line2;
+    std::optional<bool> topPositioned;
+    bool hasRow = false;
+    for (auto field : readObject(value, "subtitle")) {
+        const std::string_view key = field.unescaped_key();
+        od::value item = field.value();
+        if (item.is_null()) continue;
+        if (key == "id") {
+            entry.id = readUuid(item, key);
+            hasID = true;
+        } else if (key == "position") {
+            entry.position = readInteger(item, key);
+            hasPosition = true;
+        } else if (key == "timeStart") {
+            entry.timeStart = readNumber(item, key);
+            hasStart = true;
+        } else if (key == "timeEnd") {
+            entry.timeEnd = readNumber(item, key);
+            hasEnd = true;
+        } else if (key == "lines") {
+            entry.lines = readTexts(item, key);
+            hasLines = true;
+        } else if (key == "line1") {
+            line1 = std::string(readText(item, key));
+        } else if (key == "line2") {
+            line2 = std::string(readText(item, key));
+        } else if (key == "isItalic") {
+            entry.isItalic = readBoolean(item, key);
+        } else if (key == "isDialog") {
+            entry.isDialog = readBoolean(item, key);
+        } else if (key == "verticalPosition") {
+            const auto row = readInteger(item, key);
+            if (row < 0 || row > 255) refuse(key, "outside 0-255");
+            entry.verticalPosition = static_cast<std::uint8_t>(row);
+            hasRow = true;
+        } else if (key == "isTopPositioned") {
+            topPositioned = readBoolean(item, key);
+        } else if (key == "hAlignment") {
+            entry.hAlignment = readEnum<SubtitleHAlignment>(item, key);
+        } else if (key == "isCascadeLocked") {
+            entry.isCascadeLocked = readBoolean(item, key);
+        } else if (key == "suppressedIssues") {
+            auto issues = readTexts(item, key);
+            entry.suppressedIssues = std::set<std::string>(issues.begin(), issues.end());
+        } else if (key == "note") {
+            entry.note = readText(item, key);
+        } else if (key == "kind") {
+            entry.kind = readEnum<SubtitleEntryKind>(item, key);
+        } else if (key == "speaker") {
+            entry.speaker = readText(item, key);
+        } else if (key == "textColorOverride") {
+            entry.textColorOverride = readRecord<CodableColor>(item, key);
+        } else if (key == "textDirection") {
+            entry.textDirection = readEnum<TextDirection>(item, key);
+        }
+    }
+    if (!hasPosition) refuse("position", "missing");
+    if (!hasStart) refuse("timeStart", "missing");
+    if (!hasEnd) refuse("timeEnd", "missing");
+    if (!hasLines) {
+        if (!line1) refuse("line1", "missing");
+        if (!line2) refuse("line2", "missing");
+        entry.lines = line2->empty() ? std::vector{std::move(*line1)}
+                                     : std::vector{std::move(*line1), std::move(*line2)};
+    }
+    if (!hasRow) entry.verticalPosition = topPositioned.value_or(false) ? 1 : 0;
+    if (!hasID) entry.id = Platform::Uuid::random();
+    return entry;
+}
+
+std::vector<SubtitleEntry> readEntries(od::value value, std::string_view key, Budget& budget) {
+    std::vector<SubtitleEntry> entries;
+    for (od::value item : readArray(value, key)) {
+        budget.takeSubtitle();
+        entries.push_back(readEntry(item));
+    }
+    return entries;
+}
+
+std::vector<double> readCutPoints(od::value value, std::string_view key, Budget& budget) {
+    std::vector<double> times;
+    for (od::value item : readArray(value, key)) {
+        budget.takeCutPoint();
+        times.push_back(readNumber(item, key));
+    }
+    return times;
+}
+
+ProjectSnapshot readSnapshot(od::value value, Budget& budget) {
+    ProjectSnapshot snapshot;
+    unsigned found = 0;
+    for (auto field : readObject(value, "snapshot")) {
+        const std::string_view key = field.unescaped_key();
+        od::value item = field.value();
+        if (item.is_null()) continue;
+        if (key == "id") {
+            snapshot.id = readUuid(item, key);
+            found |= 1;
+        } else if (key == "name") {
+            snapshot.name = readText(item, key);
+            found |= 2;
+        } else if (key == "date") {
+            snapshot.date = Platform::Date{readNumber(item, key)};
+            found |= 4;
+        } else if (key == "trigger") {
+            snapshot.trigger = readEnum<ProjectSnapshot::SnapshotTrigger>(item, key);
+            found |= 8;
+        } else if (key == "entries") {
+            snapshot.entries = readEntries(item, key, budget);
+            found |= 16;
+        } else if (key == "cutPoints") {
+            snapshot.cutPoints = readCutPoints(item, key, budget);
+            found |= 32;
+        }
+    }
+    if (found != 63) refuse("snapshot", "missing a required key");
+    return snapshot;
+}
+
+std::map<std::string, CodableColor> readColorMap(od::value value, std::string_view key) {
+    std::map<std::string, CodableColor> colors;
+    for (auto field : readObject(value, key)) {
+        const std::string_view speaker = field.unescaped_key();
+        colors[std::string(speaker)] = readRecord<CodableColor>(field.value(), speaker);
+    }
+    return colors;
+}
+
+std::optional<std::string> readBytes(od::value value, std::string_view key) {
+    auto bytes = Platform::Base64::decode(readText(value, key));
+    if (!bytes) refuse(key, "invalid Base64");
+    return bytes;
+}
+
+// One read of a whole file: the limits, and the snapshots' texts, read afterwards side by side.
+struct Reading {
+    Budget budget;
+    std::vector<std::string_view> snapshotTexts;
+};
+
+void readField(ProjectFile& file, std::string_view key, od::value item, Reading& reading) {
+    Budget& budget = reading.budget;
+    if (key == "version") {
+        file.version = readInteger(item, key);
+    } else if (key == "videoPath") {
+        file.videoPath = std::string(readText(item, key));
+    } else if (key == "entries") {
+        file.entries = readEntries(item, key, budget);
+    } else if (key == "ataaProfile") {
+        file.ataaProfile = readRecord<ATAAProfile>(item, key);
+    } else if (key == "viewState") {
+        file.viewState = readRecord<ViewStateData>(item, key);
+    } else if (key == "cutPoints") {
+        file.cutPoints = readCutPoints(item, key, budget);
+    } else if (key == "snapshots") {
+        reading.snapshotTexts.clear();
+        for (od::value snapshot : readArray(item, key)) {
+            od::object object = readObject(snapshot, "snapshot");
+            reading.snapshotTexts.push_back(object.raw_json());
+        }
+        file.snapshots.emplace();
+    } else if (key == "loopRegion") {
+        file.loopRegion = readRecord<FramewrightCore::LoopRegion>(item, key);
+    } else if (key == "loopEnabled") {
+        file.loopEnabled = readBoolean(item, key);
+    } else if (key == "aiReviewResults") {
+        file.aiReviewResults = readRecord<AIReviewResults>(item, key);
+    } else if (key == "workSections") {
+        file.workSections = readRecord<std::vector<WorkSection>>(item, key);
+    } else if (key == "audioSources") {
+        file.audioSources = readRecord<std::vector<AudioSource>>(item, key);
+    } else if (key == "activeAudioSourceID") {
+        file.activeAudioSourceID = readUuid(item, key);
+    } else if (key == "selectedEmbeddedTrackIndex") {
+        file.selectedEmbeddedTrackIndex = readInteger(item, key);
+    } else if (key == "audioOnlyPath") {
+        file.audioOnlyPath = std::string(readText(item, key));
+    } else if (key == "waveformComparisonID") {
+        file.waveformComparisonID = std::string(readText(item, key));
+    } else if (key == "speakerColorMap") {
+        file.speakerColorMap = readColorMap(item, key);
+    } else if (key == "ebuSTLHeader") {
+        file.ebuSTLHeader = readBytes(item, key);
+    } else if (key == "isFreeBurnMode") {
+        file.isFreeBurnMode = readBoolean(item, key);
+    } else if (key == "subtitleStyle") {
+        file.subtitleStyle = readRecord<SubtitleStyleProfile>(item, key);
+    }
+}
+
+// Runs `read` on the one value of `json`, turning the parser's own errors into decoding errors.
+template <class Read> auto withDocument(std::string_view json, std::size_t capacity, Read&& read) {
+    if (punctuationCount(json) > ProjectFileReader::maxPunctuation)
+        throw Json::DecodeError("too many values");
+    try {
+        od::parser parser;
+        if (auto error = parser.allocate(json.size(), ProjectFileReader::maxNesting))
+            throw Json::DecodeError(simdjson::error_message(error));
+        const bool padded = capacity >= json.size() + simdjson::SIMDJSON_PADDING;
+        simdjson::padded_string copy;
+        if (!padded) copy = simdjson::padded_string(json);
+        od::document document = padded ? parser.iterate(json, capacity) : parser.iterate(copy);
+        return read(document.get_value().value());
+    } catch (const simdjson::simdjson_error& error) {
+        throw Json::DecodeError(error.what());
+    }
+}
+
+// Snapshots are read on several threads, each with its own parser; `bufferEnd` bounds the padding
+// that every text may read into.
+std::vector<std::shared_ptr<const ProjectSnapshot>>
+readSnapshotsSideBySide(const std::vector<std::string_view>& texts, const char* bufferEnd, Budget& budget) {
+    std::vector<std::shared_ptr<const ProjectSnapshot>> snapshots(texts.size());
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    const auto readShare = [&](std::size_t first) {
+        try {
+            od::parser parser;
+            for (std::size_t i = first; i < texts.size(); i += threads) {
+                const auto capacity = static_cast<std::size_t>(bufferEnd - texts[i].data());
+                od::document document = parser.iterate(texts[i], capacity);
+                snapshots[i] = std::make_shared<const ProjectSnapshot>(
+                    readSnapshot(document.get_value().value(), budget));
+            }
+        } catch (const simdjson::simdjson_error& error) {
+            throw Json::DecodeError(error.what());
+        }
+    };
+    std::vector<std::future<void>> shares;
+    for (std::size_t first = 1; first < std::min(threads, texts.size()); ++first)
+        shares.push_back(std::async(std::launch::async, readShare, first));
+    readShare(0);
+    for (auto& share : shares)
+        share.get();
+    return snapshots;
+}
+
+} // namespace
+
+ProjectFile ProjectFileReader::read(const std::string& json) {
+    if (json.capacity() < json.size() + simdjson::SIMDJSON_PADDING) {
+        std::string padded;
+        padded.reserve(json.size() + simdjson::SIMDJSON_PADDING);
+        padded.assign(json);
+        return read(padded);
+    }
+    Reading reading;
+    ProjectFile file = withDocument(json, json.capacity(), [&reading](od::value root) {
+        ProjectFile file;
+        bool hasVersion = false, hasEntries = false;
+        for (auto field : readObject(root, "project")) {
+            const std::string_view key = field.unescaped_key();
+            od::value item = field.value();
+            if (item.is_null()) {
+                if (key == "version" || key == "entries") refuse(key, "missing");
+                continue;
+            }
+            hasVersion |= key == "version";
+            hasEntries |= key == "entries";
+            readField(file, key, item, reading);
+        }
+        if (!hasVersion) refuse("version", "missing");
+        if (!hasEntries) refuse("entries", "missing");
+        return file;
+    });
+    // The first parser is gone by now: its index of the whole text no longer takes memory.
+    if (file.snapshots)
+        file.snapshots =
+            readSnapshotsSideBySide(reading.snapshotTexts, json.data() + json.capacity(), reading.budget);
+    return file;
+}
+
+SubtitleEntry ProjectFileReader::readEntry(std::string_view json) {
+    return withDocument(json, json.size(), [](od::value root) { return Shotmark::readEntry(root); });
+}
+
+ProjectSnapshot ProjectFileReader::readSnapshot(std::string_view json) {
+    return withDocument(json, json.size(), [](od::value root) {
+        Budget budget;
+        return Shotmark::readSnapshot(root, budget);
+    });
+}
+
+} // namespace Shotmark

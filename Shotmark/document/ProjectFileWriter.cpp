@@ -1,0 +1,136 @@
+#include "Shotmark/document/ProjectFileWriter.h"
+
+#include "Platform/Base64.h"
+#include "Platform/Json.h"
+
+namespace Shotmark {
+
+namespace {
+
+using Platform::JsonWriter;
+
+constexpr std::size_t bytesPerSubtitle = 400;
+
+// The small records keep their one encoder on the general JSON library.
+template <class T> void writeRecord(JsonWriter& out, std::string_view key, const T& record) {
+    const nlohmann::ordered_json json = record;
+    if (auto where = Platform::Json::findNonFinite(json))
+        throw JsonWriter::NonFinite(std::string(key) + "." + *where);
+    out.rawValue(json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+template <class T> void writeIfPresent(JsonWriter& out, std::string_view key, const std::optional<T>& value) {
+    if (!value) return;
+    out.key(key);
+    if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, bool> ||
+                  std::is_same_v<T, std::int64_t>)
+        out.value(*value);
+    else
+        writeRecord(out, key, *value);
+}
+
+void writeTexts(JsonWriter& out, const auto& texts) {
+    out.beginArray();
+    for (const auto& text : texts)
+        out.value(std::string_view(text));
+    out.endArray();
+}
+
+void writeTimes(JsonWriter& out, const std::vector<double>& times) {
+    out.beginArray();
+    for (double time : times)
+        out.value(time);
+    out.endArray();
+}
+
+void writeEntries(JsonWriter& out, const std::vector<SubtitleEntry>& entries) {
+    out.beginArray();
+    for (const auto& entry : entries)
+        ProjectFileWriter::writeEntry(out, entry);
+    out.endArray();
+}
+
+std::size_t expectedBytes(const ProjectFile& file) {
+    std::size_t subtitles = file.entries.size();
+    if (file.snapshots)
+        for (const auto& snapshot : *file.snapshots)
+            subtitles += snapshot->entries.size();
+    return subtitles * bytesPerSubtitle + 4096;
+}
+
+} // namespace
+
+void ProjectFileWriter::writeEntry(JsonWriter& out, const SubtitleEntry& entry) {
+    out.beginObject();
+    out.key("id").value(entry.id.string());
+    out.key("position").value(entry.position);
+    out.key("timeStart").value(entry.timeStart);
+    out.key("timeEnd").value(entry.timeEnd);
+    out.key("lines");
+    writeTexts(out, entry.lines);
+    out.key("isItalic").value(entry.isItalic);
+    out.key("isDialog").value(entry.isDialog);
+    out.key("verticalPosition").value(static_cast<std::int64_t>(entry.verticalPosition));
+    out.key("hAlignment").value(rawValue(entry.hAlignment));
+    out.key("isCascadeLocked").value(entry.isCascadeLocked);
+    out.key("suppressedIssues");
+    writeTexts(out, entry.suppressedIssues);
+    out.key("note").value(entry.note);
+    out.key("kind").value(rawValue(entry.kind));
+    out.key("speaker").value(entry.speaker);
+    writeIfPresent(out, "textColorOverride", entry.textColorOverride);
+    if (entry.textDirection != TextDirection::automatic)
+        out.key("textDirection").value(rawValue(entry.textDirection));
+    out.endObject();
+}
+
+void ProjectFileWriter::writeSnapshot(JsonWriter& out, const ProjectSnapshot& snapshot) {
+    out.beginObject();
+    out.key("id").value(snapshot.id.string());
+    out.key("name").value(snapshot.name);
+    out.key("date").value(snapshot.date.secondsSinceReferenceDate);
+    out.key("trigger").value(rawValue(snapshot.trigger));
+    out.key("entries");
+    writeEntries(out, snapshot.entries);
+    out.key("cutPoints");
+    writeTimes(out, snapshot.cutPoints);
+    out.endObject();
+}
+
+std::string ProjectFileWriter::write(const ProjectFile& file) {
+    JsonWriter out(expectedBytes(file));
+    out.beginObject();
+    out.key("version").value(file.version);
+    writeIfPresent(out, "videoPath", file.videoPath);
+    out.key("entries");
+    writeEntries(out, file.entries);
+    writeIfPresent(out, "ataaProfile", file.ataaProfile);
+    writeIfPresent(out, "viewState", file.viewState);
+    if (file.cutPoints) {
+        out.key("cutPoints");
+        writeTimes(out, *file.cutPoints);
+    }
+    if (file.snapshots) {
+        out.key("snapshots").beginArray();
+        for (const auto& snapshot : *file.snapshots)
+            writeSnapshot(out, *snapshot);
+        out.endArray();
+    }
+    writeIfPresent(out, "loopRegion", file.loopRegion);
+    writeIfPresent(out, "loopEnabled", file.loopEnabled);
+    writeIfPresent(out, "aiReviewResults", file.aiReviewResults);
+    writeIfPresent(out, "workSections", file.workSections);
+    writeIfPresent(out, "audioSources", file.audioSources);
+    if (file.activeAudioSourceID) out.key("activeAudioSourceID").value(file.activeAudioSourceID->string());
+    writeIfPresent(out, "selectedEmbeddedTrackIndex", file.selectedEmbeddedTrackIndex);
+    writeIfPresent(out, "audioOnlyPath", file.audioOnlyPath);
+    writeIfPresent(out, "waveformComparisonID", file.waveformComparisonID);
+    writeIfPresent(out, "speakerColorMap", file.speakerColorMap);
+    if (file.ebuSTLHeader) out.key("ebuSTLHeader").value(Platform::Base64::encode(*file.ebuSTLHeader));
+    writeIfPresent(out, "isFreeBurnMode", file.isFreeBurnMode);
+    writeIfPresent(out, "subtitleStyle", file.subtitleStyle);
+    out.endObject();
+    return out.take();
+}
+
+} // namespace Shotmark

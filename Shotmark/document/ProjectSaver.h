@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Shotmark/document/ProjectFile.h"
+
+#include "Platform/Error.h"
+#include "Platform/Result.h"
+#include "Platform/SerialWorker.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace Shotmark {
+
+// Encodes and writes one project's saves on a worker thread, one after the other in the order they
+// were asked for, so that a save costs the window only the copy of the project's state. Main thread.
+class ProjectSaver {
+public:
+    using Outcome = Platform::Result<void, Platform::Error>;
+    using Completion = std::function<void(const Outcome&)>;
+
+    ProjectSaver() = default;
+    // Waits for the write under way (a save is never cut short); completions not yet run are dropped.
+    ~ProjectSaver() = default;
+    ProjectSaver(const ProjectSaver&) = delete;
+    ProjectSaver& operator=(const ProjectSaver&) = delete;
+
+    // `done` runs on the main queue once the file is written or the save failed.
+    void saveInBackground(ProjectFile record, std::filesystem::path file, Completion done);
+    // Waits for the saves asked for before, then for this one: for a window about to close.
+    Outcome save(ProjectFile record, std::filesystem::path file);
+    // Waits until the saves asked for so far are written; their completions are posted by then.
+    void finish();
+
+private:
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Platform::SerialWorker worker_;
+};
+
+} // namespace Shotmark

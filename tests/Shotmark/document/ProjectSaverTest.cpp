@@ -1,0 +1,72 @@
+#include "Shotmark/document/ProjectSaver.h"
+#include "Shotmark/document/SubtitleProject.h"
+
+#include "tests/support/TempDir.h"
+
+#include "Platform/MainQueue.h"
+
+#include <gtest/gtest.h>
+
+using namespace Shotmark;
+
+namespace {
+
+ProjectFile recordWith(std::size_t subtitles) {
+    SubtitleProject project;
+    std::vector<SubtitleEntry> entries;
+    for (std::size_t i = 0; i < subtitles; ++i)
+        entries.push_back(SubtitleEntry::blank(0, static_cast<double>(i), i + 0.5));
+    project.setEntries(std::move(entries));
+    return project.projectFileRecord(SubtitleStyleProfile::defaultStyle());
+}
+
+std::size_t subtitlesOnDisk(const std::filesystem::path& file) {
+    return SubtitleProject::open(file).value()->entries().size();
+}
+
+} // namespace
+
+// Saves leave the main thread but keep their order: the last one asked for is what the file holds,
+// and a save that waits comes after those already under way.
+TEST(ProjectSaverTest, BackgroundSavesKeepTheirOrderAndReportOnTheMainQueue) {
+    TestSupport::TempDir folder;
+    const auto file = folder / "film.shotmark";
+    ProjectSaver saver;
+    std::vector<bool> outcomes;
+    for (std::size_t count : {1, 2, 3})
+        saver.saveInBackground(recordWith(count), file, [&](const ProjectSaver::Outcome& outcome) {
+            outcomes.push_back(outcome.ok());
+        });
+    saver.finish();
+    EXPECT_EQ(subtitlesOnDisk(file), 3u);
+    EXPECT_TRUE(outcomes.empty()); // not before the main thread takes them
+    Platform::MainQueue::drain();
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, true, true}));
+
+    saver.saveInBackground(recordWith(5), file, [](const ProjectSaver::Outcome&) {});
+    EXPECT_TRUE(saver.save(recordWith(4), file).ok());
+    EXPECT_EQ(subtitlesOnDisk(file), 4u);
+    Platform::MainQueue::drain();
+}
+
+TEST(ProjectSaverTest, AFailedSaveIsReportedAndACompletionNeverOutlivesItsSaver) {
+    TestSupport::TempDir folder;
+    std::optional<ProjectSaver::Outcome> reported;
+    {
+        ProjectSaver saver;
+        saver.saveInBackground(recordWith(1), folder / "missing" / "film.shotmark",
+                               [&](const ProjectSaver::Outcome& outcome) { reported = outcome; });
+        saver.finish();
+        Platform::MainQueue::drain();
+        ASSERT_TRUE(reported);
+        EXPECT_EQ(reported->error().key, "error.writeFailed");
+
+        reported.reset();
+        saver.saveInBackground(recordWith(1), folder / "film.shotmark",
+                               [&](const ProjectSaver::Outcome& outcome) { reported = outcome; });
+        saver.finish();
+    }
+    Platform::MainQueue::drain();
+    EXPECT_FALSE(reported);
+    EXPECT_TRUE(std::filesystem::exists(folder / "film.shotmark"));
+}
