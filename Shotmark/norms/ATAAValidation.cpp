@@ -7,12 +7,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <thread>
 
 namespace Shotmark {
 
 namespace {
 
 using Level = ATAAIssue::Level;
+
+// Below this many subtitles a second thread costs more than it saves.
+constexpr std::size_t subtitlesPerThread = 1000;
 
 void raise(std::optional<Level>& level, Level to) {
     if (!level || ATAAIssue::isMoreSevere(to, *level)) level = to;
@@ -114,13 +119,28 @@ ATAAValidation::validateAll(const std::vector<SubtitleEntry>& entries, const ATA
     });
     const SortedCutPoints sortedCuts(cutPoints);
     const auto& pack = languagePack(profile.language);
-    for (std::size_t i = 0; i < byTime.size(); ++i) {
-        const SubtitleEntry* previous = i > 0 ? byTime[i - 1] : nullptr;
-        const SubtitleEntry* next = i + 1 < byTime.size() ? byTime[i + 1] : nullptr;
-        auto validation = validateWithPack(*byTime[i], previous, next, profile, profile.smeExtendedEnabled,
-                                           mediaDuration, sortedCuts, context, pack);
-        results.insert_or_assign(byTime[i]->id, std::move(validation));
-    }
+    // Each subtitle is checked against its neighbours only, so stretches of the list are checked
+    // side by side; the compiled patterns are shared, their matchers are not.
+    std::vector<ATAAValidation> checked(byTime.size());
+    const auto checkStretch = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            const SubtitleEntry* previous = i > 0 ? byTime[i - 1] : nullptr;
+            const SubtitleEntry* next = i + 1 < byTime.size() ? byTime[i + 1] : nullptr;
+            checked[i] = validateWithPack(*byTime[i], previous, next, profile, profile.smeExtendedEnabled,
+                                          mediaDuration, sortedCuts, context, pack);
+        }
+    };
+    const std::size_t stretches =
+        std::clamp<std::size_t>(byTime.size() / subtitlesPerThread, 1, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<std::future<void>> others;
+    for (std::size_t stretch = 1; stretch < stretches; ++stretch)
+        others.push_back(std::async(std::launch::async, checkStretch, byTime.size() * stretch / stretches,
+                                    byTime.size() * (stretch + 1) / stretches));
+    checkStretch(0, byTime.size() / stretches);
+    for (auto& other : others)
+        other.get();
+    for (std::size_t i = 0; i < byTime.size(); ++i)
+        results.insert_or_assign(byTime[i]->id, std::move(checked[i]));
     return results;
 }
 
