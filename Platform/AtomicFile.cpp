@@ -1,4 +1,5 @@
 #include "Platform/AtomicFile.h"
+#include "Platform/ReadableFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -79,37 +80,24 @@ Result<void, Error> AtomicFile::write(const std::filesystem::path& path, std::st
 }
 
 Result<std::string, Error> AtomicFile::read(const std::filesystem::path& path, std::size_t maxBytes) {
-    // Non-blocking, so that opening a named pipe cannot hang; the descriptor is checked before any read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return fail(ioError("error.readFailed", path, errno));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return fail(Error{"error.notRegularFile", {path.string()}, path.string() + ": not a regular file"});
-    }
-    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
-        ::close(fd);
+    auto file = ReadableFile::open(path);
+    if (!file) return fail(file.error());
+    if (file->size() > maxBytes)
         return fail(Error{"error.fileTooLarge", {path.string()}, path.string() + ": file too large"});
-    }
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    bytes.reserve(static_cast<std::size_t>(file->size()));
     char buffer[1 << 16];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(file->descriptor(), buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int readErrno = errno;
-            ::close(fd);
-            return fail(ioError("error.readFailed", path, readErrno));
+            return fail(ioError("error.readFailed", path, errno));
         }
         if (n == 0) break;
-        if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
-            ::close(fd);
+        if (bytes.size() + static_cast<std::size_t>(n) > maxBytes)
             return fail(Error{"error.fileTooLarge", {path.string()}, path.string() + ": file too large"});
-        }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(fd);
     return bytes;
 }
 

@@ -1,6 +1,7 @@
 #include "Shotmark/analysis/WaveformGenerator.h"
 
 #include "Shotmark/analysis/AudioSampleReader.h"
+#include "Shotmark/analysis/MovieHeaderDuration.h"
 #include "Shotmark/analysis/WaveformAccumulator.h"
 #include "Shotmark/analysis/WaveformCache.h"
 
@@ -34,25 +35,25 @@ void WaveformGenerator::generate(const std::filesystem::path& media, double buck
 
 void WaveformGenerator::run(const std::filesystem::path& media, double bucketsPerSecond, const Events& events,
                             const std::atomic<bool>& stopping) const {
+    // A cached waveform must come back fast: a movie's duration comes from its header alone, and
+    // the media library (which indexes the whole file on opening) is not needed when the cache answers.
+    const auto headerDuration = MovieHeaderDuration::read(media);
+    if (headerDuration && answerFromCache(media, *headerDuration, bucketsPerSecond, events)) return;
     double duration = 0;
     bool hasAudio = false;
     {
-        // A cached waveform must come back fast, so the first look reads only the header.
         auto probe = MediaFile::open(media, MediaFile::Use::probing);
         if (!probe) return events.finished(probe.error());
-        duration = probe->duration();
+        duration = headerDuration.value_or(probe->duration());
         hasAudio = probe->firstStream(AVMEDIA_TYPE_AUDIO) != nullptr;
     }
-    events.opened(duration);
     const std::int64_t buckets = WaveformAccumulator::bucketCount(duration, bucketsPerSecond);
-    if (!hasAudio || buckets == 0) return events.finished(std::nullopt);
-
-    if (const auto cacheFile = WaveformCache::location(media, buckets)) {
-        if (auto cached = WaveformCache::read(*cacheFile)) {
-            events.levels(std::move(*cached));
-            return events.finished(std::nullopt);
-        }
+    if (!hasAudio || buckets == 0) {
+        events.opened(duration);
+        return events.finished(std::nullopt);
     }
+    if (!headerDuration && answerFromCache(media, duration, bucketsPerSecond, events)) return;
+    events.opened(duration);
     WaveformAccumulator accumulator(duration, buckets);
     if (auto failure = readLevels(media, accumulator, events, stopping))
         return events.finished(std::move(failure));
@@ -65,6 +66,18 @@ void WaveformGenerator::run(const std::filesystem::path& media, double bucketsPe
     if (const auto cacheFile = WaveformCache::location(media, buckets))
         WaveformCache::write(levels, *cacheFile);
     events.finished(std::nullopt);
+}
+
+bool WaveformGenerator::answerFromCache(const std::filesystem::path& media, double duration,
+                                        double bucketsPerSecond, const Events& events) {
+    const std::int64_t buckets = WaveformAccumulator::bucketCount(duration, bucketsPerSecond);
+    const auto cacheFile = buckets > 0 ? WaveformCache::location(media, buckets) : std::nullopt;
+    auto cached = cacheFile ? WaveformCache::read(*cacheFile) : std::nullopt;
+    if (!cached) return false;
+    events.opened(duration);
+    events.levels(std::move(*cached));
+    events.finished(std::nullopt);
+    return true;
 }
 
 std::optional<Platform::Error> WaveformGenerator::readLevels(const std::filesystem::path& media,

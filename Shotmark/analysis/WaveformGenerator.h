@@ -44,6 +44,9 @@ public:
 private:
     void run(const std::filesystem::path& media, double bucketsPerSecond, const Events& events,
              const std::atomic<bool>& stopping) const;
+    // Hands out the cached levels of a media duration, if the cache holds them.
+    static bool answerFromCache(const std::filesystem::path& media, double duration, double bucketsPerSecond,
+                                const Events& events);
     // Decodes the whole audio into `accumulator`, handing out partial arrays on the way.
     std::optional<Platform::Error> readLevels(const std::filesystem::path& media,
                                               WaveformAccumulator& accumulator, const Events& events,

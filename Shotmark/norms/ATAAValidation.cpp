@@ -80,7 +80,9 @@ ATAAValidation ATAAValidation::removingSuppressed(const std::set<std::string>& s
 std::string ATAAValidation::millisecondsText(double seconds) {
     // Adding zero turns a rounded -0 into 0.
     const double milliseconds = std::round(seconds * 1000.0) + 0.0;
-    return (std::isfinite(milliseconds) ? Platform::DecimalNumber::fixed(milliseconds, 0) : std::string("--")) + " ms";
+    return (std::isfinite(milliseconds) ? Platform::DecimalNumber::fixed(milliseconds, 0)
+                                        : std::string("--")) +
+           " ms";
 }
 
 double ATAAValidation::relativeLuminance(double red, double green, double blue) {
@@ -130,8 +132,8 @@ ATAAValidation::validateAll(const std::vector<SubtitleEntry>& entries, const ATA
                                           mediaDuration, sortedCuts, context, pack);
         }
     };
-    const std::size_t stretches =
-        std::clamp<std::size_t>(byTime.size() / subtitlesPerThread, 1, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const std::size_t stretches = std::clamp<std::size_t>(
+        byTime.size() / subtitlesPerThread, 1, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     std::vector<std::future<void>> others;
     for (std::size_t stretch = 1; stretch < stretches; ++stretch)
         others.push_back(std::async(std::launch::async, checkStretch, byTime.size() * stretch / stretches,

@@ -2,6 +2,7 @@
 // same decoder thread count, and prints each ratio (above 1: faster than ffmpeg).
 //
 //   analysis_versus_ffmpeg [--threads N] [--rounds N]
+//   analysis_versus_ffmpeg --reload-once FILE   (one waveform run, as a fresh process; prints seconds)
 
 #include "BenchMedia.h"
 #include "CommandTimer.h"
@@ -18,6 +19,7 @@
 #include <future>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -148,8 +150,24 @@ bool compareWaveform(const Settings& settings, const std::filesystem::path& movi
     if (std::any_of(times.begin(), times.end(), [](double t) { return t < 0; })) return false;
     std::printf("waveform, 2 min 1080p H.264 with AAC: ours %.3f s, ffmpeg -ac 1 -ar 8000 %.3f s\n", times[0],
                 times[1]);
-    printRatio("speed relative to ffmpeg", times[1] / times[0], ">= 0.90", times[1] / times[0] >= 0.9);
+    printRatio("speed relative to ffmpeg", times[1] / times[0], ">= 3.00", times[1] / times[0] >= 3.0);
     return true;
+}
+
+constexpr const char* reloadOnceFlag = "--reload-once";
+
+// The waveform run of this binary started again for `media`: a fresh process, nothing warm.
+double reloadInFreshProcess(const std::filesystem::path& media) {
+    char self[4096];
+    const auto length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) return -1;
+    self[length] = '\0';
+    const std::string command = "'" + std::string(self) + "' " + reloadOnceFlag + " '" + media.string() + "'";
+    FILE* child = ::popen(command.c_str(), "r");
+    if (child == nullptr) return -1;
+    double seconds = -1;
+    if (std::fscanf(child, "%lf", &seconds) != 1) seconds = -1;
+    return ::pclose(child) == 0 ? seconds : -1;
 }
 
 bool measureCachedReload(const Settings& settings, const std::filesystem::path& longMedia) {
@@ -157,17 +175,23 @@ bool measureCachedReload(const Settings& settings, const std::filesystem::path& 
     if (firstRead < 0) return false;
     std::vector<double> reloads;
     for (int i = 0; i < settings.rounds + 2; ++i)
-        reloads.push_back(generateWaveform(longMedia));
+        reloads.push_back(reloadInFreshProcess(longMedia));
+    if (std::any_of(reloads.begin(), reloads.end(), [](double t) { return t < 0; })) return false;
     const double reload = median(reloads);
-    std::printf("cached waveform of a 2 h file: first load %.2f s, reload %.1f ms\n", firstRead,
-                reload * 1000);
-    printRatio("reload time in ms", reload * 1000, "< 50", reload < 0.05);
+    std::printf("cached waveform of a 2 h file: first load %.2f s, reload in a fresh process %.1f ms\n",
+                firstRead, reload * 1000);
+    printRatio("reload time in ms", reload * 1000, "< 20", reload < 0.02);
     return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], reloadOnceFlag) == 0) {
+        const double seconds = generateWaveform(argv[2]);
+        std::printf("%.6f\n", seconds);
+        return seconds < 0 ? 1 : 0;
+    }
     const Settings settings = parse(argc, argv);
     const auto mediaFolder = Bench::benchMediaFolder();
     // The engines' waveform cache goes beside the benchmark media, never into the user's own.
