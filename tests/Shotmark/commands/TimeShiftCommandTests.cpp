@@ -35,8 +35,8 @@ TEST_F(TimeShiftCommandTest, OneUndoStepAfterASnapshotThatStays) {
     EXPECT_EQ(times(), (std::vector<std::pair<double, double>>{{2.5, 3.5}, {4.5, 5.5}}));
     EXPECT_EQ(project.cutPoints(), std::vector<double>{2.5});
     ASSERT_EQ(project.snapshots().size(), 1u);
-    EXPECT_EQ(project.snapshots()[0].name, "undo.beforeTimeShift");
-    EXPECT_EQ(project.snapshots()[0].trigger, ProjectSnapshot::SnapshotTrigger::beforeBatchEdit);
+    EXPECT_EQ(project.snapshots()[0]->name, "undo.beforeTimeShift");
+    EXPECT_EQ(project.snapshots()[0]->trigger, ProjectSnapshot::SnapshotTrigger::beforeBatchEdit);
     EXPECT_EQ(undoName(), "undo.timeShift");
 
     endEvent();
