@@ -70,10 +70,10 @@ TEST_F(SubtitleImportCommandTest, ImportSnapshotsTheOldSubtitlesAndLeavesNothing
     importAnswering(write("film.srt", twoSubtitlesSRT));
     EXPECT_EQ(firstLines(), (std::vector<std::string>{"Un", "Deux"}));
     ASSERT_EQ(project.snapshots().size(), 1u);
-    EXPECT_EQ(project.snapshots()[0].name, "undo.beforeImport SRT");
-    EXPECT_EQ(project.snapshots()[0].trigger, ProjectSnapshot::SnapshotTrigger::beforeImport);
-    EXPECT_EQ(project.snapshots()[0].entries.size(), 2u);
-    EXPECT_EQ(project.snapshots()[0].cutPoints, std::vector<double>{5});
+    EXPECT_EQ(project.snapshots()[0]->name, "undo.beforeImport SRT");
+    EXPECT_EQ(project.snapshots()[0]->trigger, ProjectSnapshot::SnapshotTrigger::beforeImport);
+    EXPECT_EQ(project.snapshots()[0]->entries.size(), 2u);
+    EXPECT_EQ(project.snapshots()[0]->cutPoints, std::vector<double>{5});
     EXPECT_EQ(project.cutPoints(), std::vector<double>{5});
     EXPECT_TRUE(project.loopRegion());
     EXPECT_FALSE(canUndo());
@@ -92,7 +92,7 @@ TEST_F(SubtitleImportCommandTest, AFileWithoutSubtitlesEmptiesTheListWithAWarnin
     EXPECT_EQ(notifier.last()->title, "error.noSubtitlesFound");
     EXPECT_EQ(notifier.last()->message, "error.noSubtitlesFoundDetail SRT");
     EXPECT_EQ(notifier.last()->kind, AppNote::Kind::warning);
-    EXPECT_EQ(project.snapshots()[0].entries[0].line1(), "Vieux");
+    EXPECT_EQ(project.snapshots()[0]->entries[0].line1(), "Vieux");
 }
 
 TEST_F(SubtitleImportCommandTest, ABrokenOrOversizedFileChangesNothingAtAll) {
