@@ -1,0 +1,55 @@
+#include "Shotmark/commands/QCReportCommand.h"
+
+#include "Shotmark/commands/SubtitleExportCommands.h"
+#include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/export/QCReportExport.h"
+
+#include "Platform/Localizer.h"
+
+namespace Shotmark {
+
+namespace {
+
+std::optional<std::string> fileName(const std::optional<std::filesystem::path>& file) {
+    if (!file) return std::nullopt;
+    return file->filename().string();
+}
+
+} // namespace
+
+QCReportGenerator::ReportData QCReportCommand::reportData() const {
+    const SubtitleProject& project = context_.project;
+    // An audio-only project has no video, so no video duration.
+    std::optional<double> videoDuration;
+    if (!project.isAudioOnly() && context_.player.duration() > 0.0)
+        videoDuration = context_.player.duration();
+
+    QCReportGenerator::ReportData data;
+    const auto& projectFile = project.projectFileURL();
+    data.projectName =
+        projectFile ? projectFile->stem().string() : Platform::Localizer::text("label.untitled");
+    data.profileName = project.ataaProfile().name;
+    data.profile = project.ataaProfile();
+    data.entries = project.entries();
+    data.validations =
+        ATAAValidation::validateAll(project.entries(), project.ataaProfile(), project.isFreeBurnMode(),
+                                    videoDuration, project.cutPoints());
+    data.aiReviewResults = project.aiReviewResults();
+    data.cutPointCount = static_cast<std::int64_t>(project.cutPoints().size());
+    data.videoDuration = videoDuration;
+    data.videoFileName = fileName(project.videoURL() ? project.videoURL() : project.audioOnlyURL());
+    return data;
+}
+
+void QCReportCommand::generateQCReport() {
+    const auto data = reportData();
+    FileChooserRequest request;
+    request.filters = {FileFilter{"PDF", {"pdf"}, {"application/pdf"}}};
+    request.suggestedName = SubtitleExportCommands(context_).defaultExportName("pdf");
+    const auto destination = context_.fileChooser.chooseFileToSave(request);
+    if (!destination) return;
+    const auto note = QCReportGenerator::exportPDF(data, *destination, printer_);
+    context_.notifier.post(note.title, note.message, note.kind);
+}
+
+} // namespace Shotmark
