@@ -238,7 +238,6 @@ TEST_F(SubtitleListViewTest, AnEmptyListShowsItsEmptyState) {
     EXPECT_EQ(imports, 1);
     drop(QByteArray::fromStdString(*TransferableSubtitles{{SubtitleEntry::blank(1, 0, 1)}}.encode()), 0);
     EXPECT_EQ(dropped, std::vector<std::size_t>{1});
-    ListTests::savePicture(view, QStringLiteral("list-empty"));
 }
 
 TEST_F(SubtitleListViewTest, GapLines) {
@@ -264,6 +263,12 @@ TEST(SubtitleListPicturesTest, AListOfAFewHundredSubtitlesWithIssuesAndASelectio
     project->setEntries(entries);
     UndoCoordinator undo{scheduler};
     ActiveEntryTracker tracker;
+    SubtitleProject emptyProject;
+    SubtitleListView empty(emptyProject, &undo);
+    empty.resize(860, 640);
+    empty.show();
+    empty.setInputs(SubtitleListModel({}), {});
+    ListTests::savePicture(empty, QStringLiteral("list-empty"));
     for (const bool editMode : {false, true}) {
         SubtitleListView view(*project, &undo);
         view.resize(860, 900);
