@@ -1,10 +1,15 @@
 // Saving and opening a large project: 10,000 subtitles and 20 snapshots of them. Each figure is
 // printed beside its goal: open under 400 ms, save under 500 ms, the window blocked under 16 ms
 // per save (only the copy of the project's state runs on the main thread), peak memory of an open
-// under 200 MB.
+// under 200 MB. Beside them, as peers timed in the same run, the previous route's main steps on the
+// same file: a zlib stream and a JSON document tree (nlohmann), without even filling the records.
 #include "Shotmark/document/SubtitleProject.h"
 
+#include "Platform/AtomicFile.h"
+
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+#include <zlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -107,9 +112,63 @@ void openLargeProject(benchmark::State& state) {
     std::filesystem::remove(file);
 }
 
+std::string zlibInflate(const std::string& compressed) {
+    z_stream stream{};
+    inflateInit2(&stream, -15);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
+    stream.avail_in = static_cast<uInt>(compressed.size());
+    std::string out;
+    char buffer[1 << 16];
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof buffer;
+        status = inflate(&stream, Z_NO_FLUSH);
+        out.append(buffer, sizeof buffer - stream.avail_out);
+    }
+    inflateEnd(&stream);
+    return out;
+}
+
+std::string zlibDeflate(const std::string& text) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&stream, static_cast<uLong>(text.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+void peerOpenZlibAndJsonTree(benchmark::State& state) {
+    const auto file = benchFile();
+    if (!largeProject()->save(file, SubtitleStyleProfile::defaultStyle())) state.SkipWithError("save failed");
+    for (auto _ : state) {
+        const auto bytes = Platform::AtomicFile::read(file);
+        auto tree = nlohmann::json::parse(zlibInflate(bytes.value()));
+        benchmark::DoNotOptimize(tree);
+    }
+    std::filesystem::remove(file);
+}
+
+void peerSaveJsonTreeAndZlib(benchmark::State& state) {
+    const auto tree = nlohmann::ordered_json::parse(
+        zlibInflate(largeProject()->makeProjectFile(SubtitleStyleProfile::defaultStyle()).value()));
+    const auto file = benchFile();
+    for (auto _ : state)
+        (void)Platform::AtomicFile::write(file, zlibDeflate(tree.dump()));
+    std::filesystem::remove(file);
+}
+
 } // namespace
 
+BENCHMARK(peerSaveJsonTreeAndZlib)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(saveLargeProject)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(saveBlocksTheWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(peerOpenZlibAndJsonTree)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(openLargeProject)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();
