@@ -24,6 +24,16 @@ QPointF point(const WaveformEnvelope::Point& p) {
     return {p.x, p.y};
 }
 
+// Outlines about one device pixel wide take the rasteriser's direct line path, with the width carried
+// by the opacity: the look of the stroked outline at a fraction of its cost.
+QPen outlinePen(const QColor& color, double width, double scale) {
+    if (width * scale > 1.5) return LaneInk::pen(color, width);
+    QPen hairline =
+        LaneInk::pen(LaneInk::withOpacity(color, color.alphaF() * std::min(1.0, width * scale)), 0);
+    hairline.setCosmetic(true);
+    return hairline;
+}
+
 void paintEnvelope(QPainter& painter, const LaneFrame& frame, std::span<const float> levels, double seconds,
                    const Look& look) {
     const double half = (frame.height - LaneMetrics::rulerHeight) / 2;
@@ -42,9 +52,14 @@ void paintEnvelope(QPainter& painter, const LaneFrame& frame, std::span<const fl
     for (auto p = envelope.lower.rbegin(); p != envelope.lower.rend(); ++p)
         shape.lineTo(point(*p));
     shape.closeSubpath();
+    // The fill's edge lies under the antialiased outlines, so the fill itself need not be antialiased.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillPath(shape, LaneInk::withOpacity(look.color, look.fill));
-    painter.strokePath(upper, LaneInk::pen(LaneInk::withOpacity(look.color, look.upper), 1.2));
-    painter.strokePath(lower, LaneInk::pen(LaneInk::withOpacity(look.color, look.lower), 0.8));
+    painter.restore();
+    const double scale = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    painter.strokePath(upper, outlinePen(LaneInk::withOpacity(look.color, look.upper), 1.2, scale));
+    painter.strokePath(lower, outlinePen(LaneInk::withOpacity(look.color, look.lower), 0.8, scale));
 }
 
 } // namespace
