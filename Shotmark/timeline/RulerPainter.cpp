@@ -8,6 +8,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -17,57 +18,82 @@ namespace {
 
 constexpr double ruler = LaneMetrics::rulerHeight;
 
-// The vertical lines of one look, each one device pixel wide with an opacity that carries the
-// line's width: the look of thin antialiased lines, drawn by the rasteriser's direct line path
-// instead of a filled outline per line.
-struct Strokes {
-    double opacity;
-    double width;
-    double scale;
-    std::vector<QLineF> lines{};
+// Vertical lines one device pixel wide, their opacity carrying their width (the look of thin
+// antialiased lines). They are composited, band of rows by band of rows, into a one-row image that is
+// stretched over the band, so the rasteriser blends each band once instead of every line apart.
+class LineStrip {
+public:
+    LineStrip(double width, double scale)
+        : scale_(scale), columns_(static_cast<int>(std::ceil(width * scale))) {}
 
-    void add(double x, double top, double bottom) {
-        const double centre = (std::floor(x * scale) + 0.5) / scale;
-        lines.emplace_back(centre, top, centre, bottom);
+    void add(double x, double top, double bottom, double opacity, double lineWidth) {
+        lines_.push_back({static_cast<int>(std::floor(x * scale_)), top, bottom,
+                          std::min(1.0, opacity * lineWidth * scale_)});
     }
+
     void paint(QPainter& painter) const {
-        if (lines.empty()) return;
-        QPen pen(LaneInk::color(ColorPalette::white, std::min(1.0, opacity * width * scale)), 0);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
-        painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+        std::vector<double> edges;
+        for (const Line& line : lines_) {
+            edges.push_back(line.top);
+            edges.push_back(line.bottom);
+        }
+        std::sort(edges.begin(), edges.end());
+        edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+        for (std::size_t i = 0; i + 1 < edges.size(); ++i)
+            paintBand(painter, edges[i], edges[i + 1]);
     }
-};
 
-struct Marks {
-    explicit Marks(double scale)
-        : minorTicks{0.25, 0.7, scale}, halfSecondTicks{0.4, 0.7, scale}, minorGrid{0.06, 0.4, scale},
-          majorTicks{0.5525, 1.0, scale}, majorGrid{0.14, 0.6, scale} {}
+private:
+    struct Line {
+        int column;
+        double top;
+        double bottom;
+        double opacity;
+    };
 
-    Strokes minorTicks;
-    Strokes halfSecondTicks;
-    Strokes minorGrid;
-    Strokes majorTicks;
-    Strokes majorGrid;
+    void paintBand(QPainter& painter, double top, double bottom) const {
+        QImage row(columns_, 1, QImage::Format_ARGB32_Premultiplied);
+        row.fill(Qt::transparent);
+        auto* pixels = reinterpret_cast<QRgb*>(row.scanLine(0));
+        bool any = false;
+        for (const Line& line : lines_) {
+            if (line.top > top || line.bottom < bottom || line.column < 0 || line.column >= columns_)
+                continue;
+            // White at the line's opacity over what the row holds.
+            const QRgb under = pixels[line.column];
+            const auto over = [&](int channel) {
+                return static_cast<int>(std::lround(255 * line.opacity + channel * (1 - line.opacity)));
+            };
+            pixels[line.column] =
+                qRgba(over(qRed(under)), over(qGreen(under)), over(qBlue(under)), over(qAlpha(under)));
+            any = true;
+        }
+        if (any) painter.drawImage(QRectF(0, top, columns_ / scale_, bottom - top), row);
+    }
+
+    double scale_;
+    int columns_;
+    std::vector<Line> lines_;
 };
 
 bool isOnPicture(double x, const LaneFrame& frame) {
     return x >= -1 && x <= frame.width + 1;
 }
 
-void addMinor(Marks& marks, double x, double reach, bool halfSecond, const LaneFrame& frame) {
-    (halfSecond ? marks.halfSecondTicks : marks.minorTicks).add(x, ruler - reach * ruler, ruler);
-    marks.minorGrid.add(x, ruler, frame.height);
+void addMinor(LineStrip& lines, double x, double reach, bool halfSecond, const LaneFrame& frame) {
+    lines.add(x, ruler - reach * ruler, ruler, halfSecond ? 0.4 : 0.25, 0.7);
+    lines.add(x, ruler, frame.height, 0.06, 0.4);
 }
 
-void addFrameTicks(Marks& marks, const RulerScale& scale, double start, double end, const LaneFrame& frame) {
+void addFrameTicks(LineStrip& lines, const RulerScale& scale, double start, double end,
+                   const LaneFrame& frame) {
     const auto first = static_cast<std::int64_t>(std::floor(start * scale.fps));
     const auto last = static_cast<std::int64_t>(std::ceil(end * scale.fps)) + 1;
     for (std::int64_t f = first; f <= last; ++f) {
         const double x = frame.x(static_cast<double>(f) / scale.fps);
         if (!isOnPicture(x, frame)) continue;
         const bool half = scale.isHalfSecondFrame(f);
-        addMinor(marks, x, half ? 0.5 : 0.22, half, frame);
+        addMinor(lines, x, half ? 0.5 : 0.22, half, frame);
     }
 }
 
@@ -102,12 +128,12 @@ void paint(QPainter& painter, const LaneFrame& frame) {
     const double end = start + frame.width / frame.pixelsPerSecond;
     const auto scale =
         RulerScale::choose(frame.viewWidth / frame.pixelsPerSecond, frame.fps, frame.pixelsPerSecond);
-    Marks marks(painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0);
+    LineStrip lines(frame.width, painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0);
     if (scale.frameMode) {
-        addFrameTicks(marks, scale, start, end, frame);
+        addFrameTicks(lines, scale, start, end, frame);
     } else {
         forEachStep(scale.minorStep, start, end, [&](double t) {
-            if (isOnPicture(frame.x(t), frame)) addMinor(marks, frame.x(t), 0.38, false, frame);
+            if (isOnPicture(frame.x(t), frame)) addMinor(lines, frame.x(t), 0.38, false, frame);
         });
     }
     std::vector<double> labelled;
@@ -115,16 +141,11 @@ void paint(QPainter& painter, const LaneFrame& frame) {
     forEachStep(scale.majorStep, start, end, [&](double t) {
         const double x = frame.x(t);
         if (!isOnPicture(x, frame)) return;
-        marks.majorTicks.add(x, 0, ruler);
-        marks.majorGrid.add(x, ruler, frame.height);
+        lines.add(x, 0, ruler, 0.5525, 1.0);
+        lines.add(x, ruler, frame.height, 0.14, 0.6);
         if (labels) labelled.push_back(t);
     });
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const Strokes* strokes :
-         {&marks.minorTicks, &marks.halfSecondTicks, &marks.minorGrid, &marks.majorTicks, &marks.majorGrid})
-        strokes->paint(painter);
-    painter.restore();
+    lines.paint(painter);
     paintLabels(painter, labelled, frame);
 }
 
