@@ -4,6 +4,7 @@
 #include "Shotmark/timeline/LaneFrame.h"
 #include "Shotmark/timeline/LaneInk.h"
 #include "Shotmark/timeline/LaneMetrics.h"
+#include "Shotmark/timeline/LineStrip.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -37,13 +38,11 @@ void paintMarkers(QPainter& painter, const LaneFrame& frame) {
     const auto& cuts = frame.snapshot().cutPoints();
     if (cuts.empty() || !(frame.duration > 0) || !(frame.pixelsPerSecond > 0)) return;
     const auto [from, to] = frame.visibleSeconds(markerMargin);
-    QPainterPath lines;
-    for (auto cut = firstCutFrom(cuts, from); cut != cuts.end() && *cut <= to; ++cut) {
-        lines.moveTo(frame.x(*cut), LaneMetrics::rulerHeight);
-        lines.lineTo(frame.x(*cut), frame.height);
-    }
-    if (lines.isEmpty()) return;
-    painter.strokePath(lines, LaneInk::dashedPen(LaneInk::color(ColorPalette::purple, 0.65), 1.2, 6, 4));
+    LineStrip lines(frame.width, LaneInk::deviceScale(painter));
+    for (auto cut = firstCutFrom(cuts, from); cut != cuts.end() && *cut <= to; ++cut)
+        lines.addDashed(frame.x(*cut), LaneMetrics::rulerHeight, frame.height, ColorPalette::purple, 0.65,
+                        1.2, 6, 4);
+    lines.paint(painter);
 }
 
 void paintSafetyBands(QPainter& painter, const LaneFrame& frame) {

@@ -1,5 +1,7 @@
 #include "Shotmark/timeline/LaneInk.h"
 
+#include <QPainter>
+
 namespace Shotmark::LaneInk {
 
 QColor color(PaletteColor color, double opacity) {
@@ -23,6 +25,10 @@ QPen dashedPen(const QColor& color, double width, double on, double off) {
     dashed.setDashPattern({on / width, off / width});
     dashed.setDashOffset(0);
     return dashed;
+}
+
+double deviceScale(const QPainter& painter) {
+    return painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
 }
 
 } // namespace Shotmark::LaneInk

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QPen>
 
+class QPainter;
+
 namespace Shotmark {
 
 // Colours and pens of the timeline painters. Pens have flat caps, miter joins and a miter limit of
@@ -15,6 +17,8 @@ QColor color(PaletteColor color, double opacity = 1.0);
 QColor withOpacity(QColor color, double opacity);
 QPen pen(const QColor& color, double width);
 QPen dashedPen(const QColor& color, double width, double on, double off);
+// Device pixels per point of what `painter` draws on.
+double deviceScale(const QPainter& painter);
 
 } // namespace LaneInk
 

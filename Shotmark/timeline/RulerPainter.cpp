@@ -4,6 +4,7 @@
 #include "Shotmark/timeline/LaneInk.h"
 #include "Shotmark/timeline/LaneMetrics.h"
 #include "Shotmark/timeline/LaneText.h"
+#include "Shotmark/timeline/LineStrip.h"
 #include "Shotmark/timeline/RulerScale.h"
 
 #include <QPainter>
@@ -18,71 +19,13 @@ namespace {
 
 constexpr double ruler = LaneMetrics::rulerHeight;
 
-// Vertical lines one device pixel wide, their opacity carrying their width (the look of thin
-// antialiased lines). They are composited, band of rows by band of rows, into a one-row image that is
-// stretched over the band, so the rasteriser blends each band once instead of every line apart.
-class LineStrip {
-public:
-    LineStrip(double width, double scale)
-        : scale_(scale), columns_(static_cast<int>(std::ceil(width * scale))) {}
-
-    void add(double x, double top, double bottom, double opacity, double lineWidth) {
-        lines_.push_back({static_cast<int>(std::floor(x * scale_)), top, bottom,
-                          std::min(1.0, opacity * lineWidth * scale_)});
-    }
-
-    void paint(QPainter& painter) const {
-        std::vector<double> edges;
-        for (const Line& line : lines_) {
-            edges.push_back(line.top);
-            edges.push_back(line.bottom);
-        }
-        std::sort(edges.begin(), edges.end());
-        edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-        for (std::size_t i = 0; i + 1 < edges.size(); ++i)
-            paintBand(painter, edges[i], edges[i + 1]);
-    }
-
-private:
-    struct Line {
-        int column;
-        double top;
-        double bottom;
-        double opacity;
-    };
-
-    void paintBand(QPainter& painter, double top, double bottom) const {
-        QImage row(columns_, 1, QImage::Format_ARGB32_Premultiplied);
-        row.fill(Qt::transparent);
-        auto* pixels = reinterpret_cast<QRgb*>(row.scanLine(0));
-        bool any = false;
-        for (const Line& line : lines_) {
-            if (line.top > top || line.bottom < bottom || line.column < 0 || line.column >= columns_)
-                continue;
-            // White at the line's opacity over what the row holds.
-            const QRgb under = pixels[line.column];
-            const auto over = [&](int channel) {
-                return static_cast<int>(std::lround(255 * line.opacity + channel * (1 - line.opacity)));
-            };
-            pixels[line.column] =
-                qRgba(over(qRed(under)), over(qGreen(under)), over(qBlue(under)), over(qAlpha(under)));
-            any = true;
-        }
-        if (any) painter.drawImage(QRectF(0, top, columns_ / scale_, bottom - top), row);
-    }
-
-    double scale_;
-    int columns_;
-    std::vector<Line> lines_;
-};
-
 bool isOnPicture(double x, const LaneFrame& frame) {
     return x >= -1 && x <= frame.width + 1;
 }
 
 void addMinor(LineStrip& lines, double x, double reach, bool halfSecond, const LaneFrame& frame) {
-    lines.add(x, ruler - reach * ruler, ruler, halfSecond ? 0.4 : 0.25, 0.7);
-    lines.add(x, ruler, frame.height, 0.06, 0.4);
+    lines.add(x, ruler - reach * ruler, ruler, ColorPalette::white, halfSecond ? 0.4 : 0.25, 0.7);
+    lines.add(x, ruler, frame.height, ColorPalette::white, 0.06, 0.4);
 }
 
 void addFrameTicks(LineStrip& lines, const RulerScale& scale, double start, double end,
@@ -128,7 +71,7 @@ void paint(QPainter& painter, const LaneFrame& frame) {
     const double end = start + frame.width / frame.pixelsPerSecond;
     const auto scale =
         RulerScale::choose(frame.viewWidth / frame.pixelsPerSecond, frame.fps, frame.pixelsPerSecond);
-    LineStrip lines(frame.width, painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0);
+    LineStrip lines(frame.width, LaneInk::deviceScale(painter));
     if (scale.frameMode) {
         addFrameTicks(lines, scale, start, end, frame);
     } else {
@@ -141,8 +84,8 @@ void paint(QPainter& painter, const LaneFrame& frame) {
     forEachStep(scale.majorStep, start, end, [&](double t) {
         const double x = frame.x(t);
         if (!isOnPicture(x, frame)) return;
-        lines.add(x, 0, ruler, 0.5525, 1.0);
-        lines.add(x, ruler, frame.height, 0.14, 0.6);
+        lines.add(x, 0, ruler, ColorPalette::white, 0.5525, 1.0);
+        lines.add(x, ruler, frame.height, ColorPalette::white, 0.14, 0.6);
         if (labels) labelled.push_back(t);
     });
     lines.paint(painter);

@@ -57,7 +57,7 @@ void paintEnvelope(QPainter& painter, const LaneFrame& frame, std::span<const fl
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillPath(shape, LaneInk::withOpacity(look.color, look.fill));
     painter.restore();
-    const double scale = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    const double scale = LaneInk::deviceScale(painter);
     painter.strokePath(upper, outlinePen(LaneInk::withOpacity(look.color, look.upper), 1.2, scale));
     painter.strokePath(lower, outlinePen(LaneInk::withOpacity(look.color, look.lower), 0.8, scale));
 }
