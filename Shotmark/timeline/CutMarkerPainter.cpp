@@ -7,7 +7,6 @@
 #include "Shotmark/timeline/LineStrip.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <vector>
@@ -24,12 +23,12 @@ std::vector<double>::const_iterator firstCutFrom(const std::vector<double>& cuts
     return std::lower_bound(cuts.begin(), cuts.end(), seconds);
 }
 
-void addBand(QPainterPath& bands, double x1, double x2, const LaneFrame& frame) {
+void addBand(LineStrip& bands, double x1, double x2, const LaneFrame& frame) {
     if (!(x1 < x2)) return;
     x1 = std::max(x1, 0.0);
     x2 = std::min(x2, frame.width);
     if (!(x1 < x2)) return;
-    bands.addRect(QRectF(x1, LaneMetrics::rulerHeight, x2 - x1, frame.height - LaneMetrics::rulerHeight));
+    bands.addBand(x1, x2, LaneMetrics::rulerHeight, frame.height, ColorPalette::systemOrange, 0.18);
 }
 
 } // namespace
@@ -51,15 +50,13 @@ void paintSafetyBands(QPainter& painter, const LaneFrame& frame) {
     const auto& cuts = frame.snapshot().cutPoints();
     const double from = frame.scrollOffset / frame.pixelsPerSecond - bandMargin;
     const double to = from + frame.width / frame.pixelsPerSecond + bandMargin;
-    // All bands in one pass; where two overlap they show once.
-    QPainterPath bands;
-    bands.setFillRule(Qt::WindingFill);
+    LineStrip bands(frame.width, LaneInk::deviceScale(painter));
     for (auto cut = firstCutFrom(cuts, from - safety.safety()); cut != cuts.end(); ++cut) {
         if (*cut - safety.safety() > to) break;
         addBand(bands, frame.x(*cut + safety.tolerance()), frame.x(*cut + safety.safety()), frame);
         addBand(bands, frame.x(*cut - safety.safety()), frame.x(*cut - safety.tolerance()), frame);
     }
-    if (!bands.isEmpty()) painter.fillPath(bands, LaneInk::color(ColorPalette::systemOrange, 0.18));
+    bands.paint(painter);
 }
 
 } // namespace Shotmark::CutMarkerPainter

@@ -19,6 +19,16 @@ void LineStrip::add(double x, double top, double bottom, PaletteColor color, dou
     lines_.push_back({first, columns, top, bottom, color, std::min(1.0, opacity * pixels / columns)});
 }
 
+void LineStrip::addBand(double left, double right, double top, double bottom, PaletteColor color,
+                        double opacity) {
+    const double from = left * scale_;
+    const double to = right * scale_;
+    for (auto column = static_cast<int>(std::floor(from)); column < to; ++column) {
+        const double covered = std::min(to, column + 1.0) - std::max(from, static_cast<double>(column));
+        if (covered > 0) lines_.push_back({column, 1, top, bottom, color, opacity * covered});
+    }
+}
+
 void LineStrip::addDashed(double x, double top, double bottom, PaletteColor color, double opacity,
                           double lineWidth, double on, double off) {
     for (double y = top; y < bottom; y += on + off)

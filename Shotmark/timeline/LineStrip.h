@@ -8,7 +8,7 @@ class QPainter;
 
 namespace Shotmark {
 
-// Vertical lines on whole device pixels, their opacity carrying what a fraction of a pixel
+// Vertical lines and bands on whole device pixels, their opacity carrying what a fraction of a pixel
 // of width would add (the look of thin antialiased lines). They are composited band of rows by band
 // of rows into a one-row image stretched over the band, so the rasteriser blends each band once
 // instead of every line apart: far cheaper for the many grid lines of the lane.
@@ -19,6 +19,8 @@ public:
 
     // A line at `x` from `top` to `bottom`, `lineWidth` points wide; later lines lie over earlier ones.
     void add(double x, double top, double bottom, PaletteColor color, double opacity, double lineWidth);
+    // A band from `left` to `right` (points), its partly covered edge pixels at a share of `opacity`.
+    void addBand(double left, double right, double top, double bottom, PaletteColor color, double opacity);
     // The same line dashed from its top: `on` points drawn, `off` points left out, in turn.
     void addDashed(double x, double top, double bottom, PaletteColor color, double opacity, double lineWidth,
                    double on, double off);
