@@ -47,6 +47,7 @@ ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional
     stack->setStackingMode(QStackedLayout::StackAll);
     contentStack_ = new QWidget(this);
     stack->addWidget(contentStack_);
+    buildPanels();
 
     new WindowSizeTracker(*this, savedWindowSize(),
                           {[this](QSize size) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shotmark/analysis/BackgroundTask.h"
+#include "Shotmark/commands/WindowState.h"
 #include "Shotmark/document/ActiveEntryTracker.h"
 #include "Shotmark/document/Letterbox.h"
 #include "Shotmark/shell/AppActions.h"
@@ -21,6 +22,7 @@ class UndoManager;
 
 namespace FramewrightPlayer {
 class DetachedVideoManager;
+class VideoPanel;
 class PlayerViewModel;
 class PlayheadAccelerator;
 } // namespace FramewrightPlayer
@@ -29,6 +31,9 @@ namespace Shotmark {
 
 class AIKeyStore;
 class AppNoteToast;
+class SubtitleListView;
+class TransportBar;
+class VideoSubtitleLayer;
 class ShotmarkViewModel;
 class SubtitleProject;
 class UndoCoordinator;
@@ -68,6 +73,15 @@ public:
     ActiveEntryTracker& activeTracker() { return activeTracker_; }
     FramewrightPlayer::DetachedVideoManager& detachedVideo() { return *detachedVideo_; }
     ValidationCaches& validation() { return *validation_; }
+    // The window's panels.
+    FramewrightPlayer::VideoPanel* videoPanel() const { return videoPanel_; }
+    VideoSubtitleLayer* videoSubtitles() const { return videoSubtitles_; }
+    TransportBar* transportBar() const { return transportBar_; }
+    SubtitleListView* subtitleList() const { return list_; }
+    // The selection, requests to the list and the timeline, and the window's filters.
+    WindowState& windowState() { return windowState_; }
+    // A click on the list row at `index`; a plain click seeks to the subtitle when seek on select is on.
+    void handleEntryClick(std::int64_t index, bool shift, bool command);
     // The command record the window offers the menus: kept until a change it reflects, then made anew.
     const AppActions& appActions();
     AppActions makeAppActions();
@@ -116,6 +130,13 @@ private:
     void captureViewState();
     void reopenDetachedVideo();
     void toggleDetachedVideo();
+    void buildPanels();
+    void feedVideoSubtitles();
+    void arrangeVideoArea();
+    QWidget* buildListPanel(QWidget* parent);
+    void refreshList();
+    void serveListScrollRequest();
+    void seekBy(double seconds);
     void buildToast();
     void placeToast(bool animated);
     void uiScaleChanged();
@@ -139,6 +160,12 @@ private:
     std::unique_ptr<FramewrightPlayer::DetachedVideoManager> detachedVideo_;
 
     AppNoteToast* toast_ = nullptr;
+    FramewrightPlayer::VideoPanel* videoPanel_ = nullptr;
+    VideoSubtitleLayer* videoSubtitles_ = nullptr;
+    TransportBar* transportBar_ = nullptr;
+    SubtitleListView* list_ = nullptr;
+    WindowState windowState_;
+    std::vector<Platform::Connection> panelConnections_;
     QWidget* contentStack_ = nullptr;
     Platform::Connection notesConnection_;
     Platform::Connection uiScaleConnection_;

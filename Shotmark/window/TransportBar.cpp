@@ -1,0 +1,235 @@
+#include "Shotmark/window/TransportBar.h"
+
+#include "FramewrightCore/TimecodeFormatter.h"
+#include "FramewrightCore/Typography.h"
+#include "FramewrightPlayer/PlayerViewModel.h"
+#include "Shotmark/look/ColorPalette.h"
+#include "Shotmark/look/SymbolRegistry.h"
+#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/window/WindowSettings.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Shotmark {
+
+namespace {
+constexpr int toggleSide = 22;
+constexpr int transportSide = 26;
+constexpr int playSide = 34;
+constexpr int groupSpacing = 2;
+constexpr int edgePadding = 12;
+constexpr int volumeWidth = 60;
+constexpr int frameMilliseconds = 16;
+constexpr float lowVolume = 0.34f;
+constexpr float middleVolume = 0.67f;
+
+QString timecode(double seconds) {
+    return QString::fromStdString(FramewrightCore::TimecodeFormatter::srtTimestamp(seconds));
+}
+
+QColor withAlpha(QColor color, double alpha) {
+    color.setAlphaF(static_cast<float>(alpha));
+    return color;
+}
+} // namespace
+
+QStringList TransportBar::symbolNames() {
+    return {"arrow.right.to.line", "text.badge.checkmark", "chevron.left.2",
+            "backward.frame",      "gobackward.5",         "play.fill",
+            "pause.fill",          "arrow.uturn.left",     "goforward.5",
+            "forward.frame",       "chevron.right.2",      "speaker.slash.fill",
+            "speaker.1.fill",      "speaker.2.fill",       "speaker.3.fill"};
+}
+
+QString TransportBar::volumeIconName(float volume) {
+    if (volume == 0.0f) return "speaker.slash.fill";
+    if (volume < lowVolume) return "speaker.1.fill";
+    if (volume < middleVolume) return "speaker.2.fill";
+    return "speaker.3.fill";
+}
+
+double TransportBar::displayTime(bool isPlaying, const std::optional<TimeAnchor>& anchor, double now,
+                                 double duration, double currentTime) {
+    if (!isPlaying || !anchor) return currentTime;
+    const double time = std::min(anchor->playerTime + (now - anchor->wallTime), duration);
+    return time >= 0 ? time : 0.0;
+}
+
+TransportBar::TransportBar(FramewrightPlayer::PlayerViewModel& player, WindowSettings& settings,
+                           Actions actions, Platform::Clock& clock, QWidget* parent)
+    : QWidget(parent), player_(player), settings_(settings), clock_(clock) {
+    setObjectName("transportBar");
+    setAccessibleName(localized("transport.bar"));
+    using Flag = WindowSettings::Flag;
+    auto* bar = new QHBoxLayout(this);
+    bar->setContentsMargins(edgePadding, 0, edgePadding, 0);
+    bar->setSpacing(0);
+    auto group = [bar] {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(groupSpacing);
+        bar->addLayout(row);
+        return row;
+    };
+
+    QHBoxLayout* options = group();
+    auto* seekOnSelect = addButton(options, "seekOnSelectToggle", "arrow.right.to.line",
+                                   "transport.seekOnSelect", toggleSide, actions.toggleSeekOnSelect);
+    auto* autoFit =
+        addButton(options, "autoFitToggle", "text.badge.checkmark", "toolbar.autoFitHelp", toggleSide,
+                  [this] { settings_.setFlag(Flag::autoFit, !settings_.flag(Flag::autoFit)); });
+    bar->addStretch(1);
+
+    QHBoxLayout* transport = group();
+    addButton(transport, "previousSubtitleButton", "chevron.left.2", "transport.prevSubtitle", transportSide,
+              actions.previousSubtitle);
+    addButton(transport, "stepBackButton", "backward.frame", "transport.stepBack", transportSide,
+              [this] { player_.stepFrame(-1); });
+    addButton(transport, "rewindButton", "gobackward.5", "transport.rewind", transportSide, actions.rewind);
+    auto* play = addButton(transport, "playPauseButton", "play.fill", "transport.playPause", playSide,
+                           [this] { player_.togglePlayPause(); });
+    auto* returnOnStop =
+        addButton(transport, "returnOnStopToggle", "arrow.uturn.left", "transport.returnOnStop", toggleSide,
+                  [this] { player_.setReturnToStartOnStop(!player_.returnToStartOnStop()); });
+    addButton(transport, "forwardButton", "goforward.5", "transport.forward", transportSide, actions.forward);
+    addButton(transport, "stepForwardButton", "forward.frame", "transport.stepForward", transportSide,
+              [this] { player_.stepFrame(1); });
+    addButton(transport, "nextSubtitleButton", "chevron.right.2", "transport.nextSubtitle", transportSide,
+              actions.nextSubtitle);
+    bar->addStretch(1);
+
+    QHBoxLayout* monitoring = group();
+    auto* mute = addButton(monitoring, "muteButton", "speaker.3.fill", "transport.mute", toggleSide,
+                           [this] { player_.toggleMute(); });
+    volume_ = new QSlider(Qt::Horizontal, this);
+    volume_->setObjectName("volumeSlider");
+    volume_->setAccessibleName(localized("transport.volume"));
+    volume_->setRange(0, 100);
+    volume_->setFixedWidth(volumeWidth);
+    connect(volume_, &QSlider::valueChanged, this,
+            [this](int value) { player_.setVolume(static_cast<float>(value) / 100.0f); });
+    monitoring->addWidget(volume_);
+    time_ = new QLabel(this);
+    time_->setObjectName("transportTime");
+    time_->setAccessibleName(localized("transport.time"));
+    time_->setTextFormat(Qt::RichText);
+    time_->setContentsMargins(10, 5, 10, 5);
+    monitoring->addWidget(time_);
+
+    auto toggleLook = [](QToolButton* button, bool on) {
+        button->setChecked(on);
+        const QColor tint = on ? button->palette().color(QPalette::Highlight)
+                               : button->palette().color(QPalette::PlaceholderText);
+        button->setIcon(SymbolRegistry::icon(button->property("symbol").toString(), toggleSide, tint));
+    };
+    refreshers_ = {
+        [=, this] { toggleLook(seekOnSelect, settings_.flag(Flag::seekOnSelect)); },
+        [=, this] { toggleLook(autoFit, settings_.flag(Flag::autoFit)); },
+        [=, this] { toggleLook(returnOnStop, player_.returnToStartOnStop()); },
+        [=, this] {
+            play->setProperty("symbol", player_.isPlaying() ? "pause.fill" : "play.fill");
+            play->setIcon(SymbolRegistry::icon(play->property("symbol").toString(), playSide,
+                                               play->palette().color(QPalette::Highlight)));
+        },
+        [=, this] {
+            const bool silent = player_.volume() == 0.0f;
+            mute->setProperty("symbol", volumeIconName(player_.volume()));
+            mute->setIcon(SymbolRegistry::icon(volumeIconName(player_.volume()), toggleSide,
+                                               silent ? ColorPalette::orange()
+                                                      : mute->palette().color(QPalette::PlaceholderText)));
+            mute->setToolTip(localized(silent ? "transport.unmute" : "transport.mute"));
+            const QSignalBlocker quiet(volume_);
+            volume_->setValue(static_cast<int>(std::lround(player_.volume() * 100.0f)));
+        },
+    };
+
+    ticker_ = new QTimer(this);
+    ticker_->setInterval(frameMilliseconds);
+    ticker_->setTimerType(Qt::PreciseTimer);
+    connect(ticker_, &QTimer::timeout, this, &TransportBar::refreshTime);
+    using FramewrightPlayer::PlayerViewModel;
+    for (auto signal : {&PlayerViewModel::isPlayingChanged, &PlayerViewModel::volumeChanged,
+                        &PlayerViewModel::returnToStartOnStopChanged, &PlayerViewModel::durationChanged})
+        connect(&player, signal, this, &TransportBar::refresh);
+    connect(&player, &PlayerViewModel::currentTimeChanged, this, &TransportBar::anchorTime);
+    for (Flag flag : {Flag::seekOnSelect, Flag::autoFit})
+        connections_.push_back(settings.observe(flag, [this] { refresh(); }));
+    refresh();
+}
+
+QToolButton* TransportBar::addButton(QLayout* row, const QString& name, const QString& symbol,
+                                     const QString& tooltip, int side, std::function<void()> action) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setAccessibleName(localized(tooltip.toStdString()));
+    button->setToolTip(localized(tooltip.toStdString()));
+    button->setAutoRaise(true);
+    button->setCheckable(side == toggleSide);
+    button->setFixedSize(side, side);
+    button->setIconSize(QSize(side * 6 / 10, side * 6 / 10));
+    button->setProperty("symbol", symbol);
+    button->setIcon(SymbolRegistry::icon(symbol, side, button->palette().color(QPalette::PlaceholderText)));
+    const QColor accent = withAlpha(palette().color(QPalette::Highlight), 0.15);
+    const int radius = side == playSide ? side / 2 : 4;
+    button->setStyleSheet(
+        QString("QToolButton { border: none; border-radius: %1px; %2 }"
+                "QToolButton:checked { background: %3; }")
+            .arg(radius)
+            .arg(side == playSide ? QString("background: %1;").arg(accent.name(QColor::HexArgb)) : QString())
+            .arg(accent.name(QColor::HexArgb)));
+    connect(button, &QToolButton::clicked, this, [action = std::move(action)] {
+        if (action) action();
+    });
+    row->addWidget(button);
+    return button;
+}
+
+void TransportBar::refresh() {
+    for (const auto& refresher : refreshers_)
+        refresher();
+    if (player_.isPlaying()) {
+        anchorTime();
+        ticker_->start();
+    } else {
+        ticker_->stop();
+        anchor_.reset();
+    }
+    refreshTime();
+}
+
+void TransportBar::anchorTime() {
+    if (player_.isPlaying()) anchor_ = TimeAnchor{player_.currentTime(), clock_.now()};
+    refreshTime();
+}
+
+void TransportBar::refreshTime() {
+    const double shown =
+        displayTime(player_.isPlaying(), anchor_, clock_.now(), player_.duration(), player_.currentTime());
+    const double small = FramewrightCore::Typography::size11();
+    const double large = FramewrightCore::Typography::size13();
+    const QString secondary = palette().color(QPalette::PlaceholderText).name();
+    const QString family = TypeScale::monospacedFont(large).family();
+    time_->setText(
+        QString(
+            "<span style=\"font-family:'%1'; font-size:%2px; font-weight:600\">%3</span>"
+            "<span style=\"font-family:'%1'; font-size:%4px; color:%5\">&nbsp;&nbsp;/&nbsp;&nbsp;%6</span>")
+            .arg(family)
+            .arg(large)
+            .arg(timecode(shown))
+            .arg(small)
+            .arg(secondary)
+            .arg(timecode(player_.duration())));
+}
+
+QToolButton* TransportBar::button(const QString& objectName) const {
+    return findChild<QToolButton*>(objectName);
+}
+
+} // namespace Shotmark

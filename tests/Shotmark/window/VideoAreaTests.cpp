@@ -1,0 +1,234 @@
+// The window's video with the subtitles drawn over the picture, and the transport bar under it.
+#include "Shotmark/window/ContentView.h"
+
+#include "FramewrightPlayer/PlayerViewModel.h"
+#include "FramewrightPlayer/VideoPanel.h"
+#include "FramewrightPlayer/VideoPlayerView.h"
+#include "Platform/MainQueue.h"
+#include "Platform/UndoManager.h"
+#include "Shotmark/ai/AIKeyStore.h"
+#include "Shotmark/ai/MemorySecretStore.h"
+#include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/look/SymbolRegistry.h"
+#include "Shotmark/window/SubtitleOverlay.h"
+#include "Shotmark/window/TransportBar.h"
+#include "Shotmark/window/VideoSubtitleLayer.h"
+
+#include "tests/support/TempDir.h"
+#include "tests/support/TestMedia.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using Shotmark::SubtitleEntry;
+using Shotmark::SubtitleOverlay;
+using Shotmark::TransportBar;
+
+namespace {
+
+constexpr int timeoutMs = 20000;
+
+TEST(SubtitleOverlayTest, ThePictureRectangleFitsTheVideoInTheArea) {
+    struct Case {
+        QSizeF area;
+        QSize natural;
+        bool crop;
+        QRectF expected;
+    };
+    const std::vector<Case> cases{
+        {{960, 540}, {1920, 1080}, false, {0, 0, 960, 540}},
+        {{1600, 900}, {640, 480}, false, {200, 0, 1200, 900}}, // 4:3 in 16:9: bars at the sides
+        {{800, 800}, {1920, 1080}, false, {0, 175, 800, 450}}, // bars above and below
+        {{800, 800}, {1920, 1080}, true, {0, 0, 800, 800}},    // cropping fills the area
+        {{640, 360}, {0, 0}, false, {0, 0, 640, 360}},         // size not known yet
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(SubtitleOverlay::pictureRect(each.area, each.natural, each.crop), each.expected)
+            << each.area.width() << "x" << each.area.height();
+}
+
+TEST(SubtitleOverlayTest, WithoutTheConventionsASubtitleIsCentredPlainAndWithoutSpeaker) {
+    SubtitleEntry entry;
+    entry.lines = {"Bonjour", "à tous"};
+    entry.hAlignment = Shotmark::SubtitleHAlignment::left;
+    entry.verticalPosition = 8;
+    entry.speaker = "Anna";
+    entry.textColorOverride = Shotmark::CodableColor{1, 0, 0, 1};
+
+    const SubtitleEntry plain = SubtitleOverlay::placedEntry(entry, true, false);
+    EXPECT_EQ(plain.hAlignment, Shotmark::SubtitleHAlignment::center);
+    EXPECT_EQ(plain.verticalPosition, 1);
+    EXPECT_TRUE(plain.speaker.empty());
+    EXPECT_FALSE(plain.textColorOverride);
+
+    const SubtitleEntry sme = SubtitleOverlay::placedEntry(entry, true, true);
+    EXPECT_EQ(sme.hAlignment, Shotmark::SubtitleHAlignment::left);
+    EXPECT_EQ(sme.verticalPosition, 8);
+    EXPECT_EQ(sme.speaker, "Anna");
+
+    // Rows 1 and 20 and above are not custom heights: they sit at the edge of their layer.
+    entry.verticalPosition = 20;
+    EXPECT_EQ(SubtitleOverlay::placedEntry(entry, false, true).verticalPosition, 0);
+    // The speaker label belongs to a first line.
+    entry.lines = {"", "seconde ligne"};
+    EXPECT_TRUE(SubtitleOverlay::placedEntry(entry, false, true).speaker.empty());
+}
+
+TEST(TransportBarTest, VolumeSymbolsAndRunningTime) {
+    const std::vector<std::pair<float, QString>> volumes{
+        {0.0f, "speaker.slash.fill"}, {0.01f, "speaker.1.fill"}, {0.33f, "speaker.1.fill"},
+        {0.34f, "speaker.2.fill"},    {0.67f, "speaker.3.fill"}, {1.0f, "speaker.3.fill"}};
+    for (const auto& [volume, symbol] : volumes)
+        EXPECT_EQ(TransportBar::volumeIconName(volume), symbol) << volume;
+
+    const TransportBar::TimeAnchor anchor{10.0, 100.0};
+    EXPECT_DOUBLE_EQ(TransportBar::displayTime(true, anchor, 100.5, 60, 10), 10.5);
+    EXPECT_DOUBLE_EQ(TransportBar::displayTime(true, anchor, 200, 60, 10), 60); // never past the end
+    EXPECT_DOUBLE_EQ(TransportBar::displayTime(true, TransportBar::TimeAnchor{0, 100}, 99, 60, 0), 0);
+    EXPECT_DOUBLE_EQ(TransportBar::displayTime(false, anchor, 200, 60, 12), 12); // paused: the player's
+    EXPECT_DOUBLE_EQ(TransportBar::displayTime(true, std::nullopt, 200, 60, 12), 12);
+
+    EXPECT_TRUE(Shotmark::SymbolRegistry::missing(TransportBar::symbolNames()).isEmpty());
+}
+
+bool isTextPixel(QRgb pixel) {
+    return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200;
+}
+
+// The first and last rows of the picture that hold subtitle text, as fractions of its height.
+std::optional<std::pair<double, double>> textRows(const QImage& image, const QRect& picture) {
+    std::optional<int> first;
+    int last = 0;
+    for (int y = picture.top(); y <= picture.bottom(); ++y)
+        for (int x = picture.left(); x <= picture.right(); x += 2)
+            if (isTextPixel(image.pixel(x, y))) {
+                if (!first) first = y;
+                last = y;
+                break;
+            }
+    if (!first) return std::nullopt;
+    return std::pair((*first - picture.top()) / double(picture.height()),
+                     (last - picture.top()) / double(picture.height()));
+}
+
+class VideoAreaTest : public ::testing::Test {
+protected:
+    VideoAreaTest() {
+        Platform::MainQueue::markMainThread();
+        Platform::MainQueue::setDispatcher([](std::function<void()> work) {
+            QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
+        });
+        TestMedia::MediaSpec spec;
+        spec.video = TestMedia::VideoSpec{};
+        spec.video->width = 640;
+        spec.video->height = 360;
+        spec.video->frameCount = 250;
+        spec.video->shots = {{0, {20, 40, 110}, 0}, {125, {90, 30, 30}, 0}};
+        TestMedia::writeMedia(folder / "movie.mp4", spec);
+    }
+    ~VideoAreaTest() override { Platform::MainQueue::setDispatcher({}); }
+
+    SubtitleEntry subtitle(double start, std::string line, int row) {
+        SubtitleEntry entry;
+        entry.timeStart = start;
+        entry.timeEnd = start + 0.9;
+        entry.lines = {std::move(line)};
+        entry.verticalPosition = row;
+        return entry;
+    }
+
+    TestSupport::TempDir folder;
+    Platform::Defaults aiDefaults{folder / "defaults.json"};
+    Shotmark::MemorySecretStore secrets;
+    Shotmark::AIKeyStore aiKeys{secrets, aiDefaults};
+};
+
+TEST_F(VideoAreaTest, TheSubtitleIsDrawnWhereItsPositionSays) {
+    auto project = std::make_shared<Shotmark::SubtitleProject>();
+    Shotmark::ATAAProfile profile = project->ataaProfile();
+    profile.smeEnabled = true;
+    project->setAtaaProfile(profile);
+    std::vector<SubtitleEntry> entries{subtitle(1, "EN BAS DE L'IMAGE", 0),
+                                       subtitle(3, "EN HAUT DE L'IMAGE", 1),
+                                       subtitle(5, "AU MILIEU DE L'IMAGE", 10)};
+    for (int i = 0; i < 300; ++i)
+        entries.push_back(subtitle(7 + i, "Réplique " + std::to_string(i), 0));
+    project->setEntries(entries);
+    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), aiKeys);
+    view.resize(1440, 860);
+    view.show();
+    view.playerVM().setVideoURL(folder / "movie.mp4");
+    auto* panel = view.videoPanel();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return panel->playerView()->showsPicture() && view.playerVM().duration() > 0; }, timeoutMs));
+
+    struct Case {
+        double time;
+        double firstAtLeast;
+        double lastAtMost;
+    };
+    const std::vector<Case> cases{
+        {1.4, 0.80, 1.0},                    // bottom: above the bottom margin
+        {3.4, 0.0, 0.25},                    // top: under the top margin
+        {5.4, 10.0 / 24 + 0.01 - 0.01, 0.6}, // row 10: its top edge at 10/24 + 0.01 of the picture
+    };
+    auto* overlay = view.videoSubtitles()->overlay();
+    for (const auto& each : cases) {
+        view.playerVM().seek(each.time);
+        std::optional<std::pair<double, double>> rows;
+        QImage shot;
+        (void)QTest::qWaitFor(
+            [&] {
+                shot = panel->grab().toImage();
+                const QRect picture =
+                    SubtitleOverlay::pictureRect(overlay->size(), view.playerVM().videoNaturalSize(), false)
+                        .toRect()
+                        .translated(overlay->mapTo(panel, QPoint()));
+                rows = textRows(shot, picture);
+                return rows && rows->first >= each.firstAtLeast && rows->second <= each.lastAtMost;
+            },
+            timeoutMs);
+        ASSERT_TRUE(rows) << "no subtitle at " << each.time;
+        EXPECT_GE(rows->first, each.firstAtLeast) << each.time;
+        EXPECT_LE(rows->second, each.lastAtMost) << each.time;
+    }
+    // The whole window with a few hundred subtitles and a frame of the video.
+    view.playerVM().seek(1.4);
+    QTest::qWait(300);
+    const auto file = TestSupport::testOutputDir() / "document-window.png";
+    view.grab().save(QString::fromStdString(file.string()));
+}
+
+TEST_F(VideoAreaTest, TheTransportMovesThePlayer) {
+    auto project = std::make_shared<Shotmark::SubtitleProject>();
+    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), aiKeys);
+    view.show();
+    view.playerVM().setVideoURL(folder / "movie.mp4");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.playerVM().duration() > 0; }, timeoutMs));
+    TransportBar& bar = *view.transportBar();
+    bar.button("forwardButton")->click();
+    EXPECT_DOUBLE_EQ(view.playerVM().currentTime(), 5);
+    bar.button("forwardButton")->click();
+    EXPECT_DOUBLE_EQ(view.playerVM().currentTime(), view.playerVM().duration()); // never beyond the end
+    view.playerVM().seek(3);
+    bar.button("rewindButton")->click();
+    EXPECT_DOUBLE_EQ(view.playerVM().currentTime(), 0);
+
+    bar.volumeSlider()->setValue(50);
+    EXPECT_FLOAT_EQ(view.playerVM().volume(), 0.5f);
+    view.playerVM().setVolume(0.25f);
+    EXPECT_EQ(bar.volumeSlider()->value(), 25);
+    EXPECT_EQ(bar.button("muteButton")->property("symbol").toString(), "speaker.1.fill");
+
+    bar.button("autoFitToggle")->click();
+    EXPECT_TRUE(view.settings().flag(Shotmark::WindowSettings::Flag::autoFit));
+    EXPECT_TRUE(bar.button("autoFitToggle")->isChecked());
+    bar.button("autoFitToggle")->click();
+}
+
+} // namespace
