@@ -30,7 +30,7 @@ void ContentView::refreshList() {
     SubtitleListModel::Inputs inputs;
     inputs.entries = project_->entries();
     inputs.selectedIDs = windowState_.selectedIDs();
-    inputs.validations = validation_->validations();
+    inputs.validations = &validation_->validations();
     inputs.profile = project_->ataaProfile();
     inputs.speakerColorMap = project_->speakerColorMap();
     inputs.isFreeBurnMode = project_->isFreeBurnMode();
