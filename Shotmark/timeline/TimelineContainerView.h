@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Shotmark/timeline/BlockTextCache.h"
+#include "Shotmark/timeline/PlaybackRef.h"
+#include "Shotmark/timeline/StripTileCache.h"
+#include "Shotmark/timeline/TimelineInputs.h"
+#include "Shotmark/timeline/TimelineLayoutState.h"
+#include "Shotmark/timeline/TimelinePlaybackFollow.h"
+
+#include "Platform/Clock.h"
+#include "Platform/Signal.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+namespace Shotmark {
+
+struct LaneFrame;
+class TimelineLaneView;
+class TimelineScrollBar;
+class TimelineStatusBar;
+class TimelineZoomGroup;
+
+// The timeline of a document window: zoom controls, the lane with its playhead, the scroll bar and
+// the status bar over one layout. It owns the layout, the waveform gain, the playback anchor and
+// the caches; while playing, a frame clock redraws the lane from clock time and follows the
+// playhead. It never changes the document: seeks and zoom reports go through the callbacks.
+class TimelineContainerView : public QWidget {
+public:
+    // The lane's frame clock, at most one frame per this many seconds.
+    static constexpr double frameInterval = 1.0 / 60;
+    static constexpr double scrollBarInterval = 1.0 / 30;
+    static constexpr double statusInterval = 0.2;
+    static constexpr double defaultSpan = 20;
+
+    TimelineContainerView(TimelinePlaybackFollow::Player player, TimelineCallbacks callbacks,
+                          Platform::Clock& mediaClock = Platform::Clock::shared(), QWidget* parent = nullptr);
+    ~TimelineContainerView() override;
+
+    void setInputs(TimelineInputs inputs);
+    const TimelineInputs& inputs() const { return inputs_; }
+
+    // The media duration, or 2 s past the latest subtitle end when the subtitles run longer.
+    static double timelineDuration(double mediaDuration, const TimelineEntries& entries);
+
+    TimelineLayoutState& layout() { return layout_; }
+    PlaybackRef& playbackRef() { return playRef_; }
+    double waveformGain() const { return waveformGain_; }
+    std::optional<double> scrollOffsetOverride() const { return scrollOverride_; }
+    bool isClockRunning() const { return frameClock_.isActive(); }
+    // One frame of the clock; the timer calls it while playing.
+    void tick();
+    // The playhead's view x in the lane now.
+    double playheadX();
+    // The lane picture as it is drawn now.
+    void paintLane(QPainter& painter, double width, double height);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void appear(double width);
+    void applyDuration();
+    void applyEntries();
+    void applyPlaying(bool playing);
+    void onLayoutChanged(TimelineLayoutState::Property property);
+    void seekFromLane(double viewX);
+    void prefetchTiles(double offset);
+    void refreshBars(bool force);
+    LaneFrame laneFrame(double width, double height, double scrollOffset) const;
+    double timelineDuration() const { return timelineDuration(inputs_.duration, inputs_.data.entries()); }
+
+    TimelineLayoutState layout_;
+    PlaybackRef playRef_;
+    TimelinePlaybackFollow follow_;
+    TimelineCallbacks callbacks_;
+    Platform::Clock& clock_;
+    TimelineInputs inputs_;
+    BlockTextCache textCache_;
+    StripTileCache stripCache_;
+    double waveformGain_;
+    long long wordCount_ = 0;
+    bool appeared_ = false;
+    std::optional<double> scrollOverride_;
+    double lastScrollBarRefresh_ = -1;
+    double lastStatusRefresh_ = -1;
+    QTimer frameClock_;
+    TimelineZoomGroup* zoomGroup_;
+    TimelineLaneView* lane_;
+    TimelineScrollBar* scrollBar_;
+    TimelineStatusBar* statusBar_;
+    Platform::Connection layoutConnection_;
+};
+
+} // namespace Shotmark

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Shotmark/document/ATAAProfile.h"
+#include "Shotmark/timeline/TimelineSnapshot.h"
+
+#include "FramewrightCore/LoopRegion.h"
+#include "Platform/Uuid.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+namespace Shotmark {
+
+// What the window hands the timeline on every change: the document's snapshot, the media and the
+// player's state, the switches and the latest scroll request.
+struct TimelineInputs {
+    TimelineSnapshot data;
+    const ATAAProfile* profile = nullptr;
+    std::unordered_set<Platform::Uuid> selectedIDs;
+    std::vector<float> samples;
+    // Seconds covered by `samples`; 0 or less stands for the timeline's duration.
+    double waveformDuration = 0;
+    // The media duration.
+    double duration = 0;
+    std::optional<double> videoDuration = std::nullopt;
+    double fps = 25;
+    double currentTime = 0;
+    bool isPlaying = false;
+    bool isLooping = false;
+    std::optional<FramewrightCore::LoopRegion> loopRegion = std::nullopt;
+    bool loopEnabled = false;
+    std::optional<double> playbackStartMarker = std::nullopt;
+    bool showCutMarkers = true;
+    bool showSubtitleBlocks = true;
+    bool ataaLock = true;
+    double initialZoomLevel = 1;
+    // A new token asks for `scrollRequestTime` to be brought to the follow mark.
+    std::uint64_t scrollRequestToken = 0;
+    double scrollRequestTime = 0;
+};
+
+// What the timeline asks of the window.
+struct TimelineCallbacks {
+    std::function<void(double)> onSeek;
+    std::function<void(double)> onZoomChanged;
+    // The time last drawn when playback of media stops.
+    std::function<void(double)> onSyncCurrentTime;
+};
+
+} // namespace Shotmark

@@ -1,0 +1,93 @@
+#include "Shotmark/timeline/TimelineZoomGroup.h"
+
+#include "Shotmark/look/SymbolRegistry.h"
+#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/timeline/TimelineLayoutState.h"
+#include "Shotmark/timeline/ZoomSlider.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Shotmark {
+
+namespace {
+
+constexpr int sliderWidth = 90;
+constexpr int sliderHeight = 20;
+constexpr double iconSize = 11;
+
+QToolButton* iconButton(const QString& symbol, const char* name, const char* key, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(SymbolRegistry::icon(symbol, iconSize, parent->palette().color(QPalette::WindowText)));
+    button->setAutoRaise(true);
+    button->setToolTip(localized(key));
+    button->setAccessibleName(localized(key));
+    return button;
+}
+
+} // namespace
+
+TimelineZoomGroup::TimelineZoomGroup(TimelineLayoutState& layout, QWidget* parent)
+    : QWidget(parent), layout_(layout) {
+    setObjectName(QStringLiteral("timelineZoomGroup"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 0, 8, 0);
+    row->setSpacing(4);
+    zoomOut_ = iconButton(QStringLiteral("minus"), "timelineZoomOut", "timeline.zoomOut", this);
+    slider_ = new ZoomSlider(
+        0, 1, [this](double value) { zoomBy(std::exp(value) / layout_.zoomLevel()); }, this);
+    slider_->setFixedSize(sliderWidth, sliderHeight);
+    slider_->setAccessibleName(localized("timeline2.zoom"));
+    zoomIn_ = iconButton(QStringLiteral("plus"), "timelineZoomIn", "timeline.zoomIn", this);
+    readout_ = new QLabel(this);
+    readout_->setObjectName(QStringLiteral("timelineZoomSpan"));
+    readout_->setFont(TypeScale::monospacedFont(10));
+    readout_->setMinimumWidth(32);
+    for (QWidget* control : std::initializer_list<QWidget*>{zoomOut_, slider_, zoomIn_, readout_})
+        row->addWidget(control);
+    connect(zoomOut_, &QToolButton::clicked, this, [this] { zoomBy(zoomOutFactor); });
+    connect(zoomIn_, &QToolButton::clicked, this, [this] { zoomBy(zoomInFactor); });
+    refresh();
+}
+
+TimelineZoomGroup::~TimelineZoomGroup() = default;
+
+QStringList TimelineZoomGroup::symbolNames() {
+    return {QStringLiteral("minus"), QStringLiteral("plus")};
+}
+
+QString TimelineZoomGroup::spanText(double span) {
+    if (span < 2.0) return QString::asprintf("%.1fs", span);
+    if (span < 60.0) return QString::asprintf("%.0fs", span);
+    return QString::asprintf("%.0fm", span / 60);
+}
+
+std::pair<double, double> TimelineZoomGroup::sliderRange(const TimelineLayoutState& layout) {
+    const double duration = layout.duration();
+    const double minZoom = duration > TimelineLayoutState::widestSpan
+                               ? std::max(duration / TimelineLayoutState::widestSpan, 1.0)
+                               : 1.0;
+    return {std::log(minZoom), std::log(std::max(layout.maxZoom(), 1.0))};
+}
+
+void TimelineZoomGroup::zoomBy(double factor) {
+    layout_.setZoom(factor, TimelineLayoutState::playheadFraction * layout_.viewWidth());
+    refresh();
+}
+
+void TimelineZoomGroup::refresh() {
+    const auto [lower, upper] = sliderRange(layout_);
+    slider_->setRange(lower, upper);
+    if (!slider_->isDragging()) slider_->setValue(std::log(layout_.zoomLevel()));
+    const double pps = layout_.pixelsPerSecond();
+    readout_->setText(pps > 0 ? spanText(layout_.viewWidth() / pps) : QString());
+    readout_->setAccessibleName(readout_->text());
+}
+
+} // namespace Shotmark

@@ -1,0 +1,355 @@
+#include "SampleLane.h"
+
+#include "Shotmark/look/SymbolRegistry.h"
+#include "Shotmark/timeline/TimelineContainerView.h"
+#include "Shotmark/timeline/TimelineScrollBar.h"
+#include "Shotmark/timeline/TimelineStatusBar.h"
+#include "Shotmark/timeline/TimelineZoomGroup.h"
+#include "Shotmark/timeline/ZoomSlider.h"
+
+#include "Platform/Clock.h"
+#include "tests/support/TempDir.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <vector>
+
+using namespace Shotmark;
+using namespace TimelineTesting;
+
+namespace {
+
+constexpr int viewWidth = 1000;
+
+SubtitleEntry subtitle(double start, double end) {
+    SubtitleEntry entry;
+    entry.timeStart = start;
+    entry.timeEnd = end;
+    entry.lines = {"Bonjour"};
+    return entry;
+}
+
+struct Timeline : ::testing::Test {
+    Timeline() { Platform::Clock::setShared(&clock); }
+    ~Timeline() override { Platform::Clock::setShared(nullptr); }
+
+    TimelineInputs sampleInputs() {
+        TimelineInputs inputs;
+        inputs.data = sample.data;
+        inputs.profile = &sample.profile;
+        inputs.selectedIDs = sample.selection;
+        inputs.samples = sample.samples;
+        inputs.duration = sample.duration - 3;
+        inputs.videoDuration = inputs.duration;
+        inputs.currentTime = 30;
+        inputs.loopRegion = FramewrightCore::LoopRegion{12.0, 16.5};
+        inputs.loopEnabled = true;
+        return inputs;
+    }
+
+    TimelineContainerView& show(TimelineInputs inputs) {
+        view = std::make_unique<TimelineContainerView>(
+            TimelinePlaybackFollow::Player{[this] { return hasMedia; }, [this] { return running; },
+                                           [this] { return playerTime; }},
+            TimelineCallbacks{.onSeek = [this](double t) { seeks.push_back(t); },
+                              .onZoomChanged = [this](double z) { zooms.push_back(z); },
+                              .onSyncCurrentTime = {}},
+            clock);
+        view->setInputs(std::move(inputs));
+        view->resize(viewWidth, 220);
+        view->show();
+        return *view;
+    }
+
+    void wheel(QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWheelEvent event(QPointF(400, 100), QPointF(400, 100), QPoint(), angle, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.get(), &event);
+    }
+
+    void save(const char* name) {
+        const QImage image = view->grab().toImage();
+        ASSERT_TRUE(image.save(QString::fromStdString((TestSupport::testOutputDir() / name).string())));
+    }
+
+    SampleLane sample{300};
+    Platform::ManualClock clock{100};
+    bool hasMedia = true;
+    bool running = true;
+    double playerTime = 30;
+    std::vector<double> seeks;
+    std::vector<double> zooms;
+    std::unique_ptr<TimelineContainerView> view;
+};
+
+double laneWidth(TimelineContainerView& view) {
+    return view.layout().viewWidth();
+}
+
+} // namespace
+
+TEST_F(Timeline, TimelineDurationRunsPastTheLatestEnd) {
+    const TimelineEntries none(std::vector<SubtitleEntry>{});
+    EXPECT_DOUBLE_EQ(TimelineContainerView::timelineDuration(0, none), 2);
+    EXPECT_DOUBLE_EQ(TimelineContainerView::timelineDuration(60, none), 60);
+    // The long second subtitle ends after the last one starts and ends.
+    const TimelineEntries overlapping(std::vector<SubtitleEntry>{subtitle(1, 50), subtitle(10, 12)});
+    EXPECT_DOUBLE_EQ(TimelineContainerView::timelineDuration(30, overlapping), 52);
+}
+
+TEST_F(Timeline, AppearsAtATwentySecondSpanOrTheInitialZoom) {
+    auto& timeline = show(sampleInputs());
+    EXPECT_NEAR(laneWidth(timeline) / timeline.layout().pixelsPerSecond(), 20, 0.5);
+    EXPECT_NEAR(timeline.layout().time(0.3 * laneWidth(timeline)), 30, 0.05);
+
+    TimelineInputs thirty;
+    thirty.duration = 30;
+    thirty.initialZoomLevel = 5;
+    auto& zoomed = show(thirty);
+    EXPECT_DOUBLE_EQ(zoomed.layout().zoomLevel(), 5) << "not clamped on appearance";
+    thirty.duration = 31;
+    zoomed.setInputs(thirty);
+    EXPECT_DOUBLE_EQ(zoomed.layout().zoomLevel(), 31 / 8.0) << "clamped to the largest zoom afterwards";
+}
+
+TEST_F(Timeline, AddingASubtitleAfterTheMediaStretchesTheCanvasWithoutZooming) {
+    auto inputs = sampleInputs();
+    auto& timeline = show(inputs);
+    const double zoom = timeline.layout().zoomLevel();
+    auto entries = inputs.data.entries().list();
+    entries.push_back(subtitle(sample.duration + 10, sample.duration + 12));
+    inputs.data = inputs.data.withEntries(entries);
+    timeline.setInputs(inputs);
+    EXPECT_DOUBLE_EQ(timeline.layout().duration(), sample.duration + 14);
+    EXPECT_DOUBLE_EQ(timeline.layout().zoomLevel(), zoom);
+}
+
+TEST_F(Timeline, WheelScrollsZoomsAndMovesTheGain) {
+    auto& timeline = show(sampleInputs());
+    auto& layout = timeline.layout();
+    const double offset = layout.scrollOffset();
+    wheel(QPoint(0, 120));
+    EXPECT_DOUBLE_EQ(layout.scrollOffset(), offset - 40);
+    wheel(QPoint(0, -120));
+    EXPECT_DOUBLE_EQ(layout.scrollOffset(), offset);
+
+    zooms.clear();
+    const double zoom = layout.zoomLevel();
+    const double atMark = layout.time(0.3 * laneWidth(timeline));
+    wheel(QPoint(0, -120), Qt::ControlModifier);
+    EXPECT_NEAR(layout.zoomLevel(), zoom * 1.15, 1e-9);
+    EXPECT_NEAR(layout.time(0.3 * laneWidth(timeline)), atMark, 1e-6);
+    ASSERT_EQ(zooms.size(), 1u);
+    EXPECT_NEAR(zooms[0], zoom * 1.15, 1e-9);
+
+    wheel(QPoint(0, 120), Qt::AltModifier);
+    EXPECT_NEAR(timeline.waveformGain(), 2.05, 1e-9);
+    wheel(QPoint(120, 0), Qt::AltModifier) /* a platform that turned it horizontal */;
+    EXPECT_NEAR(timeline.waveformGain(), 1.85, 1e-9);
+}
+
+TEST_F(Timeline, AClickInTheRulerSeeksAndAScrollRequestJumps) {
+    auto inputs = sampleInputs();
+    auto& timeline = show(inputs);
+    auto* lane = timeline.findChild<QWidget*>(QStringLiteral("timelineLane"));
+    ASSERT_NE(lane, nullptr);
+    const double expected = timeline.layout().time(200);
+    QTest::mouseClick(lane, Qt::LeftButton, {}, QPoint(200, 10));
+    ASSERT_EQ(seeks.size(), 1u);
+    EXPECT_NEAR(seeks[0], expected, 1e-9);
+
+    inputs.scrollRequestTime = 80;
+    timeline.setInputs(inputs);
+    EXPECT_NEAR(timeline.layout().time(0.3 * laneWidth(timeline)), 30, 0.05) << "no new token, no jump";
+    inputs.scrollRequestToken = 1;
+    timeline.setInputs(inputs);
+    EXPECT_NEAR(timeline.layout().time(0.3 * laneWidth(timeline)), 80, 1e-6);
+}
+
+TEST_F(Timeline, PlayheadGlidesOnTheClockAndStaysAtTheMarkWhileFollowing) {
+    auto inputs = sampleInputs();
+    auto& timeline = show(inputs);
+    const double startX = timeline.playheadX();
+    EXPECT_NEAR(startX, 0.3 * laneWidth(timeline), 0.5);
+
+    inputs.isPlaying = true;
+    inputs.playbackStartMarker = 30;
+    timeline.setInputs(inputs);
+    EXPECT_TRUE(timeline.isClockRunning());
+    for (int frame = 0; frame < 4; ++frame) {
+        clock.advance(1.0 / 60);
+        playerTime += 1.0 / 60;
+        timeline.tick();
+    }
+    ASSERT_TRUE(timeline.playbackRef().ref);
+    EXPECT_FALSE(timeline.playbackRef().interpolatedTime(clock.now(), std::nullopt, false, 0) > 60.0);
+    const double layoutOffset = timeline.layout().scrollOffset();
+    // Three seconds on the clock without a player report: the lane scrolls, the playhead stays.
+    for (int frame = 0; frame < 180; ++frame) {
+        clock.advance(1.0 / 60);
+        playerTime += 1.0 / 60;
+        timeline.tick();
+    }
+    ASSERT_TRUE(timeline.scrollOffsetOverride());
+    EXPECT_NEAR(timeline.playheadX(), 0.3 * laneWidth(timeline), 1e-6);
+    EXPECT_NEAR(*timeline.scrollOffsetOverride() - layoutOffset,
+                (playerTime - 30) * timeline.layout().pixelsPerSecond(), 1e-6);
+    EXPECT_DOUBLE_EQ(timeline.layout().scrollOffset(), layoutOffset);
+    save("timeline-playing.png");
+
+    inputs.isPlaying = false;
+    inputs.currentTime = playerTime;
+    timeline.setInputs(inputs);
+    EXPECT_FALSE(timeline.isClockRunning());
+    EXPECT_FALSE(timeline.scrollOffsetOverride());
+    EXPECT_NEAR(timeline.layout().time(0.3 * laneWidth(timeline)), timeline.playbackRef().lastRenderedTime,
+                1e-6);
+}
+
+TEST_F(Timeline, PausedPicture) {
+    show(sampleInputs());
+    save("timeline-paused.png");
+}
+
+TEST(TimelineStatusBar, Readouts) {
+    TimelineLayoutState layout;
+    layout.setDuration(100);
+    layout.setViewWidth(1000);
+    layout.setZoomLevel(5);
+    PlaybackRef ref;
+    ref.ref = PlaybackRef::Anchor{11.4, 0, 0};
+    struct Case {
+        const char* name;
+        TimelineStatusBar::State state;
+        double now;
+        const char* timecode;
+        const char* subtitles;
+        const char* frameRate;
+    };
+    const Case cases[] = {
+        {"stopped shows the current time",
+         {.currentTime = 3, .duration = 60, .fps = 25, .entryCount = 12},
+         5,
+         "00:00:03:00",
+         "12 st",
+         "25 fps"},
+        {"a selection",
+         {.currentTime = 3, .duration = 60, .fps = 23.976, .entryCount = 12, .selectedCount = 2},
+         5,
+         "00:00:03:00",
+         "12 st (2 sél.)",
+         "23.98 fps"},
+        {"playing wraps inside the loop",
+         {.currentTime = 3,
+          .duration = 60,
+          .fps = 25,
+          .isPlaying = true,
+          .loopRegion = FramewrightCore::LoopRegion{10, 12},
+          .isLooping = true},
+         1,
+         "00:00:10:10",
+         "0 st",
+         "25 fps"},
+        {"playing without looping runs on",
+         {.currentTime = 3,
+          .duration = 60,
+          .fps = 25,
+          .isPlaying = true,
+          .loopRegion = FramewrightCore::LoopRegion{10, 12}},
+         1,
+         "00:00:12:10",
+         "0 st",
+         "25 fps"},
+        {"no frame rate", {.currentTime = 0, .duration = 60, .fps = 0}, 0, nullptr, "0 st", "0 fps"},
+    };
+    for (const auto& c : cases) {
+        const auto readout = TimelineStatusBar::readout(c.state, layout, ref, c.now);
+        if (c.timecode) {
+            EXPECT_EQ(readout.timecode.toStdString(), c.timecode) << c.name;
+        }
+        EXPECT_EQ(readout.subtitles.toStdString(), c.subtitles) << c.name;
+        EXPECT_EQ(readout.frameRate.toStdString(), c.frameRate) << c.name;
+        EXPECT_EQ(readout.visibleSpan.toStdString(), "20.0s visible") << c.name;
+    }
+}
+
+TEST(TimelineScrollBar, ThumbFollowsThePlayheadWhilePlayingAndADragScrolls) {
+    Platform::ManualClock clock(10);
+    Platform::Clock::setShared(&clock);
+    TimelineLayoutState layout;
+    layout.setDuration(100);
+    layout.setViewWidth(1000);
+    layout.setZoomLevel(10);
+    PlaybackRef ref;
+    ref.ref = PlaybackRef::Anchor{50, 10, 0};
+    TimelineScrollBar bar(layout, ref);
+    bar.resize(502, TimelineScrollBar::barHeight);
+    EXPECT_DOUBLE_EQ(bar.drawnOffset(12), 0) << "stopped: the layout's offset";
+    bar.setPlayback({.isPlaying = true});
+    EXPECT_DOUBLE_EQ(bar.drawnOffset(12), 5200 - 300);
+
+    bar.setPlayback({});
+    const auto geometry = bar.geometryAt(10);
+    const int centre = static_cast<int>(TimelineScrollBar::inset + geometry.thumbX + geometry.thumbWidth / 2);
+    QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(centre, 5));
+    QTest::mouseMove(&bar, QPoint(centre + 100, 5));
+    EXPECT_NEAR(layout.scrollOffset(), geometry.dragOffset(centre + 100 - TimelineScrollBar::inset), 1e-9);
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(centre + 100, 5));
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(500, 5));
+    EXPECT_DOUBLE_EQ(layout.scrollOffset(), 9000) << "a click at the right end";
+    Platform::Clock::setShared(nullptr);
+}
+
+TEST(ZoomSlider, PointerSetsTheValueInsideTheRange) {
+    std::vector<double> values;
+    ZoomSlider slider(1, 3, [&](double v) { values.push_back(v); });
+    slider.resize(90, 20);
+    QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(0, 10));
+    EXPECT_DOUBLE_EQ(slider.value(), 1);
+    EXPECT_TRUE(slider.isDragging());
+    QTest::mouseMove(&slider, QPoint(200, 10));
+    EXPECT_DOUBLE_EQ(slider.value(), 3) << "pinned at the upper end";
+    QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(200, 10));
+    EXPECT_FALSE(slider.isDragging());
+    slider.setValue(5);
+    EXPECT_GT(slider.thumbCentre(), 90 - ZoomSlider::trackInset) << "drawn outside the track";
+
+    ZoomSlider narrow(1, 3, [&](double v) { values.push_back(v); });
+    narrow.resize(10, 20);
+    narrow.setValue(2);
+    values.clear();
+    QTest::mousePress(&narrow, Qt::LeftButton, {}, QPoint(9, 10));
+    EXPECT_DOUBLE_EQ(narrow.value(), 2);
+    EXPECT_TRUE(values.empty());
+}
+
+TEST(TimelineZoomGroup, ReadoutRangeAndButtons) {
+    EXPECT_EQ(TimelineZoomGroup::spanText(1.24).toStdString(), "1.2s");
+    EXPECT_EQ(TimelineZoomGroup::spanText(20.4).toStdString(), "20s");
+    EXPECT_EQ(TimelineZoomGroup::spanText(130).toStdString(), "2m");
+    EXPECT_TRUE(SymbolRegistry::missing(TimelineZoomGroup::symbolNames()).isEmpty());
+
+    TimelineLayoutState layout;
+    layout.setDuration(120);
+    layout.setViewWidth(1000);
+    const auto [lower, upper] = TimelineZoomGroup::sliderRange(layout);
+    EXPECT_DOUBLE_EQ(lower, std::log(2.0));
+    EXPECT_DOUBLE_EQ(upper, std::log(15.0));
+
+    TimelineZoomGroup group(layout);
+    layout.setZoomLevel(2);
+    layout.scrollToTime(60);
+    group.findChild<QToolButton*>(QStringLiteral("timelineZoomIn"))->click();
+    EXPECT_DOUBLE_EQ(layout.zoomLevel(), 3);
+    EXPECT_NEAR(layout.time(300), 60, 1e-9);
+    EXPECT_EQ(group.findChild<QLabel*>(QStringLiteral("timelineZoomSpan"))->text().toStdString(), "40s");
+}
