@@ -80,7 +80,7 @@ TimelineStatusBar::TimelineStatusBar(const TimelineLayoutState& layout, const Pl
     frameRate_ = addLabel("timelineStatusFrameRate", true);
     row->addWidget(frameRate_);
     for (auto* label : findChildren<QLabel*>(QStringLiteral("timelineStatusSeparator")))
-        label->setText(localized(" · "));
+        label->setText(localized("timeline2.separator"));
 }
 
 QLabel* TimelineStatusBar::addLabel(const char* name, bool faint) {

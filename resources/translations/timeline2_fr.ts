@@ -31,8 +31,8 @@
         <source>timeline.zoomOut</source>
         <translation>Zoom arrière</translation>
     </message>
-    <message id=" · ">
-        <source> · </source>
+    <message id="timeline2.separator">
+        <source>timeline2.separator</source>
         <translation> · </translation>
     </message>
     <message id="%lld st">
