@@ -26,8 +26,11 @@ AppDelegate::AppDelegate(DocumentController& documents, WelcomeCoordinator& welc
       settle_(scheduler) {}
 
 AppDelegate::Environment AppDelegate::systemEnvironment() {
-    return {[] { return DesktopRecentFiles::read(DesktopRecentFiles::standardFile()); },
-            [](const QUrl& url) { QDesktopServices::openUrl(url); }, [] { QCoreApplication::quit(); }};
+    Environment environment;
+    environment.recentDocuments = [] { return DesktopRecentFiles::read(DesktopRecentFiles::standardFile()); };
+    environment.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    environment.terminate = [] { QCoreApplication::quit(); };
+    return environment;
 }
 
 MenuCommands AppDelegate::applicationCommands() {
@@ -36,6 +39,11 @@ MenuCommands AppDelegate::applicationCommands() {
     commands.openProject = [this] { documents_.openWithDialog(); };
     commands.quit = [this] { quit(); };
     commands.openDocumentation = [this] { openDocumentation(); };
+    commands.openSettings = environment_.openSettings;
+    commands.openKeyboardShortcuts = environment_.openKeyboardShortcuts;
+    commands.about = environment_.about;
+    commands.checkForUpdates = environment_.checkForUpdates;
+    commands.canCheckForUpdates = environment_.canCheckForUpdates;
     return commands;
 }
 

@@ -26,6 +26,12 @@ public:
         std::function<std::vector<std::filesystem::path>()> recentDocuments;
         std::function<void(const QUrl&)> openUrl;
         std::function<void()> terminate;
+        // The application-wide commands that live outside the delegate.
+        std::function<void()> openSettings;
+        std::function<void()> openKeyboardShortcuts;
+        std::function<void()> about;
+        std::function<void()> checkForUpdates;
+        std::function<bool()> canCheckForUpdates;
     };
 
     static constexpr double settleDelaySeconds = 0.3;

@@ -16,6 +16,7 @@ public:
 private:
     static void addFileMenu(QMenuBar& bar, const MenuCommands& commands);
     static void addEditMenu(QMenuBar& bar, const MenuCommands& commands);
+    static void addUndoItems(QMenu& edit, const MenuCommands& commands);
     static void addHelpMenu(QMenuBar& bar, const MenuCommands& commands);
 };
 

@@ -15,6 +15,12 @@ struct MenuCommands {
     std::function<void()> openProject;
     std::function<void()> quit;
     std::function<void()> openDocumentation;
+    std::function<void()> openSettings;
+    std::function<void()> openKeyboardShortcuts;
+    std::function<void()> about;
+    std::function<void()> checkForUpdates;
+    // Whether a check can start now; read each time the Help menu opens.
+    std::function<bool()> canCheckForUpdates;
 
     std::function<void()> save;
     std::function<void()> saveAs;

@@ -4,13 +4,21 @@
 #include "Shotmark/project/WelcomeCoordinator.h"
 #include "Shotmark/shell/AppDelegate.h"
 #include "Shotmark/shell/DocumentController.h"
+#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/shell/PreferenceMigration.h"
 #include "Shotmark/shell/QtEventLoopBinding.h"
 #include "Shotmark/shell/QtLocalization.h"
+#include "Shotmark/shell/SettingsWindowController.h"
 #include "Shotmark/shell/SingleInstanceChannel.h"
+#include "Shotmark/shell/TooltipManager.h"
+#include "Shotmark/shell/UpdateController.h"
+
+#include "Platform/Defaults.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QMessageBox>
 #include <QPalette>
 #include <QSessionManager>
 #include <QStyleFactory>
@@ -51,8 +59,10 @@ ShotmarkApp::ShotmarkApp(QApplication& app)
     : binding_(std::make_unique<QtEventLoopBinding>(app)), localization_(std::make_unique<QtLocalization>()),
       channel_(std::make_unique<SingleInstanceChannel>()),
       documents_(std::make_unique<DocumentController>(AIServices::shared().keys())),
-      delegate_(std::make_unique<AppDelegate>(*documents_, WelcomeCoordinator::shared(),
-                                              AppDelegate::systemEnvironment())) {
+      updates_(std::make_unique<UpdateController>(Platform::Defaults::standard())),
+      settings_(std::make_unique<SettingsWindowController>(*updates_)),
+      delegate_(std::make_unique<AppDelegate>(*documents_, WelcomeCoordinator::shared(), environment())) {
+    settings_->setMenuCommands(delegate_->applicationCommands());
     QObject::connect(channel_.get(), &SingleInstanceChannel::pathsReceived, delegate_.get(),
                      [this](const QStringList& paths) { delegate_->openPaths(paths); });
     // Logging out asks about unsaved changes like Quit does, and may be cancelled.
@@ -85,9 +95,27 @@ QStringList ShotmarkApp::pathsFromArguments(int argc, char** argv) {
     return paths;
 }
 
+AppDelegate::Environment ShotmarkApp::environment() {
+    AppDelegate::Environment environment = AppDelegate::systemEnvironment();
+    environment.openSettings = [this] { settings_->open(); };
+    environment.openKeyboardShortcuts = [this] { settings_->open(SettingsNavigation::Pane::raccourcis); };
+    environment.about = [] {
+        QMessageBox::about(
+            nullptr, localized("menu.about"),
+            QStringLiteral("<b>Shotmark %1</b><p>%2</p>")
+                .arg(QApplication::applicationVersion(), localized("about.credits").toHtmlEscaped()));
+    };
+    environment.checkForUpdates = [this] { updates_->checkForUpdates(); };
+    environment.canCheckForUpdates = [this] { return updates_->manager().canCheckForUpdates(); };
+    return environment;
+}
+
 bool ShotmarkApp::start(const QStringList& paths) {
     if (channel_->handOff(paths)) return false;
     channel_->listen();
+    PreferenceMigration(Platform::Defaults::standard(), QDir::homePath().toStdString()).run();
+    TooltipManager::shared();
+    updates_->checkAtLaunch();
     delegate_->applicationDidFinishLaunching(paths);
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shotmark/shell/AppDelegate.h"
+
 #include <QStringList>
 
 #include <memory>
@@ -8,11 +10,12 @@ class QApplication;
 
 namespace Shotmark {
 
-class AppDelegate;
 class DocumentController;
 class QtEventLoopBinding;
 class QtLocalization;
+class SettingsWindowController;
 class SingleInstanceChannel;
+class UpdateController;
 
 // The process entry: binds the engine to the Qt event loop, loads the translations, keeps one
 // running program per user and starts the launch sequence. One per process.
@@ -36,10 +39,14 @@ public:
     AppDelegate& delegate() { return *delegate_; }
 
 private:
+    AppDelegate::Environment environment();
+
     std::unique_ptr<QtEventLoopBinding> binding_;
     std::unique_ptr<QtLocalization> localization_;
     std::unique_ptr<SingleInstanceChannel> channel_;
     std::unique_ptr<DocumentController> documents_;
+    std::unique_ptr<UpdateController> updates_;
+    std::unique_ptr<SettingsWindowController> settings_;
     std::unique_ptr<AppDelegate> delegate_;
 };
 

@@ -38,12 +38,15 @@ protected:
     DocumentController documents{aiKeys, scheduler};
     int terminations = 0;
     std::vector<QUrl> openedUrls;
-    Shotmark::AppDelegate delegate{
-        documents, welcome,
-        Shotmark::AppDelegate::Environment{[] { return std::vector<std::filesystem::path>{}; },
-                                           [this](const QUrl& url) { openedUrls.push_back(url); },
-                                           [this] { ++terminations; }},
-        scheduler};
+    Shotmark::AppDelegate delegate{documents, welcome, environment(), scheduler};
+
+    Shotmark::AppDelegate::Environment environment() {
+        Shotmark::AppDelegate::Environment made;
+        made.recentDocuments = [] { return std::vector<std::filesystem::path>{}; };
+        made.openUrl = [this](const QUrl& url) { openedUrls.push_back(url); };
+        made.terminate = [this] { ++terminations; };
+        return made;
+    }
 
     std::vector<DocumentController::SaveChoice> answers; // to "save changes?", in turn
     int questionsAsked = 0;

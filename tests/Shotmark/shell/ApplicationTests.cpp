@@ -38,7 +38,8 @@ TEST_F(LaunchTest, WithoutArgumentsTheWelcomeWindowComesAfterTheSettleDelay) {
     advance(0.01);
     ASSERT_TRUE(welcome.isPanelVisible());
     EXPECT_TRUE(documents.windows().empty());
-    EXPECT_EQ(menuTitles(*welcome.panel()), (QStringList{"menu.file", "menu.help"}));
+    EXPECT_EQ(menuTitles(*welcome.panel()),
+              (QStringList{"menu.file", "menu.edit", "menu.view", "menu.tools", "menu.help"}));
     EXPECT_FALSE(hasItem(*welcome.panel(), "menu.save"));
 }
 
@@ -296,7 +297,8 @@ TEST_F(DocumentTest, FailedSaveKeepsTheEditsAndSaysSo) {
 
 TEST_F(DocumentTest, DocumentWindowMenusOfferSaveUndoAndHelp) {
     auto* window = documents.newDocument();
-    EXPECT_EQ(menuTitles(*window), (QStringList{"menu.file", "menu.edit", "menu.help"}));
+    EXPECT_EQ(menuTitles(*window),
+              (QStringList{"menu.file", "menu.edit", "menu.view", "menu.tools", "menu.help"}));
     EXPECT_TRUE(hasItem(*window, "menu.save"));
     auto* undo = window->menuBar()->findChild<QAction*>("menu.undo");
     ASSERT_NE(undo, nullptr);
@@ -320,6 +322,9 @@ TEST_F(DocumentTest, TheMenusReadTheRecordOfTheFocusedDocumentWindow) {
     settle();
     ASSERT_TRUE(focused.current());
     EXPECT_TRUE(focused.current()->hasEntries);
+    auto* timeShift = first->menuBar()->findChild<QAction*>("menu.timeShift");
+    ASSERT_NE(timeShift, nullptr);
+    EXPECT_TRUE(timeShift->isEnabled()) << "the menus follow the focused window";
     second->activateWindow();
     settle();
     ASSERT_TRUE(focused.current());

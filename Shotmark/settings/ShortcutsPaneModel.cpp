@@ -1,0 +1,89 @@
+#include "Shotmark/settings/ShortcutsPaneModel.h"
+
+#include "Shotmark/shell/FixedShortcuts.h"
+#include "Shotmark/shell/KeyBindingManager.h"
+
+#include "Platform/Text.h"
+
+#include <array>
+#include <utility>
+
+namespace Shotmark {
+
+std::vector<KeyBinding> ShortcutsPaneModel::bindingsInCategory(KeyBinding::Category category) const {
+    std::vector<KeyBinding> rows;
+    for (const auto& row : KeyBindingManager::defaultBindings()) {
+        if (row.category == category) rows.push_back(manager_.binding(row.id));
+    }
+    return rows;
+}
+
+std::vector<KeyBinding> ShortcutsPaneModel::filteredBindings(const std::string& searchText) const {
+    const std::string needle = Platform::Text::lower(searchText);
+    std::vector<KeyBinding> rows;
+    for (const auto& row : KeyBindingManager::defaultBindings()) {
+        if (Platform::Text::lower(row.label).find(needle) != std::string::npos) {
+            rows.push_back(manager_.binding(row.id));
+        }
+    }
+    return rows;
+}
+
+std::vector<std::string> ShortcutsPaneModel::keyCapParts(const std::string& shortcut) {
+    static constexpr std::array<std::string_view, 4> modifiers = {"\u2303", "\u2325", "\u21E7", "\u2318"};
+    std::vector<std::string> parts;
+    std::string_view rest = shortcut;
+    for (bool found = true; found && !rest.empty();) {
+        found = false;
+        for (const auto symbol : modifiers) {
+            if (rest.substr(0, symbol.size()) != symbol) continue;
+            parts.emplace_back(symbol);
+            rest.remove_prefix(symbol.size());
+            found = true;
+        }
+    }
+    if (!rest.empty() || parts.empty()) parts.emplace_back(rest);
+    return parts;
+}
+
+void ShortcutsPaneModel::startRecording(const std::string& actionID) {
+    recording_ = actionID;
+    conflict_.reset();
+}
+
+void ShortcutsPaneModel::stopRecording() {
+    recording_.reset();
+    conflict_.reset();
+}
+
+void ShortcutsPaneModel::handleRecordedKey(const std::string& actionID, std::uint16_t keyCode,
+                                           std::uint32_t modifiers) {
+    const auto taken = manager_.conflictingBinding(keyCode, modifiers, actionID);
+    if (!taken) {
+        manager_.setCustom(actionID, keyCode, modifiers);
+        recording_.reset();
+        return;
+    }
+    const bool fixed = fixedShortcut(keyCode, modifiers) != nullptr;
+    conflict_ = Conflict{actionID, keyCode, modifiers & KeyBinding::ModifierBits::mask, *taken, !fixed};
+}
+
+void ShortcutsPaneModel::clearBinding(const std::string& actionID) {
+    manager_.resetBinding(actionID);
+    recording_.reset();
+}
+
+void ShortcutsPaneModel::replaceConflict() {
+    if (!conflict_ || !conflict_->replaceable) return;
+    const Conflict answered = *std::exchange(conflict_, std::nullopt);
+    manager_.resetBinding(answered.conflictingBinding.id);
+    manager_.setCustom(answered.actionID, answered.keyCode, answered.modifiers);
+    recording_.reset();
+}
+
+void ShortcutsPaneModel::cancelConflict() {
+    conflict_.reset();
+    recording_.reset();
+}
+
+} // namespace Shotmark

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Shotmark/shell/KeyBinding.h"
+#include "Shotmark/shell/KeyPress.h"
+
+#include <QKeySequence>
+
+#include <cstdint>
+#include <optional>
+
+class QKeyEvent;
+
+namespace Shotmark {
+
+// The one place where stored key codes and modifier bits meet Qt's keys: command plays Ctrl's
+// role, control is Meta and option is Alt. Keys are read by their US-layout position.
+class KeyCodeTable {
+public:
+    static int qtKey(std::uint16_t keyCode);
+    static std::optional<std::uint16_t> keyCode(int qtKey);
+
+    static std::uint32_t modifierBits(Qt::KeyboardModifiers modifiers);
+    static Qt::KeyboardModifiers qtModifiers(std::uint32_t modifierBits);
+
+    // The sequence a menu item carries for a binding; empty without a key equivalent, or when a
+    // fixed menu shortcut holds the same keys (Qt would fire neither of two equal shortcuts).
+    static QKeySequence menuSequence(const KeyBinding& binding);
+    static QKeySequence sequence(std::uint16_t keyCode, std::uint32_t modifierBits);
+
+    // A key press as the dispatcher and recorder read it; none for keys without a code (modifier
+    // keys alone among them).
+    static std::optional<KeyPress> press(const QKeyEvent& event);
+};
+
+} // namespace Shotmark

@@ -1,0 +1,93 @@
+#include "Shotmark/shell/KeyBindingManager.h"
+#include "Shotmark/shell/KeyCodeTable.h"
+#include "Shotmark/shell/TooltipManager.h"
+
+#include "Platform/Clock.h"
+#include "Platform/Defaults.h"
+#include "Platform/Scheduler.h"
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+using Shotmark::KeyBindingManager;
+using Shotmark::KeyCodeTable;
+using Shotmark::TooltipManager;
+
+namespace {
+
+class TooltipManagerTest : public ::testing::Test {
+protected:
+    TestSupport::TempDir folder;
+    Platform::Defaults defaults{folder / "defaults.json"};
+    Platform::ManualClock clock;
+    Platform::ManualScheduler scheduler{clock};
+    TooltipManager tooltips{defaults, scheduler, clock};
+    QPushButton button{QStringLiteral("Play")};
+
+    void SetUp() override {
+        button.show();
+        QToolTip::hideText();
+    }
+    void hover() {
+        QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), button.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&button, &event);
+    }
+};
+
+TEST_F(TooltipManagerTest, PlainToolTipsWaitTheirDelayAndCarryTheShortcut) {
+    TooltipManager::attach(&button, QStringLiteral("Lecture"), "transport.playPause");
+    EXPECT_EQ(button.accessibleDescription(), QStringLiteral("Lecture"));
+    hover();
+    EXPECT_FALSE(tooltips.scheduler().isVisible());
+    scheduler.advance(2.0);
+    EXPECT_TRUE(tooltips.scheduler().isVisible());
+    const QString shown = TooltipManager::displayText(button);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Lecture")));
+    EXPECT_TRUE(shown.contains(
+        QString::fromStdString(KeyBindingManager::shared().binding("transport.playPause").displayString())));
+
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&button, &click);
+    EXPECT_FALSE(tooltips.scheduler().isVisible());
+}
+
+TEST_F(TooltipManagerTest, TheSettingSilencesEveryTooltip) {
+    button.setToolTip(QStringLiteral("Plain"));
+    defaults.set("tooltipsEnabled", false);
+    hover();
+    scheduler.advance(3.0);
+    EXPECT_FALSE(tooltips.scheduler().isVisible());
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
+TEST(KeyCodeTable, TranslatesAtTheQtBoundary) {
+    TestSupport::TempDir folder;
+    Platform::Defaults defaults{folder / "defaults.json"};
+    KeyBindingManager manager(defaults);
+    EXPECT_EQ(KeyCodeTable::menuSequence(manager.binding("file.openVideo")),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    EXPECT_EQ(KeyCodeTable::menuSequence(manager.binding("view.sectionBar")),
+              QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_B));
+    EXPECT_TRUE(KeyCodeTable::menuSequence(manager.binding("edit.offset")).isEmpty())
+        << "⌘D belongs to duplicate: Qt would run neither";
+    EXPECT_TRUE(KeyCodeTable::menuSequence(manager.binding("transport.returnToPlayhead")).isEmpty());
+
+    QKeyEvent shiftedComma(QEvent::KeyPress, Qt::Key_Less, Qt::ShiftModifier | Qt::KeypadModifier);
+    const auto press = KeyCodeTable::press(shiftedComma);
+    ASSERT_TRUE(press.has_value());
+    EXPECT_EQ(press->keyCode, 43);
+    EXPECT_EQ(press->modifiers, Shotmark::KeyBinding::ModifierBits::shift);
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(KeyCodeTable::press(letter)->characters, "g");
+    QKeyEvent modifierAlone(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_FALSE(KeyCodeTable::press(modifierAlone).has_value());
+}
+
+} // namespace
