@@ -10,6 +10,7 @@
 #include "Shotmark/analysis/WaveformViewModel.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
+#include "Shotmark/list/FindReplaceCommands.h"
 #include "Shotmark/window/AppNoteToast.h"
 #include "Shotmark/window/WindowSizeTracker.h"
 
@@ -29,7 +30,7 @@ ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional
                          std::shared_ptr<Platform::UndoManager> undoManager, AIKeyStore& aiKeys,
                          Platform::Scheduler& scheduler, QWidget* parent)
     : QWidget(parent), project_(std::move(project)), fileURL_(std::move(fileURL)),
-      undoManager_(std::move(undoManager)), aiKeys_(aiKeys), notifier_(scheduler),
+      undoManager_(std::move(undoManager)), aiKeys_(aiKeys), scheduler_(scheduler), notifier_(scheduler),
       undoCoordinator_(std::make_unique<UndoCoordinator>(scheduler)),
       playerVM_(std::make_unique<FramewrightPlayer::PlayerViewModel>()),
       playheadAccel_(std::make_unique<FramewrightPlayer::PlayheadAccelerator>()),

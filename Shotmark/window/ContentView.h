@@ -4,6 +4,7 @@
 #include "Shotmark/commands/WindowState.h"
 #include "Shotmark/document/ActiveEntryTracker.h"
 #include "Shotmark/document/Letterbox.h"
+#include "Shotmark/list/FindReplaceState.h"
 #include "Shotmark/shell/AppActions.h"
 #include "Shotmark/shell/AppNotifier.h"
 #include "Shotmark/window/ValidationCaches.h"
@@ -31,6 +32,8 @@ namespace Shotmark {
 
 class AIKeyStore;
 class AppNoteToast;
+class FindReplaceBar;
+class FindReplaceCommands;
 class SubtitleListView;
 class TransportBar;
 class VideoSubtitleLayer;
@@ -80,6 +83,10 @@ public:
     SubtitleListView* subtitleList() const { return list_; }
     // The selection, requests to the list and the timeline, and the window's filters.
     WindowState& windowState() { return windowState_; }
+    FindReplaceState& findReplace() { return findReplace_; }
+    FindReplaceBar* findBar() const { return findBar_; }
+    void replaceCurrentMatch();
+    void replaceAllMatches();
     // A click on the list row at `index`; a plain click seeks to the subtitle when seek on select is on.
     void handleEntryClick(std::int64_t index, bool shift, bool command);
     // The command record the window offers the menus: kept until a change it reflects, then made anew.
@@ -134,6 +141,9 @@ private:
     void feedVideoSubtitles();
     void arrangeVideoArea();
     QWidget* buildListPanel(QWidget* parent);
+    QWidget* buildFindBar(QWidget* parent);
+    // Opens the detached video window with the subtitles of this moment, or raises the open one.
+    void detachVideo(std::optional<QRect> frame);
     void refreshList();
     void serveListScrollRequest();
     void seekBy(double seconds);
@@ -145,6 +155,7 @@ private:
     std::optional<Path> fileURL_;
     std::shared_ptr<Platform::UndoManager> undoManager_;
     AIKeyStore& aiKeys_;
+    Platform::Scheduler& scheduler_;
     std::function<void(const Path&)> onFileShown_;
 
     WindowSettings settings_;
@@ -165,6 +176,9 @@ private:
     TransportBar* transportBar_ = nullptr;
     SubtitleListView* list_ = nullptr;
     WindowState windowState_;
+    FindReplaceState findReplace_;
+    std::unique_ptr<FindReplaceCommands> find_;
+    FindReplaceBar* findBar_ = nullptr;
     std::vector<Platform::Connection> panelConnections_;
     QWidget* contentStack_ = nullptr;
     Platform::Connection notesConnection_;

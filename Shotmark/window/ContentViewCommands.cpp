@@ -44,7 +44,7 @@ void ContentView::toggleDetachedVideo() {
     if (detachedVideo_->isDetached())
         detachedVideo_->reattach();
     else
-        detachedVideo_->detach(*playerVM_, std::nullopt);
+        detachVideo(std::nullopt);
 }
 
 void ContentView::invert(WindowSettings::Flag flag) {

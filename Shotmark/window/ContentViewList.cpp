@@ -34,6 +34,7 @@ void ContentView::refreshList() {
     inputs.profile = project_->ataaProfile();
     inputs.speakerColorMap = project_->speakerColorMap();
     inputs.isFreeBurnMode = project_->isFreeBurnMode();
+    inputs.findReplace = &findReplace_;
     SubtitleListActions actions;
     actions.onSelect = [this](std::int64_t index, ClickModifiers modifiers) {
         handleEntryClick(index, modifiers.shift, modifiers.command);

@@ -3,6 +3,7 @@
 #include "Shotmark/window/ContentView.h"
 
 #include "FramewrightPlayer/DetachedVideoManager.h"
+#include "FramewrightPlayer/DetachedVideoView.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "FramewrightPlayer/VideoPanel.h"
 #include "Shotmark/document/SubtitleProject.h"
@@ -29,6 +30,7 @@ void ContentView::buildPanels() {
     auto* column = new QVBoxLayout(contentStack_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    column->addWidget(buildFindBar(contentStack_));
 
     // The video beside the list; the user drags the divider between them.
     auto* split = new QSplitter(Qt::Horizontal, contentStack_);
@@ -73,6 +75,16 @@ void ContentView::buildPanels() {
     connect(detachedVideo_.get(), &FramewrightPlayer::DetachedVideoManager::isDetachedChanged, this,
             &ContentView::arrangeVideoArea);
     arrangeVideoArea();
+}
+
+void ContentView::detachVideo(std::optional<QRect> frame) {
+    const bool wasOpen = detachedVideo_->isDetached();
+    detachedVideo_->detach(*playerVM_, frame);
+    if (wasOpen || detachedVideo_->window() == nullptr) return;
+    // The picture and the time are shared; the subtitles are those of the moment the window opened.
+    auto* layer = new VideoSubtitleLayer(*detachedVideo_->window()->panel(), *playerVM_, settings_);
+    layer->setSmeOrFreeBurn(project_->ataaProfile().smeEnabled);
+    layer->setEntries(project_->entries());
 }
 
 // While the video has its own window the list takes the whole width.

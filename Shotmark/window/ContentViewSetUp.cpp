@@ -154,7 +154,7 @@ void ContentView::reopenDetachedVideo() {
     const auto height = screenLength(state->detachedVideoHeight);
     std::optional<QRect> frame;
     if (x && y && width > 0 && height > 0) frame = QRect(*x, *y, *width, *height);
-    detachedVideo_->detach(*playerVM_, frame);
+    detachVideo(frame);
 }
 
 std::optional<QSize> ContentView::savedWindowSize() const {

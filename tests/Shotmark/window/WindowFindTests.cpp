@@ -1,0 +1,116 @@
+// The window's find and replace and its detached video window.
+#include "Shotmark/window/ContentView.h"
+
+#include "FramewrightPlayer/DetachedVideoManager.h"
+#include "FramewrightPlayer/PlayerViewModel.h"
+#include "FramewrightPlayer/VideoPanel.h"
+#include "Platform/Localizer.h"
+#include "Platform/UndoManager.h"
+#include "Shotmark/ai/AIKeyStore.h"
+#include "Shotmark/ai/MemorySecretStore.h"
+#include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/list/FindReplaceState.h"
+#include "Shotmark/window/SubtitleOverlay.h"
+
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WindowFindTest : public ::testing::Test {
+protected:
+    Platform::ManualClock clock;
+    Platform::ManualScheduler scheduler{clock};
+    TestSupport::TempDir folder;
+    Platform::Defaults aiDefaults{folder / "defaults.json"};
+    Shotmark::MemorySecretStore secrets;
+    Shotmark::AIKeyStore aiKeys{secrets, aiDefaults};
+    std::shared_ptr<Shotmark::SubtitleProject> project = std::make_shared<Shotmark::SubtitleProject>();
+    std::shared_ptr<Platform::UndoManager> undo = std::make_shared<Platform::UndoManager>(scheduler);
+
+    void fill(int count, const std::string& word) {
+        std::vector<Shotmark::SubtitleEntry> entries;
+        for (int i = 0; i < count; ++i) {
+            Shotmark::SubtitleEntry entry;
+            entry.timeStart = 2.0 * i;
+            entry.timeEnd = 2.0 * i + 1.5;
+            entry.lines = {"Le " + word + " numéro " + std::to_string(i)};
+            entries.push_back(entry);
+        }
+        project->setEntries(entries);
+    }
+
+    std::vector<std::string> titles(Shotmark::ContentView& view) const {
+        std::vector<std::string> out;
+        for (const auto& note : view.notifier().notes())
+            out.push_back(note.title);
+        return out;
+    }
+};
+
+TEST_F(WindowFindTest, ReplaceAllIsOneUndoStepWithItsNote) {
+    struct Case {
+        int count;
+        std::string note;
+    };
+    for (const Case& each : {Case{1, Platform::Localizer::text("notification.replacedOne")},
+                             Case{7, Platform::Localizer::format("notification.replacedMany %lld", 7)}}) {
+        project = std::make_shared<Shotmark::SubtitleProject>();
+        fill(each.count, "chat");
+        const auto before = project->entries();
+        Shotmark::ContentView view(project, std::nullopt, undo, aiKeys, scheduler);
+        view.show();
+        auto& find = view.findReplace();
+        find.setIsVisible(true);
+        find.setUseRegex(true);
+        find.setSearchText("ch(at)");
+        find.setReplaceText("$1");
+        scheduler.advance(0.3);
+        ASSERT_EQ(find.matches().size(), static_cast<std::size_t>(each.count));
+        EXPECT_EQ(view.windowState().selectedIDs(), std::set{before.front().id});
+        view.replaceAllMatches();
+        EXPECT_EQ(project->entries().front().lines.front(), "Le $1 numéro 0"); // no group is expanded
+        EXPECT_EQ(titles(view).back(), each.note);
+        undo->undo();
+        EXPECT_EQ(project->entries(), before);
+    }
+}
+
+TEST_F(WindowFindTest, APatternThatDoesNotCompileIsToldInTheBar) {
+    fill(3, "chat");
+    Shotmark::ContentView view(project, std::nullopt, undo, aiKeys, scheduler);
+    view.show();
+    auto& find = view.findReplace();
+    find.setIsVisible(true);
+    find.setUseRegex(true);
+    find.setSearchText("(");
+    scheduler.advance(0.3);
+    EXPECT_EQ(find.regexError(), Platform::Localizer::text("find.regexInvalid"));
+    EXPECT_TRUE(find.matches().empty());
+    find.setUseRegex(false); // searched at once
+    EXPECT_TRUE(find.matches().empty());
+    EXPECT_FALSE(find.regexError());
+}
+
+TEST_F(WindowFindTest, TheDetachedWindowShowsTheSubtitlesOfTheMomentItOpened) {
+    fill(3, "chat");
+    Shotmark::ContentView view(project, std::nullopt, undo, aiKeys, scheduler);
+    view.show();
+    view.appActions().toggleDetachedVideo();
+    auto* window = view.detachedVideo().window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(view.videoPanel()->isVisible()); // the list takes the width
+    auto* overlay = window->findChild<Shotmark::SubtitleOverlay*>();
+    ASSERT_NE(overlay, nullptr);
+    view.playerVM().seek(2.5);
+    ASSERT_TRUE(overlay->bottom());
+    EXPECT_EQ(overlay->bottom()->lines.front(), "Le chat numéro 1");
+    project->modifyEntries([](auto& entries) { entries[1].lines = {"changé"}; });
+    view.playerVM().seek(2.6);
+    EXPECT_EQ(overlay->bottom()->lines.front(), "Le chat numéro 1");
+    view.appActions().toggleDetachedVideo();
+    EXPECT_TRUE(view.videoPanel()->isVisible());
+}
+
+} // namespace
