@@ -1,0 +1,164 @@
+#include "Shotmark/timeline/CombinedTimelineLane.h"
+
+#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/timeline/LaneFrame.h"
+#include "Shotmark/timeline/LaneMetrics.h"
+#include "Shotmark/timeline/LanePainter.h"
+#include "Shotmark/timeline/TimelineDragState.h"
+#include "Shotmark/timeline/TimelineLayoutState.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace Shotmark {
+
+namespace {
+
+LaneGestures::Modifiers modifiersOf(const QMouseEvent& event) {
+    const auto keys = event.modifiers();
+    return {.option = keys.testFlag(Qt::AltModifier),
+            .command = keys.testFlag(Qt::ControlModifier),
+            .shift = keys.testFlag(Qt::ShiftModifier)};
+}
+
+LanePoint pointOf(const QMouseEvent& event) {
+    return {event.position().x(), event.position().y()};
+}
+
+} // namespace
+
+CombinedTimelineLane::CombinedTimelineLane(TimelineLayoutState& layout, TimelineDragState& dragState,
+                                           UndoCoordinator* undoCoordinator, LaneCallbacks callbacks,
+                                           QWidget* parent)
+    : QWidget(parent), layout_(layout), dragState_(dragState), callbacks_(callbacks),
+      gestures_(layout, dragState, undoCoordinator, std::move(callbacks)) {
+    setObjectName("timelineLane");
+    setAccessibleName(localized("timelineedit.lane"));
+    setMouseTracking(false);
+    dragConnection_ = dragState_.changed().connect([this](TimelineDragState::Field) {
+        refreshDragView();
+        update();
+    });
+    layoutConnection_ = layout_.changed().connect([this](TimelineLayoutState::Property) { update(); });
+}
+
+void CombinedTimelineLane::setData(TimelineSnapshot data, LaneGestures::Inputs inputs) {
+    data_ = std::move(data);
+    inputs.entries = std::make_shared<TimelineEntries>(data_.entries());
+    selectedIDs_ = {inputs.selectedIDs.begin(), inputs.selectedIDs.end()};
+    gestures_.setInputs(std::move(inputs));
+    update();
+}
+
+void CombinedTimelineLane::setProfile(ATAAProfile profile) {
+    profile_ = std::move(profile);
+    update();
+}
+
+void CombinedTimelineLane::refreshDragView() {
+    const auto& live = dragState_.liveEntries();
+    if (!live) {
+        liveEntries_.reset();
+        visualTimes_.clear();
+        dragIDs_.clear();
+        return;
+    }
+    liveEntries_.emplace(*live);
+    visualTimes_.clear();
+    for (const auto& [id, times] : dragState_.visualDragTimes())
+        visualTimes_[id] = {times.start, times.end};
+    dragIDs_ = {dragState_.dragIDs().begin(), dragState_.dragIDs().end()};
+}
+
+void CombinedTimelineLane::paintEvent(QPaintEvent*) {
+    const auto& inputs = gestures_.inputs();
+    LaneFrame frame;
+    frame.width = width();
+    frame.height = height();
+    frame.scrollOffset = layout_.scrollOffset();
+    frame.pixelsPerSecond = layout_.pixelsPerSecond();
+    frame.canvasWidth = layout_.canvasWidth();
+    frame.viewWidth = layout_.viewWidth();
+    frame.duration = inputs.duration;
+    frame.fps = inputs.fps;
+    frame.data = &data_;
+    frame.profile = &profile_;
+    frame.textCache = &textCache_;
+    frame.selectedIDs = &selectedIDs_;
+    if (liveEntries_) {
+        frame.drag = {.liveEntries = &*liveEntries_,
+                      .visualTimes = &visualTimes_,
+                      .dragIDs = &dragIDs_,
+                      .isMove = dragState_.phase().is<DragPhase::MovingBlock>(),
+                      .cascadeMode = dragState_.cascadeMode()};
+    }
+    frame.loopRegion = inputs.loopRegion;
+    frame.loopEnabled = inputs.loopEnabled;
+    frame.videoDuration = inputs.videoDuration;
+    frame.snappedTime = dragState_.snappedTime();
+    frame.entryDrawPreview = gestures_.entryDrawPreview();
+    if (const auto rect = gestures_.marqueeRect())
+        frame.marquee = QRectF(rect->x, rect->y, rect->width, rect->height);
+    frame.showSubtitleBlocks = inputs.showSubtitleBlocks;
+    frame.isPlaying = inputs.isPlaying;
+    frame.ataaLock = dragState_.ataaLock();
+    QPainter painter(this);
+    LanePainter::paint(painter, frame, nullptr);
+}
+
+void CombinedTimelineLane::resizeEvent(QResizeEvent* event) {
+    gestures_.setLaneHeight(height());
+    QWidget::resizeEvent(event);
+}
+
+LaneGestures::DragValue CombinedTimelineLane::dragValue(const QMouseEvent& event) const {
+    const LanePoint location = pointOf(event);
+    return {.startLocation = *pressLocation_,
+            .location = location,
+            .translation = {location.x - pressLocation_->x, location.y - pressLocation_->y}};
+}
+
+void CombinedTimelineLane::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    pressLocation_ = pointOf(*event);
+    gestures_.dragChanged(dragValue(*event), modifiersOf(*event));
+    update();
+}
+
+void CombinedTimelineLane::mouseMoveEvent(QMouseEvent* event) {
+    if (!pressLocation_) return QWidget::mouseMoveEvent(event);
+    gestures_.dragChanged(dragValue(*event), modifiersOf(*event));
+    update();
+}
+
+void CombinedTimelineLane::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressLocation_) return QWidget::mouseReleaseEvent(event);
+    const auto value = dragValue(*event);
+    pressLocation_.reset();
+    gestures_.dragEnded(value, modifiersOf(*event));
+    update();
+}
+
+void CombinedTimelineLane::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    // The first click's gesture is over; the release that follows has no press.
+    pressLocation_.reset();
+    doubleClickAt(pointOf(*event));
+}
+
+void CombinedTimelineLane::doubleClickAt(LanePoint point) {
+    const auto& inputs = gestures_.inputs();
+    const double t = gestures_.time(point.x);
+    if (point.y <= LaneMetrics::rulerHeight) {
+        const double cut = gestures_.frameRounded(t);
+        if (cut >= 0 && cut <= inputs.duration && callbacks_.onAddCutPoint) callbacks_.onAddCutPoint(cut);
+        return;
+    }
+    if (!inputs.showSubtitleBlocks || !callbacks_.onBlockDoubleClick) return;
+    const auto& entries = inputs.entries->list();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (it->timeStart <= t && t <= it->timeEnd) return callbacks_.onBlockDoubleClick(it->id);
+    }
+}
+
+} // namespace Shotmark

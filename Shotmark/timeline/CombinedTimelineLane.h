@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Shotmark/document/ATAAProfile.h"
+#include "Shotmark/timeline/BlockTextCache.h"
+#include "Shotmark/timeline/LaneGestures.h"
+#include "Shotmark/timeline/TimelineSnapshot.h"
+
+#include "Platform/Signal.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+namespace Shotmark {
+
+// The timeline lane: the ruler, loop, cuts and subtitle blocks with a drag in progress drawn over
+// them, and the pointer tools that drive the drag engine. Left-button press, move and release are
+// the gestures; a double click in the ruler adds a cut at the nearest frame and one on a block opens
+// it. It shows plain data and reports through its callbacks; it never edits the document.
+class CombinedTimelineLane final : public QWidget {
+public:
+    CombinedTimelineLane(TimelineLayoutState& layout, TimelineDragState& dragState,
+                         UndoCoordinator* undoCoordinator, LaneCallbacks callbacks,
+                         QWidget* parent = nullptr);
+
+    // The window's data; the lane's subtitles are those of `data`.
+    void setData(TimelineSnapshot data, LaneGestures::Inputs inputs);
+    void setProfile(ATAAProfile profile);
+
+    const LaneGestures& gestures() const { return gestures_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // Replaces the default, which repeats the press and would seek and drag.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    LaneGestures::DragValue dragValue(const QMouseEvent& event) const;
+    void doubleClickAt(LanePoint point);
+    // The drag engine's live state in the painters' form.
+    void refreshDragView();
+
+    TimelineLayoutState& layout_;
+    TimelineDragState& dragState_;
+    LaneCallbacks callbacks_;
+    LaneGestures gestures_;
+    TimelineSnapshot data_;
+    ATAAProfile profile_ = ATAAProfile::cinemaFR();
+    BlockTextCache textCache_;
+    std::unordered_set<Platform::Uuid> selectedIDs_;
+    std::optional<LanePoint> pressLocation_;
+
+    std::optional<TimelineEntries> liveEntries_;
+    std::unordered_map<Platform::Uuid, std::pair<double, double>> visualTimes_;
+    std::unordered_set<Platform::Uuid> dragIDs_;
+
+    Platform::Connection dragConnection_;
+    Platform::Connection layoutConnection_;
+};
+
+} // namespace Shotmark
