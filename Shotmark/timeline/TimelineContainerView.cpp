@@ -8,6 +8,7 @@
 #include "Shotmark/timeline/LanePainter.h"
 #include "Shotmark/timeline/PlayheadPainter.h"
 #include "Shotmark/timeline/TimelineLaneView.h"
+#include "Shotmark/timeline/TimelineOverview.h"
 #include "Shotmark/timeline/TimelineScrollBar.h"
 #include "Shotmark/timeline/TimelineSignposts.h"
 #include "Shotmark/timeline/TimelineStatusBar.h"
@@ -82,6 +83,20 @@ TimelineContainerView::TimelineContainerView(TimelinePlaybackFollow::Player play
     zoomGroup_ = new TimelineZoomGroup(layout_, this);
     zoomGroup_->setFixedHeight(toolbarHeight);
     stack->addWidget(zoomGroup_, 0, Qt::AlignLeft);
+    overview_ = new TimelineOverview(
+        layout_, playRef_,
+        [this](double t) {
+            if (callbacks_.onSeek) callbacks_.onSeek(t);
+        },
+        this);
+    stack->addWidget(overview_);
+    overviewRule_ = new QWidget(this);
+    overviewRule_->setFixedHeight(1);
+    overviewRule_->setAutoFillBackground(true);
+    QPalette rule = overviewRule_->palette();
+    rule.setColor(QPalette::Window, LaneInk::withOpacity(Qt::white, 0.15));
+    overviewRule_->setPalette(rule);
+    stack->addWidget(overviewRule_);
     lane_ = new TimelineLaneView(
         {.paint = [this](QPainter& painter) { paintLane(painter, lane_->width(), lane_->height()); },
          .rulerPressed = [this](double x) { seekFromLane(x); }},
@@ -186,6 +201,7 @@ void TimelineContainerView::onLayoutChanged(TimelineLayoutState::Property proper
         stripCache_.invalidate();
     }
     zoomGroup_->refresh();
+    overview_->update();
     scrollBar_->update();
     lane_->update();
 }
@@ -231,6 +247,19 @@ void TimelineContainerView::refreshBars(bool force) {
                               .loopRegion = inputs_.loopRegion,
                               .isLooping = inputs_.isLooping});
         statusBar_->refresh(now);
+        overview_->setVisible(inputs_.showMinimap);
+        overviewRule_->setVisible(inputs_.showMinimap);
+        overview_->setState(
+            {.data = &inputs_.data,
+             .selectedIDs = &inputs_.selectedIDs,
+             .samples = inputs_.samples,
+             .waveformDuration = inputs_.waveformDuration > 0 ? inputs_.waveformDuration : timelineDuration(),
+             .duration = timelineDuration(),
+             .currentTime = inputs_.currentTime,
+             .isPlaying = inputs_.isPlaying,
+             .showCutMarkers = inputs_.showCutMarkers,
+             .loopRegion = inputs_.loopRegion,
+             .loopEnabled = inputs_.loopEnabled});
     }
 }
 

@@ -19,6 +19,7 @@ namespace Shotmark {
 
 struct LaneFrame;
 class TimelineLaneView;
+class TimelineOverview;
 class TimelineScrollBar;
 class TimelineStatusBar;
 class TimelineZoomGroup;
@@ -89,6 +90,8 @@ private:
     double lastStatusRefresh_ = -1;
     QTimer frameClock_;
     TimelineZoomGroup* zoomGroup_;
+    TimelineOverview* overview_;
+    QWidget* overviewRule_;
     TimelineLaneView* lane_;
     TimelineScrollBar* scrollBar_;
     TimelineStatusBar* statusBar_;

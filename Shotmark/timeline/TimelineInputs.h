@@ -36,6 +36,7 @@ struct TimelineInputs {
     bool showCutMarkers = true;
     bool showSubtitleBlocks = true;
     bool ataaLock = true;
+    bool showMinimap = true;
     double initialZoomLevel = 1;
     // A new token asks for `scrollRequestTime` to be brought to the follow mark.
     std::uint64_t scrollRequestToken = 0;

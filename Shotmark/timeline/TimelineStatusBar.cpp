@@ -18,6 +18,7 @@ namespace {
 
 constexpr double fontSize = 10;
 constexpr int inset = 8;
+constexpr int separatorMargin = 4;
 
 QString frameRateText(double fps) {
     const bool whole = std::floor(fps) == fps;
@@ -79,8 +80,10 @@ TimelineStatusBar::TimelineStatusBar(const TimelineLayoutState& layout, const Pl
     separator();
     frameRate_ = addLabel("timelineStatusFrameRate", true);
     row->addWidget(frameRate_);
-    for (auto* label : findChildren<QLabel*>(QStringLiteral("timelineStatusSeparator")))
-        label->setText(localized("timeline2.separator"));
+    for (auto* label : findChildren<QLabel*>(QStringLiteral("timelineStatusSeparator"))) {
+        label->setText(localized("·"));
+        label->setContentsMargins(separatorMargin, 0, separatorMargin, 0);
+    }
 }
 
 QLabel* TimelineStatusBar::addLabel(const char* name, bool faint) {

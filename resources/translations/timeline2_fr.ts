@@ -31,10 +31,6 @@
         <source>timeline.zoomOut</source>
         <translation>Zoom arrière</translation>
     </message>
-    <message id="timeline2.separator">
-        <source>timeline2.separator</source>
-        <translation> · </translation>
-    </message>
     <message id="%lld st">
         <source>%lld st</source>
         <translation>%lld st</translation>
@@ -46,6 +42,10 @@
     <message id="%lld mots">
         <source>%lld mots</source>
         <translation>%lld mots</translation>
+    </message>
+    <message id="timeline2.overview">
+        <source>timeline2.overview</source>
+        <translation>Vue d’ensemble de la timeline</translation>
     </message>
 </context>
 </TS>

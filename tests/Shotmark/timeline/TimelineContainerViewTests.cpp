@@ -2,6 +2,7 @@
 
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/timeline/TimelineContainerView.h"
+#include "Shotmark/timeline/TimelineOverview.h"
 #include "Shotmark/timeline/TimelineScrollBar.h"
 #include "Shotmark/timeline/TimelineStatusBar.h"
 #include "Shotmark/timeline/TimelineZoomGroup.h"
@@ -352,4 +353,22 @@ TEST(TimelineZoomGroup, ReadoutRangeAndButtons) {
     EXPECT_DOUBLE_EQ(layout.zoomLevel(), 3);
     EXPECT_NEAR(layout.time(300), 60, 1e-9);
     EXPECT_EQ(group.findChild<QLabel*>(QStringLiteral("timelineZoomSpan"))->text().toStdString(), "40s");
+}
+
+TEST_F(Timeline, AClickInTheOverviewSeeksAndCentresTheLane) {
+    auto& timeline = show(sampleInputs());
+    auto* overview = timeline.findChild<TimelineOverview*>(QStringLiteral("timelineOverview"));
+    ASSERT_NE(overview, nullptr);
+    const auto& layout = timeline.layout();
+    QTest::mouseClick(overview, Qt::LeftButton, {}, QPoint(0, 10));
+    ASSERT_EQ(seeks.size(), 1u);
+    EXPECT_DOUBLE_EQ(seeks[0], 0);
+    EXPECT_DOUBLE_EQ(layout.scrollOffset(), 0);
+    QTest::mouseClick(overview, Qt::LeftButton, {}, QPoint(viewWidth / 2, 10));
+    const double duration = layout.duration();
+    EXPECT_NEAR(seeks.back(), duration / 2, 1e-9);
+    EXPECT_NEAR(layout.time(layout.viewWidth() / 2), duration / 2, 1e-6);
+    const QRectF viewport = overview->viewportRect(viewWidth);
+    EXPECT_NEAR(viewport.width(), std::max(viewWidth / layout.zoomLevel(), 28.0), 1e-9);
+    EXPECT_NEAR(viewport.center().x(), viewWidth / 2, 1.0);
 }

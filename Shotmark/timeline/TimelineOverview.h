@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Shotmark/timeline/PlaybackRef.h"
+#include "Shotmark/timeline/TimelineSnapshot.h"
+
+#include "Platform/Uuid.h"
+
+#include <QRectF>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <unordered_set>
+
+namespace Shotmark {
+
+class TimelineLayoutState;
+
+// The minimap over the lane: the whole timeline's waveform, cuts, subtitles and loop, the part the
+// lane shows and the playhead. A click or drag seeks there and centres the lane on it.
+class TimelineOverview : public QWidget {
+public:
+    struct State {
+        const TimelineSnapshot* data = nullptr;
+        const std::unordered_set<Platform::Uuid>* selectedIDs = nullptr;
+        std::span<const float> samples;
+        // Seconds covered by `samples`.
+        double waveformDuration = 0;
+        // The timeline's duration.
+        double duration = 0;
+        double currentTime = 0;
+        bool isPlaying = false;
+        bool showCutMarkers = true;
+        std::optional<FramewrightCore::LoopRegion> loopRegion = std::nullopt;
+        bool loopEnabled = false;
+    };
+
+    static constexpr int stripHeight = 20;
+
+    TimelineOverview(TimelineLayoutState& layout, const PlaybackRef& playRef,
+                     std::function<void(double)> onSeek, QWidget* parent = nullptr);
+
+    void setState(const State& state);
+    // The visible part of the lane on a strip of `width` points.
+    QRectF viewportRect(double width) const;
+    // Seeks to the time under `x` and centres the lane on it.
+    void seekFromDrag(double x);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void paintWaveform(QPainter& painter, double width, double height) const;
+    void paintEntries(QPainter& painter, double width, double height) const;
+    double playheadTime(double now) const;
+
+    TimelineLayoutState& layout_;
+    const PlaybackRef& playRef_;
+    std::function<void(double)> onSeek_;
+    State state_;
+};
+
+} // namespace Shotmark
