@@ -1,29 +1,11 @@
 #include "Shotmark/export/HtmlEscaping.h"
 
+#include "Shotmark/formats/XmlEscaping.h"
+
 namespace Shotmark {
 
 std::string escapeHTML(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char character : text) {
-        switch (character) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += character;
-        }
-    }
-    return escaped;
+    return XmlEscaping::escapeMarkup(text, XmlEscaping::Quotes::doubleOnly);
 }
 
 } // namespace Shotmark

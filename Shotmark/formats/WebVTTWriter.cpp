@@ -1,6 +1,7 @@
 #include "Shotmark/formats/WebVTTWriter.h"
 
 #include "Shotmark/formats/SubtitleExportText.h"
+#include "Shotmark/formats/XmlEscaping.h"
 
 #include "FramewrightCore/TimecodeFormatter.h"
 
@@ -42,24 +43,7 @@ std::string WebVTTWriter::cueSettings(const SubtitleEntry& entry) {
 }
 
 std::string WebVTTWriter::escapeText(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
+    return XmlEscaping::escapeMarkup(text, XmlEscaping::Quotes::none);
 }
 
 std::string WebVTTWriter::make(const std::vector<SubtitleEntry>& entries) {

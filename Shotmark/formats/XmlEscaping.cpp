@@ -30,10 +30,10 @@ std::string XmlEscaping::xmlCharacters(std::string_view text) {
     return kept;
 }
 
-std::string XmlEscaping::escape(std::string_view text) {
+std::string XmlEscaping::escapeMarkup(std::string_view text, Quotes quotes) {
     std::string out;
     out.reserve(text.size());
-    for (const char c : xmlCharacters(text)) {
+    for (const char c : text) {
         switch (c) {
         case '&':
             out += "&amp;";
@@ -45,16 +45,20 @@ std::string XmlEscaping::escape(std::string_view text) {
             out += "&gt;";
             break;
         case '"':
-            out += "&quot;";
+            out += quotes == Quotes::none ? "\"" : "&quot;";
             break;
         case '\'':
-            out += "&apos;";
+            out += quotes == Quotes::doubleAndSingle ? "&apos;" : "'";
             break;
         default:
             out += c;
         }
     }
     return out;
+}
+
+std::string XmlEscaping::escape(std::string_view text) {
+    return escapeMarkup(xmlCharacters(text), Quotes::doubleAndSingle);
 }
 
 } // namespace Shotmark

@@ -8,6 +8,11 @@ namespace Shotmark {
 // Text put into the XML the writers build by hand, and the characters that XML can carry at all.
 class XmlEscaping {
 public:
+    // Which quotation marks become entities besides "&", "<" and ">".
+    enum class Quotes { none, doubleOnly, doubleAndSingle };
+
+    // "&" first, then "<", ">" and the chosen quotation marks as entities; every other byte as it is.
+    static std::string escapeMarkup(std::string_view text, Quotes quotes);
     // "&", "<", ">", the double quote and the apostrophe as entities ("&" first); the characters
     // that `xmlCharacters` drops are left out.
     static std::string escape(std::string_view text);
