@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace Shotmark {
 
 namespace {
@@ -51,7 +53,13 @@ std::vector<DroppedItem> DropZoneView::droppedItems(const QMimeData& data) {
 }
 
 QRectF DropZoneView::targetRect() const {
-    QRectF target(QPointF(0, 0), targetSize);
+    // As wide as the longer hint needs (a translation may be longer than the card), within the view.
+    const QFontMetricsF hint(fontOfSize(font(), FramewrightCore::Typography::size13(), QFont::Medium));
+    const double textWidth = std::max(hint.horizontalAdvance(localized("drop.hint")),
+                                      hint.horizontalAdvance(localized("drop.release")));
+    const double width = std::min(std::max(targetSize.width(), textWidth + 48),
+                                  std::max(targetSize.width(), double(this->width())));
+    QRectF target(QPointF(0, 0), QSizeF(width, targetSize.height()));
     target.moveCenter(QRectF(rect()).center());
     return target;
 }

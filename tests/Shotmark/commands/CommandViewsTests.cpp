@@ -1,5 +1,6 @@
 #include "Shotmark/commands/DCPExportDialog.h"
 #include "Shotmark/commands/DropZoneView.h"
+#include "Shotmark/shell/QtLocalization.h"
 
 #include "tests/Shotmark/commands/fakes/FakeFileChooser.h"
 
@@ -25,6 +26,8 @@ void savePicture(QWidget& widget, const QString& name) {
 }
 
 TEST(DropZoneView, ADropHandsOverLocalFilesAndMarksOtherAddresses) {
+    // The pictures show the French texts a user reads.
+    const Shotmark::QtLocalization french{QLocale("fr_FR")};
     std::vector<DroppedItem> received;
     std::vector<bool> targeted;
     int opened = 0;
