@@ -12,6 +12,11 @@ bool startsAreInOrder(const std::vector<SubtitleEntry>& entries) {
     return true;
 }
 
+void numberFromOne(std::vector<SubtitleEntry>& entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i].position = static_cast<std::int64_t>(i + 1);
+}
+
 } // namespace
 
 Platform::Connection SubtitleProject::observe(Field field, std::function<void()> callback) {
@@ -28,8 +33,11 @@ std::vector<Platform::Uuid> SubtitleProject::entryIds() const {
     return ids;
 }
 
+// A given list is always numbered from 1: readers and restores may hand over positions of 0 or gaps.
+// An out-of-order list is numbered by the sort instead, after it has been put in order.
 void SubtitleProject::setEntries(std::vector<SubtitleEntry> entries) {
     const auto previousIds = entryIds();
+    if (startsAreInOrder(entries)) numberFromOne(entries);
     const bool same = entries == entries_;
     entries_ = std::move(entries);
     entriesDidChange(previousIds);
@@ -54,7 +62,7 @@ void SubtitleProject::insertEntry(std::size_t index, SubtitleEntry entry) {
     });
 }
 
-// The list invariant: sorted by start time (stable, renumbered only when a sort was needed), and an
+// The list invariant: sorted by start time (stable, renumbered when a sort was needed), and an
 // index from id to place (the last place for a repeated id).
 void SubtitleProject::entriesDidChange(const std::vector<Platform::Uuid>& previousIds) {
     if (!isSortingEntries_ && !startsAreInOrder(entries_)) sortAndRenumber();
@@ -71,8 +79,7 @@ void SubtitleProject::sortAndRenumber() {
     std::stable_sort(entries_.begin(), entries_.end(), [](const SubtitleEntry& a, const SubtitleEntry& b) {
         return a.timeStart < b.timeStart;
     });
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        entries_[i].position = static_cast<std::int64_t>(i + 1);
+    numberFromOne(entries_);
     changed_.emit(Field::entries);
     assign(isSortingEntries_, false, Field::isSortingEntries);
 }

@@ -35,8 +35,9 @@ namespace Shotmark {
 
 // The document of one window. Every field notifies its observers through `changed()` when a write
 // really changes it (fields without equality notify on every write). The subtitle list is kept in
-// start-time order: after every change it is re-sorted and renumbered when out of order, and the
-// id index is rebuilt when the ids or their order changed. Main thread only.
+// start-time order: after every change it is re-sorted and renumbered when out of order, a whole list
+// it is given is numbered from 1, and the id index is rebuilt when the ids or their order changed.
+// Main thread only.
 class SubtitleProject {
 public:
     enum class Field {
@@ -87,7 +88,7 @@ public:
 
     // The subtitle list.
     const std::vector<SubtitleEntry>& entries() const { return entries_; }
-    // Whole-list assignment: silent when equal element by element.
+    // Whole-list assignment, numbered from 1: silent when equal element by element.
     void setEntries(std::vector<SubtitleEntry> entries);
     // In-place changes: always notified.
     void modifyEntries(const std::function<void(std::vector<SubtitleEntry>&)>& change);

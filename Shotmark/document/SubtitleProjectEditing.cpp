@@ -66,11 +66,9 @@ double SubtitleProject::minimumDuration() const {
     return framesToSeconds(ataaProfile_.minDurationFrames, ataaProfile_.fps);
 }
 
+// The entries setter numbers every list it is given from 1.
 void SubtitleProject::renumber() {
-    auto numbered = entries_;
-    for (std::size_t i = 0; i < numbered.size(); ++i)
-        numbered[i].position = static_cast<std::int64_t>(i + 1);
-    setEntries(std::move(numbered));
+    setEntries(entries_);
 }
 
 SubtitleEntry SubtitleProject::appendBlank() {

@@ -60,11 +60,24 @@ TEST(SubtitleProjectTest, OutOfOrderListsAreSortedRenumberedAndIndexed) {
     EXPECT_EQ(recorder.fields.back(), Field::entries);
 }
 
-TEST(SubtitleProjectTest, OrderedListsKeepTheirPositions) {
+// Readers hand over ordered lists with positions of 0 (or numbered with gaps): the list shows 1, 2, 3.
+TEST(SubtitleProjectTest, OrderedListsAreNumberedFromOne) {
+    for (const std::vector<std::int64_t>& given :
+         {std::vector<std::int64_t>{0, 0, 0}, {7, 9, 12}, {1, 2, 3}}) {
+        SubtitleProject project;
+        project.setEntries({at(1, given[0]), at(2, given[1]), at(3, given[2])});
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(project.entries()[i].position, static_cast<std::int64_t>(i + 1));
+    }
+}
+
+TEST(SubtitleProjectTest, RenumberingANumberedListNotifiesNothing) {
     SubtitleProject project;
-    project.setEntries({at(1, 7), at(2, 9)});
-    EXPECT_EQ(project.entries()[0].position, 7);
-    EXPECT_EQ(project.entries()[1].position, 9);
+    project.setEntries({at(1), at(2)});
+    Recorder recorder(project);
+    project.setEntries({project.entries()[0], project.entries()[1]});
+    project.renumber();
+    EXPECT_TRUE(recorder.fields.empty());
 }
 
 TEST(SubtitleProjectTest, EqualStartsKeepTheirOrderThroughASort) {
