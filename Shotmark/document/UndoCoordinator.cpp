@@ -80,6 +80,14 @@ void UndoCoordinator::registerProfileChange(const std::string& name, ATAAProfile
                                    &SubtitleProject::setAtaaProfile);
 }
 
+void UndoCoordinator::registerWorkSectionsChange(const std::string& name, std::vector<WorkSection> before,
+                                                 std::vector<WorkSection> after) {
+    registerValueStep<std::vector<WorkSection>>(
+        name, std::make_shared<const std::vector<WorkSection>>(std::move(before)),
+        std::make_shared<const std::vector<WorkSection>>(std::move(after)),
+        &SubtitleProject::setWorkSections);
+}
+
 // Entry steps (one subtitle, found again by id).
 
 void UndoCoordinator::registerEntryChange(const std::string& name, const Platform::Uuid& id,

@@ -2,6 +2,7 @@
 
 #include "Shotmark/document/ATAAProfile.h"
 #include "Shotmark/document/SubtitleEntry.h"
+#include "Shotmark/document/WorkSection.h"
 
 #include "Platform/OneShotTimer.h"
 #include "Platform/Scheduler.h"
@@ -54,6 +55,8 @@ public:
     void registerCutPointsChange(const std::string& name, std::vector<double> before,
                                  std::vector<double> after);
     void registerProfileChange(const std::string& name, ATAAProfile before, ATAAProfile after);
+    void registerWorkSectionsChange(const std::string& name, std::vector<WorkSection> before,
+                                    std::vector<WorkSection> after);
 
     // A drag on the timeline, from its start to its end.
     void beginTimelineEdit(std::optional<std::string> name = std::nullopt);

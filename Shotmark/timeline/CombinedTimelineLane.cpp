@@ -4,10 +4,12 @@
 #include "Shotmark/timeline/LaneFrame.h"
 #include "Shotmark/timeline/LaneMetrics.h"
 #include "Shotmark/timeline/LanePainter.h"
+#include "Shotmark/timeline/PointerCursorShape.h"
 #include "Shotmark/timeline/TimelineDragState.h"
 #include "Shotmark/timeline/TimelineLayoutState.h"
 
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
 
 namespace Shotmark {
@@ -34,7 +36,8 @@ CombinedTimelineLane::CombinedTimelineLane(TimelineLayoutState& layout, Timeline
       gestures_(layout, dragState, undoCoordinator, std::move(callbacks)) {
     setObjectName("timelineLane");
     setAccessibleName(localized("timelineedit.lane"));
-    setMouseTracking(false);
+    // Hover sets the cursor.
+    setMouseTracking(true);
     dragConnection_ = dragState_.changed().connect([this](TimelineDragState::Field) {
         refreshDragView();
         update();
@@ -47,6 +50,7 @@ void CombinedTimelineLane::setData(TimelineSnapshot data, LaneGestures::Inputs i
     inputs.entries = std::make_shared<TimelineEntries>(data_.entries());
     selectedIDs_ = {inputs.selectedIDs.begin(), inputs.selectedIDs.end()};
     gestures_.setInputs(std::move(inputs));
+    applyCursor();
     update();
 }
 
@@ -118,25 +122,59 @@ LaneGestures::DragValue CombinedTimelineLane::dragValue(const QMouseEvent& event
             .translation = {location.x - pressLocation_->x, location.y - pressLocation_->y}};
 }
 
+void CombinedTimelineLane::applyCursor() {
+    setCursor(cursorShape(gestures_.cursor()));
+}
+
 void CombinedTimelineLane::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    const auto button = event->button();
+    if (pressLocation_ || (button != Qt::LeftButton && button != Qt::MiddleButton))
+        return QWidget::mousePressEvent(event);
     pressLocation_ = pointOf(*event);
-    gestures_.dragChanged(dragValue(*event), modifiersOf(*event));
-    update();
+    pressButton_ = button;
+    mouseMoveEvent(event);
 }
 
 void CombinedTimelineLane::mouseMoveEvent(QMouseEvent* event) {
-    if (!pressLocation_) return QWidget::mouseMoveEvent(event);
-    gestures_.dragChanged(dragValue(*event), modifiersOf(*event));
+    if (!pressLocation_) {
+        gestures_.hoverChanged(pointOf(*event), modifiersOf(*event));
+        return applyCursor();
+    }
+    if (pressButton_ == Qt::MiddleButton)
+        gestures_.panChanged(dragValue(*event));
+    else
+        gestures_.dragChanged(dragValue(*event), modifiersOf(*event));
     update();
 }
 
 void CombinedTimelineLane::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !pressLocation_) return QWidget::mouseReleaseEvent(event);
+    if (event->button() != pressButton_ || !pressLocation_) return QWidget::mouseReleaseEvent(event);
     const auto value = dragValue(*event);
     pressLocation_.reset();
+    pressButton_ = Qt::NoButton;
     gestures_.dragEnded(value, modifiersOf(*event));
     update();
+}
+
+void CombinedTimelineLane::leaveEvent(QEvent* event) {
+    gestures_.hoverChanged(std::nullopt, {});
+    applyCursor();
+    QWidget::leaveEvent(event);
+}
+
+bool CombinedTimelineLane::event(QEvent* event) {
+    if (event->type() != QEvent::NativeGesture) return QWidget::event(event);
+    const auto& gesture = static_cast<const QNativeGestureEvent&>(*event);
+    if (gesture.gestureType() == Qt::BeginNativeGesture) {
+        pinchMagnification_ = 1.0;
+        gestures_.pinchBegan();
+    } else if (gesture.gestureType() == Qt::ZoomNativeGesture) {
+        // Each event carries its own step; the gestures take the magnification since the start.
+        pinchMagnification_ *= 1.0 + gesture.value();
+        gestures_.pinchChanged(pinchMagnification_);
+    }
+    event->accept();
+    return true;
 }
 
 void CombinedTimelineLane::mouseDoubleClickEvent(QMouseEvent* event) {

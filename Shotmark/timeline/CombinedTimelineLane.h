@@ -38,11 +38,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    // Trackpad pinches zoom.
+    bool event(QEvent* event) override;
     // Replaces the default, which repeats the press and would seek and drag.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     LaneGestures::DragValue dragValue(const QMouseEvent& event) const;
+    void applyCursor();
     void doubleClickAt(LanePoint point);
     // The drag engine's live state in the painters' form.
     void refreshDragView();
@@ -56,6 +60,9 @@ private:
     BlockTextCache textCache_;
     std::unordered_set<Platform::Uuid> selectedIDs_;
     std::optional<LanePoint> pressLocation_;
+    // The left button drives the tools, the middle one pans.
+    Qt::MouseButton pressButton_ = Qt::NoButton;
+    double pinchMagnification_ = 1.0;
 
     std::optional<TimelineEntries> liveEntries_;
     std::unordered_map<Platform::Uuid, std::pair<double, double>> visualTimes_;

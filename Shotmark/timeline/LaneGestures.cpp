@@ -25,12 +25,23 @@ template <class Callback, class... Args> void call(const Callback& callback, Arg
 } // namespace
 
 LaneGestures::LaneGestures(TimelineLayoutState& layout, TimelineDragState& dragState,
-                           UndoCoordinator* undoCoordinator, LaneCallbacks callbacks)
+                           UndoCoordinator* undoCoordinator, LaneCallbacks callbacks,
+                           Platform::Scheduler& scheduler)
     : layout_(layout), dragState_(dragState), undoCoordinator_(undoCoordinator),
-      callbacks_(std::move(callbacks)) {}
+      callbacks_(std::move(callbacks)), marqueeAutoScroll_(scheduler) {}
+
+void LaneGestures::setInputs(Inputs inputs) {
+    if (inputs.isPlaying && !inputs_.isPlaying) cursor_ = PointerCursor::arrow;
+    inputs_ = std::move(inputs);
+}
+
+double LaneGestures::effectiveScrollOffset() const {
+    return inputs_.scrollOffsetOverride.value_or(layout_.scrollOffset());
+}
 
 double LaneGestures::time(double x) const {
-    return layout_.time(x);
+    const double scale = layout_.pixelsPerSecond();
+    return scale > 0 ? (x + effectiveScrollOffset()) / scale : 0.0;
 }
 
 double LaneGestures::clampTime(double seconds) const {
@@ -41,22 +52,22 @@ double LaneGestures::frameRounded(double seconds) const {
     return std::round(seconds * inputs_.fps) / inputs_.fps;
 }
 
-LaneHitTester LaneGestures::hitTester() const {
+LaneHitTester LaneGestures::hitTester(double scrollOffset) const {
     const auto& live = dragState_.liveEntries();
     return LaneHitTester{live ? *live : inputs_.entries->list(),
                          inputs_.entries->splitIDs(),
                          dragState_.visualDragTimes(),
                          layout_.pixelsPerSecond(),
-                         layout_.scrollOffset(),
+                         scrollOffset,
                          laneHeight_};
 }
 
 HitResult LaneGestures::hitTest(LanePoint point) const {
-    return hitTester().hitTest(point);
+    return hitTester(layout_.scrollOffset()).hitTest(point);
 }
 
 std::set<Platform::Uuid> LaneGestures::marqueeSelection(const LaneRect& rect) const {
-    return hitTester().marqueeSelection(rect);
+    return hitTester(effectiveScrollOffset()).marqueeSelection(rect);
 }
 
 std::optional<LaneGestures::ActiveTool> LaneGestures::loopHitTool(double x) const {
@@ -64,8 +75,9 @@ std::optional<LaneGestures::ActiveTool> LaneGestures::loopHitTool(double x) cons
     if (!loop || !inputs_.loopEnabled || !(loop->start < loop->end) ||
         loop->end - loop->start <= minimumLoopLength)
         return std::nullopt;
-    const double sx = layout_.x(loop->start);
-    const double ex = layout_.x(loop->end);
+    const double scale = layout_.pixelsPerSecond();
+    const double sx = loop->start * scale - effectiveScrollOffset();
+    const double ex = loop->end * scale - effectiveScrollOffset();
     if (std::abs(x - sx) <= loopEdgeZone) return ActiveTool::loopDragLeft;
     if (std::abs(x - ex) <= loopEdgeZone) return ActiveTool::loopDragRight;
     if (sx + loopEdgeZone < x && x < ex - loopEdgeZone) return ActiveTool::loopDragBody;
@@ -74,8 +86,9 @@ std::optional<LaneGestures::ActiveTool> LaneGestures::loopHitTool(double x) cons
 
 std::optional<LaneRect> LaneGestures::marqueeRect() const {
     if (!marqueeStart_ || !marqueeEnd_) return std::nullopt;
-    const LanePoint s = *marqueeStart_;
     const LanePoint e = *marqueeEnd_;
+    // The press corner stays on the content it was pressed on while the lane scrolls under it.
+    const LanePoint s{marqueeStart_->x - marqueeAutoScroll_.pendingMarqueeDelta(), marqueeStart_->y};
     return LaneRect{std::min(e.x, s.x), std::min(e.y, s.y), std::abs(e.x - s.x), std::abs(e.y - s.y)};
 }
 
@@ -105,6 +118,61 @@ void LaneGestures::dragChanged(const DragValue& value, Modifiers modifiers) {
 void LaneGestures::dragEnded(const DragValue& value, Modifiers modifiers) {
     endStep(value, modifiers);
     reset();
+}
+
+void LaneGestures::panChanged(const DragValue& value) {
+    if (activeTool_ == ActiveTool::none) startPan();
+    if (activeTool_ == ActiveTool::pan) pan(value);
+}
+
+void LaneGestures::pinchBegan() {
+    pinchMagnification_ = 1.0;
+}
+
+void LaneGestures::pinchChanged(double magnification) {
+    if (!(magnification > 0) || !(pinchMagnification_ > 0)) return;
+    // The zoom already holds the magnification so far: apply only this event's own ratio.
+    const double ratio = magnification / pinchMagnification_;
+    pinchMagnification_ = magnification;
+    layout_.setZoom(ratio, layout_.viewWidth() * TimelineLayoutState::playheadFraction);
+}
+
+void LaneGestures::hoverChanged(std::optional<LanePoint> point, Modifiers modifiers) {
+    if (!point) {
+        cursor_ = PointerCursor::arrow;
+        return;
+    }
+    if (inputs_.isPlaying) return;
+    const double dx = point->x - lastHitTestLocation_.x;
+    const double dy = point->y - lastHitTestLocation_.y;
+    if (dx * dx + dy * dy < hoverSlop * hoverSlop) return;
+    lastHitTestLocation_ = *point;
+    cursor_ = hoverCursor(*point, modifiers);
+}
+
+PointerCursor LaneGestures::hoverCursor(LanePoint point, Modifiers modifiers) const {
+    if (point.y <= ruler) {
+        if (modifiers.command) return PointerCursor::crosshair;
+        const auto tool = loopHitTool(point.x);
+        if (!tool) return PointerCursor::arrow;
+        return *tool == ActiveTool::loopDragBody ? PointerCursor::openHand : PointerCursor::resizeLeftRight;
+    }
+    if (!inputs_.showSubtitleBlocks || modifiers.option) return handCursor();
+    switch (hitTest(point).kind) {
+    case HitResult::Kind::leftHandle:
+    case HitResult::Kind::rightHandle:
+        return PointerCursor::resizeLeftRight;
+    case HitResult::Kind::body:
+        return PointerCursor::arrow;
+    case HitResult::Kind::empty:
+        break;
+    }
+    if (modifiers.command || point.y < ruler + (laneHeight_ - ruler) * 0.5) return PointerCursor::crosshair;
+    return handCursor();
+}
+
+PointerCursor LaneGestures::handCursor() const {
+    return activeTool_ == ActiveTool::pan ? PointerCursor::closedHand : PointerCursor::openHand;
 }
 
 void LaneGestures::chooseTool(const DragValue& value, Modifiers modifiers) {
@@ -179,6 +247,9 @@ void LaneGestures::changeStep(const DragValue& value) {
         return pan(value);
     case ActiveTool::marquee:
         marqueeEnd_ = value.location;
+        marqueeAutoScroll_.setCurrentX(value.location.x);
+        marqueeAutoScroll_.setLayout(&layout_);
+        marqueeAutoScroll_.start();
         return;
     case ActiveTool::blockDrag: {
         const double latest = inputs_.videoDuration.value_or(std::numeric_limits<double>::infinity());
@@ -322,6 +393,7 @@ void LaneGestures::reset() {
     marqueeEnd_.reset();
     entryDrawPreview_.reset();
     pendingLoopBodyDrag_ = false;
+    marqueeAutoScroll_.stop();
 }
 
 } // namespace Shotmark

@@ -5,6 +5,8 @@
 #include "Shotmark/timeline/LanePoint.h"
 #include "Shotmark/timeline/LaneRect.h"
 #include "Shotmark/timeline/LaneSize.h"
+#include "Shotmark/timeline/MarqueeAutoScroller.h"
+#include "Shotmark/timeline/PointerCursor.h"
 #include "Shotmark/timeline/TimelineEntries.h"
 
 #include "FramewrightCore/LoopRegion.h"
@@ -63,6 +65,9 @@ public:
         std::optional<double> videoDuration;
         std::optional<FramewrightCore::LoopRegion> loopRegion;
         bool loopEnabled = true;
+        // The scroll offset the lane is drawn with while it follows playback; it wins over the
+        // layout's for times, the loop and the marquee.
+        std::optional<double> scrollOffsetOverride;
     };
 
     // A press on a loop edge within this distance grabs it.
@@ -72,17 +77,29 @@ public:
     // A marquee released within this distance in both directions is a click.
     static constexpr double clickSlop = 4.0;
     static constexpr double minimumLoopLength = 0.1;
+    // The hover cursor is decided again once the pointer moved this far.
+    static constexpr double hoverSlop = 3.0;
 
     LaneGestures(TimelineLayoutState& layout, TimelineDragState& dragState, UndoCoordinator* undoCoordinator,
-                 LaneCallbacks callbacks);
+                 LaneCallbacks callbacks, Platform::Scheduler& scheduler = Platform::Scheduler::shared());
 
-    void setInputs(Inputs inputs) { inputs_ = std::move(inputs); }
+    // Playback starting puts the arrow back.
+    void setInputs(Inputs inputs);
     const Inputs& inputs() const { return inputs_; }
     void setLaneHeight(double height) { laneHeight_ = height; }
     double laneHeight() const { return laneHeight_; }
 
     void dragChanged(const DragValue& value, Modifiers modifiers);
     void dragEnded(const DragValue& value, Modifiers modifiers);
+    // A drag with the middle button, which pans whatever lies under it; `dragEnded` finishes it.
+    void panChanged(const DragValue& value);
+    // Each pinch event carries the magnification since the pinch began; the zoom follows it, so
+    // 1.1, 1.2 and 1.3 in a row zoom by 1.3 in all.
+    void pinchBegan();
+    void pinchChanged(double magnification);
+    // The pointer over the lane without a button, or leaving it (no point).
+    void hoverChanged(std::optional<LanePoint> point, Modifiers modifiers);
+    PointerCursor cursor() const { return cursor_; }
 
     // The lane's time at a view x; 0 while the scale is not positive.
     double time(double x) const;
@@ -95,6 +112,7 @@ public:
     static std::string undoActionName(const HitResult& hit);
 
     ActiveTool activeTool() const { return activeTool_; }
+    const MarqueeAutoScroller& marqueeAutoScroll() const { return marqueeAutoScroll_; }
     const std::optional<std::pair<double, double>>& entryDrawPreview() const { return entryDrawPreview_; }
 
 private:
@@ -111,7 +129,11 @@ private:
     void selectClickedBlock(const Platform::Uuid& id, Modifiers modifiers);
     void reset();
     double clampTime(double seconds) const;
-    LaneHitTester hitTester() const;
+    // The offset that times, the loop and the marquee are read with.
+    double effectiveScrollOffset() const;
+    LaneHitTester hitTester(double scrollOffset) const;
+    PointerCursor hoverCursor(LanePoint point, Modifiers modifiers) const;
+    PointerCursor handCursor() const;
 
     TimelineLayoutState& layout_;
     TimelineDragState& dragState_;
@@ -127,6 +149,10 @@ private:
     std::optional<double> loopDrawStartTime_;
     bool pendingLoopBodyDrag_ = false;
     std::optional<std::pair<double, double>> entryDrawPreview_;
+    MarqueeAutoScroller marqueeAutoScroll_;
+    double pinchMagnification_ = 1.0;
+    LanePoint lastHitTestLocation_;
+    PointerCursor cursor_ = PointerCursor::arrow;
     double laneHeight_ = 120.0;
 };
 
