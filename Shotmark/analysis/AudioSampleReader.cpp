@@ -5,18 +5,57 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include <cmath>
+#include <numeric>
+
 namespace Shotmark {
 
 namespace {
 
+// FFmpeg's resampler keeps each output on an exact phase up to its default phase count.
+constexpr int exactPhases = 1024;
+// A run may leave out up to this many input samples (10 ms at 44.1 kHz) to start on a grid place.
+constexpr int longestGridStep = 441;
+// A frame further than this from where the previous one ended starts a new run.
+constexpr double jumpSeconds = 0.002;
+
 void freeResampler(SwrContext* context) {
     swr_free(&context);
+}
+
+// Every `inputs` input samples make `outputs` grid places.
+struct GridStep {
+    std::int64_t inputs = 0;
+    std::int64_t outputs = 0;
+
+    GridStep(int inputRate, int outputRate) {
+        const int common = std::gcd(inputRate, outputRate);
+        if (common == 0) return;
+        inputs = inputRate / common;
+        outputs = outputRate / common;
+    }
+    bool exact() const { return inputs > 0 && inputs <= longestGridStep && outputs <= exactPhases; }
+};
+
+// Stream ticks per input sample when that is a whole number; 0 otherwise.
+std::int64_t ticksPerSample(AVRational timeBase, int sampleRate) {
+    const std::int64_t ticksPerSecondTimesRate = static_cast<std::int64_t>(timeBase.num) * sampleRate;
+    if (ticksPerSecondTimesRate <= 0 || timeBase.den <= 0 || timeBase.den % ticksPerSecondTimesRate != 0)
+        return 0;
+    return timeBase.den / ticksPerSecondTimesRate;
+}
+
+std::int64_t floorModulo(std::int64_t value, std::int64_t divisor) {
+    const std::int64_t rest = value % divisor;
+    return rest < 0 ? rest + divisor : rest;
 }
 
 } // namespace
 
 AudioSampleReader::AudioSampleReader(std::unique_ptr<StreamDecoder> decoder, int sampleRate)
     : decoder_(std::move(decoder)), sampleRate_(sampleRate), resampler_(nullptr, freeResampler) {}
+
+AudioSampleReader::~AudioSampleReader() = default;
 
 Platform::Result<std::unique_ptr<AudioSampleReader>, Platform::Error>
 AudioSampleReader::open(const FramewrightCore::MediaFile& input, int sampleRate) {
@@ -25,11 +64,37 @@ AudioSampleReader::open(const FramewrightCore::MediaFile& input, int sampleRate)
     return std::unique_ptr<AudioSampleReader>(new AudioSampleReader(std::move(*decoder), sampleRate));
 }
 
-bool AudioSampleReader::prepareResampler(const AVFrame& frame) {
-    const int channels = frame.ch_layout.nb_channels;
-    if (resampler_ && frame.format == resamplerFormat_ && frame.sample_rate == resamplerRate_ &&
-        channels == resamplerChannels_)
+double AudioSampleReader::gridStart() const {
+    return -decoder_->input().startTime();
+}
+
+bool AudioSampleReader::placesExactly() const {
+    const AVStream& stream = decoder_->stream();
+    const int inputRate = stream.codecpar->sample_rate;
+    return inputRate > 0 && GridStep(inputRate, sampleRate_).exact() &&
+           ticksPerSample(stream.time_base, inputRate) > 0;
+}
+
+bool AudioSampleReader::seek(double seconds) {
+    resampler_.reset();
+    expectedTime_.reset();
+    waiting_ = nullptr;
+    ended_ = false;
+    return decoder_->seek(seconds);
+}
+
+bool AudioSampleReader::startsRun(const AVFrame& frame) const {
+    if (!resampler_ || frame.format != resamplerFormat_ || frame.sample_rate != resamplerRate_ ||
+        frame.ch_layout.nb_channels != resamplerChannels_)
         return true;
+    const auto ticks = decoder_->frameTimestamp();
+    if (!ticks || !expectedTime_) return false;
+    return std::abs(static_cast<double>(*ticks) * av_q2d(decoder_->stream().time_base) - *expectedTime_) >
+           jumpSeconds;
+}
+
+bool AudioSampleReader::startRun(const AVFrame& frame) {
+    const int channels = frame.ch_layout.nb_channels;
     AVChannelLayout inputLayout{};
     if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
         av_channel_layout_default(&inputLayout, channels);
@@ -52,41 +117,87 @@ bool AudioSampleReader::prepareResampler(const AVFrame& frame) {
     return true;
 }
 
-double AudioSampleReader::bufferedSeconds() const {
-    return static_cast<double>(swr_get_delay(resampler_.get(), sampleRate_)) / sampleRate_;
+AudioSampleReader::RunStart AudioSampleReader::runStart(const AVFrame& frame) const {
+    const auto ticks = decoder_->frameTimestamp();
+    if (!ticks) return {0, nextPlace_};
+    const AVRational timeBase = decoder_->stream().time_base;
+    const GridStep step(frame.sample_rate, sampleRate_);
+    const std::int64_t perSample = ticksPerSample(timeBase, frame.sample_rate);
+    if (step.exact() && perSample > 0 && *ticks % perSample == 0) {
+        // The resampler's first output sits on its first input: start on an input that has a place.
+        const std::int64_t sample = *ticks / perSample;
+        const std::int64_t skipped = floorModulo(-sample, step.inputs);
+        return {static_cast<int>(skipped), (sample + skipped) / step.inputs * step.outputs};
+    }
+    return {0, std::llround(static_cast<double>(*ticks) * av_q2d(timeBase) * sampleRate_)};
 }
 
-const AudioSampleReader::Buffer* AudioSampleReader::convert(const AVFrame* frame, double pts) {
-    const int inputSamples = frame ? frame->nb_samples : 0;
-    const double pending = bufferedSeconds();
+const std::uint8_t* const* AudioSampleReader::inputPlanes(const AVFrame& frame, int skipped) {
+    const auto format = static_cast<AVSampleFormat>(frame.format);
+    const int bytes = av_get_bytes_per_sample(format);
+    const int channels = frame.ch_layout.nb_channels;
+    if (av_sample_fmt_is_planar(format)) {
+        planes_.resize(static_cast<std::size_t>(channels));
+        for (int channel = 0; channel < channels; ++channel)
+            planes_[static_cast<std::size_t>(channel)] = frame.extended_data[channel] + skipped * bytes;
+    } else {
+        planes_.assign(1, frame.extended_data[0] + static_cast<std::ptrdiff_t>(skipped) * bytes * channels);
+    }
+    return planes_.data();
+}
+
+const AudioSampleReader::Buffer* AudioSampleReader::convert(const AVFrame* frame, int skipped) {
+    const int inputSamples = frame ? frame->nb_samples - skipped : 0;
     const int capacity = swr_get_out_samples(resampler_.get(), inputSamples);
     if (capacity <= 0) return nullptr;
     samples_.resize(static_cast<std::size_t>(capacity));
     auto* output = reinterpret_cast<std::uint8_t*>(samples_.data());
-    const int produced =
-        swr_convert(resampler_.get(), &output, capacity,
-                    frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr, inputSamples);
+    const std::uint8_t* const* input = frame ? inputPlanes(*frame, skipped) : nullptr;
+    const int produced = swr_convert(resampler_.get(), &output, capacity,
+                                     const_cast<const std::uint8_t**>(input), inputSamples);
     if (produced <= 0) return nullptr;
-    // Samples still inside the resampler came before this frame.
-    buffer_.pts = pts - pending;
-    buffer_.duration = static_cast<double>(produced) / sampleRate_;
+    buffer_.first = nextPlace_;
     buffer_.samples = std::span<const std::int16_t>(samples_.data(), static_cast<std::size_t>(produced));
-    nextPts_ = buffer_.pts + buffer_.duration;
+    nextPlace_ += produced;
     return &buffer_;
 }
 
-const AudioSampleReader::Buffer* AudioSampleReader::flushResampler() {
-    flushed_ = true;
-    return resampler_ ? convert(nullptr, nextPts_ + bufferedSeconds()) : nullptr;
+const AudioSampleReader::Buffer* AudioSampleReader::drain() {
+    return resampler_ ? convert(nullptr, 0) : nullptr;
 }
 
 const AudioSampleReader::Buffer* AudioSampleReader::next() {
-    while (const AVFrame* frame = decoder_->receive()) {
-        if (!prepareResampler(*frame)) return nullptr;
-        const double pts = decoder_->frameTime().value_or(nextPts_ + bufferedSeconds());
-        if (const Buffer* buffer = convert(frame, pts)) return buffer;
+    for (;;) {
+        const AVFrame* frame = waiting_ ? waiting_ : decoder_->receive();
+        if (!frame) {
+            if (ended_) return nullptr;
+            ended_ = true;
+            return drain();
+        }
+        int skipped = 0;
+        if (startsRun(*frame)) {
+            if (!waiting_ && resampler_) {
+                waiting_ = frame;
+                if (const Buffer* rest = drain()) return rest;
+            }
+            waiting_ = nullptr;
+            if (!startRun(*frame)) return nullptr;
+            const RunStart start = runStart(*frame);
+            if (start.skipped >= frame->nb_samples) {
+                resampler_.reset();
+                continue;
+            }
+            nextPlace_ = start.place;
+            skipped = start.skipped;
+        }
+        const auto ticks = decoder_->frameTimestamp();
+        const double frameSeconds = static_cast<double>(frame->nb_samples) / frame->sample_rate;
+        if (ticks)
+            expectedTime_ = static_cast<double>(*ticks) * av_q2d(decoder_->stream().time_base) + frameSeconds;
+        else if (expectedTime_)
+            *expectedTime_ += frameSeconds;
+        if (const Buffer* buffer = convert(frame, skipped)) return buffer;
     }
-    return flushed_ ? nullptr : flushResampler();
 }
 
 } // namespace Shotmark

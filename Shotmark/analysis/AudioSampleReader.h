@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -11,18 +12,30 @@ struct SwrContext;
 
 namespace Shotmark {
 
-// Decodes the first audio stream of an input to mono signed 16-bit samples at one sample rate.
+// Decodes the first audio stream of an input to mono signed 16-bit samples at one sample rate. Each
+// sample has a place on the grid of that rate: place n lies at `gridStart() + n / rate` seconds of
+// media time. Runs of samples are numbered on from where they start; a jump in the stream's times
+// starts a new run at its own place.
 class AudioSampleReader {
 public:
     struct Buffer {
-        double pts = 0;      // seconds from the start of the file
-        double duration = 0; // seconds
+        std::int64_t first = 0; // the grid place of samples[0]
         std::span<const std::int16_t> samples;
     };
 
     // Fails when the input has no decodable audio stream.
     static Platform::Result<std::unique_ptr<AudioSampleReader>, Platform::Error>
     open(const FramewrightCore::MediaFile& input, int sampleRate);
+    ~AudioSampleReader();
+
+    // Media time in seconds of grid place 0.
+    double gridStart() const;
+    // Whether the stream's timestamps give every input sample its exact place, and the resampler
+    // computes every output on a fixed phase: then a read that starts after a seek (and has warmed
+    // up) gives the very samples of a read from the beginning.
+    bool placesExactly() const;
+    // Moves to the packet at or before `seconds` of media time; decoding and resampling start afresh.
+    bool seek(double seconds);
 
     // The next converted buffer; nullptr at the end of the stream or at a decoding error. Valid until
     // the next call.
@@ -30,12 +43,20 @@ public:
 
 private:
     AudioSampleReader(std::unique_ptr<StreamDecoder> decoder, int sampleRate);
-    bool prepareResampler(const AVFrame& frame);
-    // Seconds of input still inside the resampler, at the output rate.
-    double bufferedSeconds() const;
-    // `pts` is the start of `frame`, or where the input would continue when flushing.
-    const Buffer* convert(const AVFrame* frame, double pts);
-    const Buffer* flushResampler();
+    // Whether `frame` cannot continue the current run: the first frame, a new format or a jump in time.
+    bool startsRun(const AVFrame& frame) const;
+    bool startRun(const AVFrame& frame);
+    // Input samples of the first frame left out so that the run starts on a grid place, and that place.
+    struct RunStart {
+        int skipped = 0;
+        std::int64_t place = 0;
+    };
+    RunStart runStart(const AVFrame& frame) const;
+    // The frame's channels from its `skipped`-th sample on, as the resampler takes them.
+    const std::uint8_t* const* inputPlanes(const AVFrame& frame, int skipped);
+    const Buffer* convert(const AVFrame* frame, int skipped);
+    // What the resampler still holds, at the end of a run.
+    const Buffer* drain();
 
     std::unique_ptr<StreamDecoder> decoder_;
     int sampleRate_;
@@ -43,10 +64,15 @@ private:
     int resamplerFormat_ = -1;
     int resamplerRate_ = 0;
     int resamplerChannels_ = 0;
+    // Stream seconds where the next frame of the run should start; none when it carries no time.
+    std::optional<double> expectedTime_;
+    std::int64_t nextPlace_ = 0;
+    // A frame that starts a new run, kept while the previous run is drained.
+    const AVFrame* waiting_ = nullptr;
+    bool ended_ = false;
+    std::vector<const std::uint8_t*> planes_;
     std::vector<std::int16_t> samples_;
     Buffer buffer_;
-    double nextPts_ = 0;
-    bool flushed_ = false;
 };
 
 } // namespace Shotmark

@@ -77,10 +77,16 @@ AVFrame* StreamDecoder::receive() {
     }
 }
 
-std::optional<double> StreamDecoder::frameTime() const {
+std::optional<std::int64_t> StreamDecoder::frameTimestamp() const {
     const std::int64_t timestamp = frame_->best_effort_timestamp;
     if (timestamp == AV_NOPTS_VALUE) return std::nullopt;
-    return static_cast<double>(timestamp) * av_q2d(stream_.time_base) - input_.startTime();
+    return timestamp;
+}
+
+std::optional<double> StreamDecoder::frameTime() const {
+    const auto timestamp = frameTimestamp();
+    if (!timestamp) return std::nullopt;
+    return static_cast<double>(*timestamp) * av_q2d(stream_.time_base) - input_.startTime();
 }
 
 bool StreamDecoder::seek(double seconds) {

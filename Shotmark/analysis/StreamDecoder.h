@@ -5,6 +5,7 @@
 #include "Platform/Error.h"
 #include "Platform/Result.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,8 @@ public:
     AVFrame* receive();
     // Seconds from the start of the file of the frame `receive` gave; none when it carries no time.
     std::optional<double> frameTime() const;
+    // The same in ticks of the stream's time base, as the file stores it.
+    std::optional<std::int64_t> frameTimestamp() const;
     // Moves to the key frame at or before `seconds`.
     bool seek(double seconds);
 

@@ -1,18 +1,17 @@
 #include "Shotmark/analysis/WaveformAccumulator.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace Shotmark {
 
 namespace {
 
-float sumOfSquares(std::span<const std::int16_t> samples) {
-    float sum = 0;
-    for (const std::int16_t sample : samples) {
-        const auto value = static_cast<float>(sample);
-        sum += value * value;
-    }
+std::uint64_t sumOfSquares(std::span<const std::int16_t> samples) {
+    std::uint64_t sum = 0;
+    for (const std::int16_t sample : samples)
+        sum += static_cast<std::uint64_t>(static_cast<std::int32_t>(sample) * sample);
     return sum;
 }
 
@@ -25,35 +24,84 @@ std::int64_t WaveformAccumulator::bucketCount(double duration, double bucketsPer
         std::clamp(wanted, static_cast<double>(minimumBuckets), static_cast<double>(maximumBuckets)));
 }
 
-WaveformAccumulator::WaveformAccumulator(double duration, std::int64_t buckets)
-    : duration_(duration), bucketsPerSecond_(static_cast<double>(buckets) / duration),
-      sums_(static_cast<std::size_t>(buckets), 0.0f), counts_(static_cast<std::size_t>(buckets), 0) {}
+WaveformAccumulator::WaveformAccumulator(double duration, std::int64_t buckets, Grid grid, Places places)
+    : duration_(duration), buckets_(std::max<std::int64_t>(buckets, 0)),
+      bucketsPerSecond_(static_cast<double>(buckets) / duration), grid_(grid) {
+    if (buckets_ == 0 || !(duration > 0) || grid.sampleRate <= 0) return;
+    const std::int64_t begin = std::max(places.begin, firstPlaceAt(0));
+    const std::int64_t end = std::min(places.end, firstPlaceAt(duration));
+    if (begin >= end) return;
+    begin_ = begin;
+    end_ = end;
+    firstBucket_ = bucketOf(begin_);
+    const auto kept = static_cast<std::size_t>(bucketOf(end_ - 1) - firstBucket_ + 1);
+    sums_.assign(kept, 0);
+    counts_.assign(kept, 0);
+}
 
-void WaveformAccumulator::add(double pts, double bufferDuration, std::span<const std::int16_t> samples) {
-    if (pts < 0 || pts >= duration_ || samples.empty() || sums_.empty()) return;
-    const std::size_t count = samples.size();
-    const double step = bufferDuration > 0 ? bufferDuration / static_cast<double>(count) : defaultSampleStep;
-    const std::int64_t last = buckets() - 1;
-    std::size_t i = 0;
-    while (i < count) {
-        const double time = pts + step * static_cast<double>(i);
-        if (time >= duration_) break;
-        const std::int64_t bucket = std::min(static_cast<std::int64_t>(time * bucketsPerSecond_), last);
-        const double bucketEnd =
-            bucket < last ? static_cast<double>(bucket + 1) / bucketsPerSecond_ : duration_;
-        const double wanted = std::ceil((bucketEnd - time) / step);
-        const std::size_t chunk =
-            static_cast<std::size_t>(std::clamp(wanted, 1.0, static_cast<double>(count - i)));
-        sums_[static_cast<std::size_t>(bucket)] += sumOfSquares(samples.subspan(i, chunk));
-        counts_[static_cast<std::size_t>(bucket)] += static_cast<std::int32_t>(chunk);
-        i += chunk;
+WaveformAccumulator::WaveformAccumulator(double duration, std::int64_t buckets)
+    : WaveformAccumulator(duration, buckets, Grid{}, Places{}) {}
+
+double WaveformAccumulator::timeOf(std::int64_t place) const {
+    return grid_.start + static_cast<double>(place) / grid_.sampleRate;
+}
+
+std::int64_t WaveformAccumulator::bucketOf(std::int64_t place) const {
+    const auto bucket = static_cast<std::int64_t>(timeOf(place) * bucketsPerSecond_);
+    return std::clamp<std::int64_t>(bucket, 0, buckets_ - 1);
+}
+
+std::int64_t WaveformAccumulator::firstPlaceAt(double seconds) const {
+    auto place = static_cast<std::int64_t>(std::ceil((seconds - grid_.start) * grid_.sampleRate));
+    while (timeOf(place) < seconds)
+        ++place;
+    while (timeOf(place - 1) >= seconds)
+        --place;
+    return place;
+}
+
+std::int64_t WaveformAccumulator::nextBucketStart(std::int64_t place) const {
+    const std::int64_t bucket = bucketOf(place);
+    if (bucket == buckets_ - 1) return end_;
+    const double bucketEnd = static_cast<double>(bucket + 1) / bucketsPerSecond_;
+    auto next = std::max(place + 1, firstPlaceAt(bucketEnd));
+    // The time a bucket ends and the bucket a time falls in are rounded apart: the bucket decides.
+    while (bucketOf(next) <= bucket)
+        ++next;
+    while (next - 1 > place && bucketOf(next - 1) > bucket)
+        --next;
+    return next;
+}
+
+void WaveformAccumulator::add(std::int64_t first, std::span<const std::int16_t> samples) {
+    std::int64_t place = std::max(first, begin_);
+    const std::int64_t stop = std::min(first + static_cast<std::int64_t>(samples.size()), end_);
+    while (place < stop) {
+        const auto kept = static_cast<std::size_t>(bucketOf(place) - firstBucket_);
+        const std::int64_t chunkEnd = std::min(nextBucketStart(place), stop);
+        const auto chunk = samples.subspan(static_cast<std::size_t>(place - first),
+                                           static_cast<std::size_t>(chunkEnd - place));
+        sums_[kept] += sumOfSquares(chunk);
+        counts_[kept] += static_cast<std::int64_t>(chunk.size());
+        place = chunkEnd;
+    }
+}
+
+void WaveformAccumulator::merge(const WaveformAccumulator& part) {
+    assert(part.buckets_ == buckets_ && part.grid_.sampleRate == grid_.sampleRate);
+    for (std::size_t i = 0; i < part.sums_.size(); ++i) {
+        const auto kept = static_cast<std::size_t>(part.firstBucket_ - firstBucket_) + i;
+        sums_[kept] += part.sums_[i];
+        counts_[kept] += part.counts_[i];
     }
 }
 
 std::vector<float> WaveformAccumulator::levels() const {
-    std::vector<float> result(sums_.size(), 0.0f);
+    std::vector<float> result(static_cast<std::size_t>(buckets_), 0.0f);
     for (std::size_t i = 0; i < sums_.size(); ++i)
-        if (counts_[i] >= 1) result[i] = std::sqrt(sums_[i] / static_cast<float>(counts_[i]));
+        if (counts_[i] >= 1)
+            result[static_cast<std::size_t>(firstBucket_) + i] = static_cast<float>(
+                std::sqrt(static_cast<double>(sums_[i]) / static_cast<double>(counts_[i])));
     return result;
 }
 

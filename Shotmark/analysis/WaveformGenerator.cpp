@@ -1,9 +1,9 @@
 #include "Shotmark/analysis/WaveformGenerator.h"
 
-#include "Shotmark/analysis/AudioSampleReader.h"
 #include "Shotmark/analysis/MovieHeaderDuration.h"
 #include "Shotmark/analysis/WaveformAccumulator.h"
 #include "Shotmark/analysis/WaveformCache.h"
+#include "Shotmark/analysis/WaveformDecoder.h"
 
 #include "FramewrightCore/MediaFile.h"
 
@@ -54,17 +54,19 @@ void WaveformGenerator::run(const std::filesystem::path& media, double bucketsPe
     }
     if (!headerDuration && answerFromCache(media, duration, bucketsPerSecond, events)) return;
     events.opened(duration);
-    WaveformAccumulator accumulator(duration, buckets);
-    if (auto failure = readLevels(media, accumulator, events, stopping))
-        return events.finished(std::move(failure));
+    const WaveformDecoder::Partials partials{
+        &clock_, partialEverySeconds, [&events](std::vector<float> levels) {
+            events.levels(WaveformAccumulator::normalized(std::move(levels)));
+        }};
+    auto levels = WaveformDecoder::read(media, duration, buckets, WaveformDecoder::stretchCount(duration),
+                                        partials, stopping);
+    if (!levels) return events.finished(levels.error());
     if (stopping) return;
-
-    auto levels = accumulator.levels();
-    if (!WaveformAccumulator::hasSignal(levels)) return events.finished(std::nullopt);
-    levels = WaveformAccumulator::normalized(std::move(levels));
-    events.levels(levels);
+    if (!WaveformAccumulator::hasSignal(*levels)) return events.finished(std::nullopt);
+    const auto final = WaveformAccumulator::normalized(std::move(*levels));
+    events.levels(final);
     if (const auto cacheFile = WaveformCache::location(media, buckets))
-        WaveformCache::write(levels, *cacheFile);
+        WaveformCache::write(final, *cacheFile);
     events.finished(std::nullopt);
 }
 
@@ -78,26 +80,6 @@ bool WaveformGenerator::answerFromCache(const std::filesystem::path& media, doub
     events.levels(std::move(*cached));
     events.finished(std::nullopt);
     return true;
-}
-
-std::optional<Platform::Error> WaveformGenerator::readLevels(const std::filesystem::path& media,
-                                                             WaveformAccumulator& accumulator,
-                                                             const Events& events,
-                                                             const std::atomic<bool>& stopping) const {
-    auto input = MediaFile::open(media);
-    if (!input) return input.error();
-    auto reader = AudioSampleReader::open(*input, sampleRate);
-    if (!reader) return reader.error();
-    double lastPartial = clock_.now();
-    while (const AudioSampleReader::Buffer* buffer = (*reader)->next()) {
-        if (stopping) return std::nullopt;
-        accumulator.add(buffer->pts, buffer->duration, buffer->samples);
-        if (clock_.now() - lastPartial >= partialEverySeconds) {
-            lastPartial = clock_.now();
-            events.levels(WaveformAccumulator::normalized(accumulator.levels()));
-        }
-    }
-    return std::nullopt;
 }
 
 } // namespace Shotmark

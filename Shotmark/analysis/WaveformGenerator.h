@@ -12,16 +12,13 @@
 
 namespace Shotmark {
 
-class WaveformAccumulator;
-
 // Turns the first audio track of a media file into loudness levels (RMS per bucket, loudest = 1),
 // streaming partial arrays at most once a second and caching the final array on disk. Runs of one
-// generator execute one after the other on its own thread; a run is not cancelled when its
-// consumer loses interest, so that its cache file still gets written.
+// generator execute one after the other on its own thread, which reads long files in stretches on
+// further threads (WaveformDecoder); a run is not cancelled when its consumer loses interest, so
+// that its cache file still gets written.
 class WaveformGenerator {
 public:
-    static constexpr int sampleRate = 8000;
-
     // Called on the generator's thread, in this order: `opened` once when the file could be opened
     // (duration 0 when unknown), `levels` zero or more times (partial arrays, then the final one, or
     // the cached array alone), `finished` once, with the error that ended the run if any.
@@ -47,11 +44,6 @@ private:
     // Hands out the cached levels of a media duration, if the cache holds them.
     static bool answerFromCache(const std::filesystem::path& media, double duration, double bucketsPerSecond,
                                 const Events& events);
-    // Decodes the whole audio into `accumulator`, handing out partial arrays on the way.
-    std::optional<Platform::Error> readLevels(const std::filesystem::path& media,
-                                              WaveformAccumulator& accumulator, const Events& events,
-                                              const std::atomic<bool>& stopping) const;
-
     const Platform::Clock& clock_;
     Platform::SerialWorker worker_;
 };

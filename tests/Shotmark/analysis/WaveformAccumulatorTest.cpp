@@ -36,10 +36,11 @@ TEST(WaveformAccumulator, BucketCountIsBoundedAndTruncated) {
     }
 }
 
+// 400 s at 12000 buckets: 1/30 s each, 266.67 places of the 8000 Hz grid.
 TEST(WaveformAccumulator, ABufferIsSplitAtBucketEnds) {
-    // 400 s at 12000 buckets: 1/30 s each. 0.128 s of samples from 0.02 s feed buckets 0 to 4.
+    // 0.128 s of samples from 0.02 s feed buckets 0 to 4.
     WaveformAccumulator accumulator(400, 12000);
-    accumulator.add(0.02, 0.128, constant(1024, 1000));
+    accumulator.add(160, constant(1024, 1000));
     const auto levels = accumulator.levels();
     EXPECT_EQ(filledBuckets(levels), 5u);
     for (int b = 0; b < 5; ++b)
@@ -49,35 +50,65 @@ TEST(WaveformAccumulator, ABufferIsSplitAtBucketEnds) {
 TEST(WaveformAccumulator, LevelsAreTheRootMeanSquareOfEachBucket) {
     WaveformAccumulator accumulator(400, 12000);
     // Bucket 3 gets 100 samples of 300 and 100 of -400: RMS = sqrt((90000 + 160000) / 2).
-    accumulator.add(0.1, 100 / 8000.0, constant(100, 300));
-    accumulator.add(0.1 + 100 / 8000.0, 100 / 8000.0, constant(100, -400));
+    accumulator.add(800, constant(100, 300));
+    accumulator.add(900, constant(100, -400));
     EXPECT_FLOAT_EQ(accumulator.levels()[3], std::sqrt(125000.0f));
 }
 
-TEST(WaveformAccumulator, BuffersOutsideTheDurationAddNothing) {
+TEST(WaveformAccumulator, OnlySamplesWithinTheDurationCount) {
+    // A buffer across 0 and one across the end: only their halves inside count.
     WaveformAccumulator accumulator(400, 12000);
-    accumulator.add(-0.01, 0.005, constant(40, 1000));
-    accumulator.add(400, 0.005, constant(40, 1000));
-    accumulator.add(401, 0.005, constant(40, 1000));
-    EXPECT_FALSE(WaveformAccumulator::hasSignal(accumulator.levels()));
-}
-
-TEST(WaveformAccumulator, AChunkLoopStopsAtTheDuration) {
-    // 0.01 s before the end, 0.02 s of samples: only the first half counts, in the last bucket.
-    WaveformAccumulator accumulator(400, 12000);
-    accumulator.add(399.99, 0.02, constant(160, 1000));
+    accumulator.add(-80, constant(160, 1000));
+    accumulator.add(400 * 8000 - 80, constant(160, 1000));
+    accumulator.add(-1000, constant(500, 1000));
+    accumulator.add(401 * 8000, constant(500, 1000));
     const auto levels = accumulator.levels();
-    EXPECT_EQ(filledBuckets(levels), 1u);
+    EXPECT_EQ(filledBuckets(levels), 2u);
+    EXPECT_GT(levels.front(), 0.0f);
     EXPECT_GT(levels.back(), 0.0f);
 }
 
-TEST(WaveformAccumulator, ABufferWithoutDurationIsSteppedAtTheSampleRate) {
-    // 800 samples at 1/8000 s cover 0.1 s: buckets 0, 1 and 2 of 1/30 s, and bucket 3 stays empty.
-    WaveformAccumulator accumulator(400, 12000);
-    accumulator.add(0, 0, constant(800, 500));
+TEST(WaveformAccumulator, TheGridStartMovesEveryPlace) {
+    // The container's timeline starts at 1 s: place 8000 is the first sample of the media.
+    WaveformAccumulator accumulator(400, 12000, {8000, -1.0}, {});
+    accumulator.add(7990, constant(20, 1000));
     const auto levels = accumulator.levels();
-    EXPECT_EQ(filledBuckets(levels), 3u);
-    EXPECT_EQ(levels[3], 0.0f);
+    EXPECT_EQ(filledBuckets(levels), 1u);
+    EXPECT_GT(levels[0], 0.0f);
+}
+
+// A file read in stretches must give the levels of one pass to the bit, however its samples were
+// cut into buffers, and whichever stretch a bucket at a join got its samples from.
+TEST(WaveformAccumulator, LevelsDoNotDependOnHowTheSamplesWereCut) {
+    const WaveformAccumulator::Grid grid{8000, 0.37};
+    const double duration = 1.2345; // 1.23 places per bucket: bucket ends fall between places
+    std::vector<std::int16_t> samples(12000);
+    std::uint32_t state = 12345;
+    for (auto& sample : samples) {
+        state = state * 1664525u + 1013904223u;
+        sample = static_cast<std::int16_t>(state >> 16);
+    }
+    const std::int64_t first = -3000;
+    WaveformAccumulator whole(duration, 8000, grid, {});
+    whole.add(first, samples);
+
+    WaveformAccumulator pieces(duration, 8000, grid, {});
+    for (std::size_t at = 0, length = 1; at < samples.size(); at += length, length = length % 97 + 13)
+        pieces.add(first + static_cast<std::int64_t>(at),
+                   std::span(samples).subspan(at, std::min(length, samples.size() - at)));
+    EXPECT_EQ(pieces.levels(), whole.levels());
+
+    // Three stretches that each see every sample and keep only their own places.
+    const std::int64_t joins[] = {std::numeric_limits<std::int64_t>::min(), 1001, 4567,
+                                  std::numeric_limits<std::int64_t>::max()};
+    WaveformAccumulator stretched(duration, 8000, grid, {});
+    for (int k = 0; k < 3; ++k) {
+        WaveformAccumulator stretch(duration, 8000, grid, {joins[k], joins[k + 1]});
+        stretch.add(first, samples);
+        stretched.merge(stretch);
+    }
+    EXPECT_EQ(stretched.levels(), whole.levels());
+    EXPECT_EQ(filledBuckets(whole.levels()), 8000u);
 }
 
 TEST(WaveformAccumulator, NormalizedLevelsPeakAtOne) {

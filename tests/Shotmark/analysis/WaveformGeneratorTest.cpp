@@ -188,8 +188,9 @@ TEST(WaveformGenerationPacing, PartialArraysComeWhileReadingThenTheFinalOne) {
     TestSupport::TempDir dir;
     LeapingClock clock;
     WaveformGenerator generator(clock);
+    // Two stretches are read side by side; the first, which hands out the partial arrays, has the tone.
     const auto outcome =
-        generate(generator, write(dir / "long.wav", audioOnly(tonesTrack(20, {{15, 1, 440}}))));
+        generate(generator, write(dir / "long.wav", audioOnly(tonesTrack(20, {{5, 1, 440}}))));
     ASSERT_GT(outcome.arrays.size(), 2u);
     for (const auto& levels : outcome.arrays)
         EXPECT_EQ(levels.size(), 8000u);

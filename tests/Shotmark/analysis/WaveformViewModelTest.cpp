@@ -77,7 +77,8 @@ TEST(WaveformViewModelPacing, PartialArraysAreWrittenOncePerSecondWhileReading) 
     std::vector<bool> loadingWhenWritten;
     QObject::connect(&model, &WaveformViewModel::samplesChanged,
                      [&] { loadingWhenWritten.push_back(model.isLoading()); });
-    model.load(write(dir / "long.wav", audioOnly(tonesTrack(20, {{15, 1, 440}}))));
+    // The tone lies in the first of the two stretches, the one that hands out the partial arrays.
+    model.load(write(dir / "long.wav", audioOnly(tonesTrack(20, {{5, 1, 440}}))));
     ASSERT_TRUE(waitFor([&] { return !model.isLoading(); }));
     ASSERT_GT(loadingWhenWritten.size(), 2u);
     EXPECT_TRUE(loadingWhenWritten[1]) << "a partial array is shown before the load ends";
