@@ -1,0 +1,12 @@
+#include "Shotmark/toolbar/FaceButton.h"
+
+namespace Shotmark {
+
+FaceButton::FaceButton(QWidget* parent) : FacePainted<QToolButton>(parent) {
+    setFocusPolicy(Qt::TabFocus);
+    connect(this, &QToolButton::clicked, this, [this] {
+        if (action_) action_();
+    });
+}
+
+} // namespace Shotmark

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Shotmark/toolbar/TimeOffsetPopover.h"
+#include "Shotmark/toolbar/ToolbarActions.h"
+#include "Shotmark/toolbar/ToolbarState.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+
+namespace Shotmark {
+
+class AudioSourceMenu;
+class FaceButton;
+class FacePopoverButton;
+class IssueChips;
+class IssueNavigationSegment;
+class NormsGroup;
+class ProfileStore;
+class SelectionBadge;
+
+// The row of small controls at the top of a document window: the media and how it plays, the
+// working modes, the pending time offset, the selection, the find bar, a new subtitle, and the
+// norms with the issues and the subtitle count. It shows a ToolbarState and asks its window through
+// ToolbarActions; a control whose action the window does not offer is left out.
+class MainToolbar final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int height = 32;
+
+    MainToolbar(ToolbarActions actions, ProfileStore& profiles, QWidget* parent = nullptr);
+
+    void setState(const ToolbarState& state);
+    const ToolbarState& state() const { return state_; }
+    // The menu command: opens the time-offset popover, or closes it when open.
+    void toggleTimeOffsetPopover();
+    // The profile changed; an open profile editor shows it.
+    void refreshProfile();
+
+    static QStringList symbolNames();
+    TimeOffsetPopover* timeOffsetPopover() const { return offsetPopover_; }
+    AudioSourceMenu* audioSourceMenu() const { return audioMenu_; }
+    NormsGroup* normsGroup() const { return norms_; }
+    SelectionBadge* selectionBadge() const { return badge_; }
+    IssueChips* issueChips() const { return chips_; }
+    IssueNavigationSegment* issueNavigation() const { return navigation_; }
+    FacePopoverButton* timeOffsetButton() const { return offset_; }
+
+private:
+    FaceButton* addButton(const char* name, const ToolbarActions::Action& action);
+    QWidget* addDivider(const char* name);
+    void fillTimeOffsetPopover(QWidget& popover);
+    void presentMedia();
+    void presentModes();
+    void presentNorms();
+
+    ToolbarActions actions_;
+    ToolbarState state_;
+    FaceButton* media_ = nullptr;
+    FaceButton* hideVideo_ = nullptr;
+    FaceButton* audio_ = nullptr;
+    AudioSourceMenu* audioMenu_ = nullptr;
+    FaceButton* cinema_ = nullptr;
+    FaceButton* detach_ = nullptr;
+    FaceButton* editMode_ = nullptr;
+    FaceButton* prompter_ = nullptr;
+    FacePopoverButton* offset_ = nullptr;
+    QPointer<TimeOffsetPopover> offsetPopover_;
+    SelectionBadge* badge_ = nullptr;
+    FaceButton* find_ = nullptr;
+    FaceButton* add_ = nullptr;
+    QWidget* normsDivider_ = nullptr;
+    NormsGroup* norms_ = nullptr;
+    IssueChips* chips_ = nullptr;
+    IssueNavigationSegment* navigation_ = nullptr;
+    QLabel* count_ = nullptr;
+};
+
+} // namespace Shotmark

@@ -1,0 +1,44 @@
+#include "Shotmark/toolbar/ToolbarState.h"
+
+#include "Shotmark/commands/WindowCommands.h"
+#include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/toolbar/SelectionBadgeModel.h"
+#include "Shotmark/window/ValidationCaches.h"
+#include "Shotmark/window/WindowSettings.h"
+
+namespace Shotmark {
+
+ToolbarState ToolbarState::make(const WindowCommands& commands, WindowFlags window) {
+    const CommandContext& context = commands.context;
+    const SubtitleProject& project = context.project;
+    ToolbarState state;
+    state.window = window;
+    state.isAudioOnly = project.isAudioOnly();
+    state.hasVideo = project.videoURL().has_value();
+    state.mediaDisplayName = mediaDisplayNameOf(project);
+    state.autoFollow = context.settings.flag(WindowSettings::Flag::autoFollow);
+    state.audio =
+        AudioSourceMenuModel::make(project.activeAudioSourceID(), project.selectedEmbeddedTrackIndex(),
+                                   project.audioSources(), context.player.embeddedAudioTracks());
+    state.timeOffset = context.state.timeOffset();
+    for (std::size_t index : context.selectedIndices())
+        state.selectedEntries.push_back(project.entries()[index]);
+    if (state.selectedEntries.size() == 1)
+        state.selectionValidation = SelectionBadgeModel::validationOf(context, state.selectedEntries.front());
+    state.entryCount = static_cast<std::int64_t>(project.entries().size());
+    state.ataaLock = context.state.ataaLock();
+    state.isFreeBurnMode = project.isFreeBurnMode();
+    state.profileName = project.ataaProfile().name;
+    state.issues = IssueCounts::of(context.validation.validationLevels(), context.validation.textLevels());
+    state.issueNavFilter = context.state.issueNavFilter();
+    state.filteredIssueCount = static_cast<std::int64_t>(commands.issues.filteredIssueIDs().size());
+    return state;
+}
+
+std::string ToolbarState::mediaDisplayNameOf(const SubtitleProject& project) {
+    const auto& media = project.videoURL() ? project.videoURL() : project.audioOnlyURL();
+    if (!media) return "Shotmark";
+    return media->stem().string();
+}
+
+} // namespace Shotmark
