@@ -1,5 +1,6 @@
 #include "FramewrightPlayer/VideoPanel.h"
 
+#include "FramewrightPlayer/ScrubBar.h"
 #include "FramewrightPlayer/VideoNavBar.h"
 #include "FramewrightPlayer/VideoPlayerView.h"
 
@@ -9,9 +10,9 @@ namespace FramewrightPlayer {
 
 VideoPanel::VideoPanel(PlayerViewModel& playerVM, bool cropLetterbox, QWidget* parent)
     : QWidget(parent), playerVM_(&playerVM), pictureArea_(new QWidget(this)),
-      playerView_(new VideoPlayerView(playerVM.player(),
-                                      cropLetterbox ? VideoGravity::resizeAspectFill : VideoGravity::resizeAspect,
-                                      pictureArea_)) {
+      playerView_(new VideoPlayerView(
+          playerVM.player(), cropLetterbox ? VideoGravity::resizeAspectFill : VideoGravity::resizeAspect,
+          pictureArea_)) {
     pictureArea_->setAutoFillBackground(true);
     QPalette black = pictureArea_->palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -41,7 +42,13 @@ VideoPanel::VideoPanel(PlayerViewModel& playerVM, bool cropLetterbox, QWidget* p
     showPictureWhenKnown();
 }
 
-VideoPanel::~VideoPanel() { clock_.detach(); }
+VideoPanel::~VideoPanel() {
+    clock_.detach();
+}
+
+void VideoPanel::setSubtitleSpans(std::vector<std::pair<double, double>> spans) {
+    if (navBar_) navBar_->scrubBar()->setSpans(std::move(spans));
+}
 
 void VideoPanel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -54,8 +61,10 @@ void VideoPanel::hideEvent(QHideEvent* event) {
 }
 
 void VideoPanel::followCurrentItem() {
-    if (playerVM_ && playerVM_->currentItem() != 0) clock_.attach(playerVM_->currentItem(), playerVM_->player());
-    else clock_.detach();
+    if (playerVM_ && playerVM_->currentItem() != 0)
+        clock_.attach(playerVM_->currentItem(), playerVM_->player());
+    else
+        clock_.detach();
 }
 
 // Until the video track is known (or for audio alone) the area stays black.

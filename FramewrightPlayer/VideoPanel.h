@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 namespace FramewrightPlayer {
 
 class VideoNavBar;
@@ -24,6 +27,8 @@ public:
     PlaybackClock& playbackClock() { return clock_; }
     VideoPlayerView* playerView() const { return playerView_; }
     VideoNavBar* navBar() const { return navBar_; }
+    // The subtitles' start and end times, marked on the navigation bar's scrub bar.
+    void setSubtitleSpans(std::vector<std::pair<double, double>> spans);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -3,6 +3,7 @@
 
 #include "FramewrightCore/Typography.h"
 #include "Shotmark/project/FilmSymbol.h"
+#include "Shotmark/project/PlainLabel.h"
 #include "Shotmark/project/RecentProject.h"
 #include "Shotmark/project/RecentProjectRowView.h"
 #include "Shotmark/project/TypeScale.h"
@@ -43,20 +44,8 @@ QColor grey(double level, double opacity = 1.0) {
     return color;
 }
 
-QLabel* label(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, color);
-    label->setPalette(colours);
-    return label;
-}
-
-QFont spaced(QFont font, double spacing) {
-    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    return font;
-}
+constexpr auto label = PlainLabel::make;
+constexpr auto spaced = PlainLabel::letterSpaced;
 
 // The empty list's mark: a stack of film frames.
 class FilmStackMark final : public QWidget {

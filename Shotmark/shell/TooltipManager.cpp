@@ -47,13 +47,18 @@ void TooltipManager::attach(QWidget* widget, const QString& text, const std::str
 
 QString TooltipManager::displayText(const QWidget& widget) {
     const QString text = widget.toolTip().toHtmlEscaped();
-    const QString actionID = widget.property(actionProperty).toString();
-    if (actionID.isEmpty()) return text;
-    const auto shortcut = KeyBindingManager::shared().binding(actionID.toStdString()).displayString();
+    // Several actions (separated by blanks) show their shortcuts side by side, two spaces apart.
+    const QStringList actionIDs = widget.property(actionProperty).toString().split(' ', Qt::SkipEmptyParts);
+    if (actionIDs.isEmpty()) return text;
+    QStringList shortcuts;
+    for (const QString& actionID : actionIDs)
+        shortcuts << QString::fromStdString(
+            KeyBindingManager::shared().binding(actionID.toStdString()).displayString());
+    const QString shortcut = shortcuts.join(QStringLiteral("  "));
     return QStringLiteral(
                "<span style='font-weight:500'>%1</span>&nbsp;&nbsp;"
                "<span style='background:rgba(255,255,255,20); border-radius:4px;'>&nbsp;%2&nbsp;</span>")
-        .arg(text, QString::fromStdString(shortcut).toHtmlEscaped());
+        .arg(text, shortcut.toHtmlEscaped().replace(QStringLiteral("  "), QStringLiteral("&nbsp;&nbsp;")));
 }
 
 bool TooltipManager::eventFilter(QObject* watched, QEvent* event) {

@@ -26,8 +26,8 @@ public:
                    QObject* parent = nullptr);
     ~TooltipManager() override;
 
-    // A tooltip with, when `actionID` names a rebindable action, that action's shortcut; the text
-    // is also the widget's accessible description. An empty text attaches nothing.
+    // A tooltip with, when `actionID` names rebindable actions (separated by blanks), their shortcuts; the
+    // text is also the widget's accessible description. An empty text attaches nothing.
     static void attach(QWidget* widget, const QString& text, const std::string& actionID = {});
     // The text shown for a widget: its tooltip and the shortcut pill.
     static QString displayText(const QWidget& widget);

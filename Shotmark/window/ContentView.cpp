@@ -11,6 +11,7 @@
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/list/FindReplaceCommands.h"
+#include "Shotmark/list/SubtitleListView.h"
 #include "Shotmark/window/AppNoteToast.h"
 #include "Shotmark/window/WindowSizeTracker.h"
 
@@ -28,13 +29,14 @@ constexpr int toastSlideMilliseconds = 250;
 
 ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional<Path> fileURL,
                          std::shared_ptr<Platform::UndoManager> undoManager, AIKeyStore& aiKeys,
-                         Platform::Scheduler& scheduler, QWidget* parent)
+                         Platform::Scheduler& scheduler, Platform::Clock& clock, QWidget* parent)
     : QWidget(parent), project_(std::move(project)), fileURL_(std::move(fileURL)),
-      undoManager_(std::move(undoManager)), aiKeys_(aiKeys), scheduler_(scheduler), notifier_(scheduler),
-      undoCoordinator_(std::make_unique<UndoCoordinator>(scheduler)),
+      undoManager_(std::move(undoManager)), aiKeys_(aiKeys), scheduler_(scheduler), clock_(clock),
+      notifier_(scheduler), undoCoordinator_(std::make_unique<UndoCoordinator>(scheduler)),
       playerVM_(std::make_unique<FramewrightPlayer::PlayerViewModel>()),
       playheadAccel_(std::make_unique<FramewrightPlayer::PlayheadAccelerator>()),
       waveformVM_(std::make_unique<WaveformViewModel>()), shotmarkVM_(std::make_unique<ShotmarkViewModel>()),
+      listScroller_(clock, scheduler),
       detachedVideo_(std::make_unique<FramewrightPlayer::DetachedVideoManager>()) {
     validation_ = std::make_unique<ValidationCaches>(
         *project_,
@@ -69,13 +71,8 @@ ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional
         if (focus != nullptr && focus == window()->windowHandle()) publishLetterbox();
     });
     observeCommandSources();
-    connect(playerVM_.get(), &FramewrightPlayer::PlayerViewModel::isPlayingChanged, this,
-            &ContentView::playbackStateChanged);
-    connect(playerVM_.get(), &FramewrightPlayer::PlayerViewModel::currentTimeChanged, this, [this] {
-        if (playerVM_->isPlaying()) return;
-        syncActiveEntryToPlayhead();
-        captureViewState();
-    });
+    observePlayback();
+    observeMediaNotices();
     connect(playerVM_.get(), &FramewrightPlayer::PlayerViewModel::isMutedChanged, this,
             &ContentView::captureViewState);
     detachedVideo_->onFrameChanged = [this](QRect frame) {
@@ -111,6 +108,9 @@ ContentView::~ContentView() {
     // The detached window closes with this one, without telling a window that is going away.
     detachedVideo_->disconnect(this);
     detachedVideo_->onFrameChanged = nullptr;
+    // The list outlives the driver it scrolls with: its child widgets go after the members.
+    listScroller_.setSurface(nullptr);
+    list_->setScrollDriver(nullptr);
 }
 
 QString ContentView::windowTitle(const std::optional<Path>& fileURL) {
@@ -160,6 +160,7 @@ void ContentView::captureViewState() {
 void ContentView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     placeToast(false);
+    placeCinemaControls();
 }
 
 void ContentView::placeToast(bool animated) {

@@ -5,6 +5,7 @@
 #include "Shotmark/document/ActiveEntryTracker.h"
 #include "Shotmark/document/Letterbox.h"
 #include "Shotmark/list/FindReplaceState.h"
+#include "Shotmark/list/ListScrollDriver.h"
 #include "Shotmark/shell/AppActions.h"
 #include "Shotmark/shell/AppNotifier.h"
 #include "Shotmark/window/ValidationCaches.h"
@@ -32,6 +33,8 @@ namespace Shotmark {
 
 class AIKeyStore;
 class AppNoteToast;
+class CinemaControls;
+class CinemaMode;
 class FindReplaceBar;
 class FindReplaceCommands;
 class SubtitleListView;
@@ -51,10 +54,12 @@ public:
 
     // The undo manager is the window's; the view binds its undo coordinator to it when shown. The AI
     // keys are the application's, migrated from earlier versions when a window is shown. The
-    // scheduler times the window's delayed work (notes, typing, validation).
+    // scheduler times the window's delayed work (notes, typing, validation); the clock is the media
+    // clock that playback is extrapolated on.
     ContentView(std::shared_ptr<SubtitleProject> project, std::optional<Path> fileURL,
                 std::shared_ptr<Platform::UndoManager> undoManager, AIKeyStore& aiKeys,
-                Platform::Scheduler& scheduler = Platform::Scheduler::shared(), QWidget* parent = nullptr);
+                Platform::Scheduler& scheduler = Platform::Scheduler::shared(),
+                Platform::Clock& clock = Platform::Clock::shared(), QWidget* parent = nullptr);
     ~ContentView() override;
 
     static constexpr int minimumWidth = 900;
@@ -74,6 +79,7 @@ public:
     WaveformViewModel& waveformVM() { return *waveformVM_; }
     ShotmarkViewModel& shotmarkVM() { return *shotmarkVM_; }
     ActiveEntryTracker& activeTracker() { return activeTracker_; }
+    ListScrollDriver& listScroller() { return listScroller_; }
     FramewrightPlayer::DetachedVideoManager& detachedVideo() { return *detachedVideo_; }
     ValidationCaches& validation() { return *validation_; }
     // The window's panels.
@@ -85,6 +91,11 @@ public:
     WindowState& windowState() { return windowState_; }
     FindReplaceState& findReplace() { return findReplace_; }
     FindReplaceBar* findBar() const { return findBar_; }
+    // Cinema mode: the video alone, filling the window.
+    bool videoFocused() const;
+    void setVideoFocused(bool focused);
+    CinemaMode& cinema() { return *cinema_; }
+    CinemaControls* cinemaControls() const { return cinemaControls_; }
     void replaceCurrentMatch();
     void replaceAllMatches();
     // A click on the list row at `index`; a plain click seeks to the subtitle when seek on select is on.
@@ -108,6 +119,7 @@ signals:
     void titleChanged(const QString& title);
     // The record the window offers is out of date; the next appActions() makes a new one.
     void appActionsInvalidated();
+    void videoFocusedChanged(bool focused);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -127,8 +139,19 @@ private:
     void detectLetterbox(const Path& video);
     void applyLetterbox(const std::optional<Letterbox>& bars);
     void publishLetterbox();
+    void observePlayback();
+    void observeMediaNotices();
+    void reportVideoLoadError();
+    void adoptDetectedFrameRate();
+    void reportMultiTrackAudio();
+    void waveformLoadingEnded();
+    void reportCutDetectionResult();
     void syncActiveEntryToPlayhead();
     void playbackStateChanged();
+    void playbackStarted();
+    void playbackStopped();
+    void playerTimeChanged();
+    void anchorPlayback(double playerTime, int skipBlendCount);
     std::optional<QSize> savedWindowSize() const;
     void observeCommandSources();
     void invalidateAppActions();
@@ -140,6 +163,11 @@ private:
     void buildPanels();
     void feedVideoSubtitles();
     void arrangeVideoArea();
+    TransportBar* makeTransportBar(QWidget* parent);
+    void toggleSeekOnSelect();
+    void buildCinema();
+    void placeCinemaControls();
+    void returnListToPlace();
     QWidget* buildListPanel(QWidget* parent);
     QWidget* buildFindBar(QWidget* parent);
     // Opens the detached video window with the subtitles of this moment, or raises the open one.
@@ -156,6 +184,7 @@ private:
     std::shared_ptr<Platform::UndoManager> undoManager_;
     AIKeyStore& aiKeys_;
     Platform::Scheduler& scheduler_;
+    Platform::Clock& clock_;
     std::function<void(const Path&)> onFileShown_;
 
     WindowSettings settings_;
@@ -166,6 +195,7 @@ private:
     std::unique_ptr<WaveformViewModel> waveformVM_;
     std::unique_ptr<ShotmarkViewModel> shotmarkVM_;
     ActiveEntryTracker activeTracker_;
+    ListScrollDriver listScroller_;
     std::unique_ptr<ValidationCaches> validation_;
     BackgroundTask letterboxTask_;
     std::unique_ptr<FramewrightPlayer::DetachedVideoManager> detachedVideo_;
@@ -174,6 +204,9 @@ private:
     FramewrightPlayer::VideoPanel* videoPanel_ = nullptr;
     VideoSubtitleLayer* videoSubtitles_ = nullptr;
     TransportBar* transportBar_ = nullptr;
+    QWidget* lowerArea_ = nullptr;
+    CinemaMode* cinema_ = nullptr;
+    CinemaControls* cinemaControls_ = nullptr;
     SubtitleListView* list_ = nullptr;
     WindowState windowState_;
     FindReplaceState findReplace_;

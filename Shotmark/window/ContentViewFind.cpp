@@ -37,7 +37,7 @@ QWidget* ContentView::buildFindBar(QWidget* parent) {
     }));
     panelConnections_.push_back(findReplace_.changed().connect([this](FindReplaceState::Field field) {
         if (field == FindReplaceState::Field::isVisible) {
-            findBar_->setVisible(findReplace_.isVisible());
+            findBar_->setVisible(findReplace_.isVisible() && !videoFocused());
             find_->performFind();
         }
         if (field == FindReplaceState::Field::matches || field == FindReplaceState::Field::currentMatchIndex)

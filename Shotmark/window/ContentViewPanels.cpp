@@ -1,5 +1,5 @@
-// The document window's panels: the video with its subtitles over the picture, and the transport
-// bar under it. The timeline takes its place under the transport bar when it comes.
+// The document window's panels: the video with its subtitles over the picture beside the list, and
+// the lower area with the transport bar. The timeline takes its place under the transport bar.
 #include "Shotmark/window/ContentView.h"
 
 #include "FramewrightPlayer/DetachedVideoManager.h"
@@ -7,6 +7,8 @@
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "FramewrightPlayer/VideoPanel.h"
 #include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/list/SubtitleListView.h"
+#include "Shotmark/window/CinemaControls.h"
 #include "Shotmark/window/TransportBar.h"
 #include "Shotmark/window/VideoSubtitleLayer.h"
 
@@ -43,38 +45,69 @@ void ContentView::buildPanels() {
     videoSubtitles_ = new VideoSubtitleLayer(*videoPanel_, *playerVM_, settings_);
     split->addWidget(videoPanel_);
     QWidget* list = buildListPanel(split);
+    list_->setScrollDriver(&listScroller_);
     list->setMinimumWidth(listMinimumWidth);
     split->addWidget(list);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     column->addWidget(split, 1);
 
-    auto* divider = new QFrame(contentStack_);
+    // The lower area: the transport bar under a divider.
+    lowerArea_ = new QWidget(contentStack_);
+    lowerArea_->setObjectName("lowerArea");
+    auto* lower = new QVBoxLayout(lowerArea_);
+    lower->setContentsMargins(0, 0, 0, 0);
+    lower->setSpacing(0);
+    auto* divider = new QFrame(lowerArea_);
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
     divider->setObjectName("lowerAreaDivider");
-    column->addWidget(divider);
-
-    transportBar_ =
-        new TransportBar(*playerVM_, settings_,
-                         {.previousSubtitle = {},
-                          .nextSubtitle = {},
-                          .rewind = [this] { seekBy(-jumpSeconds); },
-                          .forward = [this] { seekBy(jumpSeconds); },
-                          .toggleSeekOnSelect = [this] { invert(WindowSettings::Flag::seekOnSelect); }},
-                         Platform::Clock::shared(), contentStack_);
+    lower->addWidget(divider);
+    transportBar_ = makeTransportBar(lowerArea_);
     auto* transportRow = new QVBoxLayout;
     transportRow->setContentsMargins(0, transportPadding, 0, transportPadding);
     transportRow->addWidget(transportBar_);
-    column->addLayout(transportRow);
+    lower->addLayout(transportRow);
+    column->addWidget(lowerArea_);
 
     using Field = SubtitleProject::Field;
     for (Field field : {Field::entries, Field::ataaProfile, Field::isFreeBurnMode})
         panelConnections_.push_back(project_->observe(field, [this] { feedVideoSubtitles(); }));
     feedVideoSubtitles();
+    for (Field field : {Field::audioSources, Field::activeAudioSourceID})
+        panelConnections_.push_back(project_->observe(field, [this] {
+            transportBar_->refreshMediaInfo();
+            cinemaControls_->transportBar()->refreshMediaInfo();
+        }));
+    buildCinema();
     connect(detachedVideo_.get(), &FramewrightPlayer::DetachedVideoManager::isDetachedChanged, this,
             &ContentView::arrangeVideoArea);
     arrangeVideoArea();
+}
+
+// The lower area and the cinema controls each have one; they hold no state of their own.
+TransportBar* ContentView::makeTransportBar(QWidget* parent) {
+    return new TransportBar(*playerVM_, settings_,
+                            {.previousSubtitle = {},
+                             .nextSubtitle = {},
+                             .rewind = [this] { seekBy(-jumpSeconds); },
+                             .forward = [this] { seekBy(jumpSeconds); },
+                             .toggleSeekOnSelect = [this] { toggleSeekOnSelect(); },
+                             .activeStem = [this] { return project_->activeAudioSource(); }},
+                            clock_, parent);
+}
+
+// Switched on with a selection, the selected subtitle is sought and shown at once.
+void ContentView::toggleSeekOnSelect() {
+    invert(WindowSettings::Flag::seekOnSelect);
+    const auto& selected = windowState_.selectedIDs();
+    if (!settings_.flag(WindowSettings::Flag::seekOnSelect) || selected.empty()) return;
+    const Platform::Uuid id = *selected.begin();
+    const auto entry = project_->entry(id);
+    if (!entry) return;
+    windowState_.setSelectedIDs({id});
+    playerVM_->seek(entry->timeStart);
+    windowState_.requestListScroll(id);
 }
 
 void ContentView::detachVideo(std::optional<QRect> frame) {
@@ -87,14 +120,14 @@ void ContentView::detachVideo(std::optional<QRect> frame) {
     layer->setEntries(project_->entries());
 }
 
-// While the video has its own window the list takes the whole width.
-void ContentView::arrangeVideoArea() {
-    videoPanel_->setVisible(!detachedVideo_->isDetached());
-}
-
 void ContentView::feedVideoSubtitles() {
     videoSubtitles_->setSmeOrFreeBurn(project_->ataaProfile().smeEnabled || project_->isFreeBurnMode());
     videoSubtitles_->setEntries(project_->entries());
+    std::vector<std::pair<double, double>> spans;
+    spans.reserve(project_->entries().size());
+    for (const auto& entry : project_->entries())
+        spans.emplace_back(entry.timeStart, entry.timeEnd);
+    videoPanel_->setSubtitleSpans(std::move(spans));
 }
 
 // The 5 s jumps stay within the media; while playing, playback resumes after the seek.

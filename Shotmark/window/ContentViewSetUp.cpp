@@ -2,13 +2,11 @@
 #include "Shotmark/window/ContentView.h"
 
 #include "FramewrightPlayer/DetachedVideoManager.h"
-#include "FramewrightPlayer/MediaPlayer.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/Localizer.h"
 #include "Shotmark/ai/AIKeyStore.h"
 #include "Shotmark/analysis/LetterboxDetector.h"
 #include "Shotmark/analysis/WaveformViewModel.h"
-#include "Shotmark/document/EntryLookup.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
 #include "Shotmark/document/UndoCoordinator.h"
@@ -27,11 +25,6 @@ constexpr double largestScreenLength = 100000;
 std::optional<int> screenLength(const std::optional<double>& value) {
     if (!value || !std::isfinite(*value) || std::abs(*value) > largestScreenLength) return std::nullopt;
     return static_cast<int>(*value);
-}
-
-std::optional<Platform::Uuid> idOfEntryAt(const std::vector<SubtitleEntry>& entries, double time) {
-    const auto entry = entryAtTime(entries, time);
-    return entry ? std::optional(entry->id) : std::nullopt;
 }
 } // namespace
 
@@ -164,26 +157,6 @@ std::optional<QSize> ContentView::savedWindowSize() const {
     const auto height = screenLength(state->windowHeight);
     if (!(width > 0) || !(height > 0)) return std::nullopt;
     return QSize(*width, *height);
-}
-
-void ContentView::playbackStateChanged() {
-    if (playerVM_->isPlaying()) {
-        activeTracker_.setId(idOfEntryAt(project_->entries(), playerVM_->currentTime()));
-        return;
-    }
-    syncActiveEntryToPlayhead();
-}
-
-void ContentView::syncActiveEntryToPlayhead() {
-    // The player's own time is ahead of the published one; without media it has none.
-    double time = playerVM_->player().currentTime();
-    if (std::isnan(time)) time = playerVM_->currentTime();
-    if (!(time >= 0)) return;
-    if (!settings_.flag(WindowSettings::Flag::autoFollow)) {
-        activeTracker_.setId(std::nullopt);
-        return;
-    }
-    activeTracker_.setId(idOfEntryAt(project_->entries(), time));
 }
 
 } // namespace Shotmark

@@ -7,6 +7,8 @@
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/project/TypeScale.h"
 #include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/shell/TooltipManager.h"
+#include "Shotmark/window/MediaInfoButton.h"
 #include "Shotmark/window/WindowSettings.h"
 
 #include <QHBoxLayout>
@@ -42,11 +44,11 @@ QColor withAlpha(QColor color, double alpha) {
 } // namespace
 
 QStringList TransportBar::symbolNames() {
-    return {"arrow.right.to.line", "text.badge.checkmark", "chevron.left.2",
-            "backward.frame",      "gobackward.5",         "play.fill",
-            "pause.fill",          "arrow.uturn.left",     "goforward.5",
-            "forward.frame",       "chevron.right.2",      "speaker.slash.fill",
-            "speaker.1.fill",      "speaker.2.fill",       "speaker.3.fill"};
+    return {
+        "arrow.right.to.line", "text.badge.checkmark", "chevron.left.2",   "backward.frame", "gobackward.5",
+        "play.fill",           "pause.fill",           "arrow.uturn.left", "goforward.5",    "forward.frame",
+        "chevron.right.2",     "speaker.slash.fill",   "speaker.1.fill",   "speaker.2.fill", "speaker.3.fill",
+        "info.circle"};
 }
 
 QString TransportBar::volumeIconName(float volume) {
@@ -80,8 +82,9 @@ TransportBar::TransportBar(FramewrightPlayer::PlayerViewModel& player, WindowSet
     };
 
     QHBoxLayout* options = group();
-    auto* seekOnSelect = addButton(options, "seekOnSelectToggle", "arrow.right.to.line",
-                                   "transport.seekOnSelect", toggleSide, actions.toggleSeekOnSelect);
+    auto* seekOnSelect =
+        addButton(options, "seekOnSelectToggle", "arrow.right.to.line", "transport.seekOnSelect", toggleSide,
+                  actions.toggleSeekOnSelect, "transport.seekOnSelect");
     auto* autoFit =
         addButton(options, "autoFitToggle", "text.badge.checkmark", "toolbar.autoFitHelp", toggleSide,
                   [this] { settings_.setFlag(Flag::autoFit, !settings_.flag(Flag::autoFit)); });
@@ -89,25 +92,30 @@ TransportBar::TransportBar(FramewrightPlayer::PlayerViewModel& player, WindowSet
 
     QHBoxLayout* transport = group();
     addButton(transport, "previousSubtitleButton", "chevron.left.2", "transport.prevSubtitle", transportSide,
-              actions.previousSubtitle);
-    addButton(transport, "stepBackButton", "backward.frame", "transport.stepBack", transportSide,
-              [this] { player_.stepFrame(-1); });
-    addButton(transport, "rewindButton", "gobackward.5", "transport.rewind", transportSide, actions.rewind);
-    auto* play = addButton(transport, "playPauseButton", "play.fill", "transport.playPause", playSide,
-                           [this] { player_.togglePlayPause(); });
+              actions.previousSubtitle, "nav.prevSubtitle");
+    addButton(
+        transport, "stepBackButton", "backward.frame", "transport.stepBack", transportSide,
+        [this] { player_.stepFrame(-1); }, "nav.stepBack nav.seekBack1s");
+    addButton(transport, "rewindButton", "gobackward.5", "transport.rewind", transportSide, actions.rewind,
+              "transport.rewind");
+    auto* play = addButton(
+        transport, "playPauseButton", "play.fill", "transport.playPause", playSide,
+        [this] { player_.togglePlayPause(); }, "transport.playPause");
     auto* returnOnStop =
         addButton(transport, "returnOnStopToggle", "arrow.uturn.left", "transport.returnOnStop", toggleSide,
                   [this] { player_.setReturnToStartOnStop(!player_.returnToStartOnStop()); });
     addButton(transport, "forwardButton", "goforward.5", "transport.forward", transportSide, actions.forward);
-    addButton(transport, "stepForwardButton", "forward.frame", "transport.stepForward", transportSide,
-              [this] { player_.stepFrame(1); });
+    addButton(
+        transport, "stepForwardButton", "forward.frame", "transport.stepForward", transportSide,
+        [this] { player_.stepFrame(1); }, "nav.stepForward nav.seekForward1s");
     addButton(transport, "nextSubtitleButton", "chevron.right.2", "transport.nextSubtitle", transportSide,
-              actions.nextSubtitle);
+              actions.nextSubtitle, "nav.nextSubtitle");
     bar->addStretch(1);
 
     QHBoxLayout* monitoring = group();
     auto* mute = addButton(monitoring, "muteButton", "speaker.3.fill", "transport.mute", toggleSide,
                            [this] { player_.toggleMute(); });
+    mute->setToolTip(QString());
     volume_ = new QSlider(Qt::Horizontal, this);
     volume_->setObjectName("volumeSlider");
     volume_->setAccessibleName(localized("transport.volume"));
@@ -122,6 +130,15 @@ TransportBar::TransportBar(FramewrightPlayer::PlayerViewModel& player, WindowSet
     time_->setTextFormat(Qt::RichText);
     time_->setContentsMargins(10, 5, 10, 5);
     monitoring->addWidget(time_);
+    mediaInfo_ = new MediaInfoButton(
+        [this, activeStem = std::move(actions.activeStem)] {
+            return MediaInfoContent::make(player_.mediaMetadata().value_or(FramewrightCore::MediaMetadata{}),
+                                          activeStem ? activeStem() : std::nullopt,
+                                          player_.embeddedAudioTracks());
+        },
+        this);
+    styleButton(mediaInfo_, "mediaInfoButton", "info.circle", "media.info", toggleSide, {});
+    monitoring->addWidget(mediaInfo_);
 
     auto toggleLook = [](QToolButton* button, bool on) {
         button->setChecked(on);
@@ -130,6 +147,10 @@ TransportBar::TransportBar(FramewrightPlayer::PlayerViewModel& player, WindowSet
         button->setIcon(SymbolRegistry::icon(button->property("symbol").toString(), toggleSide, tint));
     };
     refreshers_ = {
+        [this] {
+            mediaInfo_->setVisible(player_.mediaMetadata().has_value());
+            refreshMediaInfo();
+        },
         [=, this] { toggleLook(seekOnSelect, settings_.flag(Flag::seekOnSelect)); },
         [=, this] { toggleLook(autoFit, settings_.flag(Flag::autoFit)); },
         [=, this] { toggleLook(returnOnStop, player_.returnToStartOnStop()); },
@@ -144,7 +165,7 @@ TransportBar::TransportBar(FramewrightPlayer::PlayerViewModel& player, WindowSet
             mute->setIcon(SymbolRegistry::icon(volumeIconName(player_.volume()), toggleSide,
                                                silent ? ColorPalette::orange()
                                                       : mute->palette().color(QPalette::PlaceholderText)));
-            mute->setToolTip(localized(silent ? "transport.unmute" : "transport.mute"));
+            TooltipManager::attach(mute, localized(silent ? "transport.unmute" : "transport.mute"));
             const QSignalBlocker quiet(volume_);
             volume_->setValue(static_cast<int>(std::lround(player_.volume() * 100.0f)));
         },
@@ -156,7 +177,8 @@ TransportBar::TransportBar(FramewrightPlayer::PlayerViewModel& player, WindowSet
     connect(ticker_, &QTimer::timeout, this, &TransportBar::refreshTime);
     using FramewrightPlayer::PlayerViewModel;
     for (auto signal : {&PlayerViewModel::isPlayingChanged, &PlayerViewModel::volumeChanged,
-                        &PlayerViewModel::returnToStartOnStopChanged, &PlayerViewModel::durationChanged})
+                        &PlayerViewModel::returnToStartOnStopChanged, &PlayerViewModel::durationChanged,
+                        &PlayerViewModel::mediaMetadataChanged, &PlayerViewModel::embeddedAudioTracksChanged})
         connect(&player, signal, this, &TransportBar::refresh);
     connect(&player, &PlayerViewModel::currentTimeChanged, this, &TransportBar::anchorTime);
     for (Flag flag : {Flag::seekOnSelect, Flag::autoFit})
@@ -165,11 +187,23 @@ TransportBar::TransportBar(FramewrightPlayer::PlayerViewModel& player, WindowSet
 }
 
 QToolButton* TransportBar::addButton(QLayout* row, const QString& name, const QString& symbol,
-                                     const QString& tooltip, int side, std::function<void()> action) {
+                                     const QString& tooltip, int side, std::function<void()> action,
+                                     const std::string& shortcutActions) {
     auto* button = new QToolButton(this);
+    styleButton(button, name, symbol, tooltip, side, shortcutActions);
+    connect(button, &QToolButton::clicked, this, [action = std::move(action)] {
+        if (action) action();
+    });
+    row->addWidget(button);
+    return button;
+}
+
+// The shortcut hints are read when the tooltip shows, so a rebinding shows at once.
+void TransportBar::styleButton(QToolButton* button, const QString& name, const QString& symbol,
+                               const QString& tooltip, int side, const std::string& shortcutActions) {
     button->setObjectName(name);
     button->setAccessibleName(localized(tooltip.toStdString()));
-    button->setToolTip(localized(tooltip.toStdString()));
+    TooltipManager::attach(button, localized(tooltip.toStdString()), shortcutActions);
     button->setAutoRaise(true);
     button->setCheckable(side == toggleSide);
     button->setFixedSize(side, side);
@@ -184,11 +218,10 @@ QToolButton* TransportBar::addButton(QLayout* row, const QString& name, const QS
             .arg(radius)
             .arg(side == playSide ? QString("background: %1;").arg(accent.name(QColor::HexArgb)) : QString())
             .arg(accent.name(QColor::HexArgb)));
-    connect(button, &QToolButton::clicked, this, [action = std::move(action)] {
-        if (action) action();
-    });
-    row->addWidget(button);
-    return button;
+}
+
+void TransportBar::refreshMediaInfo() {
+    mediaInfo_->refreshPopover();
 }
 
 void TransportBar::refresh() {

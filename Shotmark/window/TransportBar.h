@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shotmark/document/AudioSource.h"
+
 #include "Platform/Clock.h"
 #include "Platform/Signal.h"
 
@@ -7,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -20,11 +23,13 @@ class PlayerViewModel;
 
 namespace Shotmark {
 
+class MediaInfoButton;
 class WindowSettings;
 
 // The playback controls under the video: the seek-on-select and automatic-fit toggles, the
 // transport (subtitle and frame steps, 5 s jumps, play and pause, return on stop) and the
-// monitoring corner (mute, volume and the running time over the duration). It disables nothing.
+// monitoring corner (mute, volume, the running time over the duration and, while the player knows
+// its media, the media information). It disables nothing.
 class TransportBar final : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +39,8 @@ public:
         std::function<void()> rewind;
         std::function<void()> forward;
         std::function<void()> toggleSeekOnSelect;
+        // The project's active audio source, for the media information.
+        std::function<std::optional<AudioSource>()> activeStem;
     };
 
     TransportBar(FramewrightPlayer::PlayerViewModel& player, WindowSettings& settings, Actions actions,
@@ -54,10 +61,15 @@ public:
     QToolButton* button(const QString& objectName) const;
     QSlider* volumeSlider() const { return volume_; }
     QLabel* timeLabel() const { return time_; }
+    MediaInfoButton* mediaInfoButton() const { return mediaInfo_; }
+    // The open media information is made again (the project's audio stem changed).
+    void refreshMediaInfo();
 
 private:
     QToolButton* addButton(QLayout* row, const QString& name, const QString& symbol, const QString& tooltip,
-                           int side, std::function<void()> action);
+                           int side, std::function<void()> action, const std::string& shortcutActions = {});
+    void styleButton(QToolButton* button, const QString& name, const QString& symbol, const QString& tooltip,
+                     int side, const std::string& shortcutActions);
     void refresh();
     void refreshTime();
     void anchorTime();
@@ -67,6 +79,7 @@ private:
     Platform::Clock& clock_;
     QSlider* volume_ = nullptr;
     QLabel* time_ = nullptr;
+    MediaInfoButton* mediaInfo_ = nullptr;
     QTimer* ticker_ = nullptr;
     std::optional<TimeAnchor> anchor_;
     std::vector<std::pair<QToolButton*, QString>> symbols_;

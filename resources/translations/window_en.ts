@@ -63,5 +63,93 @@
         <source>transport.unmute</source>
         <translation>Unmute</translation>
     </message>
+    <message id="error.videoLoad">
+        <source>error.videoLoad</source>
+        <translation>The video cannot be loaded</translation>
+    </message>
+    <message id="error.videoLoadDetail">
+        <source>error.videoLoadDetail</source>
+        <translation>The file may be damaged or in a format the player cannot read.</translation>
+    </message>
+    <message id="notification.multiTrackAudio">
+        <source>notification.multiTrackAudio</source>
+        <translation>Several audio tracks</translation>
+    </message>
+    <message id="notification.multiTrackAudioDetail ">
+        <source>notification.multiTrackAudioDetail </source>
+        <translation>This video holds %lld audio tracks; choose one from the audio menu.</translation>
+    </message>
+    <message id="notification.audioAnalysisError">
+        <source>notification.audioAnalysisError</source>
+        <translation>Audio analysis failed</translation>
+    </message>
+    <message id="error.comparisonLoadFailed">
+        <source>error.comparisonLoadFailed</source>
+        <translation>The comparison waveform could not be loaded</translation>
+    </message>
+    <message id="notification.cutsDetected ">
+        <source>notification.cutsDetected </source>
+        <translation>%lld shot changes detected</translation>
+    </message>
+    <message id="error.detection">
+        <source>error.detection</source>
+        <translation>Shot-change detection failed</translation>
+    </message>
+    <message id="media.primarySource">
+        <source>media.primarySource</source>
+        <translation>PRIMARY SOURCE</translation>
+    </message>
+    <message id="media.video">
+        <source>media.video</source>
+        <translation>VIDEO</translation>
+    </message>
+    <message id="media.resolution">
+        <source>media.resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message id="media.framerate">
+        <source>media.framerate</source>
+        <translation>Frame rate</translation>
+    </message>
+    <message id="media.duration">
+        <source>media.duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message id="media.embeddedAudio">
+        <source>media.embeddedAudio</source>
+        <translation>AUDIO</translation>
+    </message>
+    <message id="media.track %lld">
+        <source>media.track %lld</source>
+        <translation>Track %lld</translation>
+    </message>
+    <message id="media.file">
+        <source>media.file</source>
+        <translation>FILE</translation>
+    </message>
+    <message id="media.size">
+        <source>media.size</source>
+        <translation>Size</translation>
+    </message>
+    <message id="media.activeStem %@">
+        <source>media.activeStem %@</source>
+        <translation>ACTIVE STEM: %@</translation>
+    </message>
+    <message id="media.extractingMetadata">
+        <source>media.extractingMetadata</source>
+        <translation>Reading the file’s details…</translation>
+    </message>
+    <message id="media.stereo">
+        <source>media.stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message id="media.channels %lld">
+        <source>media.channels %lld</source>
+        <translation>%lld channels</translation>
+    </message>
+    <message id="media.info">
+        <source>media.info</source>
+        <translation>Media information</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,93 @@
         <source>transport.unmute</source>
         <translation>Rétablir le son</translation>
     </message>
+    <message id="error.videoLoad">
+        <source>error.videoLoad</source>
+        <translation>Impossible de charger la vidéo</translation>
+    </message>
+    <message id="error.videoLoadDetail">
+        <source>error.videoLoadDetail</source>
+        <translation>Le fichier est peut-être endommagé ou dans un format que le lecteur ne sait pas lire.</translation>
+    </message>
+    <message id="notification.multiTrackAudio">
+        <source>notification.multiTrackAudio</source>
+        <translation>Plusieurs pistes audio</translation>
+    </message>
+    <message id="notification.multiTrackAudioDetail ">
+        <source>notification.multiTrackAudioDetail </source>
+        <translation>Cette vidéo contient %lld pistes audio ; choisissez-en une dans le menu audio.</translation>
+    </message>
+    <message id="notification.audioAnalysisError">
+        <source>notification.audioAnalysisError</source>
+        <translation>L’analyse audio a échoué</translation>
+    </message>
+    <message id="error.comparisonLoadFailed">
+        <source>error.comparisonLoadFailed</source>
+        <translation>Impossible de charger la forme d’onde de comparaison</translation>
+    </message>
+    <message id="notification.cutsDetected ">
+        <source>notification.cutsDetected </source>
+        <translation>%lld changements de plan détectés</translation>
+    </message>
+    <message id="error.detection">
+        <source>error.detection</source>
+        <translation>La détection des changements de plan a échoué</translation>
+    </message>
+    <message id="media.primarySource">
+        <source>media.primarySource</source>
+        <translation>SOURCE PRINCIPALE</translation>
+    </message>
+    <message id="media.video">
+        <source>media.video</source>
+        <translation>VIDÉO</translation>
+    </message>
+    <message id="media.resolution">
+        <source>media.resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message id="media.framerate">
+        <source>media.framerate</source>
+        <translation>Cadence</translation>
+    </message>
+    <message id="media.duration">
+        <source>media.duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message id="media.embeddedAudio">
+        <source>media.embeddedAudio</source>
+        <translation>AUDIO</translation>
+    </message>
+    <message id="media.track %lld">
+        <source>media.track %lld</source>
+        <translation>Piste %lld</translation>
+    </message>
+    <message id="media.file">
+        <source>media.file</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message id="media.size">
+        <source>media.size</source>
+        <translation>Taille</translation>
+    </message>
+    <message id="media.activeStem %@">
+        <source>media.activeStem %@</source>
+        <translation>STEM ACTIF : %@</translation>
+    </message>
+    <message id="media.extractingMetadata">
+        <source>media.extractingMetadata</source>
+        <translation>Lecture des informations du fichier…</translation>
+    </message>
+    <message id="media.stereo">
+        <source>media.stereo</source>
+        <translation>Stéréo</translation>
+    </message>
+    <message id="media.channels %lld">
+        <source>media.channels %lld</source>
+        <translation>%lld canaux</translation>
+    </message>
+    <message id="media.info">
+        <source>media.info</source>
+        <translation>Informations sur le média</translation>
+    </message>
 </context>
 </TS>

@@ -2,14 +2,27 @@
 #include "Shotmark/window/ContentView.h"
 
 #include "FramewrightPlayer/PlayerViewModel.h"
+#include "FramewrightPlayer/ScrubBar.h"
+#include "FramewrightPlayer/VideoNavBar.h"
 #include "FramewrightPlayer/VideoPanel.h"
 #include "FramewrightPlayer/VideoPlayerView.h"
+#include "Platform/Defaults.h"
+#include "Platform/Localizer.h"
 #include "Platform/MainQueue.h"
 #include "Platform/UndoManager.h"
 #include "Shotmark/ai/AIKeyStore.h"
 #include "Shotmark/ai/MemorySecretStore.h"
+#include "Shotmark/analysis/ShotmarkViewModel.h"
+#include "Shotmark/analysis/WaveformViewModel.h"
 #include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/list/SubtitleListView.h"
 #include "Shotmark/look/SymbolRegistry.h"
+#include "Shotmark/shell/KeyBindingManager.h"
+#include "Shotmark/shell/TooltipManager.h"
+#include "Shotmark/window/CinemaControls.h"
+#include "Shotmark/window/CinemaMode.h"
+#include "Shotmark/window/MediaInfoButton.h"
+#include "Shotmark/window/MediaInfoView.h"
 #include "Shotmark/window/SubtitleOverlay.h"
 #include "Shotmark/window/TransportBar.h"
 #include "Shotmark/window/VideoSubtitleLayer.h"
@@ -19,11 +32,15 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
 
 using Shotmark::SubtitleEntry;
 using Shotmark::SubtitleOverlay;
@@ -94,6 +111,28 @@ TEST(TransportBarTest, VolumeSymbolsAndRunningTime) {
     EXPECT_DOUBLE_EQ(TransportBar::displayTime(true, std::nullopt, 200, 60, 12), 12);
 
     EXPECT_TRUE(Shotmark::SymbolRegistry::missing(TransportBar::symbolNames()).isEmpty());
+    EXPECT_TRUE(Shotmark::SymbolRegistry::missing(Shotmark::MediaInfoView::symbolNames()).isEmpty());
+}
+
+TEST(TransportBarTest, TooltipsNameTheCurrentShortcuts) {
+    Platform::Defaults defaults(std::filesystem::temp_directory_path() / "transport-hints.json");
+    Shotmark::WindowSettings settings(defaults);
+    FramewrightPlayer::PlayerViewModel player;
+    TransportBar bar(player, settings, {});
+    auto shortcut = [](const char* action) {
+        return QString::fromStdString(Shotmark::KeyBindingManager::shared().binding(action).displayString())
+            .toHtmlEscaped();
+    };
+    const QString stepBack = Shotmark::TooltipManager::displayText(*bar.button("stepBackButton"));
+    EXPECT_TRUE(stepBack.contains(shortcut("nav.stepBack") + "&nbsp;&nbsp;" + shortcut("nav.seekBack1s")))
+        << stepBack.toStdString();
+    EXPECT_TRUE(Shotmark::TooltipManager::displayText(*bar.button("playPauseButton"))
+                    .contains(shortcut("transport.playPause")));
+    // Forward and return on stop carry no shortcut.
+    for (const char* plain : {"forwardButton", "returnOnStopToggle"}) {
+        const auto* button = bar.button(plain);
+        EXPECT_EQ(Shotmark::TooltipManager::displayText(*button), button->toolTip().toHtmlEscaped()) << plain;
+    }
 }
 
 bool isTextPixel(QRgb pixel) {
@@ -229,6 +268,146 @@ TEST_F(VideoAreaTest, TheTransportMovesThePlayer) {
     EXPECT_TRUE(view.settings().flag(Shotmark::WindowSettings::Flag::autoFit));
     EXPECT_TRUE(bar.button("autoFitToggle")->isChecked());
     bar.button("autoFitToggle")->click();
+}
+
+std::vector<std::string> noteTitles(Shotmark::ContentView& view) {
+    std::vector<std::string> titles;
+    for (const auto& note : view.notifier().notes())
+        titles.push_back(note.title);
+    return titles;
+}
+
+bool hasNote(Shotmark::ContentView& view, const std::string& title) {
+    const auto titles = noteTitles(view);
+    return std::find(titles.begin(), titles.end(), title) != titles.end();
+}
+
+TEST_F(VideoAreaTest, CinemaModeShowsTheVideoAloneWithItsControls) {
+    auto project = std::make_shared<Shotmark::SubtitleProject>();
+    std::vector<SubtitleEntry> entries;
+    for (int i = 0; i < 9; ++i)
+        entries.push_back(subtitle(0.5 + i, "Réplique " + std::to_string(i), 0));
+    project->setEntries(entries);
+    project->setVideoURL(folder / "movie.mp4");
+    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), aiKeys);
+    view.resize(1200, 760);
+    view.show();
+    view.playerVM().setVideoURL(folder / "movie.mp4");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.playerVM().duration() > 0; }, timeoutMs));
+    // Every subtitle is marked on the navigation bar.
+    EXPECT_EQ(view.videoPanel()->navBar()->scrubBar()->spans().size(), entries.size());
+
+    auto* lowerArea = view.findChild<QWidget*>("lowerArea");
+    view.setVideoFocused(true);
+    EXPECT_TRUE(view.videoPanel()->isVisible());
+    EXPECT_FALSE(view.subtitleList()->isVisible());
+    EXPECT_FALSE(lowerArea->isVisible());
+    EXPECT_FALSE(view.videoPanel()->navBar()->isVisible());
+
+    // The controls come with the mouse; a click on their scrub bar seeks there.
+    view.cinema().mouseActivity();
+    auto* controls = view.cinemaControls();
+    ASSERT_TRUE(controls->isVisible());
+    EXPECT_EQ(controls->geometry().bottom(), view.rect().bottom());
+    auto* scrub = controls->scrubBar();
+    QTest::mouseClick(scrub, Qt::LeftButton, {}, QPoint(scrub->width() / 2, scrub->height() / 2));
+    EXPECT_NEAR(view.playerVM().currentTime(), view.playerVM().duration() / 2, 0.1);
+    EXPECT_FALSE(scrub->isScrubbing());
+    view.playerVM().seek(5.6);
+    QTest::qWait(300);
+    view.grab().save(QString::fromStdString((TestSupport::testOutputDir() / "cinema-mode.png").string()));
+
+    // Another video keeps the mode; no video ends it.
+    project->setVideoURL(folder / "other.mp4");
+    EXPECT_TRUE(view.videoFocused());
+    project->setVideoURL(std::nullopt);
+    EXPECT_FALSE(view.videoFocused());
+    EXPECT_TRUE(view.subtitleList()->isVisible());
+    EXPECT_TRUE(lowerArea->isVisible());
+    EXPECT_TRUE(view.videoPanel()->navBar()->isVisible());
+}
+
+TEST_F(VideoAreaTest, TheMediaInformationShowsWhatTheProbeFound) {
+    TestMedia::MediaSpec spec;
+    spec.video = TestMedia::VideoSpec{};
+    spec.video->width = 320;
+    spec.video->height = 180;
+    spec.audioTracks = {TestMedia::AudioSpec{.language = "fra"},
+                        TestMedia::AudioSpec{.channels = 6, .language = "eng"}};
+    TestMedia::writeMedia(folder / "tracks.mov", spec);
+
+    auto project = std::make_shared<Shotmark::SubtitleProject>();
+    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), aiKeys);
+    view.resize(1200, 760);
+    view.show();
+    auto* button = view.transportBar()->mediaInfoButton();
+    EXPECT_FALSE(button->isVisible()); // nothing probed yet
+    view.playerVM().setVideoURL(folder / "tracks.mov");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return view.playerVM().mediaMetadata() && view.playerVM().embeddedAudioTracks().size() == 2; },
+        timeoutMs));
+    EXPECT_TRUE(button->isVisible());
+    // Two audio tracks are told once, with their number.
+    const auto& notes = view.notifier().notes();
+    const auto tracksNote = std::find_if(notes.begin(), notes.end(), [](const auto& note) {
+        return note.title == Platform::Localizer::text("notification.multiTrackAudio");
+    });
+    ASSERT_NE(tracksNote, notes.end());
+    EXPECT_EQ(tracksNote->message, Platform::Localizer::text("notification.multiTrackAudioDetail ", {"2"}));
+    // The detected frame rate becomes the norms' rate.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return project->ataaProfile().fps == 25; }, timeoutMs));
+
+    button->click();
+    ASSERT_TRUE(button->isPopoverOpen());
+    auto* sheet = button->view();
+    ASSERT_NE(sheet, nullptr);
+    QStringList values;
+    for (auto* value : sheet->findChildren<QLabel*>("mediaInfoValue"))
+        values << value->text();
+    EXPECT_TRUE(values.contains("320 × 180")) << values.join(", ").toStdString();
+    EXPECT_TRUE(values.contains("25 fps"));
+    EXPECT_LE(sheet->height(), Shotmark::MediaInfoView::largestHeight);
+    EXPECT_EQ(sheet->width(), Shotmark::MediaInfoView::sheetWidth);
+    sheet->grab().save(QString::fromStdString((TestSupport::testOutputDir() / "media-info.png").string()));
+    button->closePopover();
+}
+
+TEST_F(VideoAreaTest, MediaTroublesAreToldInNotes) {
+    auto project = std::make_shared<Shotmark::SubtitleProject>();
+    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), aiKeys);
+    view.show();
+
+    // A video the player cannot read leaves the project without a video.
+    {
+        std::ofstream broken(folder / "broken.mp4");
+        broken << "not a video";
+    }
+    project->setVideoURL(folder / "broken.mp4");
+    view.playerVM().setVideoURL(folder / "broken.mp4");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasNote(view, Platform::Localizer::text("error.videoLoad")); },
+                                timeoutMs));
+    EXPECT_FALSE(project->videoURL());
+
+    view.waveformVM().load(folder / "missing.wav");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return hasNote(view, Platform::Localizer::text("notification.audioAnalysisError")); },
+        timeoutMs));
+
+    // A detection reports every cut point the project holds, not only those it found.
+    project->setCutPoints({1.0, 2.0});
+    view.shotmarkVM().start(folder / "movie.mp4", [&](const std::vector<double>& cuts) {
+        std::vector<double> all = project->cutPoints();
+        all.insert(all.end(), cuts.begin(), cuts.end());
+        project->setCutPoints(all);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.shotmarkVM().isDetecting(); }, timeoutMs));
+    ASSERT_FALSE(view.shotmarkVM().error());
+    EXPECT_TRUE(hasNote(view, Platform::Localizer::text("notification.cutsDetected ",
+                                                        {std::to_string(project->cutPoints().size())})));
+
+    view.shotmarkVM().start(folder / "missing.mp4", [](const std::vector<double>&) {});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hasNote(view, Platform::Localizer::text("error.detection")); },
+                                timeoutMs));
 }
 
 } // namespace
