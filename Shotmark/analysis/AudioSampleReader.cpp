@@ -68,11 +68,9 @@ double AudioSampleReader::gridStart() const {
     return -decoder_->input().startTime();
 }
 
-bool AudioSampleReader::placesExactly() const {
-    const AVStream& stream = decoder_->stream();
-    const int inputRate = stream.codecpar->sample_rate;
-    return inputRate > 0 && GridStep(inputRate, sampleRate_).exact() &&
-           ticksPerSample(stream.time_base, inputRate) > 0;
+bool AudioSampleReader::placesExactly() {
+    if (!waiting_ && !resampler_ && !ended_) waiting_ = decoder_->receive();
+    return waiting_ && startsOnGrid(*waiting_);
 }
 
 bool AudioSampleReader::seek(double seconds) {
@@ -117,15 +115,21 @@ bool AudioSampleReader::startRun(const AVFrame& frame) {
     return true;
 }
 
+bool AudioSampleReader::startsOnGrid(const AVFrame& frame) const {
+    const auto ticks = decoder_->frameTimestamp();
+    const std::int64_t perSample = ticksPerSample(decoder_->stream().time_base, frame.sample_rate);
+    return ticks && perSample > 0 && *ticks % perSample == 0 &&
+           GridStep(frame.sample_rate, sampleRate_).exact();
+}
+
 AudioSampleReader::RunStart AudioSampleReader::runStart(const AVFrame& frame) const {
     const auto ticks = decoder_->frameTimestamp();
     if (!ticks) return {0, nextPlace_};
     const AVRational timeBase = decoder_->stream().time_base;
-    const GridStep step(frame.sample_rate, sampleRate_);
-    const std::int64_t perSample = ticksPerSample(timeBase, frame.sample_rate);
-    if (step.exact() && perSample > 0 && *ticks % perSample == 0) {
+    if (startsOnGrid(frame)) {
         // The resampler's first output sits on its first input: start on an input that has a place.
-        const std::int64_t sample = *ticks / perSample;
+        const GridStep step(frame.sample_rate, sampleRate_);
+        const std::int64_t sample = *ticks / ticksPerSample(timeBase, frame.sample_rate);
         const std::int64_t skipped = floorModulo(-sample, step.inputs);
         return {static_cast<int>(skipped), (sample + skipped) / step.inputs * step.outputs};
     }

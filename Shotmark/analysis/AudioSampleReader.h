@@ -32,8 +32,9 @@ public:
     double gridStart() const;
     // Whether the stream's timestamps give every input sample its exact place, and the resampler
     // computes every output on a fixed phase: then a read that starts after a seek (and has warmed
-    // up) gives the very samples of a read from the beginning.
-    bool placesExactly() const;
+    // up) gives the very samples of a read from the beginning. Decided on the first decoded frame
+    // (a stream may decode at another rate than its container says), so it is asked before `next`.
+    bool placesExactly();
     // Moves to the packet at or before `seconds` of media time; decoding and resampling start afresh.
     bool seek(double seconds);
 
@@ -52,6 +53,8 @@ private:
         std::int64_t place = 0;
     };
     RunStart runStart(const AVFrame& frame) const;
+    // Whether the frame's first sample has an exact place on the grid.
+    bool startsOnGrid(const AVFrame& frame) const;
     // The frame's channels from its `skipped`-th sample on, as the resampler takes them.
     const std::uint8_t* const* inputPlanes(const AVFrame& frame, int skipped);
     const Buffer* convert(const AVFrame* frame, int skipped);
