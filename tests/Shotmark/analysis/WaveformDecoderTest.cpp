@@ -82,8 +82,9 @@ TEST(WaveformDecoder, StretchesReadSideBySideGiveTheLevelsOfOnePass) {
         double tolerance;
     };
     // Stretch joins fall inside packets; 44.1 and 22.05 kHz meet the 8 kHz grid only every 441
-    // input samples; Matroska keeps times in milliseconds, so that file is read in one pass whatever
-    // is asked; the short files have stretches shorter than their warm-up.
+    // input samples; Matroska keeps times in milliseconds (an AAC frame lasts 21.33 ms), so those
+    // files are read in one pass whatever is asked; the short files have stretches shorter than their
+    // warm-up.
     const Case cases[] = {
         {"stereo.mp4", AudioCodec::AAC, 48000, 2, 7.3, 3, noiseFillTolerance},
         {"mono.mp4", AudioCodec::AAC, 44100, 1, 5.1, 4, noiseFillTolerance},
@@ -94,6 +95,7 @@ TEST(WaveformDecoder, StretchesReadSideBySideGiveTheLevelsOfOnePass) {
         {"mono.mov", AudioCodec::PCM24, 22050, 1, 4.4, 3, 0},
         {"short.wav", AudioCodec::PCM16, 48000, 1, 1.2, 4, 0},
         {"mono.mkv", AudioCodec::FLAC, 48000, 1, 4.0, 3, 0},
+        {"stereo.mkv", AudioCodec::AAC, 48000, 2, 4.0, 3, noiseFillTolerance},
     };
     TestSupport::TempDir dir;
     for (const Case& c : cases) {
