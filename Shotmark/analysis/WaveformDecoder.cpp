@@ -34,6 +34,14 @@ public:
         return source;
     }
     AudioSampleReader& reader() { return *reader_; }
+    // Entries of the container's index over all streams: what opening the file again costs.
+    std::size_t indexEntries() const {
+        std::size_t entries = 0;
+        for (unsigned i = 0; i < file_.context()->nb_streams; ++i)
+            entries +=
+                static_cast<std::size_t>(avformat_index_get_entries_count(file_.context()->streams[i]));
+        return entries;
+    }
 
 private:
     explicit AudioSource(MediaFile file) : file_(std::move(file)) {}
@@ -49,6 +57,13 @@ int WaveformDecoder::stretchCount(double duration) {
     return static_cast<int>(std::min(longest, static_cast<double>(processors)));
 }
 
+int WaveformDecoder::affordableStretches(int wanted, std::size_t indexEntries) {
+    const std::size_t perCopy = std::max<std::size_t>(indexEntries, 1) * bytesPerIndexEntry;
+    const std::size_t copies = indexBudgetBytes / perCopy;
+    return static_cast<int>(
+        std::clamp<std::size_t>(copies + 1, 1, static_cast<std::size_t>(std::max(wanted, 1))));
+}
+
 Platform::Result<std::vector<float>, Platform::Error>
 WaveformDecoder::read(const std::filesystem::path& media, double duration, std::int64_t buckets,
                       int stretches, const Partials& partials, const std::atomic<bool>& stopping) {
@@ -56,7 +71,8 @@ WaveformDecoder::read(const std::filesystem::path& media, double duration, std::
     if (!first) return Platform::fail(first.error());
     AudioSampleReader& reader = (*first)->reader();
     const WaveformAccumulator::Grid grid{sampleRate, reader.gridStart()};
-    WaveformDecoder decoder(media, duration, buckets, grid, reader.placesExactly() ? stretches : 1, partials,
+    const int affordable = affordableStretches(stretches, (*first)->indexEntries());
+    WaveformDecoder decoder(media, duration, buckets, grid, reader.placesExactly() ? affordable : 1, partials,
                             stopping);
     return decoder.readAll(**first);
 }

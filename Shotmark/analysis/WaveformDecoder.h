@@ -29,6 +29,11 @@ public:
     // How far before its own first sample a stretch starts decoding: enough for any codec's
     // overlap, bit reservoir or pre-roll and for the resampler's filter.
     static constexpr double warmUpSeconds = 0.25;
+    // Each stretch opens the file again and keeps its own copy of the container's index (for a
+    // two-hour MP4 about 20 MB); together the copies stay within this.
+    static constexpr std::size_t indexBudgetBytes = std::size_t{256} << 20;
+    // An index entry with the demuxer's sample tables and the allocator's share, as measured on MP4.
+    static constexpr std::size_t bytesPerIndexEntry = 64;
     // A stretch whose decoding starts closer to its first sample than this (a seek that landed late,
     // damage just before) is read from the beginning of the file instead.
     static constexpr double shortestWarmUpSeconds = 0.1;
@@ -43,6 +48,9 @@ public:
     // The number of stretches for a duration on this machine: one per processor, each at least
     // `shortestStretchSeconds` long.
     static int stretchCount(double duration);
+
+    // At most `wanted` stretches, as many as the copies of an index of that many entries allow.
+    static int affordableStretches(int wanted, std::size_t indexEntries);
 
     // The unscaled levels of `buckets` buckets over `duration` seconds. Reading stops at the end of
     // the stream or at a read error; what was read makes the levels. When `stopping` turns true the

@@ -158,3 +158,19 @@ TEST(WaveformDecoder, LongFilesAreCutIntoStretchesOfTenSecondsOrMore) {
     EXPECT_EQ(WaveformDecoder::stretchCount(20), std::min(2, processors));
     EXPECT_EQ(WaveformDecoder::stretchCount(7200), processors);
 }
+
+TEST(WaveformDecoder, TheCopiesOfALongFilesIndexBoundTheStretches) {
+    struct Case {
+        int wanted;
+        std::size_t indexEntries;
+        int stretches;
+    };
+    // Movies of two minutes, two hours, ten hours and a day (25 pictures and 47 AAC packets a second),
+    // and a file without an index.
+    const Case cases[] = {
+        {8, 8'600, 8}, {8, 520'000, 8}, {8, 2'600'000, 2}, {8, 6'200'000, 1}, {3, 0, 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WaveformDecoder::affordableStretches(c.wanted, c.indexEntries), c.stretches)
+            << c.indexEntries;
+}
