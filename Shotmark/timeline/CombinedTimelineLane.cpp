@@ -59,6 +59,11 @@ void CombinedTimelineLane::setProfile(ATAAProfile profile) {
     update();
 }
 
+void CombinedTimelineLane::setPainter(Painter painter) {
+    painter_ = std::move(painter);
+    update();
+}
+
 void CombinedTimelineLane::refreshDragView() {
     const auto& live = dragState_.liveEntries();
     if (!live) {
@@ -107,6 +112,7 @@ void CombinedTimelineLane::paintEvent(QPaintEvent*) {
     frame.isPlaying = inputs.isPlaying;
     frame.ataaLock = dragState_.ataaLock();
     QPainter painter(this);
+    if (painter_) return painter_(painter, frame);
     LanePainter::paint(painter, frame, nullptr);
 }
 

@@ -9,12 +9,15 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
 namespace Shotmark {
+
+struct LaneFrame;
 
 // The timeline lane: the ruler, loop, cuts and subtitle blocks with a drag in progress drawn over
 // them, and the pointer tools that drive the drag engine. Left-button press, move and release are
@@ -29,6 +32,10 @@ public:
     // The window's data; the lane's subtitles are those of `data`.
     void setData(TimelineSnapshot data, LaneGestures::Inputs inputs);
     void setProfile(ATAAProfile profile);
+    // The timeline container draws the lane (media, caches, playback scroll, playhead); the lane
+    // hands it the frame with its own gesture state filled in.
+    using Painter = std::function<void(QPainter&, LaneFrame&)>;
+    void setPainter(Painter painter);
 
     const LaneGestures& gestures() const { return gestures_; }
 
@@ -63,6 +70,7 @@ private:
     // The left button drives the tools, the middle one pans.
     Qt::MouseButton pressButton_ = Qt::NoButton;
     double pinchMagnification_ = 1.0;
+    Painter painter_;
 
     std::optional<TimelineEntries> liveEntries_;
     std::unordered_map<Platform::Uuid, std::pair<double, double>> visualTimes_;

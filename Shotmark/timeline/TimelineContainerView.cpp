@@ -3,17 +3,20 @@
 #include "Shotmark/export/QCReportStats.h"
 #include "Shotmark/shell/LocalizedText.h"
 #include "Shotmark/timeline/ColorPalette.h"
+#include "Shotmark/timeline/CombinedTimelineLane.h"
 #include "Shotmark/timeline/LaneFrame.h"
 #include "Shotmark/timeline/LaneInk.h"
+#include "Shotmark/timeline/LaneMetrics.h"
 #include "Shotmark/timeline/LanePainter.h"
 #include "Shotmark/timeline/PlayheadPainter.h"
-#include "Shotmark/timeline/TimelineLaneView.h"
+#include "Shotmark/timeline/TimelineDragState.h"
 #include "Shotmark/timeline/TimelineOverview.h"
 #include "Shotmark/timeline/TimelineScrollBar.h"
 #include "Shotmark/timeline/TimelineSignposts.h"
 #include "Shotmark/timeline/TimelineStatusBar.h"
+#include "Shotmark/timeline/TimelineToolbar.h"
+#include "Shotmark/timeline/TimelineToolbarRules.h"
 #include "Shotmark/timeline/TimelineWheel.h"
-#include "Shotmark/timeline/TimelineZoomGroup.h"
 
 #include <QPainter>
 #include <QResizeEvent>
@@ -28,7 +31,7 @@ namespace Shotmark {
 namespace {
 
 constexpr double trailingSeconds = 2.0;
-constexpr int toolbarHeight = 28;
+constexpr int minimumLaneHeight = 120;
 constexpr double wheelNotch = 120.0;
 // Tiles rendered per frame while following: more while the cache is being rebuilt.
 constexpr int rebuildTileBudget = 6;
@@ -63,10 +66,12 @@ double TimelineContainerView::timelineDuration(double mediaDuration, const Timel
 }
 
 TimelineContainerView::TimelineContainerView(TimelinePlaybackFollow::Player player,
-                                             TimelineCallbacks callbacks, Platform::Clock& mediaClock,
+                                             TimelineCallbacks callbacks, TimelineDragState& dragState,
+                                             UndoCoordinator* undoCoordinator, Platform::Clock& mediaClock,
                                              QWidget* parent)
     : QWidget(parent), follow_(layout_, playRef_, std::move(player), mediaClock),
-      callbacks_(std::move(callbacks)), clock_(mediaClock), waveformGain_(TimelineWheel::defaultGain) {
+      callbacks_(std::move(callbacks)), dragState_(dragState), clock_(mediaClock),
+      waveformGain_(TimelineWheel::defaultGain) {
     setObjectName(QStringLiteral("timelineContainer"));
     setAccessibleName(localized("timeline2.timeline"));
     setAutoFillBackground(true);
@@ -80,9 +85,13 @@ TimelineContainerView::TimelineContainerView(TimelinePlaybackFollow::Player play
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
-    zoomGroup_ = new TimelineZoomGroup(layout_, this);
-    zoomGroup_->setFixedHeight(toolbarHeight);
-    stack->addWidget(zoomGroup_, 0, Qt::AlignLeft);
+    toolbar_ =
+        new TimelineToolbar(layout_, dragState_,
+                            {.setWaveformGain = [this](double gain) { setWaveformGain(gain); },
+                             .setShowSubtitleBlocks = [this](bool show) { setShowSubtitleBlocks(show); }},
+                            this);
+    toolbar_->setActions(callbacks_.toolbar);
+    stack->addWidget(toolbar_);
     overview_ = new TimelineOverview(
         layout_, playRef_,
         [this](double t) {
@@ -97,10 +106,11 @@ TimelineContainerView::TimelineContainerView(TimelinePlaybackFollow::Player play
     rule.setColor(QPalette::Window, LaneInk::withOpacity(Qt::white, 0.15));
     overviewRule_->setPalette(rule);
     stack->addWidget(overviewRule_);
-    lane_ = new TimelineLaneView(
-        {.paint = [this](QPainter& painter) { paintLane(painter, lane_->width(), lane_->height()); },
-         .rulerPressed = [this](double x) { seekFromLane(x); }},
-        this);
+    LaneCallbacks laneCallbacks = callbacks_.lane;
+    laneCallbacks.onSeek = [this](double t) { seekFromLane(t); };
+    lane_ = new CombinedTimelineLane(layout_, dragState_, undoCoordinator, std::move(laneCallbacks), this);
+    lane_->setMinimumHeight(minimumLaneHeight);
+    lane_->setPainter([this](QPainter& painter, LaneFrame& frame) { paintLane(painter, frame); });
     stack->addWidget(lane_, 1);
     scrollBar_ = new TimelineScrollBar(layout_, playRef_, this);
     stack->addWidget(scrollBar_);
@@ -112,6 +122,10 @@ TimelineContainerView::TimelineContainerView(TimelinePlaybackFollow::Player play
     connect(&frameClock_, &QTimer::timeout, this, [this] { tick(); });
     layoutConnection_ = layout_.changed().connect(
         [this](TimelineLayoutState::Property property) { onLayoutChanged(property); });
+    // The norms switch colours the blocks, which the tiles keep.
+    dragConnection_ = dragState_.changed().connect([this](TimelineDragState::Field field) {
+        if (field == TimelineDragState::Field::ataaLock) stripCache_.invalidate();
+    });
 }
 
 TimelineContainerView::~TimelineContainerView() = default;
@@ -123,6 +137,7 @@ void TimelineContainerView::setInputs(TimelineInputs next) {
                          .duration = inputs_.duration,
                          .loopRegion = inputs_.loopRegion,
                          .isLooping = inputs_.isLooping});
+    feedLane(previous);
     if (!appeared_) return;
     if (previous.duration != inputs_.duration) applyDuration();
     if (previous.data.entries().size() != inputs_.data.entries().size())
@@ -134,12 +149,90 @@ void TimelineContainerView::setInputs(TimelineInputs next) {
     if (previous.scrollRequestToken != inputs_.scrollRequestToken)
         layout_.scrollToTime(inputs_.scrollRequestTime);
     if (previous.samples.size() != inputs_.samples.size() ||
+        previous.comparisonSamples.size() != inputs_.comparisonSamples.size() ||
         previous.data.cutPoints().size() != inputs_.data.cutPoints().size())
         stripCache_.invalidate();
     if (previous.isPlaying != inputs_.isPlaying) applyPlaying(inputs_.isPlaying);
     if (previous.currentTime != inputs_.currentTime) follow_.handleCurrentTimeChanged(inputs_.currentTime);
+    if (toolbarFactsChanged(previous)) refreshToolbar();
     refreshBars(true);
     lane_->update();
+}
+
+bool TimelineContainerView::toolbarFactsChanged(const TimelineInputs& previous) const {
+    return previous.data.entriesRevision() != inputs_.data.entriesRevision() ||
+           previous.selectedIDs != inputs_.selectedIDs || previous.profile != inputs_.profile ||
+           previous.fps != inputs_.fps || previous.showCutMarkers != inputs_.showCutMarkers ||
+           previous.data.cutPoints().empty() != inputs_.data.cutPoints().empty() ||
+           previous.loopEnabled != inputs_.loopEnabled ||
+           previous.loopRegion.has_value() != inputs_.loopRegion.has_value() ||
+           previous.isFreeBurnMode != inputs_.isFreeBurnMode || previous.canMerge != inputs_.canMerge ||
+           previous.canSplit != inputs_.canSplit ||
+           previous.cutSafetyIssueCount != inputs_.cutSafetyIssueCount;
+}
+
+void TimelineContainerView::refreshToolbar() {
+    TimelineToolbar::State state;
+    state.waveformGain = waveformGain_;
+    state.isFreeBurnMode = inputs_.isFreeBurnMode;
+    state.showCutMarkers = inputs_.showCutMarkers;
+    state.showSubtitleBlocks = showSubtitleBlocks_;
+    state.hasCutPoints = !inputs_.data.cutPoints().empty();
+    state.fps = inputs_.fps;
+    state.cutSafetyIssueCount = inputs_.cutSafetyIssueCount;
+    state.canMerge = inputs_.canMerge;
+    state.canSplit = inputs_.canSplit;
+    state.loopEnabled = inputs_.loopEnabled;
+    state.hasLoopRegion = inputs_.loopRegion.has_value();
+    state.smeEnabled = inputs_.profile != nullptr && inputs_.profile->smeEnabled;
+    state.smeExtendedEnabled = inputs_.profile != nullptr && inputs_.profile->smeExtendedEnabled;
+    if (!inputs_.selectedIDs.empty()) {
+        for (const auto& entry : inputs_.data.entries().list())
+            if (inputs_.selectedIDs.contains(entry.id)) state.selectedEntries.push_back(entry);
+    }
+    state.speakers = speakers_;
+    toolbar_->setState(std::move(state));
+}
+
+void TimelineContainerView::setWaveformGain(double gain) {
+    if (gain == waveformGain_) return;
+    waveformGain_ = gain;
+    stripCache_.invalidate();
+    refreshToolbar();
+    lane_->update();
+}
+
+void TimelineContainerView::setShowSubtitleBlocks(bool show) {
+    if (show == showSubtitleBlocks_) return;
+    showSubtitleBlocks_ = show;
+    stripCache_.invalidate();
+    feedLane(inputs_, true);
+    refreshToolbar();
+}
+
+// The lane copies what its gestures need; a change of the time alone leaves it be.
+void TimelineContainerView::feedLane(const TimelineInputs& previous, bool force) {
+    const bool same =
+        appeared_ && !force && previous.data.entriesRevision() == inputs_.data.entriesRevision() &&
+        previous.data.cutsRevision() == inputs_.data.cutsRevision() &&
+        previous.selectedIDs == inputs_.selectedIDs && previous.fps == inputs_.fps &&
+        previous.duration == inputs_.duration && previous.isPlaying == inputs_.isPlaying &&
+        previous.videoDuration == inputs_.videoDuration && previous.loopRegion == inputs_.loopRegion &&
+        previous.loopEnabled == inputs_.loopEnabled;
+    if (same) {
+        lane_->update();
+        return;
+    }
+    LaneGestures::Inputs gestures;
+    gestures.selectedIDs = {inputs_.selectedIDs.begin(), inputs_.selectedIDs.end()};
+    gestures.fps = inputs_.fps;
+    gestures.duration = timelineDuration();
+    gestures.isPlaying = inputs_.isPlaying;
+    gestures.showSubtitleBlocks = showSubtitleBlocks_;
+    gestures.videoDuration = inputs_.videoDuration;
+    gestures.loopRegion = inputs_.loopRegion;
+    gestures.loopEnabled = inputs_.loopEnabled;
+    lane_->setData(inputs_.data, std::move(gestures));
 }
 
 void TimelineContainerView::appear(double width) {
@@ -155,6 +248,7 @@ void TimelineContainerView::appear(double width) {
     }
     applyEntries();
     if (inputs_.isPlaying) applyPlaying(true);
+    refreshToolbar();
     refreshBars(true);
 }
 
@@ -177,6 +271,7 @@ void TimelineContainerView::applyEntries() {
     wordCount_ = 0;
     for (const auto& entry : entries)
         wordCount_ += QCReportGenerator::wordCount(entry);
+    speakers_ = TimelineToolbarRules::speakerList(entries);
 }
 
 void TimelineContainerView::applyPlaying(bool playing) {
@@ -200,7 +295,7 @@ void TimelineContainerView::onLayoutChanged(TimelineLayoutState::Property proper
         if (callbacks_.onZoomChanged) callbacks_.onZoomChanged(layout_.zoomLevel());
         stripCache_.invalidate();
     }
-    zoomGroup_->refresh();
+    toolbar_->refresh();
     overview_->update();
     scrollBar_->update();
     lane_->update();
@@ -263,14 +358,19 @@ void TimelineContainerView::refreshBars(bool force) {
     }
 }
 
-void TimelineContainerView::seekFromLane(double viewX) {
-    const double t = std::clamp(layout_.time(viewX), 0.0, timelineDuration());
+void TimelineContainerView::seekFromLane(double t) {
     follow_.seekFromLane(t);
     if (callbacks_.onSeek) callbacks_.onSeek(t);
 }
 
 LaneFrame TimelineContainerView::laneFrame(double width, double height, double scrollOffset) const {
     LaneFrame frame;
+    fillFrame(frame, width, height, scrollOffset);
+    return frame;
+}
+
+void TimelineContainerView::fillFrame(LaneFrame& frame, double width, double height,
+                                      double scrollOffset) const {
     frame.width = width;
     frame.height = height;
     frame.scrollOffset = scrollOffset;
@@ -286,16 +386,17 @@ LaneFrame TimelineContainerView::laneFrame(double width, double height, double s
     frame.selectedIDs = &inputs_.selectedIDs;
     frame.samples = inputs_.samples;
     frame.waveformDuration = inputs_.waveformDuration > 0 ? inputs_.waveformDuration : duration;
+    frame.comparisonSamples = inputs_.comparisonSamples;
+    frame.comparisonDuration = inputs_.comparisonDuration > 0 ? inputs_.comparisonDuration : duration;
     frame.waveformGain = waveformGain_;
     frame.loopRegion = inputs_.loopRegion;
     frame.loopEnabled = inputs_.loopEnabled;
     frame.videoDuration = inputs_.videoDuration;
     frame.showCutMarkers = inputs_.showCutMarkers;
-    frame.showSubtitleBlocks = inputs_.showSubtitleBlocks;
+    frame.showSubtitleBlocks = showSubtitleBlocks_;
     frame.isPlaying = inputs_.isPlaying;
-    frame.ataaLock = inputs_.ataaLock;
+    frame.ataaLock = dragState_.ataaLock();
     frame.accent = palette().color(QPalette::Highlight);
-    return frame;
 }
 
 double TimelineContainerView::playheadX() {
@@ -309,15 +410,17 @@ double TimelineContainerView::playheadX() {
                               clock_.now());
 }
 
-void TimelineContainerView::paintLane(QPainter& painter, double width, double height) {
+void TimelineContainerView::paintLane(QPainter& painter, LaneFrame& frame) {
     const double scroll = scrollOverride_.value_or(layout_.scrollOffset());
+    const double width = frame.width;
+    const double height = frame.height;
+    fillFrame(frame, width, height, scroll);
     {
         TimelineSignposts::Interval draw(TimelineSignposts::canvasDraw);
-        LanePainter::paint(painter, laneFrame(width, height, scroll),
-                           inputs_.isPlaying ? &stripCache_ : nullptr);
+        LanePainter::paint(painter, frame, inputs_.isPlaying ? &stripCache_ : nullptr);
     }
     TimelineSignposts::Interval update(TimelineSignposts::playheadUpdate);
-    const double rulerHeight = TimelineLaneView::rulerHeight;
+    const double rulerHeight = LaneMetrics::rulerHeight;
     std::optional<double> markerX;
     if (inputs_.playbackStartMarker && *inputs_.playbackStartMarker >= 0)
         markerX = *inputs_.playbackStartMarker * layout_.pixelsPerSecond() - scroll;
@@ -336,12 +439,9 @@ void TimelineContainerView::resizeEvent(QResizeEvent* event) {
 }
 
 void TimelineContainerView::wheelEvent(QWheelEvent* event) {
-    const double gain = waveformGain_;
-    TimelineWheel::handle(wheelInput(*event), layout_, waveformGain_);
-    if (gain != waveformGain_) {
-        stripCache_.invalidate();
-        lane_->update();
-    }
+    double wheelGain = waveformGain_;
+    TimelineWheel::handle(wheelInput(*event), layout_, wheelGain);
+    setWaveformGain(wheelGain);
     event->accept();
 }
 

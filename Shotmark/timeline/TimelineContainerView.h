@@ -14,20 +14,25 @@
 #include <QWidget>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace Shotmark {
 
+class CombinedTimelineLane;
 struct LaneFrame;
-class TimelineLaneView;
+class TimelineDragState;
+class UndoCoordinator;
 class TimelineOverview;
 class TimelineScrollBar;
 class TimelineStatusBar;
-class TimelineZoomGroup;
+class TimelineToolbar;
 
 // The timeline of a document window: zoom controls, the lane with its playhead, the scroll bar and
 // the status bar over one layout. It owns the layout, the waveform gain, the playback anchor and
 // the caches; while playing, a frame clock redraws the lane from clock time and follows the
-// playhead. It never changes the document: seeks and zoom reports go through the callbacks.
+// playhead. It never changes the document: seeks, zoom reports and the lane's edits go through the
+// callbacks. The drag state and the undo coordinator are the window's.
 class TimelineContainerView : public QWidget {
 public:
     // The lane's frame clock, at most one frame per this many seconds.
@@ -37,6 +42,7 @@ public:
     static constexpr double defaultSpan = 20;
 
     TimelineContainerView(TimelinePlaybackFollow::Player player, TimelineCallbacks callbacks,
+                          TimelineDragState& dragState, UndoCoordinator* undoCoordinator,
                           Platform::Clock& mediaClock = Platform::Clock::shared(), QWidget* parent = nullptr);
     ~TimelineContainerView() override;
 
@@ -49,14 +55,19 @@ public:
     TimelineLayoutState& layout() { return layout_; }
     PlaybackRef& playbackRef() { return playRef_; }
     double waveformGain() const { return waveformGain_; }
+    void setWaveformGain(double gain);
+    bool showSubtitleBlocks() const { return showSubtitleBlocks_; }
+    void setShowSubtitleBlocks(bool show);
+    TimelineToolbar& toolbar() { return *toolbar_; }
     std::optional<double> scrollOffsetOverride() const { return scrollOverride_; }
     bool isClockRunning() const { return frameClock_.isActive(); }
     // One frame of the clock; the timer calls it while playing.
     void tick();
     // The playhead's view x in the lane now.
     double playheadX();
-    // The lane picture as it is drawn now.
-    void paintLane(QPainter& painter, double width, double height);
+    // The lane picture as it is drawn now, over the lane's gesture state in `frame`.
+    void paintLane(QPainter& painter, LaneFrame& frame);
+    CombinedTimelineLane& lane() { return *lane_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -68,34 +79,43 @@ private:
     void applyEntries();
     void applyPlaying(bool playing);
     void onLayoutChanged(TimelineLayoutState::Property property);
-    void seekFromLane(double viewX);
+    void seekFromLane(double t);
+    void feedLane(const TimelineInputs& previous, bool force = false);
     void prefetchTiles(double offset);
     void refreshBars(bool force);
+    void refreshToolbar();
+    bool toolbarFactsChanged(const TimelineInputs& previous) const;
     LaneFrame laneFrame(double width, double height, double scrollOffset) const;
+    // The frame's content; the gesture state already in it stays.
+    void fillFrame(LaneFrame& frame, double width, double height, double scrollOffset) const;
     double timelineDuration() const { return timelineDuration(inputs_.duration, inputs_.data.entries()); }
 
     TimelineLayoutState layout_;
     PlaybackRef playRef_;
     TimelinePlaybackFollow follow_;
     TimelineCallbacks callbacks_;
+    TimelineDragState& dragState_;
     Platform::Clock& clock_;
     TimelineInputs inputs_;
     BlockTextCache textCache_;
     StripTileCache stripCache_;
     double waveformGain_;
+    bool showSubtitleBlocks_ = true;
     long long wordCount_ = 0;
+    std::vector<std::string> speakers_;
     bool appeared_ = false;
     std::optional<double> scrollOverride_;
     double lastScrollBarRefresh_ = -1;
     double lastStatusRefresh_ = -1;
     QTimer frameClock_;
-    TimelineZoomGroup* zoomGroup_;
+    TimelineToolbar* toolbar_;
     TimelineOverview* overview_;
     QWidget* overviewRule_;
-    TimelineLaneView* lane_;
+    CombinedTimelineLane* lane_;
     TimelineScrollBar* scrollBar_;
     TimelineStatusBar* statusBar_;
     Platform::Connection layoutConnection_;
+    Platform::Connection dragConnection_;
 };
 
 } // namespace Shotmark

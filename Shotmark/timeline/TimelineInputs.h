@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Shotmark/document/ATAAProfile.h"
+#include "Shotmark/timeline/LaneCallbacks.h"
 #include "Shotmark/timeline/TimelineSnapshot.h"
+#include "Shotmark/timeline/TimelineToolbarActions.h"
 
 #include "FramewrightCore/LoopRegion.h"
 #include "Platform/Uuid.h"
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -20,9 +23,12 @@ struct TimelineInputs {
     TimelineSnapshot data;
     const ATAAProfile* profile = nullptr;
     std::unordered_set<Platform::Uuid> selectedIDs;
-    std::vector<float> samples;
+    // The waveform levels, owned by the window's waveform model.
+    std::span<const float> samples;
     // Seconds covered by `samples`; 0 or less stands for the timeline's duration.
     double waveformDuration = 0;
+    std::span<const float> comparisonSamples;
+    double comparisonDuration = 0;
     // The media duration.
     double duration = 0;
     std::optional<double> videoDuration = std::nullopt;
@@ -34,9 +40,12 @@ struct TimelineInputs {
     bool loopEnabled = false;
     std::optional<double> playbackStartMarker = std::nullopt;
     bool showCutMarkers = true;
-    bool showSubtitleBlocks = true;
-    bool ataaLock = true;
     bool showMinimap = true;
+    // What the toolbar offers for the selection and the cuts.
+    bool isFreeBurnMode = false;
+    bool canMerge = false;
+    bool canSplit = false;
+    long long cutSafetyIssueCount = 0;
     double initialZoomLevel = 1;
     // A new token asks for `scrollRequestTime` to be brought to the follow mark.
     std::uint64_t scrollRequestToken = 0;
@@ -49,6 +58,9 @@ struct TimelineCallbacks {
     std::function<void(double)> onZoomChanged;
     // The time last drawn when playback of media stops.
     std::function<void(double)> onSyncCurrentTime;
+    // The lane's edits; its seeks go through `onSeek`.
+    LaneCallbacks lane;
+    TimelineToolbarActions toolbar;
 };
 
 } // namespace Shotmark

@@ -3,6 +3,7 @@
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/project/TypeScale.h"
 #include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/shell/TooltipManager.h"
 #include "Shotmark/timeline/TimelineLayoutState.h"
 #include "Shotmark/timeline/ZoomSlider.h"
 
@@ -26,8 +27,9 @@ QToolButton* iconButton(const QString& symbol, const char* name, const char* key
     button->setObjectName(QString::fromLatin1(name));
     button->setIcon(SymbolRegistry::icon(symbol, iconSize, parent->palette().color(QPalette::WindowText)));
     button->setAutoRaise(true);
-    button->setToolTip(localized(key));
     button->setAccessibleName(localized(key));
+    // The hover text shows the zoom's rebindable shortcut; the action ids are the text keys.
+    TooltipManager::attach(button, localized(key), key);
     return button;
 }
 

@@ -14,6 +14,7 @@
 #include "Shotmark/list/SubtitleListView.h"
 #include "Shotmark/window/AppNoteToast.h"
 #include "Shotmark/window/WindowSizeTracker.h"
+#include "Shotmark/window/WindowTimeline.h"
 
 #include <QGuiApplication>
 #include <QPropertyAnimation>

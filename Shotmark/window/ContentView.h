@@ -44,6 +44,7 @@ class ShotmarkViewModel;
 class SubtitleProject;
 class UndoCoordinator;
 class WaveformViewModel;
+class WindowTimeline;
 
 // The root view of one document window: it holds the window's document, the objects the window
 // owns for its lifetime and the notes overlay. Panels of the window are laid into its content stack.
@@ -87,6 +88,7 @@ public:
     VideoSubtitleLayer* videoSubtitles() const { return videoSubtitles_; }
     TransportBar* transportBar() const { return transportBar_; }
     SubtitleListView* subtitleList() const { return list_; }
+    WindowTimeline& timeline() { return *timeline_; }
     // The selection, requests to the list and the timeline, and the window's filters.
     WindowState& windowState() { return windowState_; }
     FindReplaceState& findReplace() { return findReplace_; }
@@ -208,6 +210,7 @@ private:
     CinemaMode* cinema_ = nullptr;
     CinemaControls* cinemaControls_ = nullptr;
     SubtitleListView* list_ = nullptr;
+    std::unique_ptr<WindowTimeline> timeline_;
     WindowState windowState_;
     FindReplaceState findReplace_;
     std::unique_ptr<FindReplaceCommands> find_;

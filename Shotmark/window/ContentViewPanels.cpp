@@ -1,5 +1,5 @@
 // The document window's panels: the video with its subtitles over the picture beside the list, and
-// the lower area with the transport bar. The timeline takes its place under the transport bar.
+// the lower area with the transport bar and the timeline under it.
 #include "Shotmark/window/ContentView.h"
 
 #include "FramewrightPlayer/DetachedVideoManager.h"
@@ -11,6 +11,7 @@
 #include "Shotmark/window/CinemaControls.h"
 #include "Shotmark/window/TransportBar.h"
 #include "Shotmark/window/VideoSubtitleLayer.h"
+#include "Shotmark/window/WindowTimeline.h"
 
 #include <QFrame>
 #include <QSplitter>
@@ -68,6 +69,8 @@ void ContentView::buildPanels() {
     transportRow->setContentsMargins(0, transportPadding, 0, transportPadding);
     transportRow->addWidget(transportBar_);
     lower->addLayout(transportRow);
+    timeline_ = std::make_unique<WindowTimeline>(*this, lowerArea_);
+    lower->addWidget(timeline_->view());
     column->addWidget(lowerArea_);
 
     using Field = SubtitleProject::Field;

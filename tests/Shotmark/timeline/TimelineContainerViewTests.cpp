@@ -2,6 +2,7 @@
 
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/timeline/TimelineContainerView.h"
+#include "Shotmark/timeline/TimelineDragState.h"
 #include "Shotmark/timeline/TimelineOverview.h"
 #include "Shotmark/timeline/TimelineScrollBar.h"
 #include "Shotmark/timeline/TimelineStatusBar.h"
@@ -63,8 +64,9 @@ struct Timeline : ::testing::Test {
                                            [this] { return playerTime; }},
             TimelineCallbacks{.onSeek = [this](double t) { seeks.push_back(t); },
                               .onZoomChanged = [this](double z) { zooms.push_back(z); },
-                              .onSyncCurrentTime = {}},
-            clock);
+                              .onSyncCurrentTime = {},
+                              .lane = {}},
+            dragState, nullptr, clock);
         view->setInputs(std::move(inputs));
         view->resize(viewWidth, 220);
         view->show();
@@ -83,6 +85,7 @@ struct Timeline : ::testing::Test {
     }
 
     SampleLane sample{300};
+    TimelineDragState dragState;
     Platform::ManualClock clock{100};
     bool hasMedia = true;
     bool running = true;

@@ -1,0 +1,58 @@
+#include "Shotmark/timeline/TimelineToolbarChip.h"
+
+#include "Shotmark/look/SymbolRegistry.h"
+#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/timeline/LaneInk.h"
+
+#include "FramewrightCore/Typography.h"
+
+namespace Shotmark {
+
+namespace {
+constexpr double symbolSize = 10;
+} // namespace
+
+TimelineToolbarChip::TimelineToolbarChip(const QString& symbol, const QString& label, const char* objectName,
+                                         QWidget* parent)
+    : QToolButton(parent), symbol_(symbol) {
+    setObjectName(QString::fromLatin1(objectName));
+    setText(label);
+    setToolButtonStyle(label.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    setFont(TypeScale::font(FramewrightCore::Typography::size9(), QFont::Medium));
+    setCursor(Qt::PointingHandCursor);
+    // A crowded row clips at its end rather than shortening the labels.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    restyle();
+}
+
+void TimelineToolbarChip::setSymbol(const QString& symbol) {
+    if (symbol == symbol_) return;
+    symbol_ = symbol;
+    restyle();
+}
+
+void TimelineToolbarChip::setActive(bool active, std::optional<PaletteColor> tint, double backgroundOpacity) {
+    if (active == active_ && tint == tint_ && backgroundOpacity == backgroundOpacity_) return;
+    active_ = active;
+    tint_ = tint;
+    backgroundOpacity_ = backgroundOpacity;
+    restyle();
+}
+
+void TimelineToolbarChip::setHoverText(const QString& text) {
+    setToolTip(text);
+    setAccessibleName(text);
+}
+
+void TimelineToolbarChip::restyle() {
+    const QColor accent = tint_ ? LaneInk::color(*tint_) : palette().color(QPalette::Highlight);
+    const QColor secondary = LaneInk::withOpacity(Qt::white, 0.6);
+    const QColor ink = active_ ? accent : secondary;
+    const QColor fill = active_ ? LaneInk::withOpacity(accent, backgroundOpacity_) : QColor(Qt::transparent);
+    setIcon(SymbolRegistry::icon(symbol_, symbolSize, ink));
+    setStyleSheet(QStringLiteral("QToolButton { color: %1; background: %2; border: none; border-radius: 5px; "
+                                 "padding: 4px 6px; } QToolButton:disabled { color: %1; }")
+                      .arg(ink.name(QColor::HexArgb), fill.name(QColor::HexArgb)));
+}
+
+} // namespace Shotmark

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Shotmark/timeline/ColorPalette.h"
+
+#include <QToolButton>
+
+namespace Shotmark {
+
+// A switch of the timeline toolbar: a symbol and a short label, tinted with the accent colour (or
+// another colour) on a faint background of the same colour while active.
+class TimelineToolbarChip : public QToolButton {
+public:
+    TimelineToolbarChip(const QString& symbol, const QString& label, const char* objectName, QWidget* parent);
+
+    void setSymbol(const QString& symbol);
+    void setLabel(const QString& label) { setText(label); }
+    // `tint` replaces the accent colour, with its own background opacity.
+    void setActive(bool active, std::optional<PaletteColor> tint = std::nullopt,
+                   double backgroundOpacity = 0.12);
+    bool isActive() const { return active_; }
+    // The hover text is also the accessible name.
+    void setHoverText(const QString& text);
+
+private:
+    void restyle();
+
+    QString symbol_;
+    bool active_ = false;
+    std::optional<PaletteColor> tint_;
+    double backgroundOpacity_ = 0.12;
+};
+
+} // namespace Shotmark

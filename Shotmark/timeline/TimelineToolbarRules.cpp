@@ -1,0 +1,67 @@
+#include "Shotmark/timeline/TimelineToolbarRules.h"
+
+#include <algorithm>
+
+namespace Shotmark::TimelineToolbarRules {
+
+double reducedGain(double gain) {
+    return gain <= minimumGain ? gain : std::max(gain / gainStep, minimumGain);
+}
+
+double boostedGain(double gain) {
+    return gain >= maximumGain ? gain : std::min(gain * gainStep, maximumGain);
+}
+
+CutSafetyChip cutSafetyChip(const ATAAProfile& profile, long long issueCount) {
+    const bool available = profile.cutToleranceFrames + 1 < profile.cutSafetyFrames;
+    CutSafetyChip chip;
+    chip.active = available && profile.cutSafetyEnabled;
+    chip.tooltipKey = !available                 ? "timeline.cutSafetyUnavailable"
+                      : profile.cutSafetyEnabled ? "timeline.disableCutSafety"
+                                                 : "timeline.enableCutSafety ";
+    chip.showsNavigation = chip.active && issueCount >= 1;
+    return chip;
+}
+
+void chooseSnapMode(TimelineDragState& dragState, TimelineDragState::SnapMode mode) {
+    if (dragState.snapMode() != mode) dragState.setSnapMode(mode);
+    if (!dragState.snapEnabled()) dragState.setSnapEnabled(true);
+}
+
+const char* snapModeLabel(TimelineDragState::SnapMode mode) {
+    switch (mode) {
+    case TimelineDragState::SnapMode::snapIn:
+        return "IN";
+    case TimelineDragState::SnapMode::snapOut:
+        return "OUT";
+    case TimelineDragState::SnapMode::snapBoth:
+        return "IN+OUT";
+    }
+    return "IN+OUT";
+}
+
+SelectionFacts selectionFacts(const std::vector<SubtitleEntry>& selected) {
+    SelectionFacts facts;
+    facts.count = selected.size();
+    facts.allItalic = !selected.empty();
+    facts.allDialog = !selected.empty();
+    facts.allLocked = !selected.empty();
+    for (const auto& entry : selected) {
+        facts.allItalic = facts.allItalic && entry.isItalic;
+        facts.allDialog = facts.allDialog && entry.isDialog;
+        facts.allLocked = facts.allLocked && entry.isCascadeLocked;
+        facts.characterCount += entry.characterCount();
+    }
+    return facts;
+}
+
+std::vector<std::string> speakerList(const std::vector<SubtitleEntry>& entries) {
+    std::vector<std::string> speakers;
+    for (const auto& entry : entries)
+        if (!entry.speaker.empty()) speakers.push_back(entry.speaker);
+    std::sort(speakers.begin(), speakers.end());
+    speakers.erase(std::unique(speakers.begin(), speakers.end()), speakers.end());
+    return speakers;
+}
+
+} // namespace Shotmark::TimelineToolbarRules

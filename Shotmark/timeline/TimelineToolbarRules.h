@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Shotmark/document/ATAAProfile.h"
+#include "Shotmark/document/SubtitleEntry.h"
+#include "Shotmark/timeline/TimelineDragState.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace Shotmark {
+
+// The decisions of the timeline toolbar, apart from its widgets: gain steps, the cut-safety chip, the
+// snap menu, what the selection section shows and the SME speaker list.
+namespace TimelineToolbarRules {
+
+inline constexpr double gainStep = 1.5;
+inline constexpr double minimumGain = 1.0;
+inline constexpr double maximumGain = 16.0;
+
+// A gain button moves the gain by one step within its bounds, and never against its own direction:
+// the wheel may have left the gain below the buttons' lower bound, where "reduce" must not raise it.
+double reducedGain(double gain);
+double boostedGain(double gain);
+
+struct CutSafetyChip {
+    bool active = false;
+    // The hover text's key; "timeline.enableCutSafety " takes the safety frames as its argument.
+    std::string tooltipKey;
+    bool showsNavigation = false;
+};
+// The chip is available only when the safety distance lies beyond the tolerance.
+CutSafetyChip cutSafetyChip(const ATAAProfile& profile, long long issueCount);
+
+// Choosing a mode in the snap menu always leaves snapping on.
+void chooseSnapMode(TimelineDragState& dragState, TimelineDragState::SnapMode mode);
+const char* snapModeLabel(TimelineDragState::SnapMode mode);
+
+// What the selection section shows of the selected subtitles.
+struct SelectionFacts {
+    std::size_t count = 0;
+    bool allItalic = false;
+    bool allDialog = false;
+    bool allLocked = false;
+    // The characters of every line of every selected subtitle, line breaks not counted.
+    std::size_t characterCount = 0;
+};
+SelectionFacts selectionFacts(const std::vector<SubtitleEntry>& selected);
+
+// The speakers of all subtitles, empty names left out, each spelling once, in byte order.
+std::vector<std::string> speakerList(const std::vector<SubtitleEntry>& entries);
+
+} // namespace TimelineToolbarRules
+
+} // namespace Shotmark

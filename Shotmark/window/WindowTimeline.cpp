@@ -1,0 +1,237 @@
+#include "Shotmark/window/WindowTimeline.h"
+
+#include "FramewrightPlayer/MediaPlayer.h"
+#include "FramewrightPlayer/PlayerViewModel.h"
+#include "Shotmark/analysis/WaveformViewModel.h"
+#include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/document/UndoCoordinator.h"
+#include "Shotmark/timeline/TimelineContainerView.h"
+#include "Shotmark/window/ContentView.h"
+
+#include <algorithm>
+
+namespace Shotmark {
+
+namespace {
+// The timeline opens on its default span.
+constexpr double initialZoomLevel = 1.0;
+} // namespace
+
+WindowTimeline::WindowTimeline(ContentView& window, QWidget* parent) : window_(window) {
+    auto& player = window_.playerVM();
+    TimelinePlaybackFollow::Player follow{
+        .hasItem = [&player] { return player.player().currentItem() != 0; },
+        .isRunning = [&player] { return player.isPlaying() && player.player().rate() > 0; },
+        .time = [&player] { return player.player().currentTime(); }};
+    view_ = new TimelineContainerView(std::move(follow), callbacks(), dragState_, &window_.undoCoordinator(),
+                                      Platform::Clock::shared(), parent);
+    inputs_.initialZoomLevel = initialZoomLevel;
+    readEntries();
+    readCuts();
+    readLevels();
+    readProfile();
+    readLoop();
+    readSelection();
+    readPlayer();
+    readWaveform();
+    readSwitches();
+    dragState_.setAtaaLock(window_.windowState().ataaLock());
+    inputs_.scrollRequestToken =
+        static_cast<std::uint64_t>(window_.windowState().timelineScrollRequest().token);
+    push();
+    observe();
+}
+
+WindowTimeline::~WindowTimeline() {
+    for (const auto& connection : qtConnections_)
+        QObject::disconnect(connection);
+}
+
+TimelineCallbacks WindowTimeline::callbacks() {
+    return {.onSeek = [this](double t) { window_.playerVM().seek(t); },
+            .onZoomChanged = {},
+            .onSyncCurrentTime = [this](double t) { window_.playerVM().setCurrentTime(t); },
+            .lane = laneCallbacks(),
+            .toolbar = toolbarActions()};
+}
+
+TimelineToolbarActions WindowTimeline::toolbarActions() {
+    TimelineToolbarActions actions;
+    actions.onShowCutMarkers = [this](bool show) { window_.project().setShowCutMarkers(show); };
+    return actions;
+}
+
+LaneCallbacks WindowTimeline::laneCallbacks() {
+    LaneCallbacks lane;
+    lane.onEntriesChanged = [this](const std::vector<SubtitleEntry>& entries) {
+        window_.project().setEntries(entries);
+    };
+    lane.onSelectionChanged = [this](const std::set<Platform::Uuid>& ids) {
+        window_.windowState().setSelectedIDs(ids);
+    };
+    lane.onMarqueeSelectionChanged = lane.onSelectionChanged;
+    lane.onAddCutPoint = [this](double t) { addCut(t); };
+    lane.onBlockDoubleClick = [this](const Platform::Uuid& id) { openBlock(id); };
+    lane.onLoopChanged = [this](const FramewrightCore::LoopRegion& loop) {
+        window_.project().setLoopRegion(loop);
+    };
+    lane.onLoopCreated = [this](const FramewrightCore::LoopRegion& loop) {
+        window_.project().setLoopRegion(loop);
+        window_.project().setLoopEnabled(true);
+    };
+    return lane;
+}
+
+void WindowTimeline::addCut(double time) {
+    auto& project = window_.project();
+    const auto before = project.cutPoints();
+    auto after = before;
+    after.insert(std::upper_bound(after.begin(), after.end(), time), time);
+    project.setCutPoints(after);
+    window_.undoCoordinator().registerCutPointsChange("undo.addCut", before, after);
+}
+
+// A double click on a block selects it and puts the cursor in its first line.
+void WindowTimeline::openBlock(const Platform::Uuid& id) {
+    const auto index = window_.project().indexOf(id);
+    if (!index) return;
+    window_.windowState().setSelectedIDs({id});
+    window_.windowState().requestSubtitleFocus(static_cast<std::int64_t>(*index),
+                                               WindowState::firstLineField);
+}
+
+void WindowTimeline::observe() {
+    using Field = SubtitleProject::Field;
+    auto& project = window_.project();
+    const auto on = [&](Field field, void (WindowTimeline::*read)()) {
+        connections_.push_back(project.observe(field, [this, read] {
+            (this->*read)();
+            push();
+        }));
+    };
+    on(Field::entries, &WindowTimeline::readEntries);
+    on(Field::cutPoints, &WindowTimeline::readCuts);
+    on(Field::ataaProfile, &WindowTimeline::readProfile);
+    on(Field::loopRegion, &WindowTimeline::readLoop);
+    on(Field::loopEnabled, &WindowTimeline::readLoop);
+    on(Field::showCutMarkers, &WindowTimeline::readSwitches);
+    on(Field::isFreeBurnMode, &WindowTimeline::readSwitches);
+    connections_.push_back(window_.validation().changed().connect([this] {
+        readLevels();
+        push();
+    }));
+    connections_.push_back(window_.windowState().changed().connect([this](WindowState::Field field) {
+        if (field == WindowState::Field::selectedIDs)
+            readSelection();
+        else if (field == WindowState::Field::timelineScrollRequest)
+            readScrollRequest();
+        else if (field == WindowState::Field::ataaLock)
+            dragState_.setAtaaLock(window_.windowState().ataaLock());
+        else
+            return;
+        push();
+    }));
+    connections_.push_back(dragState_.changed().connect([this](TimelineDragState::Field field) {
+        if (field == TimelineDragState::Field::ataaLock)
+            window_.windowState().setAtaaLock(dragState_.ataaLock());
+    }));
+    connections_.push_back(window_.settings().observe(WindowSettings::Flag::showMinimap, [this] {
+        readSwitches();
+        push();
+    }));
+    observePlayer();
+    observeWaveform();
+}
+
+void WindowTimeline::observePlayer() {
+    using VM = FramewrightPlayer::PlayerViewModel;
+    auto* player = &window_.playerVM();
+    for (const auto signal : {&VM::currentTimeChanged, &VM::isPlayingChanged, &VM::durationChanged,
+                              &VM::detectedFPSChanged, &VM::isLoopingChanged, &VM::playbackStartTimeChanged,
+                              &VM::returnToStartOnStopChanged, &VM::videoURLChanged}) {
+        qtConnections_.push_back(QObject::connect(player, signal, view_, [this] {
+            readPlayer();
+            push();
+        }));
+    }
+}
+
+void WindowTimeline::observeWaveform() {
+    using VM = WaveformViewModel;
+    auto* waveform = &window_.waveformVM();
+    for (const auto signal : {&VM::samplesChanged, &VM::waveformDurationChanged,
+                              &VM::comparisonSamplesChanged, &VM::comparisonDurationChanged}) {
+        qtConnections_.push_back(QObject::connect(waveform, signal, view_, [this] {
+            readWaveform();
+            push();
+        }));
+    }
+}
+
+void WindowTimeline::readEntries() {
+    inputs_.data = inputs_.data.withEntries(window_.project().entries());
+}
+
+void WindowTimeline::readCuts() {
+    inputs_.data = inputs_.data.withCutPoints(window_.project().cutPoints());
+}
+
+void WindowTimeline::readLevels() {
+    const auto& validation = window_.validation();
+    inputs_.data = inputs_.data.withLevels(validation.validationLevels(), validation.textLevels());
+}
+
+void WindowTimeline::readProfile() {
+    inputs_.profile = &window_.project().ataaProfile();
+    dragState_.setProfile(window_.project().ataaProfile());
+    readPlayer();
+}
+
+void WindowTimeline::readLoop() {
+    inputs_.loopRegion = window_.project().loopRegion();
+    inputs_.loopEnabled = window_.project().loopEnabled();
+}
+
+void WindowTimeline::readSelection() {
+    const auto& ids = window_.windowState().selectedIDs();
+    inputs_.selectedIDs = {ids.begin(), ids.end()};
+}
+
+void WindowTimeline::readPlayer() {
+    const auto& player = window_.playerVM();
+    inputs_.duration = std::max(player.duration(), 0.0);
+    inputs_.videoDuration =
+        player.videoURL() && player.duration() > 0 ? std::optional(player.duration()) : std::nullopt;
+    inputs_.fps = player.detectedFPS().value_or(window_.project().ataaProfile().fps);
+    inputs_.currentTime = player.currentTime();
+    inputs_.isPlaying = player.isPlaying();
+    inputs_.isLooping = player.isLooping();
+    inputs_.playbackStartMarker =
+        player.returnToStartOnStop() ? std::optional(player.playbackStartTime()) : std::nullopt;
+}
+
+void WindowTimeline::readWaveform() {
+    const auto& waveform = window_.waveformVM();
+    inputs_.samples = waveform.samples();
+    inputs_.waveformDuration = waveform.waveformDuration();
+    inputs_.comparisonSamples = waveform.comparisonSamples();
+    inputs_.comparisonDuration = waveform.comparisonDuration();
+}
+
+void WindowTimeline::readSwitches() {
+    inputs_.showCutMarkers = window_.project().showCutMarkers();
+    inputs_.isFreeBurnMode = window_.project().isFreeBurnMode();
+    inputs_.showMinimap = window_.settings().flag(WindowSettings::Flag::showMinimap);
+}
+
+void WindowTimeline::readScrollRequest() {
+    const auto& request = window_.windowState().timelineScrollRequest();
+    inputs_.scrollRequestTime = request.time;
+    inputs_.scrollRequestToken = static_cast<std::uint64_t>(request.token);
+}
+
+void WindowTimeline::push() {
+    view_->setInputs(inputs_);
+}
+
+} // namespace Shotmark

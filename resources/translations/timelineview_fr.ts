@@ -1,0 +1,179 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name></name>
+    <message id="timelineview.toolbar">
+        <source>timelineview.toolbar</source>
+        <translation>Barre d'outils de la timeline</translation>
+    </message>
+    <message id="timeline.reduceAmplification">
+        <source>timeline.reduceAmplification</source>
+        <translation>Réduire l'amplification</translation>
+    </message>
+    <message id="timeline.boostAmplification">
+        <source>timeline.boostAmplification</source>
+        <translation>Augmenter l'amplification</translation>
+    </message>
+    <message id="timeline.constraintsActive">
+        <source>timeline.constraintsActive</source>
+        <translation>Contraintes des normes actives</translation>
+    </message>
+    <message id="timeline.constraintsOff">
+        <source>timeline.constraintsOff</source>
+        <translation>Contraintes des normes désactivées</translation>
+    </message>
+    <message id="toolbar.cascade">
+        <source>toolbar.cascade</source>
+        <translation>Cascade</translation>
+    </message>
+    <message id="timeline.disableCascade">
+        <source>timeline.disableCascade</source>
+        <translation>Désactiver la cascade</translation>
+    </message>
+    <message id="timeline.enableCascade">
+        <source>timeline.enableCascade</source>
+        <translation>Activer la cascade</translation>
+    </message>
+    <message id="toolbar.blocks">
+        <source>toolbar.blocks</source>
+        <translation>Blocs</translation>
+    </message>
+    <message id="timeline.hideBlocks">
+        <source>timeline.hideBlocks</source>
+        <translation>Masquer les blocs de sous-titres</translation>
+    </message>
+    <message id="timeline.showBlocks">
+        <source>timeline.showBlocks</source>
+        <translation>Afficher les blocs de sous-titres</translation>
+    </message>
+    <message id="toolbar.loop">
+        <source>toolbar.loop</source>
+        <translation>Boucle</translation>
+    </message>
+    <message id="timeline.disableLoop">
+        <source>timeline.disableLoop</source>
+        <translation>Désactiver la boucle</translation>
+    </message>
+    <message id="timeline.enableLoop">
+        <source>timeline.enableLoop</source>
+        <translation>Activer la boucle</translation>
+    </message>
+    <message id="timeline.removeLoop">
+        <source>timeline.removeLoop</source>
+        <translation>Supprimer la boucle</translation>
+    </message>
+    <message id="timeline.setLoopFromSelection">
+        <source>timeline.setLoopFromSelection</source>
+        <translation>Boucle sur la sélection</translation>
+    </message>
+    <message id="toolbar.cuts">
+        <source>toolbar.cuts</source>
+        <translation>Plans</translation>
+    </message>
+    <message id="timeline.hideCutMarkers">
+        <source>timeline.hideCutMarkers</source>
+        <translation>Masquer les changements de plan</translation>
+    </message>
+    <message id="timeline.showCutMarkers">
+        <source>timeline.showCutMarkers</source>
+        <translation>Afficher les changements de plan</translation>
+    </message>
+    <message id="timeline.disableSnap">
+        <source>timeline.disableSnap</source>
+        <translation>Désactiver le magnétisme</translation>
+    </message>
+    <message id="timeline.enableSnap">
+        <source>timeline.enableSnap</source>
+        <translation>Activer le magnétisme</translation>
+    </message>
+    <message id="timeline.snapMode ">
+        <source>timeline.snapMode </source>
+        <translation>Magnétisme : %@</translation>
+    </message>
+    <message id="toolbar.safety">
+        <source>toolbar.safety</source>
+        <translation>Sécurité</translation>
+    </message>
+    <message id="timeline.cutSafetyUnavailable">
+        <source>timeline.cutSafetyUnavailable</source>
+        <translation>Sécurité de plan indisponible : la distance de sécurité ne dépasse pas la tolérance</translation>
+    </message>
+    <message id="timeline.disableCutSafety">
+        <source>timeline.disableCutSafety</source>
+        <translation>Désactiver la sécurité de plan</translation>
+    </message>
+    <message id="timeline.enableCutSafety ">
+        <source>timeline.enableCutSafety </source>
+        <translation>Activer la sécurité de plan (%lld images)</translation>
+    </message>
+    <message id="timeline.prevCutIssue">
+        <source>timeline.prevCutIssue</source>
+        <translation>Problème de plan précédent</translation>
+    </message>
+    <message id="timeline.nextCutIssue">
+        <source>timeline.nextCutIssue</source>
+        <translation>Problème de plan suivant</translation>
+    </message>
+    <message id="timeline.italic">
+        <source>timeline.italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message id="timeline.dialogMode">
+        <source>timeline.dialogMode</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message id="toolbar.top">
+        <source>toolbar.top</source>
+        <translation>Haut</translation>
+    </message>
+    <message id="timeline.positionTopToBottom">
+        <source>timeline.positionTopToBottom</source>
+        <translation>Placer en bas de l'image</translation>
+    </message>
+    <message id="timeline.positionBottomToTop">
+        <source>timeline.positionBottomToTop</source>
+        <translation>Placer en haut de l'image</translation>
+    </message>
+    <message id="toolbar.lock">
+        <source>toolbar.lock</source>
+        <translation>Verrou</translation>
+    </message>
+    <message id="timeline.unlock">
+        <source>timeline.unlock</source>
+        <translation>Déverrouiller la cascade</translation>
+    </message>
+    <message id="timeline.lock">
+        <source>timeline.lock</source>
+        <translation>Verrouiller contre la cascade</translation>
+    </message>
+    <message id="timeline.splitInTwo">
+        <source>timeline.splitInTwo</source>
+        <translation>Couper en deux</translation>
+    </message>
+    <message id="Dial">
+        <source>Dial</source>
+        <translation>Dial</translation>
+    </message>
+    <message id="timeline.merge">
+        <source>timeline.merge</source>
+        <translation>Fusionner</translation>
+    </message>
+    <message id="toolbar.selectionInfo ">
+        <source>toolbar.selectionInfo </source>
+        <translation>%lld st · %lld car.</translation>
+    </message>
+    <message id="timelineview.position ">
+        <source>timelineview.position </source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="timelineview.in ">
+        <source>timelineview.in </source>
+        <translation>IN %@</translation>
+    </message>
+    <message id="timelineview.out ">
+        <source>timelineview.out </source>
+        <translation>OUT %@</translation>
+    </message>
+</context>
+</TS>

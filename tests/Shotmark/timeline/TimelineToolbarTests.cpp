@@ -1,0 +1,284 @@
+#include "Platform/Localizer.h"
+#include "Shotmark/look/SymbolRegistry.h"
+#include "Shotmark/timeline/TimelineDragState.h"
+#include "Shotmark/timeline/TimelineLayoutState.h"
+#include "Shotmark/timeline/TimelineSMEColorPicker.h"
+#include "Shotmark/timeline/TimelineToolbar.h"
+#include "Shotmark/timeline/TimelineToolbarChip.h"
+#include "Shotmark/timeline/TimelineToolbarRules.h"
+
+#include "tests/support/TempDir.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Shotmark;
+namespace Rules = TimelineToolbarRules;
+using SnapMode = TimelineDragState::SnapMode;
+
+namespace {
+
+SubtitleEntry entry(std::int64_t position, std::vector<std::string> lines, std::string speaker = {}) {
+    SubtitleEntry subtitle = SubtitleEntry::blank(position, position * 2.0, position * 2.0 + 1.5);
+    subtitle.lines = std::move(lines);
+    subtitle.speaker = std::move(speaker);
+    return subtitle;
+}
+
+TEST(TimelineToolbarRules, GainButtonsStepWithinTheirBoundsAndNeverBackwards) {
+    struct Case {
+        double gain;
+        double reduced;
+        double boosted;
+    };
+    const std::vector<Case> cases{
+        {2.25, 1.5, 3.375},
+        {1.2, 1.0, 1.8},
+        {1.0, 1.0, 1.5},
+        {12.0, 8.0, 16.0},
+        {16.0, 16.0 / 1.5, 16.0},
+        // The wheel reaches 0.5: reducing there leaves it, boosting raises it by one step.
+        {0.5, 0.5, 0.75},
+    };
+    for (const auto& each : cases) {
+        EXPECT_DOUBLE_EQ(Rules::reducedGain(each.gain), each.reduced) << each.gain;
+        EXPECT_DOUBLE_EQ(Rules::boostedGain(each.gain), each.boosted) << each.gain;
+        EXPECT_LE(Rules::reducedGain(each.gain), each.gain);
+        EXPECT_GE(Rules::boostedGain(each.gain), each.gain);
+    }
+}
+
+TEST(TimelineToolbarRules, CutSafetyChipTable) {
+    struct Case {
+        std::int64_t tolerance;
+        std::int64_t safety;
+        bool enabled;
+        long long issues;
+        bool active;
+        const char* tooltip;
+        bool navigation;
+    };
+    const std::vector<Case> cases{
+        {2, 3, true, 4, false, "timeline.cutSafetyUnavailable", false},
+        {1, 3, true, 4, true, "timeline.disableCutSafety", true},
+        {1, 3, true, 0, true, "timeline.disableCutSafety", false},
+        {1, 3, false, 4, false, "timeline.enableCutSafety ", false},
+    };
+    for (const auto& each : cases) {
+        ATAAProfile profile;
+        profile.cutToleranceFrames = each.tolerance;
+        profile.cutSafetyFrames = each.safety;
+        profile.cutSafetyEnabled = each.enabled;
+        const auto chip = Rules::cutSafetyChip(profile, each.issues);
+        EXPECT_EQ(chip.active, each.active) << each.tolerance << "/" << each.safety;
+        EXPECT_EQ(chip.tooltipKey, each.tooltip);
+        EXPECT_EQ(chip.showsNavigation, each.navigation);
+    }
+}
+
+TEST(TimelineToolbarRules, ChoosingASnapModeAlwaysLeavesSnappingOn) {
+    TimelineDragState dragState;
+    dragState.setSnapEnabled(false);
+    dragState.setSnapMode(SnapMode::snapBoth);
+    Rules::chooseSnapMode(dragState, SnapMode::snapOut);
+    EXPECT_EQ(dragState.snapMode(), SnapMode::snapOut);
+    EXPECT_TRUE(dragState.snapEnabled());
+    dragState.setSnapEnabled(false);
+    Rules::chooseSnapMode(dragState, SnapMode::snapOut);
+    EXPECT_TRUE(dragState.snapEnabled());
+}
+
+TEST(TimelineToolbarRules, SpeakersAndSelectionFacts) {
+    const std::vector<SubtitleEntry> entries{entry(1, {"Un", "deux"}, "host"), entry(2, {"Trois"}, "Guest"),
+                                             entry(3, {"quatre"}, ""), entry(4, {"cinq"}, "host")};
+    EXPECT_EQ(Rules::speakerList(entries), (std::vector<std::string>{"Guest", "host"}));
+    EXPECT_TRUE(Rules::speakerList({entry(1, {"x"})}).empty());
+
+    auto selected = std::vector{entries[0], entries[1]};
+    selected[0].isItalic = true;
+    auto facts = Rules::selectionFacts(selected);
+    EXPECT_EQ(facts.count, 2u);
+    EXPECT_EQ(facts.characterCount, 11u) << "line breaks are not counted";
+    EXPECT_FALSE(facts.allItalic);
+    selected[1].isItalic = true;
+    EXPECT_TRUE(Rules::selectionFacts(selected).allItalic);
+}
+
+class ToolbarTest : public ::testing::Test {
+protected:
+    ToolbarTest() {
+        layout.setViewWidth(900);
+        layout.setDuration(120);
+        layout.zoomToSpan(20, 0);
+        toolbar.setActions(actions());
+        toolbar.resize(1500, TimelineToolbar::rowHeight);
+        toolbar.show();
+    }
+
+    TimelineToolbarActions actions() {
+        TimelineToolbarActions record;
+        record.onToggleItalic = [this] { calls.push_back("italic"); };
+        record.onSplit = [this] { calls.push_back("split"); };
+        record.onClearLoop = [this] { calls.push_back("clearLoop"); };
+        record.onSetLoopFromSelection = [this] { calls.push_back("loopFromSelection"); };
+        record.onSMEColor = [this](std::optional<CodableColor> color) { colors.push_back(color); };
+        record.onSMESpeaker = [this](const std::string& name) { calls.push_back("speaker " + name); };
+        return record;
+    }
+
+    template <class T = QToolButton> T* control(const char* name) {
+        auto* found = toolbar.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    bool shown(const char* name) { return control<QWidget>(name)->isVisibleTo(&toolbar); }
+
+    void save(const char* name) {
+        ASSERT_TRUE(
+            toolbar.grab().save(QString::fromStdString((TestSupport::testOutputDir() / name).string())));
+    }
+
+    TimelineLayoutState layout;
+    TimelineDragState dragState;
+    double gain = 2.25;
+    bool blocks = true;
+    TimelineToolbar toolbar{layout,
+                            dragState,
+                            {.setWaveformGain = [this](double g) { gain = g; },
+                             .setShowSubtitleBlocks = [this](bool show) { blocks = show; }}};
+    std::vector<std::string> calls;
+    std::vector<std::optional<CodableColor>> colors;
+};
+
+TEST_F(ToolbarTest, SwitchesGainAndLoop) {
+    EXPECT_TRUE(SymbolRegistry::missing(TimelineToolbar::symbolNames()).isEmpty());
+    TimelineToolbar::State state;
+    state.waveformGain = 1.2;
+    toolbar.setState(state);
+    control("timelineReduceGain")->click();
+    EXPECT_DOUBLE_EQ(gain, 1.0);
+    state.waveformGain = 16;
+    toolbar.setState(state);
+    gain = 0;
+    control("timelineBoostGain")->click();
+    EXPECT_DOUBLE_EQ(gain, 0) << "at the top the button changes nothing";
+    EXPECT_EQ(control<QLabel>("timelineGainReadout")->text(), "16.0x");
+
+    auto* norms = control<TimelineToolbarChip>("timelineNormsChip");
+    norms->click();
+    EXPECT_FALSE(dragState.ataaLock());
+    EXPECT_FALSE(norms->isActive()) << "the toolbar follows the drag state";
+    state.isFreeBurnMode = true;
+    toolbar.setState(state);
+    norms->click();
+    EXPECT_FALSE(dragState.ataaLock()) << "disabled in free-burn mode";
+    EXPECT_EQ(norms->toolTip(), Platform::Localizer::text("toolbar.normsDisabledFreeBurn").c_str());
+
+    control("timelineCascadeChip")->click();
+    EXPECT_TRUE(dragState.cascadeMode());
+    control("timelineBlocksChip")->click();
+    EXPECT_FALSE(blocks);
+
+    control("timelineLoopRegionButton")->click();
+    state.hasLoopRegion = true;
+    toolbar.setState(state);
+    control("timelineLoopRegionButton")->click();
+    EXPECT_EQ(calls, (std::vector<std::string>{"loopFromSelection", "clearLoop"}));
+}
+
+TEST_F(ToolbarTest, TheCutGroupNeedsCutsAndItsSafetyRule) {
+    TimelineToolbar::State state;
+    toolbar.setState(state);
+    EXPECT_FALSE(shown("timelineCutGroup"));
+    state.hasCutPoints = true;
+    state.cutSafetyIssueCount = 4;
+    ATAAProfile profile;
+    profile.cutToleranceFrames = 1;
+    profile.cutSafetyFrames = 3;
+    profile.cutSafetyEnabled = true;
+    dragState.setProfile(profile);
+    toolbar.setState(state);
+    EXPECT_TRUE(shown("timelineCutGroup"));
+    EXPECT_EQ(control<QLabel>("timelineCutSafetyBadge")->text(), "4");
+    EXPECT_TRUE(shown("timelineNextCutIssue"));
+
+    dragState.setSnapEnabled(false);
+    auto* menu = control("timelineSnapMenu")->menu();
+    menu->actions()[1]->trigger();
+    EXPECT_EQ(dragState.snapMode(), SnapMode::snapOut);
+    EXPECT_TRUE(dragState.snapEnabled());
+    EXPECT_EQ(control("timelineSnapMenu")->text(), "OUT");
+    save("timeline-toolbar-cuts.png");
+
+    profile.cutToleranceFrames = 2;
+    dragState.setProfile(profile);
+    EXPECT_FALSE(shown("timelineNextCutIssue"));
+    EXPECT_FALSE(shown("timelineCutSafetyBadge"));
+}
+
+TEST_F(ToolbarTest, TheSelectionSectionFollowsTheSelection) {
+    TimelineToolbar::State state;
+    toolbar.setState(state);
+    EXPECT_FALSE(shown("timelineSelectionGroup"));
+    EXPECT_FALSE(shown("timelineSelectionReadout"));
+
+    auto one = entry(7, {"Bonjour"});
+    one.verticalPosition = 12;
+    state.selectedEntries = {one};
+    state.canSplit = false;
+    toolbar.setState(state);
+    EXPECT_TRUE(shown("timelineTopChip"));
+    EXPECT_FALSE(control<TimelineToolbarChip>("timelineTopChip")->isActive()) << "row 12 is not the top";
+    EXPECT_FALSE(shown("timelineSplitButton"));
+    EXPECT_TRUE(shown("timelineFixTimingButton"));
+    EXPECT_FALSE(shown("timelineSelectionInfo"));
+    EXPECT_FALSE(shown("timelineSMEGroup"));
+    EXPECT_TRUE(shown("timelineSelectionReadout"));
+    EXPECT_TRUE(control<QLabel>("timelineReadoutIn")->text().contains("00:00:14:00"));
+    state.canSplit = true;
+    toolbar.setState(state);
+    control("timelineSplitButton")->click();
+    EXPECT_EQ(calls.back(), "split");
+
+    auto two = entry(8, {"Salut", "toi"}, "Guest");
+    one.isItalic = true;
+    two.isItalic = true;
+    state.selectedEntries = {one, two};
+    state.smeEnabled = true;
+    state.speakers = {"Guest", "host"};
+    toolbar.setState(state);
+    EXPECT_FALSE(shown("timelineTopChip"));
+    EXPECT_FALSE(shown("timelineSelectionReadout"));
+    EXPECT_TRUE(control<TimelineToolbarChip>("timelineItalicChip")->isActive()) << "both are italic";
+    EXPECT_TRUE(shown("timelineSelectionInfo"));
+    EXPECT_TRUE(shown("timelineSMEGroup"));
+    EXPECT_FALSE(shown("timelineSpeakerMenu")) << "speakers and kinds need the extended SME";
+    EXPECT_FALSE(shown("timelineKindMenu"));
+    EXPECT_TRUE(shown("timelineAlignmentMenu"));
+    state.smeExtendedEnabled = true;
+    toolbar.setState(state);
+    auto* speakers = control("timelineSpeakerMenu")->menu();
+    ASSERT_EQ(speakers->actions().size(), 2);
+    EXPECT_EQ(speakers->actions()[1]->text(), "HOST");
+    speakers->actions()[1]->trigger();
+    EXPECT_EQ(calls.back(), "speaker host");
+    save("timeline-toolbar-selection.png");
+
+    auto* picker = control<TimelineSMEColorPicker>("timelineSMEColorPicker");
+    picker->click();
+    ASSERT_TRUE(picker->isPopoverOpen());
+    picker->popover()->findChild<QToolButton*>("smeColorYellow")->click();
+    picker->click();
+    picker->popover()->findChild<QPushButton*>("smeColorDefaultButton")->click();
+    ASSERT_EQ(colors.size(), 2u);
+    EXPECT_EQ(colors[0], (CodableColor{1, 1, 0, 1}));
+    EXPECT_FALSE(colors[1]);
+    EXPECT_FALSE(picker->isPopoverOpen());
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+// The document window's timeline under the transport bar, fed from the window and editing through it.
+#include "Shotmark/window/WindowTimeline.h"
+
+#include "FramewrightPlayer/MediaPlayer.h"
+#include "FramewrightPlayer/PlayerViewModel.h"
+#include "Platform/Localizer.h"
+#include "Platform/MainQueue.h"
+#include "Platform/UndoManager.h"
+#include "Shotmark/ai/AIKeyStore.h"
+#include "Shotmark/ai/MemorySecretStore.h"
+#include "Shotmark/analysis/WaveformViewModel.h"
+#include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/timeline/CombinedTimelineLane.h"
+#include "Shotmark/timeline/TimelineContainerView.h"
+#include "Shotmark/window/ContentView.h"
+
+#include "tests/support/TempDir.h"
+#include "tests/support/TestMedia.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Shotmark;
+
+namespace {
+
+constexpr int timeoutMs = 20000;
+
+SubtitleEntry subtitle(double start, double end, std::string line) {
+    SubtitleEntry entry;
+    entry.timeStart = start;
+    entry.timeEnd = end;
+    entry.lines = {std::move(line)};
+    return entry;
+}
+
+class WindowTimelineTest : public ::testing::Test {
+protected:
+    WindowTimelineTest() {
+        Platform::MainQueue::markMainThread();
+        Platform::MainQueue::setDispatcher([](std::function<void()> work) {
+            QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
+        });
+    }
+    ~WindowTimelineTest() override { Platform::MainQueue::setDispatcher({}); }
+
+    ContentView& open(std::vector<SubtitleEntry> entries) {
+        project->setEntries(std::move(entries));
+        window = std::make_unique<ContentView>(project, std::nullopt, undoManager, aiKeys);
+        window->resize(1440, 900);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return *window;
+    }
+
+    TimelineContainerView& timeline() { return *window->timeline().view(); }
+    QWidget& lane() { return timeline().lane(); }
+
+    // The lane's x of a time, in the lane's coordinates.
+    QPoint at(double seconds, double y) {
+        const auto& layout = timeline().layout();
+        return QPoint(
+            static_cast<int>(std::lround(seconds * layout.pixelsPerSecond() - layout.scrollOffset())),
+            static_cast<int>(y));
+    }
+
+    void drag(QPoint from, QPoint to) {
+        QTest::mousePress(&lane(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 3; ++step)
+            QTest::mouseMove(&lane(), from + (to - from) * step / 3);
+        QTest::mouseRelease(&lane(), Qt::LeftButton, {}, to);
+        QApplication::processEvents();
+    }
+
+    TestSupport::TempDir folder;
+    Platform::Defaults aiDefaults{folder / "defaults.json"};
+    MemorySecretStore secrets;
+    AIKeyStore aiKeys{secrets, aiDefaults};
+    std::shared_ptr<SubtitleProject> project = std::make_shared<SubtitleProject>();
+    std::shared_ptr<Platform::UndoManager> undoManager = std::make_shared<Platform::UndoManager>();
+    std::unique_ptr<ContentView> window;
+};
+
+TEST_F(WindowTimelineTest, TheLaneSelectsAndMovesSubtitlesAsOneUndoStep) {
+    open({subtitle(1, 3, "Un"), subtitle(5, 7, "Deux"), subtitle(10, 12, "Trois")});
+    ASSERT_DOUBLE_EQ(timeline().layout().duration(), 14) << "two seconds past the last subtitle";
+    const auto ids = std::vector{project->entries()[0].id, project->entries()[1].id};
+    const double blockY = lane().height() * 0.6;
+
+    QTest::mouseClick(&lane(), Qt::LeftButton, {}, at(6, blockY));
+    EXPECT_EQ(window->windowState().selectedIDs(), std::set{ids[1]});
+    QTest::mouseClick(&lane(), Qt::LeftButton, Qt::ShiftModifier, at(2, blockY));
+    EXPECT_EQ(window->windowState().selectedIDs(), (std::set{ids[0], ids[1]}));
+    // The window's selection reaches the lane.
+    window->windowState().setSelectedIDs({ids[0]});
+    EXPECT_EQ(timeline().lane().gestures().inputs().selectedIDs, std::set{ids[0]});
+
+    drag(at(6, blockY), at(8, blockY));
+    const auto& moved = project->entries()[1];
+    EXPECT_NEAR(moved.timeStart, 7, 0.05);
+    EXPECT_NEAR(moved.timeEnd - moved.timeStart, 2, 1e-9);
+    EXPECT_EQ(undoManager->undoActionName(), Platform::Localizer::text("undo.moveSubtitle"));
+    undoManager->undo();
+    EXPECT_DOUBLE_EQ(project->entries()[1].timeStart, 5);
+}
+
+TEST_F(WindowTimelineTest, RequestsAndSwitchesOfTheWindowReachTheTimeline) {
+    std::vector<SubtitleEntry> entries;
+    for (int i = 0; i < 60; ++i)
+        entries.push_back(subtitle(i * 2.0, i * 2.0 + 1.5, "Ligne " + std::to_string(i)));
+    open(std::move(entries));
+    auto& layout = timeline().layout();
+    ASSERT_DOUBLE_EQ(layout.scrollOffset(), 0);
+
+    window->windowState().requestTimelineScroll(80);
+    EXPECT_NEAR(layout.time(0.3 * layout.viewWidth()), 80, 0.01) << "the time at the follow mark";
+
+    // The norms switch is one for the window and its timeline.
+    window->timeline().dragState().setAtaaLock(false);
+    EXPECT_FALSE(window->windowState().ataaLock());
+    window->windowState().setAtaaLock(true);
+    EXPECT_TRUE(window->timeline().dragState().ataaLock());
+
+    // A double click on a block opens it in the list.
+    QTest::mouseDClick(&lane(), Qt::LeftButton, {}, at(80.5, lane().height() * 0.6));
+    ASSERT_TRUE(window->windowState().subtitleFocusRequest());
+    EXPECT_EQ(window->windowState().subtitleFocusRequest()->index, 40);
+    EXPECT_EQ(window->windowState().selectedIDs(), std::set{project->entries()[40].id});
+
+    // A double click in the ruler adds a cut, undoably.
+    QTest::mouseDClick(&lane(), Qt::LeftButton, {}, at(85, 10));
+    ASSERT_EQ(project->cutPoints().size(), 1u);
+    EXPECT_NEAR(project->cutPoints()[0], 85, 0.05);
+    undoManager->undo();
+    EXPECT_TRUE(project->cutPoints().empty());
+}
+
+TEST_F(WindowTimelineTest, TheTimelineFollowsAPlayingVideoWithItsWaveform) {
+    TestMedia::MediaSpec spec;
+    spec.video = TestMedia::VideoSpec{};
+    spec.video->width = 640;
+    spec.video->height = 360;
+    spec.video->frameCount = 500;
+    spec.video->shots = {{0, {20, 40, 110}, 0}, {250, {90, 30, 30}, 0}};
+    TestMedia::AudioSpec audio;
+    audio.durationSeconds = 20;
+    for (int i = 0; i < 10; ++i)
+        audio.tones.push_back({.startSeconds = i * 2.0,
+                               .durationSeconds = 1.2,
+                               .frequencyHz = 440,
+                               .amplitude = 0.2 + 0.06 * i});
+    spec.audioTracks = {audio};
+    TestMedia::writeMedia(folder / "movie.mp4", spec);
+
+    std::vector<SubtitleEntry> entries;
+    for (int i = 0; i < 12; ++i)
+        entries.push_back(subtitle(0.5 + i * 1.6, 1.7 + i * 1.6, "Réplique " + std::to_string(i + 1)));
+    open(std::move(entries));
+    project->setCutPoints({10});
+    window->playerVM().setVideoURL(folder / "movie.mp4");
+    window->waveformVM().load(folder / "movie.mp4");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->playerVM().duration() > 0 && !window->waveformVM().samples().empty(); },
+        timeoutMs));
+    EXPECT_NEAR(timeline().inputs().duration, 20, 0.1);
+    EXPECT_FALSE(timeline().inputs().samples.empty());
+    EXPECT_EQ(timeline().inputs().data.cutPoints(), std::vector<double>{10});
+
+    window->windowState().setSelectedIDs({project->entries()[3].id});
+    window->playerVM().seek(4);
+    window->playerVM().play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline().isClockRunning(); }, timeoutMs));
+    // While playing the model's time stands still; the timeline reads the player's own clock.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->playerVM().player().currentTime() > 7; }, timeoutMs));
+    const auto& layout = timeline().layout();
+    const double followed = layout.pixelsPerSecond() * window->playerVM().player().currentTime() -
+                            timeline().scrollOffsetOverride().value_or(layout.scrollOffset());
+    EXPECT_NEAR(followed, 0.3 * layout.viewWidth(), 0.05 * layout.viewWidth()) << "the playhead is held";
+    const auto file = TestSupport::testOutputDir() / "window-timeline-playing.png";
+    window->grab().save(QString::fromStdString(file.string()));
+    window->playerVM().stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !timeline().isClockRunning(); }, timeoutMs));
+}
+
+} // namespace
