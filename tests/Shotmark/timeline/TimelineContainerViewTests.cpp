@@ -65,7 +65,8 @@ struct Timeline : ::testing::Test {
             TimelineCallbacks{.onSeek = [this](double t) { seeks.push_back(t); },
                               .onZoomChanged = [this](double z) { zooms.push_back(z); },
                               .onSyncCurrentTime = {},
-                              .lane = {}},
+                              .lane = {},
+                              .toolbar = {}},
             dragState, nullptr, clock);
         view->setInputs(std::move(inputs));
         view->resize(viewWidth, 220);
