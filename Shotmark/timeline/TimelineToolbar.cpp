@@ -434,7 +434,7 @@ void TimelineToolbar::refreshSelection() {
     split_->setVisible(single && state_.canSplit);
     merge_->setVisible(state_.canMerge);
     selectionInfo_->setVisible(several);
-    selectionInfo_->setText(localized("toolbar.selectionInfo ",
+    selectionInfo_->setText(localized("toolbar.selectionInfo %lld %lld",
                                       {std::to_string(facts.count), std::to_string(facts.characterCount)}));
     smeGroup_->setVisible(several && state_.smeEnabled);
     refreshSMEMenus();

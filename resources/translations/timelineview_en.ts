@@ -159,8 +159,8 @@
         <source>timeline.merge</source>
         <translation>Merge</translation>
     </message>
-    <message id="toolbar.selectionInfo ">
-        <source>toolbar.selectionInfo </source>
+    <message id="toolbar.selectionInfo %lld %lld">
+        <source>toolbar.selectionInfo %lld %lld</source>
         <translation>%lld subs · %lld chars</translation>
     </message>
     <message id="timelineview.position ">
