@@ -38,7 +38,21 @@ const std::vector<double>& ValidationCaches::validatedCutPoints() const {
     return project_.showCutMarkers() ? project_.cutPoints() : noCuts;
 }
 
+void ValidationCaches::setNormsEnabled(bool enabled) {
+    if (enabled == normsEnabled_) return;
+    normsEnabled_ = enabled;
+    revalidateAll();
+}
+
 void ValidationCaches::revalidateAll() {
+    if (!normsEnabled_) {
+        validations_.clear();
+        validationLevels_.clear();
+        timingLevels_.clear();
+        textLevels_.clear();
+        changed_.emit();
+        return;
+    }
     const auto& entries = project_.entries();
     auto records = ATAAValidation::validateAll(entries, project_.ataaProfile(), project_.isFreeBurnMode(),
                                                validatedMediaDuration(), validatedCutPoints());
@@ -70,7 +84,7 @@ void ValidationCaches::schedulePartialValidation(std::int64_t index) {
 void ValidationCaches::runPartialValidation(std::int64_t index) {
     const auto& entries = project_.entries();
     const auto count = static_cast<std::int64_t>(entries.size());
-    if (index < 0 || index >= count) return;
+    if (!normsEnabled_ || index < 0 || index >= count) return;
     const ATAAProfile& profile = project_.ataaProfile();
     const SortedCutPoints cuts(validatedCutPoints());
     const auto duration = validatedMediaDuration();

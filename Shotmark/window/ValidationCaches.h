@@ -39,8 +39,12 @@ public:
     ValidationCaches(const ValidationCaches&) = delete;
     ValidationCaches& operator=(const ValidationCaches&) = delete;
 
-    // Every subtitle, now; the caches are replaced as a whole.
+    // Every subtitle, now; the caches are replaced as a whole. While the window's norms are off
+    // the caches are emptied instead.
     void revalidateAll();
+    // The window's norms switch; a change re-validates at once.
+    void setNormsEnabled(bool enabled);
+    bool normsEnabled() const { return normsEnabled_; }
     // The full pass `fullPassDelay` from now; a pending one is dropped.
     void scheduleValidation();
     bool hasPendingValidation() const { return debounce_.isActive(); }
@@ -75,6 +79,7 @@ private:
     Levels textLevels_;
     Platform::Signal<> changed_;
     std::vector<Platform::Connection> connections_;
+    bool normsEnabled_ = true;
 };
 
 } // namespace Shotmark

@@ -94,6 +94,23 @@ TEST_F(ValidationCachesTest, FindingsAllSuppressedLeaveNoLevel) {
     EXPECT_FALSE(caches.validations().contains(id)) << "the partial pass keeps none";
 }
 
+TEST_F(ValidationCachesTest, NormsOffEmptyTheCachesUntilTheyAreOnAgain) {
+    addShortSubtitles(3);
+    caches.revalidateAll();
+    ASSERT_EQ(caches.validationLevels().size(), 3u);
+    caches.setNormsEnabled(false);
+    EXPECT_TRUE(caches.validations().empty());
+    EXPECT_TRUE(caches.validationLevels().empty());
+    EXPECT_TRUE(caches.timingLevels().empty());
+    // Typing or a later full pass brings nothing back while they are off.
+    caches.runPartialValidation(1);
+    scheduler.advance(ValidationCaches::fullPassDelay);
+    caches.revalidateAll();
+    EXPECT_TRUE(caches.validations().empty());
+    caches.setNormsEnabled(true);
+    EXPECT_EQ(caches.validationLevels().size(), 3u);
+}
+
 TEST_F(ValidationCachesTest, ChangedRulesRevalidateAtOnce) {
     addShortSubtitles(1);
     EXPECT_TRUE(caches.validations().empty());
