@@ -32,6 +32,8 @@ public:
         isDropTarget,
         ataaLock,
         listFollowsPlayback,
+        editMode,
+        videoHidden,
     };
 
     // Bring this subtitle into view in the list, centred.
@@ -110,6 +112,12 @@ public:
     // The list follows the playhead by itself while playing; commands then leave its scrolling alone.
     bool listFollowsPlayback() const { return listFollowsPlayback_; }
     void setListFollowsPlayback(bool on) { assign(listFollowsPlayback_, on, Field::listFollowsPlayback); }
+    // The list shows each subtitle's tools.
+    bool editMode() const { return editMode_; }
+    void setEditMode(bool on) { assign(editMode_, on, Field::editMode); }
+    // The video panel is put away.
+    bool videoHidden() const { return videoHidden_; }
+    void setVideoHidden(bool hidden) { assign(videoHidden_, hidden, Field::videoHidden); }
 
 private:
     template <class T> void assign(T& field, T value, Field which) {
@@ -132,6 +140,8 @@ private:
     bool isDropTarget_ = false;
     bool ataaLock_ = true;
     bool listFollowsPlayback_ = false;
+    bool editMode_ = false;
+    bool videoHidden_ = false;
 };
 
 } // namespace Shotmark
