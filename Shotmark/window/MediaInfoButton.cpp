@@ -2,7 +2,9 @@
 
 #include "Shotmark/window/MediaInfoView.h"
 
+#include <QEvent>
 #include <QFrame>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace Shotmark {
@@ -17,6 +19,21 @@ void MediaInfoButton::fillPopover(QFrame& popover) {
     view_ = new MediaInfoView(&popover);
     view_->setContent(content_());
     layout->addWidget(view_);
+    popover.installEventFilter(this);
+}
+
+// The button sits at the trailing corner of a bar low in the window: the sheet ends at the
+// button's right edge, and opens above it when there is no room under it.
+bool MediaInfoButton::eventFilter(QObject* watched, QEvent* event) {
+    QWidget* sheet = popover();
+    if (watched == sheet && event->type() == QEvent::Show) {
+        const QPoint below = mapToGlobal(QPoint(width() - sheet->width(), height()));
+        const QScreen* shown = screen();
+        const bool fitsBelow =
+            shown == nullptr || below.y() + sheet->height() <= shown->availableGeometry().bottom();
+        sheet->move(fitsBelow ? below : mapToGlobal(QPoint(width() - sheet->width(), -sheet->height())));
+    }
+    return PopoverButton::eventFilter(watched, event);
 }
 
 MediaInfoView* MediaInfoButton::view() const {

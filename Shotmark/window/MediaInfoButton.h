@@ -21,6 +21,7 @@ public:
 
 protected:
     void fillPopover(QFrame& popover) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::function<MediaInfoContent()> content_;
