@@ -151,6 +151,7 @@ void ContentView::captureViewState() {
         state.detachedVideoWidth = frame->width();
         state.detachedVideoHeight = frame->height();
     }
+    state.waveformHeight = waveformHeight_;
     state.isMuted = playerVM_->isMuted();
     state.showCutMarkers = project_->showCutMarkers();
     state.autoFollow = settings_.flag(WindowSettings::Flag::autoFollow);

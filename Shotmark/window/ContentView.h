@@ -105,6 +105,11 @@ public:
     // The command record the window offers the menus: kept until a change it reflects, then made anew.
     const AppActions& appActions();
     AppActions makeAppActions();
+    // The timeline's height, which the resize handle edits, and its largest value for a window
+    // content this high (430 while the height is not known).
+    double waveformHeight() const { return waveformHeight_; }
+    void setWaveformHeight(double height);
+    static double maxWaveformHeight(double contentHeight);
     // While the user resizes the window.
     bool isLiveResizing() const { return isLiveResizing_; }
     WindowSettings& settings() { return settings_; }
@@ -220,6 +225,7 @@ private:
     Platform::Connection notesConnection_;
     Platform::Connection uiScaleConnection_;
     Platform::Connection autoFollowConnection_;
+    double waveformHeight_ = 280;
     bool didInitialSetup_ = false;
     bool isLiveResizing_ = false;
     QSize windowContentSize_;

@@ -11,6 +11,7 @@
 #include "Shotmark/window/CinemaControls.h"
 #include "Shotmark/window/TransportBar.h"
 #include "Shotmark/window/VideoSubtitleLayer.h"
+#include "Shotmark/window/WaveformResizeHandle.h"
 #include "Shotmark/window/WindowTimeline.h"
 
 #include <QFrame>
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Shotmark {
 
@@ -69,8 +71,15 @@ void ContentView::buildPanels() {
     transportRow->setContentsMargins(0, transportPadding, 0, transportPadding);
     transportRow->addWidget(transportBar_);
     lower->addLayout(transportRow);
+    lower->addWidget(
+        new WaveformResizeHandle({.height = [this] { return waveformHeight_; },
+                                  .setHeight = [this](double height) { setWaveformHeight(height); },
+                                  .maxHeight = [this] { return maxWaveformHeight(this->height()); },
+                                  .onResizeEnded = [this] { captureViewState(); }},
+                                 lowerArea_));
     timeline_ = std::make_unique<WindowTimeline>(*this, lowerArea_);
     lower->addWidget(timeline_->view());
+    setWaveformHeight(waveformHeight_);
     column->addWidget(lowerArea_);
 
     using Field = SubtitleProject::Field;
@@ -86,6 +95,23 @@ void ContentView::buildPanels() {
     connect(detachedVideo_.get(), &FramewrightPlayer::DetachedVideoManager::isDetachedChanged, this,
             &ContentView::arrangeVideoArea);
     arrangeVideoArea();
+}
+
+double ContentView::maxWaveformHeight(double contentHeight) {
+    constexpr double unknownHeightLimit = 430;
+    constexpr double transportHeight = 34;
+    constexpr double waveformShare = 0.7;
+    constexpr double videoReserve = 60;
+    constexpr double smallestLimit = 400;
+    if (contentHeight <= 0) return unknownHeightLimit;
+    return std::max((contentHeight - transportHeight) * waveformShare - videoReserve, smallestLimit);
+}
+
+// The stored height is kept as it is; the timeline is drawn at least 120 high.
+void ContentView::setWaveformHeight(double height) {
+    waveformHeight_ = height;
+    timeline_->view()->setFixedHeight(
+        static_cast<int>(std::lround(std::max(height, WaveformResizeHandle::smallestHeight))));
 }
 
 // The lower area and the cinema controls each have one; they hold no state of their own.

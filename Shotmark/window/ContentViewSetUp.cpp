@@ -67,6 +67,9 @@ void ContentView::applySubtitleStyle() {
 void ContentView::applyViewState() {
     const auto& state = project_->viewState();
     if (!state) return;
+    // A stored height the window cannot hold is brought within its limit.
+    if (state->waveformHeight && std::isfinite(*state->waveformHeight) && *state->waveformHeight > 0)
+        setWaveformHeight(std::min(*state->waveformHeight, maxWaveformHeight(height())));
     if (state->isMuted) playerVM_->setMuted(*state->isMuted);
     if (state->autoFollow) settings_.setFlag(WindowSettings::Flag::autoFollow, *state->autoFollow);
     if (state->seekOnSelect) settings_.setFlag(WindowSettings::Flag::seekOnSelect, *state->seekOnSelect);

@@ -12,12 +12,16 @@
 #include "Shotmark/document/SubtitleStyleStore.h"
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/norms/ProfileStore.h"
+#include "Shotmark/timeline/TimelineContainerView.h"
 #include "Shotmark/window/WindowSizeTracker.h"
+#include "Shotmark/window/WindowTimeline.h"
 
 #include "tests/support/TempDir.h"
 #include "tests/support/TestMedia.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -242,6 +246,43 @@ TEST_F(ContentViewSetUpTest, TheSubtitleUnderAPausedPlayheadIsActiveWhileFollowi
     window.settings().setFlag(Shotmark::WindowSettings::Flag::autoFollow, false);
     window.playerVM().setCurrentTime(0.6);
     EXPECT_EQ(window.activeTracker().id(), std::nullopt);
+}
+
+TEST_F(ContentViewSetUpTest, TheTimelineHeightIsRestoredAndFollowsTheHandle) {
+    EXPECT_EQ(ContentView::maxWaveformHeight(0), 430);
+    EXPECT_EQ(ContentView::maxWaveformHeight(600), 400);
+    EXPECT_NEAR(ContentView::maxWaveformHeight(1200), (1200 - 34) * 0.7 - 60, 1e-9);
+
+    struct Case {
+        double stored;
+        double height;
+        int drawn;
+    };
+    for (const auto& each :
+         std::vector<Case>{{330, 330, 330}, {80, 80, 120}, {1e9, 400, 400}, {-5, 280, 280}}) {
+        Shotmark::ViewStateData state;
+        state.waveformHeight = each.stored;
+        project->setViewState(state);
+        auto& window = shown();
+        window.resize(1000, 600);
+        EXPECT_EQ(window.waveformHeight(), each.height) << each.stored;
+        EXPECT_EQ(window.timeline().view()->height(), each.drawn) << each.stored;
+        project = std::make_shared<SubtitleProject>();
+    }
+
+    auto& window = shown();
+    auto* handle = window.findChild<QWidget*>("waveformResizeHandle");
+    ASSERT_NE(handle, nullptr);
+    auto send = [&](QEvent::Type type, double y, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(5, 5), QPointF(5, y), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(handle, &event);
+    };
+    send(QEvent::MouseButtonPress, 500, Qt::LeftButton);
+    send(QEvent::MouseMove, 470, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, 460, Qt::NoButton);
+    EXPECT_EQ(window.waveformHeight(), 320);
+    ASSERT_TRUE(project->viewState());
+    EXPECT_EQ(project->viewState()->waveformHeight, 320);
 }
 
 } // namespace
