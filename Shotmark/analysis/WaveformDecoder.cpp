@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
-#include <limits>
 #include <thread>
 
 namespace Shotmark {

@@ -18,9 +18,10 @@ namespace Shotmark {
 
 // Decodes the first audio track of a media file into RMS levels per bucket, in stretches of the
 // file read side by side. Each stretch but the first starts a little early, lets the decoder and the
-// resampler warm up, and drops what comes before its own first sample; the levels are exactly those
-// of one pass from the beginning. A stream whose timestamps cannot place every sample exactly is
-// read in one pass.
+// resampler warm up, and drops what comes before its own first sample; the levels are those of one
+// pass from the beginning, to the bit for every codec that decodes the same once warmed up (AAC's
+// noise substitution draws other noise of the same energy). A stream whose timestamps cannot place
+// every sample exactly is read in one pass.
 class WaveformDecoder {
 public:
     static constexpr int sampleRate = 8000;
