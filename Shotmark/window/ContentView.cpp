@@ -8,6 +8,13 @@
 #include "Platform/UndoManager.h"
 #include "Shotmark/analysis/ShotmarkViewModel.h"
 #include "Shotmark/analysis/WaveformViewModel.h"
+#include "Shotmark/commands/AppNotifierPort.h"
+#include "Shotmark/commands/DCPExportCommand.h"
+#include "Shotmark/commands/FindBarCommands.h"
+#include "Shotmark/commands/PlayerViewModelPort.h"
+#include "Shotmark/commands/QCReportCommand.h"
+#include "Shotmark/commands/QtMediaAnalysisPort.h"
+#include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/list/FindReplaceCommands.h"
@@ -30,7 +37,8 @@ constexpr int toastSlideMilliseconds = 250;
 
 ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional<Path> fileURL,
                          std::shared_ptr<Platform::UndoManager> undoManager, AIKeyStore& aiKeys,
-                         Platform::Scheduler& scheduler, Platform::Clock& clock, QWidget* parent)
+                         Platform::Scheduler& scheduler, Platform::Clock& clock, WindowPorts ports,
+                         QWidget* parent)
     : QWidget(parent), project_(std::move(project)), fileURL_(std::move(fileURL)),
       undoManager_(std::move(undoManager)), aiKeys_(aiKeys), scheduler_(scheduler), clock_(clock),
       notifier_(scheduler), undoCoordinator_(std::make_unique<UndoCoordinator>(scheduler)),
@@ -46,6 +54,7 @@ ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional
             return std::nullopt;
         },
         scheduler);
+    buildCommands(std::move(ports));
     setMinimumSize(minimumWidth, minimumHeight);
     auto* stack = new QStackedLayout(this);
     stack->setStackingMode(QStackedLayout::StackAll);

@@ -9,6 +9,7 @@
 #include "Shotmark/shell/AppActions.h"
 #include "Shotmark/shell/AppNotifier.h"
 #include "Shotmark/window/ValidationCaches.h"
+#include "Shotmark/window/WindowPorts.h"
 #include "Shotmark/window/WindowSettings.h"
 
 #include <QWidget>
@@ -35,6 +36,13 @@ class AIKeyStore;
 class AppNoteToast;
 class CinemaControls;
 class CinemaMode;
+class AppNotifierPort;
+class DCPExportCommand;
+class FindBarCommands;
+class PlayerViewModelPort;
+class QCReportCommand;
+class QtMediaAnalysisPort;
+struct WindowCommands;
 class FindReplaceBar;
 class FindReplaceCommands;
 class SubtitleListView;
@@ -56,11 +64,12 @@ public:
     // The undo manager is the window's; the view binds its undo coordinator to it when shown. The AI
     // keys are the application's, migrated from earlier versions when a window is shown. The
     // scheduler times the window's delayed work (notes, typing, validation); the clock is the media
-    // clock that playback is extrapolated on.
+    // clock that playback is extrapolated on. Ports left empty are the desktop's own.
     ContentView(std::shared_ptr<SubtitleProject> project, std::optional<Path> fileURL,
                 std::shared_ptr<Platform::UndoManager> undoManager, AIKeyStore& aiKeys,
                 Platform::Scheduler& scheduler = Platform::Scheduler::shared(),
-                Platform::Clock& clock = Platform::Clock::shared(), QWidget* parent = nullptr);
+                Platform::Clock& clock = Platform::Clock::shared(), WindowPorts ports = {},
+                QWidget* parent = nullptr);
     ~ContentView() override;
 
     static constexpr int minimumWidth = 900;
@@ -83,6 +92,11 @@ public:
     ListScrollDriver& listScroller() { return listScroller_; }
     FramewrightPlayer::DetachedVideoManager& detachedVideo() { return *detachedVideo_; }
     ValidationCaches& validation() { return *validation_; }
+    // The window's commands, over its document, state and ports.
+    WindowCommands& commands() { return *commands_; }
+    QCReportCommand& qcReport() { return *qcReport_; }
+    DCPExportCommand& dcpExport() { return *dcpExport_; }
+    FindBarCommands& findBarCommands() { return *findBarCommands_; }
     // The window's panels.
     FramewrightPlayer::VideoPanel* videoPanel() const { return videoPanel_; }
     VideoSubtitleLayer* videoSubtitles() const { return videoSubtitles_; }
@@ -182,6 +196,7 @@ private:
     void refreshList();
     void serveListScrollRequest();
     void seekBy(double seconds);
+    void buildCommands(WindowPorts ports);
     void buildToast();
     void placeToast(bool animated);
     void uiScaleChanged();
@@ -234,6 +249,15 @@ private:
     std::size_t entryCount_ = 0;
     std::vector<Platform::Connection> commandSourceConnections_;
     bool toastShown_ = false;
+    // Declared last: the commands go first, before the state and ports they work on.
+    WindowPorts ports_;
+    std::unique_ptr<PlayerViewModelPort> playerPort_;
+    std::unique_ptr<AppNotifierPort> notifierPort_;
+    std::unique_ptr<QtMediaAnalysisPort> analysisPort_;
+    std::unique_ptr<WindowCommands> commands_;
+    std::unique_ptr<QCReportCommand> qcReport_;
+    std::unique_ptr<DCPExportCommand> dcpExport_;
+    std::unique_ptr<FindBarCommands> findBarCommands_;
 };
 
 } // namespace Shotmark

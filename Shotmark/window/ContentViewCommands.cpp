@@ -3,9 +3,44 @@
 
 #include "FramewrightPlayer/DetachedVideoManager.h"
 #include "Shotmark/analysis/ShotmarkViewModel.h"
+#include "Shotmark/commands/AppNotifierPort.h"
+#include "Shotmark/commands/DCPExportCommand.h"
+#include "Shotmark/commands/DCPExportDialog.h"
+#include "Shotmark/commands/FindBarCommands.h"
+#include "Shotmark/commands/PlayerViewModelPort.h"
+#include "Shotmark/commands/QCReportCommand.h"
+#include "Shotmark/commands/QtClipboardPort.h"
+#include "Shotmark/commands/QtConfirmPort.h"
+#include "Shotmark/commands/QtDesktopPort.h"
+#include "Shotmark/commands/QtFileChooserPort.h"
+#include "Shotmark/commands/QtMediaAnalysisPort.h"
+#include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/export/QCReportPDFPrinter.h"
 
 namespace Shotmark {
+
+void ContentView::buildCommands(WindowPorts ports) {
+    ports_ = std::move(ports);
+    if (!ports_.fileChooser) ports_.fileChooser = std::make_unique<QtFileChooserPort>(this);
+    if (!ports_.confirm) ports_.confirm = std::make_unique<QtConfirmPort>(this);
+    if (!ports_.clipboard) ports_.clipboard = std::make_unique<QtClipboardPort>();
+    if (!ports_.desktop) ports_.desktop = std::make_unique<QtDesktopPort>();
+    if (!ports_.reportPrinter) ports_.reportPrinter = std::make_unique<QCReportPDFPrinter>();
+    if (!ports_.dcpDialog)
+        ports_.dcpDialog = std::make_unique<QtDCPExportDialogPort>(*ports_.fileChooser, this);
+    playerPort_ = std::make_unique<PlayerViewModelPort>(*playerVM_);
+    notifierPort_ = std::make_unique<AppNotifierPort>(notifier_);
+    analysisPort_ = std::make_unique<QtMediaAnalysisPort>(*waveformVM_, *shotmarkVM_);
+    commands_ = std::make_unique<WindowCommands>(
+        CommandContext{*project_, *undoCoordinator_, windowState_, settings_, activeTracker_, *validation_,
+                       *playerPort_, *notifierPort_, *ports_.clipboard, *ports_.fileChooser, *ports_.confirm,
+                       *ports_.desktop, *analysisPort_, clock_});
+    qcReport_ = std::make_unique<QCReportCommand>(commands_->context, *ports_.reportPrinter);
+    dcpExport_ = std::make_unique<DCPExportCommand>(commands_->context, *ports_.dcpDialog);
+    findBarCommands_ = std::make_unique<FindBarCommands>(findReplace_);
+    commands_->exports.setGenerateQCReport([this] { qcReport_->generateQCReport(); });
+}
 
 const AppActions& ContentView::appActions() {
     if (!cachedAppActions_) cachedAppActions_ = makeAppActions();

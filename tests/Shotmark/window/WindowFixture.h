@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Shotmark/window/ContentView.h"
+
+#include "Platform/Clock.h"
+#include "Platform/Defaults.h"
+#include "Platform/Localizer.h"
+#include "Platform/Scheduler.h"
+#include "Platform/UndoManager.h"
+#include "Shotmark/ai/AIKeyStore.h"
+#include "Shotmark/ai/MemorySecretStore.h"
+#include "Shotmark/document/SubtitleProject.h"
+
+#include "tests/Shotmark/commands/fakes/FakeClipboard.h"
+#include "tests/Shotmark/commands/fakes/FakeConfirm.h"
+#include "tests/Shotmark/commands/fakes/FakeDesktop.h"
+#include "tests/Shotmark/commands/fakes/FakeFileChooser.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Shotmark::Testing {
+
+// A shown document window on a manual clock whose dialogs, questions and clipboard are fakes, so
+// that commands run to their end without a person. Texts stand for their keys.
+class WindowFixture : public ::testing::Test {
+protected:
+    Platform::ManualClock clock;
+    Platform::ManualScheduler scheduler{clock};
+    TestSupport::TempDir folder;
+    Platform::Defaults aiDefaults{folder / "defaults.json"};
+    MemorySecretStore secrets;
+    AIKeyStore aiKeys{secrets, aiDefaults};
+    std::shared_ptr<SubtitleProject> project = std::make_shared<SubtitleProject>();
+    std::shared_ptr<Platform::UndoManager> undoManager = std::make_shared<Platform::UndoManager>(scheduler);
+    FakeFileChooser* fileChooser = nullptr;
+    FakeConfirm* confirm = nullptr;
+    FakeClipboard* clipboard = nullptr;
+    std::unique_ptr<ContentView> view;
+
+    WindowFixture() { Platform::Localizer::setLookup({}); }
+
+    ContentView& shown() {
+        WindowPorts ports;
+        auto chooser = std::make_unique<FakeFileChooser>();
+        auto questions = std::make_unique<FakeConfirm>();
+        auto board = std::make_unique<FakeClipboard>();
+        fileChooser = chooser.get();
+        confirm = questions.get();
+        clipboard = board.get();
+        ports.fileChooser = std::move(chooser);
+        ports.confirm = std::move(questions);
+        ports.clipboard = std::move(board);
+        ports.desktop = std::make_unique<FakeDesktop>();
+        view = std::make_unique<ContentView>(project, std::nullopt, undoManager, aiKeys, scheduler, clock,
+                                             std::move(ports));
+        view->show();
+        return *view;
+    }
+
+    // Ends the current user event, so the next edit is its own undo step.
+    void endEvent() { scheduler.advance(1.0); }
+
+    std::vector<std::string> noteTitles() const {
+        std::vector<std::string> titles;
+        for (const auto& note : view->notifier().notes())
+            titles.push_back(note.title);
+        return titles;
+    }
+};
+
+} // namespace Shotmark::Testing
