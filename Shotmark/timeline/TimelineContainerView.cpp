@@ -9,6 +9,8 @@
 #include "Shotmark/timeline/LaneMetrics.h"
 #include "Shotmark/timeline/LanePainter.h"
 #include "Shotmark/timeline/PlayheadPainter.h"
+#include "Shotmark/timeline/ScrollWheelReceiver.h"
+#include "Shotmark/timeline/SectionBar.h"
 #include "Shotmark/timeline/TimelineDragState.h"
 #include "Shotmark/timeline/TimelineOverview.h"
 #include "Shotmark/timeline/TimelineScrollBar.h"
@@ -106,6 +108,18 @@ TimelineContainerView::TimelineContainerView(TimelinePlaybackFollow::Player play
     rule.setColor(QPalette::Window, LaneInk::withOpacity(Qt::white, 0.15));
     overviewRule_->setPalette(rule);
     stack->addWidget(overviewRule_);
+    sectionBar_ = new SectionBar({.onSeek =
+                                      [this](double t) {
+                                          if (callbacks_.onSeek) callbacks_.onSeek(t);
+                                      },
+                                  .onSectionsChanged =
+                                      [this](const std::vector<WorkSection>& sections) {
+                                          if (callbacks_.onSectionsChanged)
+                                              callbacks_.onSectionsChanged(sections);
+                                      }},
+                                 mediaClock, this);
+    sectionBar_->setVisible(false);
+    stack->addWidget(sectionBar_);
     LaneCallbacks laneCallbacks = callbacks_.lane;
     laneCallbacks.onSeek = [this](double t) { seekFromLane(t); };
     lane_ = new CombinedTimelineLane(layout_, dragState_, undoCoordinator, std::move(laneCallbacks), this);
@@ -120,6 +134,7 @@ TimelineContainerView::TimelineContainerView(TimelinePlaybackFollow::Player play
     frameClock_.setTimerType(Qt::PreciseTimer);
     frameClock_.setInterval(static_cast<int>(std::lround(frameInterval * 1000)));
     connect(&frameClock_, &QTimer::timeout, this, [this] { tick(); });
+    new ScrollWheelReceiver(*this, [this](QWheelEvent& event) { handleWheel(event); });
     layoutConnection_ = layout_.changed().connect(
         [this](TimelineLayoutState::Property property) { onLayoutChanged(property); });
     // The norms switch colours the blocks, which the tiles keep.
@@ -156,6 +171,7 @@ void TimelineContainerView::setInputs(TimelineInputs next) {
     if (previous.currentTime != inputs_.currentTime) follow_.handleCurrentTimeChanged(inputs_.currentTime);
     if (toolbarFactsChanged(previous)) refreshToolbar();
     refreshBars(true);
+    refreshSectionBar();
     lane_->update();
 }
 
@@ -235,6 +251,18 @@ void TimelineContainerView::feedLane(const TimelineInputs& previous, bool force)
     lane_->setData(inputs_.data, std::move(gestures));
 }
 
+void TimelineContainerView::refreshSectionBar() {
+    sectionBar_->setVisible(inputs_.showSectionBar);
+    if (!inputs_.showSectionBar) return;
+    sectionBar_->setState({.sections = inputs_.workSections,
+                           .duration = inputs_.duration,
+                           .currentTime = inputs_.currentTime,
+                           .isPlaying = inputs_.isPlaying,
+                           .playRef = &playRef_,
+                           .loopRegion = inputs_.loopRegion,
+                           .isLooping = inputs_.isLooping});
+}
+
 void TimelineContainerView::appear(double width) {
     appeared_ = true;
     layout_.setViewWidth(width);
@@ -250,6 +278,7 @@ void TimelineContainerView::appear(double width) {
     if (inputs_.isPlaying) applyPlaying(true);
     refreshToolbar();
     refreshBars(true);
+    refreshSectionBar();
 }
 
 void TimelineContainerView::applyDuration() {
@@ -438,11 +467,10 @@ void TimelineContainerView::resizeEvent(QResizeEvent* event) {
         layout_.updateViewWidth(width);
 }
 
-void TimelineContainerView::wheelEvent(QWheelEvent* event) {
+void TimelineContainerView::handleWheel(QWheelEvent& event) {
     double wheelGain = waveformGain_;
-    TimelineWheel::handle(wheelInput(*event), layout_, wheelGain);
+    TimelineWheel::handle(wheelInput(event), layout_, wheelGain);
     setWaveformGain(wheelGain);
-    event->accept();
 }
 
 } // namespace Shotmark

@@ -25,6 +25,7 @@ class TimelineDragState;
 class UndoCoordinator;
 class TimelineOverview;
 class TimelineScrollBar;
+class SectionBar;
 class TimelineStatusBar;
 class TimelineToolbar;
 
@@ -71,9 +72,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // Every wheel event over the timeline comes here, whatever view lies under the pointer.
+    void handleWheel(QWheelEvent& event);
+    void refreshSectionBar();
     void appear(double width);
     void applyDuration();
     void applyEntries();
@@ -111,6 +114,7 @@ private:
     TimelineToolbar* toolbar_;
     TimelineOverview* overview_;
     QWidget* overviewRule_;
+    SectionBar* sectionBar_;
     CombinedTimelineLane* lane_;
     TimelineScrollBar* scrollBar_;
     TimelineStatusBar* statusBar_;

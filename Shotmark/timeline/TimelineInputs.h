@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shotmark/document/ATAAProfile.h"
+#include "Shotmark/document/WorkSection.h"
 #include "Shotmark/timeline/LaneCallbacks.h"
 #include "Shotmark/timeline/TimelineSnapshot.h"
 #include "Shotmark/timeline/TimelineToolbarActions.h"
@@ -46,6 +47,8 @@ struct TimelineInputs {
     bool canMerge = false;
     bool canSplit = false;
     long long cutSafetyIssueCount = 0;
+    bool showSectionBar = false;
+    std::vector<WorkSection> workSections;
     double initialZoomLevel = 1;
     // A new token asks for `scrollRequestTime` to be brought to the follow mark.
     std::uint64_t scrollRequestToken = 0;
@@ -61,6 +64,8 @@ struct TimelineCallbacks {
     // The lane's edits; its seeks go through `onSeek`.
     LaneCallbacks lane;
     TimelineToolbarActions toolbar;
+    // The section bar's edited list of sections.
+    std::function<void(const std::vector<WorkSection>&)> onSectionsChanged;
 };
 
 } // namespace Shotmark

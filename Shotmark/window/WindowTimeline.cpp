@@ -6,6 +6,7 @@
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/timeline/TimelineContainerView.h"
+#include "Shotmark/timeline/WorkSectionsEdit.h"
 #include "Shotmark/window/ContentView.h"
 
 #include <algorithm>
@@ -52,7 +53,11 @@ TimelineCallbacks WindowTimeline::callbacks() {
             .onZoomChanged = {},
             .onSyncCurrentTime = [this](double t) { window_.playerVM().setCurrentTime(t); },
             .lane = laneCallbacks(),
-            .toolbar = toolbarActions()};
+            .toolbar = toolbarActions(),
+            .onSectionsChanged =
+                [this](const std::vector<WorkSection>& sections) {
+                    applyWorkSectionsEdit(window_.project(), window_.undoCoordinator(), sections);
+                }};
 }
 
 TimelineToolbarActions WindowTimeline::toolbarActions() {
@@ -116,6 +121,7 @@ void WindowTimeline::observe() {
     on(Field::loopEnabled, &WindowTimeline::readLoop);
     on(Field::showCutMarkers, &WindowTimeline::readSwitches);
     on(Field::isFreeBurnMode, &WindowTimeline::readSwitches);
+    on(Field::workSections, &WindowTimeline::readSwitches);
     connections_.push_back(window_.validation().changed().connect([this] {
         readLevels();
         push();
@@ -135,10 +141,11 @@ void WindowTimeline::observe() {
         if (field == TimelineDragState::Field::ataaLock)
             window_.windowState().setAtaaLock(dragState_.ataaLock());
     }));
-    connections_.push_back(window_.settings().observe(WindowSettings::Flag::showMinimap, [this] {
-        readSwitches();
-        push();
-    }));
+    for (const auto flag : {WindowSettings::Flag::showMinimap, WindowSettings::Flag::showSectionBar})
+        connections_.push_back(window_.settings().observe(flag, [this] {
+            readSwitches();
+            push();
+        }));
     observePlayer();
     observeWaveform();
 }
@@ -222,6 +229,8 @@ void WindowTimeline::readSwitches() {
     inputs_.showCutMarkers = window_.project().showCutMarkers();
     inputs_.isFreeBurnMode = window_.project().isFreeBurnMode();
     inputs_.showMinimap = window_.settings().flag(WindowSettings::Flag::showMinimap);
+    inputs_.showSectionBar = window_.settings().flag(WindowSettings::Flag::showSectionBar);
+    inputs_.workSections = window_.project().workSections();
 }
 
 void WindowTimeline::readScrollRequest() {

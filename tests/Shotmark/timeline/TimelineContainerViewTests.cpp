@@ -66,7 +66,8 @@ struct Timeline : ::testing::Test {
                               .onZoomChanged = [this](double z) { zooms.push_back(z); },
                               .onSyncCurrentTime = {},
                               .lane = {},
-                              .toolbar = {}},
+                              .toolbar = {},
+                              .onSectionsChanged = {}},
             dragState, nullptr, clock);
         view->setInputs(std::move(inputs));
         view->resize(viewWidth, 220);
