@@ -6,6 +6,7 @@
 #include "FramewrightPlayer/DetachedVideoView.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "FramewrightPlayer/VideoPanel.h"
+#include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/list/SubtitleListView.h"
 #include "Shotmark/window/CinemaControls.h"
@@ -117,8 +118,8 @@ void ContentView::setWaveformHeight(double height) {
 // The lower area and the cinema controls each have one; they hold no state of their own.
 TransportBar* ContentView::makeTransportBar(QWidget* parent) {
     return new TransportBar(*playerVM_, settings_,
-                            {.previousSubtitle = {},
-                             .nextSubtitle = {},
+                            {.previousSubtitle = [this] { commands().navigation.goToPreviousSubtitle(); },
+                             .nextSubtitle = [this] { commands().navigation.goToNextSubtitle(); },
                              .rewind = [this] { seekBy(-jumpSeconds); },
                              .forward = [this] { seekBy(jumpSeconds); },
                              .toggleSeekOnSelect = [this] { toggleSeekOnSelect(); },

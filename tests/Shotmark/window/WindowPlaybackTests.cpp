@@ -8,8 +8,11 @@
 #include "Shotmark/ai/MemorySecretStore.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/list/SubtitleListView.h"
+#include "Shotmark/window/TransportBar.h"
 
 #include "tests/support/TempDir.h"
+
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +107,17 @@ TEST_F(WindowPlaybackTest, AStopWithReturnToStartAsksTheTimelineBackEachTime) {
         EXPECT_EQ(view.windowState().timelineScrollRequest().time, 12);
     }
     player.setReturnToStartOnStop(false);
+}
+
+TEST_F(WindowPlaybackTest, TheTransportStepsFromSubtitleToSubtitle) {
+    auto* bar = view.transportBar();
+    bar->button("nextSubtitleButton")->click();
+    bar->button("nextSubtitleButton")->click();
+    ASSERT_EQ(view.windowState().selectedIDs().size(), 1u);
+    const auto selected = *view.windowState().selectedIDs().begin();
+    bar->button("previousSubtitleButton")->click();
+    ASSERT_EQ(view.windowState().selectedIDs().size(), 1u);
+    EXPECT_NE(*view.windowState().selectedIDs().begin(), selected);
 }
 
 } // namespace
