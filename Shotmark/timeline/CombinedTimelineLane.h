@@ -37,6 +37,8 @@ public:
     using Painter = std::function<void(QPainter&, LaneFrame&)>;
     void setPainter(Painter painter);
 
+    // The follow offset the container draws the lane with while playing.
+    void setScrollOffsetOverride(std::optional<double> offset) { gestures_.setScrollOffsetOverride(offset); }
     const LaneGestures& gestures() const { return gestures_; }
 
 protected:

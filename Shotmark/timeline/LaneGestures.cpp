@@ -36,7 +36,7 @@ void LaneGestures::setInputs(Inputs inputs) {
 }
 
 double LaneGestures::effectiveScrollOffset() const {
-    return inputs_.scrollOffsetOverride.value_or(layout_.scrollOffset());
+    return scrollOffsetOverride_.value_or(layout_.scrollOffset());
 }
 
 double LaneGestures::time(double x) const {

@@ -65,9 +65,6 @@ public:
         std::optional<double> videoDuration;
         std::optional<FramewrightCore::LoopRegion> loopRegion;
         bool loopEnabled = true;
-        // The scroll offset the lane is drawn with while it follows playback; it wins over the
-        // layout's for times, the loop and the marquee.
-        std::optional<double> scrollOffsetOverride;
     };
 
     // A press on a loop edge within this distance grabs it.
@@ -87,6 +84,9 @@ public:
     void setInputs(Inputs inputs);
     const Inputs& inputs() const { return inputs_; }
     void setLaneHeight(double height) { laneHeight_ = height; }
+    // The scroll offset the lane is drawn with while it follows playback, which changes every frame;
+    // it wins over the layout's for times, the loop and the marquee.
+    void setScrollOffsetOverride(std::optional<double> offset) { scrollOffsetOverride_ = offset; }
     double laneHeight() const { return laneHeight_; }
 
     void dragChanged(const DragValue& value, Modifiers modifiers);
@@ -154,6 +154,7 @@ private:
     LanePoint lastHitTestLocation_;
     PointerCursor cursor_ = PointerCursor::arrow;
     double laneHeight_ = 120.0;
+    std::optional<double> scrollOffsetOverride_;
 };
 
 } // namespace Shotmark

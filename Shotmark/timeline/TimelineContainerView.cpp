@@ -306,6 +306,7 @@ void TimelineContainerView::applyEntries() {
 void TimelineContainerView::applyPlaying(bool playing) {
     follow_.handlePlayingChanged(playing, callbacks_.onSyncCurrentTime);
     scrollOverride_.reset();
+    lane_->setScrollOffsetOverride(scrollOverride_);
     if (!playing) {
         frameClock_.stop();
         return;
@@ -333,6 +334,7 @@ void TimelineContainerView::onLayoutChanged(TimelineLayoutState::Property proper
 void TimelineContainerView::tick() {
     TimelineSignposts::event(TimelineSignposts::frameTick);
     scrollOverride_ = follow_.followScrollOffset();
+    lane_->setScrollOffsetOverride(scrollOverride_);
     if (scrollOverride_) prefetchTiles(*scrollOverride_);
     refreshBars(false);
     lane_->update();

@@ -105,8 +105,7 @@ TEST(LaneGestures, HoverWaitsForThreePointsAndRestsWhilePlaying) {
 
 TEST(LaneGestures, ScrollOverrideWinsForTimesLoopAndMarqueeButNotBlocks) {
     GestureFixture fixture;
-    fixture.inputs.scrollOffsetOverride = 500;
-    fixture.gestures.setInputs(fixture.inputs);
+    fixture.gestures.setScrollOffsetOverride(500);
     EXPECT_DOUBLE_EQ(fixture.gestures.time(100), 6.0);
     EXPECT_EQ(fixture.gestures.loopHitTool(503), Tool::loopDragLeft);
     EXPECT_EQ(fixture.gestures.marqueeSelection({0, 40, 10, 20}).size(), 1u) << "the 5–7 s block at x 0";
