@@ -3,6 +3,7 @@
 #include "Shotmark/timeline/TimelineDragState.h"
 
 #include "Platform/Clock.h"
+#include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -88,6 +89,8 @@ TEST_F(ContainerSectionBarTest, SectionBarFollowsItsSettingAndHandsEditsOn) {
     timeline->setInputs(inputs);
     ASSERT_TRUE(bar()->isVisible());
     EXPECT_EQ(bar()->state().sections, inputs.workSections);
+    ASSERT_TRUE(timeline->grab().save(
+        QString::fromStdString((TestSupport::testOutputDir() / "timeline-section-bar.png").string())));
 
     const double s = bar()->width() / 100.0;
     send(QEvent::MouseButtonPress, 15 * s);
