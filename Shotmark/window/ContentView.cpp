@@ -162,6 +162,8 @@ void ContentView::captureViewState() {
     }
     state.waveformHeight = waveformHeight_;
     state.isMuted = playerVM_->isMuted();
+    state.editMode = windowState_.editMode();
+    state.videoHidden = windowState_.videoHidden();
     state.showCutMarkers = project_->showCutMarkers();
     state.autoFollow = settings_.flag(WindowSettings::Flag::autoFollow);
     state.seekOnSelect = settings_.flag(WindowSettings::Flag::seekOnSelect);

@@ -8,6 +8,9 @@
 #include "Shotmark/list/ListScrollDriver.h"
 #include "Shotmark/shell/AppActions.h"
 #include "Shotmark/shell/AppNotifier.h"
+#include "Shotmark/toolbar/FreeBurnNormsLink.h"
+#include "Shotmark/toolbar/ToolbarActions.h"
+#include "Shotmark/toolbar/ToolbarState.h"
 #include "Shotmark/window/ValidationCaches.h"
 #include "Shotmark/window/WindowPorts.h"
 #include "Shotmark/window/WindowSettings.h"
@@ -35,6 +38,7 @@ namespace Shotmark {
 class AIKeyStore;
 class AppNoteToast;
 class CinemaControls;
+class MainToolbar;
 class CinemaMode;
 class AppNotifierPort;
 class DCPExportCommand;
@@ -107,6 +111,11 @@ public:
     WindowState& windowState() { return windowState_; }
     FindReplaceState& findReplace() { return findReplace_; }
     FindReplaceBar* findBar() const { return findBar_; }
+    // The main toolbar at the top of the window, and its copy over the cinema picture.
+    MainToolbar* toolbar() const { return toolbar_; }
+    MainToolbar* cinemaToolbar() const { return cinemaToolbar_; }
+    // Hides the video panel, or brings it back; a detached video comes back into the window first.
+    void toggleVideoHidden();
     // Cinema mode: the video alone, filling the window.
     bool videoFocused() const;
     void setVideoFocused(bool focused);
@@ -187,6 +196,11 @@ private:
     TransportBar* makeTransportBar(QWidget* parent);
     void toggleSeekOnSelect();
     void buildCinema();
+    QWidget* buildToolbar(QWidget* parent);
+    ToolbarActions toolbarActions();
+    ToolbarState::WindowFlags toolbarFlags() const;
+    void observeToolbarSources();
+    void scheduleToolbarRefresh();
     void placeCinemaControls();
     void returnListToPlace();
     QWidget* buildListPanel(QWidget* parent);
@@ -229,6 +243,11 @@ private:
     QWidget* lowerArea_ = nullptr;
     CinemaMode* cinema_ = nullptr;
     CinemaControls* cinemaControls_ = nullptr;
+    MainToolbar* toolbar_ = nullptr;
+    MainToolbar* cinemaToolbar_ = nullptr;
+    std::unique_ptr<FreeBurnNormsLink> freeBurnNorms_;
+    std::vector<Platform::Connection> toolbarConnections_;
+    bool toolbarRefreshPending_ = false;
     SubtitleListView* list_ = nullptr;
     std::unique_ptr<WindowTimeline> timeline_;
     WindowState windowState_;

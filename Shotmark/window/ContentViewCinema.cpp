@@ -55,7 +55,7 @@ void ContentView::setVideoFocused(bool focused) {
 void ContentView::arrangeVideoArea() {
     const bool cinema = videoFocused();
     const bool cinemaVideo = cinema && project_->videoURL().has_value();
-    videoPanel_->setVisible(cinemaVideo || !detachedVideo_->isDetached());
+    videoPanel_->setVisible(cinemaVideo || (!detachedVideo_->isDetached() && !windowState_.videoHidden()));
     list_->setVisible(!cinemaVideo);
     lowerArea_->setVisible(!cinema);
     findBar_->setVisible(findReplace_.isVisible() && !cinema);

@@ -17,8 +17,8 @@ QWidget* ContentView::buildListPanel(QWidget* parent) {
     using Field = SubtitleProject::Field;
     for (Field field : {Field::entries, Field::ataaProfile, Field::isFreeBurnMode, Field::speakerColorMap})
         panelConnections_.push_back(project_->observe(field, [this] { refreshList(); }));
-    panelConnections_.push_back(
-        windowState_.observe(WindowState::Field::selectedIDs, [this] { refreshList(); }));
+    for (auto field : {WindowState::Field::selectedIDs, WindowState::Field::editMode})
+        panelConnections_.push_back(windowState_.observe(field, [this] { refreshList(); }));
     panelConnections_.push_back(
         windowState_.observe(WindowState::Field::listScrollRequest, [this] { serveListScrollRequest(); }));
     panelConnections_.push_back(validation_->changed().connect([this] { refreshList(); }));
@@ -34,6 +34,7 @@ void ContentView::refreshList() {
     inputs.profile = project_->ataaProfile();
     inputs.speakerColorMap = project_->speakerColorMap();
     inputs.isFreeBurnMode = project_->isFreeBurnMode();
+    inputs.editMode = windowState_.editMode();
     inputs.findReplace = &findReplace_;
     SubtitleListActions actions;
     actions.onSelect = [this](std::int64_t index, ClickModifiers modifiers) {

@@ -93,6 +93,7 @@ void ContentView::buildPanels() {
             cinemaControls_->transportBar()->refreshMediaInfo();
         }));
     buildCinema();
+    column->insertWidget(0, buildToolbar(contentStack_));
     connect(detachedVideo_.get(), &FramewrightPlayer::DetachedVideoManager::isDetachedChanged, this,
             &ContentView::arrangeVideoArea);
     arrangeVideoArea();

@@ -71,6 +71,8 @@ void ContentView::applyViewState() {
     if (state->waveformHeight && std::isfinite(*state->waveformHeight) && *state->waveformHeight > 0)
         setWaveformHeight(std::min(*state->waveformHeight, maxWaveformHeight(height())));
     if (state->isMuted) playerVM_->setMuted(*state->isMuted);
+    if (state->editMode) windowState_.setEditMode(*state->editMode);
+    if (state->videoHidden) windowState_.setVideoHidden(*state->videoHidden);
     if (state->autoFollow) settings_.setFlag(WindowSettings::Flag::autoFollow, *state->autoFollow);
     if (state->seekOnSelect) settings_.setFlag(WindowSettings::Flag::seekOnSelect, *state->seekOnSelect);
     if (state->showCutMarkers) project_->setShowCutMarkers(*state->showCutMarkers);
