@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace Shotmark {
 
@@ -22,7 +25,16 @@ void PopoverButton::openPopover() {
     connect(popover_, &QObject::destroyed, this, [this] { popover_ = nullptr; });
     fillPopover(*popover_);
     popover_->adjustSize();
-    popover_->move(mapToGlobal(QPoint(0, height())));
+    // Under the button, kept inside the screen that holds it.
+    QPoint corner = mapToGlobal(QPoint(0, height()));
+    if (const QScreen* display = screen()) {
+        const QRect room = display->availableGeometry();
+        corner.setX(
+            std::clamp(corner.x(), room.left(), std::max(room.left(), room.right() + 1 - popover_->width())));
+        corner.setY(
+            std::clamp(corner.y(), room.top(), std::max(room.top(), room.bottom() + 1 - popover_->height())));
+    }
+    popover_->move(corner);
     popover_->show();
 }
 
