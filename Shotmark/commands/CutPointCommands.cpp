@@ -2,6 +2,7 @@
 
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
+#include "Shotmark/window/ValidationCaches.h"
 
 #include "Platform/Localizer.h"
 
@@ -74,6 +75,37 @@ void CutPointCommands::removeCutNearPlayhead() {
         std::erase_if(list, [removed](double cut) { return std::abs(cut - removed) < sameCutWidth; });
     });
     context_.notifier.post(Localizer::text("notification.cutRemoved ", {context_.frameTimecode(removed)}));
+}
+
+void CutPointCommands::addCut(double time) {
+    editCutPoints("undo.addCut", [time](std::vector<double>& list) {
+        list.insert(std::upper_bound(list.begin(), list.end(), time), time);
+    });
+}
+
+void CutPointCommands::removeCut(double time) {
+    editCutPoints("undo.removeCut", [time](std::vector<double>& list) {
+        std::erase_if(list, [time](double cut) { return std::abs(cut - time) < sameCutWidth; });
+    });
+}
+
+void CutPointCommands::toggleCutSafety() {
+    SubtitleProject& project = context_.project;
+    const ATAAProfile before = project.ataaProfile();
+    if (before.cutToleranceFrames + 1 >= before.cutSafetyFrames) {
+        context_.notifier.post(Localizer::text("notification.cutSafetyUnavailable"), std::nullopt,
+                               AppNote::Kind::warning);
+        return;
+    }
+    context_.undo.commitTextEdit();
+    ATAAProfile after = before;
+    after.cutSafetyEnabled = !after.cutSafetyEnabled;
+    project.setAtaaProfile(after);
+    context_.undo.registerProfileChange(Localizer::text("undo.toggleCutSafety"), before, after);
+    context_.validation.revalidateAll();
+    context_.notifier.post(after.cutSafetyEnabled
+                               ? Localizer::format("notification.cutSafetyOn %lld", after.cutSafetyFrames)
+                               : Localizer::text("notification.cutSafetyOff"));
 }
 
 void CutPointCommands::clearAllCuts() {

@@ -25,6 +25,13 @@ public:
     void addCutAtPlayhead();
     void removeCutNearPlayhead();
     void clearAllCuts();
+    // A cut exactly at `time`, kept in order; one already there is added again.
+    void addCut(double time);
+    // Every cut within `sameCutWidth` of `time`.
+    void removeCut(double time);
+    // Switches the profile's cut-safety check, which needs a tolerance at least two frames below
+    // the safety distance, and re-validates at once.
+    void toggleCutSafety();
 
 private:
     void editCutPoints(const std::string& undoKey, const std::function<void(std::vector<double>&)>& change);

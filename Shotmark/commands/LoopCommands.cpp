@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace Shotmark {
 
@@ -115,6 +116,27 @@ void LoopCommands::toggleLoop() {
 
 void LoopCommands::clearLoop() {
     change("undo.clearLoop", Loop{});
+}
+
+void LoopCommands::changeLoopRegion(LoopRegion region) {
+    if (!loopEditOrigin_) {
+        loopEditOrigin_ = current();
+        loopEditKey_ = "undo.editLoop";
+    }
+    apply({region, context_.project.loopEnabled()});
+}
+
+void LoopCommands::createLoop(LoopRegion region) {
+    if (!loopEditOrigin_) loopEditOrigin_ = current();
+    loopEditKey_ = "undo.drawLoop";
+    apply({region, true});
+}
+
+void LoopCommands::endLoopEdit() {
+    if (!loopEditOrigin_) return;
+    const Loop before = *std::exchange(loopEditOrigin_, std::nullopt);
+    const Loop after = current();
+    if (after != before) registerUndo(Localizer::text(loopEditKey_), before, after);
 }
 
 } // namespace Shotmark

@@ -28,6 +28,13 @@ public:
     void setLoopFromSelection();
     void clearLoop();
 
+    // A loop moved, resized or drawn on the timeline. The first change of a drag opens an edit,
+    // later ones extend it, and its end registers one undo step for the whole drag.
+    void changeLoopRegion(FramewrightCore::LoopRegion region);
+    // The end of drawing a new loop: looping is switched on.
+    void createLoop(FramewrightCore::LoopRegion region);
+    void endLoopEdit();
+
 private:
     struct Loop {
         std::optional<FramewrightCore::LoopRegion> region;
@@ -43,6 +50,9 @@ private:
     Loop loopAroundSelection(Loop loop) const;
 
     CommandContext& context_;
+    // The loop before the drag under way, and the name of its step.
+    std::optional<Loop> loopEditOrigin_;
+    std::string loopEditKey_;
     // Undo steps hold this weakly: once the commands are gone they do nothing.
     std::shared_ptr<LoopCommands*> lifetime_ = std::make_shared<LoopCommands*>(this);
 };

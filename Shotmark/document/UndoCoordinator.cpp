@@ -88,6 +88,15 @@ void UndoCoordinator::registerWorkSectionsChange(const std::string& name, std::v
         &SubtitleProject::setWorkSections);
 }
 
+void UndoCoordinator::registerSpeakerColorMapChange(const std::string& name,
+                                                    std::map<std::string, CodableColor> before,
+                                                    std::map<std::string, CodableColor> after) {
+    using Colors = SubtitleProject::SpeakerColorMap;
+    registerValueStep<Colors>(name, std::make_shared<const Colors>(std::move(before)),
+                              std::make_shared<const Colors>(std::move(after)),
+                              &SubtitleProject::setSpeakerColorMap);
+}
+
 // Entry steps (one subtitle, found again by id).
 
 void UndoCoordinator::registerEntryChange(const std::string& name, const Platform::Uuid& id,

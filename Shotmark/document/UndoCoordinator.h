@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shotmark/document/ATAAProfile.h"
+#include "Shotmark/document/CodableColor.h"
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/document/WorkSection.h"
 
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +59,8 @@ public:
     void registerProfileChange(const std::string& name, ATAAProfile before, ATAAProfile after);
     void registerWorkSectionsChange(const std::string& name, std::vector<WorkSection> before,
                                     std::vector<WorkSection> after);
+    void registerSpeakerColorMapChange(const std::string& name, std::map<std::string, CodableColor> before,
+                                       std::map<std::string, CodableColor> after);
 
     // A drag on the timeline, from its start to its end.
     void beginTimelineEdit(std::optional<std::string> name = std::nullopt);

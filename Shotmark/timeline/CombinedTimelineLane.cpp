@@ -8,6 +8,7 @@
 #include "Shotmark/timeline/TimelineDragState.h"
 #include "Shotmark/timeline/TimelineLayoutState.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QPainter>
@@ -133,6 +134,10 @@ void CombinedTimelineLane::applyCursor() {
 }
 
 void CombinedTimelineLane::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        showCutMenu(event->position().x(), event->globalPosition().toPoint());
+        return event->accept();
+    }
     const auto button = event->button();
     if (pressLocation_ || (button != Qt::LeftButton && button != Qt::MiddleButton))
         return QWidget::mousePressEvent(event);
@@ -159,6 +164,8 @@ void CombinedTimelineLane::mouseReleaseEvent(QMouseEvent* event) {
     pressLocation_.reset();
     pressButton_ = Qt::NoButton;
     gestures_.dragEnded(value, modifiersOf(*event));
+    // A loop moved, resized or drawn by this gesture becomes one undo step.
+    if (const auto& ended = callbacks_.loopActions.onLoopEditEnded) ended();
     update();
 }
 
@@ -187,22 +194,41 @@ void CombinedTimelineLane::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     // The first click's gesture is over; the release that follows has no press.
     pressLocation_.reset();
-    doubleClickAt(pointOf(*event));
+    clickHandler().doubleClick(event->position().x(), event->position().y(), callbacks_.cutActions,
+                               callbacks_.entryActions);
 }
 
-void CombinedTimelineLane::doubleClickAt(LanePoint point) {
+CutPointClickHandler CombinedTimelineLane::clickHandler() const {
     const auto& inputs = gestures_.inputs();
-    const double t = gestures_.time(point.x);
-    if (point.y <= LaneMetrics::rulerHeight) {
-        const double cut = gestures_.frameRounded(t);
-        if (cut >= 0 && cut <= inputs.duration && callbacks_.onAddCutPoint) callbacks_.onAddCutPoint(cut);
-        return;
+    return CutPointClickHandler({.rulerHeight = LaneMetrics::rulerHeight,
+                                 .cutPoints = data_.cutPoints(),
+                                 .entries = inputs.entries->list(),
+                                 .pixelsPerSecond = layout_.pixelsPerSecond(),
+                                 .scrollOffset = inputs.scrollOffsetOverride.value_or(layout_.scrollOffset()),
+                                 .fps = inputs.fps,
+                                 .duration = inputs.duration,
+                                 .showSubtitleBlocks = inputs.showSubtitleBlocks,
+                                 .canSplit = !inputs.isPlaying});
+}
+
+void CombinedTimelineLane::showCutMenu(double x, QPoint globalPosition) {
+    // A previous menu, open or not, gives way.
+    delete cutMenu_;
+    cutMenu_ = nullptr;
+    const auto items = clickHandler().menuItems(x);
+    if (items.empty()) return;
+    cutMenu_ = new QMenu(this);
+    cutMenu_->setObjectName("cutPointMenu");
+    cutMenu_->setAccessibleName(localized("timelinecommands.cutMenu"));
+    for (const auto& item : items) {
+        QAction* action = cutMenu_->addAction(QString::fromStdString(item.title));
+        const bool removes = item.kind == CutPointClickHandler::MenuItem::Kind::removeCut;
+        action->setObjectName(removes ? "removeCutAction" : "splitBlockAction");
+        connect(action, &QAction::triggered, this, [this, item] {
+            CutPointClickHandler::choose(item, callbacks_.cutActions, callbacks_.entryActions);
+        });
     }
-    if (!inputs.showSubtitleBlocks || !callbacks_.onBlockDoubleClick) return;
-    const auto& entries = inputs.entries->list();
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        if (it->timeStart <= t && t <= it->timeEnd) return callbacks_.onBlockDoubleClick(it->id);
-    }
+    cutMenu_->popup(globalPosition);
 }
 
 } // namespace Shotmark

@@ -2,6 +2,7 @@
 
 #include "Shotmark/document/ATAAProfile.h"
 #include "Shotmark/timeline/BlockTextCache.h"
+#include "Shotmark/timeline/CutPointClickHandler.h"
 #include "Shotmark/timeline/LaneGestures.h"
 #include "Shotmark/timeline/TimelineSnapshot.h"
 
@@ -15,6 +16,8 @@
 #include <unordered_set>
 #include <utility>
 
+class QMenu;
+
 namespace Shotmark {
 
 struct LaneFrame;
@@ -22,7 +25,8 @@ struct LaneFrame;
 // The timeline lane: the ruler, loop, cuts and subtitle blocks with a drag in progress drawn over
 // them, and the pointer tools that drive the drag engine. Left-button press, move and release are
 // the gestures; a double click in the ruler adds a cut at the nearest frame and one on a block opens
-// it. It shows plain data and reports through its callbacks; it never edits the document.
+// it; a right click offers to remove the nearest cut or split the subtitle under the pointer. It
+// shows plain data and reports through its callbacks; it never edits the document.
 class CombinedTimelineLane final : public QWidget {
 public:
     CombinedTimelineLane(TimelineLayoutState& layout, TimelineDragState& dragState,
@@ -40,6 +44,8 @@ public:
     // The follow offset the container draws the lane with while playing.
     void setScrollOffsetOverride(std::optional<double> offset) { gestures_.setScrollOffsetOverride(offset); }
     const LaneGestures& gestures() const { return gestures_; }
+    // The right click's menu while it is open.
+    QMenu* cutMenu() const { return cutMenu_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,7 +62,8 @@ protected:
 private:
     LaneGestures::DragValue dragValue(const QMouseEvent& event) const;
     void applyCursor();
-    void doubleClickAt(LanePoint point);
+    CutPointClickHandler clickHandler() const;
+    void showCutMenu(double x, QPoint globalPosition);
     // The drag engine's live state in the painters' form.
     void refreshDragView();
 
@@ -73,6 +80,7 @@ private:
     Qt::MouseButton pressButton_ = Qt::NoButton;
     double pinchMagnification_ = 1.0;
     Painter painter_;
+    QMenu* cutMenu_ = nullptr;
 
     std::optional<TimelineEntries> liveEntries_;
     std::unordered_map<Platform::Uuid, std::pair<double, double>> visualTimes_;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Shotmark/document/SubtitleEntry.h"
+#include "Shotmark/timeline/TimelineCutActions.h"
+#include "Shotmark/timeline/TimelineEntryActions.h"
+#include "Shotmark/timeline/TimelineLoopActions.h"
 
-#include "FramewrightCore/LoopRegion.h"
 #include "Platform/Uuid.h"
 
 #include <functional>
@@ -18,12 +20,9 @@ struct LaneCallbacks {
     std::function<void(const std::vector<SubtitleEntry>&)> onEntriesChanged;
     std::function<void(const std::set<Platform::Uuid>&)> onSelectionChanged;
     std::function<void(const std::set<Platform::Uuid>&)> onMarqueeSelectionChanged;
-    std::function<void(double)> onAddCutPoint;
-    std::function<void(double)> onRemoveCutPoint;
-    std::function<void(const Platform::Uuid&)> onBlockDoubleClick;
-    std::function<void(const FramewrightCore::LoopRegion&)> onLoopChanged;
-    std::function<void(const FramewrightCore::LoopRegion&)> onLoopCreated;
-    std::function<void(double, double)> onCreateEntry;
+    TimelineCutActions cutActions;
+    TimelineEntryActions entryActions;
+    TimelineLoopActions loopActions;
 };
 
 } // namespace Shotmark

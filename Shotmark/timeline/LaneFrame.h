@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QRectF>
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -62,6 +63,9 @@ struct LaneFrame {
     double waveformDuration = 0;
     std::span<const float> comparisonSamples;
     double comparisonDuration = 0;
+    // Rise whenever the levels are replaced, even by as many others.
+    std::uint64_t samplesRevision = 0;
+    std::uint64_t comparisonRevision = 0;
     double waveformGain = 1;
 
     std::optional<FramewrightCore::LoopRegion> loopRegion;

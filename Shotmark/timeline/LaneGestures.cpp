@@ -180,7 +180,7 @@ void LaneGestures::chooseTool(const DragValue& value, Modifiers modifiers) {
     if (modifiers.option) {
         if (start.y > ruler) return startPan();
         const double t = frameRounded(time(start.x));
-        if (t >= 0 && t <= inputs_.duration) call(callbacks_.onAddCutPoint, t);
+        if (t >= 0 && t <= inputs_.duration) call(callbacks_.cutActions.onAddCutPoint, t);
         activeTool_ = ActiveTool::seek;
         return;
     }
@@ -280,13 +280,13 @@ void LaneGestures::dragLoop(const DragValue& value) {
     switch (activeTool_) {
     case ActiveTool::loopDragLeft:
         if (loop)
-            call(callbacks_.onLoopChanged,
+            call(callbacks_.loopActions.onLoopChanged,
                  FramewrightCore::LoopRegion{std::max(std::min(t, loop->end - minimumLoopLength), 0.0),
                                              loop->end});
         return;
     case ActiveTool::loopDragRight:
         if (loop)
-            call(callbacks_.onLoopChanged,
+            call(callbacks_.loopActions.onLoopChanged,
                  FramewrightCore::LoopRegion{
                      loop->start, std::max(std::min(t, inputs_.duration), loop->start + minimumLoopLength)});
         return;
@@ -296,13 +296,14 @@ void LaneGestures::dragLoop(const DragValue& value) {
             const double start = std::max(
                 std::min(loopDragOrigin_->start + t - time(value.startLocation.x), inputs_.duration - length),
                 0.0);
-            call(callbacks_.onLoopChanged, FramewrightCore::LoopRegion{start, start + length});
+            call(callbacks_.loopActions.onLoopChanged, FramewrightCore::LoopRegion{start, start + length});
         }
         return;
     default:
         if (loopDrawStartTime_) {
             const auto [a, b] = std::minmax(*loopDrawStartTime_, clampTime(t));
-            if (b - a > minimumLoopLength) call(callbacks_.onLoopChanged, FramewrightCore::LoopRegion{a, b});
+            if (b - a > minimumLoopLength)
+                call(callbacks_.loopActions.onLoopChanged, FramewrightCore::LoopRegion{a, b});
         }
         return;
     }
@@ -325,14 +326,15 @@ void LaneGestures::endStep(const DragValue& value, Modifiers modifiers) {
     case ActiveTool::loopDraw:
         if (loopDrawStartTime_) {
             const auto [a, b] = std::minmax(*loopDrawStartTime_, clampTime(time(value.location.x)));
-            if (b - a > minimumLoopLength) call(callbacks_.onLoopCreated, FramewrightCore::LoopRegion{a, b});
+            if (b - a > minimumLoopLength)
+                call(callbacks_.loopActions.onLoopCreated, FramewrightCore::LoopRegion{a, b});
         }
         loopDrawStartTime_.reset();
         return;
     case ActiveTool::entryDraw:
         if (entryDrawPreview_) {
             const auto [a, b] = std::minmax(entryDrawPreview_->first, entryDrawPreview_->second);
-            if (b - a >= 1.0 / std::max(inputs_.fps, 1.0)) call(callbacks_.onCreateEntry, a, b);
+            if (b - a >= 1.0 / std::max(inputs_.fps, 1.0)) call(callbacks_.entryActions.onCreateEntry, a, b);
         }
         return;
     default:

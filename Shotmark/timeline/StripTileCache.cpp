@@ -107,8 +107,8 @@ std::uint64_t StripTileCache::contentFingerprint(const LaneFrame& content) {
     mix(hash, data.entriesRevision());
     mix(hash, content.ataaLock ? data.levelsRevision() + 1 : 0);
     mix(hash, data.cutsRevision());
-    mix(hash, static_cast<std::uint64_t>(content.samples.size()));
-    mix(hash, static_cast<std::uint64_t>(content.comparisonSamples.size()));
+    mix(hash, content.samplesRevision);
+    mix(hash, content.comparisonRevision);
     for (double value : {content.waveformGain, content.waveformDuration, content.comparisonDuration,
                          content.duration, content.pixelsPerSecond, content.viewWidth, content.fps})
         mix(hash, value);

@@ -34,7 +34,7 @@ public:
     int ensureTiles(double scrollOffset, double viewWidth, double height, const LaneFrame& content,
                     int budget);
 
-    // Everything a tile shows: the data revisions, the waveforms' sizes, gain, switches, loop,
+    // Everything a tile shows: the data and waveform revisions, gain, switches, loop,
     // zoom, frame rate, the ATAA lock and the text images. Cheap: it reads no subtitle.
     static std::uint64_t contentFingerprint(const LaneFrame& content);
 

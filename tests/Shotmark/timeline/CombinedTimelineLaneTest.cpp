@@ -52,14 +52,16 @@ protected:
             refresh();
         };
         callbacks.onMarqueeSelectionChanged = callbacks.onSelectionChanged;
-        callbacks.onAddCutPoint = [this](double t) {
+        callbacks.cutActions.onAddCutPoint = [this](double t) {
             const auto before = project->cutPoints();
             auto after = before;
             after.push_back(t);
             project->setCutPoints(after);
             coordinator.registerCutPointsChange("undo.addCut", before, after);
         };
-        callbacks.onCreateEntry = [this](double start, double end) { created.emplace_back(start, end); };
+        callbacks.entryActions.onCreateEntry = [this](double start, double end) {
+            created.emplace_back(start, end);
+        };
         lane = std::make_unique<CombinedTimelineLane>(layout, dragState, &coordinator, callbacks);
         lane->resize(1000, static_cast<int>(laneHeight));
         refresh();

@@ -104,6 +104,25 @@ TEST_F(StripTileCacheTest, FingerprintCoversLevelsLockAndFrameRate) {
     EXPECT_EQ(tiles.tileCount(), 0u);
 }
 
+// New levels or moved cuts must never leave old tiles on screen, even when as many replace them.
+TEST_F(StripTileCacheTest, FingerprintFollowsRevisionsNotCounts) {
+    const auto content = playing(0);
+    const auto base = StripTileCache::contentFingerprint(content);
+    auto waveform = content;
+    waveform.samplesRevision = content.samplesRevision + 1;
+    EXPECT_NE(StripTileCache::contentFingerprint(waveform), base);
+    auto comparison = content;
+    comparison.comparisonRevision = content.comparisonRevision + 1;
+    EXPECT_NE(StripTileCache::contentFingerprint(comparison), base);
+    auto moved = lane.data.cutPoints();
+    ASSERT_FALSE(moved.empty());
+    moved.front() += 0.5;
+    const auto recut = lane.data.withCutPoints(moved);
+    auto cuts = content;
+    cuts.data = &recut;
+    EXPECT_NE(StripTileCache::contentFingerprint(cuts), base);
+}
+
 TEST_F(StripTileCacheTest, BlitsWhenEveryVisibleTileIsReadyAndSignpostsIt) {
     std::vector<std::string> marks;
     TimelineSignposts::setRecorder(
