@@ -301,7 +301,7 @@ void LaneGestures::dragLoop(const DragValue& value) {
         return;
     default:
         if (loopDrawStartTime_) {
-            const auto [a, b] = std::minmax(*loopDrawStartTime_, clampTime(t));
+            const auto [a, b] = std::minmax({*loopDrawStartTime_, clampTime(t)});
             if (b - a > minimumLoopLength)
                 call(callbacks_.loopActions.onLoopChanged, FramewrightCore::LoopRegion{a, b});
         }
@@ -325,7 +325,7 @@ void LaneGestures::endStep(const DragValue& value, Modifiers modifiers) {
     }
     case ActiveTool::loopDraw:
         if (loopDrawStartTime_) {
-            const auto [a, b] = std::minmax(*loopDrawStartTime_, clampTime(time(value.location.x)));
+            const auto [a, b] = std::minmax({*loopDrawStartTime_, clampTime(time(value.location.x))});
             if (b - a > minimumLoopLength)
                 call(callbacks_.loopActions.onLoopCreated, FramewrightCore::LoopRegion{a, b});
         }

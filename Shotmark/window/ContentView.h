@@ -98,6 +98,8 @@ public:
     ValidationCaches& validation() { return *validation_; }
     // The window's commands, over its document, state and ports.
     WindowCommands& commands() { return *commands_; }
+    // Times the window's delayed work.
+    Platform::Scheduler& scheduler() { return scheduler_; }
     QCReportCommand& qcReport() { return *qcReport_; }
     DCPExportCommand& dcpExport() { return *dcpExport_; }
     FindBarCommands& findBarCommands() { return *findBarCommands_; }

@@ -18,7 +18,10 @@ namespace {
 constexpr double initialZoomLevel = 1.0;
 } // namespace
 
-WindowTimeline::WindowTimeline(ContentView& window, QWidget* parent) : window_(window) {
+WindowTimeline::WindowTimeline(ContentView& window, QWidget* parent)
+    : window_(window), commands_(window.commands(), window.scheduler(),
+                                 {.enterEditMode = [&window] { window.windowState().setEditMode(true); },
+                                  .refreshSelection = {}}) {
     auto& player = window_.playerVM();
     TimelinePlaybackFollow::Player follow{
         .hasItem = [&player] { return player.player().currentItem() != 0; },
@@ -49,10 +52,10 @@ WindowTimeline::~WindowTimeline() {
 }
 
 TimelineCallbacks WindowTimeline::callbacks() {
-    return {.onSeek = [this](double t) { window_.playerVM().seek(t); },
+    return {.onSeek = [this](double t) { commands_.seek(t); },
             .onZoomChanged = {},
             .onSyncCurrentTime = [this](double t) { window_.playerVM().setCurrentTime(t); },
-            .lane = laneCallbacks(),
+            .lane = commands_.laneCallbacks(),
             .toolbar = toolbarActions(),
             .onSectionsChanged =
                 [this](const std::vector<WorkSection>& sections) {
@@ -60,49 +63,33 @@ TimelineCallbacks WindowTimeline::callbacks() {
                 }};
 }
 
+// The toolbar's buttons run the same commands as the lane's gestures.
 TimelineToolbarActions WindowTimeline::toolbarActions() {
-    TimelineToolbarActions actions;
-    actions.onShowCutMarkers = [this](bool show) { window_.project().setShowCutMarkers(show); };
-    return actions;
-}
-
-LaneCallbacks WindowTimeline::laneCallbacks() {
-    LaneCallbacks lane;
-    lane.onEntriesChanged = [this](const std::vector<SubtitleEntry>& entries) {
-        window_.project().setEntries(entries);
+    const auto entries = commands_.entryActions();
+    const auto cuts = commands_.cutActions();
+    const auto loops = commands_.loopActions();
+    auto& speakers = commands_.speakers();
+    return {
+        .onShowCutMarkers = [this](bool show) { window_.project().setShowCutMarkers(show); },
+        .onToggleItalic = entries.onToggleItalic,
+        .onToggleDialog = entries.onToggleDialog,
+        .onToggleTopPosition = entries.onToggleTopPosition,
+        .onToggleLock = entries.onToggleLock,
+        .onMerge = entries.onMerge,
+        .onSplit = entries.onSplit,
+        .onFixTiming = entries.onFixTiming,
+        .onToggleLoop = loops.onToggleLoop,
+        .onSetLoopFromSelection = loops.onSetLoopFromSelection,
+        .onClearLoop = loops.onClearLoop,
+        .onToggleCutSafety = cuts.onToggleCutSafety,
+        .onPrevCutSafety = cuts.onPrevCutSafety,
+        .onNextCutSafety = cuts.onNextCutSafety,
+        .onSMESpeaker = [&speakers](const std::string& speaker) { speakers.setSpeakerOnSelection(speaker); },
+        .onSMEColor = [&speakers](std::optional<CodableColor> color) { speakers.setColorOnSelection(color); },
+        .onSMEKind = [&speakers](SubtitleEntryKind kind) { speakers.setKindOnSelection(kind); },
+        .onSMEAlignment =
+            [&speakers](SubtitleHAlignment alignment) { speakers.setAlignmentOnSelection(alignment); },
     };
-    lane.onSelectionChanged = [this](const std::set<Platform::Uuid>& ids) {
-        window_.windowState().setSelectedIDs(ids);
-    };
-    lane.onMarqueeSelectionChanged = lane.onSelectionChanged;
-    lane.onAddCutPoint = [this](double t) { addCut(t); };
-    lane.onBlockDoubleClick = [this](const Platform::Uuid& id) { openBlock(id); };
-    lane.onLoopChanged = [this](const FramewrightCore::LoopRegion& loop) {
-        window_.project().setLoopRegion(loop);
-    };
-    lane.onLoopCreated = [this](const FramewrightCore::LoopRegion& loop) {
-        window_.project().setLoopRegion(loop);
-        window_.project().setLoopEnabled(true);
-    };
-    return lane;
-}
-
-void WindowTimeline::addCut(double time) {
-    auto& project = window_.project();
-    const auto before = project.cutPoints();
-    auto after = before;
-    after.insert(std::upper_bound(after.begin(), after.end(), time), time);
-    project.setCutPoints(after);
-    window_.undoCoordinator().registerCutPointsChange("undo.addCut", before, after);
-}
-
-// A double click on a block selects it and puts the cursor in its first line.
-void WindowTimeline::openBlock(const Platform::Uuid& id) {
-    const auto index = window_.project().indexOf(id);
-    if (!index) return;
-    window_.windowState().setSelectedIDs({id});
-    window_.windowState().requestSubtitleFocus(static_cast<std::int64_t>(*index),
-                                               WindowState::firstLineField);
 }
 
 void WindowTimeline::observe() {

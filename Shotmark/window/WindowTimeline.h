@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shotmark/timeline/TimelineCommands.h"
 #include "Shotmark/timeline/TimelineContainerView.h"
 #include "Shotmark/timeline/TimelineDragState.h"
 #include "Shotmark/timeline/TimelineInputs.h"
@@ -16,7 +17,8 @@ class ContentView;
 
 // The document window's timeline: the container under the transport bar, fed from the window's
 // project, player, waveform, validation and window state, with the lane's edits applied to the
-// project. It owns the window's timeline drag state, whose norms switch follows the window's.
+// project through the window's commands. It owns the window's timeline drag state, whose norms
+// switch follows the window's.
 class WindowTimeline {
 public:
     WindowTimeline(ContentView& window, QWidget* parent);
@@ -29,7 +31,6 @@ public:
 
 private:
     TimelineCallbacks callbacks();
-    LaneCallbacks laneCallbacks();
     TimelineToolbarActions toolbarActions();
     void observe();
     void observePlayer();
@@ -44,12 +45,11 @@ private:
     void readWaveform();
     void readSwitches();
     void readScrollRequest();
-    void addCut(double time);
-    void openBlock(const Platform::Uuid& id);
     void push();
 
     ContentView& window_;
     TimelineDragState dragState_;
+    TimelineCommands commands_;
     TimelineInputs inputs_;
     TimelineContainerView* view_ = nullptr;
     std::vector<Platform::Connection> connections_;

@@ -40,6 +40,8 @@ protected:
         inputs.selectedIDs = state.selectedIDs();
         inputs.duration = 20;
         inputs.isPlaying = playing;
+        inputs.loopRegion = project.loopRegion();
+        inputs.loopEnabled = project.loopEnabled();
         lane->setData(TimelineSnapshot().withEntries(project.entries()).withCutPoints(project.cutPoints()),
                       std::move(inputs));
     }
@@ -131,6 +133,30 @@ TEST_F(LaneCommandsTest, CommandDragCreatesASubtitleAndFocusesItsFirstLine) {
     scheduler.advance(TimelineSubtitleCommands::createFocusDelay);
     ASSERT_TRUE(state.subtitleFocusRequest());
     EXPECT_EQ(*state.subtitleFocusRequest(), (WindowState::SubtitleFocusRequest{2, "L1"}));
+}
+
+TEST_F(LaneCommandsTest, DrawingAndDraggingTheLoopAreOneUndoStepEach) {
+    auto drag = [&](double from, double to, Qt::KeyboardModifiers keys) {
+        send(QEvent::MouseButtonPress, {layout.x(from), rulerY}, Qt::LeftButton, keys);
+        for (int step = 1; step <= 3; ++step)
+            send(QEvent::MouseMove, {layout.x(from + (to - from) * step / 3), rulerY}, Qt::LeftButton, keys);
+        send(QEvent::MouseButtonRelease, {layout.x(to), rulerY}, Qt::LeftButton, keys);
+        endEvent();
+    };
+    drag(12, 15, Qt::ControlModifier);
+    ASSERT_TRUE(project.loopRegion());
+    EXPECT_NEAR(project.loopRegion()->end, 15, 0.01);
+    EXPECT_TRUE(project.loopEnabled());
+    EXPECT_EQ(undoName(), "undo.drawLoop");
+    drag(15, 17, {});
+    EXPECT_NEAR(project.loopRegion()->end, 17, 0.01);
+    EXPECT_TRUE(project.loopEnabled());
+    EXPECT_EQ(undoName(), "undo.editLoop");
+    undo.undo();
+    EXPECT_NEAR(project.loopRegion()->end, 15, 0.01);
+    undo.undo();
+    EXPECT_FALSE(project.loopRegion());
+    EXPECT_FALSE(canUndo());
 }
 
 TEST_F(LaneCommandsTest, DoubleClicksAddACutInTheRulerAndOpenTheLaterOfOverlappingSubtitles) {

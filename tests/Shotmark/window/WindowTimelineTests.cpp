@@ -5,6 +5,7 @@
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/Localizer.h"
 #include "Platform/MainQueue.h"
+#include "Platform/Scheduler.h"
 #include "Platform/UndoManager.h"
 #include "Shotmark/ai/AIKeyStore.h"
 #include "Shotmark/ai/MemorySecretStore.h"
@@ -126,7 +127,12 @@ TEST_F(WindowTimelineTest, RequestsAndSwitchesOfTheWindowReachTheTimeline) {
 
     // A double click on a block opens it in the list.
     QTest::mouseDClick(&lane(), Qt::LeftButton, {}, at(80.5, lane().height() * 0.6));
+    // The first line takes the focus once the list has scrolled there.
+    auto* scheduler = dynamic_cast<Platform::ManualScheduler*>(&Platform::Scheduler::shared());
+    ASSERT_NE(scheduler, nullptr);
+    scheduler->advance(TimelineSubtitleCommands::openFocusDelay);
     ASSERT_TRUE(window->windowState().subtitleFocusRequest());
+    EXPECT_TRUE(window->windowState().editMode());
     EXPECT_EQ(window->windowState().subtitleFocusRequest()->index, 40);
     EXPECT_EQ(window->windowState().selectedIDs(), std::set{project->entries()[40].id});
 
