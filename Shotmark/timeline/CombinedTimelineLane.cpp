@@ -204,7 +204,7 @@ CutPointClickHandler CombinedTimelineLane::clickHandler() const {
                                  .cutPoints = data_.cutPoints(),
                                  .entries = inputs.entries->list(),
                                  .pixelsPerSecond = layout_.pixelsPerSecond(),
-                                 .scrollOffset = inputs.scrollOffsetOverride.value_or(layout_.scrollOffset()),
+                                 .scrollOffset = gestures_.effectiveScrollOffset(),
                                  .fps = inputs.fps,
                                  .duration = inputs.duration,
                                  .showSubtitleBlocks = inputs.showSubtitleBlocks,

@@ -87,6 +87,8 @@ public:
     // The scroll offset the lane is drawn with while it follows playback, which changes every frame;
     // it wins over the layout's for times, the loop and the marquee.
     void setScrollOffsetOverride(std::optional<double> offset) { scrollOffsetOverride_ = offset; }
+    // The offset that times, the loop and the marquee are read with.
+    double effectiveScrollOffset() const;
     double laneHeight() const { return laneHeight_; }
 
     void dragChanged(const DragValue& value, Modifiers modifiers);
@@ -129,8 +131,6 @@ private:
     void selectClickedBlock(const Platform::Uuid& id, Modifiers modifiers);
     void reset();
     double clampTime(double seconds) const;
-    // The offset that times, the loop and the marquee are read with.
-    double effectiveScrollOffset() const;
     LaneHitTester hitTester(double scrollOffset) const;
     PointerCursor hoverCursor(LanePoint point, Modifiers modifiers) const;
     PointerCursor handCursor() const;

@@ -163,9 +163,9 @@ void TimelineContainerView::setInputs(TimelineInputs next) {
     }
     if (previous.scrollRequestToken != inputs_.scrollRequestToken)
         layout_.scrollToTime(inputs_.scrollRequestTime);
-    if (previous.samples.size() != inputs_.samples.size() ||
-        previous.comparisonSamples.size() != inputs_.comparisonSamples.size() ||
-        previous.data.cutPoints().size() != inputs_.data.cutPoints().size())
+    if (previous.samplesRevision != inputs_.samplesRevision ||
+        previous.comparisonRevision != inputs_.comparisonRevision ||
+        previous.data.cutsRevision() != inputs_.data.cutsRevision())
         stripCache_.invalidate();
     if (previous.isPlaying != inputs_.isPlaying) applyPlaying(inputs_.isPlaying);
     if (previous.currentTime != inputs_.currentTime) follow_.handleCurrentTimeChanged(inputs_.currentTime);
@@ -416,6 +416,8 @@ void TimelineContainerView::fillFrame(LaneFrame& frame, double width, double hei
     frame.textCache = &textCache_;
     frame.selectedIDs = &inputs_.selectedIDs;
     frame.samples = inputs_.samples;
+    frame.samplesRevision = inputs_.samplesRevision;
+    frame.comparisonRevision = inputs_.comparisonRevision;
     frame.waveformDuration = inputs_.waveformDuration > 0 ? inputs_.waveformDuration : duration;
     frame.comparisonSamples = inputs_.comparisonSamples;
     frame.comparisonDuration = inputs_.comparisonDuration > 0 ? inputs_.comparisonDuration : duration;

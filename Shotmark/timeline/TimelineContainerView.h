@@ -69,6 +69,7 @@ public:
     // The lane picture as it is drawn now, over the lane's gesture state in `frame`.
     void paintLane(QPainter& painter, LaneFrame& frame);
     CombinedTimelineLane& lane() { return *lane_; }
+    const StripTileCache& stripCache() const { return stripCache_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -28,6 +28,9 @@ struct TimelineInputs {
     std::span<const float> samples;
     // Seconds covered by `samples`; 0 or less stands for the timeline's duration.
     double waveformDuration = 0;
+    // Rise whenever the levels are replaced, even by as many others: the drawn tiles follow these.
+    std::uint64_t samplesRevision = 0;
+    std::uint64_t comparisonRevision = 0;
     std::span<const float> comparisonSamples;
     double comparisonDuration = 0;
     // The media duration.

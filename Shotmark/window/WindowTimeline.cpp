@@ -153,6 +153,11 @@ void WindowTimeline::observePlayer() {
 void WindowTimeline::observeWaveform() {
     using VM = WaveformViewModel;
     auto* waveform = &window_.waveformVM();
+    // New levels may be as many as the old ones: the revisions tell the tiles apart.
+    qtConnections_.push_back(
+        QObject::connect(waveform, &VM::samplesChanged, view_, [this] { ++inputs_.samplesRevision; }));
+    qtConnections_.push_back(QObject::connect(waveform, &VM::comparisonSamplesChanged, view_,
+                                              [this] { ++inputs_.comparisonRevision; }));
     for (const auto signal : {&VM::samplesChanged, &VM::waveformDurationChanged,
                               &VM::comparisonSamplesChanged, &VM::comparisonDurationChanged}) {
         qtConnections_.push_back(QObject::connect(waveform, signal, view_, [this] {

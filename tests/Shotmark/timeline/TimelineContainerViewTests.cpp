@@ -377,3 +377,34 @@ TEST_F(Timeline, AClickInTheOverviewSeeksAndCentresTheLane) {
     EXPECT_NEAR(viewport.width(), std::max(viewWidth / layout.zoomLevel(), 28.0), 1e-9);
     EXPECT_NEAR(viewport.center().x(), viewWidth / 2, 1.0);
 }
+
+// New levels or a moved cut must never leave old tiles on screen, even when as many replace them.
+TEST_F(Timeline, TilesAreDroppedForNewLevelsOrMovedCutsOfTheSameCount) {
+    auto inputs = sampleInputs();
+    inputs.isPlaying = true;
+    auto& timeline = show(inputs);
+    // Playback starting renders the tiles of the view.
+    const auto refill = [&] {
+        inputs.isPlaying = false;
+        timeline.setInputs(inputs);
+        inputs.isPlaying = true;
+        timeline.setInputs(inputs);
+        ASSERT_GT(timeline.stripCache().tileCount(), 0u);
+    };
+    refill();
+    ++inputs.samplesRevision;
+    timeline.setInputs(inputs);
+    EXPECT_EQ(timeline.stripCache().tileCount(), 0u);
+    refill();
+    auto cuts = inputs.data.cutPoints();
+    ASSERT_FALSE(cuts.empty());
+    cuts.front() += 0.5;
+    inputs.data = inputs.data.withCutPoints(cuts);
+    timeline.setInputs(inputs);
+    EXPECT_EQ(timeline.stripCache().tileCount(), 0u);
+    refill();
+    // The time moving on keeps them.
+    inputs.currentTime += 1;
+    timeline.setInputs(inputs);
+    EXPECT_GT(timeline.stripCache().tileCount(), 0u);
+}
