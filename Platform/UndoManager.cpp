@@ -148,6 +148,10 @@ std::uint64_t UndoManager::savePoint() {
     return topUndoSerial();
 }
 
+void UndoManager::markEdited() {
+    markSaved(unreachableSerial);
+}
+
 void UndoManager::markSaved(std::uint64_t point) {
     savedSerial_ = point;
     changed_.emit();

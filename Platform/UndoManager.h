@@ -50,6 +50,8 @@ public:
     // Whether the document differs from the state last marked saved.
     bool isModified() const;
     void markSaved();
+    // A change outside the undo history: the document differs from any saved state.
+    void markEdited();
     // The state as it stands, to mark saved once a save of it has finished, while editing goes on.
     std::uint64_t savePoint();
     void markSaved(std::uint64_t point);

@@ -7,11 +7,13 @@
 #include "Shotmark/commands/CutPointCommands.h"
 #include "Shotmark/commands/EditingCommands.h"
 #include "Shotmark/commands/IssueNavigation.h"
+#include "Shotmark/commands/ListCardCommands.h"
 #include "Shotmark/commands/LoopCommands.h"
 #include "Shotmark/commands/MediaCommands.h"
 #include "Shotmark/commands/MediaDropCommand.h"
 #include "Shotmark/commands/NavigationCommands.h"
 #include "Shotmark/commands/SelectionGroupCommands.h"
+#include "Shotmark/commands/SelectionPropertyCommands.h"
 #include "Shotmark/commands/SubtitleExportCommands.h"
 #include "Shotmark/commands/SubtitleImportCommand.h"
 #include "Shotmark/commands/TimeShiftCommand.h"
@@ -36,6 +38,8 @@ struct WindowCommands {
     LoopCommands loops{context};
     CutPointCommands cuts{context};
     SelectionGroupCommands selection{context};
+    SelectionPropertyCommands properties{context};
+    ListCardCommands cards{context, navigation};
     SubtitleImportCommand subtitleImport{context};
     SubtitleExportCommands exports{context};
     MediaCommands media{context};

@@ -102,6 +102,10 @@ public:
     void anchorPlayhead(double playerTime, double wallTime, int skipBlendCount);
     const std::optional<SubtitleFocusRequest>& subtitleFocusRequest() const { return subtitleFocusRequest_; }
     void requestSubtitleFocus(std::int64_t index, std::string field);
+    // The row asked has taken the focus.
+    void clearSubtitleFocusRequest() {
+        assign(subtitleFocusRequest_, std::optional<SubtitleFocusRequest>{}, Field::subtitleFocusRequest);
+    }
 
     // An accepted drag hovers over the drop zone.
     bool isDropTarget() const { return isDropTarget_; }

@@ -23,6 +23,8 @@ MenuItem item(const FocusedAppActions& focused, const char* titleKey, Action fie
     MenuItem made;
     made.titleKey = titleKey;
     made.enabled = enabled;
+    const Record& record = focused.current();
+    made.offered = !record || static_cast<bool>((*record).*field);
     made.trigger = [&focused, field] { AppActions::run(focused.current(), field); };
     return made;
 }

@@ -29,6 +29,8 @@ struct MenuItem {
     // widget before `trigger` runs.
     std::string standardAction;
     bool enabled = true;
+    // False when the focused window has no such command: the item is left out.
+    bool offered = true;
     bool checked = false;
     std::function<void()> trigger;
     std::vector<MenuItem> children;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace Shotmark {
 
@@ -37,6 +38,15 @@ QString titleOf(const MenuItem& item) {
     return item.titleKey.empty() ? QString::fromStdString(item.plainTitle) : localized(item.titleKey);
 }
 
+// A submenu is offered when one of its items is.
+bool isOffered(const MenuItem& item) {
+    if (!item.offered) return false;
+    if (item.kind != MenuItem::Kind::submenu || item.children.empty()) return true;
+    return std::any_of(item.children.begin(), item.children.end(), [](const MenuItem& child) {
+        return child.kind != MenuItem::Kind::separator && isOffered(child);
+    });
+}
+
 } // namespace
 
 void MenuItemRenderer::add(QMenu& menu, const std::vector<MenuItem>& items) {
@@ -45,6 +55,7 @@ void MenuItemRenderer::add(QMenu& menu, const std::vector<MenuItem>& items) {
 }
 
 void MenuItemRenderer::addOne(QMenu& menu, const MenuItem& item) {
+    if (!isOffered(item)) return;
     if (item.kind == MenuItem::Kind::separator) {
         menu.addSeparator();
         return;

@@ -20,6 +20,8 @@
 #include "Shotmark/list/FindReplaceCommands.h"
 #include "Shotmark/list/SubtitleListView.h"
 #include "Shotmark/window/AppNoteToast.h"
+#include "Shotmark/window/WindowKeyMonitor.h"
+#include "Shotmark/window/WindowKeyTarget.h"
 #include "Shotmark/window/WindowSizeTracker.h"
 #include "Shotmark/window/WindowTimeline.h"
 

@@ -6,6 +6,7 @@
 #include "Shotmark/document/Letterbox.h"
 #include "Shotmark/list/FindReplaceState.h"
 #include "Shotmark/list/ListScrollDriver.h"
+#include "Shotmark/list/SubtitleListActions.h"
 #include "Shotmark/shell/AppActions.h"
 #include "Shotmark/shell/AppNotifier.h"
 #include "Shotmark/toolbar/FreeBurnNormsLink.h"
@@ -41,6 +42,8 @@ class CinemaControls;
 class MainToolbar;
 class CinemaMode;
 class AppNotifierPort;
+class WindowKeyMonitor;
+class WindowKeyTarget;
 class DCPExportCommand;
 class FindBarCommands;
 class PlayerViewModelPort;
@@ -128,8 +131,11 @@ public:
     // A click on the list row at `index`; a plain click seeks to the subtitle when seek on select is on.
     void handleEntryClick(std::int64_t index, bool shift, bool command);
     // The command record the window offers the menus: kept until a change it reflects, then made anew.
-    const AppActions& appActions();
+    AppActions appActions();
     AppActions makeAppActions();
+    // Moves to the next (or previous) find match, selects its subtitle and shows it in the list;
+    // `seekToMatch` also moves the playhead there.
+    void navigateFindMatch(bool backwards, bool seekToMatch);
     // The timeline's height, which the resize handle edits, and its largest value for a window
     // content this high (430 while the height is not known).
     double waveformHeight() const { return waveformHeight_; }
@@ -192,6 +198,13 @@ private:
     void captureViewState();
     void reopenDetachedVideo();
     void toggleDetachedVideo();
+    void bindFileActions(AppActions& record);
+    void bindEditActions(AppActions& record);
+    void bindToolActions(AppActions& record);
+    void bindViewActions(AppActions& record);
+    void readAppActionFlags(AppActions& record);
+    SubtitleListActions makeSubtitleListActions();
+    void smartFixEntry(const Platform::Uuid& id);
     void buildPanels();
     void feedVideoSubtitles();
     void arrangeVideoArea();
@@ -279,6 +292,8 @@ private:
     std::unique_ptr<QCReportCommand> qcReport_;
     std::unique_ptr<DCPExportCommand> dcpExport_;
     std::unique_ptr<FindBarCommands> findBarCommands_;
+    std::unique_ptr<WindowKeyTarget> keyTarget_;
+    std::unique_ptr<WindowKeyMonitor> keyMonitor_;
 };
 
 } // namespace Shotmark

@@ -3,7 +3,9 @@
 #include "Shotmark/window/ContentView.h"
 
 #include "FramewrightPlayer/PlayerViewModel.h"
+#include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/list/SmartFix.h"
 #include "Shotmark/list/SubtitleListView.h"
 #include "Shotmark/window/EntryClick.h"
 
@@ -22,6 +24,19 @@ QWidget* ContentView::buildListPanel(QWidget* parent) {
     panelConnections_.push_back(
         windowState_.observe(WindowState::Field::listScrollRequest, [this] { serveListScrollRequest(); }));
     panelConnections_.push_back(validation_->changed().connect([this] { refreshList(); }));
+    // A served request is cleared by the list itself while it lays out, so only a new one refreshes it.
+    panelConnections_.push_back(windowState_.observe(WindowState::Field::subtitleFocusRequest, [this] {
+        if (windowState_.subtitleFocusRequest()) refreshList();
+    }));
+    WindowCommands& commands = *commands_;
+    list_->setEmptyStateActions(
+        {.onImport = [&commands] { commands.subtitleImport.importSubtitles(); },
+         .onNew = [&commands] { commands.editing.addSubtitle(); },
+         // The new id names no subtitle, so the dropped ones are placed from the playhead on.
+         .onDrop =
+             [&commands](const std::vector<SubtitleEntry>& entries) {
+                 commands.clipboard.insertSubtitles(entries, Platform::Uuid::random());
+             }});
     refreshList();
     return list_;
 }
@@ -36,16 +51,63 @@ void ContentView::refreshList() {
     inputs.isFreeBurnMode = project_->isFreeBurnMode();
     inputs.editMode = windowState_.editMode();
     inputs.findReplace = &findReplace_;
+    if (const auto& request = windowState_.subtitleFocusRequest())
+        inputs.focusRequest = SubtitleListModel::FocusRequest{request->index, request->field};
+    list_->setInputs(SubtitleListModel(std::move(inputs)), makeSubtitleListActions());
+}
+
+// What the cards ask of the window. Actions of parts the window does not offer (the AI rewrite)
+// stay empty, and the cards leave their controls out.
+SubtitleListActions ContentView::makeSubtitleListActions() {
+    WindowCommands& commands = *commands_;
+    ListCardCommands& cards = commands.cards;
     SubtitleListActions actions;
+    actions.onSetIn = [&commands](const Platform::Uuid& id) { commands.editing.modifyIn(id); };
+    actions.onSetOut = [&commands](const Platform::Uuid& id) { commands.editing.modifyOut(id); };
+    actions.onDelete = [&cards](const Platform::Uuid& id) { cards.deleteEntry(id); };
+    actions.onInsertAfter = [&cards](const Platform::Uuid& id) { cards.insertEntryAfter(id); };
+    actions.onSplit = [&cards](const Platform::Uuid& id) { cards.splitEntry(id); };
+    if (commands.selection.canMergeSelection())
+        actions.onMerge = [&commands] { commands.selection.mergeSelectedSubtitles(); };
+    actions.onFixTiming = [&commands](const Platform::Uuid&) { commands.timing.fixTiming(); };
+    actions.onSmartFix = [this](const Platform::Uuid& id) { smartFixEntry(id); };
+    actions.onSuppressIssue = [&cards](std::int64_t index, const std::string& key) {
+        cards.dismissWarning(index, key);
+    };
+    actions.onToggleItalic = [&commands] { commands.selection.toggleItalicOnSelection(); };
+    actions.onSeekTo = [&cards](const Platform::Uuid& id) { cards.seekToEntry(id); };
+    actions.onDoubleClick = [&cards](const Platform::Uuid& id) { cards.doubleClickEntry(id); };
     actions.onSelect = [this](std::int64_t index, ClickModifiers modifiers) {
         handleEntryClick(index, modifiers.shift, modifiers.command);
     };
-    actions.onSeekTo = [this](const Platform::Uuid& id) {
-        if (const auto entry = project_->entry(id)) playerVM_->seek(entry->timeStart);
+    actions.onTextEdit = [this](std::int64_t index) { validation_->schedulePartialValidation(index); };
+    actions.onTabFromL2 = [&cards](std::int64_t index) { cards.focusNextEntryLine1(index); };
+    actions.onBacktabFromL1 = [&cards](std::int64_t index) { cards.focusPreviousEntryLine2(index); };
+    actions.forceScrollTo = [&commands](const Platform::Uuid& id) {
+        commands.navigation.scrollListToSelection(id);
+    };
+    actions.onSwapContent = [&commands](const Platform::Uuid& dragged, const Platform::Uuid& target) {
+        commands.editing.swapSubtitles(dragged, target);
+    };
+    actions.onInsertFromDrag = [&commands](const std::vector<SubtitleEntry>& entries,
+                                           const Platform::Uuid& target) {
+        commands.clipboard.insertSubtitles(entries, target);
     };
     actions.onDeselectAll = [this] { windowState_.setSelectedIDs({}); };
-    actions.onTextEdit = [this](std::int64_t index) { validation_->schedulePartialValidation(index); };
-    list_->setInputs(SubtitleListModel(std::move(inputs)), std::move(actions));
+    actions.clearFocusRequest = [this] { windowState_.clearSubtitleFocusRequest(); };
+    return actions;
+}
+
+void ContentView::smartFixEntry(const Platform::Uuid& id) {
+    SmartFix::Context context{*project_,
+                              *undoCoordinator_,
+                              windowState_.selectedIDs(),
+                              validation_->validations(),
+                              commands_->context.effectiveDuration(),
+                              [this](const std::string& title, const std::optional<std::string>& message) {
+                                  notifier_.post(title, message, AppNote::Kind::info);
+                              }};
+    SmartFix::run(context, id);
 }
 
 void ContentView::handleEntryClick(std::int64_t index, bool shift, bool command) {

@@ -153,3 +153,15 @@ TEST(DocumentMenus, ChoosingAnItemCallsTheRecordFocusedAtThatMoment) {
 }
 
 } // namespace
+
+TEST(DocumentMenus, ItemsTheWindowHasNoCommandForAreNotOffered) {
+    FocusedAppActions focused;
+    EXPECT_TRUE(Menus(focused).at("menu.exportBurnedIn").offered) << "no window: every item stands";
+    AppActions record;
+    record.openVideo = [] {};
+    focused.publish(&focused, record);
+    const Menus menus(focused);
+    EXPECT_TRUE(menus.at("menu.openVideo").offered);
+    EXPECT_FALSE(menus.at("menu.exportBurnedIn").offered);
+    EXPECT_FALSE(menus.at("menu.projectFiles").offered);
+}

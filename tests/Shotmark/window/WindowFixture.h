@@ -26,7 +26,7 @@ namespace Shotmark::Testing {
 // A shown document window on a manual clock whose dialogs, questions and clipboard are fakes, so
 // that commands run to their end without a person. Texts stand for their keys.
 class WindowFixture : public ::testing::Test {
-protected:
+public:
     Platform::ManualClock clock;
     Platform::ManualScheduler scheduler{clock};
     TestSupport::TempDir folder;
@@ -42,8 +42,8 @@ protected:
 
     WindowFixture() { Platform::Localizer::setLookup({}); }
 
-    ContentView& shown() {
-        WindowPorts ports;
+    // Ports not given are fakes.
+    ContentView& shown(WindowPorts ports = {}) {
         auto chooser = std::make_unique<FakeFileChooser>();
         auto questions = std::make_unique<FakeConfirm>();
         auto board = std::make_unique<FakeClipboard>();
@@ -53,7 +53,7 @@ protected:
         ports.fileChooser = std::move(chooser);
         ports.confirm = std::move(questions);
         ports.clipboard = std::move(board);
-        ports.desktop = std::make_unique<FakeDesktop>();
+        if (!ports.desktop) ports.desktop = std::make_unique<FakeDesktop>();
         view = std::make_unique<ContentView>(project, std::nullopt, undoManager, aiKeys, scheduler, clock,
                                              std::move(ports));
         view->show();

@@ -1,0 +1,83 @@
+#include "Shotmark/commands/ListCardCommands.h"
+
+#include "Shotmark/commands/NavigationCommands.h"
+#include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/document/UndoCoordinator.h"
+#include "Shotmark/window/ValidationCaches.h"
+
+#include "Platform/Localizer.h"
+
+namespace Shotmark {
+
+using Platform::Localizer;
+
+void ListCardCommands::deleteEntry(const Platform::Uuid& id) {
+    if (!context_.project.indexOf(id)) return;
+    const auto selected = context_.state.selectedIDs();
+    if (selected.contains(id) && selected.size() >= 2) {
+        context_.state.setSelectedIDs({});
+        context_.undo.performEdit(Localizer::text("undo.deleteSubtitles"),
+                                  [&] { context_.project.deleteEntries(selected); });
+        return;
+    }
+    context_.undo.performEdit(Localizer::text("undo.deleteSubtitle"),
+                              [&] { context_.project.deleteEntry(id); });
+}
+
+void ListCardCommands::insertEntryAfter(const Platform::Uuid& id) {
+    if (!context_.project.indexOf(id)) return;
+    context_.undo.performEdit(Localizer::text("undo.insertSubtitle"),
+                              [&] { context_.project.insertEntryAfter(id); });
+}
+
+void ListCardCommands::splitEntry(const Platform::Uuid& id) {
+    const auto index = context_.project.indexOf(id);
+    if (!index) return;
+    context_.undo.performEdit(Localizer::text("undo.splitSubtitle"),
+                              [&] { context_.project.splitEntry(id); });
+    context_.state.requestSubtitleFocus(static_cast<std::int64_t>(*index) + 1, WindowState::firstLineField);
+}
+
+void ListCardCommands::dismissWarning(std::int64_t index, const std::string& issueKey) {
+    if (index < 0 || static_cast<std::size_t>(index) >= context_.project.entries().size()) return;
+    context_.undo.performEdit(Localizer::text("undo.dismissWarning"), [&] {
+        context_.project.modifyEntry(static_cast<std::size_t>(index),
+                                     [&](SubtitleEntry& entry) { entry.suppressedIssues.insert(issueKey); });
+    });
+    context_.validation.revalidateAll();
+}
+
+std::optional<std::size_t> ListCardCommands::seekAndSelect(const Platform::Uuid& id) {
+    const auto index = context_.project.indexOf(id);
+    if (!index) return std::nullopt;
+    context_.player.seek(context_.project.entries()[*index].timeStart);
+    context_.state.setSelectedIDs({id});
+    context_.state.setLastClickedIndex(static_cast<std::int64_t>(*index));
+    return index;
+}
+
+void ListCardCommands::seekToEntry(const Platform::Uuid& id) {
+    if (seekAndSelect(id)) navigation_.scrollListToSelection(id);
+}
+
+void ListCardCommands::doubleClickEntry(const Platform::Uuid& id) {
+    if (const auto index = seekAndSelect(id))
+        context_.state.requestTimelineScroll(context_.project.entries()[*index].timeStart);
+}
+
+void ListCardCommands::focusNextEntryLine1(std::int64_t index) {
+    focusLine(index + 1, WindowState::firstLineField);
+}
+
+void ListCardCommands::focusPreviousEntryLine2(std::int64_t index) {
+    focusLine(index - 1, WindowState::secondLineField);
+}
+
+void ListCardCommands::focusLine(std::int64_t index, const char* field) {
+    const auto& entries = context_.project.entries();
+    if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) return;
+    context_.state.requestSubtitleFocus(index, field);
+    navigation_.scrollListToSelection(entries[static_cast<std::size_t>(index)].id);
+}
+
+} // namespace Shotmark

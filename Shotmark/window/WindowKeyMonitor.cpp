@@ -1,0 +1,121 @@
+#include "Shotmark/window/WindowKeyMonitor.h"
+
+#include "Shotmark/list/SpellCheckedTextField.h"
+#include "Shotmark/shell/KeyCodeTable.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWindow>
+
+namespace Shotmark {
+
+namespace {
+
+bool takesText(const QWidget* widget) {
+    if (widget == nullptr) return false;
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->isEditable();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) return !plain->isReadOnly();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(widget)) return !rich->isReadOnly();
+    return qobject_cast<const QLineEdit*>(widget) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
+}
+
+} // namespace
+
+WindowKeyMonitor::WindowKeyMonitor(QWidget& view, KeyDispatchTarget& target,
+                                   const KeyBindingManager& bindings, Platform::Defaults& defaults)
+    : view_(view), dispatcher_(target, bindings, defaults) {
+    view_.installEventFilter(this);
+    if (view_.isVisible()) install();
+}
+
+WindowKeyMonitor::~WindowKeyMonitor() {
+    remove();
+}
+
+// The window's own events reach it before its widgets and its shortcuts, once each.
+void WindowKeyMonitor::install() {
+    QWindow* window = view_.window()->windowHandle();
+    if (window == window_) return;
+    remove();
+    window_ = window;
+    if (window_) window_->installEventFilter(this);
+}
+
+void WindowKeyMonitor::remove() {
+    if (window_) window_->removeEventFilter(this);
+    window_ = nullptr;
+    usedBeforeDelivery_.reset();
+}
+
+bool WindowKeyMonitor::hasTextFocus() const {
+    if (SpellCheckedTextField::isEditing()) return true;
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && focus->window() == view_.window() && takesText(focus);
+}
+
+void WindowKeyMonitor::endTextEditing() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && focus->window() == view_.window()) focus->clearFocus();
+}
+
+bool WindowKeyMonitor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &view_) {
+        if (event->type() == QEvent::Show) install();
+        if (event->type() == QEvent::Hide) remove();
+        return false;
+    }
+    if (watched != window_) return false;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        return keyDown(static_cast<QKeyEvent&>(*event), true);
+    case QEvent::KeyPress:
+        return keyDown(static_cast<QKeyEvent&>(*event), false);
+    case QEvent::KeyRelease: {
+        const auto press = KeyCodeTable::press(static_cast<QKeyEvent&>(*event));
+        return press && dispatcher_.handleKeyUp(press->keyCode);
+    }
+    case QEvent::MouseButtonPress:
+        endEditingOnOutsideClick(static_cast<QMouseEvent&>(*event));
+        return false;
+    default:
+        return false;
+    }
+}
+
+// Shortcuts are matched before the press is delivered: a press used then is swallowed when it
+// arrives. A press without that first round (during a multi-key shortcut) is judged on delivery.
+bool WindowKeyMonitor::keyDown(QKeyEvent& event, bool beforeShortcuts) {
+    auto press = KeyCodeTable::press(event);
+    if (beforeShortcuts) usedBeforeDelivery_.reset();
+    if (!press) return false;
+    if (!beforeShortcuts && usedBeforeDelivery_ == press->keyCode) {
+        usedBeforeDelivery_.reset();
+        return true;
+    }
+    press->textFocus = hasTextFocus();
+    if (!dispatcher_.handleKeyDown(*press)) return false;
+    if (beforeShortcuts) {
+        usedBeforeDelivery_ = press->keyCode;
+        event.accept();
+    }
+    return true;
+}
+
+// A click outside the text being edited ends the editing; the click goes on to its target.
+void WindowKeyMonitor::endEditingOnOutsideClick(const QMouseEvent& event) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus->window() != view_.window() || !takesText(focus)) return;
+    QWidget* top = view_.window();
+    const QWidget* clicked = top->childAt(top->mapFromGlobal(event.globalPosition().toPoint()));
+    if (clicked == focus || (clicked != nullptr && focus->isAncestorOf(clicked))) return;
+    focus->clearFocus();
+}
+
+} // namespace Shotmark

@@ -1,0 +1,98 @@
+#include "tests/Shotmark/window/WindowFixture.h"
+
+#include "FramewrightPlayer/PlayerViewModel.h"
+#include "Shotmark/list/FindReplaceBar.h"
+#include "Shotmark/shell/KeyBindingManager.h"
+#include "Shotmark/shell/KeyCodeTable.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace Shotmark::Testing {
+namespace {
+
+// Key presses on a real document window go through its key dispatcher.
+class WindowKeysTest : public WindowFixture {
+protected:
+    ContentView& window() {
+        ATAAProfile profile = ATAAProfile::cinemaFR();
+        profile.fps = 25;
+        project->setAtaaProfile(profile);
+        std::vector<SubtitleEntry> entries;
+        for (double start : {0.0, 2.0, 4.0}) {
+            SubtitleEntry entry;
+            entry.timeStart = start;
+            entry.timeEnd = start + 1.0;
+            entry.lines = {"Texte"};
+            entries.push_back(entry);
+        }
+        project->setEntries(std::move(entries));
+        project->renumber();
+        return shown();
+    }
+    void press(ContentView& view, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(view.windowHandle(), key, modifiers);
+    }
+    const SubtitleEntry& entry(std::size_t index) const { return project->entries().at(index); }
+};
+
+TEST_F(WindowKeysTest, FrameStepsInOutAndPlayPause) {
+    ContentView& view = window();
+    auto& player = view.playerVM();
+    press(view, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_NEAR(player.currentTime(), 0.04, 1e-9);
+    press(view, Qt::Key_Left, Qt::ShiftModifier);
+    press(view, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_NEAR(player.currentTime(), 0.0, 1e-9);
+
+    view.windowState().setSelectedIDs({entry(1).id});
+    player.seek(1.8);
+    press(view, Qt::Key_I);
+    EXPECT_NEAR(entry(1).timeStart, 1.8, 1e-6);
+    player.seek(3.4);
+    press(view, Qt::Key_O);
+    EXPECT_NEAR(entry(1).timeEnd, 3.4, 1e-6);
+
+    press(view, Qt::Key_Space);
+    EXPECT_TRUE(player.isPlaying());
+    press(view, Qt::Key_Space);
+    EXPECT_FALSE(player.isPlaying());
+}
+
+TEST_F(WindowKeysTest, TextGetsItsKeysAndEscapeEndsEditingBeforeClearingTheSelection) {
+    ContentView& view = window();
+    view.windowState().setSelectedIDs({entry(1).id});
+    view.findReplace().setIsVisible(true);
+    auto* field = view.findBar()->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    field->setFocus();
+    press(view, Qt::Key_I);
+    EXPECT_EQ(field->text(), "i");
+    EXPECT_EQ(entry(1).timeStart, 2.0);
+
+    // The find bar closes first, then the selection empties.
+    press(view, Qt::Key_Escape);
+    EXPECT_FALSE(view.findReplace().isVisible());
+    EXPECT_EQ(view.windowState().selectedIDs().size(), 1u);
+    press(view, Qt::Key_Escape);
+    EXPECT_TRUE(view.windowState().selectedIDs().empty());
+}
+
+TEST_F(WindowKeysTest, ARecordedBindingReplacesTheDefaultKey) {
+    ContentView& view = window();
+    auto& bindings = KeyBindingManager::shared();
+    // "nav.setIn" moves from I to U.
+    bindings.setCustom("nav.setIn", KeyCodeTable::keyCode(Qt::Key_U).value(), 0);
+    view.windowState().setSelectedIDs({entry(1).id});
+    view.playerVM().seek(1.6);
+    press(view, Qt::Key_I);
+    EXPECT_EQ(entry(1).timeStart, 2.0);
+    press(view, Qt::Key_U);
+    EXPECT_NEAR(entry(1).timeStart, 1.6, 1e-6);
+    bindings.resetAll();
+}
+
+} // namespace
+} // namespace Shotmark::Testing
