@@ -322,9 +322,9 @@ TEST_F(DocumentTest, TheMenusReadTheRecordOfTheFocusedDocumentWindow) {
     settle();
     ASSERT_TRUE(focused.current());
     EXPECT_TRUE(focused.current()->hasEntries);
-    auto* timeShift = first->menuBar()->findChild<QAction*>("menu.timeShift");
-    ASSERT_NE(timeShift, nullptr);
-    EXPECT_TRUE(timeShift->isEnabled()) << "the menus follow the focused window";
+    auto* nextIssue = first->menuBar()->findChild<QAction*>("menu.nextIssue");
+    ASSERT_NE(nextIssue, nullptr);
+    EXPECT_TRUE(nextIssue->isEnabled()) << "the menus follow the focused window";
     second->activateWindow();
     settle();
     ASSERT_TRUE(focused.current());
