@@ -255,6 +255,9 @@ TEST_F(WindowCommandWiringTest, EveryItemOfTheRecordReachesItsCommand) {
         const AppActions record = window.appActions();
         each.run(window, record);
         EXPECT_TRUE(each.reached(*this, window)) << each.name;
+        // The settings are the application's: the next tests find them as they were.
+        for (const auto& [flag, value] : flagsBefore)
+            window.settings().setFlag(flag, value);
     }
 }
 
