@@ -3,14 +3,6 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
-    <message id="undo.setSpeaker">
-        <source>undo.setSpeaker</source>
-        <translation>Set Speaker</translation>
-    </message>
-    <message id="undo.setColor">
-        <source>undo.setColor</source>
-        <translation>Set Colour</translation>
-    </message>
     <message id="undo.deleteSubtitle">
         <source>undo.deleteSubtitle</source>
         <translation>Delete Subtitle</translation>
@@ -18,10 +10,6 @@
     <message id="undo.insertSubtitle">
         <source>undo.insertSubtitle</source>
         <translation>Insert Subtitle</translation>
-    </message>
-    <message id="undo.splitSubtitle">
-        <source>undo.splitSubtitle</source>
-        <translation>Split Subtitle</translation>
     </message>
     <message id="undo.dismissWarning">
         <source>undo.dismissWarning</source>

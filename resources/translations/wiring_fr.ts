@@ -3,14 +3,6 @@
 <TS version="2.1" language="fr_FR">
 <context>
     <name></name>
-    <message id="undo.setSpeaker">
-        <source>undo.setSpeaker</source>
-        <translation>Définir le locuteur</translation>
-    </message>
-    <message id="undo.setColor">
-        <source>undo.setColor</source>
-        <translation>Définir la couleur</translation>
-    </message>
     <message id="undo.deleteSubtitle">
         <source>undo.deleteSubtitle</source>
         <translation>Supprimer le sous-titre</translation>
@@ -18,10 +10,6 @@
     <message id="undo.insertSubtitle">
         <source>undo.insertSubtitle</source>
         <translation>Insérer un sous-titre</translation>
-    </message>
-    <message id="undo.splitSubtitle">
-        <source>undo.splitSubtitle</source>
-        <translation>Scinder le sous-titre</translation>
     </message>
     <message id="undo.dismissWarning">
         <source>undo.dismissWarning</source>
