@@ -45,6 +45,7 @@ class AppNotifierPort;
 class WindowKeyMonitor;
 class WindowKeyTarget;
 class DCPExportCommand;
+class DropZoneView;
 class FindBarCommands;
 class PlayerViewModelPort;
 class QCReportCommand;
@@ -254,6 +255,7 @@ private:
     AppNoteToast* toast_ = nullptr;
     FramewrightPlayer::VideoPanel* videoPanel_ = nullptr;
     VideoSubtitleLayer* videoSubtitles_ = nullptr;
+    DropZoneView* dropZone_ = nullptr;
     TransportBar* transportBar_ = nullptr;
     QWidget* lowerArea_ = nullptr;
     CinemaMode* cinema_ = nullptr;

@@ -7,6 +7,7 @@
 #include "FramewrightPlayer/VideoNavBar.h"
 #include "FramewrightPlayer/VideoPanel.h"
 #include "FramewrightPlayer/VideoPlayerView.h"
+#include "Shotmark/commands/DropZoneView.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
 #include "Shotmark/list/FindReplaceBar.h"
@@ -50,13 +51,20 @@ void ContentView::setVideoFocused(bool focused) {
     cinema_->setActive(focused);
 }
 
-// The video beside the list; the list alone while the video has its own window; in cinema mode
-// the video alone, without its navigation bar, filling the window over a measured letterbox.
+// The video beside the list, or the drop zone while the project has neither video nor subtitles;
+// the list alone, and wider, while the video is hidden or has its own window; in cinema mode the
+// video alone, without its navigation bar, filling the window over a measured letterbox.
 void ContentView::arrangeVideoArea() {
+    constexpr int listMinimumWidth = 300;
+    constexpr int listAloneMinimumWidth = 500;
     const bool cinema = videoFocused();
     const bool cinemaVideo = cinema && project_->videoURL().has_value();
-    videoPanel_->setVisible(cinemaVideo || (!detachedVideo_->isDetached() && !windowState_.videoHidden()));
+    const bool listAlone = !cinemaVideo && (detachedVideo_->isDetached() || windowState_.videoHidden());
+    const bool emptyProject = !project_->videoURL() && project_->entries().empty();
+    videoPanel_->setVisible(cinemaVideo || (!listAlone && !emptyProject));
+    dropZone_->setVisible(!cinemaVideo && !listAlone && emptyProject);
     list_->setVisible(!cinemaVideo);
+    list_->setMinimumWidth(listAlone ? listAloneMinimumWidth : listMinimumWidth);
     lowerArea_->setVisible(!cinema);
     findBar_->setVisible(findReplace_.isVisible() && !cinema);
     if (auto* navigation = videoPanel_->navBar()) navigation->setVisible(!cinemaVideo);

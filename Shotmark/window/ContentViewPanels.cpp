@@ -6,6 +6,7 @@
 #include "FramewrightPlayer/DetachedVideoView.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "FramewrightPlayer/VideoPanel.h"
+#include "Shotmark/commands/DropZoneView.h"
 #include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/list/SubtitleListView.h"
@@ -29,7 +30,6 @@ constexpr double jumpSeconds = 5;
 constexpr int transportPadding = 7;
 constexpr int videoMinimumWidth = 400;
 constexpr int videoMinimumHeight = 100;
-constexpr int listMinimumWidth = 300;
 } // namespace
 
 void ContentView::buildPanels() {
@@ -48,12 +48,19 @@ void ContentView::buildPanels() {
     videoPanel_->setMinimumSize(videoMinimumWidth, videoMinimumHeight);
     videoSubtitles_ = new VideoSubtitleLayer(*videoPanel_, *playerVM_, settings_);
     split->addWidget(videoPanel_);
-    QWidget* list = buildListPanel(split);
+    // An empty project invites a media file where the video will be.
+    dropZone_ =
+        new DropZoneView({.openMedia = [this] { commands().media.openMedia(); },
+                          .drop = [this](const auto& items) { return commands().drop.handleDrop(items); },
+                          .targetedChanged = {}},
+                         split);
+    dropZone_->setMinimumSize(videoMinimumWidth, videoMinimumHeight);
+    split->addWidget(dropZone_);
+    split->addWidget(buildListPanel(split));
     list_->setScrollDriver(&listScroller_);
-    list->setMinimumWidth(listMinimumWidth);
-    split->addWidget(list);
     split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
+    split->setStretchFactor(1, 3);
+    split->setStretchFactor(2, 2);
     column->addWidget(split, 1);
 
     // The lower area: the transport bar under a divider.
@@ -87,6 +94,8 @@ void ContentView::buildPanels() {
     for (Field field : {Field::entries, Field::ataaProfile, Field::isFreeBurnMode})
         panelConnections_.push_back(project_->observe(field, [this] { feedVideoSubtitles(); }));
     feedVideoSubtitles();
+    for (Field field : {Field::entries, Field::videoURL})
+        panelConnections_.push_back(project_->observe(field, [this] { arrangeVideoArea(); }));
     for (Field field : {Field::audioSources, Field::activeAudioSourceID})
         panelConnections_.push_back(project_->observe(field, [this] {
             transportBar_->refreshMediaInfo();

@@ -1,6 +1,7 @@
 // The window's video with the subtitles drawn over the picture, and the transport bar under it.
 #include "Shotmark/window/ContentView.h"
 
+#include "FramewrightPlayer/DetachedVideoManager.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "FramewrightPlayer/ScrubBar.h"
 #include "FramewrightPlayer/VideoNavBar.h"
@@ -14,6 +15,7 @@
 #include "Shotmark/ai/MemorySecretStore.h"
 #include "Shotmark/analysis/ShotmarkViewModel.h"
 #include "Shotmark/analysis/WaveformViewModel.h"
+#include "Shotmark/commands/DropZoneView.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/list/SubtitleListView.h"
 #include "Shotmark/look/SymbolRegistry.h"
@@ -33,6 +35,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMimeData>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -268,6 +271,56 @@ TEST_F(VideoAreaTest, TheTransportMovesThePlayer) {
     EXPECT_TRUE(view.settings().flag(Shotmark::WindowSettings::Flag::autoFit));
     EXPECT_TRUE(bar.button("autoFitToggle")->isChecked());
     bar.button("autoFitToggle")->click();
+}
+
+TEST_F(VideoAreaTest, AnEmptyProjectShowsTheDropZoneInPlaceOfTheVideo) {
+    auto project = std::make_shared<Shotmark::SubtitleProject>();
+    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), aiKeys);
+    view.resize(1200, 760);
+    view.show();
+    auto* dropZone = view.findChild<Shotmark::DropZoneView*>("dropZone");
+    ASSERT_NE(dropZone, nullptr);
+    auto* panel = view.videoPanel();
+    auto* list = view.subtitleList();
+    EXPECT_TRUE(dropZone->isVisible());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_GE(dropZone->width(), 400);
+    EXPECT_GE(list->width(), 300);
+    view.grab().save(
+        QString::fromStdString((TestSupport::testOutputDir() / "empty-document-window.png").string()));
+
+    // One subtitle brings the panel, without a picture; removing it brings the zone back.
+    project->setEntries({subtitle(1, "Bonjour", 0)});
+    EXPECT_FALSE(dropZone->isVisible());
+    EXPECT_TRUE(panel->isVisible());
+    project->setEntries({});
+    EXPECT_TRUE(dropZone->isVisible());
+
+    // A dropped video is loaded where it lies and takes the zone's place.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString((folder / "movie.mp4").string()))});
+    const QPoint centre = dropZone->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(dropZone, &enter);
+    QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(dropZone, &drop);
+    EXPECT_EQ(project->videoURL(), folder / "movie.mp4");
+    EXPECT_FALSE(dropZone->isVisible());
+    EXPECT_TRUE(panel->isVisible());
+
+    // The list alone, while the video has its own window or is hidden, is kept wider.
+    EXPECT_EQ(list->minimumWidth(), 300);
+    view.appActions().toggleDetachedVideo();
+    ASSERT_TRUE(view.detachedVideo().isDetached());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(dropZone->isVisible());
+    EXPECT_EQ(list->minimumWidth(), 500);
+    view.appActions().toggleDetachedVideo();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(list->minimumWidth(), 300);
+    view.windowState().setVideoHidden(true);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(list->minimumWidth(), 500);
 }
 
 std::vector<std::string> noteTitles(Shotmark::ContentView& view) {
