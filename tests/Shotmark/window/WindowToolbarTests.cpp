@@ -53,6 +53,7 @@ TEST_F(WindowToolbarTest, ToolbarStandsAtTheTopAndFollowsTheDocument) {
 }
 
 TEST_F(WindowToolbarTest, ViewSwitchesReachTheWindow) {
+    project->setEntries({subtitle(0, 1, "Bonjour")}); // an empty project shows the drop zone instead
     ContentView& window = shown();
     click("editModeButton");
     EXPECT_TRUE(window.windowState().editMode());
