@@ -17,6 +17,7 @@ namespace Shotmark {
 namespace {
 
 constexpr double dragStartDistance = 1;
+constexpr int glideFrameMs = 16;
 
 void fillCapsule(QPainter& painter, const QRectF& rect, const QColor& color) {
     QPainterPath path;
@@ -32,6 +33,18 @@ TimelineScrollBar::TimelineScrollBar(TimelineLayoutState& layout, const Playback
     setObjectName(QStringLiteral("timelineScrollBar"));
     setAccessibleName(localized("timeline2.scrollBar"));
     setFixedHeight(barHeight);
+    glideTimer_.setTimerType(Qt::PreciseTimer);
+    glideTimer_.setInterval(glideFrameMs);
+    connect(&glideTimer_, &QTimer::timeout, this, [this] { stepGlide(); });
+}
+
+void TimelineScrollBar::stepGlide() {
+    if (!glide_) return;
+    const double now = Platform::Clock::shared().now();
+    layout_.setScrollOffset(glide_->offset(now));
+    if (!glide_->isFinished(now)) return;
+    glide_.reset();
+    glideTimer_.stop();
 }
 
 void TimelineScrollBar::setPlayback(const Playback& playback) {
@@ -79,6 +92,8 @@ void TimelineScrollBar::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     pressX_ = trackX(event);
     dragging_ = false;
+    glide_.reset();
+    glideTimer_.stop();
 }
 
 void TimelineScrollBar::mouseMoveEvent(QMouseEvent* event) {
@@ -94,8 +109,14 @@ void TimelineScrollBar::mouseMoveEvent(QMouseEvent* event) {
 
 void TimelineScrollBar::mouseReleaseEvent(QMouseEvent* event) {
     if (!pressX_) return;
-    if (!dragging_)
-        layout_.setScrollOffset(geometryAt(Platform::Clock::shared().now()).clickOffset(trackX(event)));
+    if (!dragging_) {
+        const double now = Platform::Clock::shared().now();
+        const double target = geometryAt(now).clickOffset(trackX(event));
+        if (target != layout_.scrollOffset()) {
+            glide_ = ScrollEase(layout_.scrollOffset(), target, now);
+            glideTimer_.start();
+        }
+    }
     pressX_.reset();
     dragging_ = false;
     update();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Shotmark/timeline/PlaybackRef.h"
+#include "Shotmark/timeline/ScrollEase.h"
 #include "Shotmark/timeline/TimelineScrollBarGeometry.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -12,7 +14,7 @@ namespace Shotmark {
 class TimelineLayoutState;
 
 // The thin bar under the lane: its thumb shows the visible part of the canvas, dragging it scrolls,
-// a click brings the clicked place to the middle; while playing the thumb follows the playhead.
+// a click glides the clicked place to the middle; while playing the thumb follows the playhead.
 class TimelineScrollBar : public QWidget {
 public:
     struct Playback {
@@ -30,6 +32,9 @@ public:
     // The offset the thumb shows at media-clock time `now`.
     double drawnOffset(double now) const;
     TimelineScrollBarGeometry geometryAt(double now) const;
+    // One frame of the glide after a click, at the shared clock's time; the timer calls it.
+    void stepGlide();
+    bool isGliding() const { return glide_.has_value(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +51,8 @@ private:
     // Set while the pointer pressed on the thumb; a move turns the press into a drag.
     std::optional<double> pressX_;
     bool dragging_ = false;
+    std::optional<ScrollEase> glide_;
+    QTimer glideTimer_;
 };
 
 } // namespace Shotmark

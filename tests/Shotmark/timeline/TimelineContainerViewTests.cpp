@@ -310,8 +310,26 @@ TEST(TimelineScrollBar, ThumbFollowsThePlayheadWhilePlayingAndADragScrolls) {
     QTest::mouseMove(&bar, QPoint(centre + 100, 5));
     EXPECT_NEAR(layout.scrollOffset(), geometry.dragOffset(centre + 100 - TimelineScrollBar::inset), 1e-9);
     QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(centre + 100, 5));
+    // A click glides the offset there in 0.15 s, easing out, on the clock's time.
+    const double from = layout.scrollOffset();
     QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(500, 5));
+    EXPECT_DOUBLE_EQ(layout.scrollOffset(), from) << "nothing moves before time passes";
+    clock.advance(0.075);
+    bar.stepGlide();
+    EXPECT_NEAR(layout.scrollOffset(), from + 0.75 * (9000 - from), 1e-6) << "three quarters at half time";
+    clock.advance(0.075);
+    bar.stepGlide();
     EXPECT_DOUBLE_EQ(layout.scrollOffset(), 9000) << "a click at the right end";
+    EXPECT_FALSE(bar.isGliding());
+    // A press during a glide stops it where it is.
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(1, 5));
+    clock.advance(0.05);
+    bar.stepGlide();
+    const double stopped = layout.scrollOffset();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(250, 5));
+    clock.advance(0.2);
+    bar.stepGlide();
+    EXPECT_DOUBLE_EQ(layout.scrollOffset(), stopped);
     Platform::Clock::setShared(nullptr);
 }
 
