@@ -2,6 +2,7 @@
 
 #include "Shotmark/shell/LocalizedText.h"
 #include "Shotmark/timeline/LaneInk.h"
+#include "Shotmark/timeline/OverviewLoupeHost.h"
 #include "Shotmark/timeline/TimelineLayoutState.h"
 
 #include "Platform/Clock.h"
@@ -36,10 +37,12 @@ TimelineOverview::TimelineOverview(TimelineLayoutState& layout, const PlaybackRe
     setAccessibleName(localized("timeline2.overview"));
     setFixedHeight(stripHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    loupe_ = new OverviewLoupeHost(*this);
 }
 
 void TimelineOverview::setState(const State& state) {
     state_ = state;
+    loupe_->refresh();
     update();
 }
 

@@ -15,10 +15,12 @@
 
 namespace Shotmark {
 
+class OverviewLoupeHost;
 class TimelineLayoutState;
 
 // The minimap over the lane: the whole timeline's waveform, cuts, subtitles and loop, the part the
-// lane shows and the playhead. A click or drag seeks there and centres the lane on it.
+// lane shows and the playhead. A click or drag seeks there and centres the lane on it; with Ctrl
+// held, a loupe over the strip magnifies the part under the pointer.
 class TimelineOverview : public QWidget {
 public:
     struct State {
@@ -42,6 +44,10 @@ public:
                      std::function<void(double)> onSeek, QWidget* parent = nullptr);
 
     void setState(const State& state);
+    const State& state() const { return state_; }
+    // The playhead's time at media-clock time `now`: from the playback anchor while playing.
+    double playheadTime(double now) const;
+    OverviewLoupeHost& loupe() { return *loupe_; }
     // The visible part of the lane on a strip of `width` points.
     QRectF viewportRect(double width) const;
     // Seeks to the time under `x` and centres the lane on it.
@@ -55,12 +61,12 @@ protected:
 private:
     void paintWaveform(QPainter& painter, double width, double height) const;
     void paintEntries(QPainter& painter, double width, double height) const;
-    double playheadTime(double now) const;
 
     TimelineLayoutState& layout_;
     const PlaybackRef& playRef_;
     std::function<void(double)> onSeek_;
     State state_;
+    OverviewLoupeHost* loupe_;
 };
 
 } // namespace Shotmark

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QToolButton>
 
 namespace Shotmark {
@@ -64,10 +65,13 @@ TimelineToolbar::TimelineToolbar(TimelineLayoutState& layout, TimelineDragState&
     QPalette background = palette();
     background.setColor(QPalette::Window, LaneInk::color(ColorPalette::gunmetal));
     setPalette(background);
-    row_ = new QHBoxLayout(this);
+    // A window narrower than the row clips its end instead of growing to fit it or squeezing it.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    content_ = new QWidget(this);
+    row_ = new QHBoxLayout(content_);
     row_->setContentsMargins(0, 0, 0, 0);
     row_->setSpacing(0);
-    zoomGroup_ = new TimelineZoomGroup(layout_, this);
+    zoomGroup_ = new TimelineZoomGroup(layout_, content_);
     row_->addWidget(zoomGroup_);
     row_->addWidget(separator());
     buildGainGroup();
@@ -82,6 +86,15 @@ TimelineToolbar::TimelineToolbar(TimelineLayoutState& layout, TimelineDragState&
 }
 
 TimelineToolbar::~TimelineToolbar() = default;
+
+void TimelineToolbar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOutContent();
+}
+
+void TimelineToolbar::layOutContent() {
+    content_->setGeometry(0, 0, std::max(content_->sizeHint().width(), width()), height());
+}
 
 QStringList TimelineToolbar::symbolNames() {
     return TimelineZoomGroup::symbolNames() + QStringList{"waveform",
@@ -112,7 +125,7 @@ QStringList TimelineToolbar::symbolNames() {
 }
 
 QWidget* TimelineToolbar::separator() {
-    auto* holder = new QWidget(this);
+    auto* holder = new QWidget(content_);
     auto* row = groupRow(holder, 0);
     row->setContentsMargins(4, 0, 4, 0);
     auto* line = new QFrame(holder);
@@ -127,7 +140,7 @@ QWidget* TimelineToolbar::separator() {
 }
 
 QToolButton* TimelineToolbar::iconButton(const QString& symbol, const char* name, const char* key) {
-    auto* button = new QToolButton(this);
+    auto* button = new QToolButton(content_);
     button->setObjectName(QString::fromLatin1(name));
     button->setIcon(SymbolRegistry::icon(symbol, symbolSize, secondaryInk()));
     button->setAutoRaise(true);
@@ -147,7 +160,7 @@ QToolButton* TimelineToolbar::menuButton(const QString& symbol, const char* name
 }
 
 void TimelineToolbar::buildGainGroup() {
-    auto* group = new QWidget(this);
+    auto* group = new QWidget(content_);
     auto* row = groupRow(group, 2);
     auto* reduce = iconButton("waveform", "timelineReduceGain", "timeline.reduceAmplification");
     auto* boost = iconButton("waveform.badge.plus", "timelineBoostGain", "timeline.boostAmplification");
@@ -169,14 +182,14 @@ void TimelineToolbar::buildGainGroup() {
 }
 
 void TimelineToolbar::buildSwitches() {
-    norms_ = new TimelineToolbarChip("lock", localized("toolbar.norms"), "timelineNormsChip", this);
+    norms_ = new TimelineToolbarChip("lock", localized("toolbar.norms"), "timelineNormsChip", content_);
     normsOpacity_ = new QGraphicsOpacityEffect(norms_);
     norms_->setGraphicsEffect(normsOpacity_);
     cascade_ = new TimelineToolbarChip("arrow.right.to.line", localized("toolbar.cascade"),
-                                       "timelineCascadeChip", this);
-    blocks_ =
-        new TimelineToolbarChip("captions.bubble", localized("toolbar.blocks"), "timelineBlocksChip", this);
-    auto* loopGroup = new QWidget(this);
+                                       "timelineCascadeChip", content_);
+    blocks_ = new TimelineToolbarChip("captions.bubble", localized("toolbar.blocks"), "timelineBlocksChip",
+                                      content_);
+    auto* loopGroup = new QWidget(content_);
     auto* loopRow = groupRow(loopGroup, 4);
     loop_ = new TimelineToolbarChip("repeat", localized("toolbar.loop"), "timelineLoopChip", loopGroup);
     loopRegion_ = iconButton("arrow.left.and.right.square", "timelineLoopRegionButton",
@@ -200,7 +213,7 @@ void TimelineToolbar::buildSwitches() {
 }
 
 void TimelineToolbar::buildCutGroup() {
-    cutGroup_ = new QWidget(this);
+    cutGroup_ = new QWidget(content_);
     cutGroup_->setObjectName(QStringLiteral("timelineCutGroup"));
     auto* row = groupRow(cutGroup_, 0);
     row->addWidget(separator());
@@ -246,7 +259,7 @@ void TimelineToolbar::buildCutGroup() {
 }
 
 void TimelineToolbar::buildSelectionGroup() {
-    selectionGroup_ = new QWidget(this);
+    selectionGroup_ = new QWidget(content_);
     selectionGroup_->setObjectName(QStringLiteral("timelineSelectionGroup"));
     auto* outer = groupRow(selectionGroup_, 0);
     outer->addWidget(separator());
@@ -320,7 +333,7 @@ void TimelineToolbar::buildSMEGroup() {
 }
 
 void TimelineToolbar::buildReadout() {
-    readout_ = new QWidget(this);
+    readout_ = new QWidget(content_);
     readout_->setObjectName(QStringLiteral("timelineSelectionReadout"));
     auto* row = groupRow(readout_, 8);
     row->setContentsMargins(10, 0, 10, 0);
@@ -347,6 +360,7 @@ void TimelineToolbar::refresh() {
     refreshSwitches();
     refreshCutGroup();
     refreshSelection();
+    layOutContent();
 }
 
 void TimelineToolbar::refreshSwitches() {

@@ -71,7 +71,11 @@ public:
     void refresh();
     TimelineZoomGroup& zoomGroup() { return *zoomGroup_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void layOutContent();
     void buildGainGroup();
     void buildSwitches();
     void buildCutGroup();
@@ -96,6 +100,7 @@ private:
     State state_;
 
     Platform::Connection dragConnection_;
+    QWidget* content_ = nullptr;
     QHBoxLayout* row_ = nullptr;
     TimelineZoomGroup* zoomGroup_ = nullptr;
     QLabel* gainReadout_ = nullptr;

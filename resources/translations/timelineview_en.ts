@@ -175,5 +175,9 @@
         <source>timelineview.out </source>
         <translation>OUT %@</translation>
     </message>
+    <message id="timelineview.loupe">
+        <source>timelineview.loupe</source>
+        <translation>Overview loupe</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,10 @@
 #include "SampleLane.h"
 
 #include "Shotmark/look/SymbolRegistry.h"
+#include "Shotmark/shell/TooltipManager.h"
+#include "Shotmark/timeline/OverviewLoupe.h"
+#include "Shotmark/timeline/OverviewLoupeGeometry.h"
+#include "Shotmark/timeline/OverviewLoupeHost.h"
 #include "Shotmark/timeline/TimelineContainerView.h"
 #include "Shotmark/timeline/TimelineDragState.h"
 #include "Shotmark/timeline/TimelineOverview.h"
@@ -376,6 +380,11 @@ TEST(TimelineZoomGroup, ReadoutRangeAndButtons) {
     EXPECT_DOUBLE_EQ(layout.zoomLevel(), 3);
     EXPECT_NEAR(layout.time(300), 60, 1e-9);
     EXPECT_EQ(group.findChild<QLabel*>(QStringLiteral("timelineZoomSpan"))->text().toStdString(), "40s");
+    // The hover texts carry the zoom actions' rebindable shortcuts.
+    EXPECT_EQ(group.findChild<QToolButton*>(QStringLiteral("timelineZoomIn"))
+                  ->property(TooltipManager::actionProperty)
+                  .toString(),
+              "timeline.zoomIn");
 }
 
 TEST_F(Timeline, AClickInTheOverviewSeeksAndCentresTheLane) {
@@ -425,4 +434,69 @@ TEST_F(Timeline, TilesAreDroppedForNewLevelsOrMovedCutsOfTheSameCount) {
     inputs.currentTime += 1;
     timeline.setInputs(inputs);
     EXPECT_GT(timeline.stripCache().tileCount(), 0u);
+}
+
+TEST(OverviewLoupeGeometry, WindowAroundThePointerAndPanelOverTheStrip) {
+    namespace Geometry = OverviewLoupeGeometry;
+    struct Case {
+        double duration;
+        double loupeTime;
+        double start;
+        double span;
+    };
+    const std::vector<Case> cases{
+        {12, 3, 0, 12}, {12, 11, 0, 12}, {7200, 10, 0, 30}, {7200, 7200, 7170, 30}, {7200, 100, 85, 30}};
+    for (const auto& each : cases) {
+        const auto window = Geometry::window(each.duration, each.loupeTime);
+        EXPECT_DOUBLE_EQ(window.start, each.start) << each.duration << " at " << each.loupeTime;
+        EXPECT_DOUBLE_EQ(window.span, each.span);
+        EXPECT_DOUBLE_EQ(window.end, each.start + each.span);
+    }
+    EXPECT_DOUBLE_EQ(Geometry::loupeTime(60, 300, 1200), 15);
+    EXPECT_DOUBLE_EQ(Geometry::loupeTime(60, 1300, 1200), 60);
+    EXPECT_DOUBLE_EQ(Geometry::panelLeft(100, 1200), 0) << "kept at the strip's left edge";
+    EXPECT_DOUBLE_EQ(Geometry::panelLeft(1150, 1200), 1200 - 420) << "and at its right edge";
+    EXPECT_DOUBLE_EQ(Geometry::panelLeft(600, 1200), 600 - 210);
+    EXPECT_DOUBLE_EQ(Geometry::panelLeft(250, 300), 0) << "a narrow strip: from its left edge";
+}
+
+TEST_F(Timeline, CtrlOverTheOverviewShowsTheLoupeInsideTheWindow) {
+    auto& timeline = show(sampleInputs());
+    timeline.resize(viewWidth, 400);
+    auto* overview = timeline.findChild<TimelineOverview*>(QStringLiteral("timelineOverview"));
+    ASSERT_NE(overview, nullptr);
+    auto& host = overview->loupe();
+    const auto move = [&](double x, Qt::KeyboardModifiers keys) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(x, 10), overview->mapToGlobal(QPointF(x, 10)),
+                          Qt::NoButton, Qt::NoButton, keys);
+        QApplication::sendEvent(overview, &event);
+    };
+    const auto key = [&](QEvent::Type type) {
+        QKeyEvent event(type, Qt::Key_Control,
+                        type == QEvent::KeyPress ? Qt::ControlModifier : Qt::NoModifier);
+        QApplication::sendEvent(&timeline, &event);
+    };
+    move(100, Qt::NoModifier);
+    EXPECT_FALSE(host.isShown()) << "not without Ctrl";
+    move(100, Qt::ControlModifier);
+    ASSERT_TRUE(host.isShown());
+    auto* loupe = host.loupe();
+    EXPECT_EQ(loupe->parentWidget(), overview->window()) << "an overlay inside the window";
+    EXPECT_TRUE(loupe->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(loupe->x(), 0) << "kept over the strip";
+    const double duration = timeline.layout().duration();
+    EXPECT_NEAR(loupe->loupeTime(), duration * 100 / overview->width(), 1e-9);
+
+    key(QEvent::KeyRelease);
+    EXPECT_FALSE(host.isShown());
+    move(600, Qt::NoModifier);
+    key(QEvent::KeyPress);
+    ASSERT_TRUE(host.isShown()) << "Ctrl pressed over a resting pointer";
+    EXPECT_EQ(loupe->x(), overview->mapTo(overview->window(), QPoint(600, 0)).x() - 210);
+    EXPECT_NEAR(loupe->loupeTime(), duration * 600 / overview->width(), 1e-9);
+    save("timeline-loupe.png");
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(overview, &leave);
+    EXPECT_FALSE(host.isShown());
 }
