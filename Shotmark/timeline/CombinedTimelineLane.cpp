@@ -60,13 +60,6 @@ void CombinedTimelineLane::setProfile(ATAAProfile profile) {
     update();
 }
 
-void CombinedTimelineLane::setScrollOffsetOverride(std::optional<double> offset) {
-    if (gestures_.inputs().scrollOffsetOverride == offset) return;
-    auto inputs = gestures_.inputs();
-    inputs.scrollOffsetOverride = offset;
-    gestures_.setInputs(std::move(inputs));
-}
-
 void CombinedTimelineLane::setPainter(Painter painter) {
     painter_ = std::move(painter);
     update();

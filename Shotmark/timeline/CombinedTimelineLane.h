@@ -40,8 +40,6 @@ public:
     // hands it the frame with its own gesture state filled in.
     using Painter = std::function<void(QPainter&, LaneFrame&)>;
     void setPainter(Painter painter);
-    // The offset the lane is drawn with while it follows playback, for the gestures' times.
-    void setScrollOffsetOverride(std::optional<double> offset);
 
     // The follow offset the container draws the lane with while playing.
     void setScrollOffsetOverride(std::optional<double> offset) { gestures_.setScrollOffsetOverride(offset); }

@@ -248,7 +248,6 @@ void TimelineContainerView::feedLane(const TimelineInputs& previous, bool force)
     gestures.videoDuration = inputs_.videoDuration;
     gestures.loopRegion = inputs_.loopRegion;
     gestures.loopEnabled = inputs_.loopEnabled;
-    gestures.scrollOffsetOverride = scrollOverride_;
     lane_->setData(inputs_.data, std::move(gestures));
 }
 
