@@ -24,6 +24,7 @@
 #include "Shotmark/window/WindowKeyTarget.h"
 #include "Shotmark/window/WindowSizeTracker.h"
 #include "Shotmark/window/WindowTimeline.h"
+#include "Shotmark/window/WindowWaveformArea.h"
 
 #include <QGuiApplication>
 #include <QPropertyAnimation>

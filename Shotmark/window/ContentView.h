@@ -61,6 +61,7 @@ class SubtitleProject;
 class UndoCoordinator;
 class WaveformViewModel;
 class WindowTimeline;
+class WindowWaveformArea;
 
 // The root view of one document window: it holds the window's document, the objects the window
 // owns for its lifetime and the notes overlay. Panels of the window are laid into its content stack.
@@ -113,6 +114,7 @@ public:
     TransportBar* transportBar() const { return transportBar_; }
     SubtitleListView* subtitleList() const { return list_; }
     WindowTimeline& timeline() { return *timeline_; }
+    WindowWaveformArea& waveformArea() { return *waveformArea_; }
     // The selection, requests to the list and the timeline, and the window's filters.
     WindowState& windowState() { return windowState_; }
     FindReplaceState& findReplace() { return findReplace_; }
@@ -267,6 +269,7 @@ private:
     bool toolbarRefreshPending_ = false;
     SubtitleListView* list_ = nullptr;
     std::unique_ptr<WindowTimeline> timeline_;
+    std::unique_ptr<WindowWaveformArea> waveformArea_;
     WindowState windowState_;
     FindReplaceState findReplace_;
     std::unique_ptr<FindReplaceCommands> find_;

@@ -1,5 +1,5 @@
 // The document window's panels: the video with its subtitles over the picture beside the list, and
-// the lower area with the transport bar and the timeline under it.
+// the lower area with the transport bar and the waveform area with the timeline under it.
 #include "Shotmark/window/ContentView.h"
 
 #include "FramewrightPlayer/DetachedVideoManager.h"
@@ -10,11 +10,13 @@
 #include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/list/SubtitleListView.h"
+#include "Shotmark/timeline/WaveformAreaView.h"
 #include "Shotmark/window/CinemaControls.h"
 #include "Shotmark/window/TransportBar.h"
 #include "Shotmark/window/VideoSubtitleLayer.h"
 #include "Shotmark/window/WaveformResizeHandle.h"
 #include "Shotmark/window/WindowTimeline.h"
+#include "Shotmark/window/WindowWaveformArea.h"
 
 #include <QFrame>
 #include <QSplitter>
@@ -86,7 +88,8 @@ void ContentView::buildPanels() {
                                   .onResizeEnded = [this] { captureViewState(); }},
                                  lowerArea_));
     timeline_ = std::make_unique<WindowTimeline>(*this, lowerArea_);
-    lower->addWidget(timeline_->view());
+    waveformArea_ = std::make_unique<WindowWaveformArea>(*this, timeline_->view(), lowerArea_);
+    lower->addWidget(waveformArea_->view());
     setWaveformHeight(waveformHeight_);
     column->addWidget(lowerArea_);
 
@@ -121,7 +124,7 @@ double ContentView::maxWaveformHeight(double contentHeight) {
 // The stored height is kept as it is; the timeline is drawn at least 120 high.
 void ContentView::setWaveformHeight(double height) {
     waveformHeight_ = height;
-    timeline_->view()->setFixedHeight(
+    waveformArea_->view()->setFixedHeight(
         static_cast<int>(std::lround(std::max(height, WaveformResizeHandle::smallestHeight))));
 }
 

@@ -13,8 +13,10 @@
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/norms/ProfileStore.h"
 #include "Shotmark/timeline/TimelineContainerView.h"
+#include "Shotmark/timeline/WaveformAreaView.h"
 #include "Shotmark/window/WindowSizeTracker.h"
 #include "Shotmark/window/WindowTimeline.h"
+#include "Shotmark/window/WindowWaveformArea.h"
 
 #include "tests/support/TempDir.h"
 #include "tests/support/TestMedia.h"
@@ -266,7 +268,7 @@ TEST_F(ContentViewSetUpTest, TheTimelineHeightIsRestoredAndFollowsTheHandle) {
         auto& window = shown();
         window.resize(1000, 600);
         EXPECT_EQ(window.waveformHeight(), each.height) << each.stored;
-        EXPECT_EQ(window.timeline().view()->height(), each.drawn) << each.stored;
+        EXPECT_EQ(window.waveformArea().view()->height(), each.drawn) << each.stored;
         project = std::make_shared<SubtitleProject>();
     }
 

@@ -9,17 +9,21 @@
 #include "Platform/UndoManager.h"
 #include "Shotmark/ai/AIKeyStore.h"
 #include "Shotmark/ai/MemorySecretStore.h"
+#include "Shotmark/analysis/ShotmarkViewModel.h"
 #include "Shotmark/analysis/WaveformViewModel.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/timeline/CombinedTimelineLane.h"
 #include "Shotmark/timeline/TimelineContainerView.h"
+#include "Shotmark/timeline/WaveformAreaView.h"
 #include "Shotmark/window/ContentView.h"
+#include "Shotmark/window/WindowWaveformArea.h"
 
 #include "tests/support/TempDir.h"
 #include "tests/support/TestMedia.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -189,6 +193,69 @@ TEST_F(WindowTimelineTest, TheTimelineFollowsAPlayingVideoWithItsWaveform) {
     window->grab().save(QString::fromStdString(file.string()));
     window->playerVM().stop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !timeline().isClockRunning(); }, timeoutMs));
+}
+
+// A few seconds of tones, the audio of an audio-only project.
+std::filesystem::path writeTones(const std::filesystem::path& file) {
+    TestMedia::AudioSpec audio;
+    audio.durationSeconds = 6;
+    audio.codec = TestMedia::AudioCodec::PCM16;
+    for (int i = 0; i < 6; ++i)
+        audio.tones.push_back(
+            {.startSeconds = i * 1.0, .durationSeconds = 0.5, .frequencyHz = 440, .amplitude = 0.3});
+    TestMedia::writeMedia(file, {std::nullopt, {audio}});
+    return file;
+}
+
+void saveArea(WaveformAreaView& area, const char* name) {
+    area.grab().save(QString::fromStdString((TestSupport::testOutputDir() / name).string()));
+}
+
+TEST_F(WindowTimelineTest, TheWaveformAreaShowsPlaceholderThenAnalyzingThenTheTimeline) {
+    const auto tones = writeTones(folder / "tones.wav");
+    open({});
+    auto& area = *window->waveformArea().view();
+    ASSERT_TRUE(area.isAncestorOf(&timeline()));
+    EXPECT_EQ(area.shownContent(), WaveformAreaView::Content::placeholder);
+    saveArea(area, "window-waveform-placeholder.png");
+
+    window->waveformVM().load(tones);
+    ASSERT_TRUE(window->waveformVM().isLoading());
+    EXPECT_EQ(area.shownContent(), WaveformAreaView::Content::analyzing);
+    saveArea(area, "window-waveform-analyzing.png");
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->waveformVM().isLoading(); }, timeoutMs));
+    ASSERT_FALSE(window->waveformVM().samples().empty());
+    EXPECT_EQ(area.shownContent(), WaveformAreaView::Content::timeline);
+    EXPECT_TRUE(timeline().isVisible());
+
+    // A running detection lies over the timeline; its cancel button stops it.
+    window->shotmarkVM().start(folder / "movie.mp4", [](const std::vector<double>&) {});
+    auto* overlay = area.findChild<QWidget*>("cutDetectionOverlay");
+    ASSERT_TRUE(overlay && overlay->isVisible());
+    saveArea(area, "window-waveform-detecting.png");
+    area.findChild<QPushButton*>("cancelCutDetection")->click();
+    EXPECT_FALSE(window->shotmarkVM().isDetecting());
+    EXPECT_FALSE(overlay->isVisible());
+}
+
+TEST_F(WindowTimelineTest, TheComparisonWaveformFollowsTheProjectsChoice) {
+    const auto tones = writeTones(folder / "tones.wav");
+    open({subtitle(1, 2, "Un")});
+    project->setAudioOnlyURL(tones);
+    EXPECT_TRUE(window->waveformVM().comparisonSamples().empty()) << "nothing chosen yet";
+
+    project->setWaveformComparisonID("video");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !window->waveformVM().comparisonSamples().empty(); }, timeoutMs));
+    EXPECT_NEAR(timeline().inputs().comparisonDuration, 6, 0.1);
+
+    // An audio source saved relative to a project that was never saved has no file.
+    AudioSource source;
+    source.path = "stems/dialogue.wav";
+    project->setAudioSources({source});
+    project->setWaveformComparisonID(source.id.string());
+    EXPECT_TRUE(window->waveformVM().comparisonSamples().empty());
 }
 
 } // namespace
