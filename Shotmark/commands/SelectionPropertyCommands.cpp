@@ -8,7 +8,7 @@
 
 namespace Shotmark {
 
-void SelectionPropertyCommands::editSelection(const std::string& undoKey,
+bool SelectionPropertyCommands::editSelection(const std::string& undoKey,
                                               const std::function<void(SubtitleEntry&)>& change) {
     // A text edit in progress stays a step of its own.
     context_.undo.commitTextEdit();
@@ -18,9 +18,11 @@ void SelectionPropertyCommands::editSelection(const std::string& undoKey,
     // The list is written once: one change for the observers, whatever the size of the selection.
     for (std::size_t index : context_.selectedIndices())
         change(after[index]);
+    if (after == before) return false;
     project.setEntries(after);
     context_.undo.registerEntriesChange(Platform::Localizer::text(undoKey), std::move(before),
                                         std::move(after));
+    return true;
 }
 
 void SelectionPropertyCommands::setSpeakerOnSelection(const std::string& speaker) {
@@ -29,12 +31,12 @@ void SelectionPropertyCommands::setSpeakerOnSelection(const std::string& speaker
 
 void SelectionPropertyCommands::setColorOnSelection(const std::optional<CodableColor>& color) {
     SubtitleProject::SpeakerColorMap colors = context_.project.speakerColorMap();
-    editSelection("undo.setColor", [&](SubtitleEntry& entry) {
+    const bool changed = editSelection("undo.setColor", [&](SubtitleEntry& entry) {
         entry.textColorOverride = color;
         if (color && !entry.speaker.empty()) colors[Platform::Text::upper(entry.speaker)] = *color;
     });
     // Not part of the undo step: the colours stay remembered for the speakers.
-    if (color) context_.project.setSpeakerColorMap(std::move(colors));
+    if (changed && color) context_.project.setSpeakerColorMap(std::move(colors));
 }
 
 void SelectionPropertyCommands::setKindOnSelection(SubtitleEntryKind kind) {

@@ -10,7 +10,7 @@ namespace Shotmark {
 TimelineCommands::TimelineCommands(WindowCommands& window, Platform::Scheduler& scheduler,
                                    TimelineSubtitleCommands::WindowHooks hooks)
     : window_(window), subtitles_(window.context, window.selection, scheduler, std::move(hooks)),
-      speakers_(window.context) {}
+      speakers_(window.context, window.properties) {}
 
 TimelineEntryActions TimelineCommands::entryActions() {
     auto& subtitles = subtitles_;

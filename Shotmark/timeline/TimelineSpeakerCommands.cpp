@@ -10,26 +10,12 @@ namespace Shotmark {
 
 using Platform::Localizer;
 
-void TimelineSpeakerCommands::changeSelected(const std::string& undoKey,
-                                             const std::function<void(SubtitleEntry&)>& change) {
-    context_.undo.commitTextEdit();
-    SubtitleProject& project = context_.project;
-    const auto& selection = context_.state.selectedIDs();
-    const auto before = project.entries();
-    auto after = before;
-    for (auto& entry : after)
-        if (selection.contains(entry.id)) change(entry);
-    if (after == before) return;
-    project.setEntries(after);
-    context_.undo.registerEntriesChange(Localizer::text(undoKey), before, project.entries());
-}
-
 void TimelineSpeakerCommands::setSpeakerOnSelection(const std::string& speaker) {
     const auto& colors = context_.project.speakerColorMap();
     const auto known = colors.find(Platform::Text::upper(speaker));
     const std::optional<CodableColor> color =
         known != colors.end() ? std::optional<CodableColor>(known->second) : std::nullopt;
-    changeSelected("undo.setSpeaker", [&](SubtitleEntry& entry) {
+    selection_.editSelection("undo.setSpeaker", [&](SubtitleEntry& entry) {
         entry.speaker = speaker;
         if (color) entry.textColorOverride = color;
     });
@@ -39,7 +25,7 @@ void TimelineSpeakerCommands::setColorOnSelection(const std::optional<CodableCol
     SubtitleProject& project = context_.project;
     const auto colorsBefore = project.speakerColorMap();
     auto colors = colorsBefore;
-    changeSelected("undo.setColor", [&](SubtitleEntry& entry) {
+    selection_.editSelection("undo.setColor", [&](SubtitleEntry& entry) {
         entry.textColorOverride = color;
         const auto key = Platform::Text::upper(entry.speaker);
         if (color && !key.empty()) colors[key] = *color;
@@ -51,12 +37,12 @@ void TimelineSpeakerCommands::setColorOnSelection(const std::optional<CodableCol
 }
 
 void TimelineSpeakerCommands::setKindOnSelection(SubtitleEntryKind kind) {
-    changeSelected("undo.changeKind", [kind](SubtitleEntry& entry) { entry.kind = kind; });
+    selection_.editSelection("undo.changeKind", [kind](SubtitleEntry& entry) { entry.kind = kind; });
 }
 
 void TimelineSpeakerCommands::setAlignmentOnSelection(SubtitleHAlignment alignment) {
-    changeSelected("undo.changeAlignment",
-                   [alignment](SubtitleEntry& entry) { entry.hAlignment = alignment; });
+    selection_.editSelection("undo.changeAlignment",
+                             [alignment](SubtitleEntry& entry) { entry.hAlignment = alignment; });
 }
 
 } // namespace Shotmark

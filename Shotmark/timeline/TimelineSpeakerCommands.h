@@ -1,21 +1,22 @@
 #pragma once
 
 #include "Shotmark/commands/CommandContext.h"
+#include "Shotmark/commands/SelectionPropertyCommands.h"
 #include "Shotmark/document/CodableColor.h"
 #include "Shotmark/document/SubtitleEntry.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
 namespace Shotmark {
 
-// The timeline toolbar's speaker, colour, kind and alignment of the selected subtitles. Each is one
-// undo step over the subtitle list; a colour given to a speaker is remembered for that speaker in
-// the same step.
+// The timeline toolbar's speaker, colour, kind and alignment of the selected subtitles, written through
+// the window's selection edits. Unlike the menus' colour command, a colour given to a speaker is
+// remembered for that speaker in the same undo step, and a speaker brings its remembered colour.
 class TimelineSpeakerCommands {
 public:
-    explicit TimelineSpeakerCommands(CommandContext& context) : context_(context) {}
+    TimelineSpeakerCommands(CommandContext& context, SelectionPropertyCommands& selection)
+        : context_(context), selection_(selection) {}
 
     // A speaker with a remembered colour brings it along.
     void setSpeakerOnSelection(const std::string& speaker);
@@ -25,9 +26,8 @@ public:
     void setAlignmentOnSelection(SubtitleHAlignment alignment);
 
 private:
-    void changeSelected(const std::string& undoKey, const std::function<void(SubtitleEntry&)>& change);
-
     CommandContext& context_;
+    SelectionPropertyCommands& selection_;
 };
 
 } // namespace Shotmark

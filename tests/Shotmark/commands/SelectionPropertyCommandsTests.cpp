@@ -70,5 +70,13 @@ TEST_F(SelectionPropertyCommandsTest, AColourIsRememberedOncePerSpeakerAndOutliv
     EXPECT_EQ(at(2).speaker, "Bo");
 }
 
+TEST_F(SelectionPropertyCommandsTest, AnEditThatChangesNothingLeavesNoUndoStep) {
+    select({2});
+    properties().setSpeakerOnSelection("Bo");
+    select({});
+    properties().setKindOnSelection(SubtitleEntryKind::narrator);
+    EXPECT_FALSE(canUndo());
+}
+
 } // namespace
 } // namespace Shotmark::Testing
