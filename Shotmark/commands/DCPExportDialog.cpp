@@ -1,6 +1,7 @@
 #include "Shotmark/commands/DCPExportDialog.h"
 
 #include "Shotmark/formats/DCPInteropExporter.h"
+#include "Shotmark/project/TypeScale.h"
 #include "Shotmark/shell/LocalizedText.h"
 
 #include <QComboBox>
@@ -108,9 +109,7 @@ QLineEdit* DCPExportDialog::addField(const char* name, const char* labelKey, con
     auto* hint = new QLabel(localized(hintKey), this);
     hint->setObjectName(QString(name) + "Hint");
     hint->setForegroundRole(QPalette::PlaceholderText);
-    QFont small = hint->font();
-    small.setPointSizeF(11 * 72.0 / 96);
-    hint->setFont(small);
+    hint->setFont(TypeScale::font(11));
     form->addRow(localized(labelKey), rowWith(field, hint, this));
     return field;
 }

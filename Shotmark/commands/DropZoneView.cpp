@@ -1,6 +1,7 @@
 #include "Shotmark/commands/DropZoneView.h"
 
 #include "Shotmark/project/FilmSymbol.h"
+#include "Shotmark/project/TypeScale.h"
 #include "Shotmark/shell/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
@@ -21,13 +22,6 @@ namespace {
 QColor withAlpha(QColor color, double alpha) {
     color.setAlphaF(static_cast<float>(alpha));
     return color;
-}
-
-QFont fontOfSize(const QFont& base, double pixels, QFont::Weight weight) {
-    QFont font = base;
-    font.setPointSizeF(pixels * 72.0 / 96);
-    font.setWeight(weight);
-    return font;
 }
 
 } // namespace
@@ -54,7 +48,7 @@ std::vector<DroppedItem> DropZoneView::droppedItems(const QMimeData& data) {
 
 QRectF DropZoneView::targetRect() const {
     // As wide as the longer hint needs (a translation may be longer than the card), within the view.
-    const QFontMetricsF hint(fontOfSize(font(), FramewrightCore::Typography::size13(), QFont::Medium));
+    const QFontMetricsF hint(TypeScale::font(FramewrightCore::Typography::size13(), QFont::Medium));
     const double textWidth = std::max(hint.horizontalAdvance(localized("drop.hint")),
                                       hint.horizontalAdvance(localized("drop.release")));
     const double width = std::min(std::max(targetSize.width(), textWidth + 48),
@@ -104,7 +98,7 @@ void DropZoneView::paintTarget(QPainter& painter) const {
     FilmSymbol::paint(painter, icon, iconColor, 1.2);
 
     double y = icon.bottom() + 14;
-    const QFont hintFont = fontOfSize(font(), FramewrightCore::Typography::size13(), QFont::Medium);
+    const QFont hintFont = TypeScale::font(FramewrightCore::Typography::size13(), QFont::Medium);
     painter.setFont(hintFont);
     painter.setPen(targeted_ ? accent : palette().color(QPalette::WindowText));
     const double hintHeight = QFontMetricsF(hintFont).height();
@@ -112,7 +106,7 @@ void DropZoneView::paintTarget(QPainter& painter) const {
                      localized(targeted_ ? "drop.release" : "drop.hint"));
     if (targeted_) return;
     y += hintHeight + 4;
-    const QFont formatsFont = fontOfSize(font(), FramewrightCore::Typography::size11(), QFont::Normal);
+    const QFont formatsFont = TypeScale::font(FramewrightCore::Typography::size11());
     painter.setFont(formatsFont);
     painter.setPen(secondary);
     painter.drawText(QRectF(target.left(), y, target.width(), QFontMetricsF(formatsFont).height()),
