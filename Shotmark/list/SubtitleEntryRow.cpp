@@ -58,6 +58,8 @@ QLabel* makeStatistic(const QString& name, QWidget* parent) {
     label->setObjectName(name);
     label->setAccessibleName(localized("accessibility.statistics"));
     label->setFont(TypeScale::monospacedFont(Type::size10()));
+    // In a narrow list the read-outs give way first, so the IN and OUT timecodes stay whole.
+    label->setMinimumWidth(1);
     return label;
 }
 
