@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Shotmark/commands/NotifierPort.h"
-#include "Shotmark/shell/AppNotifier.h"
+#include "Shotmark/services/AppNotifier.h"
 
 namespace Shotmark {
 

@@ -2,7 +2,7 @@
 
 #include "Shotmark/document/ActiveEntryTracker.h"
 #include "Shotmark/document/SubtitleProject.h"
-#include "Shotmark/window/WindowSettings.h"
+#include "Shotmark/windowmodel/WindowSettings.h"
 
 #include "FramewrightCore/TimecodeFormatter.h"
 

@@ -2,7 +2,7 @@
 
 #include "Shotmark/project/FilmSymbol.h"
 #include "Shotmark/project/TypeScale.h"
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
 

@@ -4,7 +4,7 @@
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/norms/ATAAFixer.h"
-#include "Shotmark/window/ValidationCaches.h"
+#include "Shotmark/windowmodel/ValidationCaches.h"
 
 #include "Platform/Localizer.h"
 

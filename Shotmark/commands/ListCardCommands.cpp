@@ -3,7 +3,7 @@
 #include "Shotmark/commands/NavigationCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
-#include "Shotmark/window/ValidationCaches.h"
+#include "Shotmark/windowmodel/ValidationCaches.h"
 
 #include "Platform/Localizer.h"
 

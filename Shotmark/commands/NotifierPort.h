@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shotmark/shell/AppNote.h"
+#include "Shotmark/services/AppNote.h"
 
 #include <functional>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "Shotmark/export/QCReportData.h"
 #include "Shotmark/export/QCReportPrinter.h"
 
-#include "Shotmark/shell/AppNote.h"
+#include "Shotmark/services/AppNote.h"
 
 #include <filesystem>
 #include <optional>

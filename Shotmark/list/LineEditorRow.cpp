@@ -6,7 +6,7 @@
 #include "Shotmark/list/SpellCheckedTextField.h"
 
 #include "Shotmark/project/TypeScale.h"
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
 #include "Platform/Text.h"

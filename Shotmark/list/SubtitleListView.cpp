@@ -7,10 +7,10 @@
 #include "Shotmark/list/SubtitleEntryRow.h"
 #include "Shotmark/list/SubtitleRowItem.h"
 
-#include "Shotmark/commands/TransferableSubtitles.h"
+#include "Shotmark/windowmodel/TransferableSubtitles.h"
 
 #include "Shotmark/document/ActiveEntryTracker.h"
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>

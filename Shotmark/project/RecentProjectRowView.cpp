@@ -1,5 +1,5 @@
 #include "Shotmark/project/RecentProjectRowView.h"
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
 #include "Shotmark/project/FilmSymbol.h"

@@ -1,5 +1,5 @@
 #include "Shotmark/project/WelcomeCoordinator.h"
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
 #include "Platform/Defaults.h"

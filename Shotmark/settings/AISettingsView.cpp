@@ -6,8 +6,8 @@
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/project/TypeScale.h"
+#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/settings/SettingsForm.h"
-#include "Shotmark/shell/LocalizedText.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

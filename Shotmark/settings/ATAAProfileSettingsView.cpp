@@ -5,12 +5,12 @@
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/norms/ProfileStore.h"
 #include "Shotmark/project/TypeScale.h"
+#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/settings/FrameRateChoices.h"
 #include "Shotmark/settings/LanguagePickerView.h"
 #include "Shotmark/settings/ProfileSaveSheet.h"
 #include "Shotmark/settings/SettingsForm.h"
 #include "Shotmark/settings/ToggleRow.h"
-#include "Shotmark/shell/LocalizedText.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

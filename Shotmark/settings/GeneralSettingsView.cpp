@@ -1,11 +1,11 @@
 #include "Shotmark/settings/GeneralSettingsView.h"
 
 #include "Shotmark/norms/ProfileStore.h"
+#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/settings/GeneralSettings.h"
 #include "Shotmark/settings/SegmentedPicker.h"
 #include "Shotmark/settings/SettingsForm.h"
 #include "Shotmark/settings/ToggleRow.h"
-#include "Shotmark/shell/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
 #include "Platform/Defaults.h"

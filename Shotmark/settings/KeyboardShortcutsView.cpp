@@ -3,10 +3,10 @@
 #include "FramewrightCore/Typography.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/project/TypeScale.h"
+#include "Shotmark/services/KeyBindingManager.h"
+#include "Shotmark/services/LocalizedText.h"
+#include "Shotmark/services/ShortcutRecorderView.h"
 #include "Shotmark/settings/SettingsTheme.h"
-#include "Shotmark/shell/KeyBindingManager.h"
-#include "Shotmark/shell/LocalizedText.h"
-#include "Shotmark/shell/ShortcutRecorderView.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -3,9 +3,9 @@
 #include "FramewrightCore/Typography.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/project/TypeScale.h"
+#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/settings/LanguageRowButton.h"
 #include "Shotmark/settings/ProfileLanguages.h"
-#include "Shotmark/shell/LocalizedText.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

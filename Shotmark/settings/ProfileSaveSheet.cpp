@@ -4,8 +4,8 @@
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/project/TypeScale.h"
+#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/settings/ProfileEditor.h"
-#include "Shotmark/shell/LocalizedText.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

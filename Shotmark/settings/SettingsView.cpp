@@ -1,7 +1,7 @@
 #include "Shotmark/settings/SettingsView.h"
 
 #include "Shotmark/look/SymbolRegistry.h"
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>

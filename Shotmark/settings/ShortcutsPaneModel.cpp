@@ -1,7 +1,7 @@
 #include "Shotmark/settings/ShortcutsPaneModel.h"
 
-#include "Shotmark/shell/FixedShortcuts.h"
-#include "Shotmark/shell/KeyBindingManager.h"
+#include "Shotmark/services/FixedShortcuts.h"
+#include "Shotmark/services/KeyBindingManager.h"
 
 #include "Platform/Text.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shotmark/shell/KeyBinding.h"
+#include "Shotmark/services/KeyBinding.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "FramewrightCore/Typography.h"
 #include "Shotmark/project/TypeScale.h"
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "Shotmark/settings/SubtitleStylePreview.h"
 
 #include "Shotmark/export/OverlayFont.h"
+#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/settings/StyleSettings.h"
-#include "Shotmark/shell/LocalizedText.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

@@ -4,13 +4,13 @@
 #include "Platform/DecimalNumber.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
 #include "Shotmark/project/TypeScale.h"
+#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/settings/ColorWell.h"
 #include "Shotmark/settings/SettingsForm.h"
 #include "Shotmark/settings/StyleSettings.h"
 #include "Shotmark/settings/SubtitleStylePreview.h"
 #include "Shotmark/settings/ToggleRow.h"
 #include "Shotmark/settings/ValueSliderRow.h"
-#include "Shotmark/shell/LocalizedText.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -3,10 +3,10 @@
 #include "FramewrightCore/Typography.h"
 #include "Shotmark/project/RelativeDateText.h"
 #include "Shotmark/project/TypeScale.h"
+#include "Shotmark/services/LocalizedText.h"
+#include "Shotmark/services/UpdaterManager.h"
 #include "Shotmark/settings/SettingsForm.h"
 #include "Shotmark/settings/ToggleRow.h"
-#include "Shotmark/shell/LocalizedText.h"
-#include "Shotmark/shell/UpdaterManager.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #include "Shotmark/settings/ValidationRulesSettingsView.h"
 
 #include "Shotmark/norms/ValidationRulesStore.h"
+#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/settings/LanguageBadge.h"
 #include "Shotmark/settings/SettingsForm.h"
 #include "Shotmark/settings/StepperRow.h"
 #include "Shotmark/settings/ToggleRow.h"
-#include "Shotmark/shell/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
 #include "Platform/DecimalNumber.h"

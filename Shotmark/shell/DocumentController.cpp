@@ -1,5 +1,5 @@
 #include "Shotmark/shell/DocumentController.h"
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 
 #include "Platform/Localizer.h"
 #include "Platform/OneShotTimer.h"

@@ -1,8 +1,8 @@
 #include "Shotmark/shell/DocumentMenus.h"
 
 #include "Shotmark/list/SmeColorPalette.h"
+#include "Shotmark/services/KeyBinding.h"
 #include "Shotmark/shell/FocusedAppActions.h"
-#include "Shotmark/shell/KeyBinding.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shotmark/shell/AppActions.h"
+#include "Shotmark/services/AppActions.h"
 
 #include "Platform/Signal.h"
 

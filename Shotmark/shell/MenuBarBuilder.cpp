@@ -1,9 +1,9 @@
 #include "Shotmark/shell/MenuBarBuilder.h"
 
+#include "Shotmark/services/KeyBindingManager.h"
+#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/shell/DocumentMenus.h"
 #include "Shotmark/shell/FocusedAppActions.h"
-#include "Shotmark/shell/KeyBindingManager.h"
-#include "Shotmark/shell/LocalizedText.h"
 #include "Shotmark/shell/MenuItemRenderer.h"
 
 #include "Platform/Localizer.h"

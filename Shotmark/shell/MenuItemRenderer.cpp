@@ -1,8 +1,8 @@
 #include "Shotmark/shell/MenuItemRenderer.h"
 
-#include "Shotmark/shell/KeyBindingManager.h"
-#include "Shotmark/shell/KeyCodeTable.h"
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/KeyBindingManager.h"
+#include "Shotmark/services/KeyCodeTable.h"
+#include "Shotmark/services/LocalizedText.h"
 
 #include <QApplication>
 #include <QLineEdit>

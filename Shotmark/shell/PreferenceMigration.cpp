@@ -1,6 +1,6 @@
 #include "Shotmark/shell/PreferenceMigration.h"
 
-#include "Shotmark/shell/UpdaterManager.h"
+#include "Shotmark/services/UpdaterManager.h"
 
 #include "Platform/AtomicFile.h"
 #include "Platform/Defaults.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shotmark/shell/ReleaseFeedClient.h"
+#include "Shotmark/services/ReleaseFeedClient.h"
 
 #include <QObject>
 

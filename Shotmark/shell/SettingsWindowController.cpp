@@ -5,6 +5,8 @@
 #include "Shotmark/document/SubtitleStyleStore.h"
 #include "Shotmark/norms/ProfileStore.h"
 #include "Shotmark/norms/ValidationRulesStore.h"
+#include "Shotmark/services/KeyBindingManager.h"
+#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/settings/AISettingsView.h"
 #include "Shotmark/settings/GeneralSettingsView.h"
 #include "Shotmark/settings/KeyboardShortcutsView.h"
@@ -13,8 +15,6 @@
 #include "Shotmark/settings/SubtitleStyleSettingsView.h"
 #include "Shotmark/settings/UpdateSettingsView.h"
 #include "Shotmark/settings/ValidationRulesSettingsView.h"
-#include "Shotmark/shell/KeyBindingManager.h"
-#include "Shotmark/shell/LocalizedText.h"
 #include "Shotmark/shell/MenuBarBuilder.h"
 #include "Shotmark/shell/UpdateController.h"
 

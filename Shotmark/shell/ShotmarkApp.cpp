@@ -2,15 +2,15 @@
 
 #include "Shotmark/ai/AIServices.h"
 #include "Shotmark/project/WelcomeCoordinator.h"
+#include "Shotmark/services/LocalizedText.h"
+#include "Shotmark/services/TooltipManager.h"
 #include "Shotmark/shell/AppDelegate.h"
 #include "Shotmark/shell/DocumentController.h"
-#include "Shotmark/shell/LocalizedText.h"
 #include "Shotmark/shell/PreferenceMigration.h"
 #include "Shotmark/shell/QtEventLoopBinding.h"
 #include "Shotmark/shell/QtLocalization.h"
 #include "Shotmark/shell/SettingsWindowController.h"
 #include "Shotmark/shell/SingleInstanceChannel.h"
-#include "Shotmark/shell/TooltipManager.h"
 #include "Shotmark/shell/UpdateController.h"
 
 #include "Platform/Defaults.h"

@@ -1,6 +1,6 @@
 #include "Shotmark/shell/UpdateController.h"
 
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Shotmark/services/UpdaterManager.h"
 #include "Shotmark/shell/QtReleaseFeedClient.h"
-#include "Shotmark/shell/UpdaterManager.h"
 
 #include <QObject>
 

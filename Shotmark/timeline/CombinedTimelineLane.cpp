@@ -1,6 +1,6 @@
 #include "Shotmark/timeline/CombinedTimelineLane.h"
 
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/timeline/LaneFrame.h"
 #include "Shotmark/timeline/LaneMetrics.h"
 #include "Shotmark/timeline/LanePainter.h"

@@ -5,7 +5,7 @@
 #include "Shotmark/timeline/LaneMetrics.h"
 #include "Shotmark/timeline/LaneText.h"
 
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "Shotmark/timeline/OverviewLoupe.h"
 
 #include "Shotmark/project/TypeScale.h"
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/timeline/LaneInk.h"
 #include "Shotmark/timeline/OverviewLoupeGeometry.h"
 

@@ -1,7 +1,7 @@
 #include "Shotmark/timeline/SectionBar.h"
 
 #include "Shotmark/look/SymbolRegistry.h"
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/timeline/PlaybackRef.h"
 #include "Shotmark/timeline/PointerCursorShape.h"
 #include "Shotmark/timeline/SectionBarPainter.h"

@@ -1,6 +1,6 @@
 #include "Shotmark/timeline/SectionBarPainter.h"
 
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/timeline/LaneInk.h"
 #include "Shotmark/timeline/LaneText.h"
 

@@ -1,6 +1,6 @@
 #include "Shotmark/timeline/SectionRenameDialog.h"
 
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>

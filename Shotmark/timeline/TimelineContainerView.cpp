@@ -1,7 +1,7 @@
 #include "Shotmark/timeline/TimelineContainerView.h"
 
 #include "Shotmark/export/QCReportStats.h"
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/timeline/ColorPalette.h"
 #include "Shotmark/timeline/CombinedTimelineLane.h"
 #include "Shotmark/timeline/LaneFrame.h"

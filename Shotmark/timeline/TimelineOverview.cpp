@@ -1,6 +1,6 @@
 #include "Shotmark/timeline/TimelineOverview.h"
 
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/timeline/LaneInk.h"
 #include "Shotmark/timeline/OverviewLoupeHost.h"
 #include "Shotmark/timeline/TimelineLayoutState.h"

@@ -1,6 +1,6 @@
 #include "Shotmark/timeline/TimelineScrollBar.h"
 
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/timeline/TimelineLayoutState.h"
 
 #include "Platform/Clock.h"

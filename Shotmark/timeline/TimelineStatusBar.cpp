@@ -1,7 +1,7 @@
 #include "Shotmark/timeline/TimelineStatusBar.h"
 
 #include "Shotmark/project/TypeScale.h"
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/timeline/TimelineLayoutState.h"
 
 #include "FramewrightCore/TimecodeFormatter.h"

@@ -2,7 +2,7 @@
 
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/project/TypeScale.h"
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/timeline/ColorPalette.h"
 #include "Shotmark/timeline/LaneInk.h"
 #include "Shotmark/timeline/TimelineDragState.h"

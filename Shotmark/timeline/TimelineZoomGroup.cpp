@@ -2,8 +2,8 @@
 
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/project/TypeScale.h"
-#include "Shotmark/shell/LocalizedText.h"
-#include "Shotmark/shell/TooltipManager.h"
+#include "Shotmark/services/LocalizedText.h"
+#include "Shotmark/services/TooltipManager.h"
 #include "Shotmark/timeline/TimelineLayoutState.h"
 #include "Shotmark/timeline/ZoomSlider.h"
 

@@ -1,7 +1,7 @@
 #include "Shotmark/timeline/WaveformAreaView.h"
 
 #include "Shotmark/project/TypeScale.h"
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "Shotmark/toolbar/AudioSourceMenu.h"
 
 #include "Shotmark/look/SymbolRegistry.h"
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/toolbar/ToolbarActions.h"
 
 #include "FramewrightCore/Typography.h"

@@ -2,8 +2,8 @@
 
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/project/TypeScale.h"
-#include "Shotmark/shell/LocalizedText.h"
-#include "Shotmark/shell/TooltipManager.h"
+#include "Shotmark/services/LocalizedText.h"
+#include "Shotmark/services/TooltipManager.h"
 #include "Shotmark/toolbar/FaceButton.h"
 #include "Shotmark/toolbar/FaceLabel.h"
 #include "Shotmark/toolbar/ToolbarFaces.h"

@@ -1,7 +1,7 @@
 #include "Shotmark/toolbar/IssueNavigationSegment.h"
 
-#include "Shotmark/shell/LocalizedText.h"
-#include "Shotmark/shell/TooltipManager.h"
+#include "Shotmark/services/LocalizedText.h"
+#include "Shotmark/services/TooltipManager.h"
 #include "Shotmark/toolbar/FaceButton.h"
 #include "Shotmark/toolbar/ToolbarFaces.h"
 

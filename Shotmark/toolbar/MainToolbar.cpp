@@ -1,8 +1,8 @@
 #include "Shotmark/toolbar/MainToolbar.h"
 
 #include "Shotmark/project/TypeScale.h"
-#include "Shotmark/shell/LocalizedText.h"
-#include "Shotmark/shell/TooltipManager.h"
+#include "Shotmark/services/LocalizedText.h"
+#include "Shotmark/services/TooltipManager.h"
 #include "Shotmark/toolbar/AudioSourceMenu.h"
 #include "Shotmark/toolbar/FaceButton.h"
 #include "Shotmark/toolbar/FacePopoverButton.h"

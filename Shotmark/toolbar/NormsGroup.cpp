@@ -2,9 +2,9 @@
 
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/project/TypeScale.h"
+#include "Shotmark/services/LocalizedText.h"
+#include "Shotmark/services/TooltipManager.h"
 #include "Shotmark/settings/ATAAProfileSettingsView.h"
-#include "Shotmark/shell/LocalizedText.h"
-#include "Shotmark/shell/TooltipManager.h"
 #include "Shotmark/toolbar/FaceButton.h"
 #include "Shotmark/toolbar/FacePopoverButton.h"
 #include "Shotmark/toolbar/ToolbarFaces.h"

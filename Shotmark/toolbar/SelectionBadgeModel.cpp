@@ -2,7 +2,7 @@
 
 #include "Shotmark/commands/CommandContext.h"
 #include "Shotmark/document/SubtitleProject.h"
-#include "Shotmark/window/ValidationCaches.h"
+#include "Shotmark/windowmodel/ValidationCaches.h"
 
 #include <algorithm>
 

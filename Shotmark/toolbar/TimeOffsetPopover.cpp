@@ -1,8 +1,8 @@
 #include "Shotmark/toolbar/TimeOffsetPopover.h"
 
 #include "Shotmark/project/TypeScale.h"
+#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/settings/StepperRow.h"
-#include "Shotmark/shell/LocalizedText.h"
 #include "Shotmark/toolbar/SignedDecimal.h"
 
 #include "FramewrightCore/Typography.h"

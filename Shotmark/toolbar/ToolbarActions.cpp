@@ -3,7 +3,7 @@
 #include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
-#include "Shotmark/window/WindowSettings.h"
+#include "Shotmark/windowmodel/WindowSettings.h"
 
 #include "Platform/Localizer.h"
 

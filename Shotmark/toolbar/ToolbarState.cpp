@@ -3,8 +3,8 @@
 #include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/toolbar/SelectionBadgeModel.h"
-#include "Shotmark/window/ValidationCaches.h"
-#include "Shotmark/window/WindowSettings.h"
+#include "Shotmark/windowmodel/ValidationCaches.h"
+#include "Shotmark/windowmodel/WindowSettings.h"
 
 namespace Shotmark {
 

@@ -1,5 +1,5 @@
 #include "Shotmark/window/AppNoteToast.h"
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
 #include "Shotmark/project/TypeScale.h"

@@ -2,7 +2,7 @@
 
 #include "Platform/OneShotTimer.h"
 #include "Platform/Signal.h"
-#include "Shotmark/shell/AppNotifier.h"
+#include "Shotmark/services/AppNotifier.h"
 
 #include <QWidget>
 

@@ -7,14 +7,14 @@
 #include "Shotmark/list/FindReplaceState.h"
 #include "Shotmark/list/ListScrollDriver.h"
 #include "Shotmark/list/SubtitleListActions.h"
-#include "Shotmark/shell/AppActions.h"
-#include "Shotmark/shell/AppNotifier.h"
+#include "Shotmark/services/AppActions.h"
+#include "Shotmark/services/AppNotifier.h"
 #include "Shotmark/toolbar/FreeBurnNormsLink.h"
 #include "Shotmark/toolbar/ToolbarActions.h"
 #include "Shotmark/toolbar/ToolbarState.h"
-#include "Shotmark/window/ValidationCaches.h"
 #include "Shotmark/window/WindowPorts.h"
-#include "Shotmark/window/WindowSettings.h"
+#include "Shotmark/windowmodel/ValidationCaches.h"
+#include "Shotmark/windowmodel/WindowSettings.h"
 
 #include <QWidget>
 

@@ -21,7 +21,7 @@
 #include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/export/QCReportPDFPrinter.h"
-#include "Shotmark/shell/KeyBindingManager.h"
+#include "Shotmark/services/KeyBindingManager.h"
 #include "Shotmark/toolbar/MainToolbar.h"
 #include "Shotmark/window/WindowKeyMonitor.h"
 #include "Shotmark/window/WindowKeyTarget.h"

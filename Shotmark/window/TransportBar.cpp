@@ -6,10 +6,10 @@
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/project/TypeScale.h"
-#include "Shotmark/shell/LocalizedText.h"
-#include "Shotmark/shell/TooltipManager.h"
+#include "Shotmark/services/LocalizedText.h"
+#include "Shotmark/services/TooltipManager.h"
 #include "Shotmark/window/MediaInfoButton.h"
-#include "Shotmark/window/WindowSettings.h"
+#include "Shotmark/windowmodel/WindowSettings.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

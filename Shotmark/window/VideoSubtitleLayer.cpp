@@ -5,7 +5,7 @@
 #include "FramewrightPlayer/VideoPlayerView.h"
 #include "Shotmark/document/EntryLookup.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
-#include "Shotmark/window/WindowSettings.h"
+#include "Shotmark/windowmodel/WindowSettings.h"
 
 #include <QEvent>
 

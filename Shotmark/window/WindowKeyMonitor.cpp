@@ -1,7 +1,7 @@
 #include "Shotmark/window/WindowKeyMonitor.h"
 
 #include "Shotmark/list/SpellCheckedTextField.h"
-#include "Shotmark/shell/KeyCodeTable.h"
+#include "Shotmark/services/KeyCodeTable.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shotmark/shell/KeyDispatcher.h"
+#include "Shotmark/services/KeyDispatcher.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shotmark/shell/KeyDispatchTarget.h"
+#include "Shotmark/services/KeyDispatchTarget.h"
 
 #include <functional>
 

@@ -7,7 +7,7 @@
 #include "Shotmark/list/SubtitleListView.h"
 #include "Shotmark/list/SubtitleRowItem.h"
 
-#include "Shotmark/window/ValidationCaches.h"
+#include "Shotmark/windowmodel/ValidationCaches.h"
 
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"

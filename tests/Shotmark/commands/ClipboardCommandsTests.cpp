@@ -2,7 +2,7 @@
 
 #include "Shotmark/commands/CopiedSubtitles.h"
 #include "Shotmark/commands/PastedText.h"
-#include "Shotmark/commands/TransferableSubtitles.h"
+#include "Shotmark/windowmodel/TransferableSubtitles.h"
 
 namespace Shotmark::Testing {
 namespace {

@@ -5,8 +5,8 @@
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/norms/ValidationRulesStore.h"
-#include "Shotmark/window/ValidationCaches.h"
-#include "Shotmark/window/WindowSettings.h"
+#include "Shotmark/windowmodel/ValidationCaches.h"
+#include "Shotmark/windowmodel/WindowSettings.h"
 
 #include "Platform/Clock.h"
 #include "Platform/Defaults.h"

@@ -8,9 +8,9 @@
 
 #include "ListTestSupport.h"
 
-#include "Shotmark/commands/TransferableSubtitles.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/shell/QtLocalization.h"
+#include "Shotmark/windowmodel/TransferableSubtitles.h"
 
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"

@@ -2,8 +2,8 @@
 
 #include "SettingsPaneFixture.h"
 #include "Shotmark/look/SymbolRegistry.h"
+#include "Shotmark/services/KeyBindingManager.h"
 #include "Shotmark/settings/SettingsView.h"
-#include "Shotmark/shell/KeyBindingManager.h"
 
 #include <QLabel>
 #include <QLineEdit>

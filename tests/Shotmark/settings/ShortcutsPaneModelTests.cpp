@@ -1,7 +1,7 @@
 #include "Shotmark/settings/ShortcutsPaneModel.h"
 
+#include "Shotmark/services/KeyBindingManager.h"
 #include "Shotmark/settings/SettingsNavigation.h"
-#include "Shotmark/shell/KeyBindingManager.h"
 
 #include "Platform/Defaults.h"
 #include "tests/support/TempDir.h"

@@ -1,4 +1,4 @@
-#include "Shotmark/shell/AppActions.h"
+#include "Shotmark/services/AppActions.h"
 #include "Shotmark/shell/FocusedAppActions.h"
 
 #include <gtest/gtest.h>

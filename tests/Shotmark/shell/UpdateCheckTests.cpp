@@ -1,5 +1,5 @@
+#include "Shotmark/services/UpdaterManager.h"
 #include "Shotmark/shell/QtReleaseFeedClient.h"
-#include "Shotmark/shell/UpdaterManager.h"
 
 #include "Platform/Defaults.h"
 #include "tests/support/TempDir.h"

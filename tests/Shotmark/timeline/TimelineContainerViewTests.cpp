@@ -1,7 +1,7 @@
 #include "SampleLane.h"
 
 #include "Shotmark/look/SymbolRegistry.h"
-#include "Shotmark/shell/TooltipManager.h"
+#include "Shotmark/services/TooltipManager.h"
 #include "Shotmark/timeline/OverviewLoupe.h"
 #include "Shotmark/timeline/OverviewLoupeGeometry.h"
 #include "Shotmark/timeline/OverviewLoupeHost.h"

@@ -2,8 +2,8 @@
 
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Shotmark/list/FindReplaceBar.h"
-#include "Shotmark/shell/KeyBindingManager.h"
-#include "Shotmark/shell/KeyCodeTable.h"
+#include "Shotmark/services/KeyBindingManager.h"
+#include "Shotmark/services/KeyCodeTable.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "Shotmark/shell/KeyDispatcher.h"
+#include "Shotmark/services/KeyDispatcher.h"
 
-#include "Shotmark/shell/KeyBinding.h"
-#include "Shotmark/shell/KeyBindingManager.h"
-#include "Shotmark/shell/KeyDispatchTarget.h"
+#include "Shotmark/services/KeyBinding.h"
+#include "Shotmark/services/KeyBindingManager.h"
+#include "Shotmark/services/KeyDispatchTarget.h"
 
 #include "Platform/Defaults.h"
 #include "tests/support/TempDir.h"

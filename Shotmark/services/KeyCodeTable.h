@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Shotmark/shell/KeyBinding.h"
-#include "Shotmark/shell/KeyPress.h"
+#include "Shotmark/services/KeyBinding.h"
+#include "Shotmark/services/KeyPress.h"
 
 #include <QKeySequence>
 

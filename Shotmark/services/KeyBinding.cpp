@@ -1,4 +1,4 @@
-#include "Shotmark/shell/KeyBinding.h"
+#include "Shotmark/services/KeyBinding.h"
 
 #include "Platform/Localizer.h"
 

@@ -1,6 +1,6 @@
-#include "Shotmark/shell/KeyCodeTable.h"
+#include "Shotmark/services/KeyCodeTable.h"
 
-#include "Shotmark/shell/FixedShortcuts.h"
+#include "Shotmark/services/FixedShortcuts.h"
 
 #include <QKeyEvent>
 

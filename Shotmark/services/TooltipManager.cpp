@@ -1,6 +1,6 @@
-#include "Shotmark/shell/TooltipManager.h"
+#include "Shotmark/services/TooltipManager.h"
 
-#include "Shotmark/shell/KeyBindingManager.h"
+#include "Shotmark/services/KeyBindingManager.h"
 
 #include "Platform/Clock.h"
 #include "Platform/Defaults.h"

@@ -1,4 +1,4 @@
-#include "Shotmark/shell/AppNote.h"
+#include "Shotmark/services/AppNote.h"
 
 #include <array>
 

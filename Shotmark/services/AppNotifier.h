@@ -4,7 +4,7 @@
 #include "Platform/OneShotTimer.h"
 #include "Platform/Scheduler.h"
 #include "Platform/Signal.h"
-#include "Shotmark/shell/AppNote.h"
+#include "Shotmark/services/AppNote.h"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "Shotmark/window/WindowSettings.h"
+#include "Shotmark/windowmodel/WindowSettings.h"
 
 #include "FramewrightCore/Typography.h"
 

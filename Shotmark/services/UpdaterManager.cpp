@@ -1,6 +1,6 @@
-#include "Shotmark/shell/UpdaterManager.h"
+#include "Shotmark/services/UpdaterManager.h"
 
-#include "Shotmark/shell/ReleaseFeedClient.h"
+#include "Shotmark/services/ReleaseFeedClient.h"
 
 #include "Platform/Defaults.h"
 

@@ -1,4 +1,4 @@
-#include "Shotmark/window/ValidationCaches.h"
+#include "Shotmark/windowmodel/ValidationCaches.h"
 
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/norms/ValidationRulesStore.h"

@@ -1,4 +1,4 @@
-#include "Shotmark/shell/KeyBindingManager.h"
+#include "Shotmark/services/KeyBindingManager.h"
 
 #include "Platform/Defaults.h"
 #include "tests/support/TempDir.h"

@@ -1,4 +1,4 @@
-#include "Shotmark/commands/TransferableSubtitles.h"
+#include "Shotmark/windowmodel/TransferableSubtitles.h"
 
 #include "Platform/Json.h"
 

@@ -1,4 +1,4 @@
-#include "Shotmark/shell/TooltipScheduler.h"
+#include "Shotmark/services/TooltipScheduler.h"
 
 #include "Platform/Clock.h"
 #include "Platform/Defaults.h"

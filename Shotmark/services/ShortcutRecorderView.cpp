@@ -1,7 +1,7 @@
-#include "Shotmark/shell/ShortcutRecorderView.h"
+#include "Shotmark/services/ShortcutRecorderView.h"
 
-#include "Shotmark/shell/KeyCodeTable.h"
-#include "Shotmark/shell/KeyDispatcher.h"
+#include "Shotmark/services/KeyCodeTable.h"
+#include "Shotmark/services/KeyDispatcher.h"
 
 #include <QKeyEvent>
 #include <QTimer>

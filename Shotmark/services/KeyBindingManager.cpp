@@ -1,6 +1,6 @@
-#include "Shotmark/shell/KeyBindingManager.h"
+#include "Shotmark/services/KeyBindingManager.h"
 
-#include "Shotmark/shell/FixedShortcuts.h"
+#include "Shotmark/services/FixedShortcuts.h"
 
 #include "Platform/Defaults.h"
 #include "Platform/Localizer.h"

@@ -1,6 +1,6 @@
-#include "Shotmark/shell/FixedShortcuts.h"
+#include "Shotmark/services/FixedShortcuts.h"
 
-#include "Shotmark/shell/KeyBinding.h"
+#include "Shotmark/services/KeyBinding.h"
 
 namespace Shotmark {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shotmark/shell/KeyPress.h"
+#include "Shotmark/services/KeyPress.h"
 
 #include <set>
 #include <string>

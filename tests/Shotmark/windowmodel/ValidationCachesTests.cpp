@@ -1,4 +1,4 @@
-#include "Shotmark/window/ValidationCaches.h"
+#include "Shotmark/windowmodel/ValidationCaches.h"
 
 #include "Platform/Clock.h"
 #include "Platform/Defaults.h"

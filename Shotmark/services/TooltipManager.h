@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shotmark/shell/TooltipScheduler.h"
+#include "Shotmark/services/TooltipScheduler.h"
 
 #include <QObject>
 #include <QPointer>

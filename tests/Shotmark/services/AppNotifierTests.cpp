@@ -1,4 +1,4 @@
-#include "Shotmark/shell/AppNotifier.h"
+#include "Shotmark/services/AppNotifier.h"
 
 #include <gtest/gtest.h>
 
