@@ -87,10 +87,6 @@
         <source>undo.timeShift</source>
         <translation>Time Shift</translation>
     </message>
-    <message id="notification.noIssuesFound">
-        <source>notification.noIssuesFound</source>
-        <translation>No issues found</translation>
-    </message>
     <message id="notification.noCutSafetyIssues">
         <source>notification.noCutSafetyIssues</source>
         <translation>No subtitles too close to a cut</translation>
@@ -402,6 +398,62 @@
     <message id="MP4, MOV, WAV, MP3…">
         <source>MP4, MOV, WAV, MP3…</source>
         <translation>MP4, MOV, WAV, MP3…</translation>
+    </message>
+    <message id="label.untitled">
+        <source>label.untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message id="notification.cutAdded ">
+        <source>notification.cutAdded </source>
+        <translation>Cut added at %@</translation>
+    </message>
+    <message id="undo.splitSubtitle">
+        <source>undo.splitSubtitle</source>
+        <translation>Split Subtitle</translation>
+    </message>
+    <message id="undo.setSpeaker">
+        <source>undo.setSpeaker</source>
+        <translation>Set Speaker</translation>
+    </message>
+    <message id="undo.setColor">
+        <source>undo.setColor</source>
+        <translation>Set Color</translation>
+    </message>
+    <message id="undo.toggleCutSafety">
+        <source>undo.toggleCutSafety</source>
+        <translation>Cut Safety</translation>
+    </message>
+    <message id="undo.editLoop">
+        <source>undo.editLoop</source>
+        <translation>Edit Loop</translation>
+    </message>
+    <message id="undo.drawLoop">
+        <source>undo.drawLoop</source>
+        <translation>Draw Loop</translation>
+    </message>
+    <message id="notification.cutSafetyUnavailable">
+        <source>notification.cutSafetyUnavailable</source>
+        <translation>Cut safety unavailable: the tolerance must stay at least two frames below the safety distance</translation>
+    </message>
+    <message id="notification.cutSafetyOn %lld">
+        <source>notification.cutSafetyOn %lld</source>
+        <translation>Cut safety on (%lld frames)</translation>
+    </message>
+    <message id="notification.cutSafetyOff">
+        <source>notification.cutSafetyOff</source>
+        <translation>Cut safety off</translation>
+    </message>
+    <message id="undo.deleteSubtitle">
+        <source>undo.deleteSubtitle</source>
+        <translation>Delete Subtitle</translation>
+    </message>
+    <message id="undo.insertSubtitle">
+        <source>undo.insertSubtitle</source>
+        <translation>Insert Subtitle</translation>
+    </message>
+    <message id="undo.dismissWarning">
+        <source>undo.dismissWarning</source>
+        <translation>Dismiss Warning</translation>
     </message>
 </context>
 </TS>

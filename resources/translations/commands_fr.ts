@@ -87,10 +87,6 @@
         <source>undo.timeShift</source>
         <translation>Décalage temporel</translation>
     </message>
-    <message id="notification.noIssuesFound">
-        <source>notification.noIssuesFound</source>
-        <translation>Aucun problème trouvé</translation>
-    </message>
     <message id="notification.noCutSafetyIssues">
         <source>notification.noCutSafetyIssues</source>
         <translation>Aucun sous-titre trop proche d’une coupe</translation>
@@ -402,6 +398,62 @@
     <message id="MP4, MOV, WAV, MP3…">
         <source>MP4, MOV, WAV, MP3…</source>
         <translation>MP4, MOV, WAV, MP3…</translation>
+    </message>
+    <message id="label.untitled">
+        <source>label.untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message id="notification.cutAdded ">
+        <source>notification.cutAdded </source>
+        <translation>Coupe ajoutée à %@</translation>
+    </message>
+    <message id="undo.splitSubtitle">
+        <source>undo.splitSubtitle</source>
+        <translation>Scinder le sous-titre</translation>
+    </message>
+    <message id="undo.setSpeaker">
+        <source>undo.setSpeaker</source>
+        <translation>Définir le locuteur</translation>
+    </message>
+    <message id="undo.setColor">
+        <source>undo.setColor</source>
+        <translation>Définir la couleur</translation>
+    </message>
+    <message id="undo.toggleCutSafety">
+        <source>undo.toggleCutSafety</source>
+        <translation>Sécurité des plans</translation>
+    </message>
+    <message id="undo.editLoop">
+        <source>undo.editLoop</source>
+        <translation>Modifier la boucle</translation>
+    </message>
+    <message id="undo.drawLoop">
+        <source>undo.drawLoop</source>
+        <translation>Tracer la boucle</translation>
+    </message>
+    <message id="notification.cutSafetyUnavailable">
+        <source>notification.cutSafetyUnavailable</source>
+        <translation>Sécurité des plans indisponible : la tolérance doit rester au moins deux images sous la distance de sécurité</translation>
+    </message>
+    <message id="notification.cutSafetyOn %lld">
+        <source>notification.cutSafetyOn %lld</source>
+        <translation>Sécurité des plans activée (%lld images)</translation>
+    </message>
+    <message id="notification.cutSafetyOff">
+        <source>notification.cutSafetyOff</source>
+        <translation>Sécurité des plans désactivée</translation>
+    </message>
+    <message id="undo.deleteSubtitle">
+        <source>undo.deleteSubtitle</source>
+        <translation>Supprimer le sous-titre</translation>
+    </message>
+    <message id="undo.insertSubtitle">
+        <source>undo.insertSubtitle</source>
+        <translation>Insérer un sous-titre</translation>
+    </message>
+    <message id="undo.dismissWarning">
+        <source>undo.dismissWarning</source>
+        <translation>Ignorer l’avertissement</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
+    <message id="notification.noIssuesFound">
+        <source>notification.noIssuesFound</source>
+        <translation>No issues found</translation>
+    </message>
     <message id="find.regexInvalid">
         <source>find.regexInvalid</source>
         <translation>Invalid regular expression</translation>
@@ -194,10 +198,6 @@
     <message id="I">
         <source>I</source>
         <translation>I</translation>
-    </message>
-    <message id="·">
-        <source>·</source>
-        <translation>·</translation>
     </message>
     <message id="%lld car.">
         <source>%lld car.</source>
@@ -395,34 +395,6 @@
         <source>Descendre ↓</source>
         <translation>Down ↓</translation>
     </message>
-    <message id="alignment.left">
-        <source>alignment.left</source>
-        <translation>Left</translation>
-    </message>
-    <message id="alignment.center">
-        <source>alignment.center</source>
-        <translation>Centre</translation>
-    </message>
-    <message id="alignment.right">
-        <source>alignment.right</source>
-        <translation>Right</translation>
-    </message>
-    <message id="kind.dialogue">
-        <source>kind.dialogue</source>
-        <translation>Dialogue</translation>
-    </message>
-    <message id="kind.soundEffect">
-        <source>kind.soundEffect</source>
-        <translation>Sound effect</translation>
-    </message>
-    <message id="kind.music">
-        <source>kind.music</source>
-        <translation>Music</translation>
-    </message>
-    <message id="kind.narrator">
-        <source>kind.narrator</source>
-        <translation>Narrator</translation>
-    </message>
     <message id="list.noSubtitles">
         <source>list.noSubtitles</source>
         <translation>No subtitles</translation>
@@ -466,6 +438,10 @@
     <message id="notification.manualFixRequired">
         <source>notification.manualFixRequired</source>
         <translation>Manual fix needed</translation>
+    </message>
+    <message id="%lld/%lld">
+        <source>%lld/%lld</source>
+        <translation>%lld/%lld</translation>
     </message>
 </context>
 </TS>

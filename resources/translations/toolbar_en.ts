@@ -91,10 +91,6 @@
         <source>toolbar.addSubtitle</source>
         <translation>New subtitle</translation>
     </message>
-    <message id="toolbar.norms">
-        <source>toolbar.norms</source>
-        <translation>Norms</translation>
-    </message>
     <message id="toolbar.normsDisable">
         <source>toolbar.normsDisable</source>
         <translation>Turn the norms off</translation>
@@ -102,10 +98,6 @@
     <message id="toolbar.normsEnable">
         <source>toolbar.normsEnable</source>
         <translation>Turn the norms on</translation>
-    </message>
-    <message id="toolbar.normsDisabledFreeBurn">
-        <source>toolbar.normsDisabledFreeBurn</source>
-        <translation>Norms are off in free-burn mode</translation>
     </message>
     <message id="toolbar.ataaProfileOpen">
         <source>toolbar.ataaProfileOpen</source>

@@ -91,10 +91,6 @@
         <source>toolbar.addSubtitle</source>
         <translation>Nouveau sous-titre</translation>
     </message>
-    <message id="toolbar.norms">
-        <source>toolbar.norms</source>
-        <translation>Normes</translation>
-    </message>
     <message id="toolbar.normsDisable">
         <source>toolbar.normsDisable</source>
         <translation>Désactiver les normes</translation>
@@ -102,10 +98,6 @@
     <message id="toolbar.normsEnable">
         <source>toolbar.normsEnable</source>
         <translation>Activer les normes</translation>
-    </message>
-    <message id="toolbar.normsDisabledFreeBurn">
-        <source>toolbar.normsDisabledFreeBurn</source>
-        <translation>Normes inactives en mode incrustation libre</translation>
     </message>
     <message id="toolbar.ataaProfileOpen">
         <source>toolbar.ataaProfileOpen</source>

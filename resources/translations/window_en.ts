@@ -3,6 +3,30 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
+    <message id="(%llds)">
+        <source>(%llds)</source>
+        <translation>(%llds)</translation>
+    </message>
+    <message id="(%llds ⚠)">
+        <source>(%llds ⚠)</source>
+        <translation>(%llds ⚠)</translation>
+    </message>
+    <message id="error.videoNotFound">
+        <source>error.videoNotFound</source>
+        <translation>Video not found</translation>
+    </message>
+    <message id="error.videoNotFoundDetail">
+        <source>error.videoNotFoundDetail</source>
+        <translation>The project's video was not found where it was saved. It may have been moved or renamed.</translation>
+    </message>
+    <message id="error.audioNotFound">
+        <source>error.audioNotFound</source>
+        <translation>Audio file not found</translation>
+    </message>
+    <message id="error.audioNotFoundDetail">
+        <source>error.audioNotFoundDetail</source>
+        <translation>The project's audio file was not found where it was saved. It may have been moved or renamed.</translation>
+    </message>
     <message id="transport.bar">
         <source>transport.bar</source>
         <translation>Transport bar</translation>
@@ -15,10 +39,6 @@
         <source>transport.time</source>
         <translation>Elapsed time and duration</translation>
     </message>
-    <message id="transport.seekOnSelect">
-        <source>transport.seekOnSelect</source>
-        <translation>Seek to the selected subtitle</translation>
-    </message>
     <message id="toolbar.autoFitHelp">
         <source>toolbar.autoFitHelp</source>
         <translation>Fit subtitles to the norms when leaving them</translation>
@@ -30,14 +50,6 @@
     <message id="transport.stepBack">
         <source>transport.stepBack</source>
         <translation>Previous frame</translation>
-    </message>
-    <message id="transport.rewind">
-        <source>transport.rewind</source>
-        <translation>Back 5 s</translation>
-    </message>
-    <message id="transport.playPause">
-        <source>transport.playPause</source>
-        <translation>Play / pause</translation>
     </message>
     <message id="transport.returnOnStop">
         <source>transport.returnOnStop</source>
@@ -150,6 +162,10 @@
     <message id="media.info">
         <source>media.info</source>
         <translation>Media information</translation>
+    </message>
+    <message id="undo.shiftBlock">
+        <source>undo.shiftBlock</source>
+        <translation>Shift Subtitles</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,30 @@
 <TS version="2.1" language="fr_FR">
 <context>
     <name></name>
+    <message id="(%llds)">
+        <source>(%llds)</source>
+        <translation>(%lld s)</translation>
+    </message>
+    <message id="(%llds ⚠)">
+        <source>(%llds ⚠)</source>
+        <translation>(%lld s ⚠)</translation>
+    </message>
+    <message id="error.videoNotFound">
+        <source>error.videoNotFound</source>
+        <translation>Vidéo introuvable</translation>
+    </message>
+    <message id="error.videoNotFoundDetail">
+        <source>error.videoNotFoundDetail</source>
+        <translation>La vidéo du projet n'a pas été trouvée à l'emplacement enregistré. Elle a peut-être été déplacée ou renommée.</translation>
+    </message>
+    <message id="error.audioNotFound">
+        <source>error.audioNotFound</source>
+        <translation>Fichier audio introuvable</translation>
+    </message>
+    <message id="error.audioNotFoundDetail">
+        <source>error.audioNotFoundDetail</source>
+        <translation>Le fichier audio du projet n'a pas été trouvé à l'emplacement enregistré. Il a peut-être été déplacé ou renommé.</translation>
+    </message>
     <message id="transport.bar">
         <source>transport.bar</source>
         <translation>Barre de transport</translation>
@@ -15,10 +39,6 @@
         <source>transport.time</source>
         <translation>Temps écoulé et durée</translation>
     </message>
-    <message id="transport.seekOnSelect">
-        <source>transport.seekOnSelect</source>
-        <translation>Aller au sous-titre sélectionné</translation>
-    </message>
     <message id="toolbar.autoFitHelp">
         <source>toolbar.autoFitHelp</source>
         <translation>Ajustement automatique aux normes en quittant un sous-titre</translation>
@@ -30,14 +50,6 @@
     <message id="transport.stepBack">
         <source>transport.stepBack</source>
         <translation>Image précédente</translation>
-    </message>
-    <message id="transport.rewind">
-        <source>transport.rewind</source>
-        <translation>Reculer de 5 s</translation>
-    </message>
-    <message id="transport.playPause">
-        <source>transport.playPause</source>
-        <translation>Lecture / pause</translation>
     </message>
     <message id="transport.returnOnStop">
         <source>transport.returnOnStop</source>
@@ -150,6 +162,10 @@
     <message id="media.info">
         <source>media.info</source>
         <translation>Informations sur le média</translation>
+    </message>
+    <message id="undo.shiftBlock">
+        <source>undo.shiftBlock</source>
+        <translation>Décaler les sous-titres</translation>
     </message>
 </context>
 </TS>

@@ -3,10 +3,6 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
-    <message id="about.credits">
-        <source>about.credits</source>
-        <translation>Subtitle authoring and quality control.</translation>
-    </message>
     <message id="category.edit">
         <source>category.edit</source>
         <translation>Edit</translation>
@@ -235,18 +231,6 @@
         <source>kb.view.sectionBar</source>
         <translation>Section Bar</translation>
     </message>
-    <message id="menu.about">
-        <source>menu.about</source>
-        <translation>About Shotmark</translation>
-    </message>
-    <message id="menu.addCut">
-        <source>menu.addCut</source>
-        <translation>Add Shot Change at Playhead</translation>
-    </message>
-    <message id="menu.addSubtitle">
-        <source>menu.addSubtitle</source>
-        <translation>Add Subtitle</translation>
-    </message>
     <message id="menu.aiReview">
         <source>menu.aiReview</source>
         <translation>AI Review</translation>
@@ -254,14 +238,6 @@
     <message id="menu.aiTranslate">
         <source>menu.aiTranslate</source>
         <translation>AI Translation…</translation>
-    </message>
-    <message id="menu.checkForUpdates">
-        <source>menu.checkForUpdates</source>
-        <translation>Check for Updates…</translation>
-    </message>
-    <message id="menu.clearAllCuts">
-        <source>menu.clearAllCuts</source>
-        <translation>Remove All Shot Changes</translation>
     </message>
     <message id="menu.copy">
         <source>menu.copy</source>
@@ -275,69 +251,9 @@
         <source>menu.cut</source>
         <translation>Cut</translation>
     </message>
-    <message id="menu.delete">
-        <source>menu.delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message id="menu.detachedVideo">
-        <source>menu.detachedVideo</source>
-        <translation>Video in Its Own Window</translation>
-    </message>
-    <message id="menu.detectCuts">
-        <source>menu.detectCuts</source>
-        <translation>Detect Shot Changes</translation>
-    </message>
     <message id="menu.duplicateSubtitle">
         <source>menu.duplicateSubtitle</source>
         <translation>Duplicate Subtitle</translation>
-    </message>
-    <message id="menu.editMode">
-        <source>menu.editMode</source>
-        <translation>Edit Mode</translation>
-    </message>
-    <message id="menu.export">
-        <source>menu.export</source>
-        <translation>Export</translation>
-    </message>
-    <message id="menu.exportBurnedIn">
-        <source>menu.exportBurnedIn</source>
-        <translation>Video with Burned-In Subtitles…</translation>
-    </message>
-    <message id="menu.exportDCP">
-        <source>menu.exportDCP</source>
-        <translation>DCP Interop…</translation>
-    </message>
-    <message id="menu.exportEBUSTL">
-        <source>menu.exportEBUSTL</source>
-        <translation>EBU-STL…</translation>
-    </message>
-    <message id="menu.exportEDL">
-        <source>menu.exportEDL</source>
-        <translation>Export Shot Changes (EDL)…</translation>
-    </message>
-    <message id="menu.exportOverlays">
-        <source>menu.exportOverlays</source>
-        <translation>Transparent Overlays</translation>
-    </message>
-    <message id="menu.exportProResOverlay">
-        <source>menu.exportProResOverlay</source>
-        <translation>ProRes 4444…</translation>
-    </message>
-    <message id="menu.exportSRT">
-        <source>menu.exportSRT</source>
-        <translation>SRT…</translation>
-    </message>
-    <message id="menu.exportTIFFOverlay">
-        <source>menu.exportTIFFOverlay</source>
-        <translation>TIFF Sequence…</translation>
-    </message>
-    <message id="menu.exportTTML">
-        <source>menu.exportTTML</source>
-        <translation>TTML…</translation>
-    </message>
-    <message id="menu.exportWebVTT">
-        <source>menu.exportWebVTT</source>
-        <translation>WebVTT…</translation>
     </message>
     <message id="menu.find">
         <source>menu.find</source>
@@ -355,61 +271,13 @@
         <source>menu.findPrevious</source>
         <translation>Find Previous</translation>
     </message>
-    <message id="menu.fixAllTimings">
-        <source>menu.fixAllTimings</source>
-        <translation>Fix All Timings</translation>
-    </message>
-    <message id="menu.fixTiming">
-        <source>menu.fixTiming</source>
-        <translation>Fix Timing</translation>
-    </message>
-    <message id="menu.freeBurnMode">
-        <source>menu.freeBurnMode</source>
-        <translation>Free Burn-In Mode</translation>
-    </message>
     <message id="menu.generateQC">
         <source>menu.generateQC</source>
         <translation>Quality-Control Report…</translation>
     </message>
-    <message id="menu.hideVideo">
-        <source>menu.hideVideo</source>
-        <translation>Hide Video</translation>
-    </message>
-    <message id="menu.importAudio">
-        <source>menu.importAudio</source>
-        <translation>Import Audio…</translation>
-    </message>
-    <message id="menu.importEDL">
-        <source>menu.importEDL</source>
-        <translation>Import Shot Changes (EDL)…</translation>
-    </message>
-    <message id="menu.importSubtitles">
-        <source>menu.importSubtitles</source>
-        <translation>Import Subtitles…</translation>
-    </message>
     <message id="menu.keyboardShortcuts">
         <source>menu.keyboardShortcuts</source>
         <translation>Keyboard Shortcuts…</translation>
-    </message>
-    <message id="menu.mergeSubtitles">
-        <source>menu.mergeSubtitles</source>
-        <translation>Merge Subtitles</translation>
-    </message>
-    <message id="menu.nextCutIssue">
-        <source>menu.nextCutIssue</source>
-        <translation>Next Shot-Change Issue</translation>
-    </message>
-    <message id="menu.nextIssue">
-        <source>menu.nextIssue</source>
-        <translation>Next Issue</translation>
-    </message>
-    <message id="menu.norms">
-        <source>menu.norms</source>
-        <translation>Norms Check</translation>
-    </message>
-    <message id="menu.openVideo">
-        <source>menu.openVideo</source>
-        <translation>Open Video…</translation>
     </message>
     <message id="menu.paste">
         <source>menu.paste</source>
@@ -419,101 +287,13 @@
         <source>menu.pasteText</source>
         <translation>Paste Text into Subtitle</translation>
     </message>
-    <message id="menu.prevCutIssue">
-        <source>menu.prevCutIssue</source>
-        <translation>Previous Shot-Change Issue</translation>
-    </message>
-    <message id="menu.prevIssue">
-        <source>menu.prevIssue</source>
-        <translation>Previous Issue</translation>
-    </message>
-    <message id="menu.projectFiles">
-        <source>menu.projectFiles</source>
-        <translation>Project Files…</translation>
-    </message>
-    <message id="menu.prompter">
-        <source>menu.prompter</source>
-        <translation>Prompter</translation>
-    </message>
-    <message id="menu.removeCut">
-        <source>menu.removeCut</source>
-        <translation>Remove Shot Change at Playhead</translation>
-    </message>
-    <message id="menu.returnToPlayhead">
-        <source>menu.returnToPlayhead</source>
-        <translation>Return to Start of Playback</translation>
-    </message>
-    <message id="menu.sectionBar">
-        <source>menu.sectionBar</source>
-        <translation>Section Bar</translation>
-    </message>
     <message id="menu.selectAll">
         <source>menu.selectAll</source>
         <translation>Select All</translation>
     </message>
-    <message id="menu.sensitivityHigh">
-        <source>menu.sensitivityHigh</source>
-        <translation>High Sensitivity</translation>
-    </message>
-    <message id="menu.sensitivityLow">
-        <source>menu.sensitivityLow</source>
-        <translation>Low Sensitivity</translation>
-    </message>
-    <message id="menu.sensitivityMax">
-        <source>menu.sensitivityMax</source>
-        <translation>Maximum Sensitivity</translation>
-    </message>
-    <message id="menu.sensitivityMedium">
-        <source>menu.sensitivityMedium</source>
-        <translation>Medium Sensitivity</translation>
-    </message>
-    <message id="menu.setLoopEnd">
-        <source>menu.setLoopEnd</source>
-        <translation>Set Loop End</translation>
-    </message>
-    <message id="menu.setLoopStart">
-        <source>menu.setLoopStart</source>
-        <translation>Set Loop Start</translation>
-    </message>
     <message id="menu.settings">
         <source>menu.settings</source>
         <translation>Settings…</translation>
-    </message>
-    <message id="menu.showMinimap">
-        <source>menu.showMinimap</source>
-        <translation>Show Minimap</translation>
-    </message>
-    <message id="menu.showSubtitlesOnVideo">
-        <source>menu.showSubtitlesOnVideo</source>
-        <translation>Subtitles on Video</translation>
-    </message>
-    <message id="menu.sme">
-        <source>menu.sme</source>
-        <translation>Captions (SME)</translation>
-    </message>
-    <message id="menu.sme.color">
-        <source>menu.sme.color</source>
-        <translation>Colour</translation>
-    </message>
-    <message id="menu.sme.colorDefault">
-        <source>menu.sme.colorDefault</source>
-        <translation>Default Colour</translation>
-    </message>
-    <message id="menu.sme.kind">
-        <source>menu.sme.kind</source>
-        <translation>Kind</translation>
-    </message>
-    <message id="menu.timeShift">
-        <source>menu.timeShift</source>
-        <translation>Time Shift…</translation>
-    </message>
-    <message id="menu.tools">
-        <source>menu.tools</source>
-        <translation>Tools</translation>
-    </message>
-    <message id="menu.view">
-        <source>menu.view</source>
-        <translation>View</translation>
     </message>
     <message id="notification.aiToolsDisabled">
         <source>notification.aiToolsDisabled</source>
@@ -551,33 +331,65 @@
         <source>undo.changeVPosition</source>
         <translation>Change Vertical Position</translation>
     </message>
-    <message id="updates.failedTitle">
-        <source>updates.failedTitle</source>
-        <translation>The update check failed</translation>
+    <message id="menu.newProject">
+        <source>menu.newProject</source>
+        <translation>New Project</translation>
     </message>
-    <message id="updates.malformed">
-        <source>updates.malformed</source>
-        <translation>The release feed could not be read.</translation>
+    <message id="menu.openProject">
+        <source>menu.openProject</source>
+        <translation>Open…</translation>
     </message>
-    <message id="updates.newerMessage ">
-        <source>updates.newerMessage </source>
-        <translation>Shotmark %@ is available. Install it with your system’s package manager.</translation>
+    <message id="menu.save">
+        <source>menu.save</source>
+        <translation>Save</translation>
     </message>
-    <message id="updates.newerTitle">
-        <source>updates.newerTitle</source>
-        <translation>A new version is available</translation>
+    <message id="menu.saveAs">
+        <source>menu.saveAs</source>
+        <translation>Save As…</translation>
     </message>
-    <message id="updates.unreachable ">
-        <source>updates.unreachable </source>
-        <translation>The release feed could not be reached: %@</translation>
+    <message id="menu.close">
+        <source>menu.close</source>
+        <translation>Close</translation>
     </message>
-    <message id="updates.upToDateMessage ">
-        <source>updates.upToDateMessage </source>
-        <translation>Version %@ is the latest.</translation>
+    <message id="menu.quit">
+        <source>menu.quit</source>
+        <translation>Quit Shotmark</translation>
     </message>
-    <message id="updates.upToDateTitle">
-        <source>updates.upToDateTitle</source>
-        <translation>Shotmark is up to date</translation>
+    <message id="menu.undo">
+        <source>menu.undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="menu.redo">
+        <source>menu.redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message id="menu.undo ">
+        <source>menu.undo </source>
+        <translation>Undo %@</translation>
+    </message>
+    <message id="menu.redo ">
+        <source>menu.redo </source>
+        <translation>Redo %@</translation>
+    </message>
+    <message id="timeline.zoomIn">
+        <source>timeline.zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message id="timeline.zoomOut">
+        <source>timeline.zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message id="transport.seekOnSelect">
+        <source>transport.seekOnSelect</source>
+        <translation>Seek to the selected subtitle</translation>
+    </message>
+    <message id="transport.rewind">
+        <source>transport.rewind</source>
+        <translation>Back 5 s</translation>
+    </message>
+    <message id="transport.playPause">
+        <source>transport.playPause</source>
+        <translation>Play / pause</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,95 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name></name>
+    <message id="alignment.left">
+        <source>alignment.left</source>
+        <translation>Left</translation>
+    </message>
+    <message id="alignment.center">
+        <source>alignment.center</source>
+        <translation>Centre</translation>
+    </message>
+    <message id="alignment.right">
+        <source>alignment.right</source>
+        <translation>Right</translation>
+    </message>
+    <message id="kind.dialogue">
+        <source>kind.dialogue</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message id="kind.soundEffect">
+        <source>kind.soundEffect</source>
+        <translation>Sound effect</translation>
+    </message>
+    <message id="kind.music">
+        <source>kind.music</source>
+        <translation>Music</translation>
+    </message>
+    <message id="kind.narrator">
+        <source>kind.narrator</source>
+        <translation>Narrator</translation>
+    </message>
+    <message id="error.nonFiniteNumber">
+        <source>error.nonFiniteNumber</source>
+        <translation>The project holds an invalid number; nothing was written.</translation>
+    </message>
+    <message id="undo.editTimeline">
+        <source>undo.editTimeline</source>
+        <translation>Timeline Edit</translation>
+    </message>
+    <message id="undo.editText %lld">
+        <source>undo.editText %lld</source>
+        <translation>Edit Text of Subtitle %lld</translation>
+    </message>
+    <message id="ai.issueType.spelling">
+        <source>ai.issueType.spelling</source>
+        <translation>Spelling</translation>
+    </message>
+    <message id="ai.issueType.grammar">
+        <source>ai.issueType.grammar</source>
+        <translation>Grammar</translation>
+    </message>
+    <message id="ai.issueType.punctuation">
+        <source>ai.issueType.punctuation</source>
+        <translation>Punctuation</translation>
+    </message>
+    <message id="ai.issueType.register">
+        <source>ai.issueType.register</source>
+        <translation>Register</translation>
+    </message>
+    <message id="ai.issueType.style">
+        <source>ai.issueType.style</source>
+        <translation>Style</translation>
+    </message>
+    <message id="ai.issueType.consistency">
+        <source>ai.issueType.consistency</source>
+        <translation>Consistency</translation>
+    </message>
+    <message id="error.moveFailed">
+        <source>error.moveFailed</source>
+        <translation>The file could not be moved:</translation>
+    </message>
+    <message id="error.alreadyExists %@">
+        <source>error.alreadyExists %@</source>
+        <translation>A file with this name already exists: %@</translation>
+    </message>
+    <message id="section.todo">
+        <source>section.todo</source>
+        <translation>To Do</translation>
+    </message>
+    <message id="section.inProgress">
+        <source>section.inProgress</source>
+        <translation>In Progress</translation>
+    </message>
+    <message id="section.reviewed">
+        <source>section.reviewed</source>
+        <translation>Reviewed</translation>
+    </message>
+    <message id="section.done">
+        <source>section.done</source>
+        <translation>Done</translation>
+    </message>
+</context>
+</TS>

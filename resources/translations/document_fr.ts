@@ -1,0 +1,95 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name></name>
+    <message id="alignment.left">
+        <source>alignment.left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message id="alignment.center">
+        <source>alignment.center</source>
+        <translation>Centre</translation>
+    </message>
+    <message id="alignment.right">
+        <source>alignment.right</source>
+        <translation>Droite</translation>
+    </message>
+    <message id="kind.dialogue">
+        <source>kind.dialogue</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message id="kind.soundEffect">
+        <source>kind.soundEffect</source>
+        <translation>Effet sonore</translation>
+    </message>
+    <message id="kind.music">
+        <source>kind.music</source>
+        <translation>Musique</translation>
+    </message>
+    <message id="kind.narrator">
+        <source>kind.narrator</source>
+        <translation>Narrateur</translation>
+    </message>
+    <message id="error.nonFiniteNumber">
+        <source>error.nonFiniteNumber</source>
+        <translation>Le projet contient une valeur numérique invalide ; rien n'a été écrit.</translation>
+    </message>
+    <message id="undo.editTimeline">
+        <source>undo.editTimeline</source>
+        <translation>Modification sur la timeline</translation>
+    </message>
+    <message id="undo.editText %lld">
+        <source>undo.editText %lld</source>
+        <translation>Modification du texte du sous-titre %lld</translation>
+    </message>
+    <message id="ai.issueType.spelling">
+        <source>ai.issueType.spelling</source>
+        <translation>Orthographe</translation>
+    </message>
+    <message id="ai.issueType.grammar">
+        <source>ai.issueType.grammar</source>
+        <translation>Grammaire</translation>
+    </message>
+    <message id="ai.issueType.punctuation">
+        <source>ai.issueType.punctuation</source>
+        <translation>Ponctuation</translation>
+    </message>
+    <message id="ai.issueType.register">
+        <source>ai.issueType.register</source>
+        <translation>Registre</translation>
+    </message>
+    <message id="ai.issueType.style">
+        <source>ai.issueType.style</source>
+        <translation>Style</translation>
+    </message>
+    <message id="ai.issueType.consistency">
+        <source>ai.issueType.consistency</source>
+        <translation>Cohérence</translation>
+    </message>
+    <message id="error.moveFailed">
+        <source>error.moveFailed</source>
+        <translation>Le fichier n'a pas pu être déplacé :</translation>
+    </message>
+    <message id="error.alreadyExists %@">
+        <source>error.alreadyExists %@</source>
+        <translation>Un fichier porte déjà ce nom : %@</translation>
+    </message>
+    <message id="section.todo">
+        <source>section.todo</source>
+        <translation>À faire</translation>
+    </message>
+    <message id="section.inProgress">
+        <source>section.inProgress</source>
+        <translation>En cours</translation>
+    </message>
+    <message id="section.reviewed">
+        <source>section.reviewed</source>
+        <translation>Relu</translation>
+    </message>
+    <message id="section.done">
+        <source>section.done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name></name>
+    <message id="transport.timecodeHelp">
+        <source>transport.timecodeHelp</source>
+        <translation>Type a timecode to move the playhead there</translation>
+    </message>
+</context>
+</TS>

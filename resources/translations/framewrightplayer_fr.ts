@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name></name>
+    <message id="transport.timecodeHelp">
+        <source>transport.timecodeHelp</source>
+        <translation>Saisissez un timecode pour y placer la tête de lecture</translation>
+    </message>
+</context>
+</TS>
