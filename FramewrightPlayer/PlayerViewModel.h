@@ -43,6 +43,8 @@ public:
 
     static constexpr const char* volumeKey = "playerVolume";
     static constexpr const char* returnToStartKey = "returnToStartOnStop";
+    // Seconds between time reports while nothing plays.
+    static constexpr double stoppedObserverInterval = 0.1;
 
     MediaPlayer& player() const { return *player_; }
 

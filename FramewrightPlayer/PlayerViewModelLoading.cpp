@@ -9,10 +9,6 @@
 
 namespace FramewrightPlayer {
 
-namespace {
-constexpr double stoppedObserverInterval = 0.1;
-} // namespace
-
 void PlayerViewModel::setVideoURL(std::optional<std::filesystem::path> file) {
     assign(videoURL_, std::move(file), &PlayerViewModel::videoURLChanged);
     videoURLDidChange();

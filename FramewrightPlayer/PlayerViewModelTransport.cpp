@@ -9,7 +9,6 @@ namespace FramewrightPlayer {
 
 namespace {
 
-constexpr double stoppedObserverInterval = 0.1;
 constexpr double pendingTargetReach = 0.1;
 constexpr double shortestLoop = 0.1;
 constexpr double virtualTickInterval = 1.0 / 60.0;

@@ -11,7 +11,6 @@ namespace {
 constexpr float startRate = 0.3f;
 constexpr float stopBelowRate = 0.05f;
 constexpr double sessionObserverInterval = 1.0 / 30.0;
-constexpr double stoppedObserverInterval = 0.1;
 } // namespace
 
 PlayheadAccelerator::PlayheadAccelerator(Platform::Clock& clock, Platform::Scheduler& scheduler)
@@ -42,7 +41,7 @@ void PlayheadAccelerator::stop() {
     if (scrubSessionActive_) {
         if (playerVM_) {
             playerVM_->setRate(0);
-            playerVM_->installTimeObserver(stoppedObserverInterval);
+            playerVM_->installTimeObserver(PlayerViewModel::stoppedObserverInterval);
         }
         scrubSessionActive_ = false;
     }

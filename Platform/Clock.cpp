@@ -5,7 +5,7 @@
 namespace Platform {
 
 namespace {
-Clock* sharedOverride = nullptr;
+Clock* sharedClockOverride = nullptr;
 }
 
 double SteadyClock::now() const {
@@ -15,9 +15,11 @@ double SteadyClock::now() const {
 
 Clock& Clock::shared() {
     static SteadyClock steady;
-    return sharedOverride ? *sharedOverride : steady;
+    return sharedClockOverride ? *sharedClockOverride : steady;
 }
 
-void Clock::setShared(Clock* clock) { sharedOverride = clock; }
+void Clock::setShared(Clock* clock) {
+    sharedClockOverride = clock;
+}
 
 } // namespace Platform

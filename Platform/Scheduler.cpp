@@ -7,16 +7,18 @@
 namespace Platform {
 
 namespace {
-Scheduler* sharedOverride = nullptr;
+Scheduler* sharedSchedulerOverride = nullptr;
 }
 
 Scheduler& Scheduler::shared() {
     static ManualClock idleClock;
     static ManualScheduler idle(idleClock);
-    return sharedOverride ? *sharedOverride : idle;
+    return sharedSchedulerOverride ? *sharedSchedulerOverride : idle;
 }
 
-void Scheduler::setShared(Scheduler* scheduler) { sharedOverride = scheduler; }
+void Scheduler::setShared(Scheduler* scheduler) {
+    sharedSchedulerOverride = scheduler;
+}
 
 Scheduler::TaskId ManualScheduler::schedule(double delaySeconds, std::function<void()> task) {
     const TaskId id = ++nextId_;

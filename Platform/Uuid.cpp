@@ -6,7 +6,7 @@ namespace Platform {
 
 namespace {
 
-constexpr char hexDigits[] = "0123456789ABCDEF";
+constexpr char upperHexDigits[] = "0123456789ABCDEF";
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -58,8 +58,8 @@ std::string Uuid::string() const {
     text.reserve(36);
     for (std::size_t i = 0; i < bytes_.size(); ++i) {
         if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
-        text += hexDigits[bytes_[i] >> 4];
-        text += hexDigits[bytes_[i] & 0x0F];
+        text += upperHexDigits[bytes_[i] >> 4];
+        text += upperHexDigits[bytes_[i] & 0x0F];
     }
     return text;
 }

@@ -19,5 +19,12 @@ pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 find_package(simdjson REQUIRED)
 
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets Test PrintSupport Network LinguistTools)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets Test PrintSupport Network)
+# lrelease alone (Debian's qt6-l10n-tools): Qt's LinguistTools package would install the whole
+# designer and documentation suite on every build machine.
+find_program(SHOTMARK_LRELEASE lrelease
+    HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}" /usr/lib/qt6/bin
+    NO_DEFAULT_PATH REQUIRED)
+add_executable(Qt6::lrelease IMPORTED)
+set_target_properties(Qt6::lrelease PROPERTIES IMPORTED_LOCATION "${SHOTMARK_LRELEASE}")
 set(CMAKE_AUTOMOC OFF)

@@ -11,4 +11,6 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
+
+#include "cmake/EnginePrecompiled.h"
 #endif

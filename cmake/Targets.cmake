@@ -28,22 +28,36 @@ function(shotmark_add_all_subdirectories)
     endforeach()
 endfunction()
 
+# Shared precompiled headers: each is compiled once in a carrier library and reused by every
+# target of its kind. A reusing target must compile with the carrier's flags (-fPIC included),
+# or GCC ignores the header (an error in CI, where -Winvalid-pch meets -Werror).
+function(_shotmark_pch_carrier name header)
+    add_library(${name} STATIC "${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp")
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_precompile_headers(${name} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/${header}")
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+endfunction()
+
+_shotmark_pch_carrier(shotmark_engine_pch EnginePrecompiled.h nlohmann_json::nlohmann_json)
+
 function(shotmark_engine_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_precompile_headers(${name} REUSE_FROM shotmark_engine_pch)
     set_property(GLOBAL APPEND PROPERTY SHOTMARK_ENGINE_TARGETS ${name})
 endfunction()
 
-# One precompiled header of the common Qt headers, reused by every UI target.
 add_library(shotmark_qt INTERFACE)
 target_link_libraries(shotmark_qt INTERFACE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets)
 # Qt's empty `emit` macro would swallow the engine's Signal::emit; UI code writes Q_EMIT.
 target_compile_definitions(shotmark_qt INTERFACE QT_NO_EMIT)
-add_library(shotmark_qt_pch STATIC "${PROJECT_SOURCE_DIR}/cmake/QtPrecompiled.cpp")
-target_link_libraries(shotmark_qt_pch PUBLIC shotmark_qt)
-target_precompile_headers(shotmark_qt_pch PUBLIC "${PROJECT_SOURCE_DIR}/cmake/QtPrecompiled.h")
+_shotmark_pch_carrier(shotmark_qt_pch QtPrecompiled.h shotmark_qt nlohmann_json::nlohmann_json)
+_shotmark_pch_carrier(shotmark_test_pch TestPrecompiled.h nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
+_shotmark_pch_carrier(shotmark_qt_test_pch QtTestPrecompiled.h
+    shotmark_qt nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
 
 function(shotmark_ui_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -58,12 +72,15 @@ function(shotmark_add_test name)
     cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} shotmark_test_support GTest::gtest GTest::gmock)
+    # Position-independent like the carrier of its precompiled header.
+    target_compile_options(${name} PRIVATE -fPIC)
     if(ARG_QT)
         set_target_properties(${name} PROPERTIES AUTOMOC ON)
         target_link_libraries(${name} PRIVATE shotmark_qt_test_main shotmark_qt Qt6::Test)
-        target_precompile_headers(${name} REUSE_FROM shotmark_qt_pch)
+        target_precompile_headers(${name} REUSE_FROM shotmark_qt_test_pch)
     else()
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
+        target_precompile_headers(${name} REUSE_FROM shotmark_test_pch)
     endif()
     add_test(NAME ${name} COMMAND ${name})
     set(scratch "${CMAKE_BINARY_DIR}/test-home/${name}")

@@ -1,22 +1,28 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the benchmarks need.
+# Installs every Debian package the build, the tests and the benchmarks need; with --fuzz, also
+# clang and its fuzzing runtime for `make fuzz`.
 # Idempotent: does nothing (not even `apt-get update`) when all are present.
 set -euo pipefail
 
-# fonts-dejavu-core: also the fonts of the quality-control PDF; poppler-utils: the tests that read it.
+# lld: the linker, when present; qt6-l10n-tools: lrelease for the translations; ffmpeg: ffprobe
+# for the export tests; fonts-dejavu-core: also the fonts of the quality-control PDF;
+# poppler-utils: the tests that read it; gnome-keyring and dbus: the key store tests.
 packages=(
-    cmake ninja-build g++ pkg-config ccache clang libclang-rt-14-dev make
-    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-image-formats-plugins qt6-svg-dev
+    cmake ninja-build g++ pkg-config ccache lld make
+    qt6-base-dev qt6-l10n-tools qt6-image-formats-plugins qt6-svg-dev
     libgl-dev libqt6opengl6-dev libmpv-dev
     libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
     libicu-dev nlohmann-json3-dev libpugixml-dev zlib1g-dev libcurl4-openssl-dev
-    libsecret-1-dev libsecret-tools gnome-keyring dbus dbus-x11
+    libsecret-1-dev gnome-keyring dbus
     libhunspell-dev hunspell-fr hunspell-en-us hunspell-de-de hunspell-es hunspell-ar
     libfontconfig-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils
     libsimdjson-dev libdeflate-dev
 )
+if [ "${1:-}" = "--fuzz" ]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

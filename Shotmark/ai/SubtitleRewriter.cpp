@@ -19,16 +19,16 @@ namespace {
 
 const std::string proposalSeparator = " | ";
 
-struct ReplyRow {
+struct ProposalRow {
     std::string id;
     std::string line1;
     std::string line2;
 };
 
-std::optional<ReplyRow> decodeRow(std::string_view line) {
+std::optional<ProposalRow> decodeProposalRow(std::string_view line) {
     const auto json = nlohmann::json::parse(line, nullptr, false);
     if (!json.is_object()) return std::nullopt;
-    ReplyRow row;
+    ProposalRow row;
     for (auto [key, field] : {std::pair{"id", &row.id}, {"line1", &row.line1}, {"line2", &row.line2}}) {
         const auto found = json.find(key);
         if (found == json.end() || !found->is_string()) return std::nullopt;
@@ -38,7 +38,7 @@ std::optional<ReplyRow> decodeRow(std::string_view line) {
 }
 
 // A proposal whose second line is empty may carry both lines joined by the separator.
-std::pair<std::string, std::string> proposedLines(ReplyRow row) {
+std::pair<std::string, std::string> proposedLines(ProposalRow row) {
     if (!row.line2.empty()) return {std::move(row.line1), std::move(row.line2)};
     const auto at = row.line1.find(proposalSeparator);
     if (at == std::string::npos) return {std::move(row.line1), {}};
@@ -152,7 +152,7 @@ std::vector<RewriteSuggestion> SubtitleRewriter::parseSuggestions(std::string_vi
 
     std::vector<RewriteSuggestion> suggestions;
     for (auto line : AIReplyLines::objectLines(reply)) {
-        auto row = decodeRow(line);
+        auto row = decodeProposalRow(line);
         if (!row) continue;
         const auto found = entriesById.find(row->id);
         if (found == entriesById.end()) continue;

@@ -1,6 +1,7 @@
 #include "Shotmark/export/BurnedInExporter.h"
 
 #include "Shotmark/export/AudioTranscoder.h"
+#include "Shotmark/export/ExportError.h"
 #include "Shotmark/export/ExportRange.h"
 #include "Shotmark/export/MovieWriter.h"
 #include "Shotmark/export/PictureConverter.h"
@@ -15,10 +16,6 @@ extern "C" {
 namespace Shotmark {
 
 namespace {
-
-Platform::Error plainError(const char* key, std::string detail = {}) {
-    return Platform::Error{key, {}, std::move(detail)};
-}
 
 FrameRate nominalRate(const AVStream& stream) {
     for (const AVRational rate : {stream.avg_frame_rate, stream.r_frame_rate})
@@ -53,7 +50,7 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     auto input = FramewrightCore::MediaFile::open(request.source);
     if (!input) return Platform::fail(input.error());
     const AVStream* stream = input->firstStream(AVMEDIA_TYPE_VIDEO);
-    if (!stream) return Platform::fail(plainError("export.noVideoTrack"));
+    if (!stream) return Platform::fail(exportError("export.noVideoTrack"));
 
     const MovieFormat format = MovieFormat::forPreset(request.preset);
     const ExportRange range =
@@ -63,14 +60,14 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     const int uprightHeight = turns % 2 ? stream->codecpar->width : stream->codecpar->height;
     const auto [width, height] = encodableSize(uprightWidth, uprightHeight, format.pixelFormat);
     if (width <= 0 || height <= 0 || range.frameCount <= 0)
-        return Platform::fail(plainError("export.noVideoTrack"));
+        return Platform::fail(exportError("export.noVideoTrack"));
 
     OverlayScene scene{range.clip(request.entries), request.style, request.margins, width, height};
     if (request.watermark && request.watermark->isDrawn())
         scene.watermarkText = request.watermark->expandedText(request.source.stem().string());
     scene.watermark = request.watermark.value_or(WatermarkSettings{});
     const auto overlay = overlays_(scene);
-    if (!overlay) return Platform::fail(plainError("export.pictureFailed"));
+    if (!overlay) return Platform::fail(exportError("export.pictureFailed"));
 
     auto audio = AudioTranscoder::open(request.separateAudio.value_or(request.source), range.startSeconds(),
                                        range.durationSeconds());
@@ -86,7 +83,7 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     PictureConverter converter(colour, format.pixelFormat, width, height);
     std::int64_t written = 0;
     while (written < range.frameCount) {
-        if (progress_.isCancelled()) return Platform::fail(plainError("export.cancelled"));
+        if (progress_.isCancelled()) return Platform::fail(exportError("export.cancelled"));
         AVFrame* decoded = (*decoder)->receive();
         if (!decoded) break;
         const std::int64_t index = range.rate.nearestFrame((*decoder)->frameTime().value_or(0));
@@ -96,13 +93,13 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
         const std::int64_t frame = index - range.firstFrame;
         AVFrame* picture = converter.upright(*decoded, turns);
         if (!picture || !overlay->moveTo(range.rate.frameTime(frame)))
-            return Platform::fail(plainError("export.pictureFailed"));
+            return Platform::fail(exportError("export.pictureFailed"));
         const FrameOverlay::Rows rows = overlay->rows();
         if (!rows.empty()) {
             picture = converter.writable(*picture);
             if (!picture || !converter.paintRows(*picture, rows.top, rows.bottom, false,
                                                  [&](BgraPicture& band) { overlay->paint(band); }))
-                return Platform::fail(plainError("export.pictureFailed"));
+                return Platform::fail(exportError("export.pictureFailed"));
         }
         picture->pts = frame;
         picture->pict_type = AV_PICTURE_TYPE_NONE;
@@ -113,7 +110,7 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
         written = frame + 1;
         progress_.advance(static_cast<double>(written) / range.frameCount);
     }
-    if (written == 0) return Platform::fail(plainError("export.pictureFailed"));
+    if (written == 0) return Platform::fail(exportError("export.pictureFailed"));
     if (*audio)
         if (auto sound = (*audio)->finish(**writer); !sound) return sound;
     return (*writer)->finish();

@@ -1,5 +1,6 @@
 #include "Shotmark/export/ProResOverlayExporter.h"
 
+#include "Shotmark/export/ExportError.h"
 #include "Shotmark/export/MovieWriter.h"
 #include "Shotmark/export/PictureConverter.h"
 
@@ -11,10 +12,6 @@ namespace Shotmark {
 namespace {
 
 constexpr double largestSide = 16384;
-
-Platform::Error plainError(const char* key, std::string detail = {}) {
-    return Platform::Error{key, {}, std::move(detail)};
-}
 
 bool usableSize(double side) {
     return std::isfinite(side) && side >= 1 && side <= largestSide;
@@ -51,7 +48,7 @@ Platform::Result<void, Platform::Error> ProResOverlayExporter::encode(const Opti
     if (!usableSize(options.width) || !usableSize(options.height) || !std::isfinite(options.startTime) ||
         !(std::isfinite(options.duration) && options.duration >= 0) ||
         !(options.fps > 0 && options.fps <= 1000))
-        return Platform::fail(plainError("export.tiffNoVideoSize"));
+        return Platform::fail(exportError("export.tiffNoVideoSize"));
     const int width = static_cast<int>(options.width);
     const int height = static_cast<int>(options.height);
     const FrameRate rate = FrameRate::fromDecimal(options.fps);
@@ -63,7 +60,7 @@ Platform::Result<void, Platform::Error> ProResOverlayExporter::encode(const Opti
     });
     const auto overlay = overlays_(OverlayScene{std::move(sorted), options.style, options.margins, width,
                                                 height, OverlayScene::Selection::bottomAndTop});
-    if (!overlay) return Platform::fail(plainError("export.pictureFailed"));
+    if (!overlay) return Platform::fail(exportError("export.pictureFailed"));
 
     const MovieFormat format =
         options.codec == Codec::animation ? MovieFormat::animationOverlay() : MovieFormat::proResOverlay();
@@ -75,21 +72,21 @@ Platform::Result<void, Platform::Error> ProResOverlayExporter::encode(const Opti
     std::unique_ptr<AVFrame, void (*)(AVFrame*)> shown(av_frame_alloc(),
                                                        [](AVFrame* f) { av_frame_free(&f); });
     if (!blank || !shown || av_frame_ref(shown.get(), blank) < 0)
-        return Platform::fail(plainError("export.pictureFailed"));
+        return Platform::fail(exportError("export.pictureFailed"));
 
     for (std::int64_t frame = 0; frame < count; ++frame) {
-        if (progress_.isCancelled()) return Platform::fail(plainError("export.cancelled"));
+        if (progress_.isCancelled()) return Platform::fail(exportError("export.cancelled"));
         if (!overlay->moveTo(options.startTime + rate.frameTime(frame)))
-            return Platform::fail(plainError("export.pictureFailed"));
+            return Platform::fail(exportError("export.pictureFailed"));
         // An unchanged picture is sent again as it is: most frames of an overlay cost no drawing.
         if (overlay->changed()) {
             av_frame_unref(shown.get());
             if (av_frame_ref(shown.get(), blank) < 0)
-                return Platform::fail(plainError("export.pictureFailed"));
+                return Platform::fail(exportError("export.pictureFailed"));
             const FrameOverlay::Rows rows = overlay->rows();
             if (!rows.empty() && !converter.paintRows(*shown, rows.top, rows.bottom, true,
                                                       [&](BgraPicture& band) { overlay->paint(band); }))
-                return Platform::fail(plainError("export.pictureFailed"));
+                return Platform::fail(exportError("export.pictureFailed"));
         }
         shown->pts = frame;
         if (auto sent = (*writer)->writeVideo(*shown); !sent) return sent;

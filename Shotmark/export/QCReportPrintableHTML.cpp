@@ -38,9 +38,9 @@ const char* badgeColour(std::string_view cssClass) {
     return "#8e44ad";
 }
 
-class Writer {
+class PrintableWriter {
 public:
-    Writer& operator<<(std::string_view text) {
+    PrintableWriter& operator<<(std::string_view text) {
         html_ += text;
         return *this;
     }
@@ -98,7 +98,7 @@ private:
     int row_ = 0;
 };
 
-void writeNote(Writer& out, const std::string& note) {
+void writeNote(PrintableWriter& out, const std::string& note) {
     out << "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" style=\"margin-top:3px;\"><tr><td "
            "style=\"border-left:2px solid #3498db; background-color:#eef6ff; padding:2px 5px; font-size:8px; "
            "font-style:italic; color:"
@@ -251,7 +251,7 @@ private:
             << "</td></tr></table>\n</body></html>\n";
     }
 
-    Writer out;
+    PrintableWriter out;
 };
 
 } // namespace

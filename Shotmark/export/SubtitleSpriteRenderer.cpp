@@ -5,6 +5,7 @@
 #include "Shotmark/export/OverlayImage.h"
 #include "Shotmark/export/OverlayText.h"
 #include "Shotmark/export/OverlayTextLayout.h"
+#include "Shotmark/look/QColorOfCodable.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -14,11 +15,6 @@
 namespace Shotmark {
 
 namespace {
-
-QColor colorOf(const CodableColor& color) {
-    return QColor::fromRgbF(static_cast<float>(color.red), static_cast<float>(color.green),
-                            static_cast<float>(color.blue), static_cast<float>(color.opacity));
-}
 
 Qt::Alignment alignmentOf(SubtitleHAlignment alignment) {
     switch (alignment) {
@@ -82,15 +78,15 @@ std::optional<SubtitleSprite> SubtitleSpriteRenderer::render(const SubtitleEntry
         QPainterPath path;
         path.addRoundedRect(QRectF(boxOrigin, QSizeF(box.width, box.height)), geometry_.cornerRadius(),
                             geometry_.cornerRadius());
-        painter.fillPath(path, colorOf(style_.backgroundColor));
+        painter.fillPath(path, qColorOf(style_.backgroundColor));
     }
-    const QColor textColor = colorOf(entry.textColorOverride.value_or(style_.textColor));
+    const QColor textColor = qColorOf(entry.textColorOverride.value_or(style_.textColor));
     const QPointF textOrigin = boxOrigin + QPointF(textFrame.x, textFrame.y);
     if (style_.outlineEnabled) {
         QImage glyphs = OverlayImage::make(sprite.image.width(), sprite.image.height());
         if (glyphs.isNull()) return SubtitleSprite{};
         layout.draw(glyphs, textOrigin, textFrame.width, textColor);
-        outlineOf(glyphs, geometry_.outlineWidth()).paint(sprite.image, colorOf(style_.outlineColor));
+        outlineOf(glyphs, geometry_.outlineWidth()).paint(sprite.image, qColorOf(style_.outlineColor));
     }
     layout.draw(sprite.image, textOrigin, textFrame.width, textColor);
     return sprite;

@@ -19,11 +19,7 @@ namespace {
 
 using FramewrightCore::TimecodeFormatter::dcpTimestamp;
 
-std::string attribute(std::string_view name, std::string_view value) {
-    return " " + std::string(name) + "=\"" + std::string(value) + "\"";
-}
-
-int componentByte(double component) {
+int roundedComponentByte(double component) {
     if (!std::isfinite(component)) return 0;
     return static_cast<int>(std::lround(std::clamp(component, 0.0, 1.0) * 255.0));
 }
@@ -31,8 +27,9 @@ int componentByte(double component) {
 // Alpha first: "FFFFFFFF" is opaque white.
 std::string colorText(const CodableColor& color) {
     char text[16];
-    std::snprintf(text, sizeof text, "%02X%02X%02X%02X", componentByte(color.opacity),
-                  componentByte(color.red), componentByte(color.green), componentByte(color.blue));
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X", roundedComponentByte(color.opacity),
+                  roundedComponentByte(color.red), roundedComponentByte(color.green),
+                  roundedComponentByte(color.blue));
     return text;
 }
 
@@ -77,35 +74,38 @@ std::vector<std::string> outputLines(const SubtitleEntry& entry) {
 }
 
 std::string subtitleBlock(const SubtitleEntry& entry, const Layout& layout) {
-    std::string block = "    <Subtitle" + attribute("SpotNumber", std::to_string(entry.position)) +
-                        attribute("TimeIn", dcpTimestamp(entry.timeStart)) +
-                        attribute("TimeOut", dcpTimestamp(entry.timeEnd)) + attribute("FadeUpTime", "0") +
-                        attribute("FadeDownTime", "0") + ">\n";
+    std::string block =
+        "    <Subtitle" + XmlEscaping::attribute("SpotNumber", std::to_string(entry.position)) +
+        XmlEscaping::attribute("TimeIn", dcpTimestamp(entry.timeStart)) +
+        XmlEscaping::attribute("TimeOut", dcpTimestamp(entry.timeEnd)) +
+        XmlEscaping::attribute("FadeUpTime", "0") + XmlEscaping::attribute("FadeDownTime", "0") + ">\n";
     const auto lines = outputLines(entry);
     const bool top = entry.isTopPlaced();
     const int base = top ? layout.topBase : layout.bottomBase;
-    std::string common = attribute("VAlign", top ? "top" : "bottom");
-    if (entry.hAlignment == SubtitleHAlignment::left) common += attribute("HAlign", "left");
-    if (entry.hAlignment == SubtitleHAlignment::right) common += attribute("HAlign", "right");
-    if (entry.isItalic) common += attribute("Italic", "yes");
-    if (entry.textColorOverride) common += attribute("Color", colorText(*entry.textColorOverride));
+    std::string common = XmlEscaping::attribute("VAlign", top ? "top" : "bottom");
+    if (entry.hAlignment == SubtitleHAlignment::left) common += XmlEscaping::attribute("HAlign", "left");
+    if (entry.hAlignment == SubtitleHAlignment::right) common += XmlEscaping::attribute("HAlign", "right");
+    if (entry.isItalic) common += XmlEscaping::attribute("Italic", "yes");
+    if (entry.textColorOverride)
+        common += XmlEscaping::attribute("Color", colorText(*entry.textColorOverride));
     const int count = static_cast<int>(lines.size());
     for (int index = 0; index < count; ++index) {
         const int row = top ? index : count - 1 - index;
-        block += "      <Text" + attribute("VPosition", std::to_string(base + row * layout.lineStep)) +
-                 common + ">" + XmlEscaping::escape(lines[static_cast<std::size_t>(index)]) + "</Text>\n";
+        block += "      <Text" +
+                 XmlEscaping::attribute("VPosition", std::to_string(base + row * layout.lineStep)) + common +
+                 ">" + XmlEscaping::escape(lines[static_cast<std::size_t>(index)]) + "</Text>\n";
     }
     return block + "    </Subtitle>\n";
 }
 
 std::string fontStartTag(const DCPInteropExporter::Options& options, const Layout& layout) {
     std::string tag = "  <Font";
-    if (options.fontURL) tag += attribute("Id", XmlEscaping::escape(options.fontID));
-    tag += attribute("Color", colorText(options.style.textColor));
-    tag += attribute("Size", std::to_string(layout.fontSize));
-    tag += attribute("Effect", options.style.outlineEnabled ? "border" : "shadow");
-    tag += attribute("EffectColor", colorText(options.style.outlineColor));
-    tag += attribute("Weight", "bold");
+    if (options.fontURL) tag += XmlEscaping::attribute("Id", XmlEscaping::escape(options.fontID));
+    tag += XmlEscaping::attribute("Color", colorText(options.style.textColor));
+    tag += XmlEscaping::attribute("Size", std::to_string(layout.fontSize));
+    tag += XmlEscaping::attribute("Effect", options.style.outlineEnabled ? "border" : "shadow");
+    tag += XmlEscaping::attribute("EffectColor", colorText(options.style.outlineColor));
+    tag += XmlEscaping::attribute("Weight", "bold");
     return tag + ">\n";
 }
 
@@ -115,7 +115,7 @@ std::string lowerExtension(const std::filesystem::path& path) {
     return Platform::Text::lower(extension);
 }
 
-bool isControl(unsigned char c) {
+bool isControlByte(unsigned char c) {
     return c < 0x20 || c == 0x7F;
 }
 
@@ -125,7 +125,7 @@ std::optional<std::string> singleComponent(std::string_view name) {
     if (separator != std::string_view::npos) name.remove_prefix(separator + 1);
     std::string component;
     for (const char c : name)
-        if (!isControl(static_cast<unsigned char>(c))) component += c;
+        if (!isControlByte(static_cast<unsigned char>(c))) component += c;
     if (component.empty() || component == "." || component == "..") return std::nullopt;
     return component;
 }
@@ -167,12 +167,12 @@ std::string DCPInteropExporter::makeXML(const std::vector<SubtitleEntry>& entrie
     xml += "  <ReelNumber>1</ReelNumber>\n";
     xml += "  <Language>" + XmlEscaping::escape(options.language) + "</Language>\n";
     if (options.fontURL)
-        xml += "  <LoadFont" + attribute("Id", XmlEscaping::escape(options.fontID)) +
-               attribute("URI", XmlEscaping::escape(uri)) + "/>\n";
+        xml += "  <LoadFont" + XmlEscaping::attribute("Id", XmlEscaping::escape(options.fontID)) +
+               XmlEscaping::attribute("URI", XmlEscaping::escape(uri)) + "/>\n";
     xml += fontStartTag(options, layout);
     xml += "    <Subtitle SpotNumber=\"0\" TimeIn=\"00:00:00:000\" TimeOut=\"00:00:00:000\" FadeUpTime=\"0\" "
            "FadeDownTime=\"0\">\n";
-    xml += "      <Text" + attribute("VPosition", std::to_string(layout.bottomBase)) +
+    xml += "      <Text" + XmlEscaping::attribute("VPosition", std::to_string(layout.bottomBase)) +
            " VAlign=\"bottom\"> </Text>\n";
     xml += "    </Subtitle>\n";
     for (const auto& entry : withGaps(entries, options.fps))
@@ -186,7 +186,7 @@ std::string DCPInteropExporter::sanitizedTitle(std::string_view title) {
     std::string name;
     for (const char c : title)
         name += std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos ||
-                        isControl(static_cast<unsigned char>(c))
+                        isControlByte(static_cast<unsigned char>(c))
                     ? '_'
                     : c;
     return name;

@@ -2,6 +2,7 @@
 
 #include "Platform/DecimalNumber.h"
 #include "Shotmark/formats/SubtitleParsingHelpers.h"
+#include "Shotmark/formats/TTMLNamespaces.h"
 #include "Shotmark/formats/XmlEscaping.h"
 #include "Shotmark/formats/XmlNodes.h"
 
@@ -20,9 +21,6 @@ namespace Shotmark {
 namespace {
 
 using Helpers = SubtitleParsingHelpers;
-
-constexpr std::string_view stylingNamespace = "http://www.w3.org/ns/ttml#styling";
-constexpr std::string_view parameterNamespace = "http://www.w3.org/ns/ttml#parameter";
 
 std::optional<std::int64_t> wholeDigits(std::string_view text) {
     std::int64_t value = 0;
@@ -67,14 +65,14 @@ std::optional<double> offsetTime(std::string_view text, std::string_view unit, d
 
 std::optional<std::string_view> stylingAttribute(const pugi::xml_node& node, std::string_view localName,
                                                  const char* literalName) {
-    if (const auto value = XmlNodes::attributeNS(node, localName, stylingNamespace)) return value;
+    if (const auto value = XmlNodes::attributeNS(node, localName, ttmlStylingNamespace)) return value;
     if (literalName) return XmlNodes::attribute(node, literalName);
     return std::nullopt;
 }
 
 std::optional<double> parameter(const pugi::xml_node& root, std::string_view localName,
                                 const char* literalName) {
-    auto value = XmlNodes::attributeNS(root, localName, parameterNamespace);
+    auto value = XmlNodes::attributeNS(root, localName, ttmlParameterNamespace);
     if (!value) value = XmlNodes::attribute(root, literalName);
     if (!value) return std::nullopt;
     return Platform::DecimalNumber::parseFinite(Helpers::trimBlanks(*value));
@@ -82,7 +80,7 @@ std::optional<double> parameter(const pugi::xml_node& root, std::string_view loc
 
 // "1000 1001": numerator and denominator.
 std::optional<double> multiplier(const pugi::xml_node& root) {
-    auto value = XmlNodes::attributeNS(root, "frameRateMultiplier", parameterNamespace);
+    auto value = XmlNodes::attributeNS(root, "frameRateMultiplier", ttmlParameterNamespace);
     if (!value) value = XmlNodes::attribute(root, "ttp:frameRateMultiplier");
     if (!value) return std::nullopt;
     const std::string_view text = Helpers::trimBlanks(*value);

@@ -1,5 +1,6 @@
 #include "Shotmark/formats/TTMLStyles.h"
 
+#include "Shotmark/formats/TTMLNamespaces.h"
 #include "Shotmark/formats/XmlNodes.h"
 
 #include <vector>
@@ -7,8 +8,6 @@
 namespace Shotmark {
 
 namespace {
-
-constexpr std::string_view stylingNamespace = "http://www.w3.org/ns/ttml#styling";
 
 std::map<std::string, pugi::xml_node, std::less<>> elementsByID(const pugi::xml_node& document,
                                                                 const char* name) {
@@ -65,7 +64,7 @@ std::optional<std::string_view> TTMLStyles::specified(const pugi::xml_node& elem
 std::optional<std::string_view> TTMLStyles::specified(const pugi::xml_node& element,
                                                       std::string_view property, const char* literalName,
                                                       Visited& visited) const {
-    if (const auto value = XmlNodes::attributeNS(element, property, stylingNamespace)) return value;
+    if (const auto value = XmlNodes::attributeNS(element, property, ttmlStylingNamespace)) return value;
     if (literalName)
         if (const auto value = XmlNodes::attribute(element, literalName)) return value;
     return referenced(element, property, literalName, visited);

@@ -13,16 +13,12 @@ namespace Shotmark {
 
 namespace {
 
-std::string attribute(std::string_view name, std::string_view value) {
-    return " " + std::string(name) + "=\"" + std::string(value) + "\"";
-}
-
 bool inBand(double rate, double low, double high) {
     return rate >= low && rate <= high;
 }
 
 // One byte of a colour component: the component times 255, truncated.
-int componentByte(double component) {
+int truncatedComponentByte(double component) {
     if (!std::isfinite(component)) return 0;
     return static_cast<int>(std::clamp(component, 0.0, 1.0) * 255.0);
 }
@@ -96,16 +92,16 @@ std::string TTMLWriter::originAttribute(const SubtitleEntry& entry) {
     const int row = entry.verticalPosition;
     if (row < 2 || row > 19) return {};
     const long percent = std::lround((row - 1) / 22.0 * 96.0 + 2.0);
-    return attribute("tts:origin", "10% " + std::to_string(percent) + "%");
+    return XmlEscaping::attribute("tts:origin", "10% " + std::to_string(percent) + "%");
 }
 
 std::string TTMLWriter::colorAttribute(const SubtitleEntry& entry) {
     if (!entry.textColorOverride) return {};
     const auto& color = *entry.textColorOverride;
     char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", componentByte(color.red), componentByte(color.green),
-                  componentByte(color.blue));
-    return attribute("tts:color", text);
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", truncatedComponentByte(color.red),
+                  truncatedComponentByte(color.green), truncatedComponentByte(color.blue));
+    return XmlEscaping::attribute("tts:color", text);
 }
 
 // Times in the media time base: real hours, minutes and seconds, then frames at the rate the header
@@ -113,13 +109,14 @@ std::string TTMLWriter::colorAttribute(const SubtitleEntry& entry) {
 std::string TTMLWriter::paragraph(const SubtitleEntry& entry, double effectiveFrameRate) {
     using FramewrightCore::TimecodeFormatter::mediaFrameTimecode;
     std::string line = "          <p";
-    line += attribute("xml:id", "s" + std::to_string(entry.position));
-    line += attribute("begin", mediaFrameTimecode(entry.timeStart, effectiveFrameRate));
-    line += attribute("end", mediaFrameTimecode(entry.timeEnd, effectiveFrameRate));
-    line += attribute("region", entry.isTopPlaced() ? "top" : "bottom");
-    line += attribute("style", entry.isItalic ? "s0i" : "s0");
-    if (entry.hAlignment == SubtitleHAlignment::left) line += attribute("tts:textAlign", "left");
-    if (entry.hAlignment == SubtitleHAlignment::right) line += attribute("tts:textAlign", "right");
+    line += XmlEscaping::attribute("xml:id", "s" + std::to_string(entry.position));
+    line += XmlEscaping::attribute("begin", mediaFrameTimecode(entry.timeStart, effectiveFrameRate));
+    line += XmlEscaping::attribute("end", mediaFrameTimecode(entry.timeEnd, effectiveFrameRate));
+    line += XmlEscaping::attribute("region", entry.isTopPlaced() ? "top" : "bottom");
+    line += XmlEscaping::attribute("style", entry.isItalic ? "s0i" : "s0");
+    if (entry.hAlignment == SubtitleHAlignment::left) line += XmlEscaping::attribute("tts:textAlign", "left");
+    if (entry.hAlignment == SubtitleHAlignment::right)
+        line += XmlEscaping::attribute("tts:textAlign", "right");
     line += colorAttribute(entry);
     line += originAttribute(entry);
     line += '>';

@@ -4,7 +4,7 @@ namespace Shotmark {
 
 namespace {
 
-bool isControl(unsigned char byte) {
+bool isForbiddenControl(unsigned char byte) {
     return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
 }
 
@@ -25,7 +25,7 @@ std::string XmlEscaping::xmlCharacters(std::string_view text) {
             index += 2;
             continue;
         }
-        if (!isControl(static_cast<unsigned char>(text[index]))) kept += text[index];
+        if (!isForbiddenControl(static_cast<unsigned char>(text[index]))) kept += text[index];
     }
     return kept;
 }
@@ -59,6 +59,10 @@ std::string XmlEscaping::escapeMarkup(std::string_view text, Quotes quotes) {
 
 std::string XmlEscaping::escape(std::string_view text) {
     return escapeMarkup(xmlCharacters(text), Quotes::doubleAndSingle);
+}
+
+std::string XmlEscaping::attribute(std::string_view name, std::string_view value) {
+    return " " + std::string(name) + "=\"" + std::string(value) + "\"";
 }
 
 } // namespace Shotmark

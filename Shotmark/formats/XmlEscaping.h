@@ -20,6 +20,8 @@ public:
     // characters other than tab and line ends, U+FFFE and U+FFFF. The readers drop them too (lenient
     // parsers accept them as references), so a subtitle reads back as it was written.
     static std::string xmlCharacters(std::string_view text);
+    // ` name="value"` as a writer appends it to a start tag; the value must be escaped already.
+    static std::string attribute(std::string_view name, std::string_view value);
 };
 
 } // namespace Shotmark

@@ -2,6 +2,7 @@
 
 #include "Shotmark/list/CardToneColor.h"
 #include "Shotmark/list/SmeColorPalette.h"
+#include "Shotmark/look/QColorOfCodable.h"
 
 #include "Shotmark/project/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
@@ -20,11 +21,6 @@ namespace Shotmark {
 namespace {
 
 namespace Type = FramewrightCore::Typography;
-
-QColor colorOf(const CodableColor& color) {
-    return QColor::fromRgbF(static_cast<float>(color.red), static_cast<float>(color.green),
-                            static_cast<float>(color.blue), static_cast<float>(color.opacity));
-}
 
 QString swatchStyle(const QColor& fill, bool current) {
     return QStringLiteral("QToolButton { border-radius: 11px; background: %1; border: %2px solid "
@@ -54,7 +50,7 @@ void SmeColorButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.3f), 1));
-    painter.setBrush(color_ ? colorOf(*color_)
+    painter.setBrush(color_ ? qColorOf(*color_)
                             : CardToneColor::withOpacity(CardToneColor::secondary(palette()), 0.5));
     painter.drawEllipse(QRectF(rect()).center(), 7, 7);
 }
@@ -81,7 +77,7 @@ void SmeColorButton::fillPopover(QFrame& popover) {
         swatch->setToolTip(name);
         swatch->setAccessibleName(name);
         swatch->setFixedSize(22, 22);
-        swatch->setStyleSheet(swatchStyle(colorOf(entry.color), color_ == entry.color));
+        swatch->setStyleSheet(swatchStyle(qColorOf(entry.color), color_ == entry.color));
         connect(swatch, &QToolButton::clicked, this, [this, color = entry.color] { choose(color); });
         row->addWidget(swatch);
     }

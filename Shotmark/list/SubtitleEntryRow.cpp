@@ -10,6 +10,7 @@
 #include "Shotmark/list/SpeakerField.h"
 #include "Shotmark/list/SpellCheckedTextField.h"
 #include "Shotmark/list/TimecodeField.h"
+#include "Shotmark/look/QColorOfCodable.h"
 
 #include "Shotmark/norms/languages/SubtitleLanguagePack.h"
 
@@ -38,11 +39,6 @@ namespace {
 namespace Type = FramewrightCore::Typography;
 
 constexpr int stripeWidth = 3;
-
-QColor colorOf(const CodableColor& color) {
-    return QColor::fromRgbF(static_cast<float>(color.red), static_cast<float>(color.green),
-                            static_cast<float>(color.blue), static_cast<float>(color.opacity));
-}
 
 QLabel* makeDot(QWidget* parent) {
     auto* dot = new QLabel(localized("\u00b7"), parent);
@@ -340,7 +336,7 @@ void SubtitleEntryRow::showSpeaker() {
     const auto& entry = data_.entry;
     const bool sme = EntryCardRules::showsSpeakerLine(data_.profile);
     const auto color =
-        entry.textColorOverride ? colorOf(*entry.textColorOverride) : CardToneColor::secondary(palette());
+        entry.textColorOverride ? qColorOf(*entry.textColorOverride) : CardToneColor::secondary(palette());
     speakerField_->setVisible(sme && data_.editMode);
     if (sme && data_.editMode) speakerField_->present(entry.speaker, data_.knownSpeakers, color);
     const bool label = sme && !data_.editMode && !entry.speaker.empty();
@@ -415,7 +411,7 @@ bool SubtitleEntryRow::hasUnappliedTimeText() const {
 
 QColor SubtitleEntryRow::stripeColor() const {
     const auto stripe = EntryCardRules::statusStripe(data_.profile, data_.entry, data_.validation);
-    return stripe.custom ? colorOf(*stripe.custom) : CardToneColor::color(stripe.tone, palette());
+    return stripe.custom ? qColorOf(*stripe.custom) : CardToneColor::color(stripe.tone, palette());
 }
 
 void SubtitleEntryRow::paintEvent(QPaintEvent*) {

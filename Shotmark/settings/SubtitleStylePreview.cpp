@@ -1,6 +1,7 @@
 #include "Shotmark/settings/SubtitleStylePreview.h"
 
 #include "Shotmark/export/OverlayFont.h"
+#include "Shotmark/look/QColorOfCodable.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/settings/StyleSettings.h"
 
@@ -21,8 +22,7 @@ SubtitleStylePreview::SubtitleStylePreview(QWidget* parent) : QWidget(parent) {
 }
 
 QColor SubtitleStylePreview::colour(const CodableColor& value) {
-    return QColor::fromRgbF(static_cast<float>(value.red), static_cast<float>(value.green),
-                            static_cast<float>(value.blue), static_cast<float>(value.opacity));
+    return qColorOf(value);
 }
 
 const std::vector<QPointF>& SubtitleStylePreview::outlineDirections() {

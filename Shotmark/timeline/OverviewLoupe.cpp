@@ -22,11 +22,11 @@ namespace Geometry = OverviewLoupeGeometry;
 constexpr double cornerRadius = 6;
 constexpr double waveformCentre = 45;
 constexpr double waveformHalf = 31;
-constexpr double cutTickHeight = 12;
+constexpr double loupeCutTickHeight = 12;
 constexpr double blockTop = 80;
 constexpr double blockHeight = 20;
 constexpr double numberedBlockWidth = 16;
-constexpr double shortestDrawnLoop = 0.1;
+constexpr double shortestLoupeLoop = 0.1;
 
 QColor blockColor(std::optional<ATAAIssue::Level> level, bool selected, const QColor& accent) {
     if (level == ATAAIssue::Level::error) return LaneInk::withOpacity(Qt::red, 0.4);
@@ -118,11 +118,11 @@ void OverviewLoupe::paintEvent(QPaintEvent*) {
         painter.setPen(LaneInk::pen(LaneInk::color(ColorPalette::purple, 0.25), 1));
         for (double cut : state_.data->cutPoints())
             if (cut >= window.start && cut <= window.end)
-                painter.drawLine(QPointF(x(cut), 0), QPointF(x(cut), cutTickHeight));
+                painter.drawLine(QPointF(x(cut), 0), QPointF(x(cut), loupeCutTickHeight));
     }
     if (state_.data) paintEntries(painter, window.start, window.end, pps);
     if (const auto& loop = state_.loopRegion;
-        loop && loop->start < loop->end && loop->end - loop->start > shortestDrawnLoop) {
+        loop && loop->start < loop->end && loop->end - loop->start > shortestLoupeLoop) {
         const double x0 = std::max(x(loop->start), 0.0);
         const double x1 = std::min(x(loop->end), w);
         if (x0 < x1)

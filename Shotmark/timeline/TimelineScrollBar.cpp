@@ -1,6 +1,7 @@
 #include "Shotmark/timeline/TimelineScrollBar.h"
 
 #include "Shotmark/services/LocalizedText.h"
+#include "Shotmark/timeline/CapsuleFill.h"
 #include "Shotmark/timeline/TimelineLayoutState.h"
 
 #include "Platform/Clock.h"
@@ -18,13 +19,6 @@ namespace {
 
 constexpr double dragStartDistance = 1;
 constexpr int glideFrameMs = 16;
-
-void fillCapsule(QPainter& painter, const QRectF& rect, const QColor& color) {
-    QPainterPath path;
-    const double radius = std::min(rect.height(), rect.width()) / 2;
-    path.addRoundedRect(rect, radius, radius);
-    painter.fillPath(path, color);
-}
 
 } // namespace
 

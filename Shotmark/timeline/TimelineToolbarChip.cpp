@@ -9,7 +9,7 @@
 namespace Shotmark {
 
 namespace {
-constexpr double symbolSize = 10;
+constexpr double chipSymbolSize = 10;
 } // namespace
 
 TimelineToolbarChip::TimelineToolbarChip(const QString& symbol, const QString& label, const char* objectName,
@@ -49,7 +49,7 @@ void TimelineToolbarChip::restyle() {
     const QColor secondary = LaneInk::withOpacity(Qt::white, 0.6);
     const QColor ink = active_ ? accent : secondary;
     const QColor fill = active_ ? LaneInk::withOpacity(accent, backgroundOpacity_) : QColor(Qt::transparent);
-    setIcon(SymbolRegistry::icon(symbol_, symbolSize, ink));
+    setIcon(SymbolRegistry::icon(symbol_, chipSymbolSize, ink));
     setStyleSheet(QStringLiteral("QToolButton { color: %1; background: %2; border: none; border-radius: 5px; "
                                  "padding: 4px 6px; } QToolButton:disabled { color: %1; }")
                       .arg(ink.name(QColor::HexArgb), fill.name(QColor::HexArgb)));

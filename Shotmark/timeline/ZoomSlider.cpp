@@ -1,5 +1,7 @@
 #include "Shotmark/timeline/ZoomSlider.h"
 
+#include "Shotmark/timeline/CapsuleFill.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,12 +14,6 @@ namespace {
 
 constexpr double trackHeight = 3;
 constexpr double thumbDiameter = 10;
-
-void fillCapsule(QPainter& painter, const QRectF& rect, const QColor& color) {
-    QPainterPath path;
-    path.addRoundedRect(rect, rect.height() / 2, rect.height() / 2);
-    painter.fillPath(path, color);
-}
 
 } // namespace
 

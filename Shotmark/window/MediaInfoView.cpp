@@ -25,7 +25,7 @@ constexpr int rowSpacing = 5;
 const QColor primaryText(235, 235, 235);
 const QColor secondaryText(150, 150, 155);
 
-constexpr auto label = PlainLabel::make;
+constexpr auto plainLabel = PlainLabel::make;
 constexpr auto spaced = PlainLabel::letterSpaced;
 
 QVBoxLayout* column(QWidget* widget, int spacing) {
@@ -86,8 +86,8 @@ void MediaInfoView::setContent(const MediaInfoContent& content) {
 }
 
 QWidget* MediaInfoView::heading(const QString& text, QWidget* parent) const {
-    return label(text, spaced(TypeScale::font(Typography::size9(), QFont::DemiBold), 1.0), secondaryText,
-                 parent);
+    return plainLabel(text, spaced(TypeScale::font(Typography::size9(), QFont::DemiBold), 1.0), secondaryText,
+                      parent);
 }
 
 QWidget* MediaInfoView::row(const MediaInfoContent::Row& row, QWidget* parent) const {
@@ -96,15 +96,15 @@ QWidget* MediaInfoView::row(const MediaInfoContent::Row& row, QWidget* parent) c
     layout->setContentsMargins(0, 0, 0, 0);
     const QString name = QString::fromStdString(row.label);
     const QFont nameFont = TypeScale::font(Typography::size11());
-    layout->addWidget(label(name, nameFont, secondaryText, line));
+    layout->addWidget(plainLabel(name, nameFont, secondaryText, line));
     layout->addStretch(1);
     // A long value (a track's name) is cut at its end to stay on the sheet.
     const QFont valueFont = TypeScale::monospacedFont(Typography::size11(), QFont::Medium);
     const int room = sheetWidth - 2 * padding - style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
                      QFontMetrics(nameFont).horizontalAdvance(name) - 2 * layout->spacing();
     const QString full = QString::fromStdString(row.value);
-    auto* value =
-        label(QFontMetrics(valueFont).elidedText(full, Qt::ElideRight, room), valueFont, primaryText, line);
+    auto* value = plainLabel(QFontMetrics(valueFont).elidedText(full, Qt::ElideRight, room), valueFont,
+                             primaryText, line);
     value->setObjectName("mediaInfoValue");
     value->setToolTip(full);
     layout->addWidget(value);
@@ -131,15 +131,15 @@ QWidget* MediaInfoView::stem(const MediaInfoContent::Stem& stem, QWidget* parent
     auto* symbol = new QLabel(title);
     symbol->setPixmap(SymbolRegistry::icon("waveform", symbolSide, secondaryText).pixmap(symbolSide));
     titleRow->addWidget(symbol);
-    titleRow->addWidget(label(QString::fromStdString(stem.title),
-                              spaced(TypeScale::font(Typography::size9(), QFont::DemiBold), 0.5),
-                              secondaryText, title));
+    titleRow->addWidget(plainLabel(QString::fromStdString(stem.title),
+                                   spaced(TypeScale::font(Typography::size9(), QFont::DemiBold), 0.5),
+                                   secondaryText, title));
     titleRow->addStretch(1);
     layout->addWidget(title);
     if (stem.isExtracting) {
         QFont italic = TypeScale::font(Typography::size11());
         italic.setItalic(true);
-        layout->addWidget(label(localized("media.extractingMetadata"), italic, secondaryText, shown));
+        layout->addWidget(plainLabel(localized("media.extractingMetadata"), italic, secondaryText, shown));
         return shown;
     }
     auto* facts = new QWidget(shown);
@@ -157,7 +157,7 @@ QWidget* MediaInfoView::fileName(const std::string& name, double points, QFont::
     const QFont font = TypeScale::font(points, weight);
     const int room = sheetWidth - 2 * padding;
     const QString elided = QFontMetrics(font).elidedText(QString::fromStdString(name), Qt::ElideMiddle, room);
-    auto* shown = label(elided, font, primaryText, parent);
+    auto* shown = plainLabel(elided, font, primaryText, parent);
     shown->setObjectName("mediaInfoFileName");
     shown->setToolTip(QString::fromStdString(name));
     return shown;

@@ -9,12 +9,12 @@ using namespace Shotmark;
 
 namespace {
 
-constexpr std::size_t subtitleCount = 10'000;
+constexpr std::size_t projectSubtitleCount = 10'000;
 
 // Every subtitle of a 10,000-subtitle French project fixed in turn, as "fix all" does: typography
 // and line re-breaking, then its timing within its neighbours; "per_subtitle" is the time for one.
 void fixWholeProject(benchmark::State& state) {
-    const auto subtitles = NormsBenchmark::sampleSubtitles(subtitleCount);
+    const auto subtitles = NormsBenchmark::sampleSubtitles(projectSubtitleCount);
     const auto& profile = ATAAProfile::cinemaFR();
     const double mediaDuration = subtitles.back().timeEnd + 5.0;
     std::size_t changed = 0;
@@ -31,7 +31,7 @@ void fixWholeProject(benchmark::State& state) {
     }
     state.counters["changes"] = static_cast<double>(changed);
     state.counters["per_subtitle"] =
-        benchmark::Counter(static_cast<double>(subtitleCount),
+        benchmark::Counter(static_cast<double>(projectSubtitleCount),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 

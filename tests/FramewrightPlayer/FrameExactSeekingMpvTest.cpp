@@ -18,7 +18,7 @@ using FramewrightPlayer::PlayerViewModel;
 
 namespace {
 
-constexpr double timeout = 20.0;
+constexpr double seekTimeout = 20.0;
 constexpr int frameCount = 216;
 
 // Six levels a channel, far enough apart to survive the encoder: 216 frames told apart.
@@ -80,7 +80,7 @@ protected:
         TestMedia::writeMedia(file, spec);
         vm->setVideoURL(file);
         ASSERT_TRUE(Platform::MainQueue::drainUntil([&] { return vm->mediaMetadata() && vm->duration() > 0; },
-                                                    timeout));
+                                                    seekTimeout));
         ASSERT_TRUE(target && target->created());
     }
 
@@ -93,7 +93,7 @@ protected:
                 shown = pixel ? frameOfColour(*pixel) : -1;
                 return !vm->pendingSeekTarget() && shown == expected;
             },
-            timeout);
+            seekTimeout);
         return shown;
     }
 

@@ -16,7 +16,7 @@ using FramewrightPlayer::PlayerItemStatus;
 
 namespace {
 
-constexpr double timeout = 20.0;
+constexpr double outputTimeout = 20.0;
 
 bool isRed(const std::optional<std::array<unsigned char, 3>>& pixel) {
     return pixel && (*pixel)[0] > 150 && (*pixel)[1] < 80 && (*pixel)[2] < 80;
@@ -31,7 +31,7 @@ protected:
     }
 
     bool waitFor(const std::function<bool()>& condition) {
-        return Platform::MainQueue::drainUntil(condition, timeout);
+        return Platform::MainQueue::drainUntil(condition, outputTimeout);
     }
 
     void load() {

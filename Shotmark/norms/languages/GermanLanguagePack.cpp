@@ -9,7 +9,7 @@ namespace Shotmark {
 namespace {
 
 // „ “ ‚ ‘
-constexpr std::array<std::string_view, 4> typographicQuotes{"\u201e", "\u201c", "\u201a", "\u2018"};
+constexpr std::array<std::string_view, 4> germanQuotes{"\u201e", "\u201c", "\u201a", "\u2018"};
 
 LatinScriptLanguagePack::Setup germanSetup() {
     return {
@@ -48,7 +48,7 @@ GermanLanguagePack::GermanLanguagePack() : LatinScriptLanguagePack(germanSetup()
 void GermanLanguagePack::appendQuoteIssues(std::string_view joinedText, const ValidationRules& rules,
                                            const MessageTranslator&, std::vector<ATAAIssue>& issues) const {
     if (!rules.checkFrenchQuotes) return;
-    for (const auto quote : typographicQuotes) {
+    for (const auto quote : germanQuotes) {
         if (joinedText.find(quote) == std::string_view::npos) continue;
         issues.push_back(textWarning("Typografische Anf\u00fchrungszeichen durch gerade \"...\" ersetzen",
                                      "germanQuotes"));

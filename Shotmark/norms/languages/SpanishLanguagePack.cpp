@@ -9,7 +9,7 @@ namespace Shotmark {
 namespace {
 
 // « » “ ” „
-constexpr std::array<std::string_view, 5> typographicQuotes{"\u00ab", "\u00bb", "\u201c", "\u201d", "\u201e"};
+constexpr std::array<std::string_view, 5> spanishQuotes{"\u00ab", "\u00bb", "\u201c", "\u201d", "\u201e"};
 
 LatinScriptLanguagePack::Setup spanishSetup() {
     return {
@@ -73,7 +73,7 @@ LatinScriptLanguagePack::Setup spanishSetup() {
 }
 
 std::vector<std::string> quoteFragments() {
-    return {typographicQuotes.begin(), typographicQuotes.end()};
+    return {spanishQuotes.begin(), spanishQuotes.end()};
 }
 
 } // namespace
@@ -91,7 +91,7 @@ void SpanishLanguagePack::appendQuoteIssues(std::string_view joinedText, const V
 
 std::string SpanishLanguagePack::normalizeTypography(std::string_view text) const {
     std::string normalized(text);
-    for (const auto quote : typographicQuotes)
+    for (const auto quote : spanishQuotes)
         normalized = NormsText::replacingAll(normalized, quote, "\"");
     return normalized;
 }

@@ -17,10 +17,10 @@ using namespace AnalysisFixtures;
 
 namespace {
 
-constexpr double timeoutSeconds = 60;
+constexpr double waveformTimeoutSeconds = 60;
 
 bool waitFor(const std::function<bool()>& done) {
-    return Platform::MainQueue::drainUntil(done, timeoutSeconds);
+    return Platform::MainQueue::drainUntil(done, waveformTimeoutSeconds);
 }
 
 } // namespace

@@ -8,7 +8,7 @@ using namespace Shotmark;
 
 namespace {
 
-ATAAProfile decode(const std::string& text) {
+ATAAProfile decodeProfile(const std::string& text) {
     return nlohmann::json::parse(text).get<ATAAProfile>();
 }
 
@@ -56,21 +56,21 @@ TEST(ATAAProfileTest, BuiltInProfilesHaveTheirValues) {
 }
 
 TEST(ATAAProfileTest, ReadsDefaultsAndTheNetflixRule) {
-    EXPECT_EQ(decode("{}"), ATAAProfile::cinemaFR());
-    const auto named = decode(R"({"name": "Netflix"})");
+    EXPECT_EQ(decodeProfile("{}"), ATAAProfile::cinemaFR());
+    const auto named = decodeProfile(R"({"name": "Netflix"})");
     EXPECT_EQ(named.maxCharsPerLine, 40);
     EXPECT_FALSE(named.cutSafetyCheckOut);
 
-    const auto shouting = decode(R"({"name": "Mon profil NETFLIX v2", "cutSafetyCheckOut": true})");
+    const auto shouting = decodeProfile(R"({"name": "Mon profil NETFLIX v2", "cutSafetyCheckOut": true})");
     EXPECT_FALSE(shouting.cutSafetyCheckOut);
     EXPECT_FALSE(roundTrip(shouting).cutSafetyCheckOut);
-    EXPECT_EQ(decode(R"({"fps": null})").fps, 24.0);
+    EXPECT_EQ(decodeProfile(R"({"fps": null})").fps, 24.0);
 }
 
 TEST(ATAAProfileTest, RefusesWrongTypes) {
     for (const char* text :
          {R"({"maxCharsPerLine": 40.5})", R"({"fps": "24"})", R"({"smeEnabled": 1})", "[]"})
-        EXPECT_THROW(decode(text), Platform::Json::DecodeError) << text;
+        EXPECT_THROW(decodeProfile(text), Platform::Json::DecodeError) << text;
 }
 
 TEST(ATAAProfileTest, WritesAllKeysAndRoundTrips) {

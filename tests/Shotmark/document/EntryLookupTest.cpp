@@ -7,7 +7,7 @@ using namespace Shotmark;
 
 namespace {
 
-SubtitleEntry span(double start, double end, std::uint8_t row = 0) {
+SubtitleEntry timedEntry(double start, double end, std::uint8_t row = 0) {
     auto entry = SubtitleEntry::blank(0, start, end);
     entry.verticalPosition = row;
     return entry;
@@ -24,7 +24,7 @@ TEST(EntryLookupTest, EmptyList) {
 }
 
 TEST(EntryLookupTest, IndexAndSubtitleAtATime) {
-    const std::vector<SubtitleEntry> list{span(2, 4), span(5, 7)};
+    const std::vector<SubtitleEntry> list{timedEntry(2, 4), timedEntry(5, 7)};
     struct Case {
         double time;
         std::size_t index;
@@ -40,11 +40,12 @@ TEST(EntryLookupTest, IndexAndSubtitleAtATime) {
             EXPECT_EQ(found->id, list[*c.showing].id);
         }
     }
-    EXPECT_EQ(entryIndexAtTime({span(1, 3), span(1, 3), span(1, 3)}, 2), 2u);
+    EXPECT_EQ(entryIndexAtTime({timedEntry(1, 3), timedEntry(1, 3), timedEntry(1, 3)}, 2), 2u);
 }
 
 TEST(EntryLookupTest, OnlyTheNeighbourhoodIsSearched) {
-    const std::vector<SubtitleEntry> list{span(0, 10), span(1, 2), span(2, 3), span(3, 4)};
+    const std::vector<SubtitleEntry> list{timedEntry(0, 10), timedEntry(1, 2), timedEntry(2, 3),
+                                          timedEntry(3, 4)};
     EXPECT_EQ(entryIndexAtTime(list, 3.5), 3u);
     const auto active = activeEntriesAtTime(list, 3.5);
     ASSERT_TRUE(active.bottom);
@@ -53,12 +54,12 @@ TEST(EntryLookupTest, OnlyTheNeighbourhoodIsSearched) {
 }
 
 TEST(EntryLookupTest, FirstShowingSubtitleOfEachPlacementWins) {
-    const std::vector<SubtitleEntry> list{span(1, 5, 0), span(2, 6, 2), span(3, 7, 20)};
+    const std::vector<SubtitleEntry> list{timedEntry(1, 5, 0), timedEntry(2, 6, 2), timedEntry(3, 7, 20)};
     const auto active = activeEntriesAtTime(list, 4);
     EXPECT_EQ(active.bottom->id, list[0].id);
     EXPECT_EQ(active.top->id, list[1].id);
 
-    const std::vector<SubtitleEntry> rows{span(1, 5, 11), span(1, 5, 12)};
+    const std::vector<SubtitleEntry> rows{timedEntry(1, 5, 11), timedEntry(1, 5, 12)};
     const auto byRow = activeEntriesAtTime(rows, 2);
     EXPECT_EQ(byRow.top->id, rows[0].id);
     EXPECT_EQ(byRow.bottom->id, rows[1].id);

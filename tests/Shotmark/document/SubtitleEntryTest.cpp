@@ -8,7 +8,7 @@ using namespace Shotmark;
 
 namespace {
 
-SubtitleEntry decode(const std::string& text) {
+SubtitleEntry decodeEntry(const std::string& text) {
     return nlohmann::json::parse(text).get<SubtitleEntry>();
 }
 
@@ -29,7 +29,7 @@ using Pair = std::pair<std::string, std::string>;
 } // namespace
 
 TEST(SubtitleEntryTest, ReadsLegacyKeysAndWritesOnlyCurrentOnes) {
-    const auto entry = decode(
+    const auto entry = decodeEntry(
         R"({"position": 3, "timeStart": 1.5, "timeEnd": 3.0, "line1": "Bonjour", "line2": "", "isTopPositioned": true})");
     EXPECT_FALSE(entry.id.isNil());
     EXPECT_EQ(entry.position, 3);
@@ -49,10 +49,10 @@ TEST(SubtitleEntryTest, ReadsLegacyKeysAndWritesOnlyCurrentOnes) {
 }
 
 TEST(SubtitleEntryTest, LinesWinOverLegacyLinesAndRowOverLegacyFlag) {
-    EXPECT_THROW(decode(R"({"position": 1, "timeStart": 0, "timeEnd": 1, "line1": "A"})"),
+    EXPECT_THROW(decodeEntry(R"({"position": 1, "timeStart": 0, "timeEnd": 1, "line1": "A"})"),
                  Platform::Json::DecodeError);
     const auto entry =
-        decode(R"({"position": 1, "timeStart": 0, "timeEnd": 1, "line1": "x", "lines": ["A", "B"],
+        decodeEntry(R"({"position": 1, "timeStart": 0, "timeEnd": 1, "line1": "x", "lines": ["A", "B"],
                                   "verticalPosition": 0, "isTopPositioned": true})");
     EXPECT_EQ(entry.lines, (Lines{"A", "B"}));
     EXPECT_EQ(entry.verticalPosition, 0);
@@ -65,15 +65,15 @@ TEST(SubtitleEntryTest, RefusesInvalidValues) {
           R"("hAlignment": "Left")", R"("textDirection": "up")", R"("id": "nope")", R"("isItalic": 1)",
           R"("position": 1.5)", R"("textColorOverride": {"red": 1, "green": 1, "blue": 1})",
           R"("suppressedIssues": "cps")"}) {
-        EXPECT_THROW(decode("{" + base + ", " + extra + "}"), Platform::Json::DecodeError) << extra;
+        EXPECT_THROW(decodeEntry("{" + base + ", " + extra + "}"), Platform::Json::DecodeError) << extra;
     }
-    EXPECT_THROW(decode(R"({"position": 1, "timeEnd": 1, "lines": []})"), Platform::Json::DecodeError);
-    EXPECT_THROW(decode(R"({"position": 1, "timeStart": null, "timeEnd": 1, "lines": []})"),
+    EXPECT_THROW(decodeEntry(R"({"position": 1, "timeEnd": 1, "lines": []})"), Platform::Json::DecodeError);
+    EXPECT_THROW(decodeEntry(R"({"position": 1, "timeStart": null, "timeEnd": 1, "lines": []})"),
                  Platform::Json::DecodeError);
 }
 
 TEST(SubtitleEntryTest, NullOnOptionalKeysCountsAsAbsent) {
-    const auto entry = decode(R"({"id": null, "position": 1, "timeStart": 0, "timeEnd": 1, "lines": null,
+    const auto entry = decodeEntry(R"({"id": null, "position": 1, "timeStart": 0, "timeEnd": 1, "lines": null,
         "line1": "a", "line2": "b", "note": null, "kind": null, "textColorOverride": null})");
     EXPECT_EQ(entry.lines, (Lines{"a", "b"}));
     EXPECT_EQ(entry.note, "");

@@ -14,7 +14,7 @@ using namespace Shotmark;
 
 namespace {
 
-SubtitleEntry subtitle(double start, double end, std::string text, std::uint8_t row = 0) {
+SubtitleEntry overlaySubtitle(double start, double end, std::string text, std::uint8_t row = 0) {
     SubtitleEntry entry;
     entry.timeStart = start;
     entry.timeEnd = end;
@@ -36,14 +36,18 @@ TEST(ProResOverlayExporterTest, FrameCountIsTheWholeFramesCoveringTheRange) {
 }
 
 TEST(ProResOverlayExporterTest, WholeFilmWithoutPlayerDurationEndsAtTheLastSubtitle) {
-    EXPECT_EQ(ProResOverlayExporter::wholeDuration(42, {subtitle(0, 50, "a")}), 42);
-    EXPECT_EQ(ProResOverlayExporter::wholeDuration(0, {subtitle(0, 50, "a"), subtitle(3, 4, "b")}), 50);
+    EXPECT_EQ(ProResOverlayExporter::wholeDuration(42, {overlaySubtitle(0, 50, "a")}), 42);
+    EXPECT_EQ(
+        ProResOverlayExporter::wholeDuration(0, {overlaySubtitle(0, 50, "a"), overlaySubtitle(3, 4, "b")}),
+        50);
     EXPECT_EQ(ProResOverlayExporter::wholeDuration(0, {}), 10);
 }
 
 TEST(ProResOverlayExporterTest, SpritesAreDrawnWhenFirstShownAndDroppedAfterTheirEnd) {
-    auto overlay = PaintedOverlay::make(
-        {.entries = {subtitle(1, 2, "un"), subtitle(1.5, 3, "deux", 1)}, .width = 320, .height = 180});
+    auto overlay =
+        PaintedOverlay::make({.entries = {overlaySubtitle(1, 2, "un"), overlaySubtitle(1.5, 3, "deux", 1)},
+                              .width = 320,
+                              .height = 180});
     auto& painted = dynamic_cast<PaintedOverlay&>(*overlay);
     ASSERT_TRUE(painted.moveTo(0.5));
     EXPECT_TRUE(painted.rows().empty());
@@ -74,7 +78,7 @@ TEST(ProResOverlayExporterTest, BothFormatsAreTransparentWhereNoSubtitleShows) {
         SCOPED_TRACE(expected.name);
         const ProResOverlayExporter::Options options{
             // Given out of order; the top and the bottom one share frames.
-            .entries = {subtitle(12.5, 12.8, "en haut", 1), subtitle(12.2, 12.6, "en bas")},
+            .entries = {overlaySubtitle(12.5, 12.8, "en haut", 1), overlaySubtitle(12.2, 12.6, "en bas")},
             .style = SubtitleStyleProfile::defaultStyle(),
             .width = 640,
             .height = 360,
@@ -122,7 +126,7 @@ TEST(ProResOverlayExporterTest, RunsOnAWorkerThread) {
     ProResOverlayExporter exporter(PaintedOverlay::factory());
     Platform::Result<void, Platform::Error> result = Platform::fail(Platform::Error{"not run", {}, {}});
     std::thread worker([&] {
-        result = exporter.run({.entries = {subtitle(0.2, 0.6, "sur un autre fil")},
+        result = exporter.run({.entries = {overlaySubtitle(0.2, 0.6, "sur un autre fil")},
                                .width = 320,
                                .height = 180,
                                .duration = 1,
@@ -139,7 +143,7 @@ TEST(ProResOverlayExporterTest, CancelLeavesNoFile) {
     TestSupport::TempDir folder;
     ProResOverlayExporter exporter(PaintedOverlay::factory());
     exporter.progress().cancel();
-    const auto result = exporter.run({.entries = {subtitle(0, 1, "texte")},
+    const auto result = exporter.run({.entries = {overlaySubtitle(0, 1, "texte")},
                                       .width = 320,
                                       .height = 180,
                                       .duration = 1,

@@ -20,7 +20,7 @@ ATAAProfile festival() {
     return profile;
 }
 
-SubtitleEntry subtitle(std::vector<std::string> lines) {
+SubtitleEntry promptSubtitle(std::vector<std::string> lines) {
     SubtitleEntry entry;
     entry.position = 12;
     entry.lines = std::move(lines);
@@ -124,7 +124,7 @@ std::string fixPrompt(const SubtitleLanguagePack& pack, std::optional<std::strin
                       std::optional<std::string> suggestion = std::nullopt,
                       std::vector<std::string> lines = {"Je suis all\u00e9", "au march\u00e9",
                                                         "(ignor\u00e9e)"}) {
-    return pack.issueFixPrompt(subtitle(std::move(lines)), issue(std::move(suggestion)), instruction,
+    return pack.issueFixPrompt(promptSubtitle(std::move(lines)), issue(std::move(suggestion)), instruction,
                                festival());
 }
 

@@ -41,14 +41,14 @@ SubtitleEntry subtitle(double start, double end, std::vector<std::string> lines)
 ATAAProfile netflix() {
     return ATAAProfile::netflix();
 }
-ATAAProfile cinema() {
+ATAAProfile cinemaProfile() {
     return ATAAProfile::cinemaFR();
 }
 
-struct Case {
+struct ValidationCase {
     const char* name = "";
     SubtitleEntry entry = {};
-    ATAAProfile profile = cinema();
+    ATAAProfile profile = cinemaProfile();
     std::vector<Finding> expected = {};
     std::optional<SubtitleEntry> next = std::nullopt;
     std::optional<SubtitleEntry> previous = std::nullopt;
@@ -58,13 +58,13 @@ struct Case {
     ValidationContext context = {};
 };
 
-ATAAValidation validate(const Case& c) {
+ATAAValidation validate(const ValidationCase& c) {
     return ATAAValidation::validateEntry(c.entry, c.previous ? &*c.previous : nullptr,
                                          c.next ? &*c.next : nullptr, c.profile, c.smeExtended, false,
                                          c.mediaDuration, SortedCutPoints(c.cutPoints), c.context);
 }
 
-template <class Change> SubtitleEntry with(SubtitleEntry entry, Change change) {
+template <class Change> SubtitleEntry withChange(SubtitleEntry entry, Change change) {
     change(entry);
     return entry;
 }
@@ -77,21 +77,22 @@ template <class Change> ATAAProfile withProfile(ATAAProfile profile, Change chan
 } // namespace
 
 TEST(SubtitleValidator, findsExactlyTheFindingsOfRealLookingSubtitles) {
-    const auto smeOn = withProfile(cinema(), [](auto& p) { p.smeEnabled = true; });
+    const auto smeOn = withProfile(cinemaProfile(), [](auto& p) { p.smeEnabled = true; });
     const auto music = [](std::string text) {
-        return with(subtitle(1.0, 3.0, {std::move(text)}),
-                    [](auto& e) { e.kind = SubtitleEntryKind::music; });
+        return withChange(subtitle(1.0, 3.0, {std::move(text)}),
+                          [](auto& e) { e.kind = SubtitleEntryKind::music; });
     };
     const auto coloured = [](CodableColor colour) {
-        return with(subtitle(1.0, 3.0, {"Bonjour à tous."}), [&](auto& e) { e.textColorOverride = colour; });
+        return withChange(subtitle(1.0, 3.0, {"Bonjour à tous."}),
+                          [&](auto& e) { e.textColorOverride = colour; });
     };
     const auto dialogue = [](SubtitleEntry entry) {
-        return with(std::move(entry), [](auto& e) { e.isDialog = true; });
+        return withChange(std::move(entry), [](auto& e) { e.isDialog = true; });
     };
     const auto placed = [](SubtitleEntry entry, std::uint8_t row) {
-        return with(std::move(entry), [&](auto& e) { e.verticalPosition = row; });
+        return withChange(std::move(entry), [&](auto& e) { e.verticalPosition = row; });
     };
-    const std::vector<Case> cases = {
+    const std::vector<ValidationCase> cases = {
         {.name = "a clean two-line subtitle",
          .entry = subtitle(10.0, 13.0, {"Je suis allé au marché", "ce matin avec ma sœur."})},
         {.name = "media bounds: starts within half a millisecond of the end",
@@ -125,7 +126,7 @@ TEST(SubtitleValidator, findsExactlyTheFindingsOfRealLookingSubtitles) {
          .expected = {{"tooLong", "v.tooLong 7001 ms 7", Level::error, Kind::timing}}},
         {.name = "minimum above maximum gives both",
          .entry = subtitle(1.0, 3.0, {"Viens ici."}),
-         .profile = withProfile(cinema(),
+         .profile = withProfile(cinemaProfile(),
                                 [](auto& p) {
                                     p.minDurationFrames = 72;
                                     p.maxDuration = 1.5;
@@ -232,7 +233,7 @@ TEST(SubtitleValidator, findsExactlyTheFindingsOfRealLookingSubtitles) {
          .cutPoints = {10.0, 8.0}},
         {.name = "cut safety without a danger zone",
          .entry = subtitle(10.1, 12.0, {"Bonjour à tous."}),
-         .profile = withProfile(cinema(), [](auto& p) { p.cutSafetyEnabled = true; }),
+         .profile = withProfile(cinemaProfile(), [](auto& p) { p.cutSafetyEnabled = true; }),
          .cutPoints = {10.0}},
         {.name = "SME music without its marker",
          .entry = music("La la la"),
@@ -287,8 +288,9 @@ TEST(SubtitleValidator, findsExactlyTheFindingsOfRealLookingSubtitles) {
 
 TEST(SubtitleValidator, checksNothingInFreeBurnMode) {
     const auto entry = subtitle(5.0, 5.0, {"Attendez... (vraiment) ce n'est pas possible du tout, hein"});
-    const auto validation = ATAAValidation::validateEntry(entry, nullptr, nullptr, cinema(), true, true, 1.0,
-                                                          SortedCutPoints({5.0}), ValidationContext{});
+    const auto validation =
+        ATAAValidation::validateEntry(entry, nullptr, nullptr, cinemaProfile(), true, true, 1.0,
+                                      SortedCutPoints({5.0}), ValidationContext{});
     EXPECT_TRUE(validation.issues().empty());
     EXPECT_EQ(validation.level(), Level::info);
 }
@@ -313,8 +315,8 @@ TEST(SubtitleValidator, validatesAWholeProjectInTimeOrder) {
     auto middle = subtitle(8.0, 9.0, {"Merci."});
     auto sharedId = subtitle(20.0, 22.0, {"Attendez..."});
     sharedId.id = middle.id;
-    const auto results = ATAAValidation::validateAll({late, middle, early, sharedId}, cinema(), false, {}, {},
-                                                     ValidationContext{});
+    const auto results = ATAAValidation::validateAll({late, middle, early, sharedId}, cinemaProfile(), false,
+                                                     {}, {}, ValidationContext{});
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(findingsOf(results.at(early.id)),
               (std::vector<Finding>{{"overlap", "v.overlap 500 ms", Level::error, Kind::timing}}));
@@ -327,11 +329,12 @@ TEST(SubtitleValidator, validatesAWholeProjectInTimeOrder) {
 TEST(SubtitleValidator, validatesNothingOfAWholeProjectInFreeBurnMode) {
     const auto entries =
         std::vector<SubtitleEntry>{subtitle(1.0, 1.0, {"Attendez..."}), subtitle(0.5, 3.0, {"Oui"})};
-    const auto results = ATAAValidation::validateAll(entries, cinema(), true, {}, {}, ValidationContext{});
+    const auto results =
+        ATAAValidation::validateAll(entries, cinemaProfile(), true, {}, {}, ValidationContext{});
     ASSERT_EQ(results.size(), 2u);
     for (const auto& [id, validation] : results)
         EXPECT_TRUE(validation.issues().empty());
-    EXPECT_TRUE(ATAAValidation::validateAll({}, cinema(), false, {}, {}, ValidationContext{}).empty());
+    EXPECT_TRUE(ATAAValidation::validateAll({}, cinemaProfile(), false, {}, {}, ValidationContext{}).empty());
 }
 
 TEST(SubtitleValidator, usesTheTranslatorForEveryMessage) {
@@ -340,8 +343,8 @@ TEST(SubtitleValidator, usesTheTranslatorForEveryMessage) {
         return "[" + key + "|" + std::to_string(values.size()) + "]";
     };
     const auto entry = subtitle(1.0, 1.1, {"Ca va ?"});
-    const auto validation = ATAAValidation::validateEntry(entry, nullptr, nullptr, cinema(), false, false, {},
-                                                          SortedCutPoints(), context);
+    const auto validation = ATAAValidation::validateEntry(entry, nullptr, nullptr, cinemaProfile(), false,
+                                                          false, {}, SortedCutPoints(), context);
     std::vector<std::string> messages;
     for (const auto& issue : validation.issues())
         messages.push_back(issue.message);

@@ -32,7 +32,7 @@ using namespace Shotmark;
 
 namespace {
 
-constexpr int timeoutMs = 20000;
+constexpr int timelineTimeoutMs = 20000;
 
 SubtitleEntry subtitle(double start, double end, std::string line) {
     SubtitleEntry entry;
@@ -174,7 +174,7 @@ TEST_F(WindowTimelineTest, TheTimelineFollowsAPlayingVideoWithItsWaveform) {
     window->waveformVM().load(folder / "movie.mp4");
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return window->playerVM().duration() > 0 && !window->waveformVM().samples().empty(); },
-        timeoutMs));
+        timelineTimeoutMs));
     EXPECT_NEAR(timeline().inputs().duration, 20, 0.1);
     EXPECT_FALSE(timeline().inputs().samples.empty());
     EXPECT_EQ(timeline().inputs().data.cutPoints(), std::vector<double>{10});
@@ -182,9 +182,10 @@ TEST_F(WindowTimelineTest, TheTimelineFollowsAPlayingVideoWithItsWaveform) {
     window->windowState().setSelectedIDs({project->entries()[3].id});
     window->playerVM().seek(4);
     window->playerVM().play();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline().isClockRunning(); }, timeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline().isClockRunning(); }, timelineTimeoutMs));
     // While playing the model's time stands still; the timeline reads the player's own clock.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->playerVM().player().currentTime() > 7; }, timeoutMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window->playerVM().player().currentTime() > 7; }, timelineTimeoutMs));
     const auto& layout = timeline().layout();
     const double followed = layout.pixelsPerSecond() * window->playerVM().player().currentTime() -
                             timeline().scrollOffsetOverride().value_or(layout.scrollOffset());
@@ -192,7 +193,7 @@ TEST_F(WindowTimelineTest, TheTimelineFollowsAPlayingVideoWithItsWaveform) {
     const auto file = TestSupport::testOutputDir() / "window-timeline-playing.png";
     window->grab().save(QString::fromStdString(file.string()));
     window->playerVM().stop();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !timeline().isClockRunning(); }, timeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !timeline().isClockRunning(); }, timelineTimeoutMs));
 }
 
 // A few seconds of tones, the audio of an audio-only project.
@@ -224,7 +225,7 @@ TEST_F(WindowTimelineTest, TheWaveformAreaShowsPlaceholderThenAnalyzingThenTheTi
     EXPECT_EQ(area.shownContent(), WaveformAreaView::Content::analyzing);
     saveArea(area, "window-waveform-analyzing.png");
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->waveformVM().isLoading(); }, timeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->waveformVM().isLoading(); }, timelineTimeoutMs));
     ASSERT_FALSE(window->waveformVM().samples().empty());
     EXPECT_EQ(area.shownContent(), WaveformAreaView::Content::timeline);
     EXPECT_TRUE(timeline().isVisible());
@@ -246,8 +247,8 @@ TEST_F(WindowTimelineTest, TheComparisonWaveformFollowsTheProjectsChoice) {
     EXPECT_TRUE(window->waveformVM().comparisonSamples().empty()) << "nothing chosen yet";
 
     project->setWaveformComparisonID("video");
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !window->waveformVM().comparisonSamples().empty(); }, timeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->waveformVM().comparisonSamples().empty(); },
+                                timelineTimeoutMs));
     EXPECT_NEAR(timeline().inputs().comparisonDuration, 6, 0.1);
 
     // An audio source saved relative to a project that was never saved has no file.

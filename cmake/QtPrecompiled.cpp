@@ -1,1 +1,0 @@
-// Carries the shared precompiled Qt header.
