@@ -1,7 +1,9 @@
 #pragma once
 
-#include "Shotmark/services/UpdaterManager.h"
 #include "Shotmark/shell/QtReleaseFeedClient.h"
+
+// After a Qt header: moc cannot read <chrono>, which UpdaterManager.h brings, before one.
+#include "Shotmark/services/UpdaterManager.h"
 
 #include <QObject>
 
