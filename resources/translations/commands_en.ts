@@ -403,5 +403,9 @@
         <source>MP4, MOV, WAV, MP3…</source>
         <translation>MP4, MOV, WAV, MP3…</translation>
     </message>
+    <message id="notification.pasteTooLarge %lld">
+        <source>notification.pasteTooLarge %lld</source>
+        <translation>The paste would take the project beyond %lld subtitles, which a project file can hold: nothing was pasted.</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>MP4, MOV, WAV, MP3…</source>
         <translation>MP4, MOV, WAV, MP3…</translation>
     </message>
+    <message id="notification.pasteTooLarge %lld">
+        <source>notification.pasteTooLarge %lld</source>
+        <translation>Le collage porterait le projet au-delà de %lld sous-titres, ce qu’un fichier de projet peut contenir : rien n’a été collé.</translation>
+    </message>
 </context>
 </TS>
