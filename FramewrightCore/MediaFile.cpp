@@ -7,6 +7,11 @@ namespace FramewrightCore {
 
 namespace {
 
+// Containers of plain media. Playlists and scripts (concat, HLS, DASH manifests, image sequences)
+// would make FFmpeg open other files or addresses that the file names.
+constexpr const char* plainMediaDemuxers = "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,avi,mxf,mpeg,mpegts,wav,w64,aiff,"
+                                           "caf,mp3,aac,flac,ogg,ac3,eac3,dts";
+
 // Cover art arrives as a one-picture video stream; it is no track of the media.
 bool isCoverArt(const AVStream& stream) {
     return (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) != 0;
@@ -56,6 +61,7 @@ Platform::Result<MediaFile, Platform::Error> MediaFile::open(const std::filesyst
 
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "format_whitelist", plainMediaDemuxers, 0);
     if (use == Use::probing) av_dict_set(&options, "ignore_editlist", "1", 0);
     AVFormatContext* raw = nullptr;
     // Spelled as a file: URL so that nothing in the path can select another protocol.

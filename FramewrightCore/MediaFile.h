@@ -15,8 +15,9 @@ extern "C" {
 namespace FramewrightCore {
 
 // A local media file opened with libavformat to read its streams. Only an existing regular file is
-// opened, by its canonical absolute path, through the "file" protocol alone: a path is never taken
-// as a URL and the file cannot make FFmpeg reach anything else.
+// opened, by its canonical absolute path, through the "file" protocol alone and as one of the plain
+// media containers: a path is never taken as a URL, and the file cannot make FFmpeg reach anything
+// else (a playlist that names other files is refused).
 class MediaFile {
 public:
     enum class Use {

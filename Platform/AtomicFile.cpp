@@ -1,10 +1,10 @@
 #include "Platform/AtomicFile.h"
+#include "Platform/RandomSource.h"
 #include "Platform/ReadableFile.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,14 +31,18 @@ bool writeAll(int fd, std::string_view bytes) {
 
 constexpr std::string_view temporaryMark = ".tmp-";
 
-std::filesystem::path temporarySibling(const std::filesystem::path& path) {
-    static thread_local std::mt19937_64 random{std::random_device{}()};
-    auto name = "." + path.filename().string() + std::string(temporaryMark) +
-                std::to_string(random() % 1000000000ULL);
-    return path.parent_path() / name;
+// File systems take names of at most this many bytes.
+constexpr std::size_t longestName = 255;
+
+// The longest start of `text` within `bytes`, not cutting a UTF-8 sequence in two.
+std::string_view utf8Prefix(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
+        --bytes;
+    return text.substr(0, bytes);
 }
 
-// ".<name><suffix>.tmp-<digits>", as temporarySibling makes them.
+// ".<name><suffix>.tmp-<digits>", as temporaryPath makes them.
 bool isTemporaryName(std::string_view name, std::string_view suffix) {
     const auto mark = name.rfind(temporaryMark);
     if (!name.starts_with('.') || mark == std::string_view::npos) return false;
@@ -50,9 +54,24 @@ bool isTemporaryName(std::string_view name, std::string_view suffix) {
 
 } // namespace
 
+// ".<name>.tmp-<digits>"; a name too long for that loses the end of its stem, never its extension.
+std::filesystem::path AtomicFile::temporaryPath(const std::filesystem::path& target) {
+    const std::string digits = std::to_string(RandomSource::next() % 1000000000ULL);
+    const std::string name = target.filename().string();
+    const std::string extension = target.extension().string();
+    const std::size_t room = longestName - 1 - temporaryMark.size() - digits.size();
+    std::string kept(name);
+    if (kept.size() > room) {
+        const std::string_view stem = std::string_view(name).substr(0, name.size() - extension.size());
+        kept = std::string(utf8Prefix(stem, room > extension.size() ? room - extension.size() : 0)) +
+               (extension.size() < room ? extension : std::string());
+    }
+    return target.parent_path() / ("." + kept + std::string(temporaryMark) + digits);
+}
+
 Result<void, Error> AtomicFile::write(const std::filesystem::path& path, std::string_view bytes) {
     const auto target = path.parent_path().empty() ? std::filesystem::path(".") / path : path;
-    const auto temporary = temporarySibling(target);
+    const auto temporary = temporaryPath(target);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return fail(ioError("error.writeFailed", target, errno));
 

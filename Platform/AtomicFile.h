@@ -18,6 +18,9 @@ public:
     // Reads the whole file; refuses one larger than `maxBytes` ("error.fileTooLarge").
     static Result<std::string, Error> read(const std::filesystem::path& path,
                                            std::size_t maxBytes = std::size_t(1) << 31);
+    // A hidden name beside `target` for a file still being written, within the file system's 255
+    // bytes however long the target's name is; `removeStaleTemporaries` knows it by its extension.
+    static std::filesystem::path temporaryPath(const std::filesystem::path& target);
     // Removes the temporary files that interrupted writes left in `folder` for targets whose name
     // ends in `suffix`; only those untouched for `staleAfter`, so a write under way is left alone.
     static void removeStaleTemporaries(const std::filesystem::path& folder, std::string_view suffix,

@@ -4,6 +4,8 @@
 #include "Platform/Log.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -57,8 +59,8 @@ void keepAside(const std::filesystem::path& file) {
     for (int number = 1; number < 1000; ++number) {
         auto aside = file;
         aside += number == 1 ? std::string(".corrupt") : ".corrupt-" + std::to_string(number);
-        if (::link(file.c_str(), aside.c_str()) == 0) {
-            ::unlink(file.c_str());
+        // A rename that never replaces: it moves folders and other non-files too, which link() refuses.
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
             Log::warning("Defaults", "unreadable settings file moved to " + aside.string());
             return;
         }

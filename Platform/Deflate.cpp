@@ -3,15 +3,21 @@
 #include <libdeflate.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace Platform {
 
 namespace {
 
-// Project JSON shrinks about tenfold; the first guess at the inflated size rarely needs a retry.
-constexpr std::size_t expectedRatio = 12;
-constexpr std::size_t smallestGuess = std::size_t(1) << 20;
+// DEFLATE inflates at most 1032 to 1 (a length of 258 in at least two bits); the rest is headroom for
+// the block headers of a tiny stream.
+std::size_t mostInflated(std::size_t compressedBytes) {
+    constexpr std::size_t worstRatio = 1032;
+    constexpr std::size_t headroom = 1024;
+    if (compressedBytes > (SIZE_MAX - headroom) / worstRatio) return SIZE_MAX - headroom;
+    return compressedBytes * worstRatio + headroom;
+}
 
 struct CompressorDeleter {
     void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
@@ -39,29 +45,25 @@ std::string Deflate::compress(std::string_view bytes, int level) {
     return out;
 }
 
-Result<std::string, Error> Deflate::inflate(std::string_view compressed, std::size_t maxOutputBytes) {
+Result<ByteBuffer, Error> Deflate::inflate(std::string_view compressed, std::size_t maxOutputBytes,
+                                          std::size_t padding) {
     std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(
         libdeflate_alloc_decompressor());
     if (!decompressor) return fail(corrupt("cannot allocate the decompressor"));
-    // The stream does not state its inflated size: a whole-buffer inflate retries with more room.
-    std::size_t room =
-        std::min(maxOutputBytes + 1, std::max(smallestGuess, compressed.size() * expectedRatio));
-    std::string out;
-    for (;;) {
-        out.resize(room);
-        std::size_t produced = 0;
-        const auto status = libdeflate_deflate_decompress(
-            decompressor.get(), compressed.data(), compressed.size(), out.data(), out.size(), &produced);
-        if (status == LIBDEFLATE_SUCCESS) {
-            if (produced > maxOutputBytes) break;
-            out.resize(produced);
-            return out;
-        }
-        if (status != LIBDEFLATE_INSUFFICIENT_SPACE) return fail(corrupt("corrupt or truncated stream"));
-        if (room > maxOutputBytes) break;
-        room = std::min(maxOutputBytes + 1, room * 2);
+    const std::size_t room = std::min(maxOutputBytes, mostInflated(compressed.size()));
+    // One byte more than allowed tells a stream that fills the room from one that overflows it.
+    const std::size_t probe = room == maxOutputBytes ? 1 : 0;
+    ByteBuffer out(room + probe + padding);
+    std::size_t produced = 0;
+    const auto status = libdeflate_deflate_decompress(decompressor.get(), compressed.data(), compressed.size(),
+                                                      out.data(), room + probe, &produced);
+    if (status == LIBDEFLATE_SUCCESS && produced <= maxOutputBytes) {
+        out.setSize(produced);
+        return out;
     }
-    return fail(Error{"error.fileTooLarge", {}, "inflated data exceeds the limit"});
+    if (status == LIBDEFLATE_SUCCESS || status == LIBDEFLATE_INSUFFICIENT_SPACE)
+        return fail(Error{"error.fileTooLarge", {}, "inflated data exceeds the limit"});
+    return fail(corrupt("corrupt or truncated stream"));
 }
 
 } // namespace Platform

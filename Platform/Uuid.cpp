@@ -1,6 +1,6 @@
 #include "Platform/Uuid.h"
 
-#include <random>
+#include "Platform/RandomSource.h"
 
 namespace Platform {
 
@@ -22,10 +22,9 @@ bool isHyphenIndex(std::size_t index) {
 } // namespace
 
 Uuid Uuid::random() {
-    static thread_local std::mt19937_64 generator{std::random_device{}()};
     std::array<std::uint8_t, 16> bytes{};
     for (std::size_t i = 0; i < bytes.size(); i += 8) {
-        std::uint64_t word = generator();
+        std::uint64_t word = RandomSource::next();
         for (std::size_t j = 0; j < 8; ++j)
             bytes[i + j] = static_cast<std::uint8_t>(word >> (8 * j));
     }

@@ -35,7 +35,7 @@ private:
 } // namespace Platform
 
 template <> struct std::hash<Platform::Uuid> {
-    std::size_t operator()(const Platform::Uuid& id) const noexcept {
+    std::size_t operator()(Platform::Uuid id) const noexcept {
         std::uint64_t high = 0;
         std::uint64_t low = 0;
         for (int i = 0; i < 8; ++i)

@@ -84,9 +84,9 @@ function(shotmark_add_test name)
     endif()
     add_test(NAME ${name} COMMAND ${name})
     set(scratch "${CMAKE_BINARY_DIR}/test-home/${name}")
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${scratch}/config;XDG_CACHE_HOME=${scratch}/cache;SHOTMARK_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;SHOTMARK_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-        TIMEOUT 600)
+    set(environment "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${scratch}/config;XDG_CACHE_HOME=${scratch}/cache;SHOTMARK_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;SHOTMARK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    list(APPEND environment ${SHOTMARK_SANITIZER_ENVIRONMENT})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
 endfunction()
 
 # Without libFuzzer the target is a plain driver that replays its seed corpus.
@@ -101,7 +101,7 @@ function(shotmark_add_fuzz_target name)
     else()
         target_link_libraries(${name} PRIVATE shotmark_fuzz_driver)
         add_test(NAME ${name} COMMAND ${name} ${ARG_CORPUS})
-        set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+        set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "${SHOTMARK_SANITIZER_ENVIRONMENT}")
     endif()
 endfunction()
 

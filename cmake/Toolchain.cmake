@@ -45,6 +45,11 @@ if(SHOTMARK_SANITIZE OR SHOTMARK_FUZZ)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
+# Leaks that libraries keep on purpose until the process ends are listed, not hidden by leaving tests out.
+if(SHOTMARK_SANITIZE)
+    set(SHOTMARK_SANITIZER_ENVIRONMENT
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1")
+endif()
 if(SHOTMARK_FUZZ)
     # Coverage feedback from the libraries under test, not only from the fuzz entry points.
     add_compile_options(-fsanitize=fuzzer-no-link)

@@ -1,7 +1,7 @@
 #include "Shotmark/ai/AIProxySettings.h"
 
 #include "Shotmark/ai/SecretStore.h"
-#include "Shotmark/ai/WebAddress.h"
+#include "Shotmark/services/WebAddress.h"
 
 #include "Platform/Defaults.h"
 #include "Platform/Text.h"

@@ -1,6 +1,6 @@
 #include "Shotmark/ai/AIRouteProtocol.h"
 
-#include "Shotmark/ai/WebAddress.h"
+#include "Shotmark/services/WebAddress.h"
 
 #include "Platform/Localizer.h"
 

@@ -63,7 +63,7 @@ void AudioSourceCommands::switchAudioSource(const std::optional<Platform::Uuid>&
 }
 
 // The result lands in the source with that id, if it is still there.
-void AudioSourceCommands::probeMetadataOf(const Platform::Uuid& id, const std::filesystem::path& file) {
+void AudioSourceCommands::probeMetadataOf(Platform::Uuid id, const std::filesystem::path& file) {
     std::weak_ptr<AudioSourceCommands*> alive = lifetime_;
     context_.analysis.probeMetadata(file, [alive, id](FramewrightCore::MediaMetadata metadata) {
         auto commands = alive.lock();
@@ -99,7 +99,7 @@ void AudioSourceCommands::switchToEmbeddedTrack(int index) {
     loadOwnSoundWaveform();
 }
 
-void AudioSourceCommands::removeAudioSource(const Platform::Uuid& id) {
+void AudioSourceCommands::removeAudioSource(Platform::Uuid id) {
     const bool wasActive = context_.project.activeAudioSourceID() == id;
     context_.project.removeAudioSource(id);
     if (wasActive) switchAudioSource(std::nullopt);

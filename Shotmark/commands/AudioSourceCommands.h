@@ -25,12 +25,12 @@ public:
     // None: the video's own sound.
     void switchAudioSource(const std::optional<Platform::Uuid>& id);
     void switchToEmbeddedTrack(int index);
-    void removeAudioSource(const Platform::Uuid& id);
+    void removeAudioSource(Platform::Uuid id);
 
 private:
     void returnToOwnSound();
     void loadOwnSoundWaveform();
-    void probeMetadataOf(const Platform::Uuid& id, const std::filesystem::path& file);
+    void probeMetadataOf(Platform::Uuid id, const std::filesystem::path& file);
 
     CommandContext& context_;
     MediaCommands& media_;

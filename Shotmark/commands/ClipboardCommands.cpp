@@ -2,12 +2,14 @@
 
 #include "Shotmark/commands/CopiedSubtitles.h"
 #include "Shotmark/commands/EditingCommands.h"
+#include "Shotmark/document/ProjectFileLimits.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
 
 #include "Platform/Localizer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace Shotmark {
@@ -89,6 +91,18 @@ std::optional<std::vector<SubtitleEntry>> ClipboardCommands::copiedEntries() con
     return entries;
 }
 
+std::size_t ClipboardCommands::room() const {
+    const std::size_t held = context_.project.entries().size();
+    return ProjectFileLimits::maxSubtitles - std::min(held, ProjectFileLimits::maxSubtitles);
+}
+
+bool ClipboardCommands::fits(std::size_t count) const {
+    if (count <= room()) return true;
+    context_.notifier.post(Localizer::format("notification.pasteTooLarge %lld", ProjectFileLimits::maxSubtitles),
+                           std::nullopt, AppNote::Kind::warning);
+    return false;
+}
+
 void ClipboardCommands::insertBlock(const std::string& undoKey, const std::vector<SubtitleEntry>& block,
                                     std::size_t index) {
     context_.undo.performEdit(Localizer::text(undoKey), [&] {
@@ -103,7 +117,7 @@ void ClipboardCommands::insertBlock(const std::string& undoKey, const std::vecto
 
 void ClipboardCommands::pasteSubtitles() {
     auto block = copiedEntries();
-    if (!block) return;
+    if (!block || !fits(block->size())) return;
     giveNewIds(*block);
     const double gap = context_.minimumGap();
     shift(*block, context_.player.currentTime() - block->front().timeStart);
@@ -120,7 +134,9 @@ void ClipboardCommands::pasteSubtitles() {
     insertBlock("undo.pasteSubtitles", *block, index);
 }
 
+// Pairs beyond the selection become new subtitles, so they count against the room left.
 void ClipboardCommands::pasteText() {
+    const std::size_t maxPairs = room() + context_.selectedIndices().size();
     std::vector<LinePair> pairs;
     if (const auto copied = copiedEntries()) {
         for (const SubtitleEntry& entry : *copied)
@@ -128,32 +144,48 @@ void ClipboardCommands::pasteText() {
     } else {
         const auto text = context_.clipboard.text();
         if (!text || text->empty()) return;
-        pairs = splitPastedText(*text);
+        auto split = splitPastedText(*text, maxPairs);
+        if (!split) {
+            fits(maxPairs + 1);
+            return;
+        }
+        pairs = std::move(*split);
     }
-    if (pairs.empty()) return;
+    if (pairs.empty() || (pairs.size() > maxPairs && !fits(pairs.size()))) return;
     applyPastedText(pairs);
 }
 
 // New subtitles for the pairs left over, one after the other behind the subtitle at `after`, each
-// where it fits between its neighbours with the minimum gap; a pair without room is dropped.
+// where it fits between its neighbours with the minimum gap; a pair without room is dropped and the
+// next one tries behind the following subtitle. The list is rebuilt once: inserting one by one moved
+// every later subtitle each time.
 void ClipboardCommands::appendPairs(std::vector<SubtitleEntry>& entries, std::size_t after,
                                     std::vector<LinePair>::const_iterator first,
                                     std::vector<LinePair>::const_iterator last) const {
+    if (after >= entries.size()) return;
     const double gap = context_.minimumGap();
     const double minimum = context_.minimumDuration();
-    std::size_t position = after + 1;
-    for (auto pair = first; pair != last; ++pair, ++position) {
-        if (position > entries.size()) break;
-        const double start = entries[position - 1].timeEnd + gap;
+    std::vector<SubtitleEntry> result;
+    result.reserve(entries.size() + static_cast<std::size_t>(last - first));
+    std::move(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(after + 1), std::back_inserter(result));
+    std::size_t next = after + 1;
+    for (auto pair = first; pair != last; ++pair) {
+        const double start = result.back().timeEnd + gap;
         const double nextStart =
-            position < entries.size() ? entries[position].timeStart : std::numeric_limits<double>::infinity();
+            next < entries.size() ? entries[next].timeStart : std::numeric_limits<double>::infinity();
         const double end = std::min(nextStart - gap, start + 2.0);
-        if (end <= start + minimum) continue;
+        if (end <= start + minimum) {
+            if (next >= entries.size()) break;
+            result.push_back(std::move(entries[next++]));
+            continue;
+        }
         SubtitleEntry entry = SubtitleEntry::blank(0, start, end);
         entry.lines = pair->line2.empty() ? std::vector<std::string>{pair->line1}
                                           : std::vector<std::string>{pair->line1, pair->line2};
-        entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(position), std::move(entry));
+        result.push_back(std::move(entry));
     }
+    std::move(entries.begin() + static_cast<std::ptrdiff_t>(next), entries.end(), std::back_inserter(result));
+    entries = std::move(result);
 }
 
 void ClipboardCommands::applyPastedText(const std::vector<LinePair>& pairs) {
@@ -174,8 +206,8 @@ void ClipboardCommands::applyPastedText(const std::vector<LinePair>& pairs) {
     });
 }
 
-void ClipboardCommands::insertSubtitles(std::vector<SubtitleEntry> block, const Platform::Uuid& target) {
-    if (block.empty()) return;
+void ClipboardCommands::insertSubtitles(std::vector<SubtitleEntry> block, Platform::Uuid target) {
+    if (block.empty() || !fits(block.size())) return;
     const auto& entries = context_.project.entries();
     const bool fromThisProject = std::any_of(block.begin(), block.end(), [&](const SubtitleEntry& entry) {
         return context_.project.indexOf(entry.id).has_value();

@@ -11,7 +11,8 @@ namespace Shotmark {
 class EditingCommands;
 
 // Copy and paste of subtitles between windows and programs, and the insertion of dragged subtitles.
-// Copies never keep the ids of their originals.
+// Copies never keep the ids of their originals. A paste that would take the project beyond what a
+// project file holds is refused whole, with a note.
 class ClipboardCommands {
 public:
     ClipboardCommands(CommandContext& context, EditingCommands& editing)
@@ -31,7 +32,7 @@ public:
     void applyPastedText(const std::vector<LinePair>& pairs);
     // Inserts copies of dragged subtitles: after the target when they come from this list, else at
     // the playhead.
-    void insertSubtitles(std::vector<SubtitleEntry> entries, const Platform::Uuid& target);
+    void insertSubtitles(std::vector<SubtitleEntry> entries, Platform::Uuid target);
 
 private:
     std::vector<SubtitleEntry> selectedEntries() const;
@@ -40,6 +41,10 @@ private:
     void appendPairs(std::vector<SubtitleEntry>& entries, std::size_t after,
                      std::vector<LinePair>::const_iterator first,
                      std::vector<LinePair>::const_iterator last) const;
+    // How many new subtitles the project can still hold and be saved.
+    std::size_t room() const;
+    // False, with a note, when `count` new subtitles would not fit.
+    bool fits(std::size_t count) const;
 
     CommandContext& context_;
     EditingCommands& editing_;

@@ -1,5 +1,7 @@
 #include "Shotmark/commands/CopiedSubtitles.h"
 
+#include "Shotmark/document/ProjectFileReader.h"
+
 #include "Platform/Json.h"
 
 namespace Shotmark::CopiedSubtitles {
@@ -12,11 +14,10 @@ std::optional<std::string> encode(const std::vector<SubtitleEntry>& entries) {
     return array.dump();
 }
 
+// Read with the bounds of a project file: a huge payload from another program cannot grow a tree.
 std::optional<std::vector<SubtitleEntry>> decode(std::string_view json) {
-    const auto parsed = nlohmann::json::parse(json, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_array()) return std::nullopt;
     try {
-        return Platform::Json::as<std::vector<SubtitleEntry>>(parsed, "subtitles");
+        return ProjectFileReader::readEntries(json);
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }

@@ -27,7 +27,7 @@ void takeContent(SubtitleEntry& target, const SubtitleEntry& source) {
 
 } // namespace
 
-void EditingCommands::modifyEntryBoundary(const Platform::Uuid& id, Edge edge) {
+void EditingCommands::modifyEntryBoundary(Platform::Uuid id, Edge edge) {
     const auto index = context_.project.indexOf(id);
     if (!index) return;
     if (context_.project.entries()[*index].isCascadeLocked) return;
@@ -112,7 +112,7 @@ void EditingCommands::selectAll() {
     context_.state.setSelectedIDs(std::move(ids));
 }
 
-void EditingCommands::swapSubtitles(const Platform::Uuid& a, const Platform::Uuid& b) {
+void EditingCommands::swapSubtitles(Platform::Uuid a, Platform::Uuid b) {
     const auto i = context_.project.indexOf(a);
     const auto j = context_.project.indexOf(b);
     if (!i || !j) return;

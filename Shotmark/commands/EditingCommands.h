@@ -21,18 +21,18 @@ public:
     EditingCommands(CommandContext& context, NavigationCommands& navigation)
         : context_(context), navigation_(navigation) {}
 
-    void modifyIn(const Platform::Uuid& id) { modifyEntryBoundary(id, Edge::in); }
-    void modifyOut(const Platform::Uuid& id) { modifyEntryBoundary(id, Edge::out); }
+    void modifyIn(Platform::Uuid id) { modifyEntryBoundary(id, Edge::in); }
+    void modifyOut(Platform::Uuid id) { modifyEntryBoundary(id, Edge::out); }
     void modifyInOfCurrentEntry() { modifyBoundaryOfCurrentEntry(Edge::in); }
     void modifyOutOfCurrentEntry() { modifyBoundaryOfCurrentEntry(Edge::out); }
-    void modifyEntryBoundary(const Platform::Uuid& id, Edge edge);
+    void modifyEntryBoundary(Platform::Uuid id, Edge edge);
     void modifyBoundaryOfCurrentEntry(Edge edge);
 
     void addSubtitle();
     void duplicateSubtitles();
     void deleteSubtitles();
     void selectAll();
-    void swapSubtitles(const Platform::Uuid& a, const Platform::Uuid& b);
+    void swapSubtitles(Platform::Uuid a, Platform::Uuid b);
 
 private:
     bool confirmsDeletion(std::size_t count) const;

@@ -11,7 +11,7 @@ namespace Shotmark {
 
 using Platform::Localizer;
 
-void ListCardCommands::deleteEntry(const Platform::Uuid& id) {
+void ListCardCommands::deleteEntry(Platform::Uuid id) {
     if (!context_.project.indexOf(id)) return;
     const auto selected = context_.state.selectedIDs();
     if (selected.contains(id) && selected.size() >= 2) {
@@ -24,13 +24,13 @@ void ListCardCommands::deleteEntry(const Platform::Uuid& id) {
                               [&] { context_.project.deleteEntry(id); });
 }
 
-void ListCardCommands::insertEntryAfter(const Platform::Uuid& id) {
+void ListCardCommands::insertEntryAfter(Platform::Uuid id) {
     if (!context_.project.indexOf(id)) return;
     context_.undo.performEdit(Localizer::text("undo.insertSubtitle"),
                               [&] { context_.project.insertEntryAfter(id); });
 }
 
-void ListCardCommands::splitEntry(const Platform::Uuid& id) {
+void ListCardCommands::splitEntry(Platform::Uuid id) {
     const auto index = context_.project.indexOf(id);
     if (!index) return;
     context_.undo.performEdit(Localizer::text("undo.splitSubtitle"),
@@ -47,7 +47,7 @@ void ListCardCommands::dismissWarning(std::int64_t index, const std::string& iss
     context_.validation.revalidateAll();
 }
 
-std::optional<std::size_t> ListCardCommands::seekAndSelect(const Platform::Uuid& id) {
+std::optional<std::size_t> ListCardCommands::seekAndSelect(Platform::Uuid id) {
     const auto index = context_.project.indexOf(id);
     if (!index) return std::nullopt;
     context_.player.seek(context_.project.entries()[*index].timeStart);
@@ -56,11 +56,11 @@ std::optional<std::size_t> ListCardCommands::seekAndSelect(const Platform::Uuid&
     return index;
 }
 
-void ListCardCommands::seekToEntry(const Platform::Uuid& id) {
+void ListCardCommands::seekToEntry(Platform::Uuid id) {
     if (seekAndSelect(id)) navigation_.scrollListToSelection(id);
 }
 
-void ListCardCommands::doubleClickEntry(const Platform::Uuid& id) {
+void ListCardCommands::doubleClickEntry(Platform::Uuid id) {
     if (const auto index = seekAndSelect(id))
         context_.state.requestTimelineScroll(context_.project.entries()[*index].timeStart);
 }

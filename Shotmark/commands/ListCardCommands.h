@@ -22,21 +22,21 @@ public:
 
     // A card of a selection of two or more deletes the whole selection; any other card itself only.
     // Nothing is asked first.
-    void deleteEntry(const Platform::Uuid& id);
-    void insertEntryAfter(const Platform::Uuid& id);
+    void deleteEntry(Platform::Uuid id);
+    void insertEntryAfter(Platform::Uuid id);
     // The focus moves to the first line of the subtitle that follows, the new second half.
-    void splitEntry(const Platform::Uuid& id);
+    void splitEntry(Platform::Uuid id);
     void dismissWarning(std::int64_t index, const std::string& issueKey);
     // Both seek to the subtitle and select it alone; a seek scrolls the list to it, a double click
     // brings it into view on the timeline.
-    void seekToEntry(const Platform::Uuid& id);
-    void doubleClickEntry(const Platform::Uuid& id);
+    void seekToEntry(Platform::Uuid id);
+    void doubleClickEntry(Platform::Uuid id);
     void focusNextEntryLine1(std::int64_t index);
     void focusPreviousEntryLine2(std::int64_t index);
 
 private:
     // The index of the subtitle, after the seek and the selection it shares with the others.
-    std::optional<std::size_t> seekAndSelect(const Platform::Uuid& id);
+    std::optional<std::size_t> seekAndSelect(Platform::Uuid id);
     void focusLine(std::int64_t index, const char* field);
 
     CommandContext& context_;

@@ -19,7 +19,7 @@ std::size_t entryIndexAtTime(const std::vector<SubtitleEntry>& entries, double t
 
 } // namespace
 
-void NavigationCommands::scrollListToSelection(const Platform::Uuid& id) {
+void NavigationCommands::scrollListToSelection(Platform::Uuid id) {
     context_.state.requestListScroll(id);
 }
 

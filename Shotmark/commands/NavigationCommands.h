@@ -16,7 +16,7 @@ public:
 
     explicit NavigationCommands(CommandContext& context) : context_(context) {}
 
-    void scrollListToSelection(const Platform::Uuid& id);
+    void scrollListToSelection(Platform::Uuid id);
     // While playing: pauses, seeks, resumes after `resumeDelay`, and restarts the timeline's
     // playhead from the new time, scrolling the list there unless it follows playback itself.
     void seekAndReAnchor(double time, double resumeDelay, bool requestTimelineScroll);

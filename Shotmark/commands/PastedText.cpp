@@ -1,20 +1,20 @@
 #include "Shotmark/commands/PastedText.h"
 
+#include <optional>
+
 namespace Shotmark {
 
 namespace {
 
-std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> pieces;
+// Hands each part of `text` between separators to `piece`, without storing them, while it returns true.
+template <class Piece> void forEachPiece(std::string_view text, std::string_view separator, Piece&& piece) {
     std::size_t start = 0;
     while (true) {
         const std::size_t found = text.find(separator, start);
-        if (found == std::string_view::npos) break;
-        pieces.push_back(text.substr(start, found - start));
+        if (!piece(text.substr(start, found == std::string_view::npos ? found : found - start))) return;
+        if (found == std::string_view::npos) return;
         start = found + separator.size();
     }
-    pieces.push_back(text.substr(start));
-    return pieces;
 }
 
 std::string_view trimmed(std::string_view text, std::string_view characters) {
@@ -23,42 +23,73 @@ std::string_view trimmed(std::string_view text, std::string_view characters) {
     return text.substr(first, text.find_last_not_of(characters) - first + 1);
 }
 
-// Lines without their surrounding blanks (spaces and tabs), the empty ones left out.
-std::vector<std::string> nonBlankLines(std::string_view text) {
-    std::vector<std::string> lines;
-    for (std::string_view line : split(text, "\n")) {
-        line = trimmed(line, " \t");
-        if (!line.empty()) lines.emplace_back(line);
-    }
-    return lines;
+constexpr std::string_view lineBlanks = " \t";
+constexpr std::string_view blockBlanks = " \t\n\r\v\f";
+
+// Hands each line without its surrounding blanks (spaces and tabs) to `line`, the empty ones left out.
+template <class Line> void forEachNonBlankLine(std::string_view text, Line&& line) {
+    forEachPiece(text, "\n", [&](std::string_view piece) {
+        piece = trimmed(piece, lineBlanks);
+        return piece.empty() || line(piece);
+    });
+}
+
+// Blocks apart by an empty line, up to one more than `limit`.
+std::size_t blockCount(std::string_view text, std::size_t limit) {
+    std::size_t blocks = 0;
+    forEachPiece(text, "\n\n", [&](std::string_view piece) {
+        if (!trimmed(piece, blockBlanks).empty()) ++blocks;
+        return blocks <= limit;
+    });
+    return blocks;
+}
+
+std::vector<LinePair> blockPairs(std::string_view text) {
+    std::vector<LinePair> pairs;
+    forEachPiece(text, "\n\n", [&](std::string_view piece) {
+        piece = trimmed(piece, blockBlanks);
+        if (!piece.empty()) pairs.push_back(linePairFromBlock(piece));
+        return true;
+    });
+    return pairs;
+}
+
+// The non-blank lines two by two, or none when they make more than `limit` pairs.
+std::optional<std::vector<LinePair>> linePairs(std::string_view text, std::size_t limit) {
+    std::size_t lines = 0;
+    forEachNonBlankLine(text, [&](std::string_view) { return ++lines / 2 <= limit; });
+    if ((lines + 1) / 2 > limit) return std::nullopt;
+    std::vector<LinePair> pairs;
+    pairs.reserve((lines + 1) / 2);
+    bool second = false;
+    forEachNonBlankLine(text, [&](std::string_view line) {
+        if (second)
+            pairs.back().line2 = line;
+        else
+            pairs.push_back({std::string(line), std::string()});
+        second = !second;
+        return true;
+    });
+    return pairs;
 }
 
 } // namespace
 
 LinePair linePairFromBlock(std::string_view block) {
-    const auto lines = nonBlankLines(block);
     LinePair pair;
-    if (!lines.empty()) pair.line1 = lines[0];
-    if (lines.size() > 1) pair.line2 = lines[1];
+    std::size_t found = 0;
+    forEachNonBlankLine(block, [&](std::string_view line) {
+        (found++ == 0 ? pair.line1 : pair.line2) = line;
+        return found < 2;
+    });
     return pair;
 }
 
-std::vector<LinePair> splitPastedText(std::string_view text) {
-    std::vector<std::string_view> blocks;
-    for (std::string_view piece : split(text, "\n\n")) {
-        piece = trimmed(piece, " \t\n\r\v\f");
-        if (!piece.empty()) blocks.push_back(piece);
-    }
-    std::vector<LinePair> pairs;
-    if (blocks.size() >= 2) {
-        for (std::string_view block : blocks)
-            pairs.push_back(linePairFromBlock(block));
-        return pairs;
-    }
-    const auto lines = nonBlankLines(text);
-    for (std::size_t index = 0; index < lines.size(); index += 2)
-        pairs.push_back({lines[index], index + 1 < lines.size() ? lines[index + 1] : std::string()});
-    return pairs;
+std::optional<std::vector<LinePair>> splitPastedText(std::string_view text, std::size_t maxPairs) {
+    const std::size_t blocks = blockCount(text, maxPairs);
+    if (blocks > maxPairs) return std::nullopt;
+    if (blocks >= 2) return blockPairs(text);
+    return linePairs(text, maxPairs);
 }
 
 } // namespace Shotmark

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,9 @@ struct LinePair {
 };
 
 // Text pasted into subtitles, cut into line pairs. Only line feeds separate lines: blocks apart by
-// an empty line give one pair each; otherwise the non-blank lines pair up two by two.
-std::vector<LinePair> splitPastedText(std::string_view text);
+// an empty line give one pair each; otherwise the non-blank lines pair up two by two. None when the
+// text makes more than `maxPairs` pairs, found out before any pair is made.
+std::optional<std::vector<LinePair>> splitPastedText(std::string_view text, std::size_t maxPairs);
 // The first two non-blank lines of a block.
 LinePair linePairFromBlock(std::string_view block);
 

@@ -15,7 +15,7 @@ void WindowState::setSelectedIDs(std::set<Platform::Uuid> ids) {
     changed_.emit(Field::selectedIDs);
 }
 
-void WindowState::requestListScroll(const Platform::Uuid& id) {
+void WindowState::requestListScroll(Platform::Uuid id) {
     const std::int64_t token = listScrollRequest_ ? listScrollRequest_->token + 1 : 1;
     listScrollRequest_ = ListScrollRequest{id, token};
     changed_.emit(Field::listScrollRequest);

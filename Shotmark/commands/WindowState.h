@@ -78,7 +78,7 @@ public:
 
     const std::set<Platform::Uuid>& selectedIDs() const { return selectedIDs_; }
     void setSelectedIDs(std::set<Platform::Uuid> ids);
-    bool isSelected(const Platform::Uuid& id) const { return selectedIDs_.contains(id); }
+    bool isSelected(Platform::Uuid id) const { return selectedIDs_.contains(id); }
 
     const std::optional<std::int64_t>& lastClickedIndex() const { return lastClickedIndex_; }
     void setLastClickedIndex(std::optional<std::int64_t> index) {
@@ -93,7 +93,7 @@ public:
     void setIssueNavFilter(IssueNavFilter filter) { assign(issueNavFilter_, filter, Field::issueNavFilter); }
 
     const std::optional<ListScrollRequest>& listScrollRequest() const { return listScrollRequest_; }
-    void requestListScroll(const Platform::Uuid& id);
+    void requestListScroll(Platform::Uuid id);
     const TimelineScrollRequest& timelineScrollRequest() const { return timelineScrollRequest_; }
     void requestTimelineScroll(double time);
     std::int64_t timelineSuppressFollowToken() const { return timelineSuppressFollowToken_; }

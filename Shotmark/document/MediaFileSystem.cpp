@@ -2,12 +2,13 @@
 
 #include "Shotmark/document/RelocateError.h"
 
+#include "Platform/RandomSource.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <random>
 #include <unistd.h>
 
 namespace Shotmark {
@@ -19,9 +20,8 @@ Platform::Error fileSystemError(const std::string& key, const std::filesystem::p
 }
 
 std::filesystem::path temporarySibling(const std::filesystem::path& destination) {
-    static thread_local std::mt19937_64 random{std::random_device{}()};
     return destination.parent_path() /
-           ("." + destination.filename().string() + ".copy-" + std::to_string(random() % 1000000000ULL));
+           ("." + destination.filename().string() + ".copy-" + std::to_string(Platform::RandomSource::next() % 1000000000ULL));
 }
 
 // link() refuses an existing destination, so placing a finished copy never replaces a file.

@@ -1,14 +1,11 @@
 #include "Shotmark/document/ProjectFileReader.h"
+#include "Shotmark/document/ProjectFileLimits.h"
 
 #include "Platform/Base64.h"
 #include "Platform/Json.h"
 
 #include <simdjson.h>
 
-#include <array>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -81,63 +78,10 @@ od::array readArray(od::value value, std::string_view key) {
     return value.get_array();
 }
 
-std::size_t punctuationCountOfBytes(const unsigned char* bytes, std::size_t size) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        const unsigned char c = bytes[i];
-        count += c == ',' || c == ':' || c == '[' || c == ']' || c == '{' || c == '}';
-    }
-    return count;
-}
-
-// Runs over the whole text before parsing, so it goes sixteen bytes at a time.
-std::size_t punctuationCount(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t count = 0;
-    std::size_t i = 0;
-#ifdef __SSE2__
-    const auto matches = [](__m128i block, char mark) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(mark)); };
-    for (; i + 16 <= text.size(); i += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-        const __m128i hits =
-            _mm_or_si128(_mm_or_si128(_mm_or_si128(matches(block, ','), matches(block, ':')),
-                                      _mm_or_si128(matches(block, '['), matches(block, ']'))),
-                         _mm_or_si128(matches(block, '{'), matches(block, '}')));
-        count += static_cast<std::size_t>(__builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(hits))));
-    }
-#endif
-    return count + punctuationCountOfBytes(bytes + i, text.size() - i);
-}
-
-// The deepest nesting of arrays and objects, brackets inside strings not counted.
-std::size_t nestingDepth(std::string_view text) {
-    std::size_t depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 // The small records keep their one decoder on the general JSON reader; their text is handed over,
 // bounded in values and nesting so that it cannot grow into a huge tree.
 nlohmann::json boundedTree(std::string_view text) {
-    if (punctuationCount(text) > ProjectFileReader::maxValuesPerRecord ||
-        nestingDepth(text) > ProjectFileReader::maxNesting)
-        throw Json::DecodeError("record too large");
+    if (!ProjectFileLimits::recordFits(text)) throw Json::DecodeError("record too large");
     return nlohmann::json::parse(text);
 }
 
@@ -166,12 +110,22 @@ struct Budget {
     std::atomic<std::size_t> cutPoints = 0;
 
     void takeSubtitle() {
-        if (++subtitles > ProjectFileReader::maxSubtitles) refuse("entries", "too many subtitles");
+        if (++subtitles > ProjectFileLimits::maxSubtitles) refuse("entries", "too many subtitles");
     }
     void takeCutPoint() {
-        if (++cutPoints > ProjectFileReader::maxCutPoints) refuse("cutPoints", "too many cut points");
+        if (++cutPoints > ProjectFileLimits::maxCutPoints) refuse("cutPoints", "too many cut points");
     }
 };
+
+// A list whose items are each one small record, at most `limit` of them.
+template <class T> std::vector<T> readRecords(od::value value, std::string_view key, std::size_t limit) {
+    std::vector<T> records;
+    for (od::value item : readArray(value, key)) {
+        if (records.size() == limit) refuse(key, "too many items");
+        records.push_back(readRecord<T>(item, key));
+    }
+    return records;
+}
 
 std::vector<std::string> readTexts(od::value value, std::string_view key) {
     std::vector<std::string> texts;
@@ -341,6 +295,8 @@ void readField(ProjectFile& file, std::string_view key, od::value item, Reading&
     } else if (key == "snapshots") {
         reading.snapshotTexts.clear();
         for (od::value snapshot : readArray(item, key)) {
+            if (reading.snapshotTexts.size() == ProjectFileLimits::maxSnapshots)
+                refuse(key, "too many snapshots");
             od::object object = readObject(snapshot, "snapshot");
             reading.snapshotTexts.push_back(object.raw_json());
         }
@@ -352,7 +308,7 @@ void readField(ProjectFile& file, std::string_view key, od::value item, Reading&
     } else if (key == "aiReviewResults") {
         file.aiReviewResults = readRecord<AIReviewResults>(item, key);
     } else if (key == "workSections") {
-        file.workSections = readRecord<std::vector<WorkSection>>(item, key);
+        file.workSections = readRecords<WorkSection>(item, key, ProjectFileLimits::maxWorkSections);
     } else if (key == "audioSources") {
         file.audioSources = readRecord<std::vector<AudioSource>>(item, key);
     } else if (key == "activeAudioSourceID") {
@@ -376,11 +332,10 @@ void readField(ProjectFile& file, std::string_view key, od::value item, Reading&
 
 // Runs `read` on the one value of `json`, turning the parser's own errors into decoding errors.
 template <class Read> auto withDocument(std::string_view json, std::size_t capacity, Read&& read) {
-    if (punctuationCount(json) > ProjectFileReader::maxPunctuation)
-        throw Json::DecodeError("too many values");
+    if (const auto exceeded = ProjectFileLimits::textExceeded(json)) throw Json::DecodeError(exceeded->detail);
     try {
         od::parser parser;
-        if (auto error = parser.allocate(json.size(), ProjectFileReader::maxNesting))
+        if (auto error = parser.allocate(json.size(), ProjectFileLimits::maxNesting))
             throw Json::DecodeError(simdjson::error_message(error));
         const bool padded = capacity >= json.size() + simdjson::SIMDJSON_PADDING;
         simdjson::padded_string copy;
@@ -422,15 +377,15 @@ readSnapshotsSideBySide(const std::vector<std::string_view>& texts, const char* 
 
 } // namespace
 
-ProjectFile ProjectFileReader::read(const std::string& json) {
-    if (json.capacity() < json.size() + simdjson::SIMDJSON_PADDING) {
+ProjectFile ProjectFileReader::read(std::string_view json, std::size_t capacity) {
+    if (capacity < json.size() + simdjson::SIMDJSON_PADDING) {
         std::string padded;
         padded.reserve(json.size() + simdjson::SIMDJSON_PADDING);
         padded.assign(json);
         return read(padded);
     }
     Reading reading;
-    ProjectFile file = withDocument(json, json.capacity(), [&reading](od::value root) {
+    ProjectFile file = withDocument(json, capacity, [&reading](od::value root) {
         ProjectFile file;
         bool hasVersion = false, hasEntries = false;
         for (auto field : readObject(root, "project")) {
@@ -451,7 +406,7 @@ ProjectFile ProjectFileReader::read(const std::string& json) {
     // The first parser is gone by now: its index of the whole text no longer takes memory.
     if (file.snapshots)
         file.snapshots =
-            readSnapshotsSideBySide(reading.snapshotTexts, json.data() + json.capacity(), reading.budget);
+            readSnapshotsSideBySide(reading.snapshotTexts, json.data() + capacity, reading.budget);
     return file;
 }
 
@@ -463,6 +418,25 @@ ProjectSnapshot ProjectFileReader::readSnapshot(std::string_view json) {
     return withDocument(json, json.size(), [](od::value root) {
         Budget budget;
         return Shotmark::readSnapshot(root, budget);
+    });
+}
+
+std::vector<SubtitleEntry> ProjectFileReader::readEntries(std::string_view json) {
+    return withDocument(json, json.size(), [](od::value root) {
+        Budget budget;
+        return Shotmark::readEntries(root, "entries", budget);
+    });
+}
+
+std::vector<SubtitleEntry> ProjectFileReader::readEntries(std::string_view json, std::string_view key) {
+    return withDocument(json, json.size(), [key](od::value root) {
+        for (auto field : readObject(root, "payload")) {
+            const std::string_view name = field.unescaped_key();
+            if (name != key) continue;
+            Budget budget;
+            return Shotmark::readEntries(field.value(), key, budget);
+        }
+        refuse(key, "missing");
     });
 }
 

@@ -1,4 +1,5 @@
 #include "Shotmark/document/ProjectFileWriter.h"
+#include "Shotmark/document/ProjectFileLimits.h"
 
 #include "Platform/Base64.h"
 #include "Platform/Json.h"
@@ -16,7 +17,20 @@ template <class T> void writeRecord(JsonWriter& out, std::string_view key, const
     const nlohmann::ordered_json json = record;
     if (auto where = Platform::Json::findNonFinite(json))
         throw JsonWriter::NonFinite(std::string(key) + "." + *where);
-    out.rawValue(json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    const std::string text = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // What the reader would refuse is never written.
+    if (!ProjectFileLimits::recordFits(text)) throw ProjectFileWriter::RecordTooLarge(std::string(key));
+    out.rawValue(text);
+}
+
+// A list read back item by item, each item one small record.
+template <class T>
+void writeRecordsIfPresent(JsonWriter& out, std::string_view key, const std::optional<std::vector<T>>& list) {
+    if (!list) return;
+    out.key(key).beginArray();
+    for (const T& record : *list)
+        writeRecord(out, key, record);
+    out.endArray();
 }
 
 template <class T> void writeIfPresent(JsonWriter& out, std::string_view key, const std::optional<T>& value) {
@@ -119,7 +133,7 @@ std::string ProjectFileWriter::write(const ProjectFile& file) {
     writeIfPresent(out, "loopRegion", file.loopRegion);
     writeIfPresent(out, "loopEnabled", file.loopEnabled);
     writeIfPresent(out, "aiReviewResults", file.aiReviewResults);
-    writeIfPresent(out, "workSections", file.workSections);
+    writeRecordsIfPresent(out, "workSections", file.workSections);
     writeIfPresent(out, "audioSources", file.audioSources);
     if (file.activeAudioSourceID) out.key("activeAudioSourceID").value(file.activeAudioSourceID->string());
     writeIfPresent(out, "selectedEmbeddedTrackIndex", file.selectedEmbeddedTrackIndex);

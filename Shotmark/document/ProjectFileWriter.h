@@ -4,14 +4,22 @@
 
 #include "Platform/JsonWriter.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace Shotmark {
 
 // Writes a project file's JSON text straight from its records, keys in the record's order. A
-// number that is not finite throws Platform::JsonWriter::NonFinite naming where it is.
+// number that is not finite throws Platform::JsonWriter::NonFinite naming where it is. The caller
+// checks the counts and the finished text against ProjectFileLimits.
 class ProjectFileWriter {
 public:
+    // A small record beyond what the reader takes (ProjectFileLimits); names its key.
+    class RecordTooLarge : public std::runtime_error {
+    public:
+        explicit RecordTooLarge(const std::string& key) : std::runtime_error(key) {}
+    };
+
     static std::string write(const ProjectFile& file);
 
     static void writeEntry(Platform::JsonWriter& out, const SubtitleEntry& entry);

@@ -68,7 +68,7 @@ void SubtitleProject::entriesDidChange(const std::vector<Platform::Uuid>& previo
     if (!isSortingEntries_ && !startsAreInOrder(entries_)) sortAndRenumber();
     if (previousIds.size() != entries_.size() ||
         !std::equal(previousIds.begin(), previousIds.end(), entries_.begin(),
-                    [](const Platform::Uuid& id, const SubtitleEntry& entry) { return id == entry.id; }))
+                    [](Platform::Uuid id, const SubtitleEntry& entry) { return id == entry.id; }))
         rebuildIndex();
 }
 
@@ -92,7 +92,7 @@ void SubtitleProject::rebuildIndex() {
     assign(indexByID_, std::move(index), Field::indexByID);
 }
 
-std::optional<std::size_t> SubtitleProject::indexOf(const Platform::Uuid& id) const {
+std::optional<std::size_t> SubtitleProject::indexOf(Platform::Uuid id) const {
     const auto found = indexByID_.find(id);
     if (found == indexByID_.end() || found->second < 0 ||
         static_cast<std::size_t>(found->second) >= entries_.size())
@@ -100,7 +100,7 @@ std::optional<std::size_t> SubtitleProject::indexOf(const Platform::Uuid& id) co
     return static_cast<std::size_t>(found->second);
 }
 
-std::optional<SubtitleEntry> SubtitleProject::entry(const Platform::Uuid& id) const {
+std::optional<SubtitleEntry> SubtitleProject::entry(Platform::Uuid id) const {
     if (const auto index = indexOf(id)) return entries_[*index];
     return std::nullopt;
 }

@@ -98,8 +98,8 @@ public:
     bool isSortingEntries() const { return isSortingEntries_; }
 
     // Lookups through the id index.
-    std::optional<std::size_t> indexOf(const Platform::Uuid& id) const;
-    std::optional<SubtitleEntry> entry(const Platform::Uuid& id) const;
+    std::optional<std::size_t> indexOf(Platform::Uuid id) const;
+    std::optional<SubtitleEntry> entry(Platform::Uuid id) const;
 
     // Media.
     const std::optional<Path>& videoURL() const { return videoURL_; }
@@ -201,19 +201,19 @@ public:
 
     // Editing. Times of new subtitles follow the profile's minimum gap and duration.
     SubtitleEntry addEntry(std::optional<double> time);
-    std::optional<SubtitleEntry> duplicateEntry(const Platform::Uuid& id);
-    void insertEntryAfter(const Platform::Uuid& id);
-    void splitEntry(const Platform::Uuid& id);
-    void splitEntryAtTime(const Platform::Uuid& id, double time);
+    std::optional<SubtitleEntry> duplicateEntry(Platform::Uuid id);
+    void insertEntryAfter(Platform::Uuid id);
+    void splitEntry(Platform::Uuid id);
+    void splitEntryAtTime(Platform::Uuid id, double time);
     void mergeEntries(const std::set<Platform::Uuid>& ids);
-    void deleteEntry(const Platform::Uuid& id);
+    void deleteEntry(Platform::Uuid id);
     void deleteEntries(const std::set<Platform::Uuid>& ids);
     void renumber();
 
     // Snapshots, newest first, at most maxSnapshots.
     ProjectSnapshot createSnapshot(const std::string& name, ProjectSnapshot::SnapshotTrigger trigger);
-    void deleteSnapshot(const Platform::Uuid& id);
-    void renameSnapshot(const Platform::Uuid& id, const std::string& name);
+    void deleteSnapshot(Platform::Uuid id);
+    void renameSnapshot(Platform::Uuid id, const std::string& name);
 
     // The project file: raw DEFLATE of the JSON record. `style` is the application's current style,
     // which the file stores. Fails, writing nothing, on a number that is not finite.
@@ -246,15 +246,15 @@ public:
     std::optional<Path> resolveMediaPath(const AudioSource& source,
                                          const std::optional<Path>& projectFile) const;
     AudioSource addAudioSource(const Path& file);
-    void removeAudioSource(const Platform::Uuid& id);
+    void removeAudioSource(Platform::Uuid id);
     // In the project file's folder or below it.
     bool pathInProject(const Path& file) const;
     Path absoluteMediaURL(const std::string& storedPath) const;
     Platform::Result<Path, Platform::Error> copyPrimaryMediaIntoProject(const Path& folder);
-    Platform::Result<Path, Platform::Error> copyAudioSourceIntoProject(const Platform::Uuid& id,
+    Platform::Result<Path, Platform::Error> copyAudioSourceIntoProject(Platform::Uuid id,
                                                                        const Path& folder);
     Platform::Result<Path, Platform::Error> renamePrimaryMedia(const std::string& newName);
-    Platform::Result<Path, Platform::Error> renameAudioSource(const Platform::Uuid& id,
+    Platform::Result<Path, Platform::Error> renameAudioSource(Platform::Uuid id,
                                                               const std::string& newName);
 
 private:
@@ -278,7 +278,7 @@ private:
         std::size_t index;
         Path file;
     };
-    Platform::Result<LocatedSource, Platform::Error> locateAudioSource(const Platform::Uuid& id) const;
+    Platform::Result<LocatedSource, Platform::Error> locateAudioSource(Platform::Uuid id) const;
     // Changes one source, then bookmarks its file.
     void updateAudioSource(std::size_t index, const std::function<void(AudioSource&)>& change);
 

@@ -143,7 +143,7 @@ SubtitleProject::Room SubtitleProject::roomAfter(std::size_t index) const {
     return Room{start, next};
 }
 
-std::optional<SubtitleEntry> SubtitleProject::duplicateEntry(const Platform::Uuid& id) {
+std::optional<SubtitleEntry> SubtitleProject::duplicateEntry(Platform::Uuid id) {
     const auto index = indexOf(id);
     if (!index) return std::nullopt;
     const SubtitleEntry source = entries_[*index];
@@ -162,7 +162,7 @@ std::optional<SubtitleEntry> SubtitleProject::duplicateEntry(const Platform::Uui
     return entry(copyId);
 }
 
-void SubtitleProject::insertEntryAfter(const Platform::Uuid& id) {
+void SubtitleProject::insertEntryAfter(Platform::Uuid id) {
     const auto index = indexOf(id);
     if (!index) return;
     const auto [start, next] = roomAfter(*index);
@@ -170,7 +170,7 @@ void SubtitleProject::insertEntryAfter(const Platform::Uuid& id) {
     if (start + minimumDuration() < end) insertBlankAt(*index + 1, start, end, {std::string()});
 }
 
-void SubtitleProject::splitEntry(const Platform::Uuid& id) {
+void SubtitleProject::splitEntry(Platform::Uuid id) {
     const auto index = indexOf(id);
     if (!index) return;
     const SubtitleEntry source = entries_[*index];
@@ -184,7 +184,7 @@ void SubtitleProject::splitEntry(const Platform::Uuid& id) {
     insertBlankAt(*index + 1, middle + halfGap, source.timeEnd, {source.lines[1]});
 }
 
-void SubtitleProject::splitEntryAtTime(const Platform::Uuid& id, double time) {
+void SubtitleProject::splitEntryAtTime(Platform::Uuid id, double time) {
     const auto index = indexOf(id);
     if (!index) return;
     const SubtitleEntry source = entries_[*index];
@@ -212,7 +212,7 @@ void SubtitleProject::mergeEntries(const std::set<Platform::Uuid>& ids) {
     renumber();
 }
 
-void SubtitleProject::deleteEntry(const Platform::Uuid& id) {
+void SubtitleProject::deleteEntry(Platform::Uuid id) {
     deleteEntries({id});
 }
 
@@ -240,12 +240,12 @@ ProjectSnapshot SubtitleProject::createSnapshot(const std::string& name,
     return snapshot;
 }
 
-void SubtitleProject::deleteSnapshot(const Platform::Uuid& id) {
+void SubtitleProject::deleteSnapshot(Platform::Uuid id) {
     std::erase_if(snapshots_, [&id](const SharedSnapshot& snapshot) { return snapshot->id == id; });
     changed_.emit(Field::snapshots);
 }
 
-void SubtitleProject::renameSnapshot(const Platform::Uuid& id, const std::string& name) {
+void SubtitleProject::renameSnapshot(Platform::Uuid id, const std::string& name) {
     const auto found = std::find_if(snapshots_.begin(), snapshots_.end(),
                                     [&id](const SharedSnapshot& snapshot) { return snapshot->id == id; });
     if (found == snapshots_.end()) return;

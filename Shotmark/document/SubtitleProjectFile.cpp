@@ -1,3 +1,4 @@
+#include "Shotmark/document/ProjectFileLimits.h"
 #include "Shotmark/document/ProjectFileReader.h"
 #include "Shotmark/document/ProjectFileWriter.h"
 #include "Shotmark/document/SubtitleProject.h"
@@ -12,10 +13,6 @@ namespace Shotmark {
 
 namespace {
 
-// Far above any real project (10,000 subtitles with 20 snapshots is under 100 MB of JSON), low
-// enough that a hostile file cannot exhaust memory.
-constexpr std::size_t maxFileBytes = std::size_t(256) << 20;
-constexpr std::size_t maxJsonBytes = std::size_t(256) << 20;
 constexpr std::string_view projectExtension = ".shotmark";
 // Room the JSON parser may read past the end of the text.
 constexpr std::size_t parserPadding = 64;
@@ -66,13 +63,24 @@ ProjectFile SubtitleProject::projectFileRecord(const SubtitleStyleProfile& style
     return file;
 }
 
+// What the reader would refuse is never saved: the same limits bound both sides.
 Platform::Result<std::string, Platform::Error> SubtitleProject::encodeProjectFile(const ProjectFile& record) {
+    if (auto exceeded = ProjectFileLimits::countsExceeded(record)) return Platform::fail(*exceeded);
+    std::string json;
     try {
-        return Platform::Deflate::compress(ProjectFileWriter::write(record));
+        json = ProjectFileWriter::write(record);
     } catch (const Platform::JsonWriter::NonFinite& error) {
         return Platform::fail(Platform::Error{
             "error.nonFiniteNumber", {error.what()}, std::string("not a finite number at ") + error.what()});
+    } catch (const ProjectFileWriter::RecordTooLarge& error) {
+        return Platform::fail(
+            Platform::Error{"error.projectTooLarge", {}, std::string("record too large: ") + error.what()});
     }
+    if (auto exceeded = ProjectFileLimits::textExceeded(json)) return Platform::fail(*exceeded);
+    auto bytes = Platform::Deflate::compress(json);
+    if (bytes.size() > ProjectFileLimits::maxFileBytes)
+        return Platform::fail(Platform::Error{"error.projectTooLarge", {}, "project file: too large"});
+    return bytes;
 }
 
 Platform::Result<void, Platform::Error> SubtitleProject::writeProjectFile(const ProjectFile& record,
@@ -94,25 +102,26 @@ Platform::Result<std::string, Platform::Error> SubtitleProject::makeProjectFile(
 
 SubtitleProject::FileResult SubtitleProject::readProjectFile(std::string_view bytes) {
     if (bytes.empty()) return Platform::fail(corruptFile("empty file"));
-    std::string text;
+    Platform::ByteBuffer inflated;
+    std::string_view text = bytes;
+    std::size_t readable = bytes.size();
     if (bytes.front() != '{') {
-        auto inflated = Platform::Deflate::inflate(bytes, maxJsonBytes);
-        if (!inflated) return Platform::fail(inflated.error());
-        text = std::move(inflated.value());
-    } else if (bytes.size() > maxJsonBytes) {
+        auto result = Platform::Deflate::inflate(bytes, ProjectFileLimits::maxJsonBytes, parserPadding);
+        if (!result) return Platform::fail(result.error());
+        inflated = std::move(result.value());
+        text = inflated.view();
+        readable = inflated.capacity();
+    } else if (bytes.size() > ProjectFileLimits::maxJsonBytes) {
         return Platform::fail(Platform::Error{"error.fileTooLarge", {}, "project file: JSON too large"});
-    } else {
-        text.reserve(bytes.size() + parserPadding);
-        text.assign(bytes);
     }
 
     ProjectFile file;
     try {
-        file = ProjectFileReader::read(text);
+        file = ProjectFileReader::read(text, readable);
     } catch (const nlohmann::json::exception& error) {
         return Platform::fail(corruptFile(error.what()));
     }
-    text = std::string();
+    inflated = Platform::ByteBuffer();
 
     auto project = std::make_unique<SubtitleProject>();
     project->setEntries(std::move(file.entries));
@@ -150,7 +159,7 @@ Platform::Result<void, Platform::Error> SubtitleProject::save(const Path& file) 
 }
 
 SubtitleProject::FileResult SubtitleProject::open(const Path& file) {
-    auto bytes = Platform::AtomicFile::read(file, maxFileBytes);
+    auto bytes = Platform::AtomicFile::read(file, ProjectFileLimits::maxFileBytes);
     if (!bytes) return Platform::fail(bytes.error());
     removeInterruptedSaves(file);
     return readProjectFile(bytes.value());

@@ -100,7 +100,7 @@ AudioSource SubtitleProject::addAudioSource(const Path& file) {
     return source;
 }
 
-void SubtitleProject::removeAudioSource(const Platform::Uuid& id) {
+void SubtitleProject::removeAudioSource(Platform::Uuid id) {
     auto sources = audioSources_;
     std::erase_if(sources, [&id](const AudioSource& source) { return source.id == id; });
     setAudioSources(std::move(sources));
@@ -126,7 +126,7 @@ void SubtitleProject::setPrimaryMedia(const Path& file) {
 
 // The place of the first source with that id and its file, which must exist.
 Platform::Result<SubtitleProject::LocatedSource, Platform::Error>
-SubtitleProject::locateAudioSource(const Platform::Uuid& id) const {
+SubtitleProject::locateAudioSource(Platform::Uuid id) const {
     const auto found = std::find_if(audioSources_.begin(), audioSources_.end(),
                                     [&id](const AudioSource& source) { return source.id == id; });
     if (found == audioSources_.end()) return Platform::fail(RelocateError::notFound());
@@ -158,7 +158,7 @@ Platform::Result<Path, Platform::Error> SubtitleProject::copyPrimaryMediaIntoPro
     return copy;
 }
 
-Platform::Result<Path, Platform::Error> SubtitleProject::copyAudioSourceIntoProject(const Platform::Uuid& id,
+Platform::Result<Path, Platform::Error> SubtitleProject::copyAudioSourceIntoProject(Platform::Uuid id,
                                                                                     const Path& folder) {
     const auto located = locateAudioSource(id);
     if (!located) return Platform::fail(located.error());
@@ -176,7 +176,7 @@ Platform::Result<Path, Platform::Error> SubtitleProject::renamePrimaryMedia(cons
     return renamed;
 }
 
-Platform::Result<Path, Platform::Error> SubtitleProject::renameAudioSource(const Platform::Uuid& id,
+Platform::Result<Path, Platform::Error> SubtitleProject::renameAudioSource(Platform::Uuid id,
                                                                            const std::string& newName) {
     const auto located = locateAudioSource(id);
     if (!located) return Platform::fail(located.error());

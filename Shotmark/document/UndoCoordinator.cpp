@@ -99,13 +99,13 @@ void UndoCoordinator::registerSpeakerColorMapChange(const std::string& name,
 
 // Entry steps (one subtitle, found again by id).
 
-void UndoCoordinator::registerEntryChange(const std::string& name, const Platform::Uuid& id,
+void UndoCoordinator::registerEntryChange(const std::string& name, Platform::Uuid id,
                                           SubtitleEntry before, SubtitleEntry after) {
     registerEntryStep(name, id, std::make_shared<const SubtitleEntry>(std::move(before)),
                       std::make_shared<const SubtitleEntry>(std::move(after)));
 }
 
-void UndoCoordinator::registerEntryStep(const std::string& name, const Platform::Uuid& id,
+void UndoCoordinator::registerEntryStep(const std::string& name, Platform::Uuid id,
                                         std::shared_ptr<const SubtitleEntry> restore,
                                         std::shared_ptr<const SubtitleEntry> other) {
     registerStep(name, [name, id, restore, other](UndoCoordinator& coordinator, SubtitleProject& project) {
@@ -114,7 +114,7 @@ void UndoCoordinator::registerEntryStep(const std::string& name, const Platform:
 }
 
 void UndoCoordinator::restoreEntry(SubtitleProject& project, const std::string& name,
-                                   const Platform::Uuid& id,
+                                   Platform::Uuid id,
                                    const std::shared_ptr<const SubtitleEntry>& restore,
                                    const std::shared_ptr<const SubtitleEntry>& other) {
     whileUndoing([&] {
@@ -162,7 +162,7 @@ void UndoCoordinator::performEdit(const std::string& name, const Edit& edit) {
     if (before != after) registerEntriesChange(name, std::move(before), std::move(after));
 }
 
-void UndoCoordinator::performEntryEdit(const std::string& name, const Platform::Uuid& id, const Edit& edit) {
+void UndoCoordinator::performEntryEdit(const std::string& name, Platform::Uuid id, const Edit& edit) {
     commitTextEdit();
     const auto project = project_.lock();
     if (!project) return;
@@ -211,7 +211,7 @@ void UndoCoordinator::registerTimelineEdit() {
 
 // Typing.
 
-bool UndoCoordinator::isOtherTextEdit(const Platform::Uuid& id, const std::string& field) const {
+bool UndoCoordinator::isOtherTextEdit(Platform::Uuid id, const std::string& field) const {
     return textCoalesceEntryID_ && (*textCoalesceEntryID_ != id || textCoalesceField_ != field);
 }
 
@@ -221,7 +221,7 @@ void UndoCoordinator::restartTextTimer() {
     });
 }
 
-void UndoCoordinator::beginTextEdit(const Platform::Uuid& id, const std::string& field) {
+void UndoCoordinator::beginTextEdit(Platform::Uuid id, const std::string& field) {
     if (textCallbacksBlocked()) return;
     const auto project = project_.lock();
     if (!project) return;
@@ -233,7 +233,7 @@ void UndoCoordinator::beginTextEdit(const Platform::Uuid& id, const std::string&
     restartTextTimer();
 }
 
-void UndoCoordinator::continueTextEdit(const Platform::Uuid& id, const std::string& field) {
+void UndoCoordinator::continueTextEdit(Platform::Uuid id, const std::string& field) {
     if (textCallbacksBlocked()) return;
     if (isOtherTextEdit(id, field)) commitTextEdit();
     restartTextTimer();

@@ -47,12 +47,12 @@ public:
     // Edits of the subtitle list, or of one subtitle (found again by its id, wherever the edit moved
     // it): one step when it changed.
     void performEdit(const std::string& name, const Edit& edit);
-    void performEntryEdit(const std::string& name, const Platform::Uuid& id, const Edit& edit);
+    void performEntryEdit(const std::string& name, Platform::Uuid id, const Edit& edit);
 
     // Steps for changes the caller made itself.
     void registerEntriesChange(const std::string& name, std::vector<SubtitleEntry> before,
                                std::vector<SubtitleEntry> after);
-    void registerEntryChange(const std::string& name, const Platform::Uuid& id, SubtitleEntry before,
+    void registerEntryChange(const std::string& name, Platform::Uuid id, SubtitleEntry before,
                              SubtitleEntry after);
     void registerCutPointsChange(const std::string& name, std::vector<double> before,
                                  std::vector<double> after);
@@ -67,8 +67,8 @@ public:
     void registerTimelineEdit();
 
     // Typing in a line ("line1" or "line2") of a subtitle: begin before the text changes, continue after.
-    void beginTextEdit(const Platform::Uuid& id, const std::string& field);
-    void continueTextEdit(const Platform::Uuid& id, const std::string& field);
+    void beginTextEdit(Platform::Uuid id, const std::string& field);
+    void continueTextEdit(Platform::Uuid id, const std::string& field);
     void commitTextEdit();
 
     // The Edit menu's undo and redo: a pending burst of typing becomes its step first.
@@ -94,10 +94,10 @@ private:
     void restoreValue(SubtitleProject& project, const std::string& name,
                       const std::shared_ptr<const T>& restore, const std::shared_ptr<const T>& other,
                       Setter<T> setter);
-    void registerEntryStep(const std::string& name, const Platform::Uuid& id,
+    void registerEntryStep(const std::string& name, Platform::Uuid id,
                            std::shared_ptr<const SubtitleEntry> restore,
                            std::shared_ptr<const SubtitleEntry> other);
-    void restoreEntry(SubtitleProject& project, const std::string& name, const Platform::Uuid& id,
+    void restoreEntry(SubtitleProject& project, const std::string& name, Platform::Uuid id,
                       const std::shared_ptr<const SubtitleEntry>& restore,
                       const std::shared_ptr<const SubtitleEntry>& other);
     // Runs `body` with the undoing depth raised, lowering it again settleDelay later.
@@ -107,7 +107,7 @@ private:
     void setBatchEditing(bool editing);
     void restartTextTimer();
     bool textCallbacksBlocked() const { return undoingDepth_ > 0 || isBatchEditing_; }
-    bool isOtherTextEdit(const Platform::Uuid& id, const std::string& field) const;
+    bool isOtherTextEdit(Platform::Uuid id, const std::string& field) const;
     void clearTextEdit();
     void runLater(double delay, std::function<void()> task);
 

@@ -59,8 +59,8 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     const int uprightWidth = turns % 2 ? stream->codecpar->height : stream->codecpar->width;
     const int uprightHeight = turns % 2 ? stream->codecpar->width : stream->codecpar->height;
     const auto [width, height] = encodableSize(uprightWidth, uprightHeight, format.pixelFormat);
-    if (width <= 0 || height <= 0 || range.frameCount <= 0)
-        return Platform::fail(exportError("export.noVideoTrack"));
+    if (width <= 0 || height <= 0) return Platform::fail(exportError("export.videoTooSmall"));
+    if (range.frameCount <= 0) return Platform::fail(exportError("export.noVideoTrack"));
 
     OverlayScene scene{range.clip(request.entries), request.style, request.margins, width, height};
     if (request.watermark && request.watermark->isDrawn())
@@ -82,6 +82,7 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
 
     PictureConverter converter(colour, format.pixelFormat, width, height);
     std::int64_t written = 0;
+    std::int64_t pictures = 0;
     while (written < range.frameCount) {
         if (progress_.isCancelled()) return Platform::fail(exportError("export.cancelled"));
         AVFrame* decoded = (*decoder)->receive();
@@ -108,9 +109,15 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
             if (auto sound = (*audio)->writeUntil(**writer, range.rate.frameTime(frame + 1)); !sound)
                 return sound;
         written = frame + 1;
+        ++pictures;
         progress_.advance(static_cast<double>(written) / range.frameCount);
     }
     if (written == 0) return Platform::fail(exportError("export.pictureFailed"));
+    // A damaged source yields fewer pictures than its range; one short is the rounding of its duration.
+    if (pictures < range.frameCount - 1)
+        return Platform::fail(Platform::Error{"export.sourceDamaged %lld %lld",
+                                              {std::to_string(pictures), std::to_string(range.frameCount)},
+                                              "frames missing from the source"});
     if (*audio)
         if (auto sound = (*audio)->finish(**writer); !sound) return sound;
     return (*writer)->finish();

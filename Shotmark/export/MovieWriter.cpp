@@ -1,6 +1,6 @@
 #include "Shotmark/export/MovieWriter.h"
 
-#include "Platform/Uuid.h"
+#include "Platform/AtomicFile.h"
 
 extern "C" {
 #include <libavutil/opt.h>
@@ -56,9 +56,10 @@ Platform::Result<std::unique_ptr<MovieWriter>, Platform::Error>
 MovieWriter::open(const std::filesystem::path& target, const MovieFormat& format, const Video& video,
                   const std::optional<Audio>& audio) {
     const auto absolute = std::filesystem::absolute(target);
-    const auto temporary = absolute.parent_path() / ("." + absolute.filename().string() + "." +
-                                                     Platform::Uuid::random().string() + ".part");
-    std::unique_ptr<MovieWriter> writer(new MovieWriter(absolute, temporary));
+    // What a killed export left beside its movie goes now, as a project's interrupted saves do.
+    if (absolute.has_extension())
+        Platform::AtomicFile::removeStaleTemporaries(absolute.parent_path(), absolute.extension().string());
+    std::unique_ptr<MovieWriter> writer(new MovieWriter(absolute, Platform::AtomicFile::temporaryPath(absolute)));
     AVFormatContext* muxer = nullptr;
     const int made = avformat_alloc_output_context2(&muxer, nullptr, format.container.c_str(), nullptr);
     writer->muxer_.reset(muxer);

@@ -21,7 +21,7 @@ bool usableSize(double side) {
 
 std::int64_t ProResOverlayExporter::frameCount(double fps, double duration) {
     const double frames = fps * duration;
-    if (!std::isfinite(frames) || frames <= 0) return 0;
+    if (!std::isfinite(frames) || frames <= 0 || frames > static_cast<double>(maxFrames)) return 0;
     // A product a rounding error above a whole number still counts as that number.
     return static_cast<std::int64_t>(std::ceil(frames - 1e-9));
 }
@@ -53,6 +53,8 @@ Platform::Result<void, Platform::Error> ProResOverlayExporter::encode(const Opti
     const int height = static_cast<int>(options.height);
     const FrameRate rate = FrameRate::fromDecimal(options.fps);
     const std::int64_t count = frameCount(rate.value(), options.duration);
+    // Checked before anything is written: an empty movie must not replace an older file.
+    if (count <= 0) return Platform::fail(exportError("export.overlayNoFrames"));
 
     std::vector<SubtitleEntry> sorted = options.entries;
     std::stable_sort(sorted.begin(), sorted.end(), [](const SubtitleEntry& a, const SubtitleEntry& b) {

@@ -39,7 +39,10 @@ public:
 
     ExportProgress& progress() { return progress_; }
 
-    // The frames of a range: the smallest whole number not below fps × duration.
+    // Far beyond any film (a week at 1000 frames a second); a count past it is no real duration.
+    static constexpr std::int64_t maxFrames = 604'800'000;
+    // The frames of a range: the smallest whole number not below fps × duration; 0 when there are none
+    // or more than `maxFrames`.
     static std::int64_t frameCount(double fps, double duration);
     // The length of a whole-film export: the player's duration, else the last subtitle's end, else 10 s.
     static double wholeDuration(double playerDuration, const std::vector<SubtitleEntry>& entries);

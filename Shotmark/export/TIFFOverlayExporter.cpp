@@ -16,7 +16,8 @@ namespace Shotmark {
 
 namespace {
 
-constexpr double largestSide = 16384;
+// A picture of 8192 × 8192 at 16 bits a channel already takes 512 MB.
+constexpr double largestSide = 8192;
 
 Platform::Error failure(const std::string& key, const std::string& detail) {
     return Platform::Error{key, {}, detail};
@@ -37,9 +38,12 @@ std::optional<QByteArray> tiffBytes(const QImage& picture) {
 
 Platform::Result<TIFFOverlayExporter::ExportResult, Platform::Error>
 TIFFOverlayExporter::exportOverlays(const Options& options) {
-    if (!(options.width >= 1 && options.height >= 1 && options.width <= largestSide &&
-          options.height <= largestSide))
+    if (!(options.width >= 1 && options.height >= 1))
         return Platform::fail(failure("export.tiffNoVideoSize", {}));
+    if (!(options.width <= largestSide && options.height <= largestSide))
+        return Platform::fail(Platform::Error{"export.tiffTooLarge %lld",
+                                              {std::to_string(static_cast<int>(largestSide))},
+                                              "picture larger than the TIFF limit"});
     std::error_code error;
     if (!std::filesystem::exists(options.outputDirectory, error))
         std::filesystem::create_directories(options.outputDirectory, error);

@@ -28,7 +28,7 @@ public:
     struct WindowPorts {
         std::function<std::set<Platform::Uuid>()> selectedIDs;
         // Makes the subtitle the only selected one and scrolls the list to it.
-        std::function<void(const Platform::Uuid&)> selectAndReveal;
+        std::function<void(Platform::Uuid)> selectAndReveal;
         std::function<void(double)> seek;
         std::function<void(const std::string&)> postInfo;
     };

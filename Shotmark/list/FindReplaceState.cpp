@@ -47,7 +47,7 @@ void FindReplaceState::applyQuickFix(QuickFixPreset preset) {
     setShowReplace(true);
 }
 
-std::vector<HighlightRange> FindReplaceState::highlightRanges(const Platform::Uuid& entryID,
+std::vector<HighlightRange> FindReplaceState::highlightRanges(Platform::Uuid entryID,
                                                               const MatchField& field) const {
     const auto current = currentMatch();
     std::vector<HighlightRange> ranges;

@@ -92,7 +92,7 @@ public:
     // Loads a preset into the two fields and the switches and shows the replace row; searches nothing.
     void applyQuickFix(QuickFixPreset preset);
     // The matches in one line of one subtitle, the current one flagged.
-    std::vector<HighlightRange> highlightRanges(const Platform::Uuid& entryID, const MatchField& field) const;
+    std::vector<HighlightRange> highlightRanges(Platform::Uuid entryID, const MatchField& field) const;
 
 private:
     template <class T> void assign(T& stored, T value, Field which) {

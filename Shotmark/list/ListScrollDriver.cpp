@@ -102,7 +102,7 @@ void ListScrollDriver::playbackTick() {
 
 // Scrolling to a subtitle.
 
-void ListScrollDriver::scrollToEntry(const Platform::Uuid& id, double anchor, double smoothness) {
+void ListScrollDriver::scrollToEntry(Platform::Uuid id, double anchor, double smoothness) {
     if (isLiveResizing_ || !surface_) return;
     const auto target = surface_->offsetShowing(id, anchor);
     if (!target || std::abs(*target - preciseOffset()) < 1.0) return;

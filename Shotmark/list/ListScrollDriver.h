@@ -58,7 +58,7 @@ public:
     bool isInPlayback() const { return isInPlayback_; }
 
     // A smooth scroll that brings the subtitle to `anchor` of the view.
-    void scrollToEntry(const Platform::Uuid& id, double anchor, double smoothness);
+    void scrollToEntry(Platform::Uuid id, double anchor, double smoothness);
     // A jump, without animation, to the subtitle at `index` (after a seek).
     void scrollToIndex(std::size_t index);
     std::size_t entryIndexAtTime(double time) const;

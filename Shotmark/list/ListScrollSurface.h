@@ -17,7 +17,7 @@ public:
     virtual double viewportHeight() const = 0;
     // The offset that shows the subtitle's row at `anchor` (0 top, 0.5 centre, 1 bottom) of the
     // view, within the scrollable range; none for an id the list does not show.
-    virtual std::optional<double> offsetShowing(const Platform::Uuid& id, double anchor) const = 0;
+    virtual std::optional<double> offsetShowing(Platform::Uuid id, double anchor) const = 0;
 
     double maximumOffset() const {
         const double room = contentHeight() - viewportHeight();

@@ -17,12 +17,18 @@ PopoverButton::PopoverButton(QWidget* parent) : QToolButton(parent) {
     });
 }
 
+// The popover is a child: it would otherwise go only after this object has stopped being a button.
+PopoverButton::~PopoverButton() {
+    if (!popover_) return;
+    popover_->removeEventFilter(this);
+    delete popover_;
+}
+
 void PopoverButton::openPopover() {
     closePopover();
     popover_ = new QFrame(this, Qt::Popup);
     popover_->setAttribute(Qt::WA_DeleteOnClose);
     popover_->installEventFilter(this);
-    connect(popover_, &QObject::destroyed, this, [this] { popover_ = nullptr; });
     fillPopover(*popover_);
     popover_->adjustSize();
     // Under the button, kept inside the screen that holds it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QToolButton>
 
 class QFrame;
@@ -11,6 +12,7 @@ namespace Shotmark {
 class PopoverButton : public QToolButton {
 public:
     explicit PopoverButton(QWidget* parent = nullptr);
+    ~PopoverButton() override;
 
     void openPopover();
     void closePopover();
@@ -23,7 +25,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QFrame* popover_ = nullptr;
+    // Cleared by Qt when the popover goes, also while the button itself is being destroyed.
+    QPointer<QFrame> popover_;
 };
 
 } // namespace Shotmark

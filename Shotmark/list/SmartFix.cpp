@@ -54,7 +54,7 @@ std::string joinedMessages(const std::vector<ATAAIssue>& issues) {
 
 } // namespace
 
-void SmartFix::run(Context& context, const Platform::Uuid& id) {
+void SmartFix::run(Context& context, Platform::Uuid id) {
     if (context.selectedIDs.contains(id) && context.selectedIDs.size() >= 2) {
         context.undo.performEdit(Platform::Localizer::text("undo.autoFix"), [&] { fixSelection(context); });
         return;
@@ -62,7 +62,7 @@ void SmartFix::run(Context& context, const Platform::Uuid& id) {
     if (const auto index = context.project.indexOf(id)) fixOne(context, id, *index);
 }
 
-void SmartFix::fixOne(Context& context, const Platform::Uuid& id, std::size_t index) {
+void SmartFix::fixOne(Context& context, Platform::Uuid id, std::size_t index) {
     auto& project = context.project;
     const auto profile = project.ataaProfile();
     const bool freeBurn = project.isFreeBurnMode();

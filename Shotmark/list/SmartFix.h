@@ -32,11 +32,11 @@ public:
         std::function<void(const std::string&, const std::optional<std::string>&)> postNote;
     };
 
-    static void run(Context& context, const Platform::Uuid& id);
+    static void run(Context& context, Platform::Uuid id);
 
 private:
     static void fixSelection(Context& context);
-    static void fixOne(Context& context, const Platform::Uuid& id, std::size_t index);
+    static void fixOne(Context& context, Platform::Uuid id, std::size_t index);
 };
 
 } // namespace Shotmark

@@ -27,7 +27,7 @@ public:
     SubtitleEntryBinding(SubtitleProject& project, UndoCoordinator* undo, Platform::Uuid id,
                          TextEdited onTextEdit = {});
 
-    const Platform::Uuid& id() const { return id_; }
+    Platform::Uuid id() const { return id_; }
     std::optional<SubtitleEntry> read() const;
 
     // Typing in line 1, line 2, or any line by index (free-burn cards).

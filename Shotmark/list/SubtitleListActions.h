@@ -22,7 +22,7 @@ struct ClickModifiers {
 // a new record whenever the list's inputs change; closures act on the window's state when called.
 // Optional closures may be empty.
 struct SubtitleListActions {
-    using ById = std::function<void(const Platform::Uuid&)>;
+    using ById = std::function<void(Platform::Uuid)>;
     using ByIndex = std::function<void(std::int64_t)>;
 
     ById onSetIn;
@@ -43,8 +43,8 @@ struct SubtitleListActions {
     ByIndex onTabFromL2;
     ByIndex onBacktabFromL1;
     ById forceScrollTo;
-    std::function<void(const Platform::Uuid& dragged, const Platform::Uuid& target)> onSwapContent;
-    std::function<void(const std::vector<SubtitleEntry>& entries, const Platform::Uuid& target)>
+    std::function<void(Platform::Uuid dragged, Platform::Uuid target)> onSwapContent;
+    std::function<void(const std::vector<SubtitleEntry>& entries, Platform::Uuid target)>
         onInsertFromDrag;
     std::function<void()> onDeselectAll;
     std::function<void()> clearFocusRequest;

@@ -28,14 +28,14 @@ std::optional<std::size_t> SubtitleListModel::nextInSameZone(const std::vector<S
     return index + 1;
 }
 
-bool SubtitleListModel::hasAIReview(const std::optional<AIReviewResults>& results, const Platform::Uuid& id) {
+bool SubtitleListModel::hasAIReview(const std::optional<AIReviewResults>& results, Platform::Uuid id) {
     if (!results) return false;
     return std::any_of(results->issues.begin(), results->issues.end(), [&](const AIReviewIssue& issue) {
         return issue.entryID == id && !results->dismissed.contains(issue.id);
     });
 }
 
-const SubtitleEntry* SubtitleListModel::liveEntry(const Platform::Uuid& id) const {
+const SubtitleEntry* SubtitleListModel::liveEntry(Platform::Uuid id) const {
     const auto found = liveIndex_.find(id);
     return found == liveIndex_.end() ? nullptr : &(*inputs_.liveEntries)[found->second];
 }
@@ -87,7 +87,7 @@ EntryRowData SubtitleListModel::rowData(std::size_t index) const {
     return data;
 }
 
-std::vector<SubtitleEntry> SubtitleListModel::dragPayload(const Platform::Uuid& id) const {
+std::vector<SubtitleEntry> SubtitleListModel::dragPayload(Platform::Uuid id) const {
     const auto& selected = inputs_.selectedIDs;
     const bool wholeSelection = selected.contains(id) && selected.size() >= 2;
     std::vector<SubtitleEntry> payload;
@@ -97,9 +97,9 @@ std::vector<SubtitleEntry> SubtitleListModel::dragPayload(const Platform::Uuid& 
 }
 
 SubtitleListModel::DropOutcome SubtitleListModel::dropOutcome(const std::vector<SubtitleEntry>& dropped,
-                                                              const Platform::Uuid& target) const {
+                                                              Platform::Uuid target) const {
     if (dropped.empty()) return DropOutcome::refused;
-    const auto inList = [this](const Platform::Uuid& id) {
+    const auto inList = [this](Platform::Uuid id) {
         return std::any_of(inputs_.entries.begin(), inputs_.entries.end(),
                            [&](const SubtitleEntry& entry) { return entry.id == id; });
     };

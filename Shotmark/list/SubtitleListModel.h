@@ -64,22 +64,22 @@ public:
 
     // What a drag from the row carries: the whole selection in list order when the row belongs to a
     // selection of two or more, else the row's subtitle alone.
-    std::vector<SubtitleEntry> dragPayload(const Platform::Uuid& id) const;
+    std::vector<SubtitleEntry> dragPayload(Platform::Uuid id) const;
 
     enum class DropOutcome { refused, swap, nothing, insert };
     // A single subtitle of this list dropped on another card swaps their contents; subtitles dropped
     // on their own card do nothing; anything else is inserted at the card.
-    DropOutcome dropOutcome(const std::vector<SubtitleEntry>& dropped, const Platform::Uuid& target) const;
+    DropOutcome dropOutcome(const std::vector<SubtitleEntry>& dropped, Platform::Uuid target) const;
 
     // The next subtitle when it lies in the same vertical zone (top 1 to 11, bottom otherwise).
     static std::optional<std::size_t> nextInSameZone(const std::vector<SubtitleEntry>& entries,
                                                      std::size_t index);
     // The distinct non-empty speakers, in code-point order.
     static std::vector<std::string> speakersOf(const std::vector<SubtitleEntry>& entries);
-    static bool hasAIReview(const std::optional<AIReviewResults>& results, const Platform::Uuid& id);
+    static bool hasAIReview(const std::optional<AIReviewResults>& results, Platform::Uuid id);
 
 private:
-    const SubtitleEntry* liveEntry(const Platform::Uuid& id) const;
+    const SubtitleEntry* liveEntry(Platform::Uuid id) const;
 
     Inputs inputs_;
     std::vector<std::string> knownSpeakers_;

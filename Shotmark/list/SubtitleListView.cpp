@@ -146,7 +146,7 @@ double SubtitleListView::viewportHeight() const {
     return viewport()->height();
 }
 
-std::optional<double> SubtitleListView::offsetShowing(const Platform::Uuid& id, double anchor) const {
+std::optional<double> SubtitleListView::offsetShowing(Platform::Uuid id, double anchor) const {
     const auto found = indexByID_.find(id);
     if (found == indexByID_.end()) return std::nullopt;
     const double top = tops_[found->second];
@@ -321,7 +321,7 @@ std::vector<SubtitleRowItem*> SubtitleListView::boundRows() const {
     return rows;
 }
 
-SubtitleRowItem* SubtitleListView::rowFor(const Platform::Uuid& id) const {
+SubtitleRowItem* SubtitleListView::rowFor(Platform::Uuid id) const {
     for (auto* row : pool_)
         if (!row->isHidden() && row->card()->boundID() == id) return row;
     return nullptr;
@@ -400,7 +400,7 @@ void SubtitleListView::mouseReleaseEvent(QMouseEvent* event) {
 
 // Drag and drop.
 
-void SubtitleListView::startDrag(const Platform::Uuid& id) {
+void SubtitleListView::startDrag(Platform::Uuid id) {
     const auto payload = model_.dragPayload(id);
     const auto encoded = TransferableSubtitles{payload}.encode();
     if (payload.empty() || !encoded) return;

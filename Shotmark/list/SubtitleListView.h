@@ -56,11 +56,11 @@ public:
     void setOffset(double offset) override;
     double contentHeight() const override;
     double viewportHeight() const override;
-    std::optional<double> offsetShowing(const Platform::Uuid& id, double anchor) const override;
+    std::optional<double> offsetShowing(Platform::Uuid id, double anchor) const override;
 
     // The rows bound now, for tests and benchmarks.
     std::vector<SubtitleRowItem*> boundRows() const;
-    SubtitleRowItem* rowFor(const Platform::Uuid& id) const;
+    SubtitleRowItem* rowFor(Platform::Uuid id) const;
     std::size_t poolSize() const { return pool_.size(); }
     EmptyListState* emptyState() const { return emptyState_; }
     // The MIME type of dragged subtitles.
@@ -98,7 +98,7 @@ private:
     std::optional<std::size_t> rowIndexAt(double y) const;
     void updateScrollBar();
     void serveFocusRequest();
-    void startDrag(const Platform::Uuid& id);
+    void startDrag(Platform::Uuid id);
     std::optional<std::vector<SubtitleEntry>> droppedSubtitles(const QMimeData* mime) const;
     void showActive();
 

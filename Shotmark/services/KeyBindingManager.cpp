@@ -25,22 +25,30 @@ struct DefaultRow {
     std::uint32_t modifiers;
 };
 
-// The stored override of one action; any malformed member makes the whole value unreadable.
-std::optional<std::map<std::string, std::pair<std::uint16_t, std::uint32_t>>>
-decodeOverrides(const nlohmann::json& stored) {
-    if (!stored.is_object()) return std::nullopt;
-    std::map<std::string, std::pair<std::uint16_t, std::uint32_t>> overrides;
+using Override = std::pair<std::uint16_t, std::uint32_t>;
+
+// One stored override, or none when it is malformed (a missing or non-integer member, a key code
+// outside 16 bits, modifiers outside 32 bits).
+std::optional<Override> decodeOverride(const nlohmann::json& member) {
+    if (!member.is_object()) return std::nullopt;
+    const auto keyCode = member.find("keyCode");
+    const auto modifiers = member.find("modifiers");
+    if (keyCode == member.end() || modifiers == member.end()) return std::nullopt;
+    if (!keyCode->is_number_integer() || !modifiers->is_number_integer()) return std::nullopt;
+    const auto key = keyCode->get<long long>();
+    const auto bits = modifiers->get<long long>();
+    if (key < 0 || key > std::numeric_limits<std::uint16_t>::max()) return std::nullopt;
+    if (bits < 0 || bits > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    return Override{static_cast<std::uint16_t>(key), static_cast<std::uint32_t>(bits)};
+}
+
+// A malformed member is skipped on its own: the others still apply, so that the next save does not
+// drop them with it.
+std::map<std::string, Override> decodeOverrides(const nlohmann::json& stored) {
+    std::map<std::string, Override> overrides;
+    if (!stored.is_object()) return overrides;
     for (const auto& [id, member] : stored.items()) {
-        if (!member.is_object()) return std::nullopt;
-        const auto keyCode = member.find("keyCode");
-        const auto modifiers = member.find("modifiers");
-        if (keyCode == member.end() || modifiers == member.end()) return std::nullopt;
-        if (!keyCode->is_number_integer() || !modifiers->is_number_integer()) return std::nullopt;
-        const auto key = keyCode->get<long long>();
-        const auto bits = modifiers->get<long long>();
-        if (key < 0 || key > std::numeric_limits<std::uint16_t>::max()) return std::nullopt;
-        if (bits < 0 || bits > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-        overrides[id] = {static_cast<std::uint16_t>(key), static_cast<std::uint32_t>(bits)};
+        if (const auto custom = decodeOverride(member)) overrides[id] = *custom;
     }
     return overrides;
 }
@@ -203,9 +211,7 @@ void KeyBindingManager::store(KeyBinding binding) {
 void KeyBindingManager::loadCustom() {
     const auto stored = defaults_.value(storageKey);
     if (!stored) return;
-    const auto overrides = decodeOverrides(*stored);
-    if (!overrides) return;
-    for (const auto& [id, custom] : *overrides) {
+    for (const auto& [id, custom] : decodeOverrides(*stored)) {
         const auto found = bindings_.find(id);
         if (found == bindings_.end()) continue;
         found->second.customKeyCode = custom.first;

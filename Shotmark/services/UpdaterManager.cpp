@@ -1,6 +1,7 @@
 #include "Shotmark/services/UpdaterManager.h"
 
 #include "Shotmark/services/ReleaseFeedClient.h"
+#include "Shotmark/services/WebAddress.h"
 
 #include "Platform/Defaults.h"
 
@@ -90,11 +91,9 @@ void UpdaterManager::check(Done done) {
     });
 }
 
+// The rule of the AI keys' addresses: https, or http to this machine only.
 bool UpdaterManager::isUsableFeedAddress(const std::string& address) {
-    if (startsWith(address, "https://")) return !hostOf(address).empty();
-    if (!startsWith(address, "http://")) return false;
-    const std::string host = hostOf(address);
-    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+    return !hostOf(address).empty() && WebAddress::keepsSecretsPrivate(address);
 }
 
 std::optional<std::vector<long>> UpdaterManager::parseVersion(const std::string& text) {

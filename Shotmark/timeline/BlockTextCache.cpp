@@ -96,7 +96,7 @@ void BlockTextCache::update(const std::vector<SubtitleEntry>& entries, std::uint
     entries_ = std::move(rebuilt);
 }
 
-const BlockTextCache::CachedEntry* BlockTextCache::find(const Platform::Uuid& id) const {
+const BlockTextCache::CachedEntry* BlockTextCache::find(Platform::Uuid id) const {
     const auto found = entries_.find(id);
     return found != entries_.end() ? &found->second.entry : nullptr;
 }

@@ -38,7 +38,7 @@ public:
 
     // Does nothing when `fingerprint` is the one the entries were made for.
     void update(const std::vector<SubtitleEntry>& entries, std::uint64_t fingerprint);
-    const CachedEntry* find(const Platform::Uuid& id) const;
+    const CachedEntry* find(Platform::Uuid id) const;
     std::uint64_t fingerprint() const { return fingerprint_; }
     std::size_t size() const { return entries_.size(); }
     // How many lines were rasterised since the cache was made.

@@ -13,9 +13,9 @@ struct HitResult {
     // The subtitle hit; nil for `empty`.
     Platform::Uuid id;
 
-    static HitResult body(const Platform::Uuid& id) { return {Kind::body, id}; }
-    static HitResult leftHandle(const Platform::Uuid& id) { return {Kind::leftHandle, id}; }
-    static HitResult rightHandle(const Platform::Uuid& id) { return {Kind::rightHandle, id}; }
+    static HitResult body(Platform::Uuid id) { return {Kind::body, id}; }
+    static HitResult leftHandle(Platform::Uuid id) { return {Kind::leftHandle, id}; }
+    static HitResult rightHandle(Platform::Uuid id) { return {Kind::rightHandle, id}; }
     static HitResult empty() { return {}; }
 
     bool operator==(const HitResult&) const = default;

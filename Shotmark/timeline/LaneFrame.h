@@ -86,7 +86,7 @@ struct LaneFrame {
     double x(double seconds) const { return seconds * pixelsPerSecond - scrollOffset; }
     bool isTile() const { return target == Target::tile; }
     bool isDragging() const { return drag.liveEntries != nullptr; }
-    bool isSelected(const Platform::Uuid& id) const {
+    bool isSelected(Platform::Uuid id) const {
         return selectedIDs != nullptr && selectedIDs->contains(id);
     }
     const TimelineSnapshot& snapshot() const;

@@ -359,7 +359,7 @@ void LaneGestures::endMarquee(const DragValue& value, Modifiers modifiers) {
     }
 }
 
-void LaneGestures::selectClickedBlock(const Platform::Uuid& id, Modifiers modifiers) {
+void LaneGestures::selectClickedBlock(Platform::Uuid id, Modifiers modifiers) {
     auto selection = inputs_.selectedIDs;
     const auto& entries = *inputs_.entries;
     if (modifiers.shift) {

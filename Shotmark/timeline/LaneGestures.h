@@ -128,7 +128,7 @@ private:
     void dragLoop(const DragValue& value);
     void endBlockDrag();
     void endMarquee(const DragValue& value, Modifiers modifiers);
-    void selectClickedBlock(const Platform::Uuid& id, Modifiers modifiers);
+    void selectClickedBlock(Platform::Uuid id, Modifiers modifiers);
     void reset();
     double clampTime(double seconds) const;
     LaneHitTester hitTester(double scrollOffset) const;

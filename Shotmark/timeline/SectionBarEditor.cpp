@@ -14,7 +14,7 @@ std::vector<WorkSection> sortedByStart(std::vector<WorkSection> sections) {
 }
 
 // The first section with `id`, or null.
-template <class Sections> auto* findSection(Sections& sections, const Platform::Uuid& id) {
+template <class Sections> auto* findSection(Sections& sections, Platform::Uuid id) {
     const auto it = std::find_if(sections.begin(), sections.end(),
                                  [&](const WorkSection& section) { return section.id == id; });
     return it == sections.end() ? nullptr : &*it;
@@ -184,7 +184,7 @@ void SectionBarEditor::createSection(double x1, double x2) {
     renamingID_ = created.id;
 }
 
-void SectionBarEditor::changeSection(const Platform::Uuid& id,
+void SectionBarEditor::changeSection(Platform::Uuid id,
                                      const std::function<void(WorkSection&)>& change) {
     auto sections = inputs_.sections;
     WorkSection* section = findSection(sections, id);
@@ -193,11 +193,11 @@ void SectionBarEditor::changeSection(const Platform::Uuid& id,
     report(sections);
 }
 
-void SectionBarEditor::setStatus(const Platform::Uuid& id, WorkSection::Status status) {
+void SectionBarEditor::setStatus(Platform::Uuid id, WorkSection::Status status) {
     changeSection(id, [status](WorkSection& section) { section.status = status; });
 }
 
-void SectionBarEditor::beginRename(const Platform::Uuid& id) {
+void SectionBarEditor::beginRename(Platform::Uuid id) {
     const WorkSection* section = findSection(inputs_.sections, id);
     if (section == nullptr) return;
     renameText_ = section->title;
@@ -211,7 +211,7 @@ void SectionBarEditor::commitRename() {
     changeSection(*id, [this](WorkSection& section) { section.title = renameText_; });
 }
 
-void SectionBarEditor::deleteSection(const Platform::Uuid& id) {
+void SectionBarEditor::deleteSection(Platform::Uuid id) {
     auto sections = inputs_.sections;
     std::erase_if(sections, [&](const WorkSection& section) { return section.id == id; });
     report(sections);

@@ -92,13 +92,13 @@ public:
     // existing sections; the rename opens for it at once.
     void createSection(double x1, double x2);
 
-    void setStatus(const Platform::Uuid& id, WorkSection::Status status);
-    void beginRename(const Platform::Uuid& id);
+    void setStatus(Platform::Uuid id, WorkSection::Status status);
+    void beginRename(Platform::Uuid id);
     void setRenameText(std::string text) { renameText_ = std::move(text); }
     // Stores the title as typed unless it is blank; closes the rename either way.
     void commitRename();
     void cancelRename() { renamingID_.reset(); }
-    void deleteSection(const Platform::Uuid& id);
+    void deleteSection(Platform::Uuid id);
 
     const std::optional<DragMode>& dragMode() const { return dragMode_; }
     const std::optional<ActiveDrag>& activeDrag() const { return activeDrag_; }
@@ -114,7 +114,7 @@ private:
     // `seconds` moved onto the playhead when it lies within `snapDistance` of it (a playhead at 0
     // attracts nothing).
     double snapped(double seconds) const;
-    void changeSection(const Platform::Uuid& id, const std::function<void(WorkSection&)>& change);
+    void changeSection(Platform::Uuid id, const std::function<void(WorkSection&)>& change);
     void report(const std::vector<WorkSection>& sections) const;
 
     Callbacks callbacks_;

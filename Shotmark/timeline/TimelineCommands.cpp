@@ -24,9 +24,9 @@ TimelineEntryActions TimelineCommands::entryActions() {
         .onSplit = [&subtitles] { subtitles.splitSelectedEntry(); },
         .onDelete = [&window] { window.editing.deleteSubtitles(); },
         .onFixTiming = [&window] { window.timing.fixTiming(); },
-        .onBlockDoubleClick = [&subtitles](const Platform::Uuid& id) { subtitles.openEntryForEditing(id); },
+        .onBlockDoubleClick = [&subtitles](Platform::Uuid id) { subtitles.openEntryForEditing(id); },
         .onCreateEntry = [&subtitles](double start, double end) { subtitles.createEntry(start, end); },
-        .onSplitAtTime = [&subtitles](const Platform::Uuid& id,
+        .onSplitAtTime = [&subtitles](Platform::Uuid id,
                                       double time) { subtitles.splitEntryAtTime(id, time); },
     };
 }

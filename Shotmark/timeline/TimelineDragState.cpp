@@ -121,11 +121,11 @@ void TimelineDragState::beginPress(const HitResult& hit, const Entries& entries,
 
     if (hit.kind == HitResult::Kind::empty) return;
     const auto positions = positionsByID(entries);
-    const auto positionOf = [&](const Platform::Uuid& id) -> std::optional<std::size_t> {
+    const auto positionOf = [&](Platform::Uuid id) -> std::optional<std::size_t> {
         const auto found = positions.find(id);
         return found == positions.end() ? std::nullopt : std::optional<std::size_t>(found->second);
     };
-    const auto isLocked = [&](const Platform::Uuid& id) {
+    const auto isLocked = [&](Platform::Uuid id) {
         const auto position = positionOf(id);
         return position && entries[*position].isCascadeLocked;
     };
@@ -144,7 +144,7 @@ void TimelineDragState::beginPress(const HitResult& hit, const Entries& entries,
     beginBodyPress(hit.id, std::move(dragged), entries, location);
 }
 
-void TimelineDragState::beginBodyPress(const Platform::Uuid& id, IDs dragged, const Entries& entries,
+void TimelineDragState::beginBodyPress(Platform::Uuid id, IDs dragged, const Entries& entries,
                                        LanePoint location) {
     std::vector<std::size_t> indices;
     std::vector<EntryTimes> originTimes;

@@ -140,8 +140,8 @@ public:
     void cascadeMoveBlocks(const IDs& ids, Entries& entries, double delta, double mediaEnd);
 
     // Moves the start or the end of one subtitle; neighbours are never pushed.
-    void resizeLeft(const Platform::Uuid& id, Entries& entries, double newIn, double mediaEnd);
-    void resizeRight(const Platform::Uuid& id, Entries& entries, double newOut, double mediaEnd);
+    void resizeLeft(Platform::Uuid id, Entries& entries, double newIn, double mediaEnd);
+    void resizeRight(Platform::Uuid id, Entries& entries, double newOut, double mediaEnd);
     // The latest end for the subtitle at `position`: the next start of its row less the gap, else the
     // later of the media end and the list's last end.
     double rightResizeLimit(std::size_t position, const Entries& entries, const SubtitleEntry& entry,
@@ -193,7 +193,7 @@ private:
     double gap() const;
     // `dragIndices` during a drag, else the positions of `ids`, ascending.
     std::vector<std::size_t> draggedPositions(const IDs& ids, const Entries& entries) const;
-    void beginBodyPress(const Platform::Uuid& id, IDs dragged, const Entries& entries, LanePoint location);
+    void beginBodyPress(Platform::Uuid id, IDs dragged, const Entries& entries, LanePoint location);
     void beginHandlePress(const HitResult& hit, std::optional<std::size_t> position, const Entries& entries);
     // The press's list becomes both the live list and the origin every update starts again from.
     void startLiveEntries(const Entries& entries);
@@ -213,7 +213,7 @@ private:
                     const std::vector<std::size_t>& rightChain, std::size_t first, std::size_t last) const;
     void applyOffset(const std::vector<std::size_t>& positions, Entries& entries, double offset,
                      VisualTimes& smoothTimes) const;
-    void resizeEdge(const Platform::Uuid& id, Entries& entries, double proposed, double mediaEnd,
+    void resizeEdge(Platform::Uuid id, Entries& entries, double proposed, double mediaEnd,
                     bool isEndEdge);
     // A resized edge catches a target within the snap distance and stays on it until the pointer is
     // beyond the release distance.

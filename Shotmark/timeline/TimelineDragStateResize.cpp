@@ -9,7 +9,7 @@ namespace Shotmark {
 namespace {
 
 std::optional<std::size_t> firstPositionOf(const TimelineDragState::Entries& entries,
-                                           const Platform::Uuid& id) {
+                                           Platform::Uuid id) {
     const auto found =
         std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.id == id; });
     if (found == entries.end()) return std::nullopt;
@@ -18,17 +18,17 @@ std::optional<std::size_t> firstPositionOf(const TimelineDragState::Entries& ent
 
 } // namespace
 
-void TimelineDragState::resizeLeft(const Platform::Uuid& id, Entries& entries, double newIn,
+void TimelineDragState::resizeLeft(Platform::Uuid id, Entries& entries, double newIn,
                                    double mediaEnd) {
     resizeEdge(id, entries, newIn, mediaEnd, false);
 }
 
-void TimelineDragState::resizeRight(const Platform::Uuid& id, Entries& entries, double newOut,
+void TimelineDragState::resizeRight(Platform::Uuid id, Entries& entries, double newOut,
                                     double mediaEnd) {
     resizeEdge(id, entries, newOut, mediaEnd, true);
 }
 
-void TimelineDragState::resizeEdge(const Platform::Uuid& id, Entries& entries, double proposed,
+void TimelineDragState::resizeEdge(Platform::Uuid id, Entries& entries, double proposed,
                                    double mediaEnd, bool isEndEdge) {
     const auto position = firstPositionOf(entries, id);
     if (!position) return;

@@ -51,7 +51,7 @@ TimelineEntries::TimelineEntries(std::vector<SubtitleEntry> entries) : entries_(
     splitIDs_ = overlappingAcrossGroups(entries_);
 }
 
-std::optional<std::size_t> TimelineEntries::indexOf(const Platform::Uuid& id) const {
+std::optional<std::size_t> TimelineEntries::indexOf(Platform::Uuid id) const {
     const auto found = indexById_.find(id);
     if (found == indexById_.end()) return std::nullopt;
     return found->second;

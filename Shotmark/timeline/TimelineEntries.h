@@ -29,7 +29,7 @@ public:
     bool empty() const { return entries_.empty(); }
     const SubtitleEntry& operator[](std::size_t index) const { return entries_[index]; }
 
-    std::optional<std::size_t> indexOf(const Platform::Uuid& id) const;
+    std::optional<std::size_t> indexOf(Platform::Uuid id) const;
     // The first index from which a subtitle may still end at or after `seconds`: every subtitle
     // before it has ended earlier.
     std::size_t firstEndingAtOrAfter(double seconds) const;

@@ -18,10 +18,10 @@ struct TimelineEntryActions {
     std::function<void()> onDelete;
     std::function<void()> onFixTiming;
     // Open this subtitle for typing.
-    std::function<void(const Platform::Uuid&)> onBlockDoubleClick;
+    std::function<void(Platform::Uuid)> onBlockDoubleClick;
     // A new subtitle over this span, in seconds.
     std::function<void(double, double)> onCreateEntry;
-    std::function<void(const Platform::Uuid&, double)> onSplitAtTime;
+    std::function<void(Platform::Uuid, double)> onSplitAtTime;
 };
 
 } // namespace Shotmark

@@ -4,7 +4,7 @@ namespace Shotmark {
 
 namespace {
 
-std::optional<ATAAIssue::Level> lookUp(const TimelineSnapshot::Levels& levels, const Platform::Uuid& id) {
+std::optional<ATAAIssue::Level> lookUp(const TimelineSnapshot::Levels& levels, Platform::Uuid id) {
     const auto found = levels.find(id);
     if (found == levels.end()) return std::nullopt;
     return found->second;
@@ -37,11 +37,11 @@ TimelineSnapshot TimelineSnapshot::withCutPoints(std::vector<double> cutPoints) 
     return next;
 }
 
-std::optional<ATAAIssue::Level> TimelineSnapshot::level(const Platform::Uuid& id) const {
+std::optional<ATAAIssue::Level> TimelineSnapshot::level(Platform::Uuid id) const {
     return lookUp(levels_->overall, id);
 }
 
-std::optional<ATAAIssue::Level> TimelineSnapshot::textLevel(const Platform::Uuid& id) const {
+std::optional<ATAAIssue::Level> TimelineSnapshot::textLevel(Platform::Uuid id) const {
     return lookUp(levels_->text, id);
 }
 

@@ -36,8 +36,8 @@ public:
     const TimelineEntries& entries() const { return *entries_; }
     const std::vector<double>& cutPoints() const { return cuts_->times(); }
     const SortedCutPoints& sortedCutPoints() const { return *cuts_; }
-    std::optional<ATAAIssue::Level> level(const Platform::Uuid& id) const;
-    std::optional<ATAAIssue::Level> textLevel(const Platform::Uuid& id) const;
+    std::optional<ATAAIssue::Level> level(Platform::Uuid id) const;
+    std::optional<ATAAIssue::Level> textLevel(Platform::Uuid id) const;
 
     std::uint64_t entriesRevision() const { return entriesRevision_; }
     std::uint64_t levelsRevision() const { return levelsRevision_; }

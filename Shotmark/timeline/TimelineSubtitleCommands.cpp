@@ -82,7 +82,7 @@ void TimelineSubtitleCommands::splitSelectedEntry() {
                               [&] { context_.project.splitEntry(id); });
 }
 
-void TimelineSubtitleCommands::splitEntryAtTime(const Platform::Uuid& id, double time) {
+void TimelineSubtitleCommands::splitEntryAtTime(Platform::Uuid id, double time) {
     context_.undo.performEdit(Localizer::text("undo.splitSubtitle"),
                               [&] { context_.project.splitEntryAtTime(id, time); });
     const auto index = context_.project.indexOf(id);
@@ -91,7 +91,7 @@ void TimelineSubtitleCommands::splitEntryAtTime(const Platform::Uuid& id, double
     context_.state.setSelectedIDs({entries[*index].id, entries[*index + 1].id});
 }
 
-void TimelineSubtitleCommands::reveal(const Platform::Uuid& id, std::optional<std::size_t> row) {
+void TimelineSubtitleCommands::reveal(Platform::Uuid id, std::optional<std::size_t> row) {
     context_.state.setSelectedIDs({id});
     context_.state.setLastClickedIndex(row ? std::optional<std::int64_t>(static_cast<std::int64_t>(*row))
                                            : std::nullopt);
@@ -111,7 +111,7 @@ void TimelineSubtitleCommands::focusFirstLineLater(double delay,
     });
 }
 
-void TimelineSubtitleCommands::openEntryForEditing(const Platform::Uuid& id) {
+void TimelineSubtitleCommands::openEntryForEditing(Platform::Uuid id) {
     const auto index = context_.project.indexOf(id);
     if (!index) return;
     reveal(id, index);

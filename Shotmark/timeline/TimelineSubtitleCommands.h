@@ -43,8 +43,8 @@ public:
     void toggleLock();
     void splitSelectedEntry();
     // The two halves are selected afterwards.
-    void splitEntryAtTime(const Platform::Uuid& id, double time);
-    void openEntryForEditing(const Platform::Uuid& id);
+    void splitEntryAtTime(Platform::Uuid id, double time);
+    void openEntryForEditing(Platform::Uuid id);
     // A new empty subtitle over the span, selected, with its first line focused shortly after.
     void createEntry(double start, double end);
 
@@ -53,7 +53,7 @@ private:
     std::optional<std::size_t> soleSelectedIndex() const;
     void setOnSelection(const std::string& undoKey, const std::function<void(SubtitleEntry&)>& change);
     // Selects the subtitle, scrolls the list to it and shows the editing controls.
-    void reveal(const Platform::Uuid& id, std::optional<std::size_t> row);
+    void reveal(Platform::Uuid id, std::optional<std::size_t> row);
     void focusFirstLineLater(double delay, std::function<std::optional<std::size_t>()> row);
 
     CommandContext& context_;

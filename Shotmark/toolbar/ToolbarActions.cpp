@@ -24,7 +24,7 @@ ToolbarActions ToolbarActions::forCommands(WindowCommands& commands) {
     actions.switchToEmbeddedTrack = [&commands](int trackID) {
         commands.audio.switchToEmbeddedTrack(trackID);
     };
-    actions.removeAudioSource = [&commands](const Platform::Uuid& id) {
+    actions.removeAudioSource = [&commands](Platform::Uuid id) {
         commands.audio.removeAudioSource(id);
     };
     actions.importExternalAudio = [&commands] { commands.audio.importExternalAudio(); };

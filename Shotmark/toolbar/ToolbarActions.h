@@ -26,7 +26,7 @@ struct ToolbarActions {
     // None: the video's own sound.
     std::function<void(const std::optional<Platform::Uuid>&)> switchAudioSource;
     std::function<void(int trackID)> switchToEmbeddedTrack;
-    std::function<void(const Platform::Uuid&)> removeAudioSource;
+    std::function<void(Platform::Uuid)> removeAudioSource;
     Action importExternalAudio;
     // Working modes.
     Action toggleEditMode;

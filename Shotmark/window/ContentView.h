@@ -207,7 +207,7 @@ private:
     void bindViewActions(AppActions& record);
     void readAppActionFlags(AppActions& record);
     SubtitleListActions makeSubtitleListActions();
-    void smartFixEntry(const Platform::Uuid& id);
+    void smartFixEntry(Platform::Uuid id);
     void buildPanels();
     void feedVideoSubtitles();
     void arrangeVideoArea();

@@ -14,7 +14,7 @@ QWidget* ContentView::buildFindBar(QWidget* parent) {
         *project_, findReplace_, *undoCoordinator_,
         FindReplaceCommands::WindowPorts{.selectedIDs = [this] { return windowState_.selectedIDs(); },
                                          .selectAndReveal =
-                                             [this](const Platform::Uuid& id) {
+                                             [this](Platform::Uuid id) {
                                                  windowState_.setSelectedIDs({id});
                                                  windowState_.requestListScroll(id);
                                              },

@@ -62,35 +62,35 @@ SubtitleListActions ContentView::makeSubtitleListActions() {
     WindowCommands& commands = *commands_;
     ListCardCommands& cards = commands.cards;
     SubtitleListActions actions;
-    actions.onSetIn = [&commands](const Platform::Uuid& id) { commands.editing.modifyIn(id); };
-    actions.onSetOut = [&commands](const Platform::Uuid& id) { commands.editing.modifyOut(id); };
-    actions.onDelete = [&cards](const Platform::Uuid& id) { cards.deleteEntry(id); };
-    actions.onInsertAfter = [&cards](const Platform::Uuid& id) { cards.insertEntryAfter(id); };
-    actions.onSplit = [&cards](const Platform::Uuid& id) { cards.splitEntry(id); };
+    actions.onSetIn = [&commands](Platform::Uuid id) { commands.editing.modifyIn(id); };
+    actions.onSetOut = [&commands](Platform::Uuid id) { commands.editing.modifyOut(id); };
+    actions.onDelete = [&cards](Platform::Uuid id) { cards.deleteEntry(id); };
+    actions.onInsertAfter = [&cards](Platform::Uuid id) { cards.insertEntryAfter(id); };
+    actions.onSplit = [&cards](Platform::Uuid id) { cards.splitEntry(id); };
     if (commands.selection.canMergeSelection())
         actions.onMerge = [&commands] { commands.selection.mergeSelectedSubtitles(); };
-    actions.onFixTiming = [&commands](const Platform::Uuid&) { commands.timing.fixTiming(); };
-    actions.onSmartFix = [this](const Platform::Uuid& id) { smartFixEntry(id); };
+    actions.onFixTiming = [&commands](Platform::Uuid) { commands.timing.fixTiming(); };
+    actions.onSmartFix = [this](Platform::Uuid id) { smartFixEntry(id); };
     actions.onSuppressIssue = [&cards](std::int64_t index, const std::string& key) {
         cards.dismissWarning(index, key);
     };
     actions.onToggleItalic = [&commands] { commands.selection.toggleItalicOnSelection(); };
-    actions.onSeekTo = [&cards](const Platform::Uuid& id) { cards.seekToEntry(id); };
-    actions.onDoubleClick = [&cards](const Platform::Uuid& id) { cards.doubleClickEntry(id); };
+    actions.onSeekTo = [&cards](Platform::Uuid id) { cards.seekToEntry(id); };
+    actions.onDoubleClick = [&cards](Platform::Uuid id) { cards.doubleClickEntry(id); };
     actions.onSelect = [this](std::int64_t index, ClickModifiers modifiers) {
         handleEntryClick(index, modifiers.shift, modifiers.command);
     };
     actions.onTextEdit = [this](std::int64_t index) { validation_->schedulePartialValidation(index); };
     actions.onTabFromL2 = [&cards](std::int64_t index) { cards.focusNextEntryLine1(index); };
     actions.onBacktabFromL1 = [&cards](std::int64_t index) { cards.focusPreviousEntryLine2(index); };
-    actions.forceScrollTo = [&commands](const Platform::Uuid& id) {
+    actions.forceScrollTo = [&commands](Platform::Uuid id) {
         commands.navigation.scrollListToSelection(id);
     };
-    actions.onSwapContent = [&commands](const Platform::Uuid& dragged, const Platform::Uuid& target) {
+    actions.onSwapContent = [&commands](Platform::Uuid dragged, Platform::Uuid target) {
         commands.editing.swapSubtitles(dragged, target);
     };
     actions.onInsertFromDrag = [&commands](const std::vector<SubtitleEntry>& entries,
-                                           const Platform::Uuid& target) {
+                                           Platform::Uuid target) {
         commands.clipboard.insertSubtitles(entries, target);
     };
     actions.onDeselectAll = [this] { windowState_.setSelectedIDs({}); };
@@ -98,7 +98,7 @@ SubtitleListActions ContentView::makeSubtitleListActions() {
     return actions;
 }
 
-void ContentView::smartFixEntry(const Platform::Uuid& id) {
+void ContentView::smartFixEntry(Platform::Uuid id) {
     SmartFix::Context context{*project_,
                               *undoCoordinator_,
                               windowState_.selectedIDs(),

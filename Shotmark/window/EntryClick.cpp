@@ -10,7 +10,7 @@ EntryClick EntryClick::apply(const std::vector<SubtitleEntry>& entries, std::set
     const auto count = static_cast<std::int64_t>(entries.size());
     if (index < 0 || index >= count) return {std::move(selected), anchor, false};
     if (anchor && (*anchor < 0 || *anchor >= count)) anchor.reset();
-    const Platform::Uuid& id = entries[static_cast<std::size_t>(index)].id;
+    Platform::Uuid id = entries[static_cast<std::size_t>(index)].id;
     if (shift && anchor) {
         for (std::int64_t i = std::min(index, *anchor); i <= std::max(index, *anchor); ++i)
             selected.insert(entries[static_cast<std::size_t>(i)].id);

@@ -1,5 +1,7 @@
 #include "Shotmark/windowmodel/TransferableSubtitles.h"
 
+#include "Shotmark/document/ProjectFileReader.h"
+
 #include "Platform/Json.h"
 
 namespace Shotmark {
@@ -9,21 +11,16 @@ void to_json(nlohmann::ordered_json& json, const TransferableSubtitles& payload)
     json["entries"] = payload.entries;
 }
 
-void from_json(const nlohmann::json& json, TransferableSubtitles& payload) {
-    payload.entries = Platform::Json::required<std::vector<SubtitleEntry>>(json, "entries");
-}
-
 std::optional<std::string> TransferableSubtitles::encode() const {
     const nlohmann::ordered_json json = *this;
     if (Platform::Json::findNonFinite(json)) return std::nullopt;
     return json.dump();
 }
 
+// Read with the bounds of a project file, as the clipboard's subtitles are.
 std::optional<TransferableSubtitles> TransferableSubtitles::decode(std::string_view text) {
-    const auto parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
     try {
-        return Platform::Json::as<TransferableSubtitles>(parsed, "drag");
+        return TransferableSubtitles{ProjectFileReader::readEntries(text, "entries")};
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }

@@ -27,6 +27,5 @@ struct TransferableSubtitles {
 };
 
 void to_json(nlohmann::ordered_json& json, const TransferableSubtitles& payload);
-void from_json(const nlohmann::json& json, TransferableSubtitles& payload);
 
 } // namespace Shotmark

@@ -100,7 +100,7 @@ void ValidationCaches::runPartialValidation(std::int64_t index) {
     changed_.emit();
 }
 
-void ValidationCaches::storePartial(const Platform::Uuid& id, const ATAAValidation& record) {
+void ValidationCaches::storePartial(Platform::Uuid id, const ATAAValidation& record) {
     if (record.issues().empty()) {
         validations_.erase(id);
         validationLevels_.erase(id);

@@ -67,7 +67,7 @@ private:
     std::optional<double> validatedMediaDuration() const;
     const std::vector<double>& validatedCutPoints() const;
     // A record with findings replaces the subtitle's entries; one without removes them.
-    void storePartial(const Platform::Uuid& id, const ATAAValidation& record);
+    void storePartial(Platform::Uuid id, const ATAAValidation& record);
 
     SubtitleProject& project_;
     MediaDuration mediaDuration_;

@@ -6,6 +6,7 @@
 #include "Shotmark/document/SubtitleProject.h"
 
 #include "Platform/AtomicFile.h"
+#include "Platform/Deflate.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -164,8 +165,20 @@ void peerSaveJsonTreeAndZlib(benchmark::State& state) {
     std::filesystem::remove(file);
 }
 
+// A file of about 600 KB that inflates to 600 MB of blanks: refused at the inflated-size limit, the
+// output written once into a buffer of that bound (well under a second).
+void refuseDeflateBomb(benchmark::State& state) {
+    const std::string blanks(std::size_t(600) << 20, ' ');
+    const std::string bomb = Platform::Deflate::compress("{\"pad\":\"" + blanks + "\"}", 12);
+    for (auto _ : state) {
+        auto refused = SubtitleProject::readProjectFile(bomb);
+        if (refused) state.SkipWithError("the bomb was read");
+    }
+}
+
 } // namespace
 
+BENCHMARK(refuseDeflateBomb)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(peerSaveJsonTreeAndZlib)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(saveLargeProject)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(saveBlocksTheWindow)->Unit(benchmark::kMillisecond);

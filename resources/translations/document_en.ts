@@ -91,5 +91,25 @@
         <source>section.done</source>
         <translation>Done</translation>
     </message>
+    <message id="error.projectTooLarge">
+        <source>error.projectTooLarge</source>
+        <translation>The project is larger than a project file can hold: it was not saved and the previous file is kept.</translation>
+    </message>
+    <message id="error.projectTooManySubtitles %lld">
+        <source>error.projectTooManySubtitles %lld</source>
+        <translation>The project has more than %lld subtitles, snapshots included: it was not saved and the previous file is kept. Remove snapshots or subtitles.</translation>
+    </message>
+    <message id="error.projectTooManySnapshots %lld">
+        <source>error.projectTooManySnapshots %lld</source>
+        <translation>The project has more than %lld snapshots: it was not saved and the previous file is kept.</translation>
+    </message>
+    <message id="error.projectTooManyCutPoints %lld">
+        <source>error.projectTooManyCutPoints %lld</source>
+        <translation>The project has more than %lld cut points, snapshots included: it was not saved and the previous file is kept.</translation>
+    </message>
+    <message id="error.projectTooManySections %lld">
+        <source>error.projectTooManySections %lld</source>
+        <translation>The project has more than %lld sections: it was not saved and the previous file is kept.</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,25 @@
         <source>section.done</source>
         <translation>Terminé</translation>
     </message>
+    <message id="error.projectTooLarge">
+        <source>error.projectTooLarge</source>
+        <translation>Le projet dépasse la taille qu’un fichier de projet peut contenir : il n’a pas été enregistré et le fichier précédent est conservé.</translation>
+    </message>
+    <message id="error.projectTooManySubtitles %lld">
+        <source>error.projectTooManySubtitles %lld</source>
+        <translation>Le projet dépasse %lld sous-titres, instantanés compris : il n’a pas été enregistré et le fichier précédent est conservé. Supprimez des instantanés ou des sous-titres.</translation>
+    </message>
+    <message id="error.projectTooManySnapshots %lld">
+        <source>error.projectTooManySnapshots %lld</source>
+        <translation>Le projet dépasse %lld instantanés : il n’a pas été enregistré et le fichier précédent est conservé.</translation>
+    </message>
+    <message id="error.projectTooManyCutPoints %lld">
+        <source>error.projectTooManyCutPoints %lld</source>
+        <translation>Le projet dépasse %lld points de coupe, instantanés compris : il n’a pas été enregistré et le fichier précédent est conservé.</translation>
+    </message>
+    <message id="error.projectTooManySections %lld">
+        <source>error.projectTooManySections %lld</source>
+        <translation>Le projet dépasse %lld sections : il n’a pas été enregistré et le fichier précédent est conservé.</translation>
+    </message>
 </context>
 </TS>

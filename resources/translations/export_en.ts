@@ -114,6 +114,21 @@
     <message id="qc.generationErrorDetail">
         <source>qc.generationErrorDetail</source>
         <translation>The report's PDF could not be created.</translation>
+    <message id="export.videoTooSmall">
+        <source>export.videoTooSmall</source>
+        <translation>The video is too small to export: it needs at least 2 × 2 pixels.</translation>
+    </message>
+    <message id="export.sourceDamaged %lld %lld">
+        <source>export.sourceDamaged %lld %lld</source>
+        <translation>The source video is damaged: only %lld of %lld frames could be read. Nothing was written.</translation>
+    </message>
+    <message id="export.overlayNoFrames">
+        <source>export.overlayNoFrames</source>
+        <translation>The export’s duration gives no frames, or far too many: nothing was written.</translation>
+    </message>
+    <message id="export.tiffTooLarge %lld">
+        <source>export.tiffTooLarge %lld</source>
+        <translation>TIFF pictures are limited to %lld pixels a side: nothing was written.</translation>
     </message>
 </context>
 </TS>

@@ -114,6 +114,21 @@
     <message id="qc.generationErrorDetail">
         <source>qc.generationErrorDetail</source>
         <translation>Le PDF du rapport n'a pas pu être créé.</translation>
+    <message id="export.videoTooSmall">
+        <source>export.videoTooSmall</source>
+        <translation>La vidéo est trop petite pour être exportée : il faut au moins 2 × 2 pixels.</translation>
+    </message>
+    <message id="export.sourceDamaged %lld %lld">
+        <source>export.sourceDamaged %lld %lld</source>
+        <translation>La vidéo source est endommagée : seules %lld images sur %lld ont pu être lues. Rien n’a été écrit.</translation>
+    </message>
+    <message id="export.overlayNoFrames">
+        <source>export.overlayNoFrames</source>
+        <translation>La durée de l’export ne donne aucune image ou en donne trop : rien n’a été écrit.</translation>
+    </message>
+    <message id="export.tiffTooLarge %lld">
+        <source>export.tiffTooLarge %lld</source>
+        <translation>Les images TIFF sont limitées à %lld pixels de côté : rien n’a été écrit.</translation>
     </message>
 </context>
 </TS>

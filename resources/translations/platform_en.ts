@@ -23,5 +23,13 @@
         <source>error.writeFailed</source>
         <translation>The file could not be written:</translation>
     </message>
+    <message id="error.videoNotFoundDetail">
+        <source>error.videoNotFoundDetail</source>
+        <translation>The project's video was not found where it was saved. It may have been moved or renamed.</translation>
+    </message>
+    <message id="error.audioNotFoundDetail">
+        <source>error.audioNotFoundDetail</source>
+        <translation>The project's audio file was not found where it was saved. It may have been moved or renamed.</translation>
+    </message>
 </context>
 </TS>

@@ -86,3 +86,20 @@ TEST(MediaFileTest, TakesAUrlAsALocalPathAndNothingElse) {
     TestSupport::TempDir dir;
     EXPECT_FALSE(MediaFile::open(dir.path()).ok());
 }
+
+// A playlist or script that names another file used to be opened through it, as if it were media.
+TEST(MediaFileTest, PlaylistsThatNameOtherFilesAreRefused) {
+    TestSupport::TempDir dir;
+    TestMedia::writeMedia(dir / "real.mp4", {.video = TestMedia::VideoSpec{.frameCount = 5}});
+    ASSERT_TRUE(MediaFile::open(dir / "real.mp4").ok());
+    const std::pair<const char*, const char*> playlists[] = {
+        {"concat.mp4", "ffconcat version 1.0\nfile 'real.mp4'\n"},
+        {"list.m3u8", "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXTINF:0.2,\nreal.mp4\n#EXT-X-ENDLIST\n"},
+        {"hidden.mov", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:0.2,\nreal.mp4\n#EXT-X-ENDLIST\n"},
+    };
+    for (const auto& [name, text] : playlists) {
+        const auto opened = MediaFile::open(dir.write(name, text));
+        ASSERT_FALSE(opened.ok()) << name;
+        EXPECT_EQ(opened.error().key, "error.mediaUnreadable") << name;
+    }
+}

@@ -18,6 +18,30 @@ TEST(AtomicFile, replacesTheTargetAndLeavesNoTemporaryBehind) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
+// A name near the file system's limit of 255 bytes used to get a temporary name beyond it.
+TEST(AtomicFile, namesUpToTheFileSystemsLimitAreWrittenAndTheirTemporariesKnownAsStale) {
+    TempDir dir;
+    const std::string accented = "é";
+    std::string longStem;
+    while (longStem.size() < 255 - std::string(".shotmark").size() - 1)
+        longStem += longStem.size() % 3 ? "a" : accented;
+    for (const std::string& name : {std::string(255 - 9, 'x') + ".shotmark", longStem + ".shotmark"}) {
+        ASSERT_LE(name.size(), 255u);
+        const auto target = dir / name;
+        const auto temporary = AtomicFile::temporaryPath(target);
+        EXPECT_LE(temporary.filename().string().size(), 255u);
+        EXPECT_NE(temporary.filename().string().find(".shotmark.tmp-"), std::string::npos);
+        ASSERT_TRUE(AtomicFile::write(target, "contents")) << name;
+        EXPECT_EQ(TestSupport::readFile(target), "contents");
+
+        // What an interrupted write leaves is removed once it has aged.
+        dir.write(temporary.filename().string(), "partial");
+        AtomicFile::removeStaleTemporaries(dir.path(), ".shotmark", std::chrono::seconds(-1));
+        EXPECT_FALSE(std::filesystem::exists(temporary)) << name;
+        EXPECT_TRUE(std::filesystem::exists(target));
+    }
+}
+
 TEST(AtomicFile, failedWriteReportsAnErrorAndKeepsTheOldFile) {
     TempDir dir;
     const auto target = dir.write("file", "kept");

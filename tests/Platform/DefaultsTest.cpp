@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 using Platform::Defaults;
 using TestSupport::TempDir;
 
@@ -94,14 +96,22 @@ TEST(Defaults, valueTooDeepToReadBackIsNotStored) {
     EXPECT_FALSE(std::filesystem::exists(dir / "defaults.json.corrupt"));
 }
 
-TEST(Defaults, namedPipeInPlaceOfTheFileDoesNotHang) {
-    TempDir dir;
-    const auto file = dir / "defaults.json";
-    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-    Defaults defaults(file);
-    defaults.set("key", "value");
-    EXPECT_EQ(Defaults(file).stringValue("key"), "value");
-    EXPECT_TRUE(std::filesystem::is_fifo(dir / "defaults.json.corrupt"));
+// A pipe must not hang the start; a folder used to stay in place, so no setting was ever saved.
+TEST(Defaults, aNonFileInPlaceOfTheFileIsSetAsideAndSettingsAreSavedAgain) {
+    const std::function<void(const std::filesystem::path&)> makers[] = {
+        [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+        [](const std::filesystem::path& file) { std::filesystem::create_directories(file / "inside"); },
+    };
+    for (const auto& make : makers) {
+        TempDir dir;
+        const auto file = dir / "defaults.json";
+        make(file);
+        const auto kind = std::filesystem::symlink_status(file).type();
+        Defaults defaults(file);
+        defaults.set("key", "value");
+        EXPECT_EQ(Defaults(file).stringValue("key"), "value");
+        EXPECT_EQ(std::filesystem::symlink_status(dir / "defaults.json.corrupt").type(), kind);
+    }
 }
 
 // File names on Linux need not be UTF-8, and JSON cannot hold such bytes as they are.

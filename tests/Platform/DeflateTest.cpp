@@ -23,8 +23,11 @@ TEST(Deflate, roundTripsAndWritesARawStream) {
     EXPECT_EQ(inflate(&stream, Z_NO_FLUSH), Z_DATA_ERROR);
     inflateEnd(&stream);
 
-    EXPECT_EQ(Deflate::inflate(compressed, text.size()).value(), text);
-    EXPECT_EQ(Deflate::inflate(Deflate::compress(""), 0).value(), "");
+    EXPECT_EQ(Deflate::inflate(compressed, text.size()).value().view(), text);
+    EXPECT_EQ(Deflate::inflate(Deflate::compress(""), 0).value().view(), "");
+    const auto padded = Deflate::inflate(compressed, 1 << 30, 64);
+    EXPECT_EQ(padded.value().view(), text);
+    EXPECT_GE(padded.value().capacity(), text.size() + 64);
 }
 
 TEST(Deflate, refusesTruncatedCorruptAndOversizedStreams) {
@@ -33,4 +36,5 @@ TEST(Deflate, refusesTruncatedCorruptAndOversizedStreams) {
     EXPECT_EQ(Deflate::inflate(compressed.substr(0, compressed.size() / 2), 1 << 21).error().key, "error.corruptFile");
     EXPECT_EQ(Deflate::inflate("\xff\xff\xff garbage", 1 << 21).error().key, "error.corruptFile");
     EXPECT_EQ(Deflate::inflate(compressed, text.size() - 1).error().key, "error.fileTooLarge");
+    EXPECT_EQ(Deflate::inflate(compressed, text.size()).value().size(), text.size());
 }

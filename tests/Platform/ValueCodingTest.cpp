@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Platform;
 
@@ -20,6 +22,27 @@ TEST(UuidTest, RoundTripsItsUpperCaseTextAndReadsLowerCase) {
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->string(), "0A1B2C3D-4E5F-6789-ABCD-EF0123456789");
     EXPECT_NE(Uuid::random(), Uuid::random());
+}
+
+// A forked child used to carry on with its parent's generator and so made the parent's next ids.
+TEST(UuidTest, AForkedChildMakesIdsOfItsOwn) {
+    (void)Uuid::random();
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const auto text = Uuid::random().string();
+        const bool sent = ::write(pipe[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        ::_exit(sent ? 0 : 1);
+    }
+    std::string childText(36, '\0');
+    EXPECT_EQ(::read(pipe[0], childText.data(), childText.size()), 36);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(pipe[0]);
+    ::close(pipe[1]);
+    EXPECT_NE(childText, Uuid::random().string());
 }
 
 TEST(UuidTest, RefusesMalformedText) {

@@ -91,8 +91,38 @@ TEST_F(ClipboardCommandsTest, PastedTextSplitsIntoBlocksElseIntoPairsOfLines) {
         {"single\n\n", {{"single", ""}}},
         {" \n\t", {}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(splitPastedText(c.text), c.pairs) << c.text;
+    for (const Case& c : cases) {
+        EXPECT_EQ(splitPastedText(c.text, 100), c.pairs) << c.text;
+        EXPECT_EQ(splitPastedText(c.text, c.pairs.size()), c.pairs) << c.text;
+        if (!c.pairs.empty()) {
+            EXPECT_FALSE(splitPastedText(c.text, c.pairs.size() - 1)) << c.text;
+        }
+    }
+}
+
+// 50 MB of short lines used to run for minutes at 1.6 GB; the payload of 50 MB of "{}" for as long.
+TEST_F(ClipboardCommandsTest, APasteBeyondWhatAProjectHoldsIsRefusedWithANote) {
+    setEntries({subtitle(1, 2, {"old"})});
+    select({0});
+    std::string lines;
+    lines.reserve(50u << 20);
+    while (lines.size() < (50u << 20))
+        lines += "ab\n";
+    clipboard.contents.text = lines;
+    commandsOf().pasteText();
+    EXPECT_EQ(firstLines(), std::vector<std::string>{"old"});
+    ASSERT_TRUE(notifier.last());
+    EXPECT_EQ(notifier.last()->title, "notification.pasteTooLarge %lld");
+    EXPECT_EQ(notifier.last()->kind, AppNote::Kind::warning);
+
+    std::string objects = "[";
+    while (objects.size() < (50u << 20))
+        objects += "{},";
+    objects.back() = ']';
+    clipboard.contents.dataByType[CopiedSubtitles::mimeType] = objects;
+    EXPECT_FALSE(CopiedSubtitles::decode(objects));
+    commandsOf().pasteSubtitles();
+    EXPECT_EQ(project.entries().size(), 1u);
 }
 
 TEST_F(ClipboardCommandsTest, PastedTextFillsTheSelectionThenAddsSubtitlesWhereTheyFit) {

@@ -1,3 +1,4 @@
+#include "Shotmark/document/ProjectFileLimits.h"
 #include "Shotmark/document/ProjectFileReader.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
@@ -13,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -34,7 +36,7 @@ std::string fileBytes(const SubtitleProject& project) {
 nlohmann::json inflatedJson(const std::string& bytes) {
     auto text = Platform::Deflate::inflate(bytes, 1 << 26);
     EXPECT_TRUE(text.ok());
-    return nlohmann::json::parse(text.value());
+    return nlohmann::json::parse(text.value().view());
 }
 
 std::unique_ptr<SubtitleProject> read(std::string_view bytes) {
@@ -337,15 +339,16 @@ TEST(ProjectFileTest, ValueBombsAreRefusedAsDamagedFiles) {
     };
     const std::string cases[] = {
         // Tiny values under a key nobody reads.
-        R"({"version": 3, "entries": [], "padding": [)" + repeated("0,", 30'000'000) + "]}",
+        R"({"version": 3, "entries": [], "padding": [)" + repeated("0,", ProjectFileLimits::maxStructure) + "]}",
         // More cut points than any film has.
         R"({"version": 3, "entries": [], "cutPoints": [)" +
-            repeated("1,", ProjectFileReader::maxCutPoints + 1) + "]}",
+            repeated("1,", ProjectFileLimits::maxCutPoints + 1) + "]}",
         // Nesting far deeper than any record.
         R"({"version": 3, "entries": [], "viewState": )" + std::string(100'000, '[') +
             std::string(100'000, ']') + "}",
-        // A record read through the general reader, swollen.
+        // Records read through the general reader, swollen.
         R"({"version": 3, "entries": [], "workSections": [)" + repeated("{},", 2'000'000) + "]}",
+        R"({"version": 3, "entries": [], "audioSources": [)" + repeated("{},", 2'000'000) + "]}",
     };
     for (const auto& json : cases) {
         const auto compressed = Platform::Deflate::compress(json);
@@ -369,6 +372,83 @@ TEST(ProjectFileTest, TwentyThousandSubtitlesWithTwentySnapshotsOpen) {
     EXPECT_EQ(back->entries().size(), 20'000u);
     ASSERT_EQ(back->snapshots().size(), 20u);
     EXPECT_EQ(back->snapshots().back()->entries.size(), 20'000u);
+}
+
+// Each case either saves and opens again, or refuses to save with its own message and keeps the
+// previous file. The refused ones used to be saved and then refused at opening.
+TEST(ProjectFileTest, WhatSavesOpensAndWhatCannotOpenIsNotSaved) {
+    using Limits = ProjectFileLimits;
+    const auto withSnapshots = [](std::size_t subtitles, std::size_t snapshots, std::size_t cutPoints) {
+        return [=](SubtitleProject& project) {
+            std::vector<SubtitleEntry> entries;
+            for (std::size_t i = 0; i < subtitles; ++i)
+                entries.push_back(subtitle(static_cast<double>(i) * 2, {"Texte"}));
+            project.setEntries(entries);
+            const auto snapshot = std::make_shared<const ProjectSnapshot>(ProjectSnapshot{
+                Platform::Uuid::random(), "avant", Platform::Date{1}, {}, entries,
+                std::vector<double>(cutPoints, 1.0)});
+            project.setSnapshots(std::vector<SubtitleProject::SharedSnapshot>(snapshots, snapshot));
+        };
+    };
+    const auto withCutPoints = [](std::size_t count) {
+        return [=](SubtitleProject& project) { project.setCutPoints(std::vector<double>(count, 1.0)); };
+    };
+    const auto withSections = [](std::size_t count) {
+        return [=](SubtitleProject& project) {
+            project.setWorkSections(std::vector<WorkSection>(count, WorkSection{{}, "Bobine, 1", 0, 1, {}}));
+        };
+    };
+    const auto withAudioSources = [](std::size_t count) {
+        return [=](SubtitleProject& project) {
+            project.setAudioSources(std::vector<AudioSource>(count, AudioSource{{}, "VF", "/m/vf.wav", {}}));
+        };
+    };
+    const auto withCommas = [](std::size_t count) {
+        return [=](SubtitleProject& project) { project.setEntries({subtitle(1, {std::string(count, ',')})}); };
+    };
+    struct Case {
+        std::string name;
+        std::function<void(SubtitleProject&)> fill;
+        std::string refusal; // empty: saves and opens
+    };
+    const Case cases[] = {
+        {"most snapshots", withSnapshots(0, Limits::maxSnapshots, 0), ""},
+        {"a snapshot too many", withSnapshots(0, Limits::maxSnapshots + 1, 0),
+         "error.projectTooManySnapshots %lld"},
+        {"48,000 subtitles in 20 snapshots", withSnapshots(48'000, 20, 0), "error.projectTooManySubtitles %lld"},
+        {"most cut points", withCutPoints(Limits::maxCutPoints), ""},
+        {"cut points in snapshots", withSnapshots(0, 2, Limits::maxCutPoints / 2 + 1),
+         "error.projectTooManyCutPoints %lld"},
+        {"100,000 sections", withSections(Limits::maxWorkSections), ""},
+        {"a section too many", withSections(Limits::maxWorkSections + 1), "error.projectTooManySections %lld"},
+        {"audio sources beyond a record", withAudioSources(200'000), "error.projectTooLarge"},
+        {"a line of commas is text", withCommas(30'000'000), ""},
+    };
+    TestSupport::TempDir folder;
+    const auto path = folder / "film.shotmark";
+    for (const Case& c : cases) {
+        SubtitleProject previous;
+        previous.setEntries({subtitle(1, {"avant"})});
+        ASSERT_TRUE(previous.save(path, appStyle()).ok());
+        const auto before = TestSupport::readFile(path);
+
+        SubtitleProject project;
+        c.fill(project);
+        const auto saved = project.save(path, appStyle());
+        if (!c.refusal.empty()) {
+            ASSERT_FALSE(saved.ok()) << c.name;
+            EXPECT_EQ(saved.error().key, c.refusal) << c.name;
+            EXPECT_EQ(TestSupport::readFile(path), before) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(saved.ok()) << c.name << ": " << (saved.ok() ? "" : saved.error().detail);
+        const auto opened = SubtitleProject::open(path);
+        ASSERT_TRUE(opened.ok()) << c.name << ": " << (opened.ok() ? "" : opened.error().detail);
+        EXPECT_EQ(opened.value()->snapshots().size(), project.snapshots().size()) << c.name;
+        EXPECT_EQ(opened.value()->cutPoints().size(), project.cutPoints().size()) << c.name;
+        EXPECT_EQ(opened.value()->workSections().size(), project.workSections().size()) << c.name;
+        EXPECT_EQ(opened.value()->entries(), project.entries()) << c.name;
+    }
 }
 
 TEST(ProjectFileTest, NonFiniteNumbersFailTheSaveAndLeaveTheFileUntouched) {

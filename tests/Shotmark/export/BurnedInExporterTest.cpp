@@ -6,9 +6,13 @@
 #include "OverlayPictureProbe.h"
 
 #include "tests/support/TempDir.h"
+#include "Platform/AtomicFile.h"
 #include "tests/support/TestMedia.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
 
 using namespace Shotmark;
 
@@ -224,13 +228,47 @@ TEST_F(BurnedInExporterTest, CancelLeavesNoMovieAndKeepsTheOlderFile) {
               2); // source and older file
 }
 
-TEST_F(BurnedInExporterTest, SourceWithoutVideoIsRefused) {
+// Each refusal says what is wrong with the source and writes nothing. A damaged source used to give
+// "success" with frames missing (29 of 50), a 1 × 1 video the message of a missing video track.
+TEST_F(BurnedInExporterTest, SourcesThatCannotGiveAWholeMovieAreRefusedWithTheirOwnMessage) {
     const auto sound = folder / "sound.wav";
     TestMedia::writeMedia(sound,
                           {std::nullopt, {TestMedia::AudioSpec{.codec = TestMedia::AudioCodec::PCM16}}});
+    // Matroska states its duration in its header; the end of the pictures is cut away.
+    const auto damaged = folder / "damaged.mkv";
+    TestMedia::writeMedia(damaged, clip(320, 180, 50));
+    std::filesystem::resize_file(damaged, std::filesystem::file_size(damaged) * 3 / 5);
+    const char* sourceDir = std::getenv("SHOTMARK_SOURCE_DIR");
+    ASSERT_TRUE(sourceDir);
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {sound, "export.noVideoTrack"},
+        {std::filesystem::path(sourceDir) / "tests/Shotmark/export/fixtures/one-pixel.mov", "export.videoTooSmall"},
+        {damaged, "export.sourceDamaged %lld %lld"},
+    };
+    for (const auto& [source, key] : cases) {
+        BurnedInExporter exporter(PaintedOverlay::factory());
+        const auto result = exporter.run(request(source, ExportPreset::h264High, {subtitle(0, 1, "texte")}));
+        ASSERT_FALSE(result) << source;
+        EXPECT_EQ(result.error().key, key) << source;
+        EXPECT_FALSE(std::filesystem::exists(folder / "out.mp4")) << source;
+    }
+}
+
+// A temporary movie left by a killed export goes at the next export to that folder, and a name at the
+// file system's limit of 255 bytes can be written (the hidden temporary name used to exceed it).
+TEST_F(BurnedInExporterTest, LongNamesWorkAndAKilledExportLeavesNothingBehindForLong) {
+    const auto source = folder / "short.mp4";
+    TestMedia::writeMedia(source, clip(320, 180, 5));
+    auto asked = request(source, ExportPreset::h264High, {});
+    asked.output = folder / (std::string(251, 'n') + ".mp4");
+    const auto killed = Platform::AtomicFile::temporaryPath(folder / "earlier.mp4");
+    std::filesystem::copy_file(source, killed);
+    std::filesystem::last_write_time(killed, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+
     BurnedInExporter exporter(PaintedOverlay::factory());
-    const auto result = exporter.run(request(sound, ExportPreset::h264High, {}));
-    ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().key, "export.noVideoTrack");
-    EXPECT_FALSE(std::filesystem::exists(folder / "out.mp4"));
+    const auto result = exporter.run(asked);
+    ASSERT_TRUE(result) << result.error().detail;
+    EXPECT_EQ(ExportTest::probe(asked.output).video.value("nb_read_frames", ""), "5");
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2); // source and movie
 }

@@ -152,3 +152,19 @@ TEST(ProResOverlayExporterTest, CancelLeavesNoFile) {
     EXPECT_EQ(result.error().key, "export.cancelled");
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
+
+// An empty range used to replace an older movie with one of no frames; a duration too long for a
+// frame count overflowed it.
+TEST(ProResOverlayExporterTest, ARangeOfNoFramesOrTooManyWritesNothing) {
+    TestSupport::TempDir folder;
+    const auto output = folder.write("overlay.mov", "older movie");
+    for (const double duration : {0.0, 1e-6, 1e300}) {
+        ProResOverlayExporter exporter(PaintedOverlay::factory());
+        const auto result = exporter.run(
+            {.entries = {subtitle(0, 1, "texte")}, .width = 320, .height = 180, .duration = duration, .output = output});
+        ASSERT_FALSE(result) << duration;
+        EXPECT_EQ(result.error().key, "export.overlayNoFrames") << duration;
+        EXPECT_EQ(TestSupport::readFile(output), "older movie") << duration;
+    }
+    EXPECT_EQ(ProResOverlayExporter::frameCount(1000, 1e12), 0);
+}

@@ -92,6 +92,13 @@ TEST(TIFFOverlayExporterTest, RefusesAMissingSizeAndAFolderThatCannotBeMade) {
     TIFFOverlayExporter::Options options{
         .entries = {subtitle(1, 0, 1, "a")}, .width = 0, .height = 1080, .outputDirectory = folder.path()};
     EXPECT_EQ(TIFFOverlayExporter::exportOverlays(options).error().key, "export.tiffNoVideoSize");
+    // Above 8192 a side one 16-bit picture passes 512 MB: refused before any is made.
+    for (const auto& [width, height] : {std::pair{8193.0, 1080.0}, std::pair{1920.0, 16384.0}}) {
+        options.width = width;
+        options.height = height;
+        EXPECT_EQ(TIFFOverlayExporter::exportOverlays(options).error().key, "export.tiffTooLarge %lld");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 
     options.width = 640;
     options.height = 360;

@@ -44,7 +44,7 @@ protected:
         state,
         undo,
         {.selectedIDs = [] { return std::set<Platform::Uuid>{}; },
-         .selectAndReveal = [this](const Platform::Uuid& id) { revealed.push_back(id); },
+         .selectAndReveal = [this](Platform::Uuid id) { revealed.push_back(id); },
          .seek = [this](double time) { seeks.push_back(time); },
          .postInfo = [this](const std::string& text) { notes.push_back(text); }},
         scheduler};

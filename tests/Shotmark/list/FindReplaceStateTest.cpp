@@ -6,7 +6,7 @@ using namespace Shotmark;
 
 namespace {
 
-std::vector<SubtitleMatch> matchesIn(const Platform::Uuid& entry, std::vector<MatchField> fields) {
+std::vector<SubtitleMatch> matchesIn(Platform::Uuid entry, std::vector<MatchField> fields) {
     std::vector<SubtitleMatch> matches;
     std::int64_t offset = 0;
     for (const auto& field : fields) {

@@ -18,7 +18,7 @@ public:
     void setOffset(double offset) override { offset_ = std::round(std::clamp(offset, 0.0, maximumOffset())); }
     double contentHeight() const override { return 100.0 * static_cast<double>(entries_.size()); }
     double viewportHeight() const override { return 500.0; }
-    std::optional<double> offsetShowing(const Platform::Uuid& id, double anchor) const override {
+    std::optional<double> offsetShowing(Platform::Uuid id, double anchor) const override {
         for (std::size_t i = 0; i < entries_.size(); ++i)
             if (entries_[i].id == id)
                 return std::clamp(100.0 * i + 100.0 * anchor - 500.0 * anchor, 0.0, maximumOffset());

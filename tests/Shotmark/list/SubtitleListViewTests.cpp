@@ -203,10 +203,10 @@ TEST_F(SubtitleListViewTest, ActionsReachTheWindowByIdAndIndex) {
 TEST_F(SubtitleListViewTest, DropsSwapInsertOrAreRefused) {
     std::vector<std::pair<Platform::Uuid, Platform::Uuid>> swaps;
     std::vector<std::size_t> inserts;
-    actions.onSwapContent = [&](const Platform::Uuid& a, const Platform::Uuid& b) {
+    actions.onSwapContent = [&](Platform::Uuid a, Platform::Uuid b) {
         swaps.emplace_back(a, b);
     };
-    actions.onInsertFromDrag = [&](const std::vector<SubtitleEntry>& entries, const Platform::Uuid&) {
+    actions.onInsertFromDrag = [&](const std::vector<SubtitleEntry>& entries, Platform::Uuid) {
         inserts.push_back(entries.size());
     };
     fill(6);
@@ -296,9 +296,9 @@ TEST(SubtitleListPicturesTest, AListOfAFewHundredSubtitlesWithIssuesAndASelectio
             validations[entries[i].id] = ATAAValidation(issues);
         }
         SubtitleListActions actions;
-        actions.onSmartFix = [](const Platform::Uuid&) {};
-        actions.onFixTiming = [](const Platform::Uuid&) {};
-        actions.onAIRewrite = [](const Platform::Uuid&) {};
+        actions.onSmartFix = [](Platform::Uuid) {};
+        actions.onFixTiming = [](Platform::Uuid) {};
+        actions.onAIRewrite = [](Platform::Uuid) {};
         view.setInputs(SubtitleListModel(inputs), actions);
         QApplication::processEvents();
         view.setOffset(*view.offsetShowing(entries[41].id, 0.3));

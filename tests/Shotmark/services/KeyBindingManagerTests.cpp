@@ -99,24 +99,30 @@ TEST_F(KeyBindingManagerTest, RebindingIsStoredMaskedAndRemovedWhenBackToTheDefa
     EXPECT_FALSE(defaults.hasStoredValue(KeyBindingManager::storageKey));
 }
 
-TEST_F(KeyBindingManagerTest, StoredOverridesForUnknownIdsAreSkippedAndMalformedOnesIgnoredWhole) {
-    storeOverrides({{"gone.action", {{"keyCode", 1}, {"modifiers", 0}}},
-                    {"nav.setIn", {{"keyCode", 35}, {"modifiers", 0}}}});
-    EXPECT_EQ(KeyBindingManager(defaults).binding("nav.setIn").displayString(), "P");
-
-    const nlohmann::json malformed[] = {
-        {{"nav.setIn", {{"keyCode", 35}}}, {"nav.setOut", {{"keyCode", 32}, {"modifiers", 0}}}},
-        {{"nav.setIn", {{"keyCode", "35"}, {"modifiers", 0}}}},
-        {{"nav.setIn", {{"keyCode", 70000}, {"modifiers", 0}}}},
-        {{"nav.setIn", {{"keyCode", -1}, {"modifiers", 0}}}},
-        nlohmann::json::array(),
+// One bad member used to void every override, and the next recorded shortcut then saved the others away.
+TEST_F(KeyBindingManagerTest, StoredOverridesForUnknownIdsOrMalformedAreSkippedOneByOne) {
+    const nlohmann::json valid = {"nav.setOut", {{"keyCode", 32}, {"modifiers", 0}}};
+    const nlohmann::json bad[] = {
+        {"gone.action", {{"keyCode", 1}, {"modifiers", 0}}},
+        {"nav.setIn", {{"keyCode", 35}}},
+        {"nav.setIn", {{"keyCode", "35"}, {"modifiers", 0}}},
+        {"nav.setIn", {{"keyCode", 70000}, {"modifiers", 0}}},
+        {"nav.setIn", {{"keyCode", 35}, {"modifiers", -1}}},
+        {"nav.setIn", {{"keyCode", 35}, {"modifiers", 8589934592LL}}},
+        {"nav.setIn", {{"keyCode", 35.5}, {"modifiers", 0}}},
+        {"nav.setIn", {{"keyCode", nullptr}, {"modifiers", 0}}},
+        {"nav.setIn", nullptr},
     };
-    for (const auto& value : malformed) {
-        storeOverrides(value);
+    for (const auto& member : bad) {
+        storeOverrides(nlohmann::json::object({member, valid}));
         KeyBindingManager manager(defaults);
-        EXPECT_FALSE(manager.hasCustomBindings()) << value.dump();
-        EXPECT_EQ(defaults.value(KeyBindingManager::storageKey), value);
+        EXPECT_EQ(manager.binding("nav.setOut").displayString(), "U") << member.dump();
+        EXPECT_FALSE(manager.binding("nav.setIn").isCustomized()) << member.dump();
+        manager.setCustom("nav.stepBack", 0, 0);
+        EXPECT_EQ(KeyBindingManager(defaults).binding("nav.setOut").displayString(), "U") << member.dump();
     }
+    storeOverrides(nlohmann::json::array());
+    EXPECT_FALSE(KeyBindingManager(defaults).hasCustomBindings());
 }
 
 TEST_F(KeyBindingManagerTest, MatchingIgnoresFlagsOutsideTheFourModifiers) {

@@ -1,6 +1,8 @@
 #include "Shotmark/services/UpdaterManager.h"
 #include "Shotmark/shell/QtReleaseFeedClient.h"
 
+#include "Shotmark/services/WebAddress.h"
+
 #include "Platform/Defaults.h"
 #include "tests/support/TempDir.h"
 
@@ -8,6 +10,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +42,29 @@ public:
     std::string address() const {
         return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/feed.json";
     }
+
+private:
+    QTcpServer server_;
+};
+
+// A server on 127.0.0.1 that hands the socket of each request, with the request's path, to `answer`.
+class ScriptedFeed {
+public:
+    using Answer = std::function<void(QTcpSocket*, const QByteArray& path)>;
+    explicit ScriptedFeed(Answer answer) {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this, answer] {
+            QTcpSocket* socket = server_.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, answer] {
+                const QByteArray request = socket->readAll();
+                answer(socket, request.split(' ').value(1));
+            });
+        });
+    }
+    std::string address(const std::string& path = "/feed.json") const {
+        return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + path;
+    }
+    quint16 port() const { return server_.serverPort(); }
 
 private:
     QTcpServer server_;
@@ -99,6 +127,85 @@ TEST_F(UpdateCheckTest, AnUnreachableFeedIsReportedAndLeavesTheLastCheckDate) {
     EXPECT_EQ(check(missing.address())->outcome, Outcome::unreachable);
 }
 
+// A server that trickled one byte at a time used to keep a check alive for ever, and one that sent
+// without end to fill memory.
+TEST_F(UpdateCheckTest, ATrickleOrAnEndlessAnswerEndsTheCheckInTime) {
+    QtReleaseFeedClient quick(nullptr, std::chrono::milliseconds(1000));
+    UpdaterManager quickUpdater{defaults, quick, "1.4.0", [this] { return today; }};
+    const auto checkWith = [&](const std::string& address) {
+        EXPECT_TRUE(quickUpdater.setFeedAddress(address));
+        std::optional<UpdaterManager::Result> result;
+        quickUpdater.checkForUpdates([&](const UpdaterManager::Result& answer) { result = answer; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 8000)) << address;
+        return result;
+    };
+
+    ScriptedFeed trickle([](QTcpSocket* socket, const QByteArray&) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n{");
+        auto* drip = new QTimer(socket);
+        QObject::connect(drip, &QTimer::timeout, socket, [socket] { socket->write(" "); });
+        drip->start(100);
+    });
+    const auto slow = checkWith(trickle.address());
+    ASSERT_TRUE(slow);
+    EXPECT_EQ(slow->outcome, Outcome::unreachable);
+
+    const QByteArray chunk(60000, ' ');
+    ScriptedFeed endless([chunk](QTcpSocket* socket, const QByteArray&) {
+        socket->write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+        const auto more = [socket, chunk] {
+            if (socket->bytesToWrite() < 1'000'000)
+                socket->write(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
+        };
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+        more();
+    });
+    const auto large = checkWith(endless.address());
+    ASSERT_TRUE(large);
+    EXPECT_EQ(large->outcome, Outcome::unreachable);
+    EXPECT_EQ(large->failure, "answer too large");
+}
+
+TEST_F(UpdateCheckTest, RedirectsAreFollowedOnlyToHttpsOrTheSameLoopbackServer) {
+    ScriptedFeed other([](QTcpSocket* socket, const QByteArray&) { socket->write("HTTP/1.1 404 X\r\n\r\n"); });
+    const std::string otherPort = std::to_string(other.port());
+    struct Case {
+        std::string location;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"/final.json", Outcome::newer},
+        {"http://127.0.0.1:" + otherPort + "/final.json", Outcome::unreachable},
+        {"http://example.org/final.json", Outcome::unreachable},
+        {"file:///etc/passwd", Outcome::unreachable},
+        {"ftp://127.0.0.1/final.json", Outcome::unreachable},
+    };
+    for (const Case& c : cases) {
+        ScriptedFeed feed([&c](QTcpSocket* socket, const QByteArray& path) {
+            const QByteArray body = R"({"version": "2.0"})";
+            if (path == "/final.json")
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
+                              "\r\nConnection: close\r\n\r\n" + body);
+            else
+                socket->write("HTTP/1.1 302 Found\r\nLocation: " + QByteArray::fromStdString(c.location) +
+                              "\r\nContent-Length: 0\r\n\r\n");
+        });
+        const auto result = check(feed.address());
+        ASSERT_TRUE(result) << c.location;
+        EXPECT_EQ(result->outcome, c.outcome) << c.location;
+    }
+
+    const std::pair<std::string, bool> redirects[] = {
+        {"https://example.org/feed.json", true},
+        {"http://127.0.0.1:8000/other.json", true},
+        {"http://127.0.0.1:8001/feed.json", false},
+        {"http://localhost:8000/feed.json", false},
+        {"http://example.org:8000/feed.json", false},
+    };
+    for (const auto& [to, allowed] : redirects)
+        EXPECT_EQ(Shotmark::WebAddress::isSafeRedirect("http://127.0.0.1:8000/feed.json", to), allowed) << to;
+}
+
 TEST_F(UpdateCheckTest, AddressesAndTheBackgroundCheckRules) {
     EXPECT_FALSE(updater.canCheckForUpdates()) << "no address by default";
     for (const char* refused : {"http://example.org/feed", "ftp://127.0.0.1/x", "file:///etc/passwd",
@@ -106,6 +213,16 @@ TEST_F(UpdateCheckTest, AddressesAndTheBackgroundCheckRules) {
         EXPECT_FALSE(updater.setFeedAddress(refused)) << refused;
     }
     EXPECT_TRUE(UpdaterManager::isUsableFeedAddress("https://example.org/feed.json"));
+    // Loopback in any of its spellings, as for the AI keys, and nothing that only looks like it.
+    const std::pair<const char*, bool> addresses[] = {
+        {"http://[::ffff:127.0.0.1]:8000/feed.json", true}, {"http://[::1]/feed.json", true},
+        {"http://127.1.2.3/feed.json", true},               {"http://[::ffff:10.0.0.1]/feed.json", false},
+        {"http://127.0.0.1.example.org/feed", false},       {"http://[::2]/feed.json", false},
+    };
+    for (const auto& [address, usable] : addresses) {
+        EXPECT_EQ(UpdaterManager::isUsableFeedAddress(address), usable) << address;
+        EXPECT_EQ(Shotmark::WebAddress::keepsSecretsPrivate(address), usable) << address;
+    }
 
     FakeFeed feed(R"({"version": "2.0"})");
     ASSERT_TRUE(updater.setFeedAddress(feed.address()));

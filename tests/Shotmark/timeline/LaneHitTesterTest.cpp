@@ -13,7 +13,7 @@ struct HitFixture {
     TimelineDragState::VisualTimes live;
 
     LaneHitTester tester() const { return {entries, split, live, 100.0, 0.0, 120.0}; }
-    const Platform::Uuid& add(double start, double end, std::uint8_t vertical = 0) {
+    Platform::Uuid add(double start, double end, std::uint8_t vertical = 0) {
         auto entry = SubtitleEntry::blank(static_cast<std::int64_t>(entries.size() + 1), start, end);
         entry.verticalPosition = vertical;
         entries.push_back(entry);
