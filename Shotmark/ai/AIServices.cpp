@@ -15,7 +15,7 @@ AIServices& AIServices::shared() {
 }
 
 AIServices::AIServices(SecretStore& secrets, Platform::Defaults& defaults)
-    : keys_(secrets, defaults), proxy_(secrets, defaults), routes_(defaults, keys_, proxy_),
+    : defaults_(defaults), keys_(secrets, defaults), proxy_(secrets, defaults), routes_(defaults, keys_, proxy_),
       sender_(transport_, sleeper_, Platform::Localizer::text("ai.error.noTextContent")), provider_(routes_, sender_),
       reviewEngine_(provider_, norms_, defaults), rewriter_(norms_) {}
 

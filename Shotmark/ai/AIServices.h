@@ -35,8 +35,14 @@ public:
     AIProvider& provider() { return provider_; }
     AIReviewEngine& reviewEngine() { return reviewEngine_; }
     const SubtitleRewriter& rewriter() const { return rewriter_; }
+    // What a window's own provider is made of (AIWindowSession).
+    AIRouteChooser& routes() { return routes_; }
+    const AIRequestSender& requestSender() const { return sender_; }
+    const AINorms& norms() const { return norms_; }
+    Platform::Defaults& defaults() { return defaults_; }
 
 private:
+    Platform::Defaults& defaults_;
     AIKeyStore keys_;
     AIProxySettings proxy_;
     AIRouteChooser routes_;

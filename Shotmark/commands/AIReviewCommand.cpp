@@ -1,7 +1,9 @@
 #include "Shotmark/commands/AIReviewCommand.h"
 
 #include "Shotmark/ai/AIReviewEngine.h"
+#include "Shotmark/ai/AIReviewState.h"
 #include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/document/UndoCoordinator.h"
 
 #include "Platform/Localizer.h"
 
@@ -9,53 +11,42 @@ namespace Shotmark {
 
 using Platform::Localizer;
 
-AIReviewCommand::AIReviewCommand(CommandContext& context, AIReviewEngine& engine,
+AIReviewCommand::AIReviewCommand(CommandContext& context, AIReviewState& state, AIReviewEngine& engine,
                                  std::function<void()> openSettings)
-    : context_(context), engine_(engine), openSettings_(std::move(openSettings)),
-      results_(context.project.aiReviewResults()) {}
+    : context_(context), state_(state), engine_(engine), openSettings_(std::move(openSettings)),
+      visibility_(state.observe(AIReviewState::Field::isVisible, [this] { keepVisibilityInViewState(); })) {}
 
-void AIReviewCommand::setVisible(bool visible) {
-    isVisible_ = visible;
-    // The panel's state is kept with the project's view state.
+// The panel's state is kept with the project's view state, however the panel was opened or closed.
+void AIReviewCommand::keepVisibilityInViewState() {
     auto viewState = context_.project.viewState().value_or(ViewStateData{});
-    viewState.aiReviewVisible = visible;
+    viewState.aiReviewVisible = state_.isVisible();
     context_.project.setViewState(std::move(viewState));
-    changed_.emit();
-}
-
-void AIReviewCommand::setLoading(bool loading) {
-    isLoading_ = loading;
-    changed_.emit();
 }
 
 void AIReviewCommand::runAIReview() {
-    setVisible(!isVisible_);
-    if (!isVisible_) return;
-    if (results_ && !results_->issues.empty()) return;
-    if (isLoading_) return;
+    state_.setIsVisible(!state_.isVisible());
+    if (!state_.isVisible()) return;
+    if (state_.results() && !state_.results()->issues.empty()) return;
+    if (state_.isLoading()) return;
+    state_.reset();
+    startReview();
+}
+
+void AIReviewCommand::rerunAIReview() {
+    if (state_.isLoading()) return;
+    state_.setErrorMessage(std::nullopt);
+    state_.setProgress(0, 0, {});
     startReview();
 }
 
 void AIReviewCommand::startReview() {
-    if (isLoading_) return;
-    results_.reset();
-    progressBatch_ = 0;
-    progressTotal_ = 0;
-    progressLabel_.clear();
-    setLoading(true);
+    state_.setIsLoading(true);
+    progressCalls_ = 0;
     std::weak_ptr<AIReviewCommand*> alive = lifetime_;
     engine_.review(
         context_.project.entries(), context_.project.ataaProfile(), std::nullopt,
         [alive](std::size_t batch, std::size_t total, const std::string& label) {
-            auto command = alive.lock();
-            if (!command) return;
-            AIReviewCommand& self = **command;
-            if (batch == self.progressBatch_ && total == self.progressTotal_ && label == self.progressLabel_)
-                return;
-            self.progressBatch_ = batch;
-            self.progressTotal_ = total;
-            self.progressLabel_ = label;
-            self.changed_.emit();
+            if (auto command = alive.lock()) (*command)->showProgress(batch, total, label);
         },
         [alive](Platform::Result<std::vector<AIReviewIssue>, AIProviderError> reply) {
             auto command = alive.lock();
@@ -64,22 +55,36 @@ void AIReviewCommand::startReview() {
                 (*command)->finish(std::move(*reply));
             else
                 (*command)->fail(reply.error());
-            (*command)->setLoading(false);
+            (*command)->state_.setIsLoading(false);
         });
 }
 
-void AIReviewCommand::finish(std::vector<AIReviewIssue> issues) {
-    AIReviewResults results{std::move(issues), Platform::Date::now(), {}};
-    results_ = results;
-    context_.project.setAiReviewResults(std::move(results));
+void AIReviewCommand::showProgress(std::size_t batch, std::size_t total, const std::string& label) {
+    ++progressCalls_;
+    state_.setProgress(static_cast<std::int64_t>(batch), static_cast<std::int64_t>(total), label);
 }
 
+void AIReviewCommand::finish(std::vector<AIReviewIssue> issues) {
+    const bool partial = progressCalls_ > static_cast<std::size_t>(state_.progressTotal());
+    state_.setFilter(std::nullopt);
+    state_.setPartialNote(partial ? std::optional(state_.progressLabel()) : std::nullopt);
+    state_.setResults(AIReviewResults{std::move(issues), Platform::Date::now(), {}});
+    storeResults();
+}
+
+void AIReviewCommand::storeResults() {
+    context_.project.setAiReviewResults(state_.results());
+    if (const auto& undoManager = context_.undo.undoManager()) undoManager->markEdited();
+}
+
+// Results of an earlier review stay; the panel and a note tell what went wrong.
 void AIReviewCommand::fail(const AIProviderError& error) {
     const bool keyRefused = error.kind() == AIProviderError::Kind::noAPIKey ||
                             (error.kind() == AIProviderError::Kind::httpError &&
                              (error.statusCode() == 401 || error.statusCode() == 403));
     const std::string title = Localizer::text("error.aiReview");
     const std::string message = Localizer::text(error.errorDescription());
+    state_.setErrorMessage(message);
     if (keyRefused)
         context_.notifier.post(title, message, AppNote::Kind::error, openSettings_,
                                Localizer::text("settings.open"));

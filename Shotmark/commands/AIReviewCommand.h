@@ -1,58 +1,52 @@
 #pragma once
 
 #include "Shotmark/commands/CommandContext.h"
-#include "Shotmark/document/AIReviewResults.h"
+#include "Shotmark/document/AIReviewIssue.h"
 
 #include "Platform/Signal.h"
 
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
+#include <vector>
 
 namespace Shotmark {
 
 class AIProviderError;
 class AIReviewEngine;
+class AIReviewState;
 
-// Opens and closes the AI review panel; opening it without results to show starts a review of all
-// subtitles as they are at that moment. Results go into the project; a refused or missing key is
-// told with a way to the AI settings.
+// Opens and closes the AI review panel, runs reviews of all subtitles as they are when the review
+// starts, and keeps the project's copy of the results current. A running review shows its progress
+// by batch in the review state; a refused or missing key is told with a way to the AI settings.
+// Results that come back after the command is gone are dropped.
 class AIReviewCommand {
 public:
     // `openSettings` brings up the application's settings window.
-    AIReviewCommand(CommandContext& context, AIReviewEngine& engine, std::function<void()> openSettings);
+    AIReviewCommand(CommandContext& context, AIReviewState& state, AIReviewEngine& engine,
+                    std::function<void()> openSettings);
 
+    // Opens the panel, or closes it; opening it without results that hold issues starts a review.
     void runAIReview();
-    // The panel's re-run action: a new review whatever is shown.
-    void startReview();
-
-    bool isVisible() const { return isVisible_; }
-    bool isLoading() const { return isLoading_; }
-    std::size_t progressBatch() const { return progressBatch_; }
-    std::size_t progressTotal() const { return progressTotal_; }
-    const std::string& progressLabel() const { return progressLabel_; }
-    const std::optional<AIReviewResults>& results() const { return results_; }
-    // After every change of the state above.
-    Platform::Signal<>& changed() { return changed_; }
+    // The panel's re-run: a new review; the results shown stay until it succeeds.
+    void rerunAIReview();
+    // Copies the review state's results into the project, which then counts as edited.
+    void storeResults();
 
 private:
-    void setVisible(bool visible);
+    void startReview();
+    void showProgress(std::size_t batch, std::size_t total, const std::string& label);
     void finish(std::vector<AIReviewIssue> issues);
     void fail(const AIProviderError& error);
-    void setLoading(bool loading);
+    void keepVisibilityInViewState();
 
     CommandContext& context_;
+    AIReviewState& state_;
     AIReviewEngine& engine_;
     std::function<void()> openSettings_;
-    bool isVisible_ = false;
-    bool isLoading_ = false;
-    std::size_t progressBatch_ = 0;
-    std::size_t progressTotal_ = 0;
-    std::string progressLabel_;
-    std::optional<AIReviewResults> results_;
-    Platform::Signal<> changed_;
+    // Progress calls of the running review: one per batch, one more for a partial-results note.
+    std::size_t progressCalls_ = 0;
+    Platform::Connection visibility_;
     std::shared_ptr<AIReviewCommand*> lifetime_ = std::make_shared<AIReviewCommand*>(this);
 };
 

@@ -79,8 +79,8 @@ struct DocumentController::Document {
     std::unique_ptr<ProjectSaver> saver = std::make_unique<ProjectSaver>();
 };
 
-DocumentController::DocumentController(AIKeyStore& aiKeys, Platform::Scheduler& scheduler, QObject* parent)
-    : QObject(parent), aiKeys_(aiKeys), scheduler_(scheduler), prompts_(defaultPrompts()) {
+DocumentController::DocumentController(AIServices& ai, Platform::Scheduler& scheduler, QObject* parent)
+    : QObject(parent), ai_(ai), scheduler_(scheduler), prompts_(defaultPrompts()) {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &DocumentController::focusMoved);
 }
 
@@ -134,8 +134,9 @@ DocumentWindow* DocumentController::show(std::unique_ptr<Document> document, std
     Document& shown = *document;
     shown.undoManager = std::make_shared<Platform::UndoManager>(scheduler_);
     shown.autosave = std::make_unique<Platform::OneShotTimer>(scheduler_);
-    auto* content = new ContentView(shown.project, std::move(file), shown.undoManager, aiKeys_, scheduler_);
+    auto* content = new ContentView(shown.project, std::move(file), shown.undoManager, ai_, scheduler_);
     content->setOnFileShown(onProjectFileShown_);
+    content->setOnOpenSettings(onOpenSettings_);
     shown.window = new DocumentWindow(content);
     DocumentWindow* window = shown.window;
     window->setCloseRequestHandler([this, window, content] {

@@ -19,7 +19,7 @@ class QWindow;
 
 namespace Shotmark {
 
-class AIKeyStore;
+class AIServices;
 class DocumentWindow;
 
 // The document machinery: one window per open project, a path opened once (opening it again brings
@@ -43,8 +43,8 @@ public:
 
     static constexpr double autosaveDelaySeconds = 5.0;
 
-    // The AI keys every window migrates from earlier versions when it is shown.
-    explicit DocumentController(AIKeyStore& aiKeys,
+    // The AI services every window sends its requests through (and migrates the keys of when shown).
+    explicit DocumentController(AIServices& ai,
                                 Platform::Scheduler& scheduler = Platform::Scheduler::shared(),
                                 QObject* parent = nullptr);
     ~DocumentController() override;
@@ -56,6 +56,8 @@ public:
     void setOnProjectFileShown(std::function<void(const Path&)> onShown) {
         onProjectFileShown_ = std::move(onShown);
     }
+    // Brings up the settings window; a window's AI notes offer it.
+    void setOnOpenSettings(std::function<void()> openSettings) { onOpenSettings_ = std::move(openSettings); }
     // Runs instead of the open dialog while no open document has a file.
     void setOnOpenRefused(std::function<void()> onRefused) { onOpenRefused_ = std::move(onRefused); }
 
@@ -99,11 +101,12 @@ private:
     MenuCommands commandsFor(DocumentWindow& window);
     Prompts defaultPrompts() const;
 
-    AIKeyStore& aiKeys_;
+    AIServices& ai_;
     Platform::Scheduler& scheduler_;
     Prompts prompts_;
     MenuCommands applicationCommands_;
     std::function<void(const Path&)> onProjectFileShown_;
+    std::function<void()> onOpenSettings_;
     std::function<void()> onOpenRefused_;
     std::vector<std::unique_ptr<Document>> documents_;
 };

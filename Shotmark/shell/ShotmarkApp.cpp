@@ -58,11 +58,12 @@ QPalette darkPalette() {
 ShotmarkApp::ShotmarkApp(QApplication& app)
     : binding_(std::make_unique<QtEventLoopBinding>(app)), localization_(std::make_unique<QtLocalization>()),
       channel_(std::make_unique<SingleInstanceChannel>()),
-      documents_(std::make_unique<DocumentController>(AIServices::shared().keys())),
+      documents_(std::make_unique<DocumentController>(AIServices::shared())),
       updates_(std::make_unique<UpdateController>(Platform::Defaults::standard())),
       settings_(std::make_unique<SettingsWindowController>(*updates_)),
       delegate_(std::make_unique<AppDelegate>(*documents_, WelcomeCoordinator::shared(), environment())) {
     settings_->setMenuCommands(delegate_->applicationCommands());
+    documents_->setOnOpenSettings([this] { settings_->open(SettingsNavigation::Pane::ai); });
     QObject::connect(channel_.get(), &SingleInstanceChannel::pathsReceived, delegate_.get(),
                      [this](const QStringList& paths) { delegate_->openPaths(paths); });
     // Logging out asks about unsaved changes like Quit does, and may be cancelled.

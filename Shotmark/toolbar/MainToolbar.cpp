@@ -68,6 +68,7 @@ MainToolbar::MainToolbar(ToolbarActions actions, ProfileStore& profiles, QWidget
     addDivider("mediaDivider");
     editMode_ = addButton("editModeButton", actions_.toggleEditMode);
     prompter_ = addButton("prompterButton", actions_.togglePrompter);
+    aiReview_ = addButton("aiReviewButton", actions_.runAIReview);
     offset_ = new FacePopoverButton([this](QFrame& popover) { fillTimeOffsetPopover(popover); }, this);
     offset_->setObjectName("timeOffsetButton");
     row->addWidget(offset_);
@@ -110,6 +111,7 @@ QStringList MainToolbar::symbolNames() {
                       "text.magnifyingglass",
                       "clock.arrow.circlepath",
                       "magnifyingglass",
+                      "brain.head.profile",
                       "plus"};
     names += SelectionBadge::symbolNames();
     names += IssueChips::symbolNames();
@@ -188,6 +190,11 @@ void MainToolbar::presentModes() {
     prompter_->setFace(ToolbarFaces::label("text.magnifyingglass", localized("toolbar.prompter"),
                                            state_.autoFollow, colors));
     describe(prompter_, localized("toolbar.prompterHelp"));
+    aiReview_->setVisible(state_.window.showAITools && actions_.runAIReview);
+    aiReview_->setEnabled(state_.entryCount > 0);
+    aiReview_->setFace(ToolbarFaces::label("brain.head.profile", localized("toolbar.review"),
+                                           state_.window.aiReviewVisible, colors));
+    describe(aiReview_, localized("toolbar.aiReview"));
 
     offset_->setFace(ToolbarFaces::timeOffset(state_.timeOffset, colors));
     describe(offset_, offsetHover(state_.timeOffset));

@@ -65,6 +65,7 @@ private:
     FaceButton* detach_ = nullptr;
     FaceButton* editMode_ = nullptr;
     FaceButton* prompter_ = nullptr;
+    FaceButton* aiReview_ = nullptr;
     FacePopoverButton* offset_ = nullptr;
     QPointer<TimeOffsetPopover> offsetPopover_;
     SelectionBadge* badge_ = nullptr;

@@ -31,6 +31,8 @@ struct ToolbarActions {
     // Working modes.
     Action toggleEditMode;
     Action togglePrompter;
+    // Opens or closes the AI review panel, reviewing when there is nothing to show.
+    Action runAIReview;
     // The pending time shift and its application.
     std::function<void(double seconds)> setTimeOffset;
     Action applyTimeShift;
@@ -47,7 +49,7 @@ struct ToolbarActions {
     Action goToNextIssue;
 
     // Every action that a window command or the window's state serves. The view switches of the
-    // window itself (video hidden, cinema mode, detached video, edit mode, find bar) are left for
+    // window itself (video hidden, cinema mode, detached video, edit mode, find bar, AI review) are left for
     // the window to fill. Profile edits are undo steps.
     static ToolbarActions forCommands(WindowCommands& commands);
 };

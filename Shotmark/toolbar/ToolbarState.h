@@ -26,6 +26,9 @@ struct ToolbarState {
         bool videoFocused = false;
         bool editMode = false;
         bool findBarVisible = false;
+        // The AI tools are on, and the review panel is shown.
+        bool showAITools = false;
+        bool aiReviewVisible = false;
         bool operator==(const WindowFlags&) const = default;
     };
 

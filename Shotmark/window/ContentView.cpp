@@ -6,8 +6,13 @@
 #include "FramewrightPlayer/PlayheadAccelerator.h"
 #include "Platform/Defaults.h"
 #include "Platform/UndoManager.h"
+#include "Shotmark/ai/AIReviewPanel.h"
+#include "Shotmark/ai/AIReviewState.h"
+#include "Shotmark/ai/AIWindowSession.h"
 #include "Shotmark/analysis/ShotmarkViewModel.h"
 #include "Shotmark/analysis/WaveformViewModel.h"
+#include "Shotmark/commands/AIReviewCommand.h"
+#include "Shotmark/commands/AIReviewIssueCommands.h"
 #include "Shotmark/commands/AppNotifierPort.h"
 #include "Shotmark/commands/DCPExportCommand.h"
 #include "Shotmark/commands/FindBarCommands.h"
@@ -39,11 +44,11 @@ constexpr int toastSlideMilliseconds = 250;
 } // namespace
 
 ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional<Path> fileURL,
-                         std::shared_ptr<Platform::UndoManager> undoManager, AIKeyStore& aiKeys,
+                         std::shared_ptr<Platform::UndoManager> undoManager, AIServices& ai,
                          Platform::Scheduler& scheduler, Platform::Clock& clock, WindowPorts ports,
                          QWidget* parent)
     : QWidget(parent), project_(std::move(project)), fileURL_(std::move(fileURL)),
-      undoManager_(std::move(undoManager)), aiKeys_(aiKeys), scheduler_(scheduler), clock_(clock),
+      undoManager_(std::move(undoManager)), ai_(ai), scheduler_(scheduler), clock_(clock),
       notifier_(scheduler), undoCoordinator_(std::make_unique<UndoCoordinator>(scheduler)),
       playerVM_(std::make_unique<FramewrightPlayer::PlayerViewModel>()),
       playheadAccel_(std::make_unique<FramewrightPlayer::PlayheadAccelerator>()),
@@ -118,6 +123,8 @@ void ContentView::uiScaleChanged() {
 }
 
 ContentView::~ContentView() {
+    // The panel goes before the review state and the commands it calls.
+    delete aiReviewPanel_;
     // The detached window closes with this one, without telling a window that is going away.
     detachedVideo_->disconnect(this);
     detachedVideo_->onFrameChanged = nullptr;

@@ -36,7 +36,13 @@ class PlayheadAccelerator;
 
 namespace Shotmark {
 
-class AIKeyStore;
+class AIReviewCommand;
+class AIReviewIssueCommands;
+class AIReviewPanel;
+struct AIReviewPanelActions;
+class AIReviewState;
+class AIServices;
+class AIWindowSession;
 class AppNoteToast;
 class CinemaControls;
 class MainToolbar;
@@ -71,11 +77,12 @@ public:
     using Path = std::filesystem::path;
 
     // The undo manager is the window's; the view binds its undo coordinator to it when shown. The AI
-    // keys are the application's, migrated from earlier versions when a window is shown. The
+    // services are the application's (its keys are migrated from earlier versions when a window is
+    // shown); the window's requests go through its own provider over them. The
     // scheduler times the window's delayed work (notes, typing, validation); the clock is the media
     // clock that playback is extrapolated on. Ports left empty are the desktop's own.
     ContentView(std::shared_ptr<SubtitleProject> project, std::optional<Path> fileURL,
-                std::shared_ptr<Platform::UndoManager> undoManager, AIKeyStore& aiKeys,
+                std::shared_ptr<Platform::UndoManager> undoManager, AIServices& ai,
                 Platform::Scheduler& scheduler = Platform::Scheduler::shared(),
                 Platform::Clock& clock = Platform::Clock::shared(), WindowPorts ports = {},
                 QWidget* parent = nullptr);
@@ -150,6 +157,15 @@ public:
     const std::optional<Path>& fileURL() const { return fileURL_; }
     // The document's file location changed (a first save, a save under another name).
     void setFileURL(std::optional<Path> fileURL);
+
+    // The AI review: its state, the panel beside the video area while it is shown, and the commands
+    // that run the review and apply its issues.
+    AIReviewState& aiReview() { return *aiReview_; }
+    AIReviewPanel* aiReviewPanel() const { return aiReviewPanel_; }
+    AIReviewCommand& aiReviewCommand() { return *aiReviewCommand_; }
+    AIReviewIssueCommands& aiReviewIssues() { return *aiReviewIssues_; }
+    // Brings up the application's settings window; the AI notes offer it when a key is missing or refused.
+    void setOnOpenSettings(std::function<void()> openSettings) { onOpenSettings_ = std::move(openSettings); }
 
     // Told, when the window first shows and whenever its file changes, of the project file it shows.
     void setOnFileShown(std::function<void(const Path&)> onFileShown) {
@@ -232,14 +248,20 @@ private:
     void buildToast();
     void placeToast(bool animated);
     void uiScaleChanged();
+    void buildAIReview();
+    QWidget* buildMiddleRow(QWidget* videoAndList);
+    void presentAIReviewPanel();
+    AIReviewPanelActions aiReviewPanelActions();
+    void restoreAIReview();
 
     std::shared_ptr<SubtitleProject> project_;
     std::optional<Path> fileURL_;
     std::shared_ptr<Platform::UndoManager> undoManager_;
-    AIKeyStore& aiKeys_;
+    AIServices& ai_;
     Platform::Scheduler& scheduler_;
     Platform::Clock& clock_;
     std::function<void(const Path&)> onFileShown_;
+    std::function<void()> onOpenSettings_;
 
     WindowSettings settings_;
     AppNotifier notifier_;
@@ -288,6 +310,10 @@ private:
     std::size_t entryCount_ = 0;
     std::vector<Platform::Connection> commandSourceConnections_;
     bool toastShown_ = false;
+    std::unique_ptr<AIReviewState> aiReview_;
+    QWidget* aiReviewSide_ = nullptr;
+    AIReviewPanel* aiReviewPanel_ = nullptr;
+    Platform::Connection aiReviewVisibility_;
     // Declared last: the commands go first, before the state and ports they work on.
     WindowPorts ports_;
     std::unique_ptr<PlayerViewModelPort> playerPort_;
@@ -297,6 +323,10 @@ private:
     std::unique_ptr<QCReportCommand> qcReport_;
     std::unique_ptr<DCPExportCommand> dcpExport_;
     std::unique_ptr<FindBarCommands> findBarCommands_;
+    // Its transfers stop when the window goes; the commands over it go first.
+    std::unique_ptr<AIWindowSession> aiSession_;
+    std::unique_ptr<AIReviewCommand> aiReviewCommand_;
+    std::unique_ptr<AIReviewIssueCommands> aiReviewIssues_;
     std::unique_ptr<WindowKeyTarget> keyTarget_;
     std::unique_ptr<WindowKeyMonitor> keyMonitor_;
 };

@@ -7,6 +7,7 @@
 #include "Platform/Defaults.h"
 #include "Platform/UndoManager.h"
 #include "Shotmark/analysis/ShotmarkViewModel.h"
+#include "Shotmark/commands/AIReviewCommand.h"
 #include "Shotmark/commands/AppNotifierPort.h"
 #include "Shotmark/commands/DCPExportCommand.h"
 #include "Shotmark/commands/DCPExportDialog.h"
@@ -55,6 +56,7 @@ void ContentView::buildCommands(WindowPorts ports) {
     dcpExport_ = std::make_unique<DCPExportCommand>(commands_->context, *ports_.dcpDialog);
     findBarCommands_ = std::make_unique<FindBarCommands>(findReplace_);
     commands_->exports.setGenerateQCReport([this] { qcReport_->generateQCReport(); });
+    buildAIReview();
     // The window's keys go to its commands before the menus and views see them.
     keyTarget_ = std::make_unique<WindowKeyTarget>(*this);
     keyMonitor_ = std::make_unique<WindowKeyMonitor>(*this, *keyTarget_, KeyBindingManager::shared(),
@@ -68,7 +70,7 @@ AppActions ContentView::appActions() {
     return *cachedAppActions_;
 }
 
-// Items of parts the window does not offer (the video exports, the AI panel, the project files)
+// Items of parts the window does not offer (the video exports, the AI translation, the project files)
 // stay empty, and the menus leave them out.
 AppActions ContentView::makeAppActions() {
     AppActions record;
@@ -113,6 +115,7 @@ void ContentView::bindEditActions(AppActions& record) {
     record.toggleFindReplace = [this] { findBarCommands_->showFindReplace(); };
     record.findNext = [this] { navigateFindMatch(false, false); };
     record.findPrevious = [this] { navigateFindMatch(true, false); };
+    record.toggleAIReview = [this] { aiReviewCommand_->runAIReview(); };
     record.setSpeakerOnSelection = [&commands](const std::string& speaker) {
         commands.properties.setSpeakerOnSelection(speaker);
     };
@@ -180,8 +183,9 @@ void ContentView::readAppActionFlags(AppActions& record) {
     record.hasSelection = !windowState_.selectedIDs().empty();
     record.hasVideo = project.videoURL().has_value();
     record.hasMedia = project.videoURL() || project.audioOnlyURL();
-    // The AI commands themselves tell a user without a key how to add one.
-    record.hasAIKey = true;
+    // The AI items are offered while the AI tools are on; the commands themselves tell a user
+    // without a key how to add one.
+    record.hasAIKey = settings_.flag(Flag::showAITools);
     record.smeEnabled = project.ataaProfile().smeEnabled;
     record.smeExtendedEnabled = project.ataaProfile().smeExtendedEnabled;
     record.editMode = windowState_.editMode();
@@ -225,7 +229,8 @@ void ContentView::observeCommandSources() {
     using Flag = WindowSettings::Flag;
     using Field = SubtitleProject::Field;
     auto invalidate = [this] { invalidateAppActions(); };
-    for (Flag flag : {Flag::autoFollow, Flag::showMinimap, Flag::showSectionBar, Flag::showSubtitlesOnVideo})
+    for (Flag flag : {Flag::autoFollow, Flag::showMinimap, Flag::showSectionBar, Flag::showSubtitlesOnVideo,
+                      Flag::showAITools})
         commandSourceConnections_.push_back(settings_.observe(flag, invalidate));
     for (Field field :
          {Field::isFreeBurnMode, Field::cutPoints, Field::videoURL, Field::audioOnlyURL, Field::ataaProfile})

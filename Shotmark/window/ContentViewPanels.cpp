@@ -63,7 +63,7 @@ void ContentView::buildPanels() {
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 3);
     split->setStretchFactor(2, 2);
-    column->addWidget(split, 1);
+    column->addWidget(buildMiddleRow(split), 1);
 
     // The lower area: the transport bar under a divider.
     lowerArea_ = new QWidget(contentStack_);

@@ -4,7 +4,8 @@
 #include "FramewrightPlayer/DetachedVideoManager.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/Localizer.h"
-#include "Shotmark/ai/AIKeyStore.h"
+#include "Shotmark/ai/AIReviewState.h"
+#include "Shotmark/ai/AIServices.h"
 #include "Shotmark/analysis/LetterboxDetector.h"
 #include "Shotmark/analysis/WaveformViewModel.h"
 #include "Shotmark/document/SubtitleProject.h"
@@ -34,13 +35,14 @@ void ContentView::setUpOnAppear() {
     project_->setProjectFileURL(fileURL_);
     applyDefaultProfile();
     // The moved key sets the key flags the AI tools switch reads.
-    aiKeys_.migrateLegacyKey();
+    ai_.keys().migrateLegacyKey();
     settings_.showAIToolsOnceForKeyHolders();
     applySubtitleStyle();
     validation_->revalidateAll();
     if (didInitialSetup_) return;
     didInitialSetup_ = true;
     applyViewState();
+    restoreAIReview();
     syncLoopToPlayer();
     loadMedia();
     reopenDetachedVideo();

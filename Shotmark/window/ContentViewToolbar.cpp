@@ -5,6 +5,8 @@
 
 #include "FramewrightPlayer/DetachedVideoManager.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
+#include "Shotmark/ai/AIReviewState.h"
+#include "Shotmark/commands/AIReviewCommand.h"
 #include "Shotmark/commands/FindBarCommands.h"
 #include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
@@ -48,6 +50,7 @@ ToolbarActions ContentView::toolbarActions() {
     };
     actions.toggleEditMode = [this] { windowState_.setEditMode(!windowState_.editMode()); };
     actions.toggleFindBar = [this] { findBarCommands().toggleFindBar(); };
+    actions.runAIReview = [this] { aiReviewCommand_->runAIReview(); };
     return actions;
 }
 
@@ -61,7 +64,9 @@ ToolbarState::WindowFlags ContentView::toolbarFlags() const {
             .isDetached = detachedVideo_->isDetached(),
             .videoFocused = videoFocused(),
             .editMode = windowState_.editMode(),
-            .findBarVisible = findReplace_.isVisible()};
+            .findBarVisible = findReplace_.isVisible(),
+            .showAITools = settings_.flag(WindowSettings::Flag::showAITools),
+            .aiReviewVisible = aiReview_->isVisible()};
 }
 
 // Every source of what the toolbar shows asks for one redraw. Free burn and the norms switch keep
@@ -89,6 +94,7 @@ void ContentView::observeToolbarSources() {
         if (field == FindReplaceState::Field::isVisible) scheduleToolbarRefresh();
     }));
     toolbarConnections_.push_back(settings_.observe(WindowSettings::Flag::autoFollow, refresh));
+    toolbarConnections_.push_back(settings_.observe(WindowSettings::Flag::showAITools, refresh));
     using FramewrightPlayer::PlayerViewModel;
     for (auto signal : {&PlayerViewModel::embeddedAudioTracksChanged, &PlayerViewModel::durationChanged})
         connect(playerVM_.get(), signal, this, &ContentView::scheduleToolbarRefresh);

@@ -17,8 +17,16 @@ namespace Shotmark {
 
 namespace {
 
+// A view that reads its own keys (the AI review panel) declares it; inside it, keys are its own.
+bool insideKeyTakingView(const QWidget* widget) {
+    for (; widget != nullptr; widget = widget->parentWidget())
+        if (widget->property("takesKeys").toBool()) return true;
+    return false;
+}
+
 bool takesText(const QWidget* widget) {
     if (widget == nullptr) return false;
+    if (insideKeyTakingView(widget)) return true;
     if (const auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->isEditable();
     if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) return !plain->isReadOnly();
     if (const auto* rich = qobject_cast<const QTextEdit*>(widget)) return !rich->isReadOnly();
@@ -99,6 +107,8 @@ bool WindowKeyMonitor::keyDown(QKeyEvent& event, bool beforeShortcuts) {
         usedBeforeDelivery_.reset();
         return true;
     }
+    // A view that takes its own keys closes what it opened on Escape.
+    if (event.key() == Qt::Key_Escape && insideKeyTakingView(QApplication::focusWidget())) return false;
     press->textFocus = hasTextFocus();
     if (!dispatcher_.handleKeyDown(*press)) return false;
     if (beforeShortcuts) {

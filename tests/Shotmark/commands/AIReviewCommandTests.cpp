@@ -1,56 +1,80 @@
 #include "tests/Shotmark/commands/CommandFixture.h"
 
 #include "Shotmark/ai/AIReviewEngine.h"
+#include "Shotmark/ai/AIReviewState.h"
 #include "Shotmark/commands/AIReviewCommand.h"
+#include "Shotmark/commands/AIReviewIssueCommands.h"
 
 #include "Platform/MainQueue.h"
 #include "tests/Shotmark/ai/support/AIProviderRig.h"
 #include "tests/Shotmark/ai/support/FakeNorms.h"
+#include "tests/Shotmark/ai/support/ScriptedTextSender.h"
 
 namespace Shotmark::Testing {
 namespace {
+
+std::string row(std::int64_t position, const std::string& type, const std::string& suggestion) {
+    return "{\"position\":" + std::to_string(position) + ",\"type\":\"" + type +
+           "\",\"message\":\"m\",\"suggestion\":\"" + suggestion + "\"}";
+}
 
 class AIReviewCommandTest : public CommandFixture {
 protected:
     AITestSupport::AIProviderRig rig;
     AITestSupport::FakeNorms norms;
+    AITestSupport::ScriptedTextSender scripted;
     AIReviewEngine engine{rig.provider, norms, rig.defaults, "fr_FR"};
+    AIReviewState review;
     int settingsOpened = 0;
-    AIReviewCommand review{context, engine, [this] { ++settingsOpened; }};
+    std::optional<AIReviewCommand> command{std::in_place, context, review, engine, [this] { ++settingsOpened; }};
+    AIReviewIssueCommands issues{context, review, *command, commands.navigation, scripted};
 
-    void SetUp() override { setEntries({subtitle(1, 2, {"Bonjour"}), subtitle(3, 4, {"Ils est", "là"})}); }
-    void replyWithOneIssue() {
-        const std::string row =
-            "{\"position\":2,\"type\":\"grammaire\",\"message\":\"accord\",\"suggestion\":\"Ils sont | là\"}";
-        rig.server.enqueue(
-            200, nlohmann::json{{"content", {{{"type", "text"}, {"text", "```\n" + row + "\n```"}}}}}.dump());
+    void SetUp() override {
+        Platform::MainQueue::markMainThread();
+        setEntries({subtitle(1, 2, {"Bonjour"}), subtitle(3, 4, {"Ils est", "là"})});
+    }
+    void replyWith(const std::vector<std::string>& rows) {
+        std::string text;
+        for (const auto& each : rows)
+            text += each + "\n";
+        rig.server.enqueue(200, nlohmann::json{{"content", {{{"type", "text"}, {"text", text}}}}}.dump());
     }
     void waitForTheReview() {
         ASSERT_TRUE(Platform::MainQueue::drainUntil([this] { return !review.isLoading(); }, 30));
+    }
+    void reviewWithIssues(const std::vector<std::string>& rows) {
+        rig.useProvider(AIProviderKind::anthropic, "sk-ant");
+        replyWith(rows);
+        command->runAIReview();
+        waitForTheReview();
+        ASSERT_TRUE(review.results());
     }
 };
 
 TEST_F(AIReviewCommandTest, OpeningThePanelReviewsTheSubtitlesAsTheyWereAndStoresTheResults) {
     rig.useProvider(AIProviderKind::anthropic, "sk-ant");
-    replyWithOneIssue();
-    review.runAIReview();
+    replyWith({row(2, "grammaire", "Ils sont | là")});
+    command->runAIReview();
     EXPECT_TRUE(review.isVisible());
     EXPECT_TRUE(review.isLoading());
     EXPECT_EQ(project.viewState()->aiReviewVisible, true);
     setEntries({subtitle(5, 6, {"Changé pendant la revue"})});
     waitForTheReview();
 
-    ASSERT_TRUE(review.results());
     ASSERT_EQ(review.results()->issues.size(), 1u);
+    EXPECT_EQ(review.progressBatch(), 1);
+    EXPECT_EQ(review.progressTotal(), 1);
+    EXPECT_FALSE(review.partialNote());
     ASSERT_EQ(project.aiReviewResults()->issues.size(), 1u);
     EXPECT_EQ(project.aiReviewResults()->issues[0].id, review.results()->issues[0].id);
-    const auto body = nlohmann::json::parse(rig.server.requests().at(0).body);
-    EXPECT_NE(body.dump().find("Ils est"), std::string::npos);
+    EXPECT_TRUE(undoManager->isModified());
+    EXPECT_NE(rig.server.requests().at(0).body.find("Ils est"), std::string::npos);
 
     // Closing and opening again shows the results without a new request.
-    review.runAIReview();
+    command->runAIReview();
     EXPECT_FALSE(review.isVisible());
-    review.runAIReview();
+    EXPECT_EQ(project.viewState()->aiReviewVisible, false);
+    command->runAIReview();
     EXPECT_FALSE(review.isLoading());
     EXPECT_EQ(rig.server.requests().size(), 1u);
 }
@@ -61,14 +85,15 @@ TEST_F(AIReviewCommandTest, ARefusedKeyOffersTheSettingsAndOtherFailuresDoNot) {
         int status;
         bool offersSettings;
     };
-    for (const Case c : {Case{403, true}, Case{401, true}, Case{500, false}}) {
+    for (const Case c : {Case{403, true}, Case{401, true}, Case{400, false}}) {
         rig.server.enqueue(c.status, "{\"error\":{\"message\":\"no\"}}");
-        review.startReview();
+        command->rerunAIReview();
         waitForTheReview();
         ASSERT_TRUE(notifier.last()) << c.status;
         EXPECT_EQ(notifier.last()->title, "error.aiReview");
         EXPECT_EQ(notifier.last()->kind, AppNote::Kind::error);
         EXPECT_EQ(static_cast<bool>(notifier.last()->action), c.offersSettings) << c.status;
+        EXPECT_TRUE(review.errorMessage());
         EXPECT_FALSE(review.results());
     }
     notifier.notes[0].action();
@@ -77,13 +102,146 @@ TEST_F(AIReviewCommandTest, ARefusedKeyOffersTheSettingsAndOtherFailuresDoNot) {
     EXPECT_FALSE(project.aiReviewResults());
 }
 
+TEST_F(AIReviewCommandTest, AFailedRerunKeepsTheResultsItWasToReplace) {
+    reviewWithIssues({row(2, "grammaire", "Ils sont | là")});
+    const auto firstID = review.results()->issues[0].id;
+    rig.server.enqueue(401, "{\"error\":{\"message\":\"refused\"}}");
+    command->rerunAIReview();
+    EXPECT_TRUE(review.isLoading());
+    // A second re-run while one runs is ignored.
+    command->rerunAIReview();
+    waitForTheReview();
+    EXPECT_EQ(rig.server.requests().size(), 2u);
+    ASSERT_TRUE(review.results());
+    EXPECT_EQ(review.results()->issues[0].id, firstID);
+    EXPECT_EQ(project.aiReviewResults()->issues[0].id, firstID);
+    ASSERT_TRUE(notifier.last());
+    EXPECT_TRUE(notifier.last()->action);
+
+    // A successful one replaces them and clears the error.
+    replyWith({row(1, "style", "Salut")});
+    command->rerunAIReview();
+    waitForTheReview();
+    EXPECT_EQ(review.results()->issues.size(), 1u);
+    EXPECT_EQ(review.results()->issues[0].type, AIReviewIssue::IssueType::style);
+    EXPECT_FALSE(review.errorMessage());
+}
+
 TEST_F(AIReviewCommandTest, WithoutAKeyTheNoteLeadsToTheSettings) {
     rig.useProvider(AIProviderKind::anthropic, "");
-    review.runAIReview();
+    command->runAIReview();
     waitForTheReview();
     ASSERT_TRUE(notifier.last());
     EXPECT_TRUE(notifier.last()->action);
     EXPECT_TRUE(rig.server.requests().empty());
+}
+
+TEST_F(AIReviewCommandTest, AReviewThatEndsAfterItsCommandIsGoneChangesNothing) {
+    rig.useProvider(AIProviderKind::anthropic, "sk-ant");
+    replyWith({row(2, "grammaire", "Ils sont | là")});
+    command->runAIReview();
+    command.reset();
+    // The provider answers; its result finds no command to report to.
+    Platform::MainQueue::drainUntil([this] { return rig.server.requests().size() == 1; }, 30);
+    Platform::MainQueue::drainUntil([] { return false; }, 0.3);
+    EXPECT_FALSE(review.results());
+    EXPECT_FALSE(project.aiReviewResults());
+}
+
+TEST_F(AIReviewCommandTest, ApplyingASuggestionIsOneStepAndMarksTheSubtitlesFirstIssueDone) {
+    reviewWithIssues({row(2, "grammaire", "Ils sont | là-bas | de trop"), row(1, "style", "Salut")});
+    // A second issue of subtitle 2, as a later reformulation could leave it.
+    auto results = *review.results();
+    AIReviewIssue second = results.issues[0];
+    second.id = Platform::Uuid::random();
+    second.suggestion = "Ils sont ici";
+    results.issues.push_back(second);
+    review.setResults(results);
+    endEvent();
+
+    issues.applySuggestion(second);
+    EXPECT_EQ(at(1).lines, (std::vector<std::string>{"Ils sont ici"}));
+    EXPECT_EQ(undoName(), "undo.applySuggestion");
+    // The subtitle's first issue and the applied one are done, and so is the stored copy.
+    EXPECT_TRUE(review.isDone(results.issues[0].id));
+    EXPECT_TRUE(review.isDone(second.id));
+    EXPECT_FALSE(review.isDone(results.issues[1].id));
+    EXPECT_EQ(project.aiReviewResults()->dismissed, review.results()->dismissed);
+
+    endEvent();
+    issues.applySuggestion(results.issues[0]);
+    EXPECT_EQ(at(1).lines, (std::vector<std::string>{"Ils sont", "là-bas"}));
+    undoManager->undo();
+    EXPECT_EQ(at(1).lines, (std::vector<std::string>{"Ils sont ici"}));
+}
+
+TEST_F(AIReviewCommandTest, AnIssueWhoseSubtitleIsGoneIsNeitherAppliedNorMarkedDone) {
+    reviewWithIssues({row(2, "grammaire", "Ils sont | là")});
+    const AIReviewIssue issue = review.results()->issues[0];
+    project.deleteEntry(issue.entryID);
+    issues.applySuggestion(issue);
+    EXPECT_FALSE(review.isDone(issue.id));
+    EXPECT_EQ(project.entries().size(), 1u);
+
+    // A jump still selects it; nothing seeks.
+    player.seeks.clear();
+    issues.jumpTo(issue.entryID);
+    EXPECT_EQ(state.selectedIDs(), std::set{issue.entryID});
+    EXPECT_TRUE(player.seeks.empty());
+}
+
+TEST_F(AIReviewCommandTest, AJumpSelectsTheSubtitleSeeksAndScrollsTheTimeline) {
+    const auto token = state.timelineScrollRequest().token;
+    issues.jumpTo(at(1).id);
+    EXPECT_EQ(state.selectedIDs(), std::set{at(1).id});
+    EXPECT_EQ(player.currentTime(), 3.0);
+    EXPECT_EQ(state.timelineScrollRequest().token, token + 1);
+    EXPECT_EQ(state.timelineScrollRequest().time, 3.0);
+}
+
+TEST_F(AIReviewCommandTest, WithTheNormsOnAnAppliedSuggestionThatReadsTooFastIsLengthened) {
+    state.setAtaaLock(true);
+    setEntries({subtitle(1, 1.5, {"Oui"}), subtitle(10, 11, {"Non"})});
+    AIReviewIssue issue;
+    issue.entryID = at(0).id;
+    issue.suggestion = "Une phrase bien plus longue | qui ne se lit pas en une demi-seconde";
+    issues.applySuggestion(issue);
+    EXPECT_GT(at(0).timeEnd, 1.5);
+    undoManager->undo();
+    EXPECT_EQ(at(0).timeEnd, 1.5);
+    EXPECT_EQ(at(0).lines, (std::vector<std::string>{"Oui"}));
+}
+
+TEST_F(AIReviewCommandTest, AReformulationAsksWithoutSystemPromptAndTrimsTheReply) {
+    AIReviewIssue issue;
+    issue.entryID = at(1).id;
+    issue.position = 2;
+    issue.message = "accord";
+    // A reply, or none for a failed request, and the wording that comes back.
+    const std::vector<std::pair<std::optional<std::string>, std::optional<std::string>>> cases{
+        {"  \"Ils sont | là\"\n", "Ils sont | là"}, {" \n ", std::nullopt}, {std::nullopt, std::nullopt}};
+    for (const auto& [reply, expected] : cases) {
+        if (reply)
+            scripted.answers.emplace_back(*reply);
+        else
+            scripted.answers.emplace_back(Platform::fail(AIProviderError::httpError(500, "")));
+        std::optional<std::optional<std::string>> answer;
+        issues.reformulate(issue, "plus court", [&](std::optional<std::string> text) { answer = text; });
+        ASSERT_TRUE(Platform::MainQueue::drainUntil([&] { return answer.has_value(); }, 5));
+        EXPECT_EQ(*answer, expected);
+    }
+    ASSERT_EQ(scripted.prompts.size(), 3u);
+    EXPECT_FALSE(scripted.prompts[0].system);
+    EXPECT_EQ(scripted.prompts[0].maxTokens, 256);
+    EXPECT_NE(scripted.prompts[0].userMessage.find("plus court"), std::string::npos);
+
+    // A subtitle that is gone answers at once, without a request.
+    std::optional<std::optional<std::string>> answer;
+    issue.entryID = Platform::Uuid::random();
+    issues.reformulate(issue, std::nullopt, [&](std::optional<std::string> text) { answer = text; });
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_FALSE(*answer);
+    EXPECT_EQ(scripted.prompts.size(), 3u);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/UndoManager.h"
-#include "Shotmark/ai/AIKeyStore.h"
+#include "Shotmark/ai/AIServices.h"
 #include "Shotmark/ai/MemorySecretStore.h"
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/project/RecentProject.h"
@@ -34,8 +34,8 @@ protected:
     Shotmark::RecentProjectStore store{defaults};
     Shotmark::WelcomeCoordinator welcome{store};
     Shotmark::MemorySecretStore secrets;
-    Shotmark::AIKeyStore aiKeys{secrets, defaults};
-    DocumentController documents{aiKeys, scheduler};
+    Shotmark::AIServices ai{secrets, defaults};
+    DocumentController documents{ai, scheduler};
     int terminations = 0;
     std::vector<QUrl> openedUrls;
     Shotmark::AppDelegate delegate{documents, welcome, environment(), scheduler};

@@ -7,6 +7,7 @@
 #include "Platform/MainQueue.h"
 #include "Platform/UndoManager.h"
 #include "Shotmark/ai/AIKeyStore.h"
+#include "Shotmark/ai/AIServices.h"
 #include "Shotmark/ai/MemorySecretStore.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
@@ -43,7 +44,7 @@ protected:
     TestSupport::TempDir folder;
     Platform::Defaults aiDefaults{folder / "defaults.json"};
     Shotmark::MemorySecretStore secrets;
-    std::optional<AIKeyStore> aiKeys{std::in_place, secrets, aiDefaults};
+    std::optional<Shotmark::AIServices> ai{std::in_place, secrets, aiDefaults};
     std::unique_ptr<ContentView> view;
 
     void SetUp() override {
@@ -52,7 +53,7 @@ protected:
 
     ContentView& shown() {
         view = std::make_unique<ContentView>(
-            project, std::nullopt, std::make_shared<Platform::UndoManager>(scheduler), *aiKeys, scheduler);
+            project, std::nullopt, std::make_shared<Platform::UndoManager>(scheduler), *ai, scheduler);
         view->show();
         return *view;
     }
@@ -156,7 +157,7 @@ TEST_F(ContentViewSetUpTest, TheFormerAIKeyMovesToItsProviderOnceWhenAWindowIsSh
     // The user removes the moved key; a window of a later run must not bring the former one back.
     secrets.remove(anthropic, AIKeyStore::account);
     view.reset();
-    aiKeys.emplace(secrets, aiDefaults);
+    ai.emplace(secrets, aiDefaults);
     shown();
     EXPECT_FALSE(secrets.contains(anthropic, AIKeyStore::account));
 }

@@ -11,7 +11,7 @@
 #include "Platform/Localizer.h"
 #include "Platform/MainQueue.h"
 #include "Platform/UndoManager.h"
-#include "Shotmark/ai/AIKeyStore.h"
+#include "Shotmark/ai/AIServices.h"
 #include "Shotmark/ai/MemorySecretStore.h"
 #include "Shotmark/analysis/ShotmarkViewModel.h"
 #include "Shotmark/analysis/WaveformViewModel.h"
@@ -187,7 +187,7 @@ protected:
     TestSupport::TempDir folder;
     Platform::Defaults aiDefaults{folder / "defaults.json"};
     Shotmark::MemorySecretStore secrets;
-    Shotmark::AIKeyStore aiKeys{secrets, aiDefaults};
+    Shotmark::AIServices ai{secrets, aiDefaults};
 };
 
 TEST_F(VideoAreaTest, TheSubtitleIsDrawnWhereItsPositionSays) {
@@ -201,7 +201,7 @@ TEST_F(VideoAreaTest, TheSubtitleIsDrawnWhereItsPositionSays) {
     for (int i = 0; i < 300; ++i)
         entries.push_back(subtitle(7 + i, "Réplique " + std::to_string(i), 0));
     project->setEntries(entries);
-    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), aiKeys);
+    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
     view.resize(1440, 860);
     view.show();
     view.playerVM().setVideoURL(folder / "movie.mp4");
@@ -248,7 +248,7 @@ TEST_F(VideoAreaTest, TheSubtitleIsDrawnWhereItsPositionSays) {
 
 TEST_F(VideoAreaTest, TheTransportMovesThePlayer) {
     auto project = std::make_shared<Shotmark::SubtitleProject>();
-    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), aiKeys);
+    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
     view.show();
     view.playerVM().setVideoURL(folder / "movie.mp4");
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.playerVM().duration() > 0; }, timeoutMs));
@@ -275,7 +275,7 @@ TEST_F(VideoAreaTest, TheTransportMovesThePlayer) {
 
 TEST_F(VideoAreaTest, AnEmptyProjectShowsTheDropZoneInPlaceOfTheVideo) {
     auto project = std::make_shared<Shotmark::SubtitleProject>();
-    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), aiKeys);
+    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
     view.resize(1200, 760);
     view.show();
     auto* dropZone = view.findChild<Shotmark::DropZoneView*>("dropZone");
@@ -342,7 +342,7 @@ TEST_F(VideoAreaTest, CinemaModeShowsTheVideoAloneWithItsControls) {
         entries.push_back(subtitle(0.5 + i, "Réplique " + std::to_string(i), 0));
     project->setEntries(entries);
     project->setVideoURL(folder / "movie.mp4");
-    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), aiKeys);
+    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
     view.resize(1200, 760);
     view.show();
     view.playerVM().setVideoURL(folder / "movie.mp4");
@@ -390,7 +390,7 @@ TEST_F(VideoAreaTest, TheMediaInformationShowsWhatTheProbeFound) {
     TestMedia::writeMedia(folder / "tracks.mov", spec);
 
     auto project = std::make_shared<Shotmark::SubtitleProject>();
-    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), aiKeys);
+    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
     view.resize(1200, 760);
     view.show();
     auto* button = view.transportBar()->mediaInfoButton();
@@ -427,7 +427,7 @@ TEST_F(VideoAreaTest, TheMediaInformationShowsWhatTheProbeFound) {
 
 TEST_F(VideoAreaTest, MediaTroublesAreToldInNotes) {
     auto project = std::make_shared<Shotmark::SubtitleProject>();
-    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), aiKeys);
+    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
     view.show();
 
     // A video the player cannot read leaves the project without a video.

@@ -4,6 +4,7 @@
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "FramewrightPlayer/VideoPanel.h"
 #include "Platform/MainQueue.h"
+#include "Shotmark/ai/AIReviewState.h"
 #include "Shotmark/analysis/ShotmarkViewModel.h"
 #include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/list/EmptyListState.h"
@@ -186,6 +187,11 @@ TEST_F(WindowCommandWiringTest, EveryItemOfTheRecordReachesItsCommand) {
          }},
         {"toggleFind", call(&AppActions::toggleFind),
          [](T&, ContentView& window) { return window.findReplace().isVisible(); }},
+        {"toggleAIReview", call(&AppActions::toggleAIReview),
+         [](T&, ContentView& window) {
+             return window.aiReview().isVisible() && window.aiReviewPanel() != nullptr &&
+                    window.project().viewState()->aiReviewVisible == true;
+         }},
         {"toggleFindReplace", call(&AppActions::toggleFindReplace),
          [](T&, ContentView& window) {
              return window.findReplace().isVisible() && window.findReplace().showReplace();
@@ -266,7 +272,7 @@ TEST_F(WindowCommandWiringTest, PartsTheWindowDoesNotOfferHaveNoItem) {
     const AppActions record = window.appActions();
     for (auto field :
          {&AppActions::exportBurnedIn, &AppActions::exportTIFFOverlay, &AppActions::exportProResOverlay,
-          &AppActions::toggleAIReview, &AppActions::translateSubtitles, &AppActions::fichiersProjet})
+          &AppActions::translateSubtitles, &AppActions::fichiersProjet})
         EXPECT_FALSE(record.*field);
 
     // The time shift opens the toolbar's popover.

@@ -6,7 +6,7 @@
 #include "FramewrightPlayer/VideoPanel.h"
 #include "Platform/Localizer.h"
 #include "Platform/UndoManager.h"
-#include "Shotmark/ai/AIKeyStore.h"
+#include "Shotmark/ai/AIServices.h"
 #include "Shotmark/ai/MemorySecretStore.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/list/FindReplaceState.h"
@@ -25,7 +25,7 @@ protected:
     TestSupport::TempDir folder;
     Platform::Defaults aiDefaults{folder / "defaults.json"};
     Shotmark::MemorySecretStore secrets;
-    Shotmark::AIKeyStore aiKeys{secrets, aiDefaults};
+    Shotmark::AIServices ai{secrets, aiDefaults};
     std::shared_ptr<Shotmark::SubtitleProject> project = std::make_shared<Shotmark::SubtitleProject>();
     std::shared_ptr<Platform::UndoManager> undo = std::make_shared<Platform::UndoManager>(scheduler);
 
@@ -59,7 +59,7 @@ TEST_F(WindowFindTest, ReplaceAllIsOneUndoStepWithItsNote) {
         project = std::make_shared<Shotmark::SubtitleProject>();
         fill(each.count, "chat");
         const auto before = project->entries();
-        Shotmark::ContentView view(project, std::nullopt, undo, aiKeys, scheduler);
+        Shotmark::ContentView view(project, std::nullopt, undo, ai, scheduler);
         view.show();
         auto& find = view.findReplace();
         find.setIsVisible(true);
@@ -79,7 +79,7 @@ TEST_F(WindowFindTest, ReplaceAllIsOneUndoStepWithItsNote) {
 
 TEST_F(WindowFindTest, APatternThatDoesNotCompileIsToldInTheBar) {
     fill(3, "chat");
-    Shotmark::ContentView view(project, std::nullopt, undo, aiKeys, scheduler);
+    Shotmark::ContentView view(project, std::nullopt, undo, ai, scheduler);
     view.show();
     auto& find = view.findReplace();
     find.setIsVisible(true);
@@ -95,7 +95,7 @@ TEST_F(WindowFindTest, APatternThatDoesNotCompileIsToldInTheBar) {
 
 TEST_F(WindowFindTest, TheDetachedWindowShowsTheSubtitlesOfTheMomentItOpened) {
     fill(3, "chat");
-    Shotmark::ContentView view(project, std::nullopt, undo, aiKeys, scheduler);
+    Shotmark::ContentView view(project, std::nullopt, undo, ai, scheduler);
     view.show();
     view.appActions().toggleDetachedVideo();
     auto* window = view.detachedVideo().window();

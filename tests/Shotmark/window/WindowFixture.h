@@ -7,7 +7,7 @@
 #include "Platform/Localizer.h"
 #include "Platform/Scheduler.h"
 #include "Platform/UndoManager.h"
-#include "Shotmark/ai/AIKeyStore.h"
+#include "Shotmark/ai/AIServices.h"
 #include "Shotmark/ai/MemorySecretStore.h"
 #include "Shotmark/document/SubtitleProject.h"
 
@@ -32,7 +32,7 @@ public:
     TestSupport::TempDir folder;
     Platform::Defaults aiDefaults{folder / "defaults.json"};
     MemorySecretStore secrets;
-    AIKeyStore aiKeys{secrets, aiDefaults};
+    AIServices ai{secrets, aiDefaults};
     std::shared_ptr<SubtitleProject> project = std::make_shared<SubtitleProject>();
     std::shared_ptr<Platform::UndoManager> undoManager = std::make_shared<Platform::UndoManager>(scheduler);
     FakeFileChooser* fileChooser = nullptr;
@@ -54,7 +54,7 @@ public:
         ports.confirm = std::move(questions);
         ports.clipboard = std::move(board);
         if (!ports.desktop) ports.desktop = std::make_unique<FakeDesktop>();
-        view = std::make_unique<ContentView>(project, std::nullopt, undoManager, aiKeys, scheduler, clock,
+        view = std::make_unique<ContentView>(project, std::nullopt, undoManager, ai, scheduler, clock,
                                              std::move(ports));
         view->show();
         return *view;

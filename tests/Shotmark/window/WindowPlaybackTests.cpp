@@ -4,7 +4,7 @@
 
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/UndoManager.h"
-#include "Shotmark/ai/AIKeyStore.h"
+#include "Shotmark/ai/AIServices.h"
 #include "Shotmark/ai/MemorySecretStore.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/list/SubtitleListView.h"
@@ -44,9 +44,9 @@ protected:
     TestSupport::TempDir folder;
     Platform::Defaults aiDefaults{folder / "defaults.json"};
     Shotmark::MemorySecretStore secrets;
-    Shotmark::AIKeyStore aiKeys{secrets, aiDefaults};
+    Shotmark::AIServices ai{secrets, aiDefaults};
     Shotmark::ContentView view{project, std::nullopt, std::make_shared<Platform::UndoManager>(scheduler),
-                               aiKeys,  scheduler,    clock};
+                               ai,      scheduler,    clock};
 };
 
 TEST_F(WindowPlaybackTest, ASeekWhilePausedMarksTheSubtitleThereAndCentresTheList) {

@@ -7,7 +7,7 @@
 #include "Platform/MainQueue.h"
 #include "Platform/Scheduler.h"
 #include "Platform/UndoManager.h"
-#include "Shotmark/ai/AIKeyStore.h"
+#include "Shotmark/ai/AIServices.h"
 #include "Shotmark/ai/MemorySecretStore.h"
 #include "Shotmark/analysis/ShotmarkViewModel.h"
 #include "Shotmark/analysis/WaveformViewModel.h"
@@ -54,7 +54,7 @@ protected:
 
     ContentView& open(std::vector<SubtitleEntry> entries) {
         project->setEntries(std::move(entries));
-        window = std::make_unique<ContentView>(project, std::nullopt, undoManager, aiKeys);
+        window = std::make_unique<ContentView>(project, std::nullopt, undoManager, ai);
         window->resize(1440, 900);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -83,7 +83,7 @@ protected:
     TestSupport::TempDir folder;
     Platform::Defaults aiDefaults{folder / "defaults.json"};
     MemorySecretStore secrets;
-    AIKeyStore aiKeys{secrets, aiDefaults};
+    AIServices ai{secrets, aiDefaults};
     std::shared_ptr<SubtitleProject> project = std::make_shared<SubtitleProject>();
     std::shared_ptr<Platform::UndoManager> undoManager = std::make_shared<Platform::UndoManager>();
     std::unique_ptr<ContentView> window;

@@ -1,0 +1,281 @@
+#include "tests/Shotmark/window/WindowFixture.h"
+
+#include "FramewrightPlayer/PlayerViewModel.h"
+#include "Platform/MainQueue.h"
+#include "Shotmark/ai/AIKeyStore.h"
+#include "Shotmark/ai/AIReviewFilterBar.h"
+#include "Shotmark/ai/AIReviewIssueRow.h"
+#include "Shotmark/ai/AIReviewPanel.h"
+#include "Shotmark/ai/AIRouteChooser.h"
+#include "Shotmark/look/SymbolRegistry.h"
+#include "Shotmark/toolbar/FaceButton.h"
+#include "Shotmark/toolbar/MainToolbar.h"
+#include "tests/Shotmark/ai/support/FakeHttpServer.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <nlohmann/json.hpp>
+
+namespace Shotmark::Testing {
+namespace {
+
+std::string row(std::int64_t position, const std::string& type, const char* suggestion) {
+    nlohmann::json line{{"position", position}, {"type", type}, {"message", "Faute relevée au " + std::to_string(position)}};
+    line["suggestion"] = suggestion ? nlohmann::json(suggestion) : nlohmann::json();
+    return line.dump();
+}
+
+// A document window whose AI requests go to a fake provider on 127.0.0.1.
+class WindowAIReviewTest : public WindowFixture {
+protected:
+    AITestSupport::FakeHttpServer server;
+
+    void SetUp() override {
+        Platform::MainQueue::markMainThread();
+        aiDefaults.set(AIRouteChooser::showAIToolsKey, true);
+        aiDefaults.set(AIKeyStore::migratedFlag, true);
+        AIProviderConfig{AIProviderKind::anthropic, server.baseURL(), "model-1", ""}.save(aiDefaults);
+        ai.keys().storeAPIKey("sk-ant", AIProviderKind::anthropic);
+    }
+    void withSubtitles(int count) {
+        std::vector<SubtitleEntry> entries;
+        for (int index = 0; index < count; ++index) {
+            SubtitleEntry entry;
+            entry.timeStart = index * 3.0;
+            entry.timeEnd = index * 3.0 + 2.5;
+            entry.lines = {"Réplique numéro " + std::to_string(index + 1), "et sa suite"};
+            entries.push_back(entry);
+        }
+        project->setEntries(std::move(entries));
+        project->renumber();
+    }
+    void reply(const std::vector<std::string>& rows) {
+        std::string text;
+        for (const auto& each : rows)
+            text += each + "\n";
+        server.enqueue(200, nlohmann::json{{"content", {{{"type", "text"}, {"text", text}}}}}.dump());
+    }
+    void finishReview(ContentView& window) {
+        ASSERT_TRUE(Platform::MainQueue::drainUntil([&] { return !window.aiReview().isLoading(); }, 30));
+        QApplication::processEvents();
+    }
+    AIReviewPanel& panel(ContentView& window) {
+        AIReviewPanel* shown = window.aiReviewPanel();
+        EXPECT_NE(shown, nullptr);
+        shown->refresh();
+        return *shown;
+    }
+    void picture(QWidget& widget, const char* name) {
+        QApplication::processEvents();
+        widget.grab().save(QString::fromStdString((TestSupport::testOutputDir() / name).string()));
+    }
+};
+
+TEST_F(WindowAIReviewTest, AReviewIsListedByKindAppliedAndDismissedAndComesBackWithTheProject) {
+    withSubtitles(60);
+    ContentView& window = shown();
+    reply({row(3, "orthographe", "Réplique numéro trois | et sa suite"), row(10, "grammaire", "Réplique dix"),
+           row(12, "grammaire", nullptr)});
+    reply({row(55, "style", "La cinquante-cinquième")});
+    window.appActions().toggleAIReview();
+    EXPECT_EQ(panel(window).body(), AIReviewPanel::Body::analyzing);
+    finishReview(window);
+    EXPECT_EQ(server.requests().size(), 2u);
+
+    AIReviewPanel& reviewPanel = panel(window);
+    ASSERT_EQ(reviewPanel.body(), AIReviewPanel::Body::issues);
+    ASSERT_EQ(reviewPanel.rows().size(), 4u);
+    EXPECT_EQ(reviewPanel.badge()->text(), "4 / 4");
+    ASSERT_NE(reviewPanel.filterBar(), nullptr);
+    std::vector<std::string> chips;
+    for (QToolButton* chip : reviewPanel.filterBar()->chips())
+        chips.push_back(chip->text().toStdString());
+    EXPECT_EQ(chips, (std::vector<std::string>{"ai.review.filterChip ai.review.all 4",
+                                               "ai.review.filterChip ai.issueType.spelling 1",
+                                               "ai.review.filterChip ai.issueType.grammar 2",
+                                               "ai.review.filterChip ai.issueType.style 1"}));
+    reviewPanel.filterBar()->chips()[2]->click();
+    EXPECT_EQ(panel(window).rows().size(), 2u);
+    panel(window).filterBar()->chips()[2]->click();
+    EXPECT_EQ(panel(window).rows().size(), 4u);
+
+    // Applying changes exactly that subtitle, in one undo step.
+    const auto before = project->entries();
+    endEvent();
+    panel(window).rows()[1]->applyButton()->click();
+    for (std::size_t index = 0; index < before.size(); ++index)
+        EXPECT_EQ(project->entries()[index] == before[index], index != 9) << index;
+    EXPECT_EQ(project->entries()[9].lines, std::vector<std::string>{"Réplique dix"});
+    EXPECT_EQ(undoManager->undoActionName(), "undo.applySuggestion");
+    undoManager->undo();
+    EXPECT_EQ(project->entries(), before);
+    undoManager->redo();
+    EXPECT_EQ(project->entries()[9].lines, std::vector<std::string>{"Réplique dix"});
+
+    // Dismissing one takes it out of the open issues and the navigation.
+    const Platform::Uuid dismissed = panel(window).rows()[0]->issueID();
+    panel(window).rows()[0]->doneButton()->click();
+    EXPECT_EQ(panel(window).badge()->text(), "2 / 4");
+    panel(window).nextButton()->click();
+    EXPECT_EQ(window.windowState().selectedIDs(), std::set{project->entries()[11].id});
+    EXPECT_TRUE(undoManager->isModified());
+    picture(window, "ai-review-window.png");
+
+    const auto file = folder / "reviewed.shotmark";
+    ASSERT_TRUE(project->save(file));
+    view.reset();
+    auto reopened = SubtitleProject::open(file);
+    ASSERT_TRUE(reopened);
+    project = std::move(*reopened);
+    ContentView& again = shown();
+    ASSERT_TRUE(again.aiReview().isVisible());
+    ASSERT_EQ(again.aiReview().results()->issues.size(), 4u);
+    EXPECT_TRUE(again.aiReview().isDone(dismissed));
+    EXPECT_EQ(again.aiReview().pendingCount(), 2u);
+    EXPECT_EQ(panel(again).badge()->text(), "2 / 4");
+    EXPECT_EQ(project->entries()[9].lines, std::vector<std::string>{"Réplique dix"});
+    EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST_F(WindowAIReviewTest, AFailingSecondRunKeepsTheFirstResultsAndOffersTheSettings) {
+    withSubtitles(3);
+    ContentView& window = shown();
+    int settingsOpened = 0;
+    window.setOnOpenSettings([&] { ++settingsOpened; });
+    reply({row(2, "ponctuation", "Réplique numéro 2, | et sa suite.")});
+    window.appActions().toggleAIReview();
+    finishReview(window);
+    const auto first = window.aiReview().results()->issues.at(0).id;
+
+    server.enqueue(401, R"({"error":{"message":"invalid x-api-key"}})");
+    panel(window).rerunButton()->click();
+    EXPECT_EQ(panel(window).body(), AIReviewPanel::Body::analyzing);
+    finishReview(window);
+    ASSERT_TRUE(window.aiReview().results());
+    EXPECT_EQ(window.aiReview().results()->issues.at(0).id, first);
+    EXPECT_EQ(project->aiReviewResults()->issues.at(0).id, first);
+    const AppNote* note = window.notifier().currentNote();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->title, "error.aiReview");
+    ASSERT_TRUE(note->action);
+    note->action();
+    EXPECT_EQ(settingsOpened, 1);
+    AIReviewPanel& reviewPanel = panel(window);
+    EXPECT_EQ(reviewPanel.body(), AIReviewPanel::Body::issues);
+    EXPECT_NE(reviewPanel.findChild<QLabel*>("aiReviewErrorBanner"), nullptr);
+}
+
+TEST_F(WindowAIReviewTest, AWindowClosedDuringAReviewLeavesNothingRunningAndNothingApplied) {
+    withSubtitles(120);
+    ContentView& window = shown();
+    reply({row(2, "style", "Autre")});
+    reply({row(60, "style", "Autre")});
+    reply({row(110, "style", "Autre")});
+    window.appActions().toggleAIReview();
+    ASSERT_TRUE(window.aiReview().isLoading());
+    view.reset();
+    // The window's transfer was stopped and joined with it; its answer finds nobody.
+    Platform::MainQueue::drainUntil([] { return false; }, 0.5);
+    EXPECT_LE(server.requests().size(), 1u);
+    EXPECT_FALSE(project->aiReviewResults());
+}
+
+TEST_F(WindowAIReviewTest, ThePanelIsWalkedWithTheKeyboard) {
+    withSubtitles(20);
+    ContentView& window = shown();
+    reply({row(2, "orthographe", "Deux"), row(5, "registre", "Cinq"), row(9, "coherence", nullptr)});
+    window.appActions().toggleAIReview();
+    finishReview(window);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    AIReviewPanel& reviewPanel = panel(window);
+    reviewPanel.rows()[0]->setFocus();
+    const auto press = [&](Qt::Key key) {
+        QTest::keyClick(window.windowHandle(), key);
+        QApplication::processEvents();
+    };
+
+    // Down moves to the next issue; Return shows its subtitle, not the window's own key.
+    press(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), window.aiReviewPanel()->rows()[1]);
+    press(Qt::Key_Return);
+    EXPECT_EQ(window.windowState().selectedIDs(), std::set{project->entries()[4].id});
+    // Space marks it done instead of starting playback.
+    press(Qt::Key_Space);
+    EXPECT_FALSE(window.playerVM().isPlaying());
+    EXPECT_TRUE(window.aiReview().isDone(window.aiReview().results()->issues[1].id));
+    EXPECT_EQ(QApplication::focusWidget(), window.aiReviewPanel()->rows()[1]);
+    press(Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), window.aiReviewPanel()->rows()[0]);
+
+    // Tab reaches the row's buttons; the reformulation field opens, takes text and closes on Escape.
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.aiReviewPanel()->rows()[0]->reformulateButton());
+    press(Qt::Key_Space);
+    QLineEdit* field = window.aiReviewPanel()->rows()[0]->field();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    press(Qt::Key_I);
+    EXPECT_EQ(field->text(), "i");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(window.aiReviewPanel()->rows()[0]->field(), nullptr);
+}
+
+TEST_F(WindowAIReviewTest, TheToolbarAndTheMenuOfferTheReviewWhileTheAIToolsAreOn) {
+    withSubtitles(3);
+    ContentView& window = shown();
+    const bool before = window.settings().flag(WindowSettings::Flag::showAITools);
+    window.settings().setFlag(WindowSettings::Flag::showAITools, false);
+    QApplication::processEvents();
+    auto* button = window.toolbar()->findChild<FaceButton*>("aiReviewButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isVisibleTo(window.toolbar()));
+    EXPECT_FALSE(window.appActions().hasAIKey);
+    window.settings().setFlag(WindowSettings::Flag::showAITools, true);
+    QApplication::processEvents();
+    EXPECT_TRUE(button->isVisibleTo(window.toolbar()));
+    EXPECT_TRUE(window.appActions().hasAIKey);
+    reply({});
+    button->click();
+    EXPECT_TRUE(window.aiReview().isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(window.toolbar()->state().window.aiReviewVisible, true);
+    finishReview(window);
+    panel(window).closeButton()->click();
+    EXPECT_FALSE(window.aiReview().isVisible());
+    EXPECT_EQ(window.aiReviewPanel(), nullptr);
+    window.settings().setFlag(WindowSettings::Flag::showAITools, before);
+    EXPECT_TRUE(SymbolRegistry::missing(AIReviewPanel::symbolNames()).isEmpty())
+        << SymbolRegistry::missing(AIReviewPanel::symbolNames()).join(", ").toStdString();
+}
+
+TEST_F(WindowAIReviewTest, PicturesOfThePanelEmptyRunningAndFailed) {
+    withSubtitles(200);
+    ContentView& window = shown();
+    window.resize(1280, 800);
+    for (int batch = 0; batch < 4; ++batch)
+        reply({});
+    window.appActions().toggleAIReview();
+    QApplication::processEvents();
+    EXPECT_EQ(panel(window).body(), AIReviewPanel::Body::analyzing);
+    picture(*window.aiReviewPanel(), "ai-review-running.png");
+    finishReview(window);
+    EXPECT_EQ(panel(window).body(), AIReviewPanel::Body::empty);
+    picture(*window.aiReviewPanel(), "ai-review-empty.png");
+
+    window.appActions().toggleAIReview();
+    window.aiReview().setResults(std::nullopt);
+    server.enqueue(403, R"({"error":{"message":"forbidden"}})");
+    window.appActions().toggleAIReview();
+    finishReview(window);
+    EXPECT_EQ(panel(window).body(), AIReviewPanel::Body::error);
+    picture(*window.aiReviewPanel(), "ai-review-failed.png");
+}
+
+} // namespace
+} // namespace Shotmark::Testing
