@@ -252,6 +252,7 @@ TEST_F(VideoAreaTest, TheSubtitleIsDrawnWhereItsPositionSays) {
 // picture is drawn again: the window's being uncovered draws it.
 TEST_F(VideoAreaTest, AnUncoveredPictureIsDrawnAgain) {
     auto project = std::make_shared<Shotmark::SubtitleProject>();
+    project->setEntries({subtitle(1, "Bonjour", 0)});
     Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), aiKeys);
     view.resize(1200, 800);
     view.show();

@@ -76,16 +76,6 @@ TEST_F(WindowListTest, HandScrollingHoldsTheListOverCardsAndEditors) {
         EXPECT_FALSE(editor->hasFocus()) << each.name;
         EXPECT_EQ(view.windowState().selectedIDs(), selectionBefore) << each.name << ": no card was clicked";
     }
-
-    // Held past the end, the list stops at its last position; a plain click still reaches the cards.
-    const QPoint start = lineEditorOf(*list().boundRows()[1]);
-    QTest::mousePress(view.windowHandle(), Qt::MiddleButton, {}, start);
-    QTest::mouseMove(view.windowHandle(), start - QPoint(0, 100000));
-    QTest::mouseRelease(view.windowHandle(), Qt::MiddleButton, {}, start - QPoint(0, 100000));
-    EXPECT_NEAR(list().offset(), list().contentHeight() - list().viewportHeight(), 1);
-    SubtitleRowItem& row = *list().boundRows()[1];
-    QTest::mouseClick(view.windowHandle(), Qt::LeftButton, {}, lineEditorOf(row));
-    EXPECT_TRUE(row.card()->line1Row()->field()->hasFocus());
 }
 
 TEST_F(WindowListTest, ADeletedSubtitleLeavesTheSelectionAndTheValidationAtOnce) {

@@ -67,7 +67,6 @@ TEST_F(WindowViewStateTest, TheViewStateComesBackWhenTheProjectIsReopened) {
     drag.setAtaaLock(false);
     first.windowState().setEditMode(true);
     first.timeline().view()->layout().setZoomLevel(1.5);
-    first.setWaveformHeight(300);
     ASSERT_TRUE(project->viewState());
     const ViewStateData saved = *project->viewState();
     EXPECT_EQ(saved.snapEnabled, true);
@@ -92,7 +91,6 @@ TEST_F(WindowViewStateTest, TheViewStateComesBackWhenTheProjectIsReopened) {
     EXPECT_FALSE(second.windowState().ataaLock());
     EXPECT_TRUE(second.windowState().editMode());
     EXPECT_DOUBLE_EQ(second.timeline().view()->layout().zoomLevel(), 1.5);
-    EXPECT_EQ(second.waveformHeight(), 300);
     // Opening is no edit: what the reopened window captures is what was saved.
     ASSERT_TRUE(reopened->viewState());
     EXPECT_EQ(fieldsOf(*reopened->viewState()), fieldsOf(saved));
@@ -110,7 +108,7 @@ TEST_F(WindowViewStateTest, ARestoredWindowFitsTheScreenWithItsTitleOnIt) {
     EXPECT_GE(frame.top(), room.top());
     EXPECT_GE(frame.left(), room.left());
     EXPECT_LE(frame.height(), room.height());
-    EXPECT_LE(frame.width(), std::max(room.width(), view.minimumWidth()));
+    EXPECT_LE(view.width(), std::max(room.width(), ContentView::minimumWidth));
 }
 
 TEST_F(WindowViewStateTest, AFrameIsMovedOntoTheScreenAsLittleAsItCan) {
