@@ -30,6 +30,7 @@ VideoPlayerView::VideoPlayerView(MediaPlayer& player, VideoGravity gravity, QWid
 }
 
 VideoPlayerView::~VideoPlayerView() {
+    watchWindow(nullptr);
     shutdown_.reset();
     releasePicture();
 }
@@ -61,14 +62,32 @@ void VideoPlayerView::setVideoGravity(VideoGravity gravity) {
     if (holdsPicture_) applyGravity();
 }
 
+QWidget* VideoPlayerView::surface() const {
+    return surface_->widget();
+}
+
 void VideoPlayerView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    watchWindow(window()->windowHandle());
     claimPicture();
 }
 
 void VideoPlayerView::hideEvent(QHideEvent* event) {
+    watchWindow(nullptr);
     releasePicture();
     QWidget::hideEvent(event);
+}
+
+void VideoPlayerView::watchWindow(QWindow* window) {
+    if (window == watchedWindow_) return;
+    if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = window;
+    if (watchedWindow_) watchedWindow_->installEventFilter(this);
+}
+
+bool VideoPlayerView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_ && event->type() == QEvent::Expose) surface_->widget()->update();
+    return QWidget::eventFilter(watched, event);
 }
 
 void VideoPlayerView::claimPicture() {

@@ -4,7 +4,9 @@
 #include "FramewrightPlayer/VideoGravity.h"
 #include "Platform/Signal.h"
 
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -14,7 +16,9 @@ class MpvPlayer;
 class VideoSurface;
 
 // The picture of a player and nothing else: no transport controls. Shown, it takes the player's
-// picture (the newest shown view of a player has it); hidden, it hands it back.
+// picture (the newest shown view of a player has it); hidden, it hands it back. The picture is drawn
+// again whenever its window is uncovered: without a compositor, whatever lay over it (a menu, a
+// tooltip) would otherwise stay on a paused picture.
 class VideoPlayerView : public QWidget {
     Q_OBJECT
 
@@ -30,16 +34,19 @@ public:
     VideoGravity videoGravity() const { return gravity_; }
     MediaPlayer* player() const { return player_; }
     bool showsPicture() const { return holdsPicture_; }
+    QWidget* surface() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void watchPlayer();
     void claimPicture();
     void releasePicture();
     void applyGravity();
+    void watchWindow(QWindow* window);
 
     MediaPlayer* player_; // none once the player has gone
     VideoGravity gravity_;
@@ -47,6 +54,7 @@ private:
     Platform::Connection pictureClaim_;
     Platform::Connection shutdown_;
     bool holdsPicture_ = false;
+    QPointer<QWindow> watchedWindow_;
 };
 
 } // namespace FramewrightPlayer

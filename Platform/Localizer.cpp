@@ -13,6 +13,11 @@ Localizer::Lookup& currentLookup() {
     return lookup;
 }
 
+Localizer::LanguageLookup& currentLanguageLookup() {
+    static Localizer::LanguageLookup lookup;
+    return lookup;
+}
+
 struct Placeholder {
     std::size_t length = 0;           // characters after the '%'
     std::optional<std::size_t> index; // positional argument, from 0
@@ -43,6 +48,16 @@ Placeholder readPlaceholder(std::string_view rest) {
 
 void Localizer::setLookup(Lookup lookup) {
     currentLookup() = std::move(lookup);
+}
+
+void Localizer::setLanguageLookup(LanguageLookup lookup) {
+    currentLanguageLookup() = std::move(lookup);
+}
+
+std::string Localizer::textIn(const std::string& language, const std::string& key) {
+    std::optional<std::string> translated;
+    if (const auto& lookup = currentLanguageLookup()) translated = lookup(language, key);
+    return fill(translated ? *translated : key, {});
 }
 
 std::string Localizer::text(const std::string& key) {

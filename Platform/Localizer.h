@@ -21,6 +21,13 @@ public:
 
     static void setLookup(Lookup lookup);
 
+    // Texts in one given language ("fr", "en") whatever the user's, for documents written in a
+    // language of their own. A key without a translation in that language stands for itself.
+    using LanguageLookup =
+        std::function<std::optional<std::string>(const std::string& language, const std::string& key)>;
+    static void setLanguageLookup(LanguageLookup lookup);
+    static std::string textIn(const std::string& language, const std::string& key);
+
     static std::string text(const std::string& key);
     static std::string text(const std::string& key, const std::vector<std::string>& arguments);
     template <class... Arguments>

@@ -2,7 +2,7 @@
 
 #include "Shotmark/ai/AIReviewTypeColor.h"
 #include "Shotmark/project/TypeScale.h"
-#include "Shotmark/shell/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
 

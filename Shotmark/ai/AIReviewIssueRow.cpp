@@ -4,8 +4,8 @@
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/project/TypeScale.h"
-#include "Shotmark/shell/LocalizedText.h"
-#include "Shotmark/shell/TooltipManager.h"
+#include "Shotmark/services/LocalizedText.h"
+#include "Shotmark/services/TooltipManager.h"
 
 #include "FramewrightCore/Typography.h"
 

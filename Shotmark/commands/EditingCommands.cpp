@@ -98,6 +98,7 @@ void EditingCommands::deleteSubtitles() {
     if (ids.empty()) return;
     if (!confirmsDeletion(ids.size())) return;
     context_.state.setSelectedIDs({});
+    context_.validation.forget(ids);
     context_.undo.commitTextEdit();
     auto before = context_.project.entries();
     context_.project.deleteEntries(ids);

@@ -16,10 +16,18 @@ void ListCardCommands::deleteEntry(Platform::Uuid id) {
     const auto selected = context_.state.selectedIDs();
     if (selected.contains(id) && selected.size() >= 2) {
         context_.state.setSelectedIDs({});
+        context_.validation.forget(selected);
         context_.undo.performEdit(Localizer::text("undo.deleteSubtitles"),
                                   [&] { context_.project.deleteEntries(selected); });
         return;
     }
+    // A deleted subtitle leaves the selection: nothing may act on an id that is gone.
+    if (selected.contains(id)) {
+        auto remaining = selected;
+        remaining.erase(id);
+        context_.state.setSelectedIDs(std::move(remaining));
+    }
+    context_.validation.forget({id});
     context_.undo.performEdit(Localizer::text("undo.deleteSubtitle"),
                               [&] { context_.project.deleteEntry(id); });
 }

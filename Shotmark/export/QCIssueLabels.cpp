@@ -14,7 +14,7 @@ constexpr std::array technicalKeys{std::string_view("cpsHigh"), std::string_view
                                    std::string_view("outOfBounds"), std::string_view("cutSafetyIN"),
                                    std::string_view("cutSafetyOUT")};
 
-constexpr std::array<std::pair<std::string_view, const char*>, 16> criterionKeys{{
+constexpr std::array<std::pair<std::string_view, const char*>, 29> criterionKeys{{
     {"cpsHigh", "qc.cpsTooFast"},
     {"cpsLow", "qc.cpsTooSlow"},
     {"outOfBounds", "qc.outOfBounds"},
@@ -31,20 +31,33 @@ constexpr std::array<std::pair<std::string_view, const char*>, 16> criterionKeys
     {"antiPyramidal", "qc.antiPyramidal"},
     {"unbalanced", "qc.unbalanced"},
     {"dialogDash", "qc.dialogDash"},
+    {"lineTooLong", "qc.lineTooLong"},
+    {"tooShort", "qc.tooShort"},
+    {"tooLong", "qc.tooLong"},
+    {"gapTooShort", "qc.gapTooShort"},
+    {"overlap", "qc.overlap"},
+    {"invalidDuration", "qc.invalidDuration"},
+    {"smeContrast", "qc.smeContrast"},
+    {"smeMusicMarker", "qc.smeMusicMarker"},
+    {"smeSoundEffect", "qc.smeSoundEffect"},
+    {"arabicQuotes", "qc.arabicQuotes"},
+    {"bindingWord", "qc.bindingWord"},
+    {"harakatDetected", "qc.harakat"},
+    {"latinPunctInArabic", "qc.latinPunctInArabic"},
 }};
 
 } // namespace
 
 std::string issueCategory(const std::string& issueKey) {
     for (const auto key : technicalKeys) {
-        if (key == issueKey) return Platform::Localizer::text("qc.technical");
+        if (key == issueKey) return Platform::Localizer::textIn(reportLanguage, "qc.technical");
     }
-    return Platform::Localizer::text("qc.linguistic");
+    return Platform::Localizer::textIn(reportLanguage, "qc.linguistic");
 }
 
 std::string issueCriterion(const std::string& issueKey) {
     for (const auto& [key, localisationKey] : criterionKeys) {
-        if (key == issueKey) return Platform::Localizer::text(localisationKey);
+        if (key == issueKey) return Platform::Localizer::textIn(reportLanguage, localisationKey);
     }
     return issueKey;
 }

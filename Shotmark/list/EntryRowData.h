@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shotmark/list/HighlightRange.h"
 #include "Shotmark/norms/ATAAValidation.h"
 
 #include "Shotmark/document/ATAAProfile.h"
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace Shotmark {
-
-class FindReplaceState;
 
 // Everything a subtitle card shows, as plain values.
 struct EntryRowData {
@@ -30,8 +29,15 @@ struct EntryRowData {
     std::map<std::string, CodableColor> speakerColorMap;
     // The end during a timeline drag.
     std::optional<double> liveTimeEnd;
-    // Source of the find highlights; none highlights nothing.
-    const FindReplaceState* findReplace = nullptr;
+    // The find matches in the subtitle's lines, held as values so that new matches redraw the card.
+    struct FindHighlights {
+        std::vector<HighlightRange> line1;
+        std::vector<HighlightRange> line2;
+        // Every line by its index, as the free-burn lines show them.
+        std::vector<std::vector<HighlightRange>> lines;
+        bool operator==(const FindHighlights&) const = default;
+    };
+    FindHighlights findHighlights;
 
     bool operator==(const EntryRowData&) const = default;
 };

@@ -58,4 +58,14 @@ std::vector<HighlightRange> FindReplaceState::highlightRanges(Platform::Uuid ent
     return ranges;
 }
 
+EntryRowData::FindHighlights FindReplaceState::highlights(const SubtitleEntry& entry) const {
+    EntryRowData::FindHighlights found;
+    if (matches_.empty()) return found;
+    found.line1 = highlightRanges(entry.id, MatchField::line1());
+    found.line2 = highlightRanges(entry.id, MatchField::line2());
+    for (std::size_t i = 0; i < entry.lines.size(); ++i)
+        found.lines.push_back(highlightRanges(entry.id, MatchField::line(static_cast<std::int64_t>(i))));
+    return found;
+}
+
 } // namespace Shotmark

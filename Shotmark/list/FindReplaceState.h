@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shotmark/list/EntryRowData.h"
 #include "Shotmark/list/FieldFilter.h"
 #include "Shotmark/list/HighlightRange.h"
 #include "Shotmark/list/MatchField.h"
@@ -93,6 +94,8 @@ public:
     void applyQuickFix(QuickFixPreset preset);
     // The matches in one line of one subtitle, the current one flagged.
     std::vector<HighlightRange> highlightRanges(Platform::Uuid entryID, const MatchField& field) const;
+    // The ranges of every line of `entry`, as its card shows them.
+    EntryRowData::FindHighlights highlights(const SubtitleEntry& entry) const;
 
 private:
     template <class T> void assign(T& stored, T value, Field which) {

@@ -4,7 +4,6 @@
 #include "Shotmark/list/CardToneColor.h"
 #include "Shotmark/list/EntryCardRules.h"
 #include "Shotmark/list/EntryRowToolbar.h"
-#include "Shotmark/list/FindReplaceState.h"
 #include "Shotmark/list/FreeBurnLines.h"
 #include "Shotmark/list/LineEditorRow.h"
 #include "Shotmark/list/SpeakerField.h"
@@ -357,7 +356,7 @@ void SubtitleEntryRow::showLines() {
     line2_->setVisible(!freeBurn);
     swapRow_->setVisible(!freeBurn && data_.editMode && static_cast<bool>(actions_.onSwapLines));
     freeBurn_->setVisible(freeBurn);
-    const auto* find = data_.findReplace;
+    const auto& found = data_.findHighlights;
     if (freeBurn) {
         FreeBurnLines::Look look{.lines = entry.lines,
                                  .highlights = {},
@@ -367,9 +366,7 @@ void SubtitleEntryRow::showLines() {
                                      (entry.textDirection == TextDirection::automatic && lineIsRightToLeft()),
                                  .language = data_.profile.language,
                                  .editMode = data_.editMode};
-        for (std::size_t i = 0; find && i < entry.lines.size(); ++i)
-            look.highlights.push_back(
-                find->highlightRanges(entry.id, MatchField::line(static_cast<std::int64_t>(i))));
+        look.highlights = found.lines;
         freeBurn_->present(look);
         return;
     }
@@ -381,12 +378,10 @@ void SubtitleEntryRow::showLines() {
                              .maximum = data_.profile.maxCharsPerLine,
                              .hasValidation = data_.validation.has_value()};
     look.text = entry.line1();
-    look.highlights =
-        find ? find->highlightRanges(entry.id, MatchField::line1()) : std::vector<HighlightRange>{};
+    look.highlights = found.line1;
     line1_->present(look);
     look.text = entry.line2();
-    look.highlights =
-        find ? find->highlightRanges(entry.id, MatchField::line2()) : std::vector<HighlightRange>{};
+    look.highlights = found.line2;
     line2_->present(look);
 }
 

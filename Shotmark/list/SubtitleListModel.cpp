@@ -1,6 +1,7 @@
 #include "Shotmark/list/SubtitleListModel.h"
 
 #include "Shotmark/list/EntryEdits.h"
+#include "Shotmark/list/FindReplaceState.h"
 
 #include <algorithm>
 
@@ -83,7 +84,7 @@ EntryRowData SubtitleListModel::rowData(std::size_t index) const {
     data.knownSpeakers = knownSpeakers_;
     data.speakerColorMap = inputs_.speakerColorMap;
     if (const auto* live = liveEntry(entry.id)) data.liveTimeEnd = live->timeEnd;
-    data.findReplace = inputs_.findReplace;
+    if (inputs_.findReplace) data.findHighlights = inputs_.findReplace->highlights(entry);
     return data;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Shotmark/list/EmptyListState.h"
 #include "Shotmark/list/EntryEdits.h"
+#include "Shotmark/list/ListHandScroll.h"
 #include "Shotmark/list/ListScrollDriver.h"
 #include "Shotmark/list/SubtitleEntryBinding.h"
 #include "Shotmark/list/SubtitleEntryRow.h"
@@ -51,6 +52,7 @@ SubtitleListView::SubtitleListView(SubtitleProject& project, UndoCoordinator* un
     measuringRow_->move(-10000, 0);
     measuringRow_->show();
     emptyState_->hide();
+    new ListHandScroll(*viewport(), [this] { return driver_; });
     connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] {
         if (driver_) driver_->userScrollBegan();
     });
@@ -366,36 +368,10 @@ void SubtitleListView::wheelEvent(QWheelEvent* event) {
 }
 
 void SubtitleListView::mousePressEvent(QMouseEvent* event) {
-    const bool hand = event->button() == Qt::MiddleButton ||
-                      (event->button() == Qt::LeftButton && (event->modifiers() & Qt::AltModifier));
-    if (hand && driver_) {
-        handScrolling_ = true;
-        driver_->beginHandScroll(event->position().y());
-        viewport()->setCursor(Qt::ClosedHandCursor);
-        return;
-    }
     if (event->button() == Qt::LeftButton && !rowIndexAt(event->position().y()) && model_.count() > 0 &&
         actions_.onDeselectAll)
         actions_.onDeselectAll();
     QAbstractScrollArea::mousePressEvent(event);
-}
-
-void SubtitleListView::mouseMoveEvent(QMouseEvent* event) {
-    if (handScrolling_ && driver_) {
-        driver_->moveHandScroll(event->position().y());
-        return;
-    }
-    QAbstractScrollArea::mouseMoveEvent(event);
-}
-
-void SubtitleListView::mouseReleaseEvent(QMouseEvent* event) {
-    if (handScrolling_) {
-        handScrolling_ = false;
-        if (driver_) driver_->endHandScroll();
-        viewport()->unsetCursor();
-        return;
-    }
-    QAbstractScrollArea::mouseReleaseEvent(event);
 }
 
 // Drag and drop.

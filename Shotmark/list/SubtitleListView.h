@@ -71,8 +71,6 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
@@ -121,7 +119,6 @@ private:
     EmptyListState* emptyState_;
     std::optional<Platform::Uuid> dropTarget_;
     std::function<void(const std::vector<SubtitleEntry>&)> emptyStateDrop_;
-    bool handScrolling_ = false;
     bool correcting_ = false;
 };
 

@@ -7,51 +7,6 @@
 
 namespace Shotmark {
 
-namespace {
-
-const std::map<std::uint16_t, std::string>& keyNames() {
-    static const std::map<std::uint16_t, std::string> names = [] {
-        std::map<std::uint16_t, std::string> table;
-        auto addRun = [&table](std::uint16_t first, std::initializer_list<const char*> run) {
-            for (const char* name : run)
-                table.emplace(first++, name);
-        };
-        addRun(0, {"A", "S", "D", "F", "H", "G", "Z", "X", "C", "V"});
-        addRun(11, {"B", "Q", "W", "E", "R", "Y", "T"});
-        addRun(18, {"1", "2", "3", "4", "6", "5", "=", "9", "7", "-", "8", "0"});
-        addRun(30, {"]", "O", "U", "[", "I", "P"});
-        addRun(36, {"\u21A9", "L", "J", "'", "K", ";", "\\", ",", "/", "N", "M", "."});
-        addRun(48, {"\u21E5", "\u2423", "`", "\u232B"});
-        addRun(53, {"\u238B"});
-        addRun(96, {"F5", "F6", "F7", "F3", "F8", "F9"});
-        addRun(109, {"F10"});
-        addRun(111, {"F12"});
-        addRun(118, {"F4"});
-        addRun(120, {"F2"});
-        addRun(122, {"F1"});
-        addRun(123, {"\u2190", "\u2192", "\u2193", "\u2191"});
-        return table;
-    }();
-    return names;
-}
-
-} // namespace
-
-std::string KeyBinding::keyName(std::uint16_t keyCode) {
-    const auto& names = keyNames();
-    const auto found = names.find(keyCode);
-    return found != names.end() ? found->second : "?" + std::to_string(keyCode);
-}
-
-std::string KeyBinding::displayString(std::uint16_t keyCode, std::uint32_t modifiers) {
-    std::string text;
-    if (modifiers & ModifierBits::control) text += "\u2303";
-    if (modifiers & ModifierBits::option) text += "\u2325";
-    if (modifiers & ModifierBits::shift) text += "\u21E7";
-    if (modifiers & ModifierBits::command) text += "\u2318";
-    return text + keyName(keyCode);
-}
-
 std::optional<KeyBinding::KeyEquivalent> KeyBinding::keyEquivalent(std::uint16_t keyCode) {
     // Letters and digits by key position; H (4), U (32), return, tab, delete, the brackets and the
     // function keys have none.

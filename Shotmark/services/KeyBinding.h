@@ -47,12 +47,8 @@ struct KeyBinding {
     std::uint16_t keyCode() const { return customKeyCode.value_or(defaultKeyCode); }
     std::uint32_t modifiers() const { return customModifiers.value_or(defaultModifiers); }
     bool isCustomized() const { return customKeyCode.has_value() || customModifiers.has_value(); }
-    std::string displayString() const { return displayString(keyCode(), modifiers()); }
     std::optional<MenuShortcut> menuShortcut() const;
 
-    // The shortcut text: ⌃ ⌥ ⇧ ⌘ in that order before the key's name.
-    static std::string displayString(std::uint16_t keyCode, std::uint32_t modifiers);
-    static std::string keyName(std::uint16_t keyCode);
     static std::optional<KeyEquivalent> keyEquivalent(std::uint16_t keyCode);
 
     static const char* rawValue(Category category);

@@ -13,7 +13,6 @@ namespace {
 
 using Category = KeyBinding::Category;
 constexpr std::uint32_t shift = KeyBinding::ModifierBits::shift;
-constexpr std::uint32_t control = KeyBinding::ModifierBits::control;
 constexpr std::uint32_t option = KeyBinding::ModifierBits::option;
 constexpr std::uint32_t command = KeyBinding::ModifierBits::command;
 
@@ -87,10 +86,12 @@ const std::vector<KeyBinding>& KeyBindingManager::defaultBindings() {
             {"nav.nextSubtitle", "kb.nav.nextSubtitle", Category::navigation, 124, option},
             {"nav.prevIssue", "kb.nav.prevIssue", Category::navigation, 123, option | shift},
             {"nav.nextIssue", "kb.nav.nextIssue", Category::navigation, 124, option | shift},
-            {"nav.prevCutSafety", "kb.nav.prevCutSafety", Category::navigation, 126, control},
-            {"nav.nextCutSafety", "kb.nav.nextCutSafety", Category::navigation, 125, control},
-            {"nav.prevCutPoint", "kb.nav.prevCutPoint", Category::navigation, 126, control | shift},
-            {"nav.nextCutPoint", "kb.nav.nextCutPoint", Category::navigation, 125, control | shift},
+            // Linux desktops keep the Meta (Super) key for themselves: the cut-safety and cut
+            // navigation take Ctrl+Up/Down and Ctrl+Shift+Up/Down, which no other binding uses.
+            {"nav.prevCutSafety", "kb.nav.prevCutSafety", Category::navigation, 126, command},
+            {"nav.nextCutSafety", "kb.nav.nextCutSafety", Category::navigation, 125, command},
+            {"nav.prevCutPoint", "kb.nav.prevCutPoint", Category::navigation, 126, command | shift},
+            {"nav.nextCutPoint", "kb.nav.nextCutPoint", Category::navigation, 125, command | shift},
             {"timeline.zoomOut", "kb.timeline.zoomOut", Category::timeline, 13, 0},
             {"timeline.zoomIn", "kb.timeline.zoomIn", Category::timeline, 14, 0},
             {"timeline.nudgeBackFrame", "kb.timeline.nudgeBackFrame", Category::timeline, 43, 0},

@@ -96,6 +96,27 @@ QKeySequence KeyCodeTable::sequence(std::uint16_t keyCode, std::uint32_t modifie
     return QKeySequence(QKeyCombination(qtModifiers(modifierBits), static_cast<Qt::Key>(key)));
 }
 
+QString KeyCodeTable::text(std::uint16_t keyCode, std::uint32_t modifierBits) {
+    return sequence(keyCode, modifierBits).toString(QKeySequence::NativeText);
+}
+
+QString KeyCodeTable::text(const KeyBinding& binding) {
+    return text(binding.keyCode(), binding.modifiers());
+}
+
+// The key's own word ends the whole text; what comes before it is the modifiers joined by "+". A key
+// whose word is "+" itself cannot be split at the "+" signs.
+QStringList KeyCodeTable::textParts(std::uint16_t keyCode, std::uint32_t modifierBits) {
+    const QString whole = text(keyCode, modifierBits);
+    const QString key = text(keyCode, 0);
+    if (whole.isEmpty() || key.isEmpty() || !whole.endsWith(key)) return {whole};
+    QString modifiers = whole.left(whole.size() - key.size());
+    if (modifiers.endsWith(QLatin1Char('+'))) modifiers.chop(1);
+    QStringList parts = modifiers.isEmpty() ? QStringList() : modifiers.split(QLatin1Char('+'));
+    parts.append(key);
+    return parts;
+}
+
 QKeySequence KeyCodeTable::menuSequence(const KeyBinding& binding) {
     const auto shortcut = binding.menuShortcut();
     if (!shortcut) return {};

@@ -4,6 +4,7 @@
 #include "Shotmark/services/KeyPress.h"
 
 #include <QKeySequence>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -26,6 +27,12 @@ public:
     // fixed menu shortcut holds the same keys (Qt would fire neither of two equal shortcuts).
     static QKeySequence menuSequence(const KeyBinding& binding);
     static QKeySequence sequence(std::uint16_t keyCode, std::uint32_t modifierBits);
+
+    // A shortcut in the words the menus show it in ("Ctrl+Shift+E"); empty for a key without a code.
+    static QString text(std::uint16_t keyCode, std::uint32_t modifierBits);
+    static QString text(const KeyBinding& binding);
+    // The same words one key at a time: the modifiers in the menus' order, then the key.
+    static QStringList textParts(std::uint16_t keyCode, std::uint32_t modifierBits);
 
     // A key press as the dispatcher and recorder read it; none for keys without a code (modifier
     // keys alone among them).

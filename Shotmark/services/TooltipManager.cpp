@@ -1,6 +1,8 @@
 #include "Shotmark/services/TooltipManager.h"
 
 #include "Shotmark/services/KeyBindingManager.h"
+#include "Shotmark/services/KeyBindingManager.h"
+#include "Shotmark/services/KeyCodeTable.h"
 
 #include "Platform/Clock.h"
 #include "Platform/Defaults.h"
@@ -52,8 +54,7 @@ QString TooltipManager::displayText(const QWidget& widget) {
     if (actionIDs.isEmpty()) return text;
     QStringList shortcuts;
     for (const QString& actionID : actionIDs)
-        shortcuts << QString::fromStdString(
-            KeyBindingManager::shared().binding(actionID.toStdString()).displayString());
+        shortcuts << KeyCodeTable::text(KeyBindingManager::shared().binding(actionID.toStdString()));
     const QString shortcut = shortcuts.join(QStringLiteral("  "));
     return QStringLiteral(
                "<span style='font-weight:500'>%1</span>&nbsp;&nbsp;"

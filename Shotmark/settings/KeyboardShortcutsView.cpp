@@ -4,7 +4,11 @@
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/project/TypeScale.h"
 #include "Shotmark/services/KeyBindingManager.h"
+#include "Shotmark/services/KeyBindingManager.h"
+#include "Shotmark/services/KeyCodeTable.h"
 #include "Shotmark/services/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
+#include "Shotmark/services/ShortcutRecorderView.h"
 #include "Shotmark/services/ShortcutRecorderView.h"
 #include "Shotmark/settings/SettingsTheme.h"
 
@@ -89,22 +93,19 @@ QToolButton* symbolButton(const char* name, const char* objectName, QWidget* par
     return button;
 }
 
-bool isModifierSymbol(const std::string& part) {
-    return part == "\u2303" || part == "\u2325" || part == "\u21E7" || part == "\u2318";
-}
-
 // The key caps of a shortcut; a click on them starts recording.
 class KeyCaps final : public QWidget {
 public:
-    KeyCaps(const std::string& shortcut, std::function<void()> onClick, QWidget* parent)
+    // One cap per word of the shortcut: its modifiers, then its key.
+    KeyCaps(const QStringList& parts, std::function<void()> onClick, QWidget* parent)
         : QWidget(parent), onClick_(std::move(onClick)) {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(3);
         row->addStretch(1);
-        for (const auto& part : ShortcutsPaneModel::keyCapParts(shortcut)) {
-            const bool modifier = isModifierSymbol(part);
-            auto* cap = new QLabel(QString::fromStdString(part), this);
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            const bool modifier = i + 1 < parts.size();
+            auto* cap = new QLabel(parts[i], this);
             cap->setAlignment(Qt::AlignCenter);
             cap->setFont(modifier ? TypeScale::font(Typography::size12(), QFont::Medium)
                                   : TypeScale::monospacedFont(Typography::size11(), QFont::Medium));
@@ -302,7 +303,7 @@ QWidget* KeyboardShortcutsView::makeRow(const KeyBinding& binding) {
 
 QWidget* KeyboardShortcutsView::makeKeyCaps(const KeyBinding& binding) {
     auto* caps = new KeyCaps(
-        binding.displayString(),
+        KeyCodeTable::textParts(binding.keyCode(), binding.modifiers()),
         [this, id = binding.id] {
             model_.startRecording(id);
             // The caps give way to the recording cell, not while their own click runs.
@@ -310,7 +311,7 @@ QWidget* KeyboardShortcutsView::makeKeyCaps(const KeyBinding& binding) {
         },
         rows_);
     caps->setObjectName("keyCaps");
-    caps->setAccessibleName(QString::fromStdString(binding.displayString()));
+    caps->setAccessibleName(KeyCodeTable::text(binding));
     return caps;
 }
 

@@ -5,7 +5,6 @@
 
 #include "Platform/Text.h"
 
-#include <array>
 #include <utility>
 
 namespace Shotmark {
@@ -27,23 +26,6 @@ std::vector<KeyBinding> ShortcutsPaneModel::filteredBindings(const std::string& 
         }
     }
     return rows;
-}
-
-std::vector<std::string> ShortcutsPaneModel::keyCapParts(const std::string& shortcut) {
-    static constexpr std::array<std::string_view, 4> modifiers = {"\u2303", "\u2325", "\u21E7", "\u2318"};
-    std::vector<std::string> parts;
-    std::string_view rest = shortcut;
-    for (bool found = true; found && !rest.empty();) {
-        found = false;
-        for (const auto symbol : modifiers) {
-            if (rest.substr(0, symbol.size()) != symbol) continue;
-            parts.emplace_back(symbol);
-            rest.remove_prefix(symbol.size());
-            found = true;
-        }
-    }
-    if (!rest.empty() || parts.empty()) parts.emplace_back(rest);
-    return parts;
 }
 
 void ShortcutsPaneModel::startRecording(const std::string& actionID) {

@@ -29,8 +29,6 @@ public:
     std::vector<KeyBinding> bindingsInCategory(KeyBinding::Category category) const;
     // The rows whose shown name holds the search text, ignoring case.
     std::vector<KeyBinding> filteredBindings(const std::string& searchText) const;
-    // A shortcut text as key caps: each leading modifier symbol alone, then the key's name.
-    static std::vector<std::string> keyCapParts(const std::string& shortcut);
 
     const std::optional<std::string>& recordingActionID() const { return recording_; }
     const std::optional<Conflict>& conflict() const { return conflict_; }

@@ -3,10 +3,16 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
 namespace Shotmark {
 
 // Loads the compiled translations for a locale (English when there are none for its language) and
-// makes them the Platform::Localizer's lookup, for the lifetime of this object.
+// makes them the Platform::Localizer's lookup, for the lifetime of this object. The translations of
+// every language the program has are its lookup by language.
 class QtLocalization {
 public:
     explicit QtLocalization(const QLocale& locale = QLocale::system());
@@ -18,7 +24,10 @@ public:
     const QString& language() const { return language_; }
 
 private:
+    std::optional<std::string> translateIn(const std::string& language, const std::string& key) const;
+
     QTranslator translator_;
+    std::map<std::string, std::unique_ptr<QTranslator>> languages_;
     QString language_;
 };
 

@@ -10,7 +10,10 @@
 
 #include "FramewrightCore/TimecodeFormatter.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -24,6 +27,19 @@ using Level = ATAAIssue::Level;
 
 // Blocks this tall show the header, both lines and the figures.
 constexpr double tallBlock = 50.0;
+
+// A line is centred on the block while it fits; a longer one starts at the left edge of its room and
+// is cut at the right, so its first words can be read.
+double lineLeft(double width, double centreX, double roomLeft) {
+    return std::max(roomLeft, centreX - width / 2);
+}
+
+// Draws one line of the subtitle, vertically centred on `centreY`.
+void drawLine(QPainter& painter, const QString& text, const QFont& font, const QColor& color, double centreX,
+              double roomLeft, double centreY) {
+    const double left = lineLeft(QFontMetricsF(font).horizontalAdvance(text), centreX, roomLeft);
+    LaneText::draw(painter, text, font, color, QPointF(left, centreY), Anchor::leading);
+}
 
 QColor handle(double opacity) {
     return LaneInk::color(ColorPalette::handle, opacity);
@@ -161,11 +177,11 @@ void paintTall(QPainter& painter, const LaneFrame& frame, const QRectF& area, bo
                               ? QString::fromStdString(entry.lines[0])
                               : QStringLiteral(" ");
     const QString line2 = entry.lines.size() > 1 ? QString::fromStdString(entry.lines[1]) : QString();
-    LaneText::draw(painter, line1, LaneText::font(11, QFont::Medium, false, entry.isItalic), white(0.95),
-                   QPointF(centreX, y + (line2.isEmpty() ? 0.5 : 0.36) * h), Anchor::center);
+    drawLine(painter, line1, LaneText::font(11, QFont::Medium, false, entry.isItalic), white(0.95), centreX,
+             area.left(), y + (line2.isEmpty() ? 0.5 : 0.36) * h);
     if (!line2.isEmpty())
-        LaneText::draw(painter, line2, LaneText::font(11, QFont::Normal, false, entry.isItalic), white(0.75),
-                       QPointF(centreX, y + 0.63 * h), Anchor::center);
+        drawLine(painter, line2, LaneText::font(11, QFont::Normal, false, entry.isItalic), white(0.75), centreX,
+                 area.left(), y + 0.63 * h);
     paintLineCount(painter, entry, QPointF(area.right() - 4, y + 4), 7.5, 0.7);
     if (details && area.width() > 60) paintFigures(painter, frame, entry, centreX, y + h - 5);
     if (details && area.width() > 180) paintTimecodes(painter, entry, area, y + h - 5);
@@ -180,8 +196,8 @@ QString shortLine(const SubtitleEntry& entry) {
 void paintShort(QPainter& painter, const QRectF& area, bool details, const SubtitleEntry& entry,
                 double centreX) {
     const double middle = area.top() + 0.5 * area.height();
-    LaneText::draw(painter, shortLine(entry), LaneText::font(10, QFont::Normal, false, entry.isItalic),
-                   white(0.92), QPointF(centreX, middle), Anchor::center);
+    drawLine(painter, shortLine(entry), LaneText::font(10, QFont::Normal, false, entry.isItalic), white(0.92),
+             centreX, area.left(), middle);
     paintLineCount(painter, entry, QPointF(area.right() - 3, area.top() + 2), 7, 0.6);
     if (!details) return;
     double offset = 0;
@@ -192,10 +208,10 @@ void paintShort(QPainter& painter, const QRectF& area, bool details, const Subti
     }
 }
 
-void placeLine(QPainter& painter, const BlockTextCache::Line& line, double centreX, double centreY) {
-    painter.drawImage(
-        QRectF(QPointF(centreX - line.size.width() / 2, centreY - line.size.height() / 2), line.size),
-        line.image);
+void placeLine(QPainter& painter, const BlockTextCache::Line& line, double centreX, double roomLeft,
+               double centreY) {
+    const double left = lineLeft(line.size.width(), centreX, roomLeft);
+    painter.drawImage(QRectF(QPointF(left, centreY - line.size.height() / 2), line.size), line.image);
 }
 
 } // namespace
@@ -212,16 +228,16 @@ void paintEntryInfo(QPainter& painter, const LaneFrame& frame, const QRectF& tex
 void paintTextImages(QPainter& painter, const QRectF& block, const BlockTextCache::CachedEntry& text,
                      double centreX) {
     const double inset = LaneMetrics::handleWidth + 2;
-    painter.setClipRect(QRectF(block.left() + inset, block.top(), block.width() - 2 * inset, block.height()),
-                        Qt::IntersectClip);
+    const double left = block.left() + inset;
+    painter.setClipRect(QRectF(left, block.top(), block.width() - 2 * inset, block.height()), Qt::IntersectClip);
     const double y = block.top();
     const double h = block.height();
     if (h < tallBlock || !text.line2) {
-        placeLine(painter, text.line1, centreX, y + 0.5 * h);
+        placeLine(painter, text.line1, centreX, left, y + 0.5 * h);
         return;
     }
-    placeLine(painter, text.line1, centreX, y + 0.36 * h);
-    placeLine(painter, *text.line2, centreX, y + 0.63 * h);
+    placeLine(painter, text.line1, centreX, left, y + 0.36 * h);
+    placeLine(painter, *text.line2, centreX, left, y + 0.63 * h);
 }
 
 } // namespace Shotmark::BlockTextPainter

@@ -94,6 +94,18 @@ TimelineContainerView::TimelineContainerView(TimelinePlaybackFollow::Player play
                             this);
     toolbar_->setActions(callbacks_.toolbar);
     stack->addWidget(toolbar_);
+    sectionBar_ = new SectionBar({.onSeek =
+                                      [this](double t) {
+                                          if (callbacks_.onSeek) callbacks_.onSeek(t);
+                                      },
+                                  .onSectionsChanged =
+                                      [this](const std::vector<WorkSection>& sections) {
+                                          if (callbacks_.onSectionsChanged)
+                                              callbacks_.onSectionsChanged(sections);
+                                      }},
+                                 mediaClock, this);
+    sectionBar_->setVisible(false);
+    stack->addWidget(sectionBar_);
     overview_ = new TimelineOverview(
         layout_, playRef_,
         [this](double t) {
@@ -108,18 +120,6 @@ TimelineContainerView::TimelineContainerView(TimelinePlaybackFollow::Player play
     rule.setColor(QPalette::Window, LaneInk::withOpacity(Qt::white, 0.15));
     overviewRule_->setPalette(rule);
     stack->addWidget(overviewRule_);
-    sectionBar_ = new SectionBar({.onSeek =
-                                      [this](double t) {
-                                          if (callbacks_.onSeek) callbacks_.onSeek(t);
-                                      },
-                                  .onSectionsChanged =
-                                      [this](const std::vector<WorkSection>& sections) {
-                                          if (callbacks_.onSectionsChanged)
-                                              callbacks_.onSectionsChanged(sections);
-                                      }},
-                                 mediaClock, this);
-    sectionBar_->setVisible(false);
-    stack->addWidget(sectionBar_);
     LaneCallbacks laneCallbacks = callbacks_.lane;
     laneCallbacks.onSeek = [this](double t) { seekFromLane(t); };
     lane_ = new CombinedTimelineLane(layout_, dragState_, undoCoordinator, std::move(laneCallbacks), this);
@@ -268,17 +268,23 @@ void TimelineContainerView::appear(double width) {
     layout_.setViewWidth(width);
     const double duration = timelineDuration();
     layout_.setDuration(duration);
-    if (inputs_.initialZoomLevel > 1 && duration > 0) {
-        layout_.setZoomLevel(inputs_.initialZoomLevel);
-        layout_.scrollToTime(inputs_.currentTime);
-    } else if (duration > 0) {
-        layout_.zoomToSpan(defaultSpan, inputs_.currentTime);
-    }
+    applyInitialZoom();
     applyEntries();
     if (inputs_.isPlaying) applyPlaying(true);
     refreshToolbar();
     refreshBars(true);
     refreshSectionBar();
+}
+
+void TimelineContainerView::applyInitialZoom() {
+    const double duration = timelineDuration();
+    if (!appeared_ || !(duration > 0)) return;
+    if (inputs_.initialZoomLevel > 1) {
+        layout_.setZoomLevel(inputs_.initialZoomLevel);
+        layout_.scrollToTime(inputs_.currentTime);
+    } else {
+        layout_.zoomToSpan(defaultSpan, inputs_.currentTime);
+    }
 }
 
 void TimelineContainerView::applyDuration() {
@@ -328,6 +334,8 @@ void TimelineContainerView::onLayoutChanged(TimelineLayoutState::Property proper
     toolbar_->refresh();
     overview_->update();
     scrollBar_->update();
+    // The visible span reads the layout: a zoom while paused changes it with no new inputs.
+    if (property != TimelineLayoutState::Property::scrollOffset) statusBar_->refresh(clock_.now());
     lane_->update();
 }
 

@@ -6,6 +6,7 @@
 
 #include "FramewrightCore/TimecodeFormatter.h"
 #include "Platform/Clock.h"
+#include "Platform/DecimalNumber.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,7 +49,7 @@ TimelineStatusBar::Readout TimelineStatusBar::readout(const State& state, const 
     readout.words = localized("%lld mots", {std::to_string(state.wordCount)});
     const double pps = layout.pixelsPerSecond();
     const double span = pps > 0 ? layout.viewWidth() / pps : state.duration;
-    readout.visibleSpan = QString::asprintf("%.1fs visible", span);
+    readout.visibleSpan = QString::fromStdString(Platform::DecimalNumber::fixed(span, 1) + "s visible");
     readout.frameRate = frameRateText(state.fps);
     return readout;
 }

@@ -13,6 +13,7 @@
 
 #include "FramewrightCore/TimecodeFormatter.h"
 #include "FramewrightCore/Typography.h"
+#include "Platform/DecimalNumber.h"
 
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
@@ -355,7 +356,7 @@ void TimelineToolbar::setState(State state) {
 
 void TimelineToolbar::refresh() {
     zoomGroup_->refresh();
-    gainReadout_->setText(QString::asprintf("%.1fx", state_.waveformGain));
+    gainReadout_->setText(QString::fromStdString(Platform::DecimalNumber::fixed(state_.waveformGain, 1) + "x"));
     gainReadout_->setAccessibleName(gainReadout_->text());
     refreshSwitches();
     refreshCutGroup();

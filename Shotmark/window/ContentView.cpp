@@ -157,29 +157,6 @@ void ContentView::onAppearSetup() {
     if (fileURL_ && onFileShown_) onFileShown_(*fileURL_);
 }
 
-void ContentView::captureViewState() {
-    const int smallest = WindowSizeTracker::smallestRestoredSide;
-    ViewStateData state = project_->viewState().value_or(ViewStateData{});
-    if (playerVM_->currentTime() > 0) state.currentTime = playerVM_->currentTime();
-    if (windowContentSize_.width() > smallest) state.windowWidth = windowContentSize_.width();
-    if (windowContentSize_.height() > smallest) state.windowHeight = windowContentSize_.height();
-    state.detachedVideoVisible = detachedVideo_->isDetached();
-    if (const auto frame = detachedVideoFrame_ ? detachedVideoFrame_ : detachedVideo_->windowFrame()) {
-        state.detachedVideoX = frame->x();
-        state.detachedVideoY = frame->y();
-        state.detachedVideoWidth = frame->width();
-        state.detachedVideoHeight = frame->height();
-    }
-    state.waveformHeight = waveformHeight_;
-    state.isMuted = playerVM_->isMuted();
-    state.editMode = windowState_.editMode();
-    state.videoHidden = windowState_.videoHidden();
-    state.showCutMarkers = project_->showCutMarkers();
-    state.autoFollow = settings_.flag(WindowSettings::Flag::autoFollow);
-    state.seekOnSelect = settings_.flag(WindowSettings::Flag::seekOnSelect);
-    project_->setViewState(std::move(state));
-}
-
 void ContentView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     placeToast(false);

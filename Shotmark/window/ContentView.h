@@ -4,6 +4,7 @@
 #include "Shotmark/commands/WindowState.h"
 #include "Shotmark/document/ActiveEntryTracker.h"
 #include "Shotmark/document/Letterbox.h"
+#include "Shotmark/document/ViewStateData.h"
 #include "Shotmark/list/FindReplaceState.h"
 #include "Shotmark/list/ListScrollDriver.h"
 #include "Shotmark/list/SubtitleListActions.h"
@@ -22,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Platform {
 class UndoManager;
@@ -167,6 +169,18 @@ public:
     // Brings up the application's settings window; the AI notes offer it when a key is missing or refused.
     void setOnOpenSettings(std::function<void()> openSettings) { onOpenSettings_ = std::move(openSettings); }
 
+    // Told by the timeline of every change of its zoom.
+    void timelineZoomChanged(double zoom);
+
+    // One field of the project's view state (or a few kept together): how the window applies it when
+    // it opens the project, and how it captures it for the next save. The key names the fields.
+    struct ViewStateField {
+        const char* key;
+        void (*apply)(ContentView& view, const ViewStateData& state);
+        void (*capture)(const ContentView& view, ViewStateData& state);
+    };
+    static const std::vector<ViewStateField>& viewStateFields();
+
     // Told, when the window first shows and whenever its file changes, of the project file it shows.
     void setOnFileShown(std::function<void(const Path&)> onFileShown) {
         onFileShown_ = std::move(onFileShown);
@@ -190,6 +204,8 @@ private:
     void applyDefaultProfile();
     void applySubtitleStyle();
     void applyViewState();
+    void restoreTimelineZoom(double zoom);
+    void observeTimelineSwitches();
     void syncLoopToPlayer();
     void loadMedia();
     void loadAudio(const Path& media);
@@ -243,7 +259,9 @@ private:
     void detachVideo(std::optional<QRect> frame);
     void refreshList();
     void serveListScrollRequest();
-    void seekBy(double seconds);
+    void rewindFiveSeconds();
+    void forwardFiveSeconds();
+    void jumpTo(double seconds);
     void buildCommands(WindowPorts ports);
     void buildToast();
     void placeToast(bool animated);
@@ -302,6 +320,7 @@ private:
     Platform::Connection uiScaleConnection_;
     Platform::Connection autoFollowConnection_;
     double waveformHeight_ = 280;
+    double timelineZoomLevel_ = 1.0;
     bool didInitialSetup_ = false;
     bool isLiveResizing_ = false;
     QSize windowContentSize_;

@@ -88,6 +88,7 @@ void ContentView::buildPanels() {
                                   .onResizeEnded = [this] { captureViewState(); }},
                                  lowerArea_));
     timeline_ = std::make_unique<WindowTimeline>(*this, lowerArea_);
+    observeTimelineSwitches();
     waveformArea_ = std::make_unique<WindowWaveformArea>(*this, timeline_->view(), lowerArea_);
     lower->addWidget(waveformArea_->view());
     setWaveformHeight(waveformHeight_);
@@ -133,8 +134,8 @@ TransportBar* ContentView::makeTransportBar(QWidget* parent) {
     return new TransportBar(*playerVM_, settings_,
                             {.previousSubtitle = [this] { commands().navigation.goToPreviousSubtitle(); },
                              .nextSubtitle = [this] { commands().navigation.goToNextSubtitle(); },
-                             .rewind = [this] { seekBy(-jumpSeconds); },
-                             .forward = [this] { seekBy(jumpSeconds); },
+                             .rewind = [this] { rewindFiveSeconds(); },
+                             .forward = [this] { forwardFiveSeconds(); },
                              .toggleSeekOnSelect = [this] { toggleSeekOnSelect(); },
                              .activeStem = [this] { return project_->activeAudioSource(); }},
                             clock_, parent);
@@ -173,12 +174,19 @@ void ContentView::feedVideoSubtitles() {
     videoPanel_->setSubtitleSpans(std::move(spans));
 }
 
-// The 5 s jumps stay within the media; while playing, playback resumes after the seek.
-void ContentView::seekBy(double seconds) {
+// The 5 s jumps: back to no earlier than 0, forward to no later than the media's end. Both show the
+// new time in the timeline; while playing, playback resumes after the seek.
+void ContentView::rewindFiveSeconds() {
+    jumpTo(std::max(playerVM_->currentTime() - jumpSeconds, 0.0));
+}
+
+void ContentView::forwardFiveSeconds() {
+    jumpTo(std::min(playerVM_->currentTime() + jumpSeconds, std::max(playerVM_->duration(), 0.0)));
+}
+
+void ContentView::jumpTo(double seconds) {
     constexpr double resumeDelay = 0.5;
-    const double target =
-        std::clamp(playerVM_->currentTime() + seconds, 0.0, std::max(playerVM_->duration(), 0.0));
-    playerVM_->seekWithResume(target, resumeDelay);
+    commands_->navigation.seekAndReAnchor(seconds, resumeDelay, true);
 }
 
 } // namespace Shotmark

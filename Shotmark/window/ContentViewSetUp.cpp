@@ -66,21 +66,6 @@ void ContentView::applySubtitleStyle() {
     if (auto saved = styles.loadDefaultTemplate()) styles.setStyle(std::move(*saved));
 }
 
-void ContentView::applyViewState() {
-    const auto& state = project_->viewState();
-    if (!state) return;
-    // A stored height the window cannot hold is brought within its limit.
-    if (state->waveformHeight && std::isfinite(*state->waveformHeight) && *state->waveformHeight > 0)
-        setWaveformHeight(std::min(*state->waveformHeight, maxWaveformHeight(height())));
-    if (state->isMuted) playerVM_->setMuted(*state->isMuted);
-    if (state->editMode) windowState_.setEditMode(*state->editMode);
-    if (state->videoHidden) windowState_.setVideoHidden(*state->videoHidden);
-    if (state->autoFollow) settings_.setFlag(WindowSettings::Flag::autoFollow, *state->autoFollow);
-    if (state->seekOnSelect) settings_.setFlag(WindowSettings::Flag::seekOnSelect, *state->seekOnSelect);
-    if (state->showCutMarkers) project_->setShowCutMarkers(*state->showCutMarkers);
-    if (state->currentTime && *state->currentTime > 0) playerVM_->setInitialSeekTime(*state->currentTime);
-}
-
 void ContentView::syncLoopToPlayer() {
     playerVM_->setLoopRegion(project_->loopEnabled() ? project_->loopRegion() : std::nullopt);
     if (playerVM_->isPlaying()) playerVM_->installLoopBoundaryObserver();

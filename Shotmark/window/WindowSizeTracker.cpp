@@ -1,7 +1,10 @@
 #include "Shotmark/window/WindowSizeTracker.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 namespace Shotmark {
@@ -41,8 +44,26 @@ void WindowSizeTracker::restoreSavedSize() {
         savedSize_->height() <= smallestRestoredSide)
         return;
     const QPoint centre = window_->frameGeometry().center();
-    window_->resize(window_->size() + (*savedSize_ - content_.size()));
-    window_->move(window_->pos() + (centre - window_->frameGeometry().center()));
+    const QSize decorations = window_->frameGeometry().size() - window_->size();
+    QSize size = window_->size() + (*savedSize_ - content_.size());
+    const QScreen* screen = window_->screen();
+    const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
+    if (!room.isEmpty()) size = size.boundedTo(room.size() - decorations);
+    window_->resize(size);
+    QRect frame = window_->frameGeometry();
+    frame.moveCenter(centre);
+    if (!room.isEmpty()) frame.moveTopLeft(placedWithin(frame, room));
+    window_->move(frame.topLeft());
+}
+
+// As near as it can be to where it is, inside the room; a frame larger than the room keeps its top
+// left corner, and with it the title bar, on the screen.
+QPoint WindowSizeTracker::placedWithin(const QRect& frame, const QRect& room) {
+    const auto along = [](int start, int length, int roomStart, int roomLength) {
+        return std::max(roomStart, std::min(start, roomStart + roomLength - length));
+    };
+    return {along(frame.left(), frame.width(), room.left(), room.width()),
+            along(frame.top(), frame.height(), room.top(), room.height())};
 }
 
 void WindowSizeTracker::contentResized() {

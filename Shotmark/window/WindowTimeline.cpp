@@ -53,7 +53,7 @@ WindowTimeline::~WindowTimeline() {
 
 TimelineCallbacks WindowTimeline::callbacks() {
     return {.onSeek = [this](double t) { commands_.seek(t); },
-            .onZoomChanged = {},
+            .onZoomChanged = [this](double zoom) { window_.timelineZoomChanged(zoom); },
             .onSyncCurrentTime = [this](double t) { window_.playerVM().setCurrentTime(t); },
             .lane = commands_.laneCallbacks(),
             .toolbar = toolbarActions(),
@@ -229,6 +229,12 @@ void WindowTimeline::readScrollRequest() {
     const auto& request = window_.windowState().timelineScrollRequest();
     inputs_.scrollRequestTime = request.time;
     inputs_.scrollRequestToken = static_cast<std::uint64_t>(request.token);
+}
+
+void WindowTimeline::restoreZoomLevel(double zoom) {
+    inputs_.initialZoomLevel = zoom;
+    push();
+    view_->applyInitialZoom();
 }
 
 void WindowTimeline::push() {

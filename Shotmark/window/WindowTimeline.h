@@ -28,6 +28,8 @@ public:
 
     TimelineContainerView* view() const { return view_; }
     TimelineDragState& dragState() { return dragState_; }
+    // The zoom the timeline opens with, as saved with the project; 1 selects the default span.
+    void restoreZoomLevel(double zoom);
 
 private:
     TimelineCallbacks callbacks();

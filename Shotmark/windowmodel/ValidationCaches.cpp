@@ -100,12 +100,22 @@ void ValidationCaches::runPartialValidation(std::int64_t index) {
     changed_.emit();
 }
 
+void ValidationCaches::forget(const std::set<Platform::Uuid>& ids) {
+    for (const auto& id : ids)
+        erase(id);
+    changed_.emit();
+}
+
+void ValidationCaches::erase(Platform::Uuid id) {
+    validations_.erase(id);
+    validationLevels_.erase(id);
+    timingLevels_.erase(id);
+    textLevels_.erase(id);
+}
+
 void ValidationCaches::storePartial(Platform::Uuid id, const ATAAValidation& record) {
     if (record.issues().empty()) {
-        validations_.erase(id);
-        validationLevels_.erase(id);
-        timingLevels_.erase(id);
-        textLevels_.erase(id);
+        erase(id);
         return;
     }
     validations_.insert_or_assign(id, record);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
     // pending partial pass is dropped. A position outside the list validates nothing.
     void schedulePartialValidation(std::int64_t index);
     void runPartialValidation(std::int64_t index);
+    // Drops the results of deleted subtitles at once, so no count or filter waits for the next pass.
+    void forget(const std::set<Platform::Uuid>& ids);
 
     // Every subtitle's record without its suppressed findings.
     const std::unordered_map<Platform::Uuid, ATAAValidation>& validations() const { return validations_; }
@@ -68,6 +71,7 @@ private:
     const std::vector<double>& validatedCutPoints() const;
     // A record with findings replaces the subtitle's entries; one without removes them.
     void storePartial(Platform::Uuid id, const ATAAValidation& record);
+    void erase(Platform::Uuid id);
 
     SubtitleProject& project_;
     MediaDuration mediaDuration_;

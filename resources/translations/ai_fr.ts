@@ -59,5 +59,93 @@
         <source>ai.batchProgress %lld %lld %lld %lld</source>
         <translation>Lot %1$lld sur %2$lld (sous-titres %3$lld à %4$lld)</translation>
     </message>
+    <message id="ai.review.title">
+        <source>ai.review.title</source>
+        <translation>Révision IA</translation>
+    </message>
+    <message id="ai.review.rerun">
+        <source>ai.review.rerun</source>
+        <translation>Relancer la révision</translation>
+    </message>
+    <message id="common.close">
+        <source>common.close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="ai.review.prevIssue">
+        <source>ai.review.prevIssue</source>
+        <translation>Problème précédent</translation>
+    </message>
+    <message id="ai.review.nextIssue">
+        <source>ai.review.nextIssue</source>
+        <translation>Problème suivant</translation>
+    </message>
+    <message id="ai.review.allDone %lld">
+        <source>ai.review.allDone %lld</source>
+        <translation>%lld traités</translation>
+    </message>
+    <message id="ai.review.analyzing">
+        <source>ai.review.analyzing</source>
+        <translation>Analyse en cours…</translation>
+    </message>
+    <message id="ai.review.error">
+        <source>ai.review.error</source>
+        <translation>La révision a échoué</translation>
+    </message>
+    <message id="ai.review.noIssues">
+        <source>ai.review.noIssues</source>
+        <translation>Aucun problème détecté</translation>
+    </message>
+    <message id="ai.review.noIssuesDetail">
+        <source>ai.review.noIssuesDetail</source>
+        <translation>L’IA n’a rien relevé dans les sous-titres.</translation>
+    </message>
+    <message id="ai.review.analyzedOn ">
+        <source>ai.review.analyzedOn </source>
+        <translation>Analysé le %@</translation>
+    </message>
+    <message id="ai.review.footerHelp">
+        <source>ai.review.footerHelp</source>
+        <translation>Cliquez sur un problème pour aller au sous-titre ; ↑ ↓ pour passer d’un problème à l’autre.</translation>
+    </message>
+    <message id="ai.review.all">
+        <source>ai.review.all</source>
+        <translation>Tous</translation>
+    </message>
+    <message id="ai.review.filterChip %@ %lld">
+        <source>ai.review.filterChip %@ %lld</source>
+        <translation>%1$@ (%2$lld)</translation>
+    </message>
+    <message id="ai.review.applySuggestion">
+        <source>ai.review.applySuggestion</source>
+        <translation>Appliquer la suggestion</translation>
+    </message>
+    <message id="ai.review.reformulate">
+        <source>ai.review.reformulate</source>
+        <translation>Reformuler</translation>
+    </message>
+    <message id="ai.review.regenerate">
+        <source>ai.review.regenerate</source>
+        <translation>Générer une nouvelle suggestion</translation>
+    </message>
+    <message id="ai.review.markDone">
+        <source>ai.review.markDone</source>
+        <translation>Marquer comme traité</translation>
+    </message>
+    <message id="ai.review.markUndone">
+        <source>ai.review.markUndone</source>
+        <translation>Marquer comme non traité</translation>
+    </message>
+    <message id="ai.review.stale">
+        <source>ai.review.stale</source>
+        <translation>SOUS-TITRE SUPPRIMÉ</translation>
+    </message>
+    <message id="ai.review.reformulating">
+        <source>ai.review.reformulating</source>
+        <translation>Reformulation…</translation>
+    </message>
+    <message id="ai.suggestion.feedbackPlaceholder">
+        <source>ai.suggestion.feedbackPlaceholder</source>
+        <translation>Votre remarque (facultatif)</translation>
+    </message>
 </context>
 </TS>

@@ -458,5 +458,9 @@
         <source>notification.pasteTooLarge %lld</source>
         <translation>The paste would take the project beyond %lld subtitles, which a project file can hold: nothing was pasted.</translation>
     </message>
+    <message id="undo.applySuggestion">
+        <source>undo.applySuggestion</source>
+        <translation>Apply Suggestion</translation>
+    </message>
 </context>
 </TS>

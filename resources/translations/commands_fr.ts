@@ -458,5 +458,9 @@
         <source>notification.pasteTooLarge %lld</source>
         <translation>Le collage porterait le projet au-delà de %lld sous-titres, ce qu’un fichier de projet peut contenir : rien n’a été collé.</translation>
     </message>
+    <message id="undo.applySuggestion">
+        <source>undo.applySuggestion</source>
+        <translation>Appliquer la suggestion</translation>
+    </message>
 </context>
 </TS>

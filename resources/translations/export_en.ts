@@ -130,5 +130,57 @@
         <source>export.tiffTooLarge %lld</source>
         <translation>TIFF pictures are limited to %lld pixels a side: nothing was written.</translation>
     </message>
+    <message id="qc.lineTooLong">
+        <source>qc.lineTooLong</source>
+        <translation>Line too long</translation>
+    </message>
+    <message id="qc.tooShort">
+        <source>qc.tooShort</source>
+        <translation>Duration too short</translation>
+    </message>
+    <message id="qc.tooLong">
+        <source>qc.tooLong</source>
+        <translation>Duration too long</translation>
+    </message>
+    <message id="qc.gapTooShort">
+        <source>qc.gapTooShort</source>
+        <translation>Gap too short</translation>
+    </message>
+    <message id="qc.overlap">
+        <source>qc.overlap</source>
+        <translation>Overlap</translation>
+    </message>
+    <message id="qc.invalidDuration">
+        <source>qc.invalidDuration</source>
+        <translation>Invalid duration</translation>
+    </message>
+    <message id="qc.smeContrast">
+        <source>qc.smeContrast</source>
+        <translation>Low colour contrast</translation>
+    </message>
+    <message id="qc.smeMusicMarker">
+        <source>qc.smeMusicMarker</source>
+        <translation>Missing music symbol</translation>
+    </message>
+    <message id="qc.smeSoundEffect">
+        <source>qc.smeSoundEffect</source>
+        <translation>Sound effect not marked</translation>
+    </message>
+    <message id="qc.arabicQuotes">
+        <source>qc.arabicQuotes</source>
+        <translation>Arabic quotation marks</translation>
+    </message>
+    <message id="qc.bindingWord">
+        <source>qc.bindingWord</source>
+        <translation>Separated binding word</translation>
+    </message>
+    <message id="qc.harakat">
+        <source>qc.harakat</source>
+        <translation>Diacritics (harakat)</translation>
+    </message>
+    <message id="qc.latinPunctInArabic">
+        <source>qc.latinPunctInArabic</source>
+        <translation>Latin punctuation in Arabic text</translation>
+    </message>
 </context>
 </TS>

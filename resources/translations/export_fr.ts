@@ -130,5 +130,57 @@
         <source>export.tiffTooLarge %lld</source>
         <translation>Les images TIFF sont limitées à %lld pixels de côté : rien n’a été écrit.</translation>
     </message>
+    <message id="qc.lineTooLong">
+        <source>qc.lineTooLong</source>
+        <translation>Ligne trop longue</translation>
+    </message>
+    <message id="qc.tooShort">
+        <source>qc.tooShort</source>
+        <translation>Durée trop courte</translation>
+    </message>
+    <message id="qc.tooLong">
+        <source>qc.tooLong</source>
+        <translation>Durée trop longue</translation>
+    </message>
+    <message id="qc.gapTooShort">
+        <source>qc.gapTooShort</source>
+        <translation>Intervalle trop court</translation>
+    </message>
+    <message id="qc.overlap">
+        <source>qc.overlap</source>
+        <translation>Chevauchement</translation>
+    </message>
+    <message id="qc.invalidDuration">
+        <source>qc.invalidDuration</source>
+        <translation>Durée invalide</translation>
+    </message>
+    <message id="qc.smeContrast">
+        <source>qc.smeContrast</source>
+        <translation>Couleur peu contrastée</translation>
+    </message>
+    <message id="qc.smeMusicMarker">
+        <source>qc.smeMusicMarker</source>
+        <translation>Symbole de musique manquant</translation>
+    </message>
+    <message id="qc.smeSoundEffect">
+        <source>qc.smeSoundEffect</source>
+        <translation>Effet sonore mal noté</translation>
+    </message>
+    <message id="qc.arabicQuotes">
+        <source>qc.arabicQuotes</source>
+        <translation>Guillemets arabes</translation>
+    </message>
+    <message id="qc.bindingWord">
+        <source>qc.bindingWord</source>
+        <translation>Mot de liaison séparé</translation>
+    </message>
+    <message id="qc.harakat">
+        <source>qc.harakat</source>
+        <translation>Signes diacritiques (harakat)</translation>
+    </message>
+    <message id="qc.latinPunctInArabic">
+        <source>qc.latinPunctInArabic</source>
+        <translation>Ponctuation latine dans un texte arabe</translation>
+    </message>
 </context>
 </TS>

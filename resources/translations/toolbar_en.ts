@@ -167,5 +167,13 @@
         <source>undo.changeProfile</source>
         <translation>Norms profile change</translation>
     </message>
+    <message id="toolbar.review">
+        <source>toolbar.review</source>
+        <translation>Review</translation>
+    </message>
+    <message id="toolbar.aiReview">
+        <source>toolbar.aiReview</source>
+        <translation>AI review of the subtitles</translation>
+    </message>
 </context>
 </TS>

@@ -167,5 +167,13 @@
         <source>undo.changeProfile</source>
         <translation>Modification du profil de normes</translation>
     </message>
+    <message id="toolbar.review">
+        <source>toolbar.review</source>
+        <translation>Révision</translation>
+    </message>
+    <message id="toolbar.aiReview">
+        <source>toolbar.aiReview</source>
+        <translation>Révision IA des sous-titres</translation>
+    </message>
 </context>
 </TS>

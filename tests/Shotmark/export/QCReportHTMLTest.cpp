@@ -6,11 +6,14 @@
 #include "tests/support/TempDir.h"
 
 #include "Platform/AtomicFile.h"
+#include "Platform/Localizer.h"
+#include "Shotmark/export/QCReportContent.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 using namespace Shotmark;
 using namespace Shotmark::QCReportGenerator;
@@ -84,6 +87,27 @@ TEST(QCReportHTML, smallProjectGivesTheExpectedDocument) {
     EXPECT_EQ(html, *expected);
     if (html != *expected)
         Platform::AtomicFile::write(TestSupport::testOutputDir() / "small-report.html", html);
+}
+
+// The report is French whatever the user's language: every criterion, those of line lengths and
+// durations included, is the French text of its key.
+TEST(QCReportHTML, criteriaAreTheirKeysInTheReportsLanguage) {
+    Platform::Localizer::setLookup([](const std::string& key) { return "en:" + key; });
+    Platform::Localizer::setLanguageLookup(
+        [](const std::string& language, const std::string& key) { return language + ":" + key; });
+    ReportData data;
+    add(data, std::vector{error("lineTooLong"), warning("tooShort"), error("cpsHigh")});
+    add(data, std::vector{warning("gapTooShort"), warning("overlap"), warning("harakatDetected")});
+    const auto content = makeReportContent(data, computeStats(data), dateText);
+    std::set<std::string> criteria;
+    for (const auto& row : content.breakdown) {
+        criteria.insert(row.criterion);
+        EXPECT_TRUE(row.category == "fr:qc.technical" || row.category == "fr:qc.linguistic") << row.category;
+    }
+    EXPECT_EQ(criteria, (std::set<std::string>{"fr:qc.lineTooLong", "fr:qc.tooShort", "fr:qc.cpsTooFast",
+                                               "fr:qc.gapTooShort", "fr:qc.overlap", "fr:qc.harakat"}));
+    Platform::Localizer::setLookup({});
+    Platform::Localizer::setLanguageLookup({});
 }
 
 TEST(QCReportHTML, markupFromTheProjectIsShownLiterally) {

@@ -79,7 +79,7 @@ TEST(CardPicturesTest, CardsInTheirMainStatesAndTheFindBar) {
         data.isFreeBurnMode = sample.freeBurn;
         data.profile = ATAAProfile::netflix();
         data.validation = ATAAValidation(sample.issues);
-        data.findReplace = &find;
+        data.findHighlights = find.highlights(entry);
         data.profile.language = sample.language;
         auto* card = new SubtitleEntryRow(&sheet);
         card->bind(SubtitleEntryBinding(project, nullptr, entry.id), {}, data);

@@ -237,10 +237,15 @@ TEST_F(SubtitleEntryRowTest, FindMatchesAreHighlightedInTheirLine) {
     match.characterOffset = 3;
     match.characterLength = 4;
     find.setMatches({match});
-    data.findReplace = &find;
+    data.findHighlights = find.highlights(data.entry);
     card.setData(data);
     EXPECT_TRUE(card.line1Row()->field()->highlightRanges().empty());
     EXPECT_EQ(card.line2Row()->field()->highlightRanges(), (std::vector<HighlightRange>{{3, 4, true}}));
+    // Matches gone, as after a replacement: the card shows none.
+    find.setMatches({});
+    data.findHighlights = find.highlights(data.entry);
+    card.setData(data);
+    EXPECT_TRUE(card.line2Row()->field()->highlightRanges().empty());
 }
 
 TEST_F(SubtitleEntryRowTest, EverySymbolOfTheCardExists) {

@@ -21,19 +21,16 @@ protected:
     void storeOverrides(const nlohmann::json& value) { defaults.set(KeyBindingManager::storageKey, value); }
 };
 
-TEST(KeyBindingTable, EveryRowIsShownAsItsDefaultShortcutAndNoTwoRowsShareKeys) {
-    const std::vector<std::string> shown = {
-        "⇧⌘I", "⇧⌘E", "⌘T",  "⌘K", "⌘D", "⇧⌘M", "⌘E",  "⇧⌘F", "⌥⌘M", "⌥⌘B", "␣",  "J",  "K",
-        "L",   "↩",   "[",   "]",  "F",  "⎋",   "I",   "O",   "←",   "→",   "⇧←", "⇧→", "⌥←",
-        "⌥→",  "⌥⇧←", "⌥⇧→", "⌃↑", "⌃↓", "⌃⇧↑", "⌃⇧↓", "W",   "E",   ",",   "⇧,", ".",  "⇧.",
-        "C",   "S",   "N",   "M",  "⇧M", "⌥K",  "⌥⌘←", "⌥⌘C", "⌥⌘→", "⌥⌘↑", "⌥⌘↓"};
+// How the keys read is the Qt side's (KeyCodeTable); here: one action per combination, and no default
+// needs the Meta key, which Linux desktops keep for themselves.
+TEST(KeyBindingTable, NoTwoRowsShareKeysAndNoneNeedsTheMetaKey) {
     const auto& rows = KeyBindingManager::defaultBindings();
-    ASSERT_EQ(rows.size(), shown.size());
+    ASSERT_EQ(rows.size(), 52u);
     std::set<std::pair<int, std::uint32_t>> keys;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].displayString(), shown[i]) << rows[i].id;
-        EXPECT_FALSE(rows[i].isCustomized()) << rows[i].id;
-        keys.insert({rows[i].defaultKeyCode, rows[i].defaultModifiers});
+    for (const auto& row : rows) {
+        EXPECT_FALSE(row.isCustomized()) << row.id;
+        EXPECT_EQ(row.defaultModifiers & Bits::control, 0u) << row.id;
+        keys.insert({row.defaultKeyCode, row.defaultModifiers});
     }
     EXPECT_EQ(keys.size(), rows.size());
     EXPECT_EQ(rows[23].id, "nav.seekBack1s");
@@ -41,11 +38,7 @@ TEST(KeyBindingTable, EveryRowIsShownAsItsDefaultShortcutAndNoTwoRowsShareKeys) 
     EXPECT_EQ(rows[24].label, "kb.nav.nextFrame");
 }
 
-TEST(KeyBindingTable, DisplayStringsAndMenuShortcuts) {
-    EXPECT_EQ(KeyBinding::displayString(115, Bits::command), "⌘?115");
-    EXPECT_EQ(KeyBinding::displayString(0, Bits::mask), "⌃⌥⇧⌘A");
-    EXPECT_EQ(KeyBinding::displayString(10, 0), "?10");
-    EXPECT_EQ(KeyBinding::displayString(122, Bits::shift), "⇧F1");
+TEST(KeyBindingTable, MenuShortcuts) {
     // H, U, return and function keys have names but no menu key.
     for (std::uint16_t code : {4, 32, 36, 122, 30, 33}) {
         EXPECT_FALSE(KeyBinding::keyEquivalent(code).has_value()) << code;
@@ -82,7 +75,8 @@ TEST_F(KeyBindingManagerTest, RebindingIsStoredMaskedAndRemovedWhenBackToTheDefa
     EXPECT_EQ(changes, 1);
 
     KeyBindingManager reloaded(defaults);
-    EXPECT_EQ(reloaded.binding("file.openVideo").displayString(), "⇧⌘O");
+    EXPECT_EQ(reloaded.binding("file.openVideo").keyCode(), 31);
+    EXPECT_EQ(reloaded.binding("file.openVideo").modifiers(), Bits::shift | Bits::command);
 
     manager.setCustom("file.openVideo", 34, Bits::shift | Bits::command);
     EXPECT_FALSE(manager.binding("file.openVideo").isCustomized());

@@ -50,7 +50,7 @@ TEST_F(TooltipManagerTest, PlainToolTipsWaitTheirDelayAndCarryTheShortcut) {
     const QString shown = TooltipManager::displayText(button);
     EXPECT_TRUE(shown.contains(QStringLiteral("Lecture")));
     EXPECT_TRUE(shown.contains(
-        QString::fromStdString(KeyBindingManager::shared().binding("transport.playPause").displayString())));
+        KeyCodeTable::text(KeyBindingManager::shared().binding("transport.playPause"))));
 
     QMouseEvent click(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 using Shotmark::KeyBindingManager;
@@ -57,11 +58,40 @@ TEST_F(KeyboardShortcutsViewTest, ListsEveryCategoryAndSearchesTheNames) {
     EXPECT_TRUE(none->text().contains(QStringLiteral("zzz")));
 }
 
+// The pane reads a shortcut as the menus do on Linux, one cap per word; none needs the Meta key.
+TEST_F(KeyboardShortcutsViewTest, ShortcutsReadInTheMenusWords) {
+    const struct {
+        const char* id;
+        QStringList caps;
+    } cases[] = {{"file.openVideo", {"Ctrl", "Shift", "I"}},
+                 {"view.minimap", {"Ctrl", "Alt", "M"}},
+                 {"nav.prevIssue", {"Alt", "Shift", "Left"}},
+                 {"nav.prevCutSafety", {"Ctrl", "Up"}},
+                 {"nav.nextCutPoint", {"Ctrl", "Shift", "Down"}},
+                 {"transport.playPause", {"Space"}}};
+    for (const auto& each : cases) {
+        auto* caps = row(each.id)->findChild<QWidget*>("keyCaps");
+        ASSERT_NE(caps, nullptr) << each.id;
+        EXPECT_EQ(caps->accessibleName(), each.caps.join('+')) << each.id;
+        QStringList shown;
+        for (auto* cap : caps->findChildren<QLabel*>())
+            shown << cap->text();
+        EXPECT_EQ(shown, each.caps) << each.id;
+    }
+    for (const auto& binding : KeyBindingManager::defaultBindings()) {
+        const QString text = row(binding.id.c_str())->findChild<QWidget*>("keyCaps")->accessibleName();
+        EXPECT_FALSE(text.isEmpty()) << binding.id;
+        EXPECT_FALSE(text.contains(QStringLiteral("Meta"))) << binding.id;
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[\u2303\u2325\u21E7\u2318]"))))
+            << binding.id;
+    }
+}
+
 TEST_F(KeyboardShortcutsViewTest, RecordsAKeyAndOffersResetAll) {
     auto* resetAll = child<QPushButton>(&view, "shortcuts.resetAll");
     EXPECT_FALSE(resetAll->isVisibleTo(&view));
     record("nav.setIn", Qt::Key_P);
-    EXPECT_EQ(manager.binding("nav.setIn").displayString(), "P");
+    EXPECT_EQ(manager.binding("nav.setIn").keyCode(), 35);
     EXPECT_TRUE(resetAll->isVisibleTo(&view));
 
     record("nav.setOut", Qt::Key_Escape);
@@ -75,10 +105,10 @@ TEST_F(KeyboardShortcutsViewTest, RefusesATakenCombinationUntilTheUserReplacesIt
     QMessageBox* alert = view.conflictAlert();
     ASSERT_NE(alert, nullptr);
     EXPECT_TRUE(alert->text().contains(QString::fromStdString(manager.binding("transport.playPause").label)));
-    EXPECT_EQ(manager.binding("nav.setIn").displayString(), "I");
+    EXPECT_EQ(manager.binding("nav.setIn").keyCode(), 34);
     child<QPushButton>(alert, "common.cancel")->click();
     settle();
-    EXPECT_EQ(manager.binding("nav.setIn").displayString(), "I");
+    EXPECT_EQ(manager.binding("nav.setIn").keyCode(), 34);
 
     record("nav.setIn", Qt::Key_C, Qt::ControlModifier); // copy's fixed shortcut
     alert = view.conflictAlert();
@@ -93,8 +123,8 @@ TEST_F(KeyboardShortcutsViewTest, RefusesATakenCombinationUntilTheUserReplacesIt
     ASSERT_NE(view.conflictAlert(), nullptr);
     child<QPushButton>(view.conflictAlert(), "shortcuts.replace")->click();
     settle();
-    EXPECT_EQ(manager.binding("nav.setIn").displayString(), "P");
-    EXPECT_EQ(manager.binding("nav.setOut").displayString(), "O");
+    EXPECT_EQ(manager.binding("nav.setIn").keyCode(), 35);
+    EXPECT_EQ(manager.binding("nav.setOut").keyCode(), 31);
 }
 
 TEST_F(KeyboardShortcutsViewTest, TheSettingsWindowFollowsTheNavigationBothWays) {

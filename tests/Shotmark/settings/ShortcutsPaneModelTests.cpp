@@ -42,18 +42,11 @@ TEST_F(ShortcutsPaneModelTest, RowsByCategoryAndByCaseInsensitiveSearchOfTheShow
     EXPECT_EQ(ids(model.filteredBindings("prevframe")), std::vector<std::string>{"nav.seekBack1s"});
 }
 
-TEST_F(ShortcutsPaneModelTest, KeyCapsSplitLeadingModifiersFromTheKeyName) {
-    EXPECT_EQ(ShortcutsPaneModel::keyCapParts("⌥⇧←"), (std::vector<std::string>{"⌥", "⇧", "←"}));
-    EXPECT_EQ(ShortcutsPaneModel::keyCapParts("⌘F12"), (std::vector<std::string>{"⌘", "F12"}));
-    EXPECT_EQ(ShortcutsPaneModel::keyCapParts("␣"), std::vector<std::string>{"␣"});
-    EXPECT_EQ(ShortcutsPaneModel::keyCapParts(""), std::vector<std::string>{""});
-}
-
 TEST_F(ShortcutsPaneModelTest, AFreeKeyIsStoredAndItsOwnDefaultLeavesItUncustomised) {
     model.startRecording("nav.setIn");
     model.handleRecordedKey("nav.setIn", 35, 0);
     EXPECT_FALSE(model.recordingActionID().has_value());
-    EXPECT_EQ(manager.binding("nav.setIn").displayString(), "P");
+    EXPECT_EQ(manager.binding("nav.setIn").keyCode(), 35);
 
     model.startRecording("nav.setIn");
     model.handleRecordedKey("nav.setIn", 34, 0);
@@ -70,14 +63,14 @@ TEST_F(ShortcutsPaneModelTest, AClashWaitsForTheAnswerAndReplacingTakesTheKeys) 
     EXPECT_FALSE(manager.binding("nav.setIn").isCustomized());
 
     model.replaceConflict();
-    EXPECT_EQ(manager.binding("nav.setIn").displayString(), "P");
+    EXPECT_EQ(manager.binding("nav.setIn").keyCode(), 35);
     EXPECT_FALSE(manager.binding("nav.setOut").isCustomized());
     EXPECT_FALSE(model.conflict().has_value());
 
     model.startRecording("nav.setOut");
     model.handleRecordedKey("nav.setOut", 35, 0);
     model.cancelConflict();
-    EXPECT_EQ(manager.binding("nav.setOut").displayString(), "O");
+    EXPECT_EQ(manager.binding("nav.setOut").keyCode(), 31);
     EXPECT_FALSE(model.recordingActionID().has_value());
 }
 

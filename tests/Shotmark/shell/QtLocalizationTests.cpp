@@ -30,6 +30,16 @@ TEST(QtLocalization, FollowsTheLanguageWithEnglishForOthers) {
     EXPECT_EQ(Platform::Localizer::text("welcome.newProject"), "welcome.newProject");
 }
 
+// A document in a language of its own (the QC report is French) reads its texts in that language
+// whatever the user's.
+TEST(QtLocalization, TextsInAGivenLanguageWhateverTheUsers) {
+    QtLocalization localization{QLocale("en_US")};
+    EXPECT_EQ(Localizer::text("qc.lineTooLong"), "Line too long");
+    EXPECT_EQ(Localizer::textIn("fr", "qc.lineTooLong"), "Ligne trop longue");
+    EXPECT_EQ(Localizer::textIn("fr", "qc.cpsTooFast"), "Vitesse de lecture trop élevée");
+    EXPECT_EQ(Localizer::textIn("xx", "qc.lineTooLong"), "qc.lineTooLong");
+}
+
 TEST(QtLocalization, FillsValuesIntoTranslationsAndUntranslatedKeys) {
     QtLocalization localization{QLocale("fr_FR")};
     EXPECT_EQ(Platform::Localizer::format("document.saveChanges ", "Film"),

@@ -20,6 +20,9 @@
 #include "Shotmark/list/SubtitleListView.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/services/KeyBindingManager.h"
+#include "Shotmark/services/KeyBindingManager.h"
+#include "Shotmark/services/KeyCodeTable.h"
+#include "Shotmark/services/TooltipManager.h"
 #include "Shotmark/services/TooltipManager.h"
 #include "Shotmark/window/CinemaControls.h"
 #include "Shotmark/window/CinemaMode.h"
@@ -33,6 +36,7 @@
 #include "tests/support/TestMedia.h"
 
 #include <QApplication>
+#include <QExposeEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
@@ -123,7 +127,7 @@ TEST(TransportBarTest, TooltipsNameTheCurrentShortcuts) {
     FramewrightPlayer::PlayerViewModel player;
     TransportBar bar(player, settings, {});
     auto shortcut = [](const char* action) {
-        return QString::fromStdString(Shotmark::KeyBindingManager::shared().binding(action).displayString())
+        return Shotmark::KeyCodeTable::text(Shotmark::KeyBindingManager::shared().binding(action))
             .toHtmlEscaped();
     };
     const QString stepBack = Shotmark::TooltipManager::displayText(*bar.button("stepBackButton"));
@@ -244,6 +248,33 @@ TEST_F(VideoAreaTest, TheSubtitleIsDrawnWhereItsPositionSays) {
     QTest::qWait(300);
     const auto file = TestSupport::testOutputDir() / "document-window.png";
     view.grab().save(QString::fromStdString(file.string()));
+}
+
+// Without a compositor, what lay over a paused picture (a menu that closed) stays on it until the
+// picture is drawn again: the window's being uncovered draws it.
+TEST_F(VideoAreaTest, AnUncoveredPictureIsDrawnAgain) {
+    auto project = std::make_shared<Shotmark::SubtitleProject>();
+    project->setEntries({subtitle(1, "Bonjour", 0)});
+    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), aiKeys);
+    view.resize(1200, 800);
+    view.show();
+    view.playerVM().setVideoURL(folder / "movie.mp4");
+    auto* picture = view.videoPanel()->playerView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture->showsPicture() && view.playerVM().duration() > 0; },
+                                timeoutMs));
+    QTest::qWait(300);
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    picture->surface()->installEventFilter(&counter);
+    QExposeEvent uncovered(QRegion(QRect(0, 0, 400, 300)));
+    QCoreApplication::sendEvent(view.windowHandle(), &uncovered);
+    QTest::qWait(100);
+    EXPECT_GT(counter.paints, 0);
 }
 
 TEST_F(VideoAreaTest, TheTransportMovesThePlayer) {

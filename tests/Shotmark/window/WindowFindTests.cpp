@@ -10,6 +10,11 @@
 #include "Shotmark/ai/MemorySecretStore.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/list/FindReplaceState.h"
+#include "Shotmark/list/LineEditorRow.h"
+#include "Shotmark/list/SpellCheckedTextField.h"
+#include "Shotmark/list/SubtitleEntryRow.h"
+#include "Shotmark/list/SubtitleListView.h"
+#include "Shotmark/list/SubtitleRowItem.h"
 #include "Shotmark/window/SubtitleOverlay.h"
 
 #include "tests/support/TempDir.h"
@@ -75,6 +80,32 @@ TEST_F(WindowFindTest, ReplaceAllIsOneUndoStepWithItsNote) {
         undo->undo();
         EXPECT_EQ(project->entries(), before);
     }
+}
+
+// Every card of the list shows the matches of its lines; after a replacement none is left marked.
+TEST_F(WindowFindTest, MatchesAreMarkedInTheCardsUntilReplaced) {
+    fill(3, "chat");
+    Shotmark::ContentView view(project, std::nullopt, undo, aiKeys, scheduler);
+    view.resize(1200, 800);
+    view.show();
+    auto& find = view.findReplace();
+    find.setIsVisible(true);
+    find.setSearchText("chat");
+    find.setReplaceText("chien");
+    scheduler.advance(0.3);
+    ASSERT_EQ(find.matches().size(), 3u);
+    const auto marks = [&view] {
+        std::size_t marked = 0;
+        for (auto* row : view.subtitleList()->boundRows())
+            marked += row->card()->line1Row()->field()->highlightRanges().size();
+        return marked;
+    };
+    EXPECT_EQ(marks(), 3u) << "the unselected cards too";
+    view.replaceAllMatches();
+    EXPECT_EQ(project->entries()[2].lines.front(), "Le chien numéro 2");
+    EXPECT_EQ(marks(), 0u);
+    for (auto* row : view.subtitleList()->boundRows())
+        EXPECT_TRUE(row->card()->line1Row()->field()->extraSelections().isEmpty());
 }
 
 TEST_F(WindowFindTest, APatternThatDoesNotCompileIsToldInTheBar) {

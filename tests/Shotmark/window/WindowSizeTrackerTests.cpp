@@ -26,8 +26,8 @@ protected:
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 40, 0, 0); // room for a bar above the content
         layout->addWidget(content);
-        window.resize(1000, 700);
-        window.move(100, 150);
+        window.resize(600, 400);
+        window.move(50, 60);
     }
 
     void track(std::optional<QSize> saved) {
@@ -51,16 +51,16 @@ TEST_F(WindowSizeTrackerTest, TheSavedContentSizeIsRestoredAroundTheWindowsCentr
     settle();
     const QPoint centre = window.frameGeometry().center();
     window.hide();
-    track(QSize(800, 500));
+    track(QSize(500, 300));
     EXPECT_EQ(reportedWindow, &window);
-    EXPECT_EQ(content->size(), QSize(800, 500));
+    EXPECT_EQ(content->size(), QSize(500, 300));
     EXPECT_EQ(window.frameGeometry().center(), centre);
     EXPECT_TRUE(reportedSizes.empty()) << "the restore is not the user's resize";
 }
 
 TEST_F(WindowSizeTrackerTest, ASavedSideOfAHundredOrLessIsIgnored) {
-    track(QSize(800, 100));
-    EXPECT_EQ(window.size(), QSize(1000, 700));
+    track(QSize(500, 100));
+    EXPECT_EQ(window.size(), QSize(600, 400));
 }
 
 TEST_F(WindowSizeTrackerTest, AResizeIsReportedOnceItHasSettled) {

@@ -3,6 +3,7 @@
 
 #include "FramewrightPlayer/MediaPlayer.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
+#include "Platform/DecimalNumber.h"
 #include "Platform/Localizer.h"
 #include "Platform/MainQueue.h"
 #include "Platform/Scheduler.h"
@@ -22,6 +23,7 @@
 #include "tests/support/TestMedia.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -146,6 +148,39 @@ TEST_F(WindowTimelineTest, RequestsAndSwitchesOfTheWindowReachTheTimeline) {
     EXPECT_NEAR(project->cutPoints()[0], 85, 0.05);
     undoManager->undo();
     EXPECT_TRUE(project->cutPoints().empty());
+}
+
+// What the timeline reads out while paused, and the order of its bars.
+TEST_F(WindowTimelineTest, ReadOutsFollowTheZoomAndTheBarsStandInOrder) {
+    std::vector<SubtitleEntry> entries;
+    for (int i = 0; i < 60; ++i)
+        entries.push_back(subtitle(i * 2.0, i * 2.0 + 1.5, "Ligne " + std::to_string(i)));
+    open(std::move(entries));
+    auto& layout = timeline().layout();
+    const auto visible = [&] { return timeline().findChild<QLabel*>("timelineStatusSpan")->text().toStdString(); };
+    const auto expected = [&] {
+        return Platform::DecimalNumber::fixed(layout.viewWidth() / layout.pixelsPerSecond(), 1) + "s visible";
+    };
+    EXPECT_EQ(visible(), expected());
+    layout.setZoom(2.0, 0);
+    EXPECT_EQ(visible(), expected()) << "zoomed while paused";
+    EXPECT_NE(visible(), "20.0s visible");
+    // The default gain of 2.25 reads as C's "%.1f" does.
+    EXPECT_EQ(timeline().findChild<QLabel*>("timelineGainReadout")->text(), "2.2x");
+
+    window->settings().setFlag(WindowSettings::Flag::showSectionBar, true);
+    window->settings().setFlag(WindowSettings::Flag::showMinimap, true);
+    QApplication::processEvents();
+    const auto top = [&](const char* name) {
+        auto* bar = timeline().findChild<QWidget*>(name);
+        EXPECT_NE(bar, nullptr) << name;
+        EXPECT_TRUE(bar != nullptr && bar->isVisible()) << name;
+        return bar != nullptr ? bar->geometry().top() : -1;
+    };
+    EXPECT_LT(top("timelineToolbar"), top("sectionBar"));
+    EXPECT_LT(top("sectionBar"), top("timelineOverview"));
+    EXPECT_LT(top("timelineOverview"), lane().geometry().top());
+    window->settings().setFlag(WindowSettings::Flag::showSectionBar, false);
 }
 
 TEST_F(WindowTimelineTest, TheTimelineFollowsAPlayingVideoWithItsWaveform) {

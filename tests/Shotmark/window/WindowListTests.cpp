@@ -1,0 +1,116 @@
+// The subtitle list as a user works it in a real window: hand scrolling over the cards, deleting.
+#include "tests/Shotmark/window/WindowFixture.h"
+
+#include "Shotmark/list/LineEditorRow.h"
+#include "Shotmark/list/SpellCheckedTextField.h"
+#include "Shotmark/list/SubtitleEntryRow.h"
+#include "Shotmark/list/SubtitleListView.h"
+#include "Shotmark/list/SubtitleRowItem.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+
+namespace Shotmark::Testing {
+namespace {
+
+class WindowListTest : public WindowFixture {
+protected:
+    // Subtitles enough to scroll, every third one too fast to read, so that each has a finding.
+    ContentView& window(int count = 60) {
+        std::vector<SubtitleEntry> entries;
+        for (int i = 0; i < count; ++i) {
+            SubtitleEntry entry;
+            entry.timeStart = 2.0 * i;
+            entry.timeEnd = entry.timeStart + (i % 3 == 0 ? 0.4 : 1.5);
+            entry.lines = {"Ligne " + std::to_string(i) + " du film", "et sa suite"};
+            entries.push_back(entry);
+        }
+        project->setEntries(std::move(entries));
+        project->renumber();
+        ContentView& view = shown();
+        view.resize(1200, 800);
+        view.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&view));
+        QApplication::processEvents();
+        return view;
+    }
+
+    SubtitleListView& list() { return *view->subtitleList(); }
+
+    // Where a bound card's first line editor lies, in the window.
+    QPoint lineEditorOf(SubtitleRowItem& row) {
+        QWidget* field = row.card()->line1Row()->field();
+        return field->mapTo(view.get(), field->rect().center());
+    }
+};
+
+TEST_F(WindowListTest, HandScrollingHoldsTheListOverCardsAndEditors) {
+    ContentView& view = window();
+    ASSERT_GT(list().contentHeight(), list().viewportHeight() + 400);
+    const struct {
+        const char* name;
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {{"middle button", Qt::MiddleButton, {}}, {"Alt with the left button", Qt::LeftButton, Qt::AltModifier}};
+    for (const auto& each : cases) {
+        list().setOffset(200);
+        QApplication::processEvents();
+        auto rows = list().boundRows();
+        ASSERT_GT(rows.size(), 3u);
+        SubtitleRowItem& row = *rows[2];
+        auto* editor = row.card()->line1Row()->field();
+        const auto selectionBefore = view.windowState().selectedIDs();
+        const QPoint start = lineEditorOf(row);
+
+        QTest::mousePress(view.windowHandle(), each.button, each.modifiers, start);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr) << each.name;
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ClosedHandCursor) << each.name;
+        QTest::mouseMove(view.windowHandle(), start - QPoint(0, 60));
+        QTest::mouseMove(view.windowHandle(), start - QPoint(0, 150));
+        QTest::mouseRelease(view.windowHandle(), each.button, each.modifiers, start - QPoint(0, 150));
+        QApplication::processEvents();
+
+        EXPECT_NEAR(list().offset(), 350, 1) << each.name << ": the list follows the hand";
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << each.name << ": the cursor is given back";
+        EXPECT_FALSE(editor->hasFocus()) << each.name;
+        EXPECT_EQ(view.windowState().selectedIDs(), selectionBefore) << each.name << ": no card was clicked";
+    }
+}
+
+TEST_F(WindowListTest, ADeletedSubtitleLeavesTheSelectionAndTheValidationAtOnce) {
+    ContentView& view = window(6);
+    const auto first = project->entries()[0].id;
+    ASSERT_TRUE(view.validation().validations().contains(first));
+    ASSERT_TRUE(view.validation().validationLevels().contains(first));
+
+    // The card's own delete button, with its subtitle the only one selected.
+    view.windowState().setEditMode(true);
+    view.windowState().setSelectedIDs({first});
+    QApplication::processEvents();
+    SubtitleRowItem* row = list().rowFor(first);
+    ASSERT_NE(row, nullptr);
+    auto* trash = row->card()->findChild<QToolButton*>("deleteButton");
+    ASSERT_NE(trash, nullptr);
+    QTest::mouseClick(trash, Qt::LeftButton);
+    EXPECT_FALSE(project->indexOf(first));
+    EXPECT_TRUE(view.windowState().selectedIDs().empty());
+    EXPECT_FALSE(view.validation().validations().contains(first)) << "before the next pass";
+    EXPECT_FALSE(view.validation().validationLevels().contains(first));
+
+    // The Delete key on a selection of two.
+    const std::set<Platform::Uuid> two{project->entries()[2].id, project->entries()[3].id};
+    ASSERT_TRUE(view.validation().validationLevels().contains(project->entries()[2].id));
+    view.windowState().setSelectedIDs(two);
+    QTest::keyClick(view.windowHandle(), Qt::Key_Delete);
+    EXPECT_EQ(project->entries().size(), 3u);
+    EXPECT_TRUE(view.windowState().selectedIDs().empty());
+    for (const auto& id : two) {
+        EXPECT_FALSE(view.validation().validations().contains(id));
+        EXPECT_FALSE(view.validation().validationLevels().contains(id));
+        EXPECT_FALSE(view.validation().timingLevels().contains(id));
+    }
+}
+
+} // namespace
+} // namespace Shotmark::Testing
