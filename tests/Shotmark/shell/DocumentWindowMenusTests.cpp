@@ -6,6 +6,7 @@
 
 #include "tests/support/TestMedia.h"
 
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -64,15 +65,16 @@ TEST_F(DocumentWindowMenusTest, OpenMenusKeepTheirDocumentAndAreNotMadeAgainUnde
     ASSERT_EQ(focused.owner(), &window.content());
     const std::vector<std::pair<const char*, std::vector<const char*>>> menus{
         {"menu.file", {"menu.export", "menu.importEDL", "menu.exportEDL"}},
-        {"menu.edit", {"menu.timeShift", "menu.fixAllTimings"}},
+        {"menu.edit", {"menu.timeShift"}},
         {"menu.view", {"menu.detachedVideo", "menu.editMode"}},
-        {"menu.tools", {"menu.nextIssue", "menu.addCut", "menu.removeCut"}},
+        {"menu.tools", {"menu.nextIssue", "menu.addCut", "menu.removeCut", "menu.fixAllTimings"}},
     };
     for (const auto& [name, items] : menus) {
         SCOPED_TRACE(name);
         QMenu& shown = menu(window, name);
         open(shown, window);
         const auto actions = shown.actions();
+        ASSERT_EQ(QGuiApplication::focusWindow(), shown.windowHandle()) << "the open menu has the focus";
         EXPECT_EQ(focused.owner(), &window.content()) << "the open menu keeps the document";
         for (const char* item : items)
             EXPECT_TRUE(isEnabled(shown, item)) << item;
