@@ -17,8 +17,6 @@ namespace Shotmark {
 
 namespace {
 
-int editingFields = 0;
-
 constexpr double fontPoints = 13.0;
 constexpr int minimumLineHeight = 20;
 
@@ -63,10 +61,6 @@ SpellCheckedTextField::SpellCheckedTextField(QWidget* parent, SpellingService* s
         if (settingText_) return;
         if (onEdited_) onEdited_(text());
     });
-}
-
-bool SpellCheckedTextField::isEditing() {
-    return editingFields > 0;
 }
 
 std::string SpellCheckedTextField::text() const {
@@ -170,7 +164,8 @@ void SpellCheckedTextField::keyPressEvent(QKeyEvent* event) {
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (onReturn_) onReturn_();
+        // The line is written as it is typed: Return shows it from its start.
+        moveCursor(QTextCursor::Start);
         event->accept();
         return;
     default:
@@ -193,14 +188,12 @@ bool SpellCheckedTextField::focusNextPrevChild(bool next) {
 }
 
 void SpellCheckedTextField::focusInEvent(QFocusEvent* event) {
-    ++editingFields;
     QPlainTextEdit::focusInEvent(event);
     spellingHighlighter_->setActive(true);
     applyHighlights();
 }
 
 void SpellCheckedTextField::focusOutEvent(QFocusEvent* event) {
-    editingFields = std::max(0, editingFields - 1);
     QPlainTextEdit::focusOutEvent(event);
     spellingHighlighter_->setActive(false);
     applyHighlights();

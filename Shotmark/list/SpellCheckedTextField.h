@@ -14,18 +14,15 @@ class SpellingHighlighter;
 class SpellingService;
 
 // The one-line editor of a subtitle line. No wrap and no scroll bars; Return never makes a new line
-// and pasted line breaks become spaces. Misspelt words are underlined only while the line is being
-// edited; find matches are painted only while it is not. Escape is always taken; Tab and Shift-Tab go
-// to their callbacks when given, else to the usual focus chain.
+// (it shows the line from its start again) and pasted line breaks become spaces. Misspelt words are
+// underlined only while the line is being edited; find matches are painted only while it is not. Escape is
+// always taken; Tab and Shift-Tab go to their callbacks when given, else to the usual focus chain.
 class SpellCheckedTextField : public QPlainTextEdit {
     Q_OBJECT
 public:
     using Callback = std::function<void()>;
 
     explicit SpellCheckedTextField(QWidget* parent = nullptr, SpellingService* spelling = nullptr);
-
-    // True while any line editor of the application has the keyboard focus: keys are typing then.
-    static bool isEditing();
 
     // Shows `text` unless it is already shown; a line being edited keeps its caret where it can.
     void setText(const std::string& text);
@@ -37,7 +34,6 @@ public:
     void setOnExitCommand(Callback callback) { onExit_ = std::move(callback); }
     void setOnTab(Callback callback) { onTab_ = std::move(callback); }
     void setOnBacktab(Callback callback) { onBacktab_ = std::move(callback); }
-    void setOnReturn(Callback callback) { onReturn_ = std::move(callback); }
 
     void setItalic(bool italic);
     void setRightToLeft(bool rightToLeft);
@@ -68,7 +64,6 @@ private:
     Callback onExit_;
     Callback onTab_;
     Callback onBacktab_;
-    Callback onReturn_;
     std::vector<HighlightRange> ranges_;
     bool italic_ = false;
     bool rightToLeft_ = false;

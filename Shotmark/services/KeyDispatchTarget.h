@@ -33,6 +33,8 @@ public:
         deleteSelection,
         selectAll,
         revealFirstSelected,
+        undo,
+        redo,
     };
 
     virtual ~KeyDispatchTarget() = default;

@@ -1,6 +1,7 @@
 #include "Shotmark/shell/DocumentController.h"
 #include "Shotmark/services/LocalizedText.h"
 
+#include "FramewrightPlayer/DetachedVideoManager.h"
 #include "Platform/Localizer.h"
 #include "Platform/OneShotTimer.h"
 #include "Platform/UndoManager.h"
@@ -12,8 +13,8 @@
 #include "Shotmark/window/ContentView.h"
 #include "Shotmark/window/DocumentWindow.h"
 
+#include <QApplication>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -67,6 +68,19 @@ void reportOpenFailure(const std::filesystem::path& file, const Platform::Error&
     box.exec();
 }
 
+// The window that a popup, menu, dialog or tool window was opened from.
+QWindow* openerOf(QWindow& window) {
+    if (QWindow* opener = window.transientParent()) return opener;
+    if (QWindow* parent = window.parent()) return parent;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->windowHandle() != &window) continue;
+        for (QWidget* parent = widget->parentWidget(); parent != nullptr; parent = parent->parentWidget())
+            if (QWindow* opener = parent->window()->windowHandle()) return opener;
+        return nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 struct DocumentController::Document {
@@ -84,16 +98,32 @@ DocumentController::DocumentController(AIServices& ai, Platform::Scheduler& sche
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &DocumentController::focusMoved);
 }
 
-// The menus act on the focused document window; any other window of ours leaves them without one.
+// The menus act on the focused document: the document window that is active, or whose popup, menu,
+// tooltip or dialog is. Only another document window replaces it; another main window of the
+// program (welcome, settings) leaves the menus without one.
 void DocumentController::focusMoved(QWindow* focus) {
     if (focus == nullptr) return;
-    for (const auto& document : documents_) {
-        if (document->window->windowHandle() != focus) continue;
+    if (Document* document = documentShowing(*focus)) {
         ContentView& content = document->window->content();
-        FocusedAppActions::shared().publish(&content, content.appActions());
+        FocusedAppActions& focused = FocusedAppActions::shared();
+        if (focused.owner() != &content) focused.publish(&content, content.appActions());
         return;
     }
-    FocusedAppActions::shared().clear();
+    if (focus->type() == Qt::Window && focus->modality() == Qt::NonModal) FocusedAppActions::shared().clear();
+}
+
+// The document of a window: its own, or that of the window it was opened from.
+DocumentController::Document* DocumentController::documentShowing(QWindow& window) const {
+    for (QWindow* each = &window; each != nullptr; each = openerOf(*each)) {
+        for (const auto& document : documents_) {
+            ContentView& content = document->window->content();
+            const QWidget* video = content.detachedVideo().window();
+            if (document->window->windowHandle() == each ||
+                (video != nullptr && video->windowHandle() == each))
+                return document.get();
+        }
+    }
+    return nullptr;
 }
 
 DocumentController::~DocumentController() {
@@ -238,10 +268,10 @@ bool DocumentController::write(Document& document, const Path& file, Writing wri
     document.autosave->cancel();
     if (writing == Writing::waitForIt)
         return finishWrite(document, file, savePoint, document.saver->save(std::move(record), file));
-    document.saver->saveInBackground(std::move(record), file,
-                                     [this, &document, file, savePoint](const ProjectSaver::Outcome& outcome) {
-                                         finishWrite(document, file, savePoint, outcome);
-                                     });
+    document.saver->saveInBackground(
+        std::move(record), file, [this, &document, file, savePoint](const ProjectSaver::Outcome& outcome) {
+            finishWrite(document, file, savePoint, outcome);
+        });
     return true;
 }
 

@@ -98,6 +98,7 @@ private:
     void remove(Document& document);
     void scheduleAutosave(Document& document);
     void focusMoved(QWindow* focus);
+    Document* documentShowing(QWindow& window) const;
     MenuCommands commandsFor(DocumentWindow& window);
     Prompts defaultPrompts() const;
 

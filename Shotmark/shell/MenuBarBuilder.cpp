@@ -2,6 +2,8 @@
 
 #include "Shotmark/services/KeyBindingManager.h"
 #include "Shotmark/services/LocalizedText.h"
+#include "Shotmark/services/LocalizedText.h"
+#include "Shotmark/shell/DocumentMenuFiller.h"
 #include "Shotmark/shell/DocumentMenus.h"
 #include "Shotmark/shell/FocusedAppActions.h"
 #include "Shotmark/shell/MenuItemRenderer.h"
@@ -10,10 +12,8 @@
 #include "Platform/UndoManager.h"
 
 #include <QMenuBar>
-#include <QPointer>
 
 #include <memory>
-#include <utility>
 
 namespace Shotmark {
 
@@ -40,37 +40,6 @@ QMenu* addMenu(QMenuBar& bar, const char* key) {
     return menu;
 }
 
-// The document items of a menu, placed before `before` (at the end without it). They are made
-// again whenever the focused window's record or a shortcut changes, so that enabled states and
-// shortcuts hold also while the menu is closed; a hidden holder menu owns them between two fills.
-void keepFilled(QMenu& menu, QAction* before, std::function<std::vector<MenuItem>()> items) {
-    auto holder = std::make_shared<QPointer<QMenu>>();
-    auto refill = [&menu, before, items, holder] {
-        delete holder->data();
-        auto* filled = new QMenu(&menu);
-        MenuItemRenderer::add(*filled, items());
-        menu.insertActions(before, filled->actions());
-        *holder = filled;
-    };
-    // Later, once: the change may come from an item of this very menu while it runs.
-    auto pending = std::make_shared<bool>(false);
-    auto refillLater = [&menu, refill, pending] {
-        if (std::exchange(*pending, true)) return;
-        QMetaObject::invokeMethod(
-            &menu,
-            [refill, pending] {
-                *pending = false;
-                refill();
-            },
-            Qt::QueuedConnection);
-    };
-    auto connections = std::make_shared<std::vector<Platform::Connection>>();
-    connections->push_back(FocusedAppActions::shared().changed().connect(refillLater));
-    connections->push_back(KeyBindingManager::shared().changed().connect(refillLater));
-    QObject::connect(&menu, &QObject::destroyed, [connections] { connections->clear(); });
-    refill();
-}
-
 DocumentMenus focusedMenus() {
     return DocumentMenus(FocusedAppActions::shared());
 }
@@ -81,8 +50,10 @@ void MenuBarBuilder::build(QMenuBar& bar, const MenuCommands& commands) {
     bar.clear();
     addFileMenu(bar, commands);
     addEditMenu(bar, commands);
-    keepFilled(*addMenu(bar, "menu.view"), nullptr, [] { return focusedMenus().viewItems(); });
-    keepFilled(*addMenu(bar, "menu.tools"), nullptr, [] { return focusedMenus().toolsItems(); });
+    DocumentMenuFiller::keepFilled(*addMenu(bar, "menu.view"), nullptr,
+                                   [] { return focusedMenus().viewItems(); });
+    DocumentMenuFiller::keepFilled(*addMenu(bar, "menu.tools"), nullptr,
+                                   [] { return focusedMenus().toolsItems(); });
     addHelpMenu(bar, commands);
 }
 
@@ -96,7 +67,7 @@ void MenuBarBuilder::addFileMenu(QMenuBar& bar, const MenuCommands& commands) {
     addItem(*file, "menu.saveAs", commands.saveAs, QKeySequence::SaveAs);
     QAction* quitSeparator = file->addSeparator();
     addItem(*file, "menu.quit", commands.quit, QKeySequence::Quit);
-    keepFilled(*file, quitSeparator, [] { return focusedMenus().fileItems(); });
+    DocumentMenuFiller::keepFilled(*file, quitSeparator, [] { return focusedMenus().fileItems(); });
 }
 
 void MenuBarBuilder::addEditMenu(QMenuBar& bar, const MenuCommands& commands) {
@@ -106,7 +77,7 @@ void MenuBarBuilder::addEditMenu(QMenuBar& bar, const MenuCommands& commands) {
     addItem(*edit, "menu.settings", commands.openSettings, QKeySequence(Qt::CTRL | Qt::Key_Comma));
     addItem(*edit, "menu.keyboardShortcuts", commands.openKeyboardShortcuts,
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
-    keepFilled(*edit, settingsSeparator, [] { return focusedMenus().editItems(); });
+    DocumentMenuFiller::keepFilled(*edit, settingsSeparator, [] { return focusedMenus().editItems(); });
 }
 
 void MenuBarBuilder::addUndoItems(QMenu& edit, const MenuCommands& commands) {

@@ -54,13 +54,33 @@ void MenuItemRenderer::add(QMenu& menu, const std::vector<MenuItem>& items) {
         addOne(menu, item);
 }
 
+QString MenuItemRenderer::nameOf(const MenuItem& item) {
+    return QString::fromStdString(item.titleKey.empty() ? item.plainTitle : item.titleKey);
+}
+
+void MenuItemRenderer::refreshStates(QMenu& menu, const std::vector<MenuItem>& items) {
+    const auto actions = menu.actions();
+    for (const auto& item : items) {
+        if (item.kind == MenuItem::Kind::separator) continue;
+        const QString name = nameOf(item);
+        for (QAction* action : actions) {
+            if (action->objectName() != name) continue;
+            if (QMenu* submenu = action->menu())
+                submenu->setEnabled(item.enabled);
+            else
+                action->setEnabled(item.enabled);
+            if (action->isCheckable()) action->setChecked(item.checked);
+        }
+    }
+}
+
 void MenuItemRenderer::addOne(QMenu& menu, const MenuItem& item) {
     if (!isOffered(item)) return;
     if (item.kind == MenuItem::Kind::separator) {
         menu.addSeparator();
         return;
     }
-    const QString name = QString::fromStdString(item.titleKey.empty() ? item.plainTitle : item.titleKey);
+    const QString name = nameOf(item);
     if (item.kind == MenuItem::Kind::submenu) {
         QMenu* submenu = menu.addMenu(titleOf(item));
         submenu->setObjectName(name);
@@ -83,9 +103,9 @@ void MenuItemRenderer::addOne(QMenu& menu, const MenuItem& item) {
             KeyCodeTable::sequence(item.fixedShortcut->keyCode, item.fixedShortcut->modifiers));
     }
     QObject::connect(action, &QAction::triggered, action,
-                     [trigger = item.trigger, slot = item.standardAction, action, checked = item.checked] {
+                     [trigger = item.trigger, slot = item.standardAction, action] {
                          // The window's flag, not the click, decides the checkmark.
-                         if (action->isCheckable()) action->setChecked(checked);
+                         if (action->isCheckable()) action->setChecked(!action->isChecked());
                          if (!slot.empty() && offerToFocusedText(slot)) return;
                          if (trigger) trigger();
                      });

@@ -11,10 +11,16 @@ CutSafety::CutSafety(const ATAAProfile& profile, const SortedCutPoints& cuts)
                  TimelineFrameRate::frameDuration(profile.fps)),
       safety_(static_cast<double>(profile.cutSafetyFrames) * TimelineFrameRate::frameDuration(profile.fps)) {}
 
+namespace {
+// Far below a frame: an edge on a boundary stays outside whatever the subtraction leaves over.
+constexpr double boundaryAllowance = 1e-6;
+} // namespace
+
 bool CutSafety::isInDangerZone(double seconds) const {
     if (!active_) return false;
     const auto distance = cuts_.distanceToNearest(seconds);
-    return distance && tolerance_ + 0.001 < *distance && *distance < safety_;
+    return distance && tolerance_ + 0.001 + boundaryAllowance < *distance &&
+           *distance < safety_ - boundaryAllowance;
 }
 
 } // namespace Shotmark

@@ -16,7 +16,7 @@ public:
     // Seconds from a cut where the danger zone starts and ends.
     double tolerance() const { return tolerance_; }
     double safety() const { return safety_; }
-    // With 1 ms of slack on the tolerance side.
+    // With 1 ms of slack on the tolerance side; an edge on either boundary is outside.
     bool isInDangerZone(double seconds) const;
 
 private:

@@ -248,7 +248,9 @@ void ContentView::observeCommandSources() {
             &ContentView::invalidateAppActions);
     // What can be pasted: the clipboard changed, or the user comes back from another program.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ContentView::invalidateAppActions);
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ContentView::invalidateAppActions);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) invalidateAppActions();
+    });
 }
 
 void ContentView::invalidateAppActions() {

@@ -2,9 +2,10 @@
 
 #include "Shotmark/list/SpellCheckedTextField.h"
 #include "Shotmark/services/KeyCodeTable.h"
+#include "Shotmark/services/KeyCodeTable.h"
+#include "Shotmark/services/KeyDispatchTarget.h"
 
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -38,7 +39,7 @@ bool takesText(const QWidget* widget) {
 
 WindowKeyMonitor::WindowKeyMonitor(QWidget& view, KeyDispatchTarget& target,
                                    const KeyBindingManager& bindings, Platform::Defaults& defaults)
-    : view_(view), dispatcher_(target, bindings, defaults) {
+    : view_(view), target_(target), dispatcher_(target, bindings, defaults) {
     view_.installEventFilter(this);
     if (view_.isVisible()) install();
 }
@@ -62,15 +63,18 @@ void WindowKeyMonitor::remove() {
     usedBeforeDelivery_.reset();
 }
 
+// The window's own focused widget, active or not: the application's is nobody's while another
+// window (or none) is active, and a key sent to this window still goes to this one.
+QWidget* WindowKeyMonitor::focusedWidget() const {
+    return view_.window()->focusWidget();
+}
+
 bool WindowKeyMonitor::hasTextFocus() const {
-    if (SpellCheckedTextField::isEditing()) return true;
-    const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && focus->window() == view_.window() && takesText(focus);
+    return takesText(focusedWidget());
 }
 
 void WindowKeyMonitor::endTextEditing() {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus != nullptr && focus->window() == view_.window()) focus->clearFocus();
+    if (QWidget* focus = focusedWidget()) focus->clearFocus();
 }
 
 bool WindowKeyMonitor::eventFilter(QObject* watched, QEvent* event) {
@@ -110,7 +114,8 @@ bool WindowKeyMonitor::keyDown(QKeyEvent& event, bool beforeShortcuts) {
     // A view that takes its own keys closes what it opened on Escape.
     if (event.key() == Qt::Key_Escape && insideKeyTakingView(QApplication::focusWidget())) return false;
     press->textFocus = hasTextFocus();
-    if (!dispatcher_.handleKeyDown(*press)) return false;
+    const bool used = (press->textFocus && runDocumentUndo(event)) || dispatcher_.handleKeyDown(*press);
+    if (!used) return false;
     if (beforeShortcuts) {
         usedBeforeDelivery_ = press->keyCode;
         event.accept();
@@ -118,10 +123,23 @@ bool WindowKeyMonitor::keyDown(QKeyEvent& event, bool beforeShortcuts) {
     return true;
 }
 
+// Typing in a field is a step of the document, so its undo and redo stay the document's there too.
+bool WindowKeyMonitor::runDocumentUndo(const QKeyEvent& event) {
+    if (event.matches(QKeySequence::Undo)) {
+        target_.run(KeyDispatchTarget::Command::undo);
+        return true;
+    }
+    if (event.matches(QKeySequence::Redo)) {
+        target_.run(KeyDispatchTarget::Command::redo);
+        return true;
+    }
+    return false;
+}
+
 // A click outside the text being edited ends the editing; the click goes on to its target.
 void WindowKeyMonitor::endEditingOnOutsideClick(const QMouseEvent& event) {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || focus->window() != view_.window() || !takesText(focus)) return;
+    QWidget* focus = focusedWidget();
+    if (!takesText(focus)) return;
     QWidget* top = view_.window();
     const QWidget* clicked = top->childAt(top->mapFromGlobal(event.globalPosition().toPoint()));
     if (clicked == focus || (clicked != nullptr && focus->isAncestorOf(clicked))) return;

@@ -24,7 +24,7 @@ public:
                      Platform::Defaults& defaults);
     ~WindowKeyMonitor() override;
 
-    // Whether a text field or subtitle line editor of the window has the keyboard focus.
+    // Whether a text field or subtitle line editor is the window's focused widget.
     bool hasTextFocus() const;
     // Ends the editing of the focused text, if any.
     void endTextEditing();
@@ -36,9 +36,12 @@ private:
     void install();
     void remove();
     bool keyDown(QKeyEvent& event, bool beforeShortcuts);
+    bool runDocumentUndo(const QKeyEvent& event);
+    QWidget* focusedWidget() const;
     void endEditingOnOutsideClick(const QMouseEvent& event);
 
     QWidget& view_;
+    KeyDispatchTarget& target_;
     KeyDispatcher dispatcher_;
     QPointer<QWindow> window_;
     // A press used while the shortcuts were being matched; its delivery that follows is swallowed.

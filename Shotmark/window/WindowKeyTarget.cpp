@@ -60,6 +60,10 @@ void WindowKeyTarget::run(Command command) {
         return commands.editing.selectAll();
     case Command::revealFirstSelected:
         return revealFirstSelected();
+    case Command::undo:
+        return window_.undoCoordinator().undo();
+    case Command::redo:
+        return window_.undoCoordinator().redo();
     }
 }
 

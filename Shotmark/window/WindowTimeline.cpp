@@ -171,8 +171,10 @@ void WindowTimeline::readEntries() {
     inputs_.data = inputs_.data.withEntries(window_.project().entries());
 }
 
+// The drag engine snaps to its own copy of the cuts.
 void WindowTimeline::readCuts() {
     inputs_.data = inputs_.data.withCutPoints(window_.project().cutPoints());
+    dragState_.setCutPoints(window_.project().cutPoints());
 }
 
 void WindowTimeline::readLevels() {

@@ -54,10 +54,8 @@ TEST(SpellCheckedTextFieldTest, UnderlinesMisspeltWordsOnlyWhileEditing) {
         field.setText(c.text);
         EXPECT_TRUE(underlines(field).empty());
         sendFocus(field, QEvent::FocusIn);
-        EXPECT_TRUE(SpellCheckedTextField::isEditing());
         EXPECT_EQ(underlines(field), c.expected);
         sendFocus(field, QEvent::FocusOut);
-        EXPECT_FALSE(SpellCheckedTextField::isEditing());
         EXPECT_TRUE(underlines(field).empty());
     }
 }
@@ -66,24 +64,23 @@ TEST(SpellCheckedTextFieldTest, KeysStayOnOneLine) {
     SpellCheckedTextField field;
     int tabs = 0;
     int backtabs = 0;
-    int returns = 0;
     std::vector<std::string> edits;
     field.setOnTab([&] { ++tabs; });
     field.setOnBacktab([&] { ++backtabs; });
-    field.setOnReturn([&] { ++returns; });
     field.setOnTextEdited([&](const std::string& text) { edits.push_back(text); });
     QTest::keyClicks(&field, "ab");
     QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.textCursor().position(), 0) << "Return shows the line from its start";
     QTest::keyClick(&field, Qt::Key_Tab);
     QTest::keyClick(&field, Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClick(&field, Qt::Key_Escape);
     EXPECT_EQ(field.text(), "ab");
     EXPECT_EQ(tabs, 1);
     EXPECT_EQ(backtabs, 1);
-    EXPECT_EQ(returns, 1);
     EXPECT_EQ(edits, (std::vector<std::string>{"a", "ab"}));
 
     QApplication::clipboard()->setText(QStringLiteral("une\nligne\r\nde plus"));
+    field.moveCursor(QTextCursor::End);
     field.paste();
     EXPECT_EQ(field.text(), "abune ligne de plus");
 

@@ -32,6 +32,16 @@ TEST(CutSafety, DangerLiesBetweenToleranceAndSafety) {
         EXPECT_EQ(safety.isInDangerZone(c.time), c.danger) << c.time;
 }
 
+// Edges exactly on a boundary, where the subtraction leaves a residue on either side of it.
+TEST(CutSafety, EdgesOnTheBoundariesAreOutside) {
+    const SortedCutPoints cuts({5.0, 7.3});
+    const CutSafety safety(cutProfile(1, 4), cuts);
+    for (double edge : {5.041, 4.959, 7.341, 7.259, 5.16, 4.84, 7.46, 7.14})
+        EXPECT_FALSE(safety.isInDangerZone(edge)) << edge;
+    for (double edge : {5.042, 4.958, 5.159, 4.841})
+        EXPECT_TRUE(safety.isInDangerZone(edge)) << edge;
+}
+
 TEST(CutSafety, InactiveWithoutRoomSwitchOrCuts) {
     const SortedCutPoints cuts({10.0});
     EXPECT_FALSE(CutSafety(cutProfile(2, 3), cuts).isActive());

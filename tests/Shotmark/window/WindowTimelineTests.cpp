@@ -114,6 +114,35 @@ TEST_F(WindowTimelineTest, TheLaneSelectsAndMovesSubtitlesAsOneUndoStep) {
     EXPECT_DOUBLE_EQ(project->entries()[1].timeStart, 5);
 }
 
+// The cuts the window shows are the ones its drags and nudges snap to, also cuts added later.
+TEST_F(WindowTimelineTest, BlocksSnapToTheWindowsCuts) {
+    ATAAProfile profile = ATAAProfile::cinemaFR();
+    profile.fps = 25;
+    project->setAtaaProfile(profile);
+    project->setCutPoints({10.0});
+    open({subtitle(1, 3, "Un"), subtitle(10, 12, "Deux")});
+    window->timeline().dragState().setSnapEnabled(true);
+    const auto id = project->entries()[1].id;
+    window->windowState().setSelectedIDs({id});
+    const auto times = [&] {
+        const auto& entry = *project->entry(id);
+        return std::pair{entry.timeStart, entry.timeEnd};
+    };
+
+    // One frame on, the start is still within reach of its cut: it stays, and nothing is recorded.
+    QTest::keyClick(window->windowHandle(), Qt::Key_Period);
+    EXPECT_EQ(times(), std::pair(10.0, 12.0));
+    EXPECT_FALSE(undoManager->canUndo());
+    QTest::keyClick(window->windowHandle(), Qt::Key_Greater, Qt::ShiftModifier);
+    EXPECT_EQ(times(), std::pair(11.0, 13.0));
+
+    // The end dragged to 0.07 s before a cut added now lands on it.
+    project->setCutPoints({10.0, 14.0});
+    const double blockY = lane().height() * 0.6;
+    drag(at(12.98, blockY), at(13.93, blockY));
+    EXPECT_EQ(times(), std::pair(11.0, 14.0));
+}
+
 TEST_F(WindowTimelineTest, RequestsAndSwitchesOfTheWindowReachTheTimeline) {
     std::vector<SubtitleEntry> entries;
     for (int i = 0; i < 60; ++i)

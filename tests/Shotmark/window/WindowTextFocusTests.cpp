@@ -1,0 +1,212 @@
+// Keys typed into a subtitle line of a real document window, through its key monitor, with the
+// window active and with another window active (the application then has no focused widget).
+#include "tests/Shotmark/window/WindowFixture.h"
+
+#include "FramewrightPlayer/PlayerViewModel.h"
+#include "Shotmark/list/FreeBurnLines.h"
+#include "Shotmark/list/LineEditorRow.h"
+#include "Shotmark/list/SpellCheckedTextField.h"
+#include "Shotmark/list/SubtitleEntryRow.h"
+#include "Shotmark/list/SubtitleListView.h"
+#include "Shotmark/list/SubtitleRowItem.h"
+#include "Shotmark/timeline/TimelineDragState.h"
+#include "Shotmark/window/WindowTimeline.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+namespace Shotmark::Testing {
+namespace {
+
+// What a command key would change, everything but the text of the line being typed in.
+struct WindowSnapshot {
+    std::vector<SubtitleEntry> entries;
+    std::vector<double> cutPoints;
+    std::optional<FramewrightCore::LoopRegion> loopRegion;
+    bool loopEnabled;
+    std::set<Platform::Uuid> selection;
+    bool snap;
+    bool cascade;
+    bool normsLock;
+    bool seekOnSelect;
+    bool playing;
+    double time;
+    bool operator==(const WindowSnapshot&) const = default;
+};
+
+class WindowTextFocusTest : public WindowFixture {
+protected:
+    // The window with three subtitles, the middle one selected, cuts around the playhead; another
+    // window is made active when `windowActive` is false.
+    ContentView& window(bool windowActive, bool freeBurn = false) {
+        project = std::make_shared<SubtitleProject>();
+        undoManager = std::make_shared<Platform::UndoManager>(scheduler);
+        ATAAProfile profile = ATAAProfile::cinemaFR();
+        profile.fps = 25;
+        project->setAtaaProfile(profile);
+        std::vector<SubtitleEntry> entries;
+        for (double start : {0.0, 2.0, 4.0}) {
+            SubtitleEntry entry;
+            entry.timeStart = start;
+            entry.timeEnd = start + 1.0;
+            entry.lines = {"Texte", "Suite"};
+            entries.push_back(entry);
+        }
+        project->setEntries(std::move(entries));
+        project->renumber();
+        project->setCutPoints({2.4, 2.6});
+        project->setIsFreeBurnMode(freeBurn);
+        ContentView& view = shown();
+        view.resize(1280, 800);
+        view.windowState().setEditMode(freeBurn);
+        view.windowState().setSelectedIDs({entry(1).id});
+        view.playerVM().seek(2.5);
+        QApplication::processEvents();
+        if (windowActive) {
+            view.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&view));
+        } else {
+            other_ = std::make_unique<QWidget>();
+            other_->show();
+            other_->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(other_.get()));
+        }
+        return view;
+    }
+
+    const SubtitleEntry& entry(std::size_t index) const { return project->entries().at(index); }
+
+    SubtitleEntryRow& card(std::size_t index) {
+        SubtitleRowItem* row = view->subtitleList()->rowFor(entry(index).id);
+        EXPECT_NE(row, nullptr);
+        return *row->card();
+    }
+
+    // A click into the line, as the user gives it the focus.
+    void click(SpellCheckedTextField& field) {
+        QTest::mouseClick(field.viewport(), Qt::LeftButton, {}, QPoint(4, field.viewport()->height() / 2));
+        ASSERT_EQ(view->window()->focusWidget(), &field);
+    }
+
+    void type(const QString& text) {
+        for (const QChar character : text)
+            QTest::keyClick(view->windowHandle(), character.toLatin1());
+    }
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(view->windowHandle(), static_cast<Qt::Key>(key), modifiers);
+    }
+
+    WindowSnapshot snapshot(std::size_t typedIndex) const {
+        auto entries = project->entries();
+        entries.at(typedIndex).lines.at(0).clear();
+        const TimelineDragState& drag = view->timeline().dragState();
+        return {entries,
+                project->cutPoints(),
+                project->loopRegion(),
+                project->loopEnabled(),
+                view->windowState().selectedIDs(),
+                drag.snapEnabled(),
+                drag.cascadeMode(),
+                drag.ataaLock(),
+                view->settings().flag(WindowSettings::Flag::seekOnSelect),
+                view->playerVM().isPlaying(),
+                view->playerVM().currentTime()};
+    }
+
+private:
+    std::unique_ptr<QWidget> other_;
+};
+
+TEST_F(WindowTextFocusTest, SelectAllAndTypingReplaceOnlyThatLine) {
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "window active" : "another window active");
+        window(active);
+        SpellCheckedTextField& field = *card(1).line1Row()->field();
+        click(field);
+        const auto before = snapshot(1);
+        press(Qt::Key_A, Qt::ControlModifier);
+        type("Deux mots");
+        press(Qt::Key_Return);
+        EXPECT_EQ(entry(1).lines, (std::vector<std::string>{"Deux mots", "Suite"}));
+        EXPECT_EQ(snapshot(1), before);
+        EXPECT_EQ(field.textCursor().position(), 0) << "Return shows the line from its start";
+        EXPECT_EQ(field.horizontalScrollBar()->value(), 0);
+    }
+}
+
+TEST_F(WindowTextFocusTest, CommandKeysTypedIntoALineAreText) {
+    // As a user types them: the character and the keys held.
+    const std::vector<std::pair<char, Qt::KeyboardModifiers>> keys{
+        {'i', {}},
+        {'o', {}},
+        {'n', {}},
+        {'s', {}},
+        {'c', {}},
+        {'j', {}},
+        {'k', {}},
+        {'l', {}},
+        {'f', {}},
+        {'m', {}},
+        {'M', Qt::ShiftModifier},
+        {'[', {}},
+        {']', {}},
+        {',', {}},
+        {'.', {}},
+        {' ', {}},
+    };
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "window active" : "another window active");
+        window(active);
+        SpellCheckedTextField& field = *card(1).line1Row()->field();
+        click(field);
+        press(Qt::Key_End);
+        const auto before = snapshot(1);
+        std::string typed = "Texte";
+        for (const auto& [character, modifiers] : keys) {
+            SCOPED_TRACE(std::string(1, character));
+            QTest::keyClick(view->windowHandle(), character, modifiers);
+            typed += character;
+            EXPECT_EQ(entry(1).lines.at(0), typed);
+            EXPECT_EQ(snapshot(1), before) << "no command ran";
+        }
+        EXPECT_TRUE(view->notifier().notes().empty());
+    }
+}
+
+TEST_F(WindowTextFocusTest, UndoAndRedoInALineAreTheDocuments) {
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "window active" : "another window active");
+        window(active);
+        SpellCheckedTextField& field = *card(1).line1Row()->field();
+        click(field);
+        press(Qt::Key_End);
+        type(" bis");
+        ASSERT_EQ(entry(1).lines.at(0), "Texte bis");
+        press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(entry(1).lines.at(0), "Texte");
+        EXPECT_EQ(field.text(), "Texte");
+        press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(entry(1).lines.at(0), "Texte bis");
+        EXPECT_EQ(field.text(), "Texte bis");
+    }
+}
+
+TEST_F(WindowTextFocusTest, RemovingTheFocusedFreeBurnLineEndsTheTyping) {
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "window active" : "another window active");
+        window(active, true);
+        FreeBurnLines& lines = *card(1).freeBurnLines();
+        ASSERT_EQ(lines.rowCount(), 2u);
+        click(*lines.field(1));
+        lines.removeButton(1)->click();
+        QApplication::processEvents();
+        ASSERT_EQ(entry(1).lines, std::vector<std::string>{"Texte"});
+        press(Qt::Key_Period);
+        EXPECT_NEAR(entry(1).timeStart, 2.04, 1e-9) << "the key nudges the selection";
+    }
+}
+
+} // namespace
+} // namespace Shotmark::Testing
