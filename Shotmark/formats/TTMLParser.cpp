@@ -3,6 +3,7 @@
 #include "Platform/DecimalNumber.h"
 #include "Shotmark/formats/SubtitleParsingHelpers.h"
 #include "Shotmark/formats/TTMLNamespaces.h"
+#include "Shotmark/formats/TTMLTimeline.h"
 #include "Shotmark/formats/XmlEscaping.h"
 #include "Shotmark/formats/XmlNodes.h"
 
@@ -14,6 +15,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <iterator>
 #include <vector>
 
 namespace Shotmark {
@@ -118,87 +121,15 @@ bool isItalicValue(std::optional<std::string_view> fontStyle) {
     return fontStyle == std::string_view("italic");
 }
 
-struct Interval {
-    double begin = 0;
-    std::optional<double> end;
-};
+// Shows a span or hides it with what it holds.
+using SpanFilter = std::function<bool(const pugi::xml_node&)>;
 
-// The times an element sets itself.
-struct OwnTiming {
-    std::optional<double> begin;
-    std::optional<double> end;
-    std::optional<double> duration;
-};
-
-// Nothing when an attribute is there but holds no time.
-std::optional<OwnTiming> ownTiming(const pugi::xml_node& element, const DocumentTiming& timing) {
-    OwnTiming own;
-    const std::pair<const char*, std::optional<double> OwnTiming::*> attributes[] = {
-        {"begin", &OwnTiming::begin}, {"end", &OwnTiming::end}, {"dur", &OwnTiming::duration}};
-    for (const auto& [name, field] : attributes) {
-        const auto text = XmlNodes::attribute(element, name);
-        if (!text) continue;
-        own.*field = TTMLParser::parseTime(*text, timing.timeBase, timing.frameRateDeclared);
-        if (!(own.*field)) return std::nullopt;
-    }
-    return own;
+bool everySpan(const pugi::xml_node&) {
+    return true;
 }
 
-// The element's interval inside its parent's: begin counts from the parent's begin; the end is the
-// earlier of end and begin + dur, else the parent's end. Nothing when a time cannot be read or the
-// element starts only after its parent has ended.
-std::optional<Interval> childInterval(const pugi::xml_node& element, const Interval& parent,
-                                      const DocumentTiming& timing) {
-    const auto own = ownTiming(element, timing);
-    if (!own) return std::nullopt;
-    Interval interval{parent.begin + own->begin.value_or(0.0), std::nullopt};
-    if (own->end) interval.end = parent.begin + *own->end;
-    if (own->duration) {
-        const double byDuration = interval.begin + *own->duration;
-        interval.end = interval.end ? std::min(*interval.end, byDuration) : byDuration;
-    }
-    if (!parent.end) return interval;
-    if (interval.begin >= *parent.end) return std::nullopt;
-    interval.end = std::min(interval.end.value_or(*parent.end), *parent.end);
-    return interval;
-}
-
-// The paragraph on the document's time line: the begin times of body and div elements add up
-// (parallel time containers), and an element without an end of its own ends with its parent.
-std::optional<Interval> paragraphInterval(const pugi::xml_node& paragraph, const DocumentTiming& timing) {
-    std::vector<pugi::xml_node> chain;
-    for (pugi::xml_node node = paragraph;
-         node && node.type() == pugi::node_element && XmlNodes::localName(node.name()) != "tt";
-         node = node.parent())
-        chain.push_back(node);
-    Interval interval;
-    for (auto element = chain.rbegin(); element != chain.rend(); ++element) {
-        const auto inner = childInterval(*element, interval, timing);
-        if (!inner) return std::nullopt;
-        interval = *inner;
-    }
-    return interval;
-}
-
-std::optional<SubtitleEntry> readParagraph(const pugi::xml_node& paragraph, const DocumentTiming& timing,
-                                           const TTMLStyles& styles, std::int64_t position) {
-    const auto interval = paragraphInterval(paragraph, timing);
-    if (!interval || !interval->end) return std::nullopt;
-    const auto lines = TTMLParser::extractLines(paragraph);
-    if (lines.empty()) return std::nullopt;
-
-    auto [line1, line2] = Helpers::twoLines(lines);
-    SubtitleEntry entry =
-        Helpers::makeEntry(position, interval->begin, *interval->end, std::move(line1), std::move(line2));
-    entry.isItalic = TTMLParser::isItalic(paragraph, styles);
-    const std::string region = Platform::Text::lower(TTMLStyles::regionName(paragraph).value_or(""));
-    entry.verticalPosition = region.find("top") != std::string::npos ? 1 : 0;
-    entry.hAlignment = TTMLParser::textAlignment(paragraph, styles);
-    entry.textColorOverride = TTMLParser::color(paragraph);
-    return entry;
-}
-
-void appendContent(const pugi::xml_node& element, std::string& current, std::vector<std::string>& lines) {
+void appendContent(const pugi::xml_node& element, const SpanFilter& isShown, std::string& current,
+                   std::vector<std::string>& lines) {
     for (const auto& child : element.children()) {
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
             current += XmlEscaping::xmlCharacters(child.value());
@@ -208,11 +139,99 @@ void appendContent(const pugi::xml_node& element, std::string& current, std::vec
                 std::string line = Helpers::foldLineBreaks(current);
                 if (!line.empty()) lines.push_back(std::move(line));
                 current.clear();
-            } else if (name == "span") {
-                appendContent(child, current, lines);
+            } else if (name == "span" && isShown(child)) {
+                appendContent(child, isShown, current, lines);
             }
         }
     }
+}
+
+std::vector<std::string> shownLines(const pugi::xml_node& paragraph, const SpanFilter& isShown) {
+    std::vector<std::string> lines;
+    std::string current;
+    appendContent(paragraph, isShown, current, lines);
+    if (std::string line = Helpers::foldLineBreaks(current); !line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+bool shownItalic(const pugi::xml_node& paragraph, const TTMLStyles& styles, const SpanFilter& isShown) {
+    if (styleNamesItalic(paragraph) || isItalicValue(styles.computed(paragraph, "fontStyle"))) return true;
+    for (const auto& span : XmlNodes::elementsNamed(paragraph, "span"))
+        if (isShown(span) && (isItalicValue(styles.specified(span, "fontStyle")) || styleNamesItalic(span)))
+            return true;
+    return false;
+}
+
+std::optional<SubtitleEntry> stretchEntry(const pugi::xml_node& paragraph, double begin, double end,
+                                          const SpanFilter& isShown, const TTMLStyles& styles,
+                                          std::int64_t position) {
+    const auto lines = shownLines(paragraph, isShown);
+    if (lines.empty()) return std::nullopt;
+    auto [line1, line2] = Helpers::twoLines(lines);
+    SubtitleEntry entry = Helpers::makeEntry(position, begin, end, std::move(line1), std::move(line2));
+    entry.isItalic = shownItalic(paragraph, styles, isShown);
+    const std::string region = Platform::Text::lower(TTMLStyles::regionName(paragraph).value_or(""));
+    entry.verticalPosition = region.find("top") != std::string::npos ? 1 : 0;
+    entry.hAlignment = TTMLParser::textAlignment(paragraph, styles);
+    entry.textColorOverride = TTMLParser::color(paragraph);
+    return entry;
+}
+
+// The times in a paragraph where one of its spans starts or stops: each stretch between two of
+// them shows the same spans.
+std::vector<double> changeTimes(const pugi::xml_node& paragraph, const TTMLTimeline::Interval& interval,
+                                const TTMLTimeline& timeline) {
+    const double begin = interval.begin;
+    const double end = *interval.end;
+    std::vector<double> inside;
+    for (const auto& span : XmlNodes::elementsNamed(paragraph, "span")) {
+        const auto spanInterval = timeline.interval(span);
+        if (!spanInterval) continue;
+        for (const double time : {spanInterval->begin, spanInterval->end.value_or(end)})
+            if (time > begin && time < end) inside.push_back(time);
+    }
+    std::sort(inside.begin(), inside.end());
+    inside.erase(std::unique(inside.begin(), inside.end()), inside.end());
+    std::vector<double> times{begin};
+    times.insert(times.end(), inside.begin(), inside.end());
+    times.push_back(end);
+    return times;
+}
+
+// A span that changes nothing shown (an empty one, or one of blanks) does not split a subtitle.
+bool continuesPrevious(const std::vector<SubtitleEntry>& entries, const SubtitleEntry& entry) {
+    if (entries.empty()) return false;
+    const SubtitleEntry& previous = entries.back();
+    return previous.timeEnd == entry.timeStart && previous.lines == entry.lines &&
+           previous.speaker == entry.speaker && previous.isItalic == entry.isItalic;
+}
+
+// One subtitle for each stretch of the paragraph's time that shows any text, holding the spans
+// active all through it.
+std::vector<SubtitleEntry> readParagraph(const pugi::xml_node& paragraph, const TTMLTimeline& timeline,
+                                         const TTMLStyles& styles, std::int64_t firstPosition) {
+    const auto interval = timeline.interval(paragraph);
+    // Nothing gives an open end a time (no media or document end is known), and a subtitle
+    // needs one: such a paragraph is left out.
+    if (!interval || !interval->end) return {};
+    const auto times = changeTimes(paragraph, *interval, timeline);
+    std::vector<SubtitleEntry> entries;
+    for (std::size_t index = 0; index + 1 < times.size(); ++index) {
+        const double begin = times[index];
+        const double end = times[index + 1];
+        const auto isShown = [&](const pugi::xml_node& span) {
+            const auto spanInterval = timeline.interval(span);
+            return spanInterval && spanInterval->begin <= begin && spanInterval->end.value_or(end) >= end;
+        };
+        const auto position = firstPosition + static_cast<std::int64_t>(entries.size());
+        auto entry = stretchEntry(paragraph, begin, end, isShown, styles, position);
+        if (!entry) continue;
+        if (continuesPrevious(entries, *entry))
+            entries.back().timeEnd = end;
+        else
+            entries.push_back(std::move(*entry));
+    }
+    return entries;
 }
 
 std::optional<int> hexDigit(char c) {
@@ -265,11 +284,7 @@ std::optional<double> TTMLParser::parseTime(std::string_view text, const TimeBas
 }
 
 std::vector<std::string> TTMLParser::extractLines(const pugi::xml_node& paragraph) {
-    std::vector<std::string> lines;
-    std::string current;
-    appendContent(paragraph, current, lines);
-    if (std::string line = Helpers::foldLineBreaks(current); !line.empty()) lines.push_back(std::move(line));
-    return lines;
+    return shownLines(paragraph, everySpan);
 }
 
 bool TTMLParser::isItalic(const pugi::xml_node& paragraph) {
@@ -277,10 +292,7 @@ bool TTMLParser::isItalic(const pugi::xml_node& paragraph) {
 }
 
 bool TTMLParser::isItalic(const pugi::xml_node& paragraph, const TTMLStyles& styles) {
-    if (styleNamesItalic(paragraph) || isItalicValue(styles.computed(paragraph, "fontStyle"))) return true;
-    for (const auto& span : XmlNodes::elementsNamed(paragraph, "span"))
-        if (isItalicValue(styles.specified(span, "fontStyle")) || styleNamesItalic(span)) return true;
-    return false;
+    return shownItalic(paragraph, styles, everySpan);
 }
 
 SubtitleHAlignment TTMLParser::textAlignment(const pugi::xml_node& paragraph) {
@@ -334,12 +346,12 @@ std::vector<SubtitleEntry> TTMLParser::parse(std::string_view text) {
         return {};
     if (XmlNodes::depth(document) > maxElementDepth) return {};
     const DocumentTiming timing = documentTiming(document);
+    const TTMLTimeline timeline(document, timing.timeBase, timing.frameRateDeclared);
     const TTMLStyles styles(document);
     std::vector<SubtitleEntry> entries;
     for (const auto& paragraph : XmlNodes::elementsNamed(document, "p")) {
-        if (auto entry =
-                readParagraph(paragraph, timing, styles, static_cast<std::int64_t>(entries.size()) + 1))
-            entries.push_back(std::move(*entry));
+        auto read = readParagraph(paragraph, timeline, styles, static_cast<std::int64_t>(entries.size()) + 1);
+        std::move(read.begin(), read.end(), std::back_inserter(entries));
     }
     return entries;
 }

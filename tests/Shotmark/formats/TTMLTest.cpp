@@ -309,6 +309,59 @@ TEST(TTMLParser, documentsOfOtherTools) {
                 {30, 40, {"Timed by its div, italic from its region"}, true}});
 }
 
+TEST(TTMLParser, timeContainersAndTimedSpans) {
+    struct Shown {
+        double start;
+        double end;
+        std::vector<std::string> lines;
+    };
+    const std::pair<std::string_view, std::vector<Shown>> cases[] = {
+        {"<body><div timeContainer='seq'><p dur='2s'>A</p><p dur='1s'>B</p><p dur='3s'>C</p></div></body>",
+         {{0, 2, {"A"}}, {2, 3, {"B"}}, {3, 6, {"C"}}}},
+        // In a sequence begin and end count from the end of the previous sibling.
+        {"<body><div timeContainer='seq'><p begin='1s' dur='2s'>A</p><p begin='0.5s' "
+         "end='1.5s'>B</p></div></body>",
+         {{1, 3, {"A"}}, {3.5, 4.5, {"B"}}}},
+        // The sequence is cut at its parent's end; what would start later is not shown.
+        {"<body><div begin='10s' end='14s'><div timeContainer='seq'><p dur='3s'>A</p><p dur='3s'>B</p>"
+         "<p dur='3s'>C</p></div><p begin='1s' end='2s'>D</p></div></body>",
+         {{10, 13, {"A"}}, {13, 14, {"B"}}, {11, 12, {"D"}}}},
+        // A div without times lasts as long as its content.
+        {"<body timeContainer='seq'><div><p begin='1s' end='2s'>A</p></div><div><p "
+         "dur='1s'>B</p></div></body>",
+         {{1, 2, {"A"}}, {2, 3, {"B"}}}},
+        // Text never ends by itself: nothing follows it in a sequence.
+        {"<body end='5s'><div timeContainer='seq'><p>A</p><p dur='1s'>B</p></div></body>", {{0, 5, {"A"}}}},
+        {"<body><div><p begin='1s' end='5s'><span begin='0s' end='2s'>Un</span> <span begin='2s' "
+         "end='4s'>Deux</span></p></div></body>",
+         {{1, 3, {"Un"}}, {3, 5, {"Deux"}}}},
+        {"<body><div><p begin='1s' end='5s'>Toujours <span "
+         "begin='2s'>puis<br/>encore</span></p></div></body>",
+         {{1, 3, {"Toujours"}}, {3, 5, {"Toujours puis", "encore"}}}},
+        // An empty span changes nothing shown and splits nothing.
+        {"<body><div><p begin='1s' end='3s'>Avant <span begin='1s' end='1s'>jamais</span></p></div></body>",
+         {{1, 3, {"Avant"}}}},
+        {"<body><div><p timeContainer='seq' begin='2s'><span dur='1s'>Un</span><span dur='2s'>deux</span></p>"
+         "</div></body>",
+         {{2, 3, {"Un"}}, {3, 5, {"deux"}}}},
+        {"<body><div><p begin='5s'>Sans fin</p><p end='2s'>Fin seule</p></div></body>",
+         {{0, 2, {"Fin seule"}}}},
+        {"<body><div begin='3s' end='4s'><p>Du div</p></div></body>", {{3, 4, {"Du div"}}}},
+    };
+    for (const auto& [body, expected] : cases) {
+        SCOPED_TRACE(body);
+        const auto read =
+            TTMLParser::parse("<tt xmlns='http://www.w3.org/ns/ttml'>" + std::string(body) + "</tt>");
+        ASSERT_EQ(read.size(), expected.size());
+        for (std::size_t index = 0; index < read.size(); ++index) {
+            EXPECT_DOUBLE_EQ(read[index].timeStart, expected[index].start) << index;
+            EXPECT_DOUBLE_EQ(read[index].timeEnd, expected[index].end) << index;
+            EXPECT_EQ(read[index].lines, expected[index].lines) << index;
+            EXPECT_EQ(read[index].position, static_cast<std::int64_t>(index) + 1);
+        }
+    }
+}
+
 TEST(TTML, exportsAtFractionalRatesKeepRealTime) {
     for (const double rate : {23.976, 29.97}) {
         const std::string document =

@@ -1,0 +1,128 @@
+#include "Shotmark/formats/TTMLTimeline.h"
+
+#include "Shotmark/formats/SubtitleParsingHelpers.h"
+#include "Shotmark/formats/XmlNodes.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+namespace Shotmark {
+
+namespace {
+
+// The times an element sets itself.
+struct OwnTiming {
+    std::optional<double> begin;
+    std::optional<double> end;
+    std::optional<double> duration;
+};
+
+// Nothing when an attribute is there but holds no time. The root sets no times.
+std::optional<OwnTiming> ownTiming(const pugi::xml_node& element, const TTMLParser::TimeBase& timeBase,
+                                   bool frameRateDeclared) {
+    OwnTiming own;
+    if (XmlNodes::localName(element.name()) == "tt") return own;
+    const std::pair<const char*, std::optional<double> OwnTiming::*> attributes[] = {
+        {"begin", &OwnTiming::begin}, {"end", &OwnTiming::end}, {"dur", &OwnTiming::duration}};
+    for (const auto& [name, field] : attributes) {
+        const auto text = XmlNodes::attribute(element, name);
+        if (!text) continue;
+        own.*field = TTMLParser::parseTime(*text, timeBase, frameRateDeclared);
+        if (!(own.*field)) return std::nullopt;
+    }
+    return own;
+}
+
+std::optional<double> earlier(std::optional<double> first, std::optional<double> second) {
+    if (!first) return second;
+    if (!second) return first;
+    return std::min(*first, *second);
+}
+
+// The elements whose times make up the content's time line; others (metadata, styling, br)
+// neither take a turn in a sequence nor keep their parent active.
+bool isTimedContent(const pugi::xml_node& element) {
+    const std::string_view name = XmlNodes::localName(element.name());
+    return name == "body" || name == "div" || name == "p" || name == "span";
+}
+
+// Text in a paragraph or span is shown for as long as its parent is.
+bool holdsText(const pugi::xml_node& element) {
+    const std::string_view name = XmlNodes::localName(element.name());
+    if (name != "p" && name != "span") return false;
+    for (const auto& child : element.children())
+        if ((child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) &&
+            !SubtitleParsingHelpers::trimBlanks(child.value()).empty())
+            return true;
+    return false;
+}
+
+bool isSequence(const pugi::xml_node& element) {
+    return XmlNodes::attribute(element, "timeContainer") == std::string_view("seq");
+}
+
+} // namespace
+
+TTMLTimeline::TTMLTimeline(const pugi::xml_document& document, const TTMLParser::TimeBase& timeBase,
+                           bool frameRateDeclared)
+    : timeBase_(timeBase), frameRateDeclared_(frameRateDeclared) {
+    for (const auto& element : document.children())
+        if (element.type() == pugi::node_element) resolve(element, 0.0, std::nullopt);
+}
+
+std::optional<TTMLTimeline::Interval> TTMLTimeline::interval(const pugi::xml_node& element) const {
+    const auto found = intervals_.find(element.hash_value());
+    if (found == intervals_.end()) return std::nullopt;
+    return found->second;
+}
+
+// Begin and end count from the reference: the parent's begin, or in a sequence the end of the
+// previous sibling. The earlier of end and begin + dur wins.
+std::optional<TTMLTimeline::Interval> TTMLTimeline::resolve(const pugi::xml_node& element, double reference,
+                                                            std::optional<double> parentEnd) {
+    const auto own = ownTiming(element, timeBase_, frameRateDeclared_);
+    if (!own) return std::nullopt;
+    Interval interval{reference + own->begin.value_or(0.0), std::nullopt};
+    if (parentEnd && interval.begin >= *parentEnd) return std::nullopt;
+    std::optional<double> ownEnd;
+    if (own->end) ownEnd = reference + *own->end;
+    if (own->duration) ownEnd = earlier(ownEnd, interval.begin + *own->duration);
+    const std::optional<double> bound = earlier(ownEnd, parentEnd);
+    const std::optional<double> contentEnd = resolveChildren(element, interval.begin, bound);
+    interval.end = ownEnd ? bound : earlier(contentEnd, parentEnd);
+    intervals_[element.hash_value()] = interval;
+    return interval;
+}
+
+std::optional<double> TTMLTimeline::resolveChildren(const pugi::xml_node& element, double begin,
+                                                    std::optional<double> bound) {
+    const bool sequence = isSequence(element);
+    // In a sequence, where the next child starts, until a child never starts or never ends.
+    double next = begin;
+    bool sequenceStopped = false;
+    double latest = begin;
+    bool open = !sequence && holdsText(element);
+    for (const auto& child : element.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (!isTimedContent(child)) {
+            resolve(child, begin, bound);
+            continue;
+        }
+        if (sequence && sequenceStopped) continue;
+        const auto interval = resolve(child, sequence ? next : begin, bound);
+        if (sequence) {
+            sequenceStopped = !interval || !interval->end;
+            if (!sequenceStopped) next = *interval->end;
+        }
+        if (!interval) continue;
+        if (interval->end)
+            latest = std::max(latest, *interval->end);
+        else
+            open = true;
+    }
+    if (open) return std::nullopt;
+    return latest;
+}
+
+} // namespace Shotmark

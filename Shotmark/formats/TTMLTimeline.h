@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Shotmark/formats/TTMLParser.h"
+
+#include <pugixml.hpp>
+
+#include <cstddef>
+#include <optional>
+#include <unordered_map>
+
+namespace Shotmark {
+
+// When each element of a TTML document is active, on the document's time line. Containers are
+// parallel unless they declare timeContainer="seq", where each child starts after the one before
+// it ends. An element without an end of its own ends with its timed content (text alone never
+// ends) and never after its parent.
+class TTMLTimeline {
+public:
+    struct Interval {
+        double begin = 0;
+        std::optional<double> end; // open: nothing in the document ends it
+    };
+
+    TTMLTimeline(const pugi::xml_document& document, const TTMLParser::TimeBase& timeBase,
+                 bool frameRateDeclared);
+
+    // Nothing for an element that is never active: a time of its own or of an ancestor cannot be
+    // read, or it would start only after its parent has ended.
+    std::optional<Interval> interval(const pugi::xml_node& element) const;
+
+private:
+    std::optional<Interval> resolve(const pugi::xml_node& element, double reference,
+                                    std::optional<double> parentEnd);
+    // The end the element's content gives it: the latest end of its timed children.
+    std::optional<double> resolveChildren(const pugi::xml_node& element, double begin,
+                                          std::optional<double> bound);
+
+    TTMLParser::TimeBase timeBase_;
+    bool frameRateDeclared_;
+    std::unordered_map<std::size_t, Interval> intervals_;
+};
+
+} // namespace Shotmark
