@@ -67,6 +67,10 @@
         <source>qc.dialogDash</source>
         <translation>Dialogue dash</translation>
     </message>
+    <message id="qc.generating">
+        <source>qc.generating</source>
+        <translation>Generating the QC report…</translation>
+    </message>
     <message id="qc.exported">
         <source>qc.exported</source>
         <translation>QC report exported</translation>

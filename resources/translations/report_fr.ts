@@ -67,6 +67,10 @@
         <source>qc.dialogDash</source>
         <translation>Tiret de dialogue</translation>
     </message>
+    <message id="qc.generating">
+        <source>qc.generating</source>
+        <translation>Génération du rapport QC…</translation>
+    </message>
     <message id="qc.exported">
         <source>qc.exported</source>
         <translation>Rapport QC exporté</translation>
