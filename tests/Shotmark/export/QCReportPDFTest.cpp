@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 using namespace Shotmark;
 using namespace Shotmark::QCReportGenerator;
 using namespace QCReportFixtures;
@@ -115,6 +117,17 @@ TEST(QCReportPDF, smallReportFitsOnePage) {
     ASSERT_TRUE(Platform::AtomicFile::write(file, *pdf).ok());
     const QString info = run("pdfinfo", {QString::fromStdString(file.string())});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
+}
+
+// The window prints on a worker thread: fonts and the text layout work there too.
+TEST(QCReportPDF, printsOnAWorkerThread) {
+    const ReportData data = largeReport();
+    ExportProgress progress;
+    QCReportPDFPrinter printer;
+    auto printed = std::async(std::launch::async, [&] { return printer.generatePDF(data, progress); }).get();
+    ASSERT_TRUE(printed.ok());
+    EXPECT_TRUE(printed->starts_with("%PDF"));
+    EXPECT_EQ(progress.fraction(), 1.0);
 }
 
 TEST(QCReportPDF, cancelledPrintStopsWithoutAPDF) {
