@@ -1,10 +1,12 @@
 #include "Shotmark/commands/QCReportCommand.h"
 
+#include "Shotmark/commands/ProgressPort.h"
 #include "Shotmark/commands/SubtitleExportCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/export/QCReportExport.h"
 
 #include "Platform/Localizer.h"
+#include "Platform/MainQueue.h"
 
 namespace Shotmark {
 
@@ -41,15 +43,38 @@ QCReportGenerator::ReportData QCReportCommand::reportData() const {
     return data;
 }
 
+QCReportCommand::~QCReportCommand() {
+    if (running_) running_->cancel();
+}
+
 void QCReportCommand::generateQCReport() {
-    const auto data = reportData();
+    // One report at a time; a cancelled one may still be winding down behind the next.
+    if (running_ && !running_->isCancelled()) return;
+    auto data = std::make_shared<const QCReportGenerator::ReportData>(reportData());
     FileChooserRequest request;
     request.filters = {FileFilter{"PDF", {"pdf"}, {"application/pdf"}}};
     request.suggestedName = SubtitleExportCommands(context_).defaultExportName("pdf");
     const auto destination = context_.fileChooser.chooseFileToSave(request);
     if (!destination) return;
-    const auto note = QCReportGenerator::exportPDF(data, *destination, printer_);
-    context_.notifier.post(note.title, note.message, note.kind);
+    auto run = std::make_shared<ExportProgress>();
+    running_ = run;
+    progressPort_.begin(Platform::Localizer::text("qc.generating"), run);
+    worker_.enqueue([this, run, data, file = *destination, alive = std::weak_ptr<bool>(alive_)](
+                        const std::atomic<bool>&) {
+        auto note = QCReportGenerator::exportPDF(*data, file, printer_, *run);
+        Platform::MainQueue::post([this, run, alive, note = std::move(note)] {
+            if (!alive.expired()) finish(run, note);
+        });
+    });
+}
+
+void QCReportCommand::finish(const std::shared_ptr<ExportProgress>& run,
+                             const std::optional<QCReportGenerator::ExportNote>& note) {
+    if (running_ == run) {
+        running_.reset();
+        progressPort_.end();
+    }
+    if (note) context_.notifier.post(note->title, note->message, note->kind);
 }
 
 } // namespace Shotmark

@@ -13,13 +13,17 @@ ExportNote failure(const char* titleKey, const Platform::Error& error) {
 
 } // namespace
 
-ExportNote exportPDF(const ReportData& data, const std::filesystem::path& destination,
-                     QCReportPrinter& printer) {
-    const auto pdf = printer.generatePDF(data);
+std::optional<ExportNote> exportPDF(const ReportData& data, const std::filesystem::path& destination,
+                                    QCReportPrinter& printer, ExportProgress& progress) {
+    progress.start();
+    const auto pdf = printer.generatePDF(data, progress);
+    const bool cancelled = progress.isCancelled();
+    progress.finish(!cancelled && pdf.ok());
+    if (cancelled) return std::nullopt;
     if (!pdf) return failure("qc.generationError", pdf.error());
     const auto written = Platform::AtomicFile::write(destination, *pdf);
     if (!written) return failure("qc.exportError", written.error());
-    return {Platform::Localizer::text("qc.exported"), std::nullopt, AppNote::Kind::info};
+    return ExportNote{Platform::Localizer::text("qc.exported"), std::nullopt, AppNote::Kind::info};
 }
 
 } // namespace Shotmark::QCReportGenerator

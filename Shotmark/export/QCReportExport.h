@@ -22,8 +22,9 @@ struct ExportNote {
 
 // Prints the report and writes it over `destination` (a temporary file renamed, so a failure leaves
 // any former file whole). The note says "qc.exported", or "qc.generationError" / "qc.exportError"
-// with the reason.
-ExportNote exportPDF(const ReportData& data, const std::filesystem::path& destination,
-                     QCReportPrinter& printer);
+// with the reason; there is none when the export was cancelled, and then nothing is written.
+// Any thread.
+std::optional<ExportNote> exportPDF(const ReportData& data, const std::filesystem::path& destination,
+                                    QCReportPrinter& printer, ExportProgress& progress);
 
 } // namespace Shotmark::QCReportGenerator

@@ -5,6 +5,7 @@
 #include "Shotmark/list/SubtitleEntryRow.h"
 
 #include "Shotmark/look/ColorPalette.h"
+#include "Shotmark/look/NinePatch.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/project/TypeScale.h"
 
@@ -27,11 +28,45 @@ namespace Type = FramewrightCore::Typography;
 constexpr int sideInset = 10;
 constexpr int topInset = 8;
 constexpr double radius = 8;
+constexpr int shadowOffset = 1;
+// How far in from the card's edges its rounded corners and rings reach.
+constexpr int chromeCorner = 12;
 
 QColor gapColor(double gap, const QPalette& palette) {
     if (gap < 0) return ColorPalette::red();
     if (gap < 0.04) return ColorPalette::orange();
     return CardToneColor::withOpacity(CardToneColor::secondary(palette), 0.5 / 0.6);
+}
+
+struct ChromeState {
+    bool selected;
+    bool active;
+    bool dropTarget;
+};
+
+// Shadow, fill and outline of a card, then the active and drop-target rings over them.
+void paintChrome(QPainter& painter, const QRectF& frame, const QPalette& palette, ChromeState state) {
+    const auto accent = palette.color(QPalette::Highlight);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, state.selected ? 30 : 15));
+    painter.drawRoundedRect(frame.translated(0, shadowOffset), radius, radius);
+    painter.setBrush(palette.color(QPalette::Base));
+    painter.drawRoundedRect(frame, radius, radius);
+    if (state.selected) painter.setBrush(CardToneColor::withOpacity(accent, 0.07));
+    painter.setPen(state.selected
+                       ? QPen(CardToneColor::withOpacity(accent, 0.55), 1.5)
+                       : QPen(CardToneColor::withOpacity(CardToneColor::secondary(palette), 0.18 / 0.6), 1));
+    painter.drawRoundedRect(frame, radius, radius);
+    if (state.active) {
+        painter.setBrush(CardToneColor::withOpacity(accent, 0.08));
+        painter.setPen(QPen(CardToneColor::withOpacity(accent, 0.85), 2));
+        painter.drawRoundedRect(frame, radius, radius);
+    }
+    if (state.dropTarget) {
+        painter.setBrush(CardToneColor::withOpacity(ColorPalette::brown(), 0.18));
+        painter.setPen(QPen(CardToneColor::withOpacity(ColorPalette::brown(), 0.7), 2));
+        painter.drawRoundedRect(frame.adjusted(1, 1, -1, -1), radius, radius);
+    }
 }
 
 } // namespace
@@ -98,30 +133,23 @@ bool SubtitleRowItem::isPinned() const {
 
 void SubtitleRowItem::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(card_->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
     const bool selected = card_->data().isSelected;
-    const auto accent = palette().color(QPalette::Highlight);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, selected ? 30 : 15));
-    painter.drawRoundedRect(frame.translated(0, 1), radius, radius);
-    painter.setBrush(palette().color(QPalette::Base));
-    painter.drawRoundedRect(frame, radius, radius);
-    if (selected) painter.setBrush(CardToneColor::withOpacity(accent, 0.07));
-    painter.setPen(
-        selected ? QPen(CardToneColor::withOpacity(accent, 0.55), 1.5)
-                 : QPen(CardToneColor::withOpacity(CardToneColor::secondary(palette()), 0.18 / 0.6), 1));
-    painter.drawRoundedRect(frame, radius, radius);
-    if (state_.isActive) {
-        painter.setBrush(CardToneColor::withOpacity(accent, 0.08));
-        painter.setPen(QPen(CardToneColor::withOpacity(accent, 0.85), 2));
-        painter.drawRoundedRect(frame, radius, radius);
-    }
-    if (isDropTarget_) {
-        painter.setBrush(CardToneColor::withOpacity(ColorPalette::brown(), 0.18));
-        painter.setPen(QPen(CardToneColor::withOpacity(ColorPalette::brown(), 0.7), 2));
-        painter.drawRoundedRect(frame.adjusted(1, 1, -1, -1), radius, radius);
-    }
+    const bool active = state_.isActive;
+    const bool dropTarget = isDropTarget_;
+    const QPalette colors = palette();
+    const QString key = QStringLiteral("card:%1%2%3:%4:%5:%6")
+                            .arg(int(selected))
+                            .arg(int(active))
+                            .arg(int(dropTarget))
+                            .arg(colors.color(QPalette::Base).rgba())
+                            .arg(colors.color(QPalette::Highlight).rgba())
+                            .arg(CardToneColor::secondary(colors).rgba());
+    // The card plus the one point of shadow under it.
+    const QRect area = card_->geometry().adjusted(0, 0, 0, shadowOffset);
+    NinePatch::draw(painter, area, chromeCorner, key, [&](QPainter& picture, const QRectF& covered) {
+        paintChrome(picture, covered.adjusted(0.5, 0.5, -0.5, -0.5 - shadowOffset), colors,
+                    {selected, active, dropTarget});
+    });
 }
 
 void SubtitleRowItem::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 #include "Shotmark/list/CardToneColor.h"
 
 #include "Shotmark/look/ColorPalette.h"
+#include "Shotmark/look/NinePatch.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/project/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
@@ -20,6 +21,10 @@
 namespace Shotmark {
 
 namespace {
+
+constexpr double fieldRadius = 5;
+// How far in from the field's edges its rounded corners reach.
+constexpr int fieldCorner = 6;
 
 QString formatted(double seconds) {
     return QString::fromStdString(FramewrightCore::TimecodeFormatter::srtTimestamp(seconds));
@@ -92,14 +97,17 @@ void TimecodeField::setInvalid(bool invalid) {
 
 void TimecodeField::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QColor outline = invalid_
                                ? ColorPalette::red()
                                : CardToneColor::withOpacity(CardToneColor::secondary(palette()), 0.28 / 0.6);
-    painter.setPen(QPen(outline, 1));
-    painter.setBrush(invalid_ ? CardToneColor::withOpacity(ColorPalette::red(), 0.04)
-                              : QColor(Qt::transparent));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+    const QColor fill =
+        invalid_ ? CardToneColor::withOpacity(ColorPalette::red(), 0.04) : QColor(Qt::transparent);
+    const QString key = QStringLiteral("timecode:%1:%2").arg(outline.rgba()).arg(fill.rgba());
+    NinePatch::draw(painter, rect(), fieldCorner, key, [&](QPainter& picture, const QRectF& area) {
+        picture.setPen(QPen(outline, 1));
+        picture.setBrush(fill);
+        picture.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), fieldRadius, fieldRadius);
+    });
 }
 
 } // namespace Shotmark

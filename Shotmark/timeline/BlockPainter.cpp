@@ -170,7 +170,7 @@ void paintText(QPainter& painter, const LaneFrame& frame, const SubtitleEntry& e
     const double w = block.width();
     const double h = block.height();
     const double centreX = block.left() + w / 2;
-    const auto* cached = frame.textCache != nullptr ? frame.textCache->find(entry.id) : nullptr;
+    const auto* cached = frame.textCache != nullptr ? frame.textCache->find(entry) : nullptr;
     if (frame.isTile()) {
         if (h < 22 || !(w - 2 * handleW - 4 > 8) || !(w > 2 * handleW + 12) || cached == nullptr) return;
         painter.save();

@@ -33,12 +33,29 @@ double BlockTextCache::screenScale() {
     return screen != nullptr ? screen->devicePixelRatio() : 2.0;
 }
 
+namespace {
+
+std::string_view firstLine(const SubtitleEntry& entry) {
+    return !entry.lines.empty() && !entry.lines[0].empty() ? std::string_view(entry.lines[0]) : " ";
+}
+
+std::optional<std::string_view> secondLine(const SubtitleEntry& entry) {
+    if (entry.lines.size() >= 2 && !entry.lines[1].empty()) return entry.lines[1];
+    return std::nullopt;
+}
+
+} // namespace
+
 BlockTextCache::TextKey BlockTextCache::keyOf(const SubtitleEntry& entry) {
     TextKey key;
-    key.line1 = !entry.lines.empty() && !entry.lines[0].empty() ? entry.lines[0] : std::string(" ");
-    if (entry.lines.size() >= 2 && !entry.lines[1].empty()) key.line2 = entry.lines[1];
+    key.line1 = firstLine(entry);
+    if (const auto second = secondLine(entry)) key.line2 = std::string(*second);
     key.italic = entry.isItalic;
     return key;
+}
+
+bool BlockTextCache::matches(const TextKey& key, const SubtitleEntry& entry) {
+    return key.italic == entry.isItalic && key.line1 == firstLine(entry) && key.line2 == secondLine(entry);
 }
 
 std::optional<BlockTextCache::Line> BlockTextCache::rasterizeLine(const QString& text, const QFont& font,
@@ -61,7 +78,7 @@ std::optional<BlockTextCache::Line> BlockTextCache::rasterizeLine(const QString&
     return Line{std::move(image), QSizeF(width, height)};
 }
 
-std::optional<BlockTextCache::CachedEntry> BlockTextCache::rasterize(const TextKey& key) {
+std::optional<BlockTextCache::CachedEntry> BlockTextCache::rasterize(const TextKey& key) const {
     const auto first =
         rasterizeLine(QString::fromStdString(key.line1), lineFont(true, key.italic), line1Opacity, scale_);
     ++rasterizedLines_;
@@ -78,27 +95,27 @@ std::optional<BlockTextCache::CachedEntry> BlockTextCache::rasterize(const TextK
 void BlockTextCache::update(const std::vector<SubtitleEntry>& entries, std::uint64_t fingerprint) {
     if (fingerprint == fingerprint_) return;
     fingerprint_ = fingerprint;
-    std::unordered_map<Platform::Uuid, Stored> rebuilt;
-    rebuilt.reserve(entries.size());
-    for (const SubtitleEntry& subtitle : entries) {
-        TextKey key = keyOf(subtitle);
-        const auto previous = entries_.find(subtitle.id);
-        if (previous != entries_.end() && previous->second.key == key) {
-            rebuilt[subtitle.id] = std::move(previous->second);
-            entries_.erase(previous);
-            continue;
-        }
-        if (auto made = rasterize(key))
-            rebuilt[subtitle.id] = Stored{std::move(key), std::move(*made)};
-        else
-            rebuilt.erase(subtitle.id);
-    }
-    entries_ = std::move(rebuilt);
+    if (entries_.empty()) return;
+    std::unordered_map<Platform::Uuid, const SubtitleEntry*> current;
+    current.reserve(entries.size());
+    for (const SubtitleEntry& subtitle : entries)
+        current.emplace(subtitle.id, &subtitle);
+    std::erase_if(entries_, [&](const auto& stored) {
+        const auto found = current.find(stored.first);
+        return found == current.end() || !matches(stored.second.key, *found->second);
+    });
 }
 
-const BlockTextCache::CachedEntry* BlockTextCache::find(Platform::Uuid id) const {
-    const auto found = entries_.find(id);
-    return found != entries_.end() ? &found->second.entry : nullptr;
+const BlockTextCache::CachedEntry* BlockTextCache::find(const SubtitleEntry& entry) const {
+    const auto found = entries_.find(entry.id);
+    if (found != entries_.end() && matches(found->second.key, entry)) return &found->second.entry;
+    if (found != entries_.end()) entries_.erase(found);
+    TextKey key = keyOf(entry);
+    auto made = rasterize(key);
+    if (!made) return nullptr;
+    // Past the bound the kept images start over: what is on screen is rasterised again as drawn.
+    if (entries_.size() >= maxEntries) entries_.clear();
+    return &entries_.emplace(entry.id, Stored{std::move(key), std::move(*made)}).first->second.entry;
 }
 
 } // namespace Shotmark

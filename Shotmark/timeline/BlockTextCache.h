@@ -17,9 +17,11 @@
 
 namespace Shotmark {
 
-// The first two lines of every subtitle rasterised once, white on transparent, so that drawing
-// during playback and into tiles only places images. Rebuilt when the text fingerprint changes;
-// a subtitle whose lines and italics are unchanged keeps its images. Main thread only.
+// The first two lines of a subtitle rasterised the first time its block is drawn, white on
+// transparent, so that drawing during playback and into tiles only places images. Only drawn
+// subtitles are rasterised and at most `maxEntries` are kept, so a long project neither waits for
+// nor holds the images of all its subtitles. When the text fingerprint changes, a subtitle whose
+// lines and italics are unchanged keeps its images. Main thread only.
 class BlockTextCache {
 public:
     // One rasterised line: its size in whole points, and an image of that size times the scale
@@ -36,10 +38,16 @@ public:
     // `scale`: device pixels per point; the primary screen's, or 2 without a screen.
     explicit BlockTextCache(double scale = screenScale());
 
-    // Does nothing when `fingerprint` is the one the entries were made for.
+    static constexpr std::size_t maxEntries = 2000;
+
+    // Drops the images of subtitles whose text changed or that are gone; nothing when `fingerprint`
+    // is the one the images were checked against.
     void update(const std::vector<SubtitleEntry>& entries, std::uint64_t fingerprint);
-    const CachedEntry* find(Platform::Uuid id) const;
+    // The images of `entry`'s text, rasterised now if they are not kept yet; none when its text
+    // measures nothing.
+    const CachedEntry* find(const SubtitleEntry& entry) const;
     std::uint64_t fingerprint() const { return fingerprint_; }
+    // How many subtitles have images kept.
     std::size_t size() const { return entries_.size(); }
     // How many lines were rasterised since the cache was made.
     std::size_t rasterizedLines() const { return rasterizedLines_; }
@@ -62,12 +70,14 @@ private:
     };
 
     static TextKey keyOf(const SubtitleEntry& entry);
-    std::optional<CachedEntry> rasterize(const TextKey& key);
+    static bool matches(const TextKey& key, const SubtitleEntry& entry);
+    std::optional<CachedEntry> rasterize(const TextKey& key) const;
 
     double scale_;
     std::uint64_t fingerprint_ = 0;
-    std::unordered_map<Platform::Uuid, Stored> entries_;
-    std::size_t rasterizedLines_ = 0;
+    // Filled while painting, which sees the cache as a constant.
+    mutable std::unordered_map<Platform::Uuid, Stored> entries_;
+    mutable std::size_t rasterizedLines_ = 0;
 };
 
 } // namespace Shotmark

@@ -19,6 +19,7 @@
 #include "Shotmark/commands/QtDesktopPort.h"
 #include "Shotmark/commands/QtFileChooserPort.h"
 #include "Shotmark/commands/QtMediaAnalysisPort.h"
+#include "Shotmark/commands/QtProgressPort.h"
 #include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/export/QCReportPDFPrinter.h"
@@ -43,6 +44,7 @@ void ContentView::buildCommands(WindowPorts ports) {
     if (!ports_.clipboard) ports_.clipboard = std::make_unique<QtClipboardPort>();
     if (!ports_.desktop) ports_.desktop = std::make_unique<QtDesktopPort>();
     if (!ports_.reportPrinter) ports_.reportPrinter = std::make_unique<QCReportPDFPrinter>();
+    if (!ports_.progress) ports_.progress = std::make_unique<QtProgressPort>(this);
     if (!ports_.dcpDialog)
         ports_.dcpDialog = std::make_unique<QtDCPExportDialogPort>(*ports_.fileChooser, this);
     playerPort_ = std::make_unique<PlayerViewModelPort>(*playerVM_);
@@ -52,7 +54,7 @@ void ContentView::buildCommands(WindowPorts ports) {
         CommandContext{*project_, *undoCoordinator_, windowState_, settings_, activeTracker_, *validation_,
                        *playerPort_, *notifierPort_, *ports_.clipboard, *ports_.fileChooser, *ports_.confirm,
                        *ports_.desktop, *analysisPort_, clock_});
-    qcReport_ = std::make_unique<QCReportCommand>(commands_->context, *ports_.reportPrinter);
+    qcReport_ = std::make_unique<QCReportCommand>(commands_->context, *ports_.reportPrinter, *ports_.progress);
     dcpExport_ = std::make_unique<DCPExportCommand>(commands_->context, *ports_.dcpDialog);
     findBarCommands_ = std::make_unique<FindBarCommands>(findReplace_);
     commands_->exports.setGenerateQCReport([this] { qcReport_->generateQCReport(); });

@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 using namespace Shotmark;
@@ -77,6 +78,13 @@ double milliseconds(std::chrono::steady_clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+// All threads of the process: the raster engine may hand parts of a frame to its thread pool.
+double processCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 double percentile(std::vector<double> samples, double fraction) {
     std::sort(samples.begin(), samples.end());
     return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
@@ -87,6 +95,7 @@ void scrollFrames(Fixture& fixture) {
     std::vector<double> samples;
     std::vector<double> layouts;
     double offset = 0;
+    const double cpuStart = processCpuMilliseconds();
     for (int i = 0; i < 1200; ++i) {
         const auto start = std::chrono::steady_clock::now();
         // A smooth scroll of about 1,100 points per second at 60 frames per second.
@@ -98,8 +107,11 @@ void scrollFrames(Fixture& fixture) {
         painter.end();
         samples.push_back(milliseconds(std::chrono::steady_clock::now() - start));
     }
+    const double cpuPerFrame = (processCpuMilliseconds() - cpuStart) / static_cast<double>(samples.size());
     std::printf("  of which re-binding rows: p50 %.2f ms, p95 %.2f ms\n", percentile(layouts, 0.5),
                 percentile(layouts, 0.95));
+    std::printf("  processor time of the whole process per frame (steadier on a loaded machine): %.2f ms\n",
+                cpuPerFrame);
     std::printf(
         "list scroll frame, 10,000 subtitles: p50 %.2f ms, p95 %.2f ms (goal p95 < 8 ms), %zu cards\n",
         percentile(samples, 0.5), percentile(samples, 0.95), fixture.view.poolSize());

@@ -462,5 +462,9 @@
         <source>undo.applySuggestion</source>
         <translation>Apply Suggestion</translation>
     </message>
+    <message id="qc.generating">
+        <source>qc.generating</source>
+        <translation>Generating the QC report…</translation>
+    </message>
 </context>
 </TS>

@@ -462,5 +462,9 @@
         <source>undo.applySuggestion</source>
         <translation>Appliquer la suggestion</translation>
     </message>
+    <message id="qc.generating">
+        <source>qc.generating</source>
+        <translation>Génération du rapport QC…</translation>
+    </message>
 </context>
 </TS>

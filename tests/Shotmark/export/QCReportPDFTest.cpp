@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 using namespace Shotmark;
 using namespace Shotmark::QCReportGenerator;
 using namespace QCReportFixtures;
@@ -64,9 +66,11 @@ ReportData largeReport() {
 
 TEST(QCReportPDF, largeReportIsA4WithTheHeaderRowOnEveryPage) {
     const ReportData data = largeReport();
+    ExportProgress progress;
     const auto pdf = QCReportPDFPrinter::printRichText(
-        makePrintableHTML(data, computeStats(data), "12 d\u00e9cembre 2026 \u00e0 21:40"));
+        makePrintableHTML(data, computeStats(data), "12 d\u00e9cembre 2026 \u00e0 21:40"), progress);
     ASSERT_TRUE(pdf.ok());
+    EXPECT_EQ(progress.fraction(), 1.0);
     const auto outputDir = TestSupport::testOutputDir();
     for (const auto& old : std::filesystem::directory_iterator(outputDir)) {
         if (old.path().filename().string().starts_with("qc-report-page-"))
@@ -105,10 +109,32 @@ TEST(QCReportPDF, smallReportFitsOnePage) {
     ReportData data;
     data.projectName = "Court";
     add(data, std::vector{warning()});
-    const auto pdf = QCReportPDFPrinter::printRichText(makePrintableHTML(data, computeStats(data), "date"));
+    ExportProgress progress;
+    const auto pdf =
+        QCReportPDFPrinter::printRichText(makePrintableHTML(data, computeStats(data), "date"), progress);
     ASSERT_TRUE(pdf.ok());
     const auto file = TestSupport::testOutputDir() / "qc-report-small.pdf";
     ASSERT_TRUE(Platform::AtomicFile::write(file, *pdf).ok());
     const QString info = run("pdfinfo", {QString::fromStdString(file.string())});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
+}
+
+// The window prints on a worker thread: fonts and the text layout work there too.
+TEST(QCReportPDF, printsOnAWorkerThread) {
+    const ReportData data = largeReport();
+    ExportProgress progress;
+    QCReportPDFPrinter printer;
+    auto printed = std::async(std::launch::async, [&] { return printer.generatePDF(data, progress); }).get();
+    ASSERT_TRUE(printed.ok());
+    EXPECT_TRUE(printed->starts_with("%PDF"));
+    EXPECT_EQ(progress.fraction(), 1.0);
+}
+
+TEST(QCReportPDF, cancelledPrintStopsWithoutAPDF) {
+    const ReportData data = largeReport();
+    ExportProgress progress;
+    progress.cancel();
+    QCReportPDFPrinter printer;
+    EXPECT_FALSE(printer.generatePDF(data, progress).ok());
+    EXPECT_LT(progress.fraction(), 1.0);
 }

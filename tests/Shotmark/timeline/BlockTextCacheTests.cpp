@@ -24,8 +24,7 @@ TEST(BlockTextCache, RasterisesTheFirstTwoLines) {
                                              subtitle({"", "Seconde"}), subtitle({"Un", "", "Trois"}),
                                              subtitle({"A", "B", "C", "D"})};
     cache.update(entries, 7);
-    ASSERT_EQ(cache.size(), 5u);
-    const auto* both = cache.find(entries[0].id);
+    const auto* both = cache.find(entries[0]);
     ASSERT_TRUE(both->line2.has_value());
     for (const auto* line : {&both->line1, &*both->line2}) {
         EXPECT_EQ(line->size.width(), std::ceil(line->size.width()));
@@ -34,11 +33,13 @@ TEST(BlockTextCache, RasterisesTheFirstTwoLines) {
         EXPECT_EQ(line->image.devicePixelRatio(), 1.5);
     }
     // No lines or an empty first line: a space stands for it.
-    EXPECT_GT(cache.find(entries[1].id)->line1.size.width(), 0);
-    EXPECT_FALSE(cache.find(entries[1].id)->line2.has_value());
-    EXPECT_TRUE(cache.find(entries[2].id)->line2.has_value());
+    EXPECT_GT(cache.find(entries[1])->line1.size.width(), 0);
+    EXPECT_FALSE(cache.find(entries[1])->line2.has_value());
+    EXPECT_TRUE(cache.find(entries[2])->line2.has_value());
     // An empty second line gives none, whatever follows; a third line is never drawn.
-    EXPECT_FALSE(cache.find(entries[3].id)->line2.has_value());
+    EXPECT_FALSE(cache.find(entries[3])->line2.has_value());
+    EXPECT_TRUE(cache.find(entries[4])->line2.has_value());
+    EXPECT_EQ(cache.size(), 5u);
     EXPECT_EQ(cache.rasterizedLines(), 8u);
 }
 
@@ -46,29 +47,51 @@ TEST(BlockTextCache, ItalicUsesTheItalicFont) {
     BlockTextCache cache(1.0);
     const std::vector<SubtitleEntry> entries{subtitle({"Italique"}), subtitle({"Italique"}, true)};
     cache.update(entries, 1);
-    EXPECT_NE(cache.find(entries[0].id)->line1.image, cache.find(entries[1].id)->line1.image);
+    EXPECT_NE(cache.find(entries[0])->line1.image, cache.find(entries[1])->line1.image);
+}
+
+TEST(BlockTextCache, RasterisesOnlyTheSubtitlesDrawnAndKeepsABoundedNumber) {
+    BlockTextCache cache(1.0);
+    std::vector<SubtitleEntry> entries;
+    for (std::size_t i = 0; i < BlockTextCache::maxEntries + 10; ++i)
+        entries.push_back(subtitle({"Ligne " + std::to_string(i)}));
+    cache.update(entries, 1);
+    EXPECT_EQ(cache.rasterizedLines(), 0u);
+    EXPECT_EQ(cache.size(), 0u);
+
+    for (const auto& entry : entries)
+        ASSERT_NE(cache.find(entry), nullptr);
+    EXPECT_EQ(cache.rasterizedLines(), entries.size());
+    EXPECT_LE(cache.size(), BlockTextCache::maxEntries);
+    // Drawn again while kept: placed, not rasterised.
+    cache.find(entries.back());
+    EXPECT_EQ(cache.rasterizedLines(), entries.size());
 }
 
 TEST(BlockTextCache, KeepsTheImagesOfUnchangedTexts) {
     BlockTextCache cache(1.0);
     std::vector<SubtitleEntry> entries{subtitle({"Un"}), subtitle({"Deux", "lignes"}), subtitle({"Trois"})};
     cache.update(entries, 1);
+    for (const auto& entry : entries)
+        cache.find(entry);
     EXPECT_EQ(cache.rasterizedLines(), 4u);
     // Same fingerprint: nothing happens, even with other subtitles.
     cache.update({subtitle({"Autre"})}, 1);
     EXPECT_EQ(cache.size(), 3u);
-    EXPECT_EQ(cache.rasterizedLines(), 4u);
 
-    // A keystroke elsewhere re-rasterises only what changed.
-    const qint64 unchanged = cache.find(entries[1].id)->line1.image.cacheKey();
-    const auto removed = entries[0].id;
+    // A keystroke elsewhere drops only what changed or is gone.
+    const qint64 unchanged = cache.find(entries[1])->line1.image.cacheKey();
     entries.erase(entries.begin());
     entries[1].isItalic = true;
     entries.push_back(subtitle({"Quatre"}));
     cache.update(entries, 2);
-    EXPECT_EQ(cache.rasterizedLines(), 4u + 1 + 1);
-    EXPECT_EQ(cache.size(), 3u);
-    EXPECT_EQ(cache.find(removed), nullptr);
-    EXPECT_EQ(cache.find(entries[0].id)->line1.image.cacheKey(), unchanged);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.find(entries[0])->line1.image.cacheKey(), unchanged);
+    EXPECT_EQ(cache.rasterizedLines(), 4u);
+    cache.find(entries[1]);
+    EXPECT_EQ(cache.rasterizedLines(), 5u);
     EXPECT_EQ(cache.fingerprint(), 2u);
+    // A text changed without a new fingerprint is still drawn as it stands.
+    entries[0].lines = {"Deux", "autres"};
+    EXPECT_NE(cache.find(entries[0])->line1.image.cacheKey(), unchanged);
 }
