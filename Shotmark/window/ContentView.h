@@ -45,6 +45,8 @@ class AppNotifierPort;
 class WindowKeyMonitor;
 class WindowKeyTarget;
 class DCPExportCommand;
+class ExportProgressSheet;
+class ExportSheetPresenter;
 class DropZoneView;
 class FindBarCommands;
 class PlayerViewModelPort;
@@ -59,6 +61,7 @@ class VideoSubtitleLayer;
 class ShotmarkViewModel;
 class SubtitleProject;
 class UndoCoordinator;
+class VideoExportCommands;
 class WaveformViewModel;
 class WindowTimeline;
 class WindowWaveformArea;
@@ -107,6 +110,11 @@ public:
     Platform::Scheduler& scheduler() { return scheduler_; }
     QCReportCommand& qcReport() { return *qcReport_; }
     DCPExportCommand& dcpExport() { return *dcpExport_; }
+    // The burned-in, overlay movie and TIFF overlay exports, and the progress sheets they show.
+    VideoExportCommands& videoExports() { return *videoExports_; }
+    ExportProgressSheet* burnedInExportSheet() const;
+    ExportProgressSheet* overlayMovieExportSheet() const;
+    ExportProgressSheet* tiffExportSheet() const;
     FindBarCommands& findBarCommands() { return *findBarCommands_; }
     // The window's panels.
     FramewrightPlayer::VideoPanel* videoPanel() const { return videoPanel_; }
@@ -205,6 +213,8 @@ private:
     void bindEditActions(AppActions& record);
     void bindToolActions(AppActions& record);
     void bindViewActions(AppActions& record);
+    void bindExportActions(AppActions& record);
+    void buildVideoExports();
     void readAppActionFlags(AppActions& record);
     SubtitleListActions makeSubtitleListActions();
     void smartFixEntry(const Platform::Uuid& id);
@@ -296,6 +306,10 @@ private:
     std::unique_ptr<WindowCommands> commands_;
     std::unique_ptr<QCReportCommand> qcReport_;
     std::unique_ptr<DCPExportCommand> dcpExport_;
+    std::unique_ptr<VideoExportCommands> videoExports_;
+    std::unique_ptr<ExportSheetPresenter> burnedInSheet_;
+    std::unique_ptr<ExportSheetPresenter> overlayMovieSheet_;
+    std::unique_ptr<ExportSheetPresenter> tiffSheet_;
     std::unique_ptr<FindBarCommands> findBarCommands_;
     std::unique_ptr<WindowKeyTarget> keyTarget_;
     std::unique_ptr<WindowKeyMonitor> keyMonitor_;

@@ -53,6 +53,7 @@ void ContentView::buildCommands(WindowPorts ports) {
                        *ports_.desktop, *analysisPort_, clock_});
     qcReport_ = std::make_unique<QCReportCommand>(commands_->context, *ports_.reportPrinter);
     dcpExport_ = std::make_unique<DCPExportCommand>(commands_->context, *ports_.dcpDialog);
+    buildVideoExports();
     findBarCommands_ = std::make_unique<FindBarCommands>(findReplace_);
     commands_->exports.setGenerateQCReport([this] { qcReport_->generateQCReport(); });
     // The window's keys go to its commands before the menus and views see them.
@@ -68,14 +69,15 @@ AppActions ContentView::appActions() {
     return *cachedAppActions_;
 }
 
-// Items of parts the window does not offer (the video exports, the AI panel, the project files)
-// stay empty, and the menus leave them out.
+// Items of parts the window does not offer (the AI panel, the project files) stay empty, and the
+// menus leave them out.
 AppActions ContentView::makeAppActions() {
     AppActions record;
     bindFileActions(record);
     bindEditActions(record);
     bindToolActions(record);
     bindViewActions(record);
+    bindExportActions(record);
     readAppActionFlags(record);
     return record;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Shotmark/commands/BurnInConfigPort.h"
 #include "Shotmark/commands/ClipboardPort.h"
 #include "Shotmark/commands/ConfirmPort.h"
 #include "Shotmark/commands/DCPExportDialogPort.h"
 #include "Shotmark/commands/DesktopPort.h"
 #include "Shotmark/commands/FileChooserPort.h"
+#include "Shotmark/commands/OverlayExportDialogPort.h"
 #include "Shotmark/export/QCReportPrinter.h"
 
 #include <memory>
@@ -12,7 +14,7 @@
 namespace Shotmark {
 
 // The desktop services a document window's commands reach: dialogs, questions, the clipboard, the
-// file manager and the report printer. The window takes the Qt ones for any left empty; tests hand
+// file manager, the report printer and the export forms. The window takes the Qt ones for any left empty; tests hand
 // in their own so that no dialog opens.
 struct WindowPorts {
     std::unique_ptr<FileChooserPort> fileChooser;
@@ -21,6 +23,8 @@ struct WindowPorts {
     std::unique_ptr<DesktopPort> desktop;
     std::unique_ptr<QCReportPrinter> reportPrinter;
     std::unique_ptr<DCPExportDialogPort> dcpDialog;
+    std::unique_ptr<BurnInConfigPort> burnInConfig;
+    std::unique_ptr<OverlayExportDialogPort> overlayDialog;
 };
 
 } // namespace Shotmark
