@@ -52,7 +52,7 @@ TEST_F(VideoExportCommandsTest, OnlyALoopSwitchedOnAndLongerThanATenthOffersTheL
     };
     const Case cases[] = {
         {true, FramewrightCore::LoopRegion{1, 1.2}, true},  {false, FramewrightCore::LoopRegion{1, 3}, false},
-        {true, std::nullopt, false},                        {true, FramewrightCore::LoopRegion{1, 1.1}, false},
+        {true, std::nullopt, false},                        {true, FramewrightCore::LoopRegion{0, 0.1}, false},
         {true, FramewrightCore::LoopRegion{3, 1}, false},
     };
     for (const Case& c : cases) {

@@ -1,4 +1,5 @@
 #include "Shotmark/export/BurnInExportConfigSheet.h"
+#include "Shotmark/export/ExportPreset.h"
 #include "Shotmark/export/ExportProgressSheet.h"
 #include "Shotmark/export/WatermarkStore.h"
 #include "Shotmark/shell/QtLocalization.h"
