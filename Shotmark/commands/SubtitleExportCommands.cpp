@@ -39,6 +39,20 @@ std::vector<std::string> nonEmptyPieces(const std::string& text, char separator)
     return pieces;
 }
 
+// The characters the code table lacks and the texts cut at the text field's size, one sentence each.
+std::optional<std::string> ebuSTLLossText(const EBUSTLWriter::Losses& losses) {
+    std::vector<std::string> sentences;
+    if (losses.replacedCharacters > 0)
+        sentences.push_back(Localizer::format("notification.ebustlCharactersReplaced %lld", losses.replacedCharacters));
+    if (losses.cutSubtitles > 0)
+        sentences.push_back(Localizer::format("notification.ebustlSubtitlesCut %lld", losses.cutSubtitles));
+    if (sentences.empty()) return std::nullopt;
+    std::string text = sentences.front();
+    for (std::size_t index = 1; index < sentences.size(); ++index)
+        text += "\n" + sentences[index];
+    return text;
+}
+
 } // namespace
 
 std::optional<std::string> SubtitleExportCommands::documentTitle() const {
@@ -75,8 +89,9 @@ void SubtitleExportCommands::runExport(const Export& format,
                                AppNote::Kind::error);
         return;
     }
-    context_.notifier.post(format.successTitle, std::nullopt, AppNote::Kind::info, format.action,
-                           format.actionLabel);
+    const auto losses = format.losses ? format.losses() : std::nullopt;
+    context_.notifier.post(format.successTitle, losses, losses ? AppNote::Kind::warning : AppNote::Kind::info,
+                           format.action, format.actionLabel);
 }
 
 void SubtitleExportCommands::exportSRT() {
@@ -111,18 +126,15 @@ void SubtitleExportCommands::exportTTML() {
 }
 
 void SubtitleExportCommands::exportEBUSTL() {
-    runExport(
-        {"stl",
-         "EBU-STL",
-         Localizer::text("notification.ebustlExported"),
-         "error.exportEBUSTL",
-         {},
-         std::nullopt},
-        [this](const auto& file) {
-            return Platform::AtomicFile::write(
-                file,
-                SubtitleProjectFiles::exportEBUSTL(context_.project, documentTitle().value_or("")).bytes);
-        });
+    EBUSTLWriter::Losses losses;
+    Export format{"stl",        "EBU-STL", Localizer::text("notification.ebustlExported"), "error.exportEBUSTL",
+                  {},           std::nullopt};
+    format.losses = [&losses] { return ebuSTLLossText(losses); };
+    runExport(format, [this, &losses](const auto& file) {
+        auto output = SubtitleProjectFiles::exportEBUSTL(context_.project, documentTitle().value_or(""));
+        losses = output.losses;
+        return Platform::AtomicFile::write(file, output.bytes);
+    });
 }
 
 void SubtitleExportCommands::exportEDL() {

@@ -42,6 +42,8 @@ private:
         std::string failureKey;
         std::function<void()> action;
         std::optional<std::string> actionLabel;
+        // What the written file lost, asked after a success; a loss makes the note a warning.
+        std::function<std::optional<std::string>()> losses{};
     };
     void runExport(const Export& format, const std::function<Written(const std::filesystem::path&)>& write);
     std::optional<std::string> documentTitle() const;

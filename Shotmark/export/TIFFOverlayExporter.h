@@ -3,6 +3,7 @@
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/document/SubtitleMarginRule.h"
 #include "Shotmark/document/SubtitleStyleProfile.h"
+#include "Shotmark/export/ExportProgress.h"
 
 #include "Platform/Error.h"
 #include "Platform/Result.h"
@@ -13,7 +14,7 @@
 namespace Shotmark {
 
 // Writes the subtitles as transparent pictures of the video's size, one TIFF (16-bit RGBA with
-// associated alpha) per subtitle, or per group of subtitles on screen at the same time.
+// associated alpha, LZW-compressed) per subtitle, or per group of subtitles on screen at the same time.
 class TIFFOverlayExporter {
 public:
     struct Options {
@@ -31,8 +32,16 @@ public:
         std::filesystem::path outputDirectory;
     };
 
-    // Each file is written whole or not at all; files written before a failure stay.
+    // The pictures are put in place together once all are written: a failure or a cancel
+    // ("export.cancelled") leaves no new file and keeps older files of the same names.
     static Platform::Result<ExportResult, Platform::Error> exportOverlays(const Options& options);
+    // The same, reporting its progress and stopping between pictures when cancelled.
+    static Platform::Result<ExportResult, Platform::Error> exportOverlays(const Options& options,
+                                                                          ExportProgress& progress);
+
+private:
+    static Platform::Result<ExportResult, Platform::Error> writeOverlays(const Options& options,
+                                                                         ExportProgress& progress);
 };
 
 } // namespace Shotmark

@@ -53,6 +53,8 @@ class AppNotifierPort;
 class WindowKeyMonitor;
 class WindowKeyTarget;
 class DCPExportCommand;
+class ExportProgressSheet;
+class ExportSheetPresenter;
 class DropZoneView;
 class FindBarCommands;
 class PlayerViewModelPort;
@@ -67,6 +69,7 @@ class VideoSubtitleLayer;
 class ShotmarkViewModel;
 class SubtitleProject;
 class UndoCoordinator;
+class VideoExportCommands;
 class WaveformViewModel;
 class WindowTimeline;
 class WindowWaveformArea;
@@ -116,6 +119,11 @@ public:
     Platform::Scheduler& scheduler() { return scheduler_; }
     QCReportCommand& qcReport() { return *qcReport_; }
     DCPExportCommand& dcpExport() { return *dcpExport_; }
+    // The burned-in, overlay movie and TIFF overlay exports, and the progress sheets they show.
+    VideoExportCommands& videoExports() { return *videoExports_; }
+    ExportProgressSheet* burnedInExportSheet() const;
+    ExportProgressSheet* overlayMovieExportSheet() const;
+    ExportProgressSheet* tiffExportSheet() const;
     FindBarCommands& findBarCommands() { return *findBarCommands_; }
     // The window's panels.
     FramewrightPlayer::VideoPanel* videoPanel() const { return videoPanel_; }
@@ -237,6 +245,8 @@ private:
     void bindEditActions(AppActions& record);
     void bindToolActions(AppActions& record);
     void bindViewActions(AppActions& record);
+    void bindExportActions(AppActions& record);
+    void buildVideoExports();
     void readAppActionFlags(AppActions& record);
     SubtitleListActions makeSubtitleListActions();
     void smartFixEntry(Platform::Uuid id);
@@ -341,6 +351,10 @@ private:
     std::unique_ptr<WindowCommands> commands_;
     std::unique_ptr<QCReportCommand> qcReport_;
     std::unique_ptr<DCPExportCommand> dcpExport_;
+    std::unique_ptr<VideoExportCommands> videoExports_;
+    std::unique_ptr<ExportSheetPresenter> burnedInSheet_;
+    std::unique_ptr<ExportSheetPresenter> overlayMovieSheet_;
+    std::unique_ptr<ExportSheetPresenter> tiffSheet_;
     std::unique_ptr<FindBarCommands> findBarCommands_;
     // Its transfers stop when the window goes; the commands over it go first.
     std::unique_ptr<AIWindowSession> aiSession_;

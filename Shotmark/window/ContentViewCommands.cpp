@@ -56,6 +56,7 @@ void ContentView::buildCommands(WindowPorts ports) {
                        *ports_.desktop, *analysisPort_, clock_});
     qcReport_ = std::make_unique<QCReportCommand>(commands_->context, *ports_.reportPrinter, *ports_.progress);
     dcpExport_ = std::make_unique<DCPExportCommand>(commands_->context, *ports_.dcpDialog);
+    buildVideoExports();
     findBarCommands_ = std::make_unique<FindBarCommands>(findReplace_);
     commands_->exports.setGenerateQCReport([this] { qcReport_->generateQCReport(); });
     buildAIReview();
@@ -72,14 +73,14 @@ AppActions ContentView::appActions() {
     return *cachedAppActions_;
 }
 
-// Items of parts the window does not offer (the video exports, the AI translation, the project files)
-// stay empty, and the menus leave them out.
+// Items of parts the window does not offer (the AI translation) stay empty, and the menus leave them out.
 AppActions ContentView::makeAppActions() {
     AppActions record;
     bindFileActions(record);
     bindEditActions(record);
     bindToolActions(record);
     bindViewActions(record);
+    bindExportActions(record);
     readAppActionFlags(record);
     return record;
 }

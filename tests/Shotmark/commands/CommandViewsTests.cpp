@@ -1,9 +1,11 @@
 #include "Shotmark/commands/DCPExportDialog.h"
 #include "Shotmark/commands/DropZoneView.h"
+#include "Shotmark/commands/OverlayExportDialog.h"
 #include "Shotmark/shell/QtLocalization.h"
 
 #include "tests/Shotmark/commands/fakes/FakeFileChooser.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QLineEdit>
@@ -99,6 +101,68 @@ TEST(DCPExportDialog, TheFormComesBackAsTypedWithTheChosenFontAndFolder) {
             EXPECT_FALSE(control->objectName().isEmpty());
             EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
         }
+    }
+}
+
+TEST(OverlayExportDialog, TheFormsOfferTheirSizesAndHandBackTheChoice) {
+    const Shotmark::QtLocalization french{QLocale("fr_FR")};
+    Testing::FakeFileChooser chooser;
+    const auto tiff = OverlayExportDialog::forTIFF(OverlayResolutions::forSource({1280, 720}), chooser);
+    tiff->show();
+    auto* resolution = tiff->findChild<QComboBox*>("resolutionPicker");
+    ASSERT_TRUE(resolution);
+    EXPECT_EQ(resolution->count(), 9);
+    EXPECT_EQ(resolution->currentText(), QString::fromUtf8("1280 × 720 (source)"));
+    EXPECT_FALSE(tiff->findChild<QPushButton*>("exportButton")->isEnabled());
+    EXPECT_FALSE(tiff->tiffChoice()) << "nowhere chosen yet";
+    chooser.answer("/exports/overlays");
+    tiff->findChild<QPushButton*>("browseButton")->click();
+    savePicture(*tiff, "tiff-overlay-dialog");
+    resolution->setCurrentIndex(2); // "2048 × 1080 (DCI 2K)", one place later than alone
+    tiff->findChild<QCheckBox*>("tiffSeparate")->setChecked(true);
+    const auto pictures = tiff->tiffChoice();
+    ASSERT_TRUE(pictures);
+    EXPECT_EQ(pictures->size, (OverlayResolutions::Size{2048, 1080}));
+    EXPECT_TRUE(pictures->separate);
+    EXPECT_EQ(pictures->folder, std::filesystem::path("/exports/overlays"));
+    EXPECT_EQ(chooser.requests.back().message, "Exporter ici");
+
+    struct Case {
+        bool offersLoop;
+        int codecIndex;
+        int scopeIndex;
+        ProResOverlayExporter::Codec codec;
+        bool loopOnly;
+    };
+    using Codec = ProResOverlayExporter::Codec;
+    const Case cases[] = {{false, 0, -1, Codec::animation, false},
+                          {true, 1, 1, Codec::proRes4444, true},
+                          {true, 0, 0, Codec::animation, false}};
+    for (const Case& c : cases) {
+        const auto movie = OverlayExportDialog::forMovie(
+            {OverlayResolutions::forSource({}), c.offersLoop, "episode.mov"}, chooser);
+        movie->show();
+        auto* codec = movie->findChild<QComboBox*>("codecPicker");
+        ASSERT_TRUE(codec);
+        EXPECT_EQ(codec->itemText(0), "Animation + alpha (MOV)");
+        EXPECT_EQ(codec->currentIndex(), 0);
+        auto* scope = movie->findChild<QComboBox*>("scopePicker");
+        ASSERT_EQ(scope != nullptr, c.offersLoop);
+        EXPECT_EQ(movie->findChild<QComboBox*>("resolutionPicker")->currentText(),
+                  QString::fromUtf8("3840 × 2160 (4K UHD)"));
+        codec->setCurrentIndex(c.codecIndex);
+        if (scope) scope->setCurrentIndex(c.scopeIndex);
+        chooser.answer("/exports/episode.mov");
+        movie->findChild<QPushButton*>("browseButton")->click();
+        if (c.offersLoop) savePicture(*movie, "overlay-movie-dialog");
+        EXPECT_EQ(chooser.requests.back().suggestedName, "episode.mov");
+        EXPECT_EQ(chooser.requests.back().filters.at(0).extensions, std::vector<std::string>{"mov"});
+        const auto choice = movie->movieChoice();
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->size, (OverlayResolutions::Size{3840, 2160}));
+        EXPECT_EQ(choice->codec, c.codec);
+        EXPECT_EQ(choice->loopOnly, c.loopOnly);
+        EXPECT_EQ(choice->file, std::filesystem::path("/exports/episode.mov"));
     }
 }
 

@@ -87,6 +87,25 @@ TEST_F(SubtitleExportCommandsTest, AFailedWriteTellsTheErrorAndKeepsTheProject) 
     EXPECT_EQ(notifier.notes.size(), 1u);
 }
 
+TEST_F(SubtitleExportCommandsTest, AnEBUSTLExportTellsWhatTheCodeTableAndTheTextFieldLost) {
+    // 60 + 60 letters fill more than the 112 bytes of a text field; the kanji has no code.
+    setEntries({subtitle(1, 2, {std::string(60, 'a'), std::string(60, 'b')}), subtitle(3, 4, {"\u6F22 ok"}),
+                subtitle(5, 6, {"Court"})});
+    fileChooser.answer(folder / "lost.stl");
+    exports.exportEBUSTL();
+    ASSERT_TRUE(std::filesystem::exists(folder / "lost.stl"));
+    EXPECT_EQ(notifier.last()->title, "notification.ebustlExported");
+    EXPECT_EQ(notifier.last()->kind, AppNote::Kind::warning);
+    EXPECT_EQ(notifier.last()->message,
+              "notification.ebustlCharactersReplaced 1\nnotification.ebustlSubtitlesCut 1");
+
+    setEntries({subtitle(1, 2, {"Court"})});
+    fileChooser.answer(folder / "whole.stl");
+    exports.exportEBUSTL();
+    EXPECT_EQ(notifier.last()->kind, AppNote::Kind::info);
+    EXPECT_FALSE(notifier.last()->message);
+}
+
 TEST_F(SubtitleExportCommandsTest, ATTMLExportUnderNetflixOffersTheQCReport) {
     useProfile("Netflix", "fr-FR");
     int reports = 0;

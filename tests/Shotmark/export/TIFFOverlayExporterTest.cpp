@@ -68,6 +68,8 @@ TEST(TIFFOverlayExporterTest, WritesOneDeepTransparentPicturePerGroup) {
     EXPECT_EQ(tags.at(257), std::vector<unsigned>{1080});             // height
     EXPECT_EQ(tags.at(258), (std::vector<unsigned>{16, 16, 16, 16})); // bits per sample
     EXPECT_EQ(tags.at(338), std::vector<unsigned>{1});                // associated alpha
+    EXPECT_EQ(tags.at(259), std::vector<unsigned>{5});                // LZW
+    EXPECT_LT(std::filesystem::file_size(first), 2'000'000u) << "16.6 MB uncompressed";
 
     const QImage picture(QString::fromStdString(first.string()));
     ASSERT_EQ(picture.size(), QSize(1920, 1080));
@@ -110,4 +112,43 @@ TEST(TIFFOverlayExporterTest, RefusesAMissingSizeAndAFolderThatCannotBeMade) {
     const auto nothing = TIFFOverlayExporter::exportOverlays(options);
     ASSERT_TRUE(nothing);
     EXPECT_EQ(nothing->filesWritten, 0);
+}
+
+TEST(TIFFOverlayExporterTest, ACancelOrAFailureLeavesNoNewPictureAndKeepsOlderOnes) {
+    TestSupport::TempDir folder;
+    const auto older = folder.write("Overlay_001_00h00m00s000_00h00m01s000.tiff", "older");
+    TIFFOverlayExporter::Options options{.entries = {subtitle(1, 0, 1, "Un"), subtitle(2, 2, 3, "Deux")},
+                                         .style = SubtitleStyleProfile::defaultStyle(),
+                                         .width = 640,
+                                         .height = 360,
+                                         .outputDirectory = folder.path()};
+    const auto filesIn = [&] {
+        std::vector<std::string> names;
+        for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+            names.push_back(file.path().filename().string());
+        return names;
+    };
+
+    ExportProgress cancelled;
+    cancelled.cancel();
+    EXPECT_EQ(TIFFOverlayExporter::exportOverlays(options, cancelled).error().key, "export.cancelled");
+    EXPECT_EQ(filesIn(), std::vector<std::string>{older.filename().string()});
+    EXPECT_EQ(TestSupport::readFile(older), "older");
+
+    // The second picture cannot be written: the first is not put in place either.
+    const auto blocked = folder / ".Overlay_002_00h00m02s000_00h00m03s000.tiff.part";
+    std::filesystem::create_directories(blocked / "inside");
+    ExportProgress failing;
+    EXPECT_FALSE(TIFFOverlayExporter::exportOverlays(options, failing));
+    EXPECT_EQ(TestSupport::readFile(older), "older");
+    std::filesystem::remove_all(blocked);
+    EXPECT_EQ(filesIn(), std::vector<std::string>{older.filename().string()}) << "no picture is left behind";
+
+    ExportProgress progress;
+    const auto written = TIFFOverlayExporter::exportOverlays(options, progress);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->filesWritten, 2);
+    EXPECT_EQ(progress.fraction(), 1.0);
+    EXPECT_NE(TestSupport::readFile(older), "older");
+    EXPECT_EQ(filesIn().size(), 2u);
 }

@@ -10,6 +10,7 @@
 #include "Shotmark/list/EmptyListState.h"
 #include "Shotmark/list/SubtitleListView.h"
 #include "Shotmark/toolbar/MainToolbar.h"
+#include "tests/Shotmark/commands/fakes/FakeExportForms.h"
 #include "tests/support/TestMedia.h"
 
 #include <QPushButton>
@@ -36,6 +37,8 @@ public:
 class WindowCommandWiringTest : public WindowFixture {
 public:
     int dcpAsked = 0;
+    FakeBurnInConfig* burnIn = nullptr;
+    FakeOverlayDialog* overlayForms = nullptr;
     std::map<WindowSettings::Flag, bool> flagsBefore;
 
     // Three subtitles, the first two selected, and one cut.
@@ -56,6 +59,12 @@ public:
         project->setCutPoints({10.0});
         WindowPorts ports;
         ports.dcpDialog = std::make_unique<FakeDCPDialog>(dcpAsked);
+        auto config = std::make_unique<FakeBurnInConfig>();
+        auto forms = std::make_unique<FakeOverlayDialog>();
+        burnIn = config.get();
+        overlayForms = forms.get();
+        ports.burnInConfig = std::move(config);
+        ports.overlayDialog = std::move(forms);
         ContentView& window = shown(std::move(ports));
         window.windowState().setSelectedIDs({entry(0).id, entry(1).id});
         return window;
@@ -116,6 +125,16 @@ TEST_F(WindowCommandWiringTest, EveryItemOfTheRecordReachesItsCommand) {
         {"exportEBUSTL", call(&AppActions::exportEBUSTL), [](T& t, ContentView&) { return t.asked(".stl"); }},
         {"exportDCPInterop", call(&AppActions::exportDCPInterop),
          [](T& t, ContentView&) { return t.dcpAsked == 1; }},
+        {"exportBurnedIn",
+         [](ContentView& window, const AppActions& record) {
+             window.project().setVideoURL("/media/film.mp4");
+             record.exportBurnedIn();
+         },
+         [](T& t, ContentView&) { return t.burnIn->asked == std::vector<bool>{false}; }},
+        {"exportTIFFOverlay", call(&AppActions::exportTIFFOverlay),
+         [](T& t, ContentView&) { return t.overlayForms->tiffForms.size() == 1; }},
+        {"exportProResOverlay", call(&AppActions::exportProResOverlay),
+         [](T& t, ContentView&) { return t.overlayForms->movieForms.size() == 1; }},
         {"importAudio", call(&AppActions::importAudio), [](T& t, ContentView&) { return t.asked(); }},
         {"importEDL", call(&AppActions::importEDL), [](T& t, ContentView&) { return t.asked(); }},
         {"exportEDL", call(&AppActions::exportEDL), [](T& t, ContentView&) { return t.asked(".edl"); }},
@@ -271,8 +290,7 @@ TEST_F(WindowCommandWiringTest, PartsTheWindowDoesNotOfferHaveNoItem) {
     ContentView& window = windowWithSubtitles();
     const AppActions record = window.appActions();
     for (auto field :
-         {&AppActions::exportBurnedIn, &AppActions::exportTIFFOverlay, &AppActions::exportProResOverlay,
-          &AppActions::translateSubtitles, &AppActions::fichiersProjet})
+         {&AppActions::translateSubtitles, &AppActions::fichiersProjet})
         EXPECT_FALSE(record.*field);
 
     // The time shift opens the toolbar's popover.

@@ -1,0 +1,250 @@
+#include "tests/Shotmark/window/WindowFixture.h"
+
+#include "Platform/MainQueue.h"
+#include "Shotmark/commands/VideoExportCommands.h"
+#include "Shotmark/export/ExportProgressSheet.h"
+#include "Shotmark/services/AppActions.h"
+#include "tests/Shotmark/commands/fakes/FakeExportForms.h"
+#include "tests/Shotmark/export/MovieProbe.h"
+#include "tests/support/TestMedia.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace Shotmark::Testing {
+namespace {
+
+constexpr int clipFrames = 50; // 2 s at 25 fps
+
+// A shown window over a generated clip with three subtitles, whose export forms are fakes, and the
+// main thread's queue bound to the event loop as in the program.
+class WindowVideoExportsTest : public WindowFixture {
+protected:
+    FakeBurnInConfig* burnIn = nullptr;
+    FakeOverlayDialog* overlays = nullptr;
+
+    WindowVideoExportsTest() {
+        Platform::MainQueue::markMainThread();
+        Platform::MainQueue::setDispatcher([](std::function<void()> work) {
+            QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
+        });
+    }
+    ~WindowVideoExportsTest() override {
+        view.reset();
+        Platform::MainQueue::setDispatcher({});
+    }
+
+    ContentView& window() {
+        TestMedia::VideoSpec video{.width = 320, .height = 180, .frameCount = clipFrames};
+        video.shots = {{0, {30, 60, 120}}};
+        const auto clip = folder / "clip.mp4";
+        TestMedia::writeMedia(clip, {video, {{.durationSeconds = video.durationSeconds()}}});
+        auto profile = project->ataaProfile();
+        profile.fps = 25;
+        project->setAtaaProfile(profile);
+        std::vector<SubtitleEntry> entries;
+        for (double start : {0.2, 0.8, 1.4}) {
+            SubtitleEntry entry;
+            entry.timeStart = start;
+            entry.timeEnd = start + 0.4;
+            entry.lines = {"Bonjour"};
+            entries.push_back(entry);
+        }
+        project->setEntries(std::move(entries));
+        project->renumber();
+        project->setVideoURL(clip);
+        project->setLoopRegion(FramewrightCore::LoopRegion{0.4, 1.2});
+        project->setLoopEnabled(true);
+        WindowPorts ports;
+        auto config = std::make_unique<FakeBurnInConfig>();
+        auto forms = std::make_unique<FakeOverlayDialog>();
+        burnIn = config.get();
+        overlays = forms.get();
+        ports.burnInConfig = std::move(config);
+        ports.overlayDialog = std::move(forms);
+        return shown(std::move(ports));
+    }
+
+    // Runs the event loop until the slot's worker has stopped; counts a 10 ms timer meanwhile.
+    int ticksUntilStopped(ExportJobSlot& slot) {
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !slot.job() || slot.job()->hasStopped(); }, 60000));
+        return ticks;
+    }
+
+    // Names starting with a dot: what an export left behind.
+    std::vector<std::string> hiddenFiles() const {
+        std::vector<std::string> names;
+        for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+            if (file.path().filename().string().starts_with(".")) names.push_back(file.path().filename().string());
+        return names;
+    }
+
+    static std::string frames(const std::filesystem::path& movie) {
+        return ExportTest::probe(movie).video.value("nb_read_frames", "");
+    }
+};
+
+TEST_F(WindowVideoExportsTest, TheBurnedInExportRunsOnAWorkerWholeOrLoopAndShowsItsProgress) {
+    ContentView& shownWindow = window();
+    VideoExportCommands& exports = shownWindow.videoExports();
+    const struct {
+        bool loopOnly;
+        const char* file;
+        const char* frameCount;
+        const char* note;
+    } cases[] = {{false, "whole.mp4", "50", "notification.videoExported"},
+                 {true, "loop.mp4", "20", "notification.videoExportedLoop"}};
+    for (const auto& c : cases) {
+        burnIn->answer = BurnInChoice{ExportPreset::h264High, c.loopOnly, {}};
+        fileChooser->answer(folder / c.file);
+        shownWindow.appActions().exportBurnedIn();
+        ASSERT_TRUE(exports.burnedIn().job());
+        EXPECT_TRUE(exports.burnedIn().job()->status().isExporting) << "the command returns at once";
+        ASSERT_TRUE(shownWindow.burnedInExportSheet());
+        EXPECT_EQ(shownWindow.burnedInExportSheet()->face(), ExportProgressSheet::Face::running);
+        EXPECT_GT(ticksUntilStopped(exports.burnedIn()), 0) << "the main thread kept running";
+        EXPECT_EQ(frames(folder / c.file), c.frameCount);
+        EXPECT_EQ(noteTitles().back(), c.note);
+        ExportProgressSheet* sheet = shownWindow.burnedInExportSheet();
+        ASSERT_TRUE(sheet);
+        sheet->refresh();
+        EXPECT_EQ(sheet->face(), ExportProgressSheet::Face::completed);
+        QTest::keyClick(sheet, Qt::Key_Return);
+        EXPECT_FALSE(shownWindow.burnedInExportSheet());
+        EXPECT_FALSE(exports.burnedIn().job());
+    }
+    EXPECT_EQ(burnIn->asked, (std::vector<bool>{true, true}));
+    EXPECT_EQ(fileChooser->requests.front().suggestedName, "subtitles.mp4");
+}
+
+TEST_F(WindowVideoExportsTest, OverlayMovieAndTIFFPicturesTakeTheirRangeAndTheirSubtitles) {
+    ContentView& shownWindow = window();
+    VideoExportCommands& exports = shownWindow.videoExports();
+    overlays->movieAnswer = OverlayMovieChoice{{320, 180}, ProResOverlayExporter::Codec::animation, true,
+                                               folder / "loop-overlay.mov"};
+    shownWindow.appActions().exportProResOverlay();
+    ASSERT_TRUE(shownWindow.overlayMovieExportSheet());
+    EXPECT_GT(ticksUntilStopped(exports.overlayMovie()), 0);
+    EXPECT_EQ(frames(folder / "loop-overlay.mov"), "20") << "0.4 s to 1.2 s at 25 fps";
+    EXPECT_EQ(noteTitles().back(), "notification.proResExported");
+    EXPECT_TRUE(overlays->movieForms.at(0).offersLoop);
+
+    // The movie takes every subtitle; the TIFF pictures only the selected ones, else all.
+    const std::pair<std::set<std::size_t>, int> selections[] = {{{0, 2}, 2}, {{}, 3}};
+    for (const auto& [selected, pictures] : selections) {
+        std::set<Platform::Uuid> ids;
+        for (std::size_t index : selected)
+            ids.insert(project->entries().at(index).id);
+        shownWindow.windowState().setSelectedIDs(ids);
+        const auto into = folder / ("pictures-" + std::to_string(pictures));
+        overlays->tiffAnswer = TIFFOverlayChoice{{320, 180}, true, into};
+        shownWindow.appActions().exportTIFFOverlay();
+        ASSERT_TRUE(shownWindow.tiffExportSheet()) << "the pictures are written on a worker too";
+        EXPECT_GT(ticksUntilStopped(exports.tiffOverlays()), 0);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(into), {}), pictures);
+        EXPECT_EQ(noteTitles().back(), "notification.tiffExported (" + std::to_string(pictures) + ")");
+        EXPECT_FALSE(shownWindow.tiffExportSheet()) << "a finished TIFF export tells itself in a note";
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "pictures-2" / "Overlay_003_00h00m01s400_00h00m01s800.tiff"));
+}
+
+TEST_F(WindowVideoExportsTest, ACancelLeavesNoFileAndKeepsTheOlderOneOfThatName) {
+    ContentView& shownWindow = window();
+    VideoExportCommands& exports = shownWindow.videoExports();
+    const auto older = folder.write("film.mov", "older film");
+    burnIn->answer = BurnInChoice{ExportPreset::prores4444, false, {}};
+    fileChooser->answer(older);
+    shownWindow.appActions().exportBurnedIn();
+    ExportProgressSheet* sheet = shownWindow.burnedInExportSheet();
+    ASSERT_TRUE(sheet);
+    sheet->findChild<QPushButton*>("exportButton")->click();
+    EXPECT_FALSE(shownWindow.burnedInExportSheet()) << "the sheet goes at once";
+    EXPECT_TRUE(exports.burnedIn().job()->isCancelled());
+    ticksUntilStopped(exports.burnedIn());
+    QTest::qWait(50);
+    EXPECT_FALSE(exports.burnedIn().job()) << "dropped once its worker stopped";
+    EXPECT_EQ(TestSupport::readFile(older), "older film");
+    EXPECT_TRUE(hiddenFiles().empty()) << "no temporary is left";
+    EXPECT_EQ(noteTitles().size(), 0u) << "a cancel tells nothing";
+
+    overlays->tiffAnswer = TIFFOverlayChoice{{320, 180}, true, folder.path()};
+    const auto olderPicture = folder.write("Overlay_001_00h00m00s200_00h00m00s600.tiff", "older picture");
+    shownWindow.appActions().exportTIFFOverlay();
+    exports.tiffOverlays().cancel();
+    EXPECT_FALSE(shownWindow.tiffExportSheet());
+    ticksUntilStopped(exports.tiffOverlays());
+    EXPECT_EQ(TestSupport::readFile(olderPicture), "older picture");
+    EXPECT_FALSE(std::filesystem::exists(folder / "Overlay_002_00h00m00s800_00h00m01s200.tiff"));
+    EXPECT_TRUE(hiddenFiles().empty());
+}
+
+TEST_F(WindowVideoExportsTest, AFolderThatCannotBeWrittenFailsWithAClearText) {
+    ContentView& shownWindow = window();
+    VideoExportCommands& exports = shownWindow.videoExports();
+    const auto notAFolder = folder.write("plain-file", "x");
+    burnIn->answer = BurnInChoice{};
+    fileChooser->answer(notAFolder / "film.mp4");
+    shownWindow.appActions().exportBurnedIn();
+    ticksUntilStopped(exports.burnedIn());
+    ExportProgressSheet* sheet = shownWindow.burnedInExportSheet();
+    ASSERT_TRUE(sheet);
+    sheet->refresh();
+    EXPECT_EQ(sheet->face(), ExportProgressSheet::Face::failed);
+    const auto error = exports.burnedIn().job()->status().error.value_or("");
+    EXPECT_NE(error.find("export.writeFailed"), std::string::npos) << error;
+    EXPECT_NE(error.find("Not a directory"), std::string::npos) << error << ": the system's reason";
+    EXPECT_EQ(sheet->findChild<QLabel*>("exportError")->text().toStdString(), error);
+    QTest::keyClick(sheet, Qt::Key_Return);
+    EXPECT_FALSE(exports.burnedIn().job());
+
+    overlays->tiffAnswer = TIFFOverlayChoice{{320, 180}, false, notAFolder / "pictures"};
+    shownWindow.appActions().exportTIFFOverlay();
+    ticksUntilStopped(exports.tiffOverlays());
+    QTest::qWait(20);
+    const auto& note = shownWindow.notifier().notes().back();
+    EXPECT_EQ(note.title, "export.folderFailed");
+    EXPECT_EQ(note.kind, AppNote::Kind::error);
+    EXPECT_TRUE(note.message && !note.message->empty());
+}
+
+TEST_F(WindowVideoExportsTest, TheOverlayCardFollowsItsExportAndItsCancelDoesNotWait) {
+    ContentView& shownWindow = window();
+    ExportJobSlot& slot = shownWindow.videoExports().overlayMovie();
+    // An export that runs until the test lets it end.
+    auto progress = std::make_shared<ExportProgress>();
+    std::atomic<bool> release{false};
+    auto work = [&release, progress]() -> ExportJob::Outcome {
+        progress->start();
+        while (!release.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        progress->finish(false);
+        return Platform::fail(Platform::Error{"export.cancelled", {}, {}});
+    };
+    slot.start(std::make_unique<ExportJob>(progress, work, [&slot](const ExportJob::Outcome&) { slot.jobStopped(); }));
+    progress->advance(0.999);
+    QTest::qWait(ExportProgressSheet::pollMilliseconds * 2);
+    ExportProgressSheet* card = shownWindow.overlayMovieExportSheet();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(card->findChild<QLabel*>("exportPercent")->text(), "99%");
+    card->grab().save(QString::fromStdString((TestSupport::testOutputDir() / "overlay-export-card.png").string()));
+
+    card->findChild<QPushButton*>("exportButton")->click();
+    EXPECT_TRUE(progress->isCancelled());
+    EXPECT_FALSE(shownWindow.overlayMovieExportSheet()) << "closed before the export stopped";
+    EXPECT_TRUE(slot.job()) << "held while its worker runs";
+    release = true;
+    ticksUntilStopped(slot);
+    QTest::qWait(20);
+    EXPECT_FALSE(slot.job());
+}
+
+} // namespace
+} // namespace Shotmark::Testing
