@@ -54,6 +54,7 @@ void ContentView::buildCommands(WindowPorts ports) {
     qcReport_ = std::make_unique<QCReportCommand>(commands_->context, *ports_.reportPrinter);
     dcpExport_ = std::make_unique<DCPExportCommand>(commands_->context, *ports_.dcpDialog);
     findBarCommands_ = std::make_unique<FindBarCommands>(findReplace_);
+    buildProjectMedia();
     commands_->exports.setGenerateQCReport([this] { qcReport_->generateQCReport(); });
     // The window's keys go to its commands before the menus and views see them.
     keyTarget_ = std::make_unique<WindowKeyTarget>(*this);
@@ -68,8 +69,8 @@ AppActions ContentView::appActions() {
     return *cachedAppActions_;
 }
 
-// Items of parts the window does not offer (the video exports, the AI panel, the project files)
-// stay empty, and the menus leave them out.
+// Items of parts the window does not offer (the video exports, the AI panel) stay empty, and the
+// menus leave them out.
 AppActions ContentView::makeAppActions() {
     AppActions record;
     bindFileActions(record);
@@ -124,6 +125,7 @@ void ContentView::bindEditActions(AppActions& record) {
     };
     // The pending shift is set in the toolbar's popover; in cinema mode that is the cinema controls'.
     record.showOffset = [this] { (videoFocused() ? cinemaToolbar_ : toolbar_)->toggleTimeOffsetPopover(); };
+    record.fichiersProjet = [this] { openProjectFilesPopover(); };
 }
 
 void ContentView::bindToolActions(AppActions& record) {

@@ -266,7 +266,7 @@ TEST_F(WindowCommandWiringTest, PartsTheWindowDoesNotOfferHaveNoItem) {
     const AppActions record = window.appActions();
     for (auto field :
          {&AppActions::exportBurnedIn, &AppActions::exportTIFFOverlay, &AppActions::exportProResOverlay,
-          &AppActions::toggleAIReview, &AppActions::translateSubtitles, &AppActions::fichiersProjet})
+          &AppActions::toggleAIReview, &AppActions::translateSubtitles})
         EXPECT_FALSE(record.*field);
 
     // The time shift opens the toolbar's popover.
