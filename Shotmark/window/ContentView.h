@@ -128,6 +128,9 @@ public:
     bool showProjectFilesPopover() const;
     void toggleProjectFilesPopover();
     void openProjectFilesPopover();
+    // The snapshots popover of the toolbar on show.
+    bool showSnapshotPopover() const;
+    void toggleSnapshotPopover();
     // The audio drawn as the timeline's comparison waveform: none, "video" or an audio source's id.
     void setWaveformComparison(const std::optional<std::string>& id);
     // The main toolbar at the top of the window, and its copy over the cinema picture.

@@ -8,6 +8,7 @@
 #include "Shotmark/toolbar/FacePopoverButton.h"
 #include "Shotmark/toolbar/MainToolbar.h"
 #include "Shotmark/window/ProjectFilesPopover.h"
+#include "Shotmark/window/SnapshotPopover.h"
 
 #include "Platform/Localizer.h"
 #include "Platform/UndoManager.h"
@@ -70,11 +71,24 @@ ToolbarPopovers ContentView::toolbarPopovers() {
         column->addWidget(new ProjectFilesPopover(*project_, *projectMedia_, *playerVM_,
                                                   projectFilesCallbacks(), &popover));
     };
+    popovers.snapshots = [this](QFrame& popover) {
+        auto* column = new QVBoxLayout(&popover);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(new SnapshotPopover(*project_, *undoCoordinator_, notifier_, &popover));
+    };
     return popovers;
 }
 
 MainToolbar& ContentView::shownToolbar() const {
     return videoFocused() ? *cinemaToolbar_ : *toolbar_;
+}
+
+bool ContentView::showSnapshotPopover() const {
+    return shownToolbar().snapshotsButton()->isPopoverOpen();
+}
+
+void ContentView::toggleSnapshotPopover() {
+    shownToolbar().toggleSnapshotPopover();
 }
 
 bool ContentView::showProjectFilesPopover() const {
