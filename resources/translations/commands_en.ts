@@ -466,5 +466,41 @@
         <source>qc.generating</source>
         <translation>Generating the QC report…</translation>
     </message>
+    <message id="export.resolution">
+        <source>export.resolution</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message id="export.tiffSeparate">
+        <source>export.tiffSeparate</source>
+        <translation>One file per subtitle (no grouping)</translation>
+    </message>
+    <message id="export.chooseFolderPrompt">
+        <source>export.chooseFolderPrompt</source>
+        <translation>Export here</translation>
+    </message>
+    <message id="notification.tiffExported">
+        <source>notification.tiffExported</source>
+        <translation>TIFF overlays exported</translation>
+    </message>
+    <message id="notification.proResExported">
+        <source>notification.proResExported</source>
+        <translation>Overlay movie exported</translation>
+    </message>
+    <message id="notification.videoExported">
+        <source>notification.videoExported</source>
+        <translation>Video exported</translation>
+    </message>
+    <message id="notification.videoExportedLoop">
+        <source>notification.videoExportedLoop</source>
+        <translation>Loop exported</translation>
+    </message>
+    <message id="notification.ebustlCharactersReplaced %lld">
+        <source>notification.ebustlCharactersReplaced %lld</source>
+        <translation>Characters missing from the EBU code table, written as “?”: %lld</translation>
+    </message>
+    <message id="notification.ebustlSubtitlesCut %lld">
+        <source>notification.ebustlSubtitlesCut %lld</source>
+        <translation>Subtitles cut at 112 bytes: %lld</translation>
+    </message>
 </context>
 </TS>

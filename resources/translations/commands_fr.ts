@@ -466,5 +466,41 @@
         <source>qc.generating</source>
         <translation>Génération du rapport QC…</translation>
     </message>
+    <message id="export.resolution">
+        <source>export.resolution</source>
+        <translation>Résolution :</translation>
+    </message>
+    <message id="export.tiffSeparate">
+        <source>export.tiffSeparate</source>
+        <translation>Un fichier par sous-titre (sans regroupement)</translation>
+    </message>
+    <message id="export.chooseFolderPrompt">
+        <source>export.chooseFolderPrompt</source>
+        <translation>Exporter ici</translation>
+    </message>
+    <message id="notification.tiffExported">
+        <source>notification.tiffExported</source>
+        <translation>Overlays TIFF exportés</translation>
+    </message>
+    <message id="notification.proResExported">
+        <source>notification.proResExported</source>
+        <translation>Film d’overlay exporté</translation>
+    </message>
+    <message id="notification.videoExported">
+        <source>notification.videoExported</source>
+        <translation>Vidéo exportée</translation>
+    </message>
+    <message id="notification.videoExportedLoop">
+        <source>notification.videoExportedLoop</source>
+        <translation>Boucle exportée</translation>
+    </message>
+    <message id="notification.ebustlCharactersReplaced %lld">
+        <source>notification.ebustlCharactersReplaced %lld</source>
+        <translation>Caractères absents de la table EBU remplacés par « ? » : %lld</translation>
+    </message>
+    <message id="notification.ebustlSubtitlesCut %lld">
+        <source>notification.ebustlSubtitlesCut %lld</source>
+        <translation>Sous-titres coupés à 112 octets : %lld</translation>
+    </message>
 </context>
 </TS>

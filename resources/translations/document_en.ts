@@ -111,5 +111,25 @@
         <source>error.projectTooManySections %lld</source>
         <translation>The project has more than %lld sections: it was not saved and the previous file is kept.</translation>
     </message>
+    <message id="error.noSource">
+        <source>error.noSource</source>
+        <translation>The project has no media file.</translation>
+    </message>
+    <message id="error.sourceNotFound">
+        <source>error.sourceNotFound</source>
+        <translation>This audio source is no longer in the project.</translation>
+    </message>
+    <message id="error.sourceMissing">
+        <source>error.sourceMissing</source>
+        <translation>The media file cannot be found.</translation>
+    </message>
+    <message id="error.invalidFileName">
+        <source>error.invalidFileName</source>
+        <translation>Not a valid file name:</translation>
+    </message>
+    <message id="error.mediaChanged">
+        <source>error.mediaChanged</source>
+        <translation>The project's media changed while the file was being moved or copied.</translation>
+    </message>
 </context>
 </TS>

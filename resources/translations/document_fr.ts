@@ -111,5 +111,25 @@
         <source>error.projectTooManySections %lld</source>
         <translation>Le projet dépasse %lld sections : il n’a pas été enregistré et le fichier précédent est conservé.</translation>
     </message>
+    <message id="error.noSource">
+        <source>error.noSource</source>
+        <translation>Le projet n’a pas de fichier média.</translation>
+    </message>
+    <message id="error.sourceNotFound">
+        <source>error.sourceNotFound</source>
+        <translation>Cette source audio ne fait plus partie du projet.</translation>
+    </message>
+    <message id="error.sourceMissing">
+        <source>error.sourceMissing</source>
+        <translation>Le fichier média est introuvable.</translation>
+    </message>
+    <message id="error.invalidFileName">
+        <source>error.invalidFileName</source>
+        <translation>Nom de fichier non valable :</translation>
+    </message>
+    <message id="error.mediaChanged">
+        <source>error.mediaChanged</source>
+        <translation>Les médias du projet ont changé pendant le déplacement ou la copie du fichier.</translation>
+    </message>
 </context>
 </TS>

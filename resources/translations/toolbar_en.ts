@@ -175,5 +175,13 @@
         <source>toolbar.aiReview</source>
         <translation>AI review of the subtitles</translation>
     </message>
+    <message id="toolbar.projectFiles">
+        <source>toolbar.projectFiles</source>
+        <translation>Project files</translation>
+    </message>
+    <message id="toolbar.snapshots">
+        <source>toolbar.snapshots</source>
+        <translation>Snapshots</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,13 @@
         <source>toolbar.aiReview</source>
         <translation>Révision IA des sous-titres</translation>
     </message>
+    <message id="toolbar.projectFiles">
+        <source>toolbar.projectFiles</source>
+        <translation>Fichiers du projet</translation>
+    </message>
+    <message id="toolbar.snapshots">
+        <source>toolbar.snapshots</source>
+        <translation>Instantanés</translation>
+    </message>
 </context>
 </TS>
