@@ -24,8 +24,9 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
 endif()
 if(SHOTMARK_CI_BUILD)
     set(CMAKE_UNITY_BUILD ON)
-    # 0 puts each target in one batch: it shows every clash a later batch cut could bring.
-    set(SHOTMARK_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch in the CI build")
+    # 0 puts each target in one batch: the least compiler time, and every name clash shows at once
+    # instead of when a new file moves a batch's cut.
+    set(SHOTMARK_UNITY_BATCH_SIZE 0 CACHE STRING "Sources per unity batch in the CI build (0: one per target)")
     set(CMAKE_UNITY_BUILD_BATCH_SIZE ${SHOTMARK_UNITY_BATCH_SIZE})
     # In a unity batch every source counts as an included header, so a test fixture in an
     # anonymous namespace would be reported as if a header leaked it; file-by-file builds keep
