@@ -160,6 +160,12 @@ bool Text::isValidUtf8(std::string_view text) {
     return true;
 }
 
+std::string_view Text::trimCharacters(std::string_view text, std::string_view characters) {
+    const std::size_t first = text.find_first_not_of(characters);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(characters) - first + 1);
+}
+
 std::string_view Text::trim(std::string_view text) {
     std::size_t begin = 0;
     const auto length = static_cast<int32_t>(text.size());

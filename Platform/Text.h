@@ -23,6 +23,8 @@ public:
     static std::string nfd(std::string_view text);
     // Removes Unicode white space and line breaks from both ends.
     static std::string_view trim(std::string_view text);
+    // Removes the given bytes from both ends.
+    static std::string_view trimCharacters(std::string_view text, std::string_view characters);
     static bool isWhitespace(char32_t codePoint);
     // Whether every byte belongs to a well-formed UTF-8 sequence.
     static bool isValidUtf8(std::string_view text);

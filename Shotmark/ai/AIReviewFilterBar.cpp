@@ -1,7 +1,7 @@
 #include "Shotmark/ai/AIReviewFilterBar.h"
 
 #include "Shotmark/ai/AIReviewTypeColor.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"

@@ -3,7 +3,7 @@
 #include "Shotmark/ai/AIReviewTypeColor.h"
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/SymbolRegistry.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/services/TooltipManager.h"
 

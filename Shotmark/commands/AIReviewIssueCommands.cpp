@@ -1,5 +1,6 @@
 #include "Shotmark/commands/AIReviewIssueCommands.h"
 
+#include "Platform/Text.h"
 #include "Shotmark/ai/AIPrompt.h"
 #include "Shotmark/ai/AIReviewState.h"
 #include "Shotmark/ai/AITextSender.h"
@@ -29,12 +30,6 @@ std::vector<std::string> suggestionLines(std::string_view text) {
         if (found == std::string_view::npos) return parts;
         start = found + lineSeparator.size();
     }
-}
-
-std::string_view trimmed(std::string_view text, std::string_view characters) {
-    const auto first = text.find_first_not_of(characters);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(characters) - first + 1);
 }
 
 } // namespace
@@ -90,7 +85,7 @@ void AIReviewIssueCommands::reformulate(const AIReviewIssue& issue, std::optiona
 }
 
 std::string AIReviewIssueCommands::trimmedReply(std::string_view reply) {
-    return std::string(trimmed(trimmed(reply, " \t\r\n\v\f"), "\""));
+    return std::string(Platform::Text::trimCharacters(Platform::Text::trimCharacters(reply, " \t\r\n\v\f"), "\""));
 }
 
 } // namespace Shotmark

@@ -1,7 +1,7 @@
 #include "Shotmark/commands/DCPExportDialog.h"
 
 #include "Shotmark/formats/DCPInteropExporter.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include <QComboBox>

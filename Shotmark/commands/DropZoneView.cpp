@@ -1,7 +1,7 @@
 #include "Shotmark/commands/DropZoneView.h"
 
 #include "Shotmark/project/FilmSymbol.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"

@@ -1,5 +1,7 @@
 #include "Shotmark/commands/PastedText.h"
 
+#include "Platform/Text.h"
+
 #include <optional>
 
 namespace Shotmark {
@@ -17,19 +19,13 @@ template <class Piece> void forEachPiece(std::string_view text, std::string_view
     }
 }
 
-std::string_view trimmed(std::string_view text, std::string_view characters) {
-    const std::size_t first = text.find_first_not_of(characters);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(characters) - first + 1);
-}
-
 constexpr std::string_view lineBlanks = " \t";
 constexpr std::string_view blockBlanks = " \t\n\r\v\f";
 
 // Hands each line without its surrounding blanks (spaces and tabs) to `line`, the empty ones left out.
 template <class Line> void forEachNonBlankLine(std::string_view text, Line&& line) {
     forEachPiece(text, "\n", [&](std::string_view piece) {
-        piece = trimmed(piece, lineBlanks);
+        piece = Platform::Text::trimCharacters(piece, lineBlanks);
         return piece.empty() || line(piece);
     });
 }
@@ -38,7 +34,7 @@ template <class Line> void forEachNonBlankLine(std::string_view text, Line&& lin
 std::size_t blockCount(std::string_view text, std::size_t limit) {
     std::size_t blocks = 0;
     forEachPiece(text, "\n\n", [&](std::string_view piece) {
-        if (!trimmed(piece, blockBlanks).empty()) ++blocks;
+        if (!Platform::Text::trimCharacters(piece, blockBlanks).empty()) ++blocks;
         return blocks <= limit;
     });
     return blocks;
@@ -47,7 +43,7 @@ std::size_t blockCount(std::string_view text, std::size_t limit) {
 std::vector<LinePair> blockPairs(std::string_view text) {
     std::vector<LinePair> pairs;
     forEachPiece(text, "\n\n", [&](std::string_view piece) {
-        piece = trimmed(piece, blockBlanks);
+        piece = Platform::Text::trimCharacters(piece, blockBlanks);
         if (!piece.empty()) pairs.push_back(linePairFromBlock(piece));
         return true;
     });

@@ -4,7 +4,7 @@
 #include "Shotmark/export/WatermarkSettings.h"
 #include "Shotmark/export/WatermarkStore.h"
 #include "Shotmark/look/SymbolRegistry.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include <QButtonGroup>

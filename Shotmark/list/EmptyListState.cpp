@@ -3,7 +3,7 @@
 #include "Shotmark/list/CardToneColor.h"
 
 #include "Shotmark/look/SymbolRegistry.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"

@@ -5,7 +5,7 @@
 #include "Shotmark/list/EntryCardRules.h"
 #include "Shotmark/list/SpellCheckedTextField.h"
 
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"

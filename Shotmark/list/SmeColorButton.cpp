@@ -4,7 +4,7 @@
 #include "Shotmark/list/SmeColorPalette.h"
 #include "Shotmark/look/QColorOfCodable.h"
 
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"

@@ -3,7 +3,7 @@
 #include "Shotmark/list/SpellingHighlighter.h"
 #include "Shotmark/list/SpellingService.h"
 
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 
 #include "Platform/Text.h"
 

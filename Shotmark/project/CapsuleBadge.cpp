@@ -1,6 +1,6 @@
 #include "Shotmark/project/CapsuleBadge.h"
 
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 
 #include "FramewrightCore/Typography.h"
 

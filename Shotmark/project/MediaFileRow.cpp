@@ -5,7 +5,7 @@
 #include "Shotmark/project/MiddleElidedLabel.h"
 #include "Shotmark/project/ProjectFilesPieces.h"
 #include "Shotmark/project/RenameEditor.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"

@@ -2,7 +2,7 @@
 
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/project/PlainLabel.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/services/TooltipManager.h"
 

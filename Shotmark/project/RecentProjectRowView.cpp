@@ -5,7 +5,7 @@
 #include "Shotmark/project/FilmSymbol.h"
 #include "Shotmark/project/RecentProject.h"
 #include "Shotmark/project/RelativeDateText.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

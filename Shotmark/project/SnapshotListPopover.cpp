@@ -3,7 +3,7 @@
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/project/PlainLabel.h"
 #include "Shotmark/project/ProjectFilesPieces.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"

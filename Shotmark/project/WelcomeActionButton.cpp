@@ -1,7 +1,7 @@
 #include "Shotmark/project/WelcomeActionButton.h"
 
 #include "FramewrightCore/Typography.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -6,7 +6,7 @@
 #include "Shotmark/project/PlainLabel.h"
 #include "Shotmark/project/RecentProject.h"
 #include "Shotmark/project/RecentProjectRowView.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/project/WelcomeActionButton.h"
 #include "Shotmark/project/WelcomeCoordinator.h"
 

@@ -2,7 +2,7 @@
 
 #include "FramewrightCore/Typography.h"
 #include "Shotmark/look/SymbolRegistry.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/KeyBindingManager.h"
 #include "Shotmark/services/KeyBindingManager.h"
 #include "Shotmark/services/KeyCodeTable.h"

@@ -1,6 +1,6 @@
 #include "Shotmark/settings/LanguageBadge.h"
 
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 
 #include "FramewrightCore/Typography.h"
 #include "Shotmark/look/SymbolRegistry.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/settings/LanguageRowButton.h"
 #include "Shotmark/settings/ProfileLanguages.h"

@@ -1,7 +1,7 @@
 #include "Shotmark/settings/SettingsForm.h"
 
 #include "FramewrightCore/Typography.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

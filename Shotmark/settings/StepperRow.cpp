@@ -1,7 +1,7 @@
 #include "Shotmark/settings/StepperRow.h"
 
 #include "FramewrightCore/Typography.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include <QHBoxLayout>

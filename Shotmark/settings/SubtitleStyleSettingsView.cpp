@@ -3,7 +3,7 @@
 #include "FramewrightCore/Typography.h"
 #include "Platform/DecimalNumber.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/settings/ColorWell.h"
 #include "Shotmark/settings/SettingsForm.h"

@@ -1,7 +1,7 @@
 #include "Shotmark/settings/ToggleRow.h"
 
 #include "FramewrightCore/Typography.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/settings/SwitchButton.h"
 
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "FramewrightCore/Typography.h"
 #include "Shotmark/project/RelativeDateText.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/services/UpdaterManager.h"
 #include "Shotmark/settings/SettingsForm.h"

@@ -11,7 +11,7 @@
 #include "Platform/DecimalNumber.h"
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/SymbolRegistry.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "Shotmark/timeline/OverviewLoupe.h"
 
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/timeline/LaneInk.h"
 #include "Shotmark/timeline/OverviewLoupeGeometry.h"

@@ -1,7 +1,7 @@
 #include "Shotmark/timeline/TimelineToolbar.h"
 
 #include "Shotmark/look/SymbolRegistry.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/timeline/ColorPalette.h"
 #include "Shotmark/timeline/LaneInk.h"

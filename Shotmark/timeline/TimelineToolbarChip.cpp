@@ -1,7 +1,7 @@
 #include "Shotmark/timeline/TimelineToolbarChip.h"
 
 #include "Shotmark/look/SymbolRegistry.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/timeline/LaneInk.h"
 
 #include "FramewrightCore/Typography.h"

@@ -1,7 +1,7 @@
 #include "Shotmark/timeline/TimelineZoomGroup.h"
 
 #include "Shotmark/look/SymbolRegistry.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/services/TooltipManager.h"
 #include "Shotmark/timeline/TimelineLayoutState.h"

@@ -1,6 +1,6 @@
 #include "Shotmark/timeline/WaveformAreaView.h"
 
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include <QHBoxLayout>

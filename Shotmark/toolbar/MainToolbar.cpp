@@ -1,6 +1,6 @@
 #include "Shotmark/toolbar/MainToolbar.h"
 
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/services/TooltipManager.h"
 #include "Shotmark/toolbar/AudioSourceMenu.h"

@@ -1,7 +1,7 @@
 #include "Shotmark/toolbar/SelectionBadge.h"
 
 #include "Shotmark/look/ColorPalette.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/services/TooltipManager.h"
 #include "Shotmark/toolbar/FaceButton.h"

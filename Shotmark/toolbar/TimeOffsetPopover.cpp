@@ -1,6 +1,6 @@
 #include "Shotmark/toolbar/TimeOffsetPopover.h"
 
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/settings/StepperRow.h"
 #include "Shotmark/toolbar/SignedDecimal.h"

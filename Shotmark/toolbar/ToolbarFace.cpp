@@ -1,7 +1,7 @@
 #include "Shotmark/toolbar/ToolbarFace.h"
 
 #include "Shotmark/look/SymbolRegistry.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 
 #include <QFontMetrics>
 #include <QPainter>

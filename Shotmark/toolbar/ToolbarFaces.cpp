@@ -1,7 +1,7 @@
 #include "Shotmark/toolbar/ToolbarFaces.h"
 
 #include "Shotmark/look/ColorPalette.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/toolbar/SignedDecimal.h"
 
 #include "FramewrightCore/Typography.h"

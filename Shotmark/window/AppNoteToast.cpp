@@ -2,7 +2,7 @@
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/window/NoteKindIndicator.h"
 
 #include <QGraphicsDropShadowEffect>

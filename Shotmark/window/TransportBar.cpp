@@ -5,7 +5,7 @@
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/SymbolRegistry.h"
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/services/TooltipManager.h"
 #include "Shotmark/window/MediaInfoButton.h"

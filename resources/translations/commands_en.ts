@@ -454,6 +454,7 @@
     <message id="undo.dismissWarning">
         <source>undo.dismissWarning</source>
         <translation>Dismiss Warning</translation>
+    </message>
     <message id="notification.pasteTooLarge %lld">
         <source>notification.pasteTooLarge %lld</source>
         <translation>The paste would take the project beyond %lld subtitles, which a project file can hold: nothing was pasted.</translation>

@@ -454,6 +454,7 @@
     <message id="undo.dismissWarning">
         <source>undo.dismissWarning</source>
         <translation>Ignorer l’avertissement</translation>
+    </message>
     <message id="notification.pasteTooLarge %lld">
         <source>notification.pasteTooLarge %lld</source>
         <translation>Le collage porterait le projet au-delà de %lld sous-titres, ce qu’un fichier de projet peut contenir : rien n’a été collé.</translation>

@@ -114,6 +114,7 @@
     <message id="qc.generationErrorDetail">
         <source>qc.generationErrorDetail</source>
         <translation>The report's PDF could not be created.</translation>
+    </message>
     <message id="export.videoTooSmall">
         <source>export.videoTooSmall</source>
         <translation>The video is too small to export: it needs at least 2 × 2 pixels.</translation>

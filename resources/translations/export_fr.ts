@@ -114,6 +114,7 @@
     <message id="qc.generationErrorDetail">
         <source>qc.generationErrorDetail</source>
         <translation>Le PDF du rapport n'a pas pu être créé.</translation>
+    </message>
     <message id="export.videoTooSmall">
         <source>export.videoTooSmall</source>
         <translation>La vidéo est trop petite pour être exportée : il faut au moins 2 × 2 pixels.</translation>

@@ -15,17 +15,9 @@
         <source>error.videoNotFound</source>
         <translation>Video not found</translation>
     </message>
-    <message id="error.videoNotFoundDetail">
-        <source>error.videoNotFoundDetail</source>
-        <translation>The project's video was not found where it was saved. It may have been moved or renamed.</translation>
-    </message>
     <message id="error.audioNotFound">
         <source>error.audioNotFound</source>
         <translation>Audio file not found</translation>
-    </message>
-    <message id="error.audioNotFoundDetail">
-        <source>error.audioNotFoundDetail</source>
-        <translation>The project's audio file was not found where it was saved. It may have been moved or renamed.</translation>
     </message>
     <message id="transport.bar">
         <source>transport.bar</source>

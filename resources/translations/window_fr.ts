@@ -15,17 +15,9 @@
         <source>error.videoNotFound</source>
         <translation>Vidéo introuvable</translation>
     </message>
-    <message id="error.videoNotFoundDetail">
-        <source>error.videoNotFoundDetail</source>
-        <translation>La vidéo du projet n'a pas été trouvée à l'emplacement enregistré. Elle a peut-être été déplacée ou renommée.</translation>
-    </message>
     <message id="error.audioNotFound">
         <source>error.audioNotFound</source>
         <translation>Fichier audio introuvable</translation>
-    </message>
-    <message id="error.audioNotFoundDetail">
-        <source>error.audioNotFoundDetail</source>
-        <translation>Le fichier audio du projet n'a pas été trouvé à l'emplacement enregistré. Il a peut-être été déplacé ou renommé.</translation>
     </message>
     <message id="transport.bar">
         <source>transport.bar</source>

@@ -1,4 +1,4 @@
-#include "Shotmark/project/TypeScale.h"
+#include "Shotmark/look/TypeScale.h"
 
 namespace Shotmark {
 
