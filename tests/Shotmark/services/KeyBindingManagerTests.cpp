@@ -110,10 +110,10 @@ TEST_F(KeyBindingManagerTest, StoredOverridesForUnknownIdsOrMalformedAreSkippedO
     for (const auto& member : bad) {
         storeOverrides(nlohmann::json::object({member, valid}));
         KeyBindingManager manager(defaults);
-        EXPECT_EQ(manager.binding("nav.setOut").displayString(), "U") << member.dump();
+        EXPECT_EQ(manager.binding("nav.setOut").keyCode(), 32) << member.dump();
         EXPECT_FALSE(manager.binding("nav.setIn").isCustomized()) << member.dump();
         manager.setCustom("nav.stepBack", 0, 0);
-        EXPECT_EQ(KeyBindingManager(defaults).binding("nav.setOut").displayString(), "U") << member.dump();
+        EXPECT_EQ(KeyBindingManager(defaults).binding("nav.setOut").keyCode(), 32) << member.dump();
     }
     storeOverrides(nlohmann::json::array());
     EXPECT_FALSE(KeyBindingManager(defaults).hasCustomBindings());
