@@ -21,7 +21,7 @@ namespace {
 constexpr double symbolSize = 32;
 constexpr double headlineSize = 13;
 constexpr double calloutSize = 12;
-constexpr double bodySize = 13;
+constexpr double progressBodySize = 13;
 
 QLabel* label(const char* name, QWidget* parent) {
     auto* made = new QLabel(parent);
@@ -53,7 +53,7 @@ ExportProgressSheet::ExportProgressSheet(Actions actions, QWidget* parent)
     bar_->setRange(0, 1000);
     bar_->setTextVisible(false);
     percent_ = label("exportPercent", this);
-    percent_->setFont(TypeScale::monospacedFont(bodySize));
+    percent_->setFont(TypeScale::monospacedFont(progressBodySize));
     percent_->setForegroundRole(QPalette::PlaceholderText);
     button_ = new QPushButton(this);
     button_->setObjectName("exportButton");

@@ -51,7 +51,7 @@ bool ListHandScroll::eventFilter(QObject* watched, QEvent* event) {
     ListScrollDriver* driver = driver_();
     if (isHolding()) {
         if (type == QEvent::MouseMove && driver) driver->moveHandScroll(pointerY(press));
-        if (type == QEvent::MouseButtonRelease && press.button() == heldBy_) release();
+        if (type == QEvent::MouseButtonRelease && static_cast<int>(press.button()) == heldBy_) release();
         return true;
     }
     if (type != QEvent::MouseButtonPress || !driver || !startsHold(press) || !isOverViewport(press))

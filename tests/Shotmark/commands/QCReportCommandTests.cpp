@@ -27,7 +27,7 @@ public:
         progress.advance(0.5);
         while (held && !progress.isCancelled())
             std::this_thread::yield();
-        if (progress.isCancelled()) return Platform::fail(Platform::Error{"qc.generationErrorDetail"});
+        if (progress.isCancelled()) return Platform::fail(Platform::Error{"qc.generationErrorDetail", {}, {}});
         return std::string("%PDF-1.4");
     }
 
