@@ -1,7 +1,7 @@
 // Opening a project of 10,000 subtitles to a drawn document window, offscreen: the file read and
 // decoded, the window built, shown (its set-up validates every subtitle) and painted once whole.
 // Goal: under 1 s. Prints each run and the median.
-#include "Shotmark/ai/AIKeyStore.h"
+#include "Shotmark/ai/AIServices.h"
 #include "Shotmark/ai/MemorySecretStore.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/window/ContentView.h"
@@ -51,7 +51,7 @@ std::filesystem::path writeProject(const std::filesystem::path& folder) {
     return file;
 }
 
-double openToDrawnWindow(const std::filesystem::path& file, AIKeyStore& aiKeys) {
+double openToDrawnWindow(const std::filesystem::path& file, AIServices& ai) {
     const auto start = std::chrono::steady_clock::now();
     auto opened = SubtitleProject::open(file);
     if (!opened) {
@@ -59,7 +59,7 @@ double openToDrawnWindow(const std::filesystem::path& file, AIKeyStore& aiKeys) 
         std::exit(1);
     }
     auto* content =
-        new ContentView(std::move(opened.value()), file, std::make_shared<Platform::UndoManager>(), aiKeys);
+        new ContentView(std::move(opened.value()), file, std::make_shared<Platform::UndoManager>(), ai);
     DocumentWindow window(content);
     window.show();
     QApplication::processEvents();
@@ -82,12 +82,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Platform::Defaults aiDefaults(folder / "defaults.json");
     MemorySecretStore secrets;
-    AIKeyStore aiKeys(secrets, aiDefaults);
+    AIServices ai(secrets, aiDefaults);
     const auto file = writeProject(folder);
 
     std::vector<double> seconds;
     for (int i = 0; i < runs; ++i) {
-        seconds.push_back(openToDrawnWindow(file, aiKeys));
+        seconds.push_back(openToDrawnWindow(file, ai));
         std::printf("open %zu subtitles to a drawn window, run %d: %.3f s\n", subtitleCount, i + 1,
                     seconds.back());
     }

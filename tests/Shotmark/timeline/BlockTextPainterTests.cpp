@@ -63,7 +63,7 @@ TEST(BlockTextPainter, APreRenderedLongLineStartsAtTheLeftOfItsBlock) {
     const SubtitleEntry entry = subtitle("Tu crois vraiment qu'il viendra ce soir avec les autres ?");
     BlockTextCache cache(1.0);
     cache.update({entry}, 1);
-    const auto* text = cache.find(entry.id);
+    const auto* text = cache.find(entry);
     ASSERT_NE(text, nullptr);
     const QRectF block(90, 10, 140, 30);
     ASSERT_GT(text->line1.size.width(), block.width());

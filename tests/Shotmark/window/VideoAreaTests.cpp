@@ -255,7 +255,7 @@ TEST_F(VideoAreaTest, TheSubtitleIsDrawnWhereItsPositionSays) {
 TEST_F(VideoAreaTest, AnUncoveredPictureIsDrawnAgain) {
     auto project = std::make_shared<Shotmark::SubtitleProject>();
     project->setEntries({subtitle(1, "Bonjour", 0)});
-    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), aiKeys);
+    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
     view.resize(1200, 800);
     view.show();
     view.playerVM().setVideoURL(folder / "movie.mp4");

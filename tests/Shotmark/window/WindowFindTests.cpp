@@ -85,7 +85,7 @@ TEST_F(WindowFindTest, ReplaceAllIsOneUndoStepWithItsNote) {
 // Every card of the list shows the matches of its lines; after a replacement none is left marked.
 TEST_F(WindowFindTest, MatchesAreMarkedInTheCardsUntilReplaced) {
     fill(3, "chat");
-    Shotmark::ContentView view(project, std::nullopt, undo, aiKeys, scheduler);
+    Shotmark::ContentView view(project, std::nullopt, undo, ai, scheduler);
     view.resize(1200, 800);
     view.show();
     auto& find = view.findReplace();

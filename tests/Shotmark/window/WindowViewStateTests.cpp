@@ -78,7 +78,7 @@ TEST_F(WindowViewStateTest, TheViewStateComesBackWhenTheProjectIsReopened) {
     const auto reopened = savedAndReopened(*project);
     ASSERT_TRUE(reopened->viewState());
     EXPECT_EQ(fieldsOf(*reopened->viewState()), fieldsOf(saved)) << "the file keeps every field";
-    ContentView second(reopened, std::nullopt, std::make_shared<Platform::UndoManager>(scheduler), aiKeys,
+    ContentView second(reopened, std::nullopt, std::make_shared<Platform::UndoManager>(scheduler), ai,
                        scheduler, clock);
     second.resize(1200, 800);
     second.show();
