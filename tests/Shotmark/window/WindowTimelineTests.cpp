@@ -125,7 +125,7 @@ TEST_F(WindowTimelineTest, BlocksSnapToTheWindowsCuts) {
     const auto id = project->entries()[1].id;
     window->windowState().setSelectedIDs({id});
     const auto times = [&] {
-        const auto& entry = *project->entry(id);
+        const auto entry = *project->entry(id);
         return std::pair{entry.timeStart, entry.timeEnd};
     };
 
