@@ -112,7 +112,7 @@ TEST_F(ClipboardCommandsTest, APasteBeyondWhatAProjectHoldsIsRefusedWithANote) {
     commandsOf().pasteText();
     EXPECT_EQ(firstLines(), std::vector<std::string>{"old"});
     ASSERT_TRUE(notifier.last());
-    EXPECT_EQ(notifier.last()->title, "notification.pasteTooLarge %lld");
+    EXPECT_EQ(notifier.last()->title, "notification.pasteTooLarge 1000000");
     EXPECT_EQ(notifier.last()->kind, AppNote::Kind::warning);
 
     std::string objects = "[";

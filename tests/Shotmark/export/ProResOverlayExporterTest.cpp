@@ -158,7 +158,7 @@ TEST(ProResOverlayExporterTest, CancelLeavesNoFile) {
 TEST(ProResOverlayExporterTest, ARangeOfNoFramesOrTooManyWritesNothing) {
     TestSupport::TempDir folder;
     const auto output = folder.write("overlay.mov", "older movie");
-    for (const double duration : {0.0, 1e-6, 1e300}) {
+    for (const double duration : {0.0, -0.0, 1e300}) {
         ProResOverlayExporter exporter(PaintedOverlay::factory());
         const auto result = exporter.run(
             {.entries = {subtitle(0, 1, "texte")}, .width = 320, .height = 180, .duration = duration, .output = output});

@@ -66,7 +66,9 @@ protected:
         view.setInputs(SubtitleListModel(inputs), actions);
     }
     const SubtitleEntry& entry(std::size_t index) const { return project->entries()[index]; }
-    SubtitleRowItem* row(std::size_t index) const { return view.rowFor(entry(index).id); }
+    SubtitleRowItem* row(std::size_t index) const {
+        return index < project->entries().size() ? view.rowFor(entry(index).id) : nullptr;
+    }
     void settle() { scheduler.advance(1.0); }
     void drop(const QByteArray& bytes, std::size_t onIndex) {
         QMimeData mime;

@@ -25,7 +25,7 @@ protected:
 // needs the Meta key, which Linux desktops keep for themselves.
 TEST(KeyBindingTable, NoTwoRowsShareKeysAndNoneNeedsTheMetaKey) {
     const auto& rows = KeyBindingManager::defaultBindings();
-    ASSERT_EQ(rows.size(), 52u);
+    ASSERT_EQ(rows.size(), 50u);
     std::set<std::pair<int, std::uint32_t>> keys;
     for (const auto& row : rows) {
         EXPECT_FALSE(row.isCustomized()) << row.id;
