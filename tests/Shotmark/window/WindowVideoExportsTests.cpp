@@ -220,8 +220,9 @@ TEST_F(WindowVideoExportsTest, TheOverlayCardFollowsItsExportAndItsCancelDoesNot
     // An export that runs until the test lets it end.
     auto progress = std::make_shared<ExportProgress>();
     std::atomic<bool> release{false};
+    // Started here, not on the worker, so that the advance below cannot be reset by a late start.
+    progress->start();
     auto work = [&release, progress]() -> ExportJob::Outcome {
-        progress->start();
         while (!release.load())
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         progress->finish(false);
