@@ -228,16 +228,13 @@ void SubtitleProject::deleteEntries(const std::set<Platform::Uuid>& ids) {
 }
 
 ProjectSnapshot SubtitleProject::createSnapshot(const std::string& name,
-                                                ProjectSnapshot::SnapshotTrigger trigger,
-                                                const std::optional<Platform::Uuid>& keep) {
+                                                ProjectSnapshot::SnapshotTrigger trigger) {
     ProjectSnapshot snapshot{
         Platform::Uuid::random(), name, Platform::Date::now(), trigger, entries_, cutPoints_};
     snapshots_.insert(snapshots_.begin(), std::make_shared<const ProjectSnapshot>(snapshot));
     changed_.emit(Field::snapshots);
-    while (snapshots_.size() > maxSnapshots) {
-        const auto oldest = std::find_if(snapshots_.rbegin(), snapshots_.rend(),
-                                         [&keep](const SharedSnapshot& kept) { return kept->id != keep; });
-        snapshots_.erase(std::next(oldest).base());
+    if (snapshots_.size() > maxSnapshots) {
+        snapshots_.resize(maxSnapshots);
         changed_.emit(Field::snapshots);
     }
     return snapshot;

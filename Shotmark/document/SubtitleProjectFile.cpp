@@ -167,10 +167,9 @@ SubtitleProject::FileResult SubtitleProject::open(const Path& file) {
 
 std::string SubtitleProject::absoluteMediaPath(const std::string& storedPath,
                                                const std::optional<Path>& projectFile) {
-    // Normalised, so that a stored "../x" names the file it reaches and is seen outside the folder.
-    if (storedPath.starts_with('/')) return Path(storedPath).lexically_normal().string();
+    if (storedPath.starts_with('/')) return storedPath;
     const Path folder = projectFile ? projectFile->parent_path() : std::filesystem::current_path();
-    return (folder / storedPath).lexically_normal().string();
+    return (folder / storedPath).string();
 }
 
 } // namespace Shotmark
