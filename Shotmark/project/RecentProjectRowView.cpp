@@ -8,6 +8,7 @@
 #include "Shotmark/look/TypeScale.h"
 
 #include <QContextMenuEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>

@@ -6,6 +6,7 @@
 #include "Shotmark/services/KeyDispatchTarget.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>

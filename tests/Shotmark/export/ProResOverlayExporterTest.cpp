@@ -161,7 +161,7 @@ TEST(ProResOverlayExporterTest, ARangeOfNoFramesOrTooManyWritesNothing) {
     for (const double duration : {0.0, -0.0, 1e300}) {
         ProResOverlayExporter exporter(PaintedOverlay::factory());
         const auto result = exporter.run(
-            {.entries = {subtitle(0, 1, "texte")}, .width = 320, .height = 180, .duration = duration, .output = output});
+            {.entries = {overlaySubtitle(0, 1, "texte")}, .width = 320, .height = 180, .duration = duration, .output = output});
         ASSERT_FALSE(result) << duration;
         EXPECT_EQ(result.error().key, "export.overlayNoFrames") << duration;
         EXPECT_EQ(TestSupport::readFile(output), "older movie") << duration;
