@@ -1,11 +1,10 @@
 #include "Shotmark/ai/AIReviewIssueRow.h"
 
+#include "Shotmark/ai/AIReviewControls.h"
 #include "Shotmark/ai/AIReviewTypeColor.h"
 #include "Shotmark/look/ColorPalette.h"
-#include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
-#include "Shotmark/services/TooltipManager.h"
 
 #include "FramewrightCore/Typography.h"
 
@@ -36,28 +35,6 @@ constexpr int messageLines = 3;
 QColor faded(QColor color, double opacity) {
     color.setAlphaF(static_cast<float>(opacity));
     return color;
-}
-
-QLabel* textLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    label->setWordWrap(true);
-    QPalette colors = label->palette();
-    colors.setColor(QPalette::WindowText, color);
-    label->setPalette(colors);
-    return label;
-}
-
-QToolButton* symbolButton(const char* name, const QString& symbol, double size, const QColor& color,
-                          const QString& hover, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setAutoRaise(true);
-    button->setIcon(SymbolRegistry::icon(symbol, size, color));
-    button->setFocusPolicy(Qt::StrongFocus);
-    button->setAccessibleName(hover);
-    TooltipManager::attach(button, hover);
-    return button;
 }
 
 } // namespace
@@ -99,7 +76,7 @@ QWidget* AIReviewIssueRow::buildDetails(const AIReviewIssue& issue, const Look& 
     column->addWidget(buildHeaderLine(issue, look));
     QFont messageFont = TypeScale::font(Typography::size11());
     messageFont.setStrikeOut(look.done);
-    auto* message = textLabel(QString::fromStdString(issue.message), messageFont,
+    auto* message = AIReviewControls::wrappedLabel(QString::fromStdString(issue.message), messageFont,
                               palette().color(look.done ? QPalette::PlaceholderText : QPalette::WindowText),
                               details);
     message->setObjectName("aiReviewIssueMessage");
@@ -119,7 +96,7 @@ QWidget* AIReviewIssueRow::buildHeaderLine(const AIReviewIssue& issue, const Loo
     const QColor badgeColor = look.done ? secondary : color_;
     QFont badgeFont = TypeScale::font(Typography::size9(), QFont::Bold);
     badgeFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-    auto* badge = textLabel(localized(std::string(displayNameKey(issue.type))).toUpper(), badgeFont, badgeColor,
+    auto* badge = AIReviewControls::wrappedLabel(localized(std::string(displayNameKey(issue.type))).toUpper(), badgeFont, badgeColor,
                             line);
     badge->setObjectName("aiReviewTypeBadge");
     badge->setWordWrap(false);
@@ -127,12 +104,12 @@ QWidget* AIReviewIssueRow::buildHeaderLine(const AIReviewIssue& issue, const Loo
     badge->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 3px;")
                              .arg(faded(badgeColor, 0.15).name(QColor::HexArgb)));
     row->addWidget(badge);
-    auto* position = textLabel("#" + QString::number(issue.position),
+    auto* position = AIReviewControls::wrappedLabel("#" + QString::number(issue.position),
                                TypeScale::monospacedFont(Typography::size10(), QFont::Bold), secondary, line);
     position->setWordWrap(false);
     row->addWidget(position);
     if (look.stale) {
-        auto* stale = textLabel(localized("ai.review.stale"), TypeScale::font(Typography::size9(), QFont::DemiBold),
+        auto* stale = AIReviewControls::wrappedLabel(localized("ai.review.stale"), TypeScale::font(Typography::size9(), QFont::DemiBold),
                                 ColorPalette::amber(), line);
         stale->setObjectName("aiReviewStaleTag");
         stale->setWordWrap(false);
@@ -147,19 +124,19 @@ QWidget* AIReviewIssueRow::buildSuggestionLine(const AIReviewIssue& issue, const
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
-    auto* text = textLabel(suggestionText(*issue.suggestion), TypeScale::font(Typography::size11(), QFont::Medium),
+    auto* text = AIReviewControls::wrappedLabel(suggestionText(*issue.suggestion), TypeScale::font(Typography::size11(), QFont::Medium),
                            color_, line);
     text->setObjectName("aiReviewSuggestion");
     row->addWidget(text, 1);
     const QColor symbolColor = palette().color(QPalette::WindowText);
     if (look.canApply && !look.stale) {
-        apply_ = symbolButton("aiReviewApplyButton", "checkmark", Typography::size10(), symbolColor,
+        apply_ = AIReviewControls::symbolButton("aiReviewApplyButton", "checkmark", Typography::size10(), symbolColor,
                               localized("ai.review.applySuggestion"), line);
         connect(apply_, &QToolButton::clicked, this, [this] { callbacks_.apply(); });
         row->addWidget(apply_);
     }
     if (look.canReformulate) {
-        reformulate_ = symbolButton("aiReviewReformulateButton", "arrow.trianglehead.2.clockwise",
+        reformulate_ = AIReviewControls::symbolButton("aiReviewReformulateButton", "arrow.trianglehead.2.clockwise",
                                     Typography::size10(), symbolColor, localized("ai.review.reformulate"), line);
         reformulate_->setEnabled(!look.reformulating);
         connect(reformulate_, &QToolButton::clicked, this, [this] { callbacks_.toggleField(); });
@@ -182,13 +159,13 @@ QWidget* AIReviewIssueRow::buildField(const Look& look) {
     connect(field_, &QLineEdit::returnPressed, this, [this] { callbacks_.send(field_->text()); });
     row->addWidget(field_, 1);
     if (look.reformulating) {
-        auto* busy = textLabel(localized("ai.review.reformulating"), TypeScale::font(Typography::size9()),
+        auto* busy = AIReviewControls::wrappedLabel(localized("ai.review.reformulating"), TypeScale::font(Typography::size9()),
                                palette().color(QPalette::PlaceholderText), holder);
         busy->setObjectName("aiReviewReformulating");
         busy->setWordWrap(false);
         row->addWidget(busy);
     } else {
-        auto* send = symbolButton("aiReviewSendButton", "paperplane.fill", Typography::size9(),
+        auto* send = AIReviewControls::symbolButton("aiReviewSendButton", "paperplane.fill", Typography::size9(),
                                   palette().color(QPalette::WindowText), localized("ai.review.regenerate"), holder);
         connect(send, &QToolButton::clicked, this, [this] { callbacks_.send(field_->text()); });
         row->addWidget(send);
@@ -198,7 +175,7 @@ QWidget* AIReviewIssueRow::buildField(const Look& look) {
 
 QToolButton* AIReviewIssueRow::buildDoneButton(const Look& look) {
     const QColor color = look.done ? ColorPalette::green() : faded(palette().color(QPalette::PlaceholderText), 0.4);
-    done_ = symbolButton("aiReviewDoneButton", look.done ? "checkmark.circle.fill" : "circle", Typography::size13(),
+    done_ = AIReviewControls::symbolButton("aiReviewDoneButton", look.done ? "checkmark.circle.fill" : "circle", Typography::size13(),
                          color, localized(look.done ? "ai.review.markUndone" : "ai.review.markDone"), this);
     done_->setCheckable(true);
     done_->setChecked(look.done);

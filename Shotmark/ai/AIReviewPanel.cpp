@@ -1,5 +1,6 @@
 #include "Shotmark/ai/AIReviewPanel.h"
 
+#include "Shotmark/ai/AIReviewControls.h"
 #include "Shotmark/ai/AIReviewFilterBar.h"
 #include "Shotmark/ai/AIReviewIssueRow.h"
 #include "Shotmark/ai/AIReviewTypeColor.h"
@@ -7,7 +8,6 @@
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
-#include "Shotmark/services/TooltipManager.h"
 
 #include "FramewrightCore/Typography.h"
 
@@ -46,14 +46,7 @@ QFrame* divider(QWidget* parent) {
 
 QLabel* label(const QString& text, const QFont& font, const QColor& color, QWidget* parent,
               Qt::Alignment alignment = Qt::AlignCenter) {
-    auto* shown = new QLabel(text, parent);
-    shown->setFont(font);
-    shown->setWordWrap(true);
-    shown->setAlignment(alignment);
-    QPalette colors = shown->palette();
-    colors.setColor(QPalette::WindowText, color);
-    shown->setPalette(colors);
-    return shown;
+    return AIReviewControls::wrappedLabel(text, font, color, parent, alignment);
 }
 
 QFont italic(QFont font) {
@@ -70,14 +63,8 @@ QLabel* symbol(const QString& name, double size, const QColor& color, QWidget* p
 
 QToolButton* headerButton(const char* name, const QString& symbolName, double size, const QString& hover,
                           QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::StrongFocus);
-    button->setIcon(SymbolRegistry::icon(symbolName, size, parent->palette().color(QPalette::WindowText)));
-    button->setAccessibleName(hover);
-    TooltipManager::attach(button, hover);
-    return button;
+    return AIReviewControls::symbolButton(name, symbolName, size, parent->palette().color(QPalette::WindowText),
+                                          hover, parent);
 }
 
 QColor subdued(const QWidget& widget, double opacity) {

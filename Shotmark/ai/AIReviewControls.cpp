@@ -1,0 +1,35 @@
+#include "Shotmark/ai/AIReviewControls.h"
+
+#include "Shotmark/look/SymbolRegistry.h"
+#include "Shotmark/services/TooltipManager.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+namespace Shotmark {
+
+QLabel* AIReviewControls::wrappedLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent,
+                                       Qt::Alignment alignment) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setAlignment(alignment);
+    QPalette colors = label->palette();
+    colors.setColor(QPalette::WindowText, color);
+    label->setPalette(colors);
+    return label;
+}
+
+QToolButton* AIReviewControls::symbolButton(const char* name, const QString& symbol, double size, const QColor& color,
+                                            const QString& hover, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setIcon(SymbolRegistry::icon(symbol, size, color));
+    button->setAccessibleName(hover);
+    TooltipManager::attach(button, hover);
+    return button;
+}
+
+} // namespace Shotmark
