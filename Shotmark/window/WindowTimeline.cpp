@@ -128,7 +128,8 @@ void WindowTimeline::observe() {
         if (field == TimelineDragState::Field::ataaLock)
             window_.windowState().setAtaaLock(dragState_.ataaLock());
     }));
-    for (const auto flag : {WindowSettings::Flag::showMinimap, WindowSettings::Flag::showSectionBar})
+    for (const auto flag :
+         {WindowSettings::Flag::showMinimap, WindowSettings::Flag::showSectionBar, WindowSettings::Flag::autoFit})
         connections_.push_back(window_.settings().observe(flag, [this] {
             readSwitches();
             push();
@@ -222,6 +223,8 @@ void WindowTimeline::readWaveform() {
 void WindowTimeline::readSwitches() {
     inputs_.showCutMarkers = window_.project().showCutMarkers();
     inputs_.isFreeBurnMode = window_.project().isFreeBurnMode();
+    dragState_.setIsFreeBurnMode(inputs_.isFreeBurnMode);
+    dragState_.setAutoFit(window_.settings().flag(WindowSettings::Flag::autoFit));
     inputs_.showMinimap = window_.settings().flag(WindowSettings::Flag::showMinimap);
     inputs_.showSectionBar = window_.settings().flag(WindowSettings::Flag::showSectionBar);
     inputs_.workSections = window_.project().workSections();

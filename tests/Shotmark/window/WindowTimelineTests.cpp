@@ -18,6 +18,7 @@
 #include "Shotmark/timeline/WaveformAreaView.h"
 #include "Shotmark/window/ContentView.h"
 #include "Shotmark/window/WindowWaveformArea.h"
+#include "Shotmark/windowmodel/WindowSettings.h"
 
 #include "tests/support/TempDir.h"
 #include "tests/support/TestMedia.h"
@@ -159,6 +160,13 @@ TEST_F(WindowTimelineTest, RequestsAndSwitchesOfTheWindowReachTheTimeline) {
     EXPECT_FALSE(window->windowState().ataaLock());
     window->windowState().setAtaaLock(true);
     EXPECT_TRUE(window->timeline().dragState().ataaLock());
+    // So are the automatic fit and free burn, which the drags obey.
+    for (const bool on : {true, false}) {
+        window->settings().setFlag(WindowSettings::Flag::autoFit, on);
+        project->setIsFreeBurnMode(on);
+        EXPECT_EQ(window->timeline().dragState().autoFit(), on);
+        EXPECT_EQ(window->timeline().dragState().isFreeBurnMode(), on);
+    }
 
     // A double click on a block opens it in the list.
     QTest::mouseDClick(&lane(), Qt::LeftButton, {}, at(80.5, lane().height() * 0.6));
