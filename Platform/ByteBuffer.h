@@ -6,13 +6,25 @@
 
 namespace Platform {
 
-// Bytes in one heap block that is not cleared when it is made: only what is written is ever
-// touched. The room past `size` up to `capacity` is there for readers that look ahead.
+// Gives a ByteBuffer's block back the way it was taken.
+class ByteBufferRelease {
+public:
+    ByteBufferRelease() = default;
+    explicit ByteBufferRelease(std::size_t mappedBytes) : mappedBytes_(mappedBytes) {}
+    void operator()(char* bytes) const;
+
+private:
+    std::size_t mappedBytes_ = 0; // 0: from the heap
+};
+
+// Bytes in one block that is not cleared when it is made: only what is written is ever touched. The
+// room past `size` up to `capacity` is there for readers that look ahead. A large block is mapped on
+// its own and asks for huge pages, so that filling it costs one page fault per 2 MB instead of one
+// per 4 KB (an inflated project file is tens of megabytes).
 class ByteBuffer {
 public:
     ByteBuffer() = default;
-    explicit ByteBuffer(std::size_t capacity)
-        : bytes_(std::make_unique_for_overwrite<char[]>(capacity)), capacity_(capacity) {}
+    explicit ByteBuffer(std::size_t capacity);
 
     char* data() { return bytes_.get(); }
     const char* data() const { return bytes_.get(); }
@@ -23,7 +35,7 @@ public:
     std::string_view view() const { return {bytes_.get(), size_}; }
 
 private:
-    std::unique_ptr<char[]> bytes_;
+    std::unique_ptr<char[], ByteBufferRelease> bytes_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
 };

@@ -37,16 +37,16 @@ Error corrupt(const char* detail) {
 std::string Deflate::compress(std::string_view bytes, int level) {
     std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(libdeflate_alloc_compressor(level));
     if (!compressor) throw std::bad_alloc();
-    std::string out;
-    out.resize(libdeflate_deflate_compress_bound(compressor.get(), bytes.size()));
-    const std::size_t written =
-        libdeflate_deflate_compress(compressor.get(), bytes.data(), bytes.size(), out.data(), out.size());
-    out.resize(written);
-    return out;
+    // The bound is about the size of the input, the output a fraction of it: only the written part
+    // of the room is ever touched.
+    ByteBuffer room(libdeflate_deflate_compress_bound(compressor.get(), bytes.size()));
+    const std::size_t written = libdeflate_deflate_compress(compressor.get(), bytes.data(), bytes.size(),
+                                                            room.data(), room.capacity());
+    return std::string(room.data(), written);
 }
 
 Result<ByteBuffer, Error> Deflate::inflate(std::string_view compressed, std::size_t maxOutputBytes,
-                                          std::size_t padding) {
+                                           std::size_t padding) {
     std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(
         libdeflate_alloc_decompressor());
     if (!decompressor) return fail(corrupt("cannot allocate the decompressor"));
@@ -55,8 +55,8 @@ Result<ByteBuffer, Error> Deflate::inflate(std::string_view compressed, std::siz
     const std::size_t probe = room == maxOutputBytes ? 1 : 0;
     ByteBuffer out(room + probe + padding);
     std::size_t produced = 0;
-    const auto status = libdeflate_deflate_decompress(decompressor.get(), compressed.data(), compressed.size(),
-                                                      out.data(), room + probe, &produced);
+    const auto status = libdeflate_deflate_decompress(decompressor.get(), compressed.data(),
+                                                      compressed.size(), out.data(), room + probe, &produced);
     if (status == LIBDEFLATE_SUCCESS && produced <= maxOutputBytes) {
         out.setSize(produced);
         return out;

@@ -1,5 +1,6 @@
 #include "Shotmark/document/ProjectFileReader.h"
 #include "Shotmark/document/ProjectFileLimits.h"
+#include "Shotmark/document/ProjectFileOutline.h"
 
 #include "Platform/Base64.h"
 #include "Platform/Json.h"
@@ -109,8 +110,8 @@ struct Budget {
     std::atomic<std::size_t> subtitles = 0;
     std::atomic<std::size_t> cutPoints = 0;
 
-    void takeSubtitle() {
-        if (++subtitles > ProjectFileLimits::maxSubtitles) refuse("entries", "too many subtitles");
+    void takeSubtitles(std::size_t count) {
+        if ((subtitles += count) > ProjectFileLimits::maxSubtitles) refuse("entries", "too many subtitles");
     }
     void takeCutPoint() {
         if (++cutPoints > ProjectFileLimits::maxCutPoints) refuse("cutPoints", "too many cut points");
@@ -134,6 +135,16 @@ std::vector<std::string> readTexts(od::value value, std::string_view key) {
     return texts;
 }
 
+// A key as it stands in the text: keys are almost never escaped, and unescaping every one would
+// copy them all into the parser's buffer.
+std::string_view keyOf(simdjson::simdjson_result<od::field>& field) {
+    const char* const start = od::raw_json_string(field.key()).raw();
+    for (const char* end = start;; ++end) {
+        if (*end == '\\') return field.unescaped_key();
+        if (*end == '"') return {start, static_cast<std::size_t>(end - start)};
+    }
+}
+
 // The current keys and the older "line1"/"line2" and "isTopPositioned".
 SubtitleEntry readEntry(od::value value) {
     SubtitleEntry entry;
@@ -142,7 +153,7 @@ SubtitleEntry readEntry(od::value value) {
     std::optional<bool> topPositioned;
     bool hasRow = false;
     for (auto field : readObject(value, "subtitle")) {
-        const std::string_view key = field.unescaped_key();
+        const std::string_view key = keyOf(field);
         od::value item = field.value();
         if (item.is_null()) continue;
         if (key == "id") {
@@ -208,12 +219,16 @@ SubtitleEntry readEntry(od::value value) {
     return entry;
 }
 
+// Counted first, so that the list is made once at its size instead of moving every subtitle as it
+// grows.
 std::vector<SubtitleEntry> readEntries(od::value value, std::string_view key, Budget& budget) {
+    od::array items = readArray(value, key);
+    const std::size_t count = items.count_elements();
+    budget.takeSubtitles(count);
     std::vector<SubtitleEntry> entries;
-    for (od::value item : readArray(value, key)) {
-        budget.takeSubtitle();
+    entries.reserve(count);
+    for (od::value item : items)
         entries.push_back(readEntry(item));
-    }
     return entries;
 }
 
@@ -230,7 +245,7 @@ ProjectSnapshot readSnapshot(od::value value, Budget& budget) {
     ProjectSnapshot snapshot;
     unsigned found = 0;
     for (auto field : readObject(value, "snapshot")) {
-        const std::string_view key = field.unescaped_key();
+        const std::string_view key = keyOf(field);
         od::value item = field.value();
         if (item.is_null()) continue;
         if (key == "id") {
@@ -260,7 +275,7 @@ ProjectSnapshot readSnapshot(od::value value, Budget& budget) {
 std::map<std::string, CodableColor> readColorMap(od::value value, std::string_view key) {
     std::map<std::string, CodableColor> colors;
     for (auto field : readObject(value, key)) {
-        const std::string_view speaker = field.unescaped_key();
+        const std::string_view speaker = keyOf(field);
         colors[std::string(speaker)] = readRecord<CodableColor>(field.value(), speaker);
     }
     return colors;
@@ -272,14 +287,7 @@ std::optional<std::string> readBytes(od::value value, std::string_view key) {
     return bytes;
 }
 
-// One read of a whole file: the limits, and the snapshots' texts, read afterwards side by side.
-struct Reading {
-    Budget budget;
-    std::vector<std::string_view> snapshotTexts;
-};
-
-void readField(ProjectFile& file, std::string_view key, od::value item, Reading& reading) {
-    Budget& budget = reading.budget;
+void readField(ProjectFile& file, std::string_view key, od::value item, Budget& budget) {
     if (key == "version") {
         file.version = readInteger(item, key);
     } else if (key == "videoPath") {
@@ -293,14 +301,14 @@ void readField(ProjectFile& file, std::string_view key, od::value item, Reading&
     } else if (key == "cutPoints") {
         file.cutPoints = readCutPoints(item, key, budget);
     } else if (key == "snapshots") {
-        reading.snapshotTexts.clear();
+        // The outline takes the snapshots out of this text; only those it cannot see (under a key spelt
+        // with escapes) are still here.
+        std::vector<std::shared_ptr<const ProjectSnapshot>> snapshots;
         for (od::value snapshot : readArray(item, key)) {
-            if (reading.snapshotTexts.size() == ProjectFileLimits::maxSnapshots)
-                refuse(key, "too many snapshots");
-            od::object object = readObject(snapshot, "snapshot");
-            reading.snapshotTexts.push_back(object.raw_json());
+            if (snapshots.size() == ProjectFileLimits::maxSnapshots) refuse(key, "too many snapshots");
+            snapshots.push_back(std::make_shared<const ProjectSnapshot>(readSnapshot(snapshot, budget)));
         }
-        file.snapshots.emplace();
+        file.snapshots = std::move(snapshots);
     } else if (key == "loopRegion") {
         file.loopRegion = readRecord<FramewrightCore::LoopRegion>(item, key);
     } else if (key == "loopEnabled") {
@@ -330,9 +338,9 @@ void readField(ProjectFile& file, std::string_view key, od::value item, Reading&
     }
 }
 
-// Runs `read` on the one value of `json`, turning the parser's own errors into decoding errors.
-template <class Read> auto withDocument(std::string_view json, std::size_t capacity, Read&& read) {
-    if (const auto exceeded = ProjectFileLimits::textExceeded(json)) throw Json::DecodeError(exceeded->detail);
+// Runs `read` on the one value of `json`, whose size and marks are within the limits, turning the
+// parser's own errors into decoding errors.
+template <class Read> auto withCheckedDocument(std::string_view json, std::size_t capacity, Read&& read) {
     try {
         od::parser parser;
         if (auto error = parser.allocate(json.size(), ProjectFileLimits::maxNesting))
@@ -345,6 +353,22 @@ template <class Read> auto withDocument(std::string_view json, std::size_t capac
     } catch (const simdjson::simdjson_error& error) {
         throw Json::DecodeError(error.what());
     }
+}
+
+template <class Read> auto withDocument(std::string_view json, std::size_t capacity, Read&& read) {
+    if (const auto exceeded = ProjectFileLimits::textExceeded(json))
+        throw Json::DecodeError(exceeded->detail);
+    return withCheckedDocument(json, capacity, std::forward<Read>(read));
+}
+
+// The file's text with the snapshots array left empty, padded for the parser.
+std::string withoutSnapshots(std::string_view json, const ProjectFileOutline::Snapshots& snapshots) {
+    std::string rest;
+    rest.reserve(json.size() - (snapshots.end - snapshots.begin) + 2 + simdjson::SIMDJSON_PADDING);
+    rest.append(json.substr(0, snapshots.begin));
+    rest.append("[]");
+    rest.append(json.substr(snapshots.end));
+    return rest;
 }
 
 // Snapshots are read on several threads, each with its own parser; `bufferEnd` bounds the padding
@@ -361,6 +385,8 @@ readSnapshotsSideBySide(const std::vector<std::string_view>& texts, const char* 
                 od::document document = parser.iterate(texts[i], capacity);
                 snapshots[i] = std::make_shared<const ProjectSnapshot>(
                     readSnapshot(document.get_value().value(), budget));
+                if (document.current_location().error() != simdjson::OUT_OF_BOUNDS)
+                    throw Json::DecodeError("snapshot: unexpected text after the object");
             }
         } catch (const simdjson::simdjson_error& error) {
             throw Json::DecodeError(error.what());
@@ -375,6 +401,25 @@ readSnapshotsSideBySide(const std::vector<std::string_view>& texts, const char* 
     return snapshots;
 }
 
+ProjectFile readProject(od::value root, Budget& budget) {
+    ProjectFile file;
+    bool hasVersion = false, hasEntries = false;
+    for (auto field : readObject(root, "project")) {
+        const std::string_view key = keyOf(field);
+        od::value item = field.value();
+        if (item.is_null()) {
+            if (key == "version" || key == "entries") refuse(key, "missing");
+            continue;
+        }
+        hasVersion |= key == "version";
+        hasEntries |= key == "entries";
+        readField(file, key, item, budget);
+    }
+    if (!hasVersion) refuse("version", "missing");
+    if (!hasEntries) refuse("entries", "missing");
+    return file;
+}
+
 } // namespace
 
 ProjectFile ProjectFileReader::read(std::string_view json, std::size_t capacity) {
@@ -384,29 +429,27 @@ ProjectFile ProjectFileReader::read(std::string_view json, std::size_t capacity)
         padded.assign(json);
         return read(padded);
     }
-    Reading reading;
-    ProjectFile file = withDocument(json, capacity, [&reading](od::value root) {
-        ProjectFile file;
-        bool hasVersion = false, hasEntries = false;
-        for (auto field : readObject(root, "project")) {
-            const std::string_view key = field.unescaped_key();
-            od::value item = field.value();
-            if (item.is_null()) {
-                if (key == "version" || key == "entries") refuse(key, "missing");
-                continue;
-            }
-            hasVersion |= key == "version";
-            hasEntries |= key == "entries";
-            readField(file, key, item, reading);
-        }
-        if (!hasVersion) refuse("version", "missing");
-        if (!hasEntries) refuse("entries", "missing");
-        return file;
-    });
-    // The first parser is gone by now: its index of the whole text no longer takes memory.
-    if (file.snapshots)
-        file.snapshots =
-            readSnapshotsSideBySide(reading.snapshotTexts, json.data() + capacity, reading.budget);
+    if (json.size() > ProjectFileLimits::maxJsonBytes) throw Json::DecodeError("JSON text too large");
+    const auto outline = ProjectFileOutline::of(json);
+    if (outline.structureMarks > ProjectFileLimits::maxStructure)
+        throw Json::DecodeError("JSON text too large");
+    if (outline.snapshots && outline.snapshots->items.size() > ProjectFileLimits::maxSnapshots)
+        refuse("snapshots", "too many snapshots");
+    // Each snapshot is indexed once, by the parser that reads it, on threads of their own while this
+    // one indexes and reads the rest.
+    const std::string rest = outline.snapshots ? withoutSnapshots(json, *outline.snapshots) : std::string();
+    Budget budget;
+    std::future<std::vector<std::shared_ptr<const ProjectSnapshot>>> snapshots;
+    if (outline.snapshots)
+        snapshots = std::async(std::launch::async, readSnapshotsSideBySide,
+                               std::cref(outline.snapshots->items), json.data() + capacity, std::ref(budget));
+    // Should this throw, the future waits for the snapshots' threads before the text goes away.
+    ProjectFile file =
+        outline.snapshots
+            ? withCheckedDocument(rest, rest.capacity(),
+                                  [&](od::value root) { return readProject(root, budget); })
+            : withCheckedDocument(json, capacity, [&](od::value root) { return readProject(root, budget); });
+    if (snapshots.valid()) file.snapshots = snapshots.get();
     return file;
 }
 
@@ -431,7 +474,7 @@ std::vector<SubtitleEntry> ProjectFileReader::readEntries(std::string_view json)
 std::vector<SubtitleEntry> ProjectFileReader::readEntries(std::string_view json, std::string_view key) {
     return withDocument(json, json.size(), [key](od::value root) {
         for (auto field : readObject(root, "payload")) {
-            const std::string_view name = field.unescaped_key();
+            const std::string_view name = keyOf(field);
             if (name != key) continue;
             Budget budget;
             return Shotmark::readEntries(field.value(), key, budget);

@@ -2,27 +2,27 @@
 
 #include "Shotmark/export/QCReportContent.h"
 #include "Shotmark/export/QCReportDateText.h"
+#include "Shotmark/export/QCReportPageFlow.h"
 #include "Shotmark/export/QCReportPrintableHTML.h"
+#include "Shotmark/export/QCReportRowsAhead.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
+
+#include <memory>
 
 namespace Shotmark {
 
 namespace {
 
+using QCReportGenerator::PrintedBlock;
+
 // The report is laid out in CSS pixels, 96 to the inch, then scaled onto the page.
 constexpr double layoutPixelsPerInch = 96.0;
-
-// Shares of the progress bar: the rich text read, laid out, then the pages drawn.
-constexpr double readShare = 0.1;
-constexpr double layoutShare = 0.3;
 
 QPageLayout a4Portrait() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12.0, 16.0, 12.0, 16.0),
@@ -33,32 +33,56 @@ Platform::Error cancelled() {
     return Platform::Error{"qc.generationErrorDetail", {}, "cancelled"};
 }
 
-// One page of the laid-out document: the slice of its height that the page shows.
-void drawPage(QPainter& painter, const QTextDocument& document, int index) {
-    const QSizeF page = document.pageSize();
-    const QRectF view(0, index * page.height(), page.width(), page.height());
-    painter.save();
-    painter.translate(0, -view.top());
-    painter.setClipRect(view);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = view;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    document.documentLayout()->draw(&painter, context);
-    painter.restore();
+// Reads the pieces of the report into documents as wide as the page, without pages of their own.
+// Any thread: each call makes its own document, and none is laid out yet.
+class PieceReader {
+public:
+    explicit PieceReader(double width) : width_(width), font_(QStringLiteral("DejaVu Sans")) {
+        font_.setPixelSize(10);
+    }
+
+    std::unique_ptr<QTextDocument> operator()(const std::string& html) const {
+        auto document = std::make_unique<QTextDocument>();
+        document->setDocumentMargin(0);
+        document->setDefaultFont(font_);
+        document->setHtml(QString::fromStdString(html));
+        // Laid out when its size is first asked for.
+        document->setTextWidth(width_);
+        return document;
+    }
+
+private:
+    double width_;
+    QFont font_;
+};
+
+std::size_t pieceCount(const std::vector<PrintedBlock>& blocks) {
+    std::size_t count = 0;
+    for (const auto& block : blocks)
+        count += 1 + block.rows.size();
+    return count;
+}
+
+// What a title must find room for under it: the text that follows, or a table's header and first row.
+double leadHeight(const PrintedBlock& block, const PieceReader& layout) {
+    double height = layout(block.html)->size().height();
+    if (!block.rows.empty()) height += layout(block.rows.front())->size().height();
+    return height;
 }
 
 } // namespace
 
 Platform::Result<std::string, Platform::Error>
 QCReportPDFPrinter::generatePDF(const QCReportGenerator::ReportData& data, ExportProgress& progress) {
-    const auto html = QCReportGenerator::makePrintableHTML(data, QCReportGenerator::computeStats(data),
-                                                           QCReportGenerator::reportDateText(Platform::Date::now()));
+    const auto blocks =
+        QCReportGenerator::makePrintedBlocks(data, QCReportGenerator::computeStats(data),
+                                             QCReportGenerator::reportDateText(Platform::Date::now()));
     if (progress.isCancelled()) return Platform::fail(cancelled());
-    return printRichText(html, progress);
+    return printBlocks(blocks, progress);
 }
 
-Platform::Result<std::string, Platform::Error> QCReportPDFPrinter::printRichText(const std::string& html,
-                                                                                 ExportProgress& progress) {
+Platform::Result<std::string, Platform::Error>
+QCReportPDFPrinter::printBlocks(const std::vector<PrintedBlock>& blocks, ExportProgress& progress) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -67,31 +91,35 @@ Platform::Result<std::string, Platform::Error> QCReportPDFPrinter::printRichText
     writer.setTitle(QString::fromUtf8(QCReportGenerator::SectionTitle::report));
     writer.setCreator(QStringLiteral("Shotmark"));
 
-    QTextDocument document;
-    document.setDocumentMargin(0);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(10);
-    document.setDefaultFont(font);
-    document.setHtml(QString::fromStdString(html));
-    progress.advance(readShare);
-    if (progress.isCancelled()) return Platform::fail(cancelled());
-    const QRectF printable = writer.pageLayout().paintRect(QPageLayout::Inch);
-    document.setPageSize(printable.size() * layoutPixelsPerInch);
-    const int pages = document.pageCount();
-    progress.advance(readShare + layoutShare);
-
-    // Each page of the layout onto the printable part of the sheet.
-    QPainter painter(&writer);
-    painter.scale(writer.width() / document.pageSize().width(), writer.height() / document.pageSize().height());
-    for (int index = 0; index < pages; ++index) {
-        if (progress.isCancelled()) return Platform::fail(cancelled());
-        if (index > 0) writer.newPage();
-        drawPage(painter, document, index);
-        progress.advance(readShare + layoutShare + (1 - readShare - layoutShare) * (index + 1) / pages);
+    const QSizeF page = writer.pageLayout().paintRect(QPageLayout::Inch).size() * layoutPixelsPerInch;
+    const PieceReader layout(page.width());
+    QCReportPageFlow flow(writer, page);
+    const double pieces = static_cast<double>(pieceCount(blocks));
+    std::size_t placed = 0;
+    for (std::size_t index = 0; index < blocks.size(); ++index) {
+        const PrintedBlock& block = blocks[index];
+        const auto head = layout(block.html);
+        if (block.keepWithNext && index + 1 < blocks.size() && !flow.atPageTop() &&
+            head->size().height() + leadHeight(blocks[index + 1], layout) > flow.room())
+            flow.newPage();
+        // A table's header row opens it together with its first row.
+        if (!block.rows.empty() && !flow.atPageTop() &&
+            head->size().height() + layout(block.rows.front())->size().height() > flow.room())
+            flow.newPage();
+        flow.place(*head);
+        progress.advance(static_cast<double>(++placed) / pieces);
+        if (block.rows.empty()) continue;
+        QCReportRowsAhead rows(block.rows, layout);
+        for (std::size_t row = 0; row < block.rows.size(); ++row) {
+            if (progress.isCancelled()) return Platform::fail(cancelled());
+            flow.place(*rows.next(), head.get());
+            progress.advance(static_cast<double>(++placed) / pieces);
+        }
     }
-    painter.end();
+    flow.finish();
     buffer.close();
 
+    if (progress.isCancelled()) return Platform::fail(cancelled());
     if (bytes.isEmpty()) return Platform::fail(Platform::Error{"qc.generationErrorDetail", {}, "empty PDF"});
     return bytes.toStdString();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Shotmark/export/QCReportPrintedBlock.h"
 #include "Shotmark/export/QCReportPrinter.h"
+
+#include <vector>
 
 namespace Shotmark {
 
@@ -8,12 +11,14 @@ namespace Shotmark {
 // and bottom and 12 mm at the sides. Any thread: it keeps no state.
 class QCReportPDFPrinter final : public QCReportPrinter {
 public:
-    Platform::Result<std::string, Platform::Error>
-    generatePDF(const QCReportGenerator::ReportData& data, ExportProgress& progress) override;
+    Platform::Result<std::string, Platform::Error> generatePDF(const QCReportGenerator::ReportData& data,
+                                                               ExportProgress& progress) override;
 
-    // The PDF of a report already written as printable rich text; cancelled between pages.
-    static Platform::Result<std::string, Platform::Error> printRichText(const std::string& html,
-                                                                        ExportProgress& progress);
+    // The PDF of a report already cut into printable blocks; each block, and each row of a table, is
+    // laid out on its own, so that the cost grows with the report's length and no more. Cancelled
+    // between rows.
+    static Platform::Result<std::string, Platform::Error>
+    printBlocks(const std::vector<QCReportGenerator::PrintedBlock>& blocks, ExportProgress& progress);
 };
 
 } // namespace Shotmark

@@ -38,14 +38,22 @@ const char* badgeColour(std::string_view cssClass) {
     return "#8e44ad";
 }
 
+constexpr std::string_view rowTable =
+    "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" style=\"font-size:9px;\"><tr";
+
+// Writes the report into blocks: text goes into the current text block; a table becomes a block of
+// its own, its header row and each of its rows a table of their own with the same column widths.
 class PrintableWriter {
 public:
     PrintableWriter& operator<<(std::string_view text) {
-        html_ += text;
+        target() += text;
         return *this;
     }
 
-    std::string take() && { return std::move(html_); }
+    std::vector<PrintedBlock> take() && {
+        closeText();
+        return std::move(blocks_);
+    }
 
     // A coloured label; non-breaking blanks stand in for the padding rich text has not got.
     void badge(std::string_view cssClass, std::string_view text) {
@@ -53,32 +61,44 @@ public:
               << "; color:#ffffff; font-size:7.5px;\">&nbsp;" << text << "&nbsp;</span>";
     }
 
-    // A title over a thin rule.
+    // A title over a thin rule, kept with what follows it.
     void heading(const char* title, int size = 12) {
+        closeText();
         *this << "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" style=\"margin-top:12px; "
                  "margin-bottom:6px;\"><tr><td style=\"border-bottom:1px solid "
               << rule << "; padding-bottom:3px; font-size:" << std::to_string(size)
               << "px; font-weight:600; color:" << ink << ";\">" << title << "</td></tr></table>\n";
+        blocks_.back().keepWithNext = true;
+        closeText();
     }
 
-    // A table whose header row repeats on every page. Widths: pixels or percentages, empty for free.
+    // Widths: pixels or percentages, empty for free (one free column at most, so that every row
+    // shares the header's widths).
     void openTable(const std::vector<std::string>& columns, const std::vector<std::string>& widths) {
-        *this << "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" "
-                 "style=\"font-size:9px;\">\n<thead><tr>";
+        closeText();
+        widths_ = widths;
+        std::string header(rowTable);
+        header += ">";
         for (std::size_t index = 0; index < columns.size(); ++index) {
-            *this << "<th align=\"left\"" << (widths[index].empty() ? "" : " width=\"" + widths[index] + "\"")
-                  << " style=\"background-color:" << ink
-                  << "; color:#ffffff; padding:5px 6px; font-size:8.5px; font-weight:600;\">"
-                  << columns[index] << "</th>";
+            header += "<th align=\"left\"" + widthAttribute(index) + " style=\"background-color:" + ink +
+                      "; color:#ffffff; padding:5px 6px; font-size:8.5px; font-weight:600;\">" +
+                      columns[index] + "</th>";
         }
-        *this << "</tr></thead>\n<tbody>\n";
+        header += "</tr></table>";
+        blocks_.push_back(PrintedBlock{.html = std::move(header), .rows = {}, .keepWithNext = false});
+        inTable_ = true;
         row_ = 0;
     }
 
     void openRow() {
         ++row_;
-        *this << "<tr" << (row_ % 2 == 0 ? std::string(" bgcolor=\"") + evenRow + "\"" : "") << ">";
+        column_ = 0;
+        blocks_.back().rows.emplace_back(rowTable);
+        if (row_ % 2 == 0) *this << " bgcolor=\"" << evenRow << "\"";
+        *this << ">";
     }
+
+    void closeRow() { *this << "</tr></table>"; }
 
     // kind: "center", "tc" or plain.
     void cell(std::string_view kind, std::string_view content) {
@@ -87,15 +107,36 @@ public:
     }
 
     void openCell(std::string_view kind) {
-        *this << "<td valign=\"top\"" << (kind == "center" ? " align=\"center\"" : "")
+        *this << "<td valign=\"top\"" << widthAttribute(column_++)
+              << (kind == "center" ? " align=\"center\"" : "")
               << (kind == "tc" ? " style=\"font-family:'DejaVu Sans Mono'; font-size:8px;\"" : "") << ">";
     }
 
-    void closeTable() { *this << "</tbody></table>\n"; }
+    void closeTable() { inTable_ = false; }
 
 private:
-    std::string html_;
+    std::string widthAttribute(std::size_t column) const {
+        return column < widths_.size() && !widths_[column].empty() ? " width=\"" + widths_[column] + "\""
+                                                                   : "";
+    }
+
+    std::string& target() {
+        if (inTable_) return blocks_.back().rows.back();
+        if (!textOpen_) {
+            blocks_.emplace_back();
+            textOpen_ = true;
+        }
+        return blocks_.back().html;
+    }
+
+    void closeText() { textOpen_ = false; }
+
+    std::vector<PrintedBlock> blocks_;
+    std::vector<std::string> widths_;
+    bool inTable_ = false;
+    bool textOpen_ = false;
     int row_ = 0;
+    std::size_t column_ = 0;
 };
 
 void writeNote(PrintableWriter& out, const std::string& note) {
@@ -107,11 +148,10 @@ void writeNote(PrintableWriter& out, const std::string& note) {
 
 class PrintedPages final : public ReportForm {
 public:
-    std::string take() && { return std::move(out).take(); }
+    std::vector<PrintedBlock> take() && { return std::move(out).take(); }
 
 private:
     void header(const ReportContent& content) override {
-        out << "<html><body style=\"font-family:'DejaVu Sans'; font-size:10px; color:#1a1a1a;\">\n";
         out << "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td valign=\"middle\" "
                "style=\"font-size:18px; font-weight:bold; color:"
             << ink << ";\">" << SectionTitle::report << "</td><td align=\"right\" valign=\"middle\">"
@@ -189,7 +229,8 @@ private:
             out.cell("center", std::to_string(row.count));
             out.openCell("center");
             out.badge(levelClass(row.level), levelLabel(row.level));
-            out << "</td></tr>\n";
+            out << "</td>";
+            out.closeRow();
         }
         out.closeTable();
     }
@@ -209,14 +250,15 @@ private:
                 out.badge(levelClass(row.badges[index].level), row.badges[index].text);
             }
             if (!row.note.empty()) writeNote(out, row.note);
-            out << "</td></tr>\n";
+            out << "</td>";
+            out.closeRow();
         }
         out.closeTable();
     }
 
     void aiReview(const ReportContent& content) override {
         out.heading(SectionTitle::aiReview);
-        out.openTable(aiReviewColumns(), {"32", "90", "", ""});
+        out.openTable(aiReviewColumns(), {"32", "90", "50%", ""});
         for (const auto& row : content.aiReview) {
             out.openRow();
             out.cell("center", std::to_string(row.position));
@@ -225,7 +267,7 @@ private:
             out << "</td>";
             out.cell("", row.message);
             out.cell("", row.suggestion);
-            out << "</tr>\n";
+            out.closeRow();
         }
         out.closeTable();
     }
@@ -239,7 +281,7 @@ private:
             out.cell("tc", row.timeIn);
             out.cell("", row.text);
             out.cell("", row.note);
-            out << "</tr>\n";
+            out.closeRow();
         }
         out.closeTable();
     }
@@ -248,7 +290,7 @@ private:
         out << "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" style=\"margin-top:24px;\"><tr><td "
                "align=\"center\" style=\"border-top:1px solid "
             << rule << "; padding-top:10px; font-size:8px; color:#999999;\">" << footerText(content)
-            << "</td></tr></table>\n</body></html>\n";
+            << "</td></tr></table>\n";
     }
 
     PrintableWriter out;
@@ -256,7 +298,8 @@ private:
 
 } // namespace
 
-std::string makePrintableHTML(const ReportData& data, const Stats& stats, const std::string& dateText) {
+std::vector<PrintedBlock> makePrintedBlocks(const ReportData& data, const Stats& stats,
+                                            const std::string& dateText) {
     PrintedPages pages;
     pages.write(makeReportContent(data, stats, dateText));
     return std::move(pages).take();

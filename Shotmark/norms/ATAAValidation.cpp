@@ -120,11 +120,12 @@ ATAAValidation::validateAll(const std::vector<SubtitleEntry>& entries, const ATA
         return !std::isnan(a->timeStart) && (std::isnan(b->timeStart) || a->timeStart < b->timeStart);
     });
     const SortedCutPoints sortedCuts(cutPoints);
-    const auto& pack = languagePack(profile.language);
     // Each subtitle is checked against its neighbours only, so stretches of the list are checked
-    // side by side; the compiled patterns are shared, their matchers are not.
+    // side by side; the compiled patterns are shared, their matchers are not. The first stretch to
+    // start compiles the patterns of the language while this thread makes the table of results.
     std::vector<ATAAValidation> checked(byTime.size());
     const auto checkStretch = [&](std::size_t begin, std::size_t end) {
+        const auto& pack = languagePack(profile.language);
         for (std::size_t i = begin; i < end; ++i) {
             const SubtitleEntry* previous = i > 0 ? byTime[i - 1] : nullptr;
             const SubtitleEntry* next = i + 1 < byTime.size() ? byTime[i + 1] : nullptr;
@@ -135,14 +136,19 @@ ATAAValidation::validateAll(const std::vector<SubtitleEntry>& entries, const ATA
     const std::size_t stretches = std::clamp<std::size_t>(
         byTime.size() / subtitlesPerThread, 1, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     std::vector<std::future<void>> others;
-    for (std::size_t stretch = 1; stretch < stretches; ++stretch)
-        others.push_back(std::async(std::launch::async, checkStretch, byTime.size() * stretch / stretches,
-                                    byTime.size() * (stretch + 1) / stretches));
-    checkStretch(0, byTime.size() / stretches);
+    if (stretches > 1)
+        for (std::size_t stretch = 0; stretch < stretches; ++stretch)
+            others.push_back(std::async(std::launch::async, checkStretch, byTime.size() * stretch / stretches,
+                                        byTime.size() * (stretch + 1) / stretches));
+    // A subtitle whose ID comes twice keeps the findings of the later one.
+    std::vector<ATAAValidation*> slots(byTime.size());
+    for (std::size_t i = 0; i < byTime.size(); ++i)
+        slots[i] = &results[byTime[i]->id];
+    if (stretches == 1) checkStretch(0, byTime.size());
     for (auto& other : others)
         other.get();
     for (std::size_t i = 0; i < byTime.size(); ++i)
-        results.insert_or_assign(byTime[i]->id, std::move(checked[i]));
+        *slots[i] = std::move(checked[i]);
     return results;
 }
 

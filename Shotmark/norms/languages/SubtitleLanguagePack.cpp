@@ -10,21 +10,45 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace Shotmark {
 
 namespace {
 
-using PackTable = std::map<std::string, std::unique_ptr<const SubtitleLanguagePack>, std::less<>>;
+// A pack compiles its patterns when first asked for: a project uses one language, and compiling
+// them all would slow down its first validation.
+class LazyPack {
+public:
+    using Make = std::unique_ptr<const SubtitleLanguagePack> (*)();
+
+    explicit LazyPack(Make make) : make_(make) {}
+
+    const SubtitleLanguagePack& get() const {
+        std::call_once(made_, [this] { pack_ = make_(); });
+        return *pack_;
+    }
+
+private:
+    Make make_;
+    mutable std::once_flag made_;
+    mutable std::unique_ptr<const SubtitleLanguagePack> pack_;
+};
+
+template <class Pack> std::unique_ptr<const SubtitleLanguagePack> makePack() {
+    return std::make_unique<Pack>();
+}
+
+using PackTable = std::map<std::string, LazyPack, std::less<>>;
 
 const PackTable& packTable() {
     static const PackTable table = [] {
         PackTable packs;
-        packs.emplace("fr", std::make_unique<FrenchLanguagePack>());
-        packs.emplace("en", std::make_unique<EnglishLanguagePack>());
-        packs.emplace("de", std::make_unique<GermanLanguagePack>());
-        packs.emplace("es", std::make_unique<SpanishLanguagePack>());
-        packs.emplace("ar", std::make_unique<ArabicLanguagePack>());
+        packs.try_emplace("fr", makePack<FrenchLanguagePack>);
+        packs.try_emplace("en", makePack<EnglishLanguagePack>);
+        packs.try_emplace("de", makePack<GermanLanguagePack>);
+        packs.try_emplace("es", makePack<SpanishLanguagePack>);
+        packs.try_emplace("ar", makePack<ArabicLanguagePack>);
         return packs;
     }();
     return table;
@@ -33,7 +57,7 @@ const PackTable& packTable() {
 const SubtitleLanguagePack* packForKey(std::string_view key) {
     const auto& table = packTable();
     const auto found = table.find(key);
-    return found == table.end() ? nullptr : found->second.get();
+    return found == table.end() ? nullptr : &found->second.get();
 }
 
 } // namespace

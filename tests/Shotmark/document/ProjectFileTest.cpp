@@ -322,6 +322,58 @@ TEST(ProjectFileTest, RefusesFilesThatDoNotFit) {
         EXPECT_FALSE(SubtitleProject::readProjectFile(bytes).ok()) << bytes;
 }
 
+// The snapshots are found in the text before it is parsed; marks inside strings, blanks, nesting and
+// keys that only look like "snapshots" must not mislead the search, and what it splits wrongly must
+// still be refused.
+TEST(ProjectFileTest, SnapshotsAreFoundWhereverTheTextPutsThem) {
+    const std::string snapshot =
+        R"({"id": "6F9619FF-8B86-D011-B42D-00CF4FC964FF", "name": "a \"b\" ], {", "date": 1,
+            "trigger": "manual", "entries": [{"position": 1, "timeStart": 1, "timeEnd": 2,
+            "lines": ["[x], {\"snapshots\": [1]}"], "note": "\\"}], "cutPoints": [ ]})";
+    const struct {
+        std::string json;
+        std::size_t snapshots;
+        std::size_t entriesOfLast;
+    } cases[] = {
+        {R"({"snapshots": [)" + snapshot + "," + snapshot + R"(], "version": 3, "entries": []})", 2, 1},
+        {R"({ "version": 3 , "entries" : [ ] ,
+             "snapshots"
+               :
+             [ )" + snapshot + " ,\n" + snapshot + " , " + snapshot + " ] }",
+         3, 1},
+        {R"({"version": 3, "entries": [], "snapshots": [ ]})", 0, 0},
+        {R"({"version": 3, "entries": [], "snapshots": null})", 0, 0},
+        {R"({"version": 3, "entries": [], "viewState": {"snapshots": [1, 2]}, "x": ["snapshots", [3]],
+             "snapshots": [)" + snapshot + "]}",
+         1, 1},
+        // A key spelt with escapes is the same key.
+        {R"({"version": 3, "entries": [], "snapshots": [)" + snapshot + "]}", 1, 1},
+    };
+    for (const auto& test : cases) {
+        const auto project = read(test.json);
+        ASSERT_TRUE(project) << test.json;
+        EXPECT_EQ(project->snapshots().size(), test.snapshots) << test.json;
+        if (test.snapshots > 0) {
+            EXPECT_EQ(project->snapshots().back()->entries.size(), test.entriesOfLast);
+            EXPECT_EQ(project->snapshots().back()->name, "a \"b\" ], {");
+            EXPECT_EQ(project->snapshots().back()->entries[0].lines[0], "[x], {\"snapshots\": [1]}");
+            EXPECT_EQ(project->snapshots().back()->entries[0].note, "\\");
+        }
+    }
+    const std::string broken[] = {
+        R"({"version": 3, "entries": [], "snapshots": [)" + snapshot + ",]}",
+        R"({"version": 3, "entries": [], "snapshots": [,)" + snapshot + "]}",
+        R"({"version": 3, "entries": [], "snapshots": [)" + snapshot + snapshot + "]}",
+        R"({"version": 3, "entries": [], "snapshots": [)" + snapshot + " 1]}",
+        R"({"version": 3, "entries": [], "snapshots": [)" + snapshot + "}}",
+        R"({"version": 3, "entries": [], "snapshots": [)" + snapshot + "], ]}",
+        R"({"version": 3, "entries": [], "snapshots": [)" + snapshot,
+        R"({"version": 3, "entries": [], "snapshots": [)" + snapshot + "]",
+    };
+    for (const auto& json : broken)
+        EXPECT_EQ(readError(json), "error.corruptFile") << json;
+}
+
 TEST(ProjectFileTest, AnOversizedStreamIsRefusedWithoutInflatingIt) {
     EXPECT_EQ(readError(deflateBomb(300u << 20)), "error.fileTooLarge");
 }

@@ -67,8 +67,8 @@ ReportData largeReport() {
 TEST(QCReportPDF, largeReportIsA4WithTheHeaderRowOnEveryPage) {
     const ReportData data = largeReport();
     ExportProgress progress;
-    const auto pdf = QCReportPDFPrinter::printRichText(
-        makePrintableHTML(data, computeStats(data), "12 d\u00e9cembre 2026 \u00e0 21:40"), progress);
+    const auto pdf = QCReportPDFPrinter::printBlocks(
+        makePrintedBlocks(data, computeStats(data), "12 d\u00e9cembre 2026 \u00e0 21:40"), progress);
     ASSERT_TRUE(pdf.ok());
     EXPECT_EQ(progress.fraction(), 1.0);
     const auto outputDir = TestSupport::testOutputDir();
@@ -111,7 +111,7 @@ TEST(QCReportPDF, smallReportFitsOnePage) {
     add(data, std::vector{warning()});
     ExportProgress progress;
     const auto pdf =
-        QCReportPDFPrinter::printRichText(makePrintableHTML(data, computeStats(data), "date"), progress);
+        QCReportPDFPrinter::printBlocks(makePrintedBlocks(data, computeStats(data), "date"), progress);
     ASSERT_TRUE(pdf.ok());
     const auto file = TestSupport::testOutputDir() / "qc-report-small.pdf";
     ASSERT_TRUE(Platform::AtomicFile::write(file, *pdf).ok());

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace Shotmark {
+
+// What one scan of a project file's JSON text finds before any value is read: how many structure
+// marks (",:[]{}" outside strings) it holds, and where the snapshots stand. The snapshots are most of
+// a real file; knowing where each one starts and ends lets the reader index each one once, on its own
+// thread, and index only the rest of the file as a whole. Only the "snapshots" member of the top-level
+// object is looked for, written as it stands (a key spelt with escapes is not recognised). The scan
+// does not check the text: every piece it finds is read by a strict parser afterwards.
+struct ProjectFileOutline {
+    struct Snapshots {
+        // The array, brackets included, as offsets into the text.
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        // Each element's text, as it stands between the commas.
+        std::vector<std::string_view> items;
+    };
+
+    std::size_t structureMarks = 0;
+    // The last top-level "snapshots" array; absent when there is none.
+    std::optional<Snapshots> snapshots;
+
+    static ProjectFileOutline of(std::string_view json);
+    // The marks alone, without looking for the snapshots.
+    static std::size_t structureCount(std::string_view json);
+};
+
+} // namespace Shotmark
