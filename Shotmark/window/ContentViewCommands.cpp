@@ -58,6 +58,7 @@ void ContentView::buildCommands(WindowPorts ports) {
     dcpExport_ = std::make_unique<DCPExportCommand>(commands_->context, *ports_.dcpDialog);
     buildVideoExports();
     findBarCommands_ = std::make_unique<FindBarCommands>(findReplace_);
+    buildProjectMedia();
     commands_->exports.setGenerateQCReport([this] { qcReport_->generateQCReport(); });
     buildAIReview();
     // The window's keys go to its commands before the menus and views see them.
@@ -131,6 +132,7 @@ void ContentView::bindEditActions(AppActions& record) {
     };
     // The pending shift is set in the toolbar's popover; in cinema mode that is the cinema controls'.
     record.showOffset = [this] { (videoFocused() ? cinemaToolbar_ : toolbar_)->toggleTimeOffsetPopover(); };
+    record.fichiersProjet = [this] { openProjectFilesPopover(); };
 }
 
 void ContentView::bindToolActions(AppActions& record) {
