@@ -74,8 +74,7 @@ AppActions ContentView::appActions() {
     return *cachedAppActions_;
 }
 
-// Items of parts the window does not offer (the AI translation, the project files) stay empty, and the
-// menus leave them out.
+// Items of parts the window does not offer (the AI translation) stay empty, and the menus leave them out.
 AppActions ContentView::makeAppActions() {
     AppActions record;
     bindFileActions(record);
