@@ -56,6 +56,10 @@ void MediaTransferQueue::startNext() {
     changed_.emit();
 }
 
+bool MediaTransferQueue::isRenaming(const std::filesystem::path& file) const {
+    return current_ && current_->relocation.kind == MediaRelocation::Kind::rename && current_->relocation.from == file;
+}
+
 void MediaTransferQueue::showProgress(double fraction) {
     if (!current_) return;
     current_->fraction = fraction;

@@ -41,6 +41,8 @@ public:
     void cancelAll();
 
     bool isBusy() const { return current_.has_value(); }
+    // Whether the running transfer moves this file away, its new place not yet adopted.
+    bool isRenaming(const std::filesystem::path& file) const;
     // The running transfer.
     const std::optional<Progress>& current() const { return current_; }
     // After every change of what runs and of its progress.

@@ -55,15 +55,28 @@ void ProjectMediaCommands::replayIfActive(const Platform::Uuid& id) {
     if (project_.activeAudioSourceID() == id && ports_.switchAudio) ports_.switchAudio(id);
 }
 
+void ProjectMediaCommands::followPrimary() {
+    if (ports_.followPrimaryMedia) ports_.followPrimaryMedia();
+}
+
 void ProjectMediaCommands::renamePrimary(const std::string& name) {
     relocate(project_.planPrimaryRename(name), [this](const Adopted& result) {
+        followPrimary();
         if (!result) return reportRenameFailure(result.error());
         info(Localizer::text("notification.renamed ", {result->filename().string()}));
     });
 }
 
+void ProjectMediaCommands::copyInto(const std::optional<Platform::Uuid>& sourceID, const Path& folder, Done done) {
+    if (sourceID) return relocate(project_.planSourceCopy(*sourceID, folder), std::move(done));
+    relocate(project_.planPrimaryCopy(folder), [this, done = std::move(done)](const Adopted& result) {
+        followPrimary();
+        done(result);
+    });
+}
+
 void ProjectMediaCommands::copyPrimaryInto(const Path& folder) {
-    relocate(project_.planPrimaryCopy(folder), [this](const Adopted& result) {
+    copyInto(std::nullopt, folder, [this](const Adopted& result) {
         if (!result) return reportFailure(result.error());
         info(Localizer::text("notification.copied ", {result->filename().string()}));
     });
@@ -78,7 +91,7 @@ void ProjectMediaCommands::renameSource(const Platform::Uuid& id, const std::str
 }
 
 void ProjectMediaCommands::copySourceInto(const Platform::Uuid& id, const Path& folder) {
-    relocate(project_.planSourceCopy(id, folder), [this, id](const Adopted& result) {
+    copyInto(id, folder, [this, id](const Adopted& result) {
         if (!result) return reportFailure(result.error());
         info(Localizer::text("notification.copied ", {result->filename().string()}));
         replayIfActive(id);

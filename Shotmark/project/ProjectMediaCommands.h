@@ -9,6 +9,7 @@
 #include "Platform/Uuid.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Shotmark {
@@ -34,18 +35,24 @@ public:
 
     MediaTransferQueue& transfers() { return transfers_; }
 
-private:
-    using Planned = Platform::Result<MediaRelocation, Platform::Error>;
     using Adopted = Platform::Result<Path, Platform::Error>;
     // Told of the file the project now refers to, or of what stopped the rename or copy.
     using Done = std::function<void(const Adopted& result)>;
+    // Copies the primary file (no id) or an audio source's file into the folder and points the project
+    // at the copy, telling `done` and posting nothing.
+    void copyInto(const std::optional<Platform::Uuid>& sourceID, const Path& folder, Done done);
+    // "notification.error " with the error; nothing for a transfer the user stopped.
+    void reportFailure(const Platform::Error& error);
+
+private:
+    using Planned = Platform::Result<MediaRelocation, Platform::Error>;
 
     // The rename's own note for a taken name, else "notification.error " with the error.
     void reportRenameFailure(const Platform::Error& error);
-    void reportFailure(const Platform::Error& error);
     void info(const std::string& title);
     void relocate(const Planned& plan, Done done);
     void replayIfActive(const Platform::Uuid& id);
+    void followPrimary();
 
     SubtitleProject& project_;
     ProjectMediaPorts ports_;

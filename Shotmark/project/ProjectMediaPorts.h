@@ -21,6 +21,9 @@ struct ProjectMediaPorts {
     std::function<void(NoteId id)> dismiss;
     // The window plays this audio source (none: the video's own sound), loading its file anew.
     std::function<void(const std::optional<Platform::Uuid>& id)> switchAudio;
+    // A rename or copy of the primary file ended, done or not: the player shows the file the project
+    // names.
+    std::function<void()> followPrimaryMedia;
     // The project now refers to other files: the document has changed and is saved with them.
     std::function<void()> documentChanged;
     // The folder to gather the media in, starting in `start`; none when the user cancels.

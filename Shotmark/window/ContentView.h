@@ -275,6 +275,7 @@ private:
     ToolbarPopovers toolbarPopovers();
     MainToolbar& shownToolbar() const;
     void buildProjectMedia();
+    void followPrimaryMedia();
     ProjectFilesController::Callbacks projectFilesCallbacks();
     ToolbarState::WindowFlags toolbarFlags() const;
     void observeToolbarSources();

@@ -2,6 +2,7 @@
 // commands that outlive the popover, and the callbacks through which the panel changes the player.
 #include "Shotmark/window/ContentView.h"
 
+#include "FramewrightPlayer/PlayerViewModel.h"
 #include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/project/ProjectMediaCommands.h"
@@ -47,7 +48,20 @@ void ContentView::buildProjectMedia() {
         commands_->audio.switchAudioSource(id);
     };
     ports.documentChanged = [this] { undoManager_->markEdited(); };
+    ports.followPrimaryMedia = [this] { followPrimaryMedia(); };
     projectMedia_ = std::make_unique<ProjectMediaCommands>(*project_, std::move(ports));
+}
+
+// After a rename or copy the player may still hold the file's former place, or have failed to open
+// it while it moved: it plays the project's file again from the same time, with the project's sound
+// (a separate sound combined with the former place may have been given up).
+void ContentView::followPrimaryMedia() {
+    const auto file = project_->primaryMedia();
+    if (!file || (playerVM_->videoURL() == file && !playerVM_->loadFailed())) return;
+    playerVM_->setInitialSeekTime(playerVM_->currentTime());
+    playerVM_->setVideoURL(*file);
+    const auto active = project_->activeAudioSourceID();
+    if (active && !playerVM_->externalAudioURL()) commands_->audio.switchAudioSource(active);
 }
 
 ProjectFilesController::Callbacks ContentView::projectFilesCallbacks() {

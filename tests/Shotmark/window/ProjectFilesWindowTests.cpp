@@ -28,8 +28,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
+#include <thread>
 
 namespace Shotmark::Testing {
 namespace {
@@ -70,6 +72,23 @@ protected:
         TestMedia::AudioSpec sound{.durationSeconds = 2, .codec = TestMedia::AudioCodec::PCM16};
         TestMedia::writeMedia(where, {.audioTracks = {sound}});
         return where;
+    }
+
+    // Opens the video's rename editor, types the name and presses Return.
+    static QLineEdit* typeVideoRename(ProjectFilesView& panel, const char* name) {
+        MediaFileRow* primary = panel.primarySection()->row();
+        control(primary, "renameButton")->click();
+        settle();
+        auto* field = control<QLineEdit>(primary, "renameField");
+        EXPECT_EQ(field->text(), "bobine 1");
+        field->selectAll();
+        QTest::keyClicks(field, name);
+        QTest::keyClick(field, Qt::Key_Return);
+        return field;
+    }
+    bool hasNote(const std::string& title) const {
+        const auto titles = noteTitles();
+        return std::find(titles.begin(), titles.end(), title) != titles.end();
     }
 
     ProjectFilesView& openPanel() {
@@ -174,30 +193,63 @@ TEST_F(ProjectFilesWindowTest, TracksComparisonRenameAndCopyReachTheProjectAndTh
     EXPECT_FALSE(control(row->row(), "copyButton")->isVisibleTo(row));
 
     // The video, in the project folder, is renamed through the editor; its extension stays.
-    control(primary, "renameButton")->click();
-    settle();
-    QLineEdit* field = control<QLineEdit>(primary, "renameField");
-    EXPECT_EQ(field->text(), "bobine 1");
-    field->selectAll();
-    QTest::keyClicks(field, "  Bobine finale  ");
-    QTest::keyClick(field, Qt::Key_Return);
+    QLineEdit* field = typeVideoRename(panel, "  Bobine finale  ");
     ASSERT_TRUE(waitForTransfers());
     settle();
     EXPECT_EQ(project->videoURL(), projectFolder / "Bobine finale.mp4");
+    EXPECT_EQ(window.playerVM().videoURL(), projectFolder / "Bobine finale.mp4");
     EXPECT_TRUE(std::filesystem::exists(projectFolder / "Bobine finale.mp4"));
     EXPECT_FALSE(std::filesystem::exists(projectFolder / "bobine 1.mp4"));
-    EXPECT_EQ(noteTitles().back(), "notification.renamed Bobine finale.mp4");
+    EXPECT_TRUE(hasNote("notification.renamed Bobine finale.mp4"));
     EXPECT_FALSE(field->isVisibleTo(primary));
 
     // Reveal hands the file to the desktop; remove takes the source out at once.
     control(primary, "revealButton")->click();
-    EXPECT_EQ(dynamic_cast<FakeDesktop&>(window.commands().context.desktop).shownInFolder.back(),
-              projectFolder / "Bobine finale.mp4");
+    EXPECT_EQ(dynamic_cast<FakeDesktop&>(window.commands().context.desktop).shownInFolder,
+              std::vector{projectFolder / "Bobine finale.mp4"});
     control(row, "removeButton")->click();
     settle();
     EXPECT_TRUE(project->audioSources().empty());
     EXPECT_FALSE(window.playerVM().externalAudioURL());
     EXPECT_FALSE(panel.sourcesSection()->isVisibleTo(&panel));
+}
+
+// The player may fail to open the video's former place: a reload begun before the rename (a
+// separate sound given up, the own sound played again) or a file it had not opened yet. That failure
+// is stale whether it is heard before or after the project follows the rename.
+TEST_F(ProjectFilesWindowTest, AFailedLoadOfTheRenamedVideoLeavesTheProjectOnTheRenamedFile) {
+    const Path former = projectFolder / "bobine 1.mp4";
+    const Path renamed = projectFolder / "Bobine finale.mp4";
+    for (const bool heardBeforeTheProjectFollows : {false, true}) {
+        SCOPED_TRACE(heardBeforeTheProjectFollows ? "heard while renaming" : "heard after the rename");
+        ContentView& window = windowWithVideo();
+        typeVideoRename(openPanel(), "Bobine finale");
+        if (heardBeforeTheProjectFollows) {
+            // The worker moves the file; the event loop does not turn, so the main thread has not
+            // heard that it is done.
+            for (int waited = 0; std::filesystem::exists(former) && waited < 2000; ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ASSERT_FALSE(std::filesystem::exists(former));
+            ASSERT_TRUE(window.projectMedia().transfers().isBusy());
+            window.playerVM().setVideoURL(former);
+        } else {
+            ASSERT_TRUE(waitForTransfers());
+            settle();
+            window.playerVM().setVideoURL(former);
+        }
+        ASSERT_EQ(window.playerVM().failedFile(), former);
+        ASSERT_TRUE(waitForTransfers());
+        settle();
+        EXPECT_EQ(project->videoURL(), renamed);
+        EXPECT_FALSE(hasNote("error.videoLoad"));
+        if (heardBeforeTheProjectFollows) {
+            EXPECT_EQ(window.playerVM().videoURL(), renamed) << "the player follows the project";
+            EXPECT_FALSE(window.playerVM().loadFailed());
+        }
+        view.reset();
+        std::filesystem::remove(renamed);
+        project->setVideoURL(std::nullopt);
+    }
 }
 
 TEST_F(ProjectFilesWindowTest, TheWindowKeepsRespondingDuringALargeCopy) {
