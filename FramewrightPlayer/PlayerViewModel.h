@@ -67,7 +67,9 @@ public:
     float volume() const { return volume_; }
     void setVolume(float volume);
     float lastVolume() const { return lastVolume_; }
-    bool loadFailed() const { return loadFailed_; }
+    bool loadFailed() const { return failedFile_.has_value(); }
+    // The file, as it was given, whose load failed last; none since a new file was given.
+    const std::optional<std::filesystem::path>& failedFile() const { return failedFile_; }
     QSize videoNaturalSize() const { return videoNaturalSize_; }
     const std::optional<FramewrightCore::MediaMetadata>& mediaMetadata() const { return mediaMetadata_; }
     MediaPlayer::ItemId currentItem() const { return currentItem_; }
@@ -163,6 +165,7 @@ private:
     void installComposition(const MediaSource& source, const FramewrightCore::MediaMetadata& videoFacts,
                             const FramewrightCore::MediaMetadata& audioFacts);
     void failComposition(const std::string& reason);
+    void failLoad(const std::filesystem::path& file, const std::string& reason);
     void installItem(const MediaSource& source);
     void reloadWithOwnSound();
     std::optional<std::filesystem::path> acceptedMediaFile(const std::filesystem::path& file,
@@ -191,7 +194,9 @@ private:
     bool isMuted_ = false;
     float volume_ = 1.0f;
     float lastVolume_ = 1.0f;
-    bool loadFailed_ = false;
+    std::optional<std::filesystem::path> failedFile_;
+    // The file, as it was given, that the current item plays.
+    std::optional<std::filesystem::path> itemFile_;
     QSize videoNaturalSize_{0, 0};
     std::optional<FramewrightCore::MediaMetadata> mediaMetadata_;
     MediaPlayer::ItemId currentItem_ = 0;

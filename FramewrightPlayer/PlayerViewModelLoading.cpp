@@ -49,14 +49,15 @@ std::optional<std::filesystem::path> PlayerViewModel::acceptedMediaFile(const st
 void PlayerViewModel::videoURLDidChange() {
     if (!videoURL_) return;
     stopVirtualPlayback();
-    assign(loadFailed_, false, &PlayerViewModel::loadFailedChanged);
+    assign(failedFile_, std::optional<std::filesystem::path>(), &PlayerViewModel::loadFailedChanged);
     const std::uint64_t generation = ++loadGeneration_;
     ++compositionGeneration_;
     std::string refusal;
     const auto accepted = acceptedMediaFile(*videoURL_, refusal);
     if (!accepted) {
-        logPlayerError("Load failed: " + refusal);
-        assign(loadFailed_, true, &PlayerViewModel::loadFailedChanged);
+        // Nothing of the file before is played or combined any more.
+        loadedFile_.reset();
+        failLoad(*videoURL_, refusal);
         return;
     }
     loadedFile_ = accepted;
@@ -76,6 +77,7 @@ void PlayerViewModel::videoURLDidChange() {
 void PlayerViewModel::installItem(const MediaSource& source) {
     itemReady_ = false;
     itemHasExternalAudio_ = source.externalAudio.has_value();
+    itemFile_ = videoURL_;
     assign(currentItem_, player_->replaceCurrentItem(source), &PlayerViewModel::currentItemChanged);
     player_->setMuted(isMuted_);
     itemStatusObserver_ = player_->observeItemStatus(
@@ -89,10 +91,15 @@ void PlayerViewModel::handleItemStatus(PlayerItemStatus status, const std::strin
     } else if (status == PlayerItemStatus::failed && itemHasExternalAudio_) {
         // The picture is fine; only the separate audio is given up.
         failComposition(error);
-    } else if (status == PlayerItemStatus::failed) {
-        logPlayerError("Load failed: " + (error.empty() ? std::string("unknown") : error));
-        assign(loadFailed_, true, &PlayerViewModel::loadFailedChanged);
+    } else if (status == PlayerItemStatus::failed && itemFile_) {
+        failLoad(*itemFile_, error.empty() ? std::string("unknown") : error);
     }
+}
+
+// The failure names its file, so that whoever hears of it late can tell whether it still matters.
+void PlayerViewModel::failLoad(const std::filesystem::path& file, const std::string& reason) {
+    logPlayerError("Load failed: " + reason);
+    assign(failedFile_, std::optional(file), &PlayerViewModel::loadFailedChanged);
 }
 
 void PlayerViewModel::applyInitialSeekWhenDue() {

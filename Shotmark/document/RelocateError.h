@@ -13,6 +13,8 @@ struct RelocateError {
     static constexpr const char* notFoundKey = "error.sourceNotFound";
     static constexpr const char* sourceMissingKey = "error.sourceMissing";
     static constexpr const char* invalidNameKey = "error.invalidFileName";
+    static constexpr const char* cancelledKey = "error.cancelled";
+    static constexpr const char* mediaChangedKey = "error.mediaChanged";
 
     // Another file already has the chosen name.
     static Platform::Error alreadyExists(const std::string& fileName) {
@@ -30,6 +32,12 @@ struct RelocateError {
     // The new name is not one plain file name.
     static Platform::Error invalidName(const std::string& name) {
         return Platform::Error{invalidNameKey, {name}, "not a file name: " + name};
+    }
+    // The user stopped the copy.
+    static Platform::Error cancelled() { return Platform::Error{cancelledKey, {}, "cancelled"}; }
+    // While the file was moved or copied, the project came to refer to another file.
+    static Platform::Error mediaChanged() {
+        return Platform::Error{mediaChangedKey, {}, "the project's media changed meanwhile"};
     }
 };
 

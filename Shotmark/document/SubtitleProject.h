@@ -5,6 +5,7 @@
 #include "Shotmark/document/AudioSource.h"
 #include "Shotmark/document/CodableColor.h"
 #include "Shotmark/document/Letterbox.h"
+#include "Shotmark/document/MediaRelocation.h"
 #include "Shotmark/document/ProjectFile.h"
 #include "Shotmark/document/ProjectSnapshot.h"
 #include "Shotmark/document/SubtitleEntry.h"
@@ -146,6 +147,8 @@ public:
     }
     // True when there is an audio-only file and no video.
     bool isAudioOnly() const { return !videoURL_ && audioOnlyURL_; }
+    // The video, else the audio-only file.
+    std::optional<Path> primaryMedia() const { return videoURL_ ? videoURL_ : audioOnlyURL_; }
     // The source named by activeAudioSourceID, if it is still in the list.
     std::optional<AudioSource> activeAudioSource() const;
 
@@ -211,7 +214,9 @@ public:
     void renumber();
 
     // Snapshots, newest first, at most maxSnapshots.
-    ProjectSnapshot createSnapshot(const std::string& name, ProjectSnapshot::SnapshotTrigger trigger);
+    // Past the limit the oldest snapshot goes, but never the one named `keep`.
+    ProjectSnapshot createSnapshot(const std::string& name, ProjectSnapshot::SnapshotTrigger trigger,
+                                   const std::optional<Platform::Uuid>& keep = std::nullopt);
     void deleteSnapshot(Platform::Uuid id);
     void renameSnapshot(Platform::Uuid id, const std::string& name);
 
@@ -247,7 +252,7 @@ public:
                                          const std::optional<Path>& projectFile) const;
     AudioSource addAudioSource(const Path& file);
     void removeAudioSource(Platform::Uuid id);
-    // In the project file's folder or below it.
+    // In the project file's folder or below it, once "." and ".." are worked out.
     bool pathInProject(const Path& file) const;
     Path absoluteMediaURL(const std::string& storedPath) const;
     Platform::Result<Path, Platform::Error> copyPrimaryMediaIntoProject(const Path& folder);
@@ -256,6 +261,16 @@ public:
     Platform::Result<Path, Platform::Error> renamePrimaryMedia(const std::string& newName);
     Platform::Result<Path, Platform::Error> renameAudioSource(Platform::Uuid id,
                                                               const std::string& newName);
+    // The same operations in three steps, so the file work can run on a worker: plan (checks the
+    // media and the name), MediaRelocation::perform, then adopt, which points the project at the
+    // result unless the reference moved on meanwhile ("error.mediaChanged").
+    Platform::Result<MediaRelocation, Platform::Error> planPrimaryRename(const std::string& newName) const;
+    Platform::Result<MediaRelocation, Platform::Error> planPrimaryCopy(const Path& folder) const;
+    Platform::Result<MediaRelocation, Platform::Error> planSourceRename(const Platform::Uuid& id,
+                                                                        const std::string& newName) const;
+    Platform::Result<MediaRelocation, Platform::Error> planSourceCopy(const Platform::Uuid& id,
+                                                                      const Path& folder) const;
+    Platform::Result<Path, Platform::Error> adoptRelocation(const MediaRelocation& done);
 
 private:
     template <class T> void assign(T& field, T value, Field which) {
@@ -271,7 +286,6 @@ private:
     std::optional<Path> resolvePending(std::optional<std::string>& pendingPath, std::optional<Path>& url,
                                        Field urlField, Field pendingField,
                                        const std::optional<Path>& projectFile);
-    std::optional<Path> primaryMedia() const { return videoURL_ ? videoURL_ : audioOnlyURL_; }
     Platform::Result<Path, Platform::Error> locatePrimaryMedia() const;
     void setPrimaryMedia(const Path& file);
     struct LocatedSource {

@@ -228,13 +228,16 @@ void SubtitleProject::deleteEntries(const std::set<Platform::Uuid>& ids) {
 }
 
 ProjectSnapshot SubtitleProject::createSnapshot(const std::string& name,
-                                                ProjectSnapshot::SnapshotTrigger trigger) {
+                                                ProjectSnapshot::SnapshotTrigger trigger,
+                                                const std::optional<Platform::Uuid>& keep) {
     ProjectSnapshot snapshot{
         Platform::Uuid::random(), name, Platform::Date::now(), trigger, entries_, cutPoints_};
     snapshots_.insert(snapshots_.begin(), std::make_shared<const ProjectSnapshot>(snapshot));
     changed_.emit(Field::snapshots);
-    if (snapshots_.size() > maxSnapshots) {
-        snapshots_.resize(maxSnapshots);
+    while (snapshots_.size() > maxSnapshots) {
+        const auto oldest = std::find_if(snapshots_.rbegin(), snapshots_.rend(),
+                                         [&keep](const SharedSnapshot& kept) { return kept->id != keep; });
+        snapshots_.erase(std::next(oldest).base());
         changed_.emit(Field::snapshots);
     }
     return snapshot;

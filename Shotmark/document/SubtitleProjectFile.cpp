@@ -167,9 +167,10 @@ SubtitleProject::FileResult SubtitleProject::open(const Path& file) {
 
 std::string SubtitleProject::absoluteMediaPath(const std::string& storedPath,
                                                const std::optional<Path>& projectFile) {
-    if (storedPath.starts_with('/')) return storedPath;
+    // Normalised, so that a stored "../x" names the file it reaches and is seen outside the folder.
+    if (storedPath.starts_with('/')) return Path(storedPath).lexically_normal().string();
     const Path folder = projectFile ? projectFile->parent_path() : std::filesystem::current_path();
-    return (folder / storedPath).string();
+    return (folder / storedPath).lexically_normal().string();
 }
 
 } // namespace Shotmark

@@ -2,6 +2,7 @@
 
 #include "Shotmark/document/MediaBookmarkStore.h"
 #include "Shotmark/document/MediaFileSystem.h"
+#include "Shotmark/document/MediaRelocation.h"
 #include "Shotmark/document/RelocateError.h"
 
 namespace Shotmark {
@@ -37,28 +38,28 @@ std::string withExtensionOf(const Path& current, const std::string& newName) {
     return newName + extension;
 }
 
-// Copies `source` into `folder` under its own name. An identical file already there is used as it
-// is; a different one is refused rather than adopted.
-Platform::Result<Path, Platform::Error> copyInto(const Path& source, const Path& folder) {
-    const Path destination = folder / source.filename();
-    if (fileExists(destination)) {
-        if (MediaFileSystem::sameContents(source, destination)) return destination;
-        return Platform::fail(RelocateError::alreadyExists(destination.filename().string()));
-    }
-    auto copied = MediaFileSystem::copyWithoutReplacing(source, destination);
-    if (!copied) return Platform::fail(copied.error());
-    return destination;
+MediaRelocation renamePlan(const Path& current, const std::string& fileName) {
+    return MediaRelocation{.kind = MediaRelocation::Kind::rename,
+                           .sourceID = std::nullopt,
+                           .from = current,
+                           .to = current.parent_path() / fileName};
 }
 
-Platform::Result<Path, Platform::Error> renameFile(const Path& current, const std::string& newName) {
-    const std::string fileName = withExtensionOf(current, newName);
+// The completed name, refused unless both it and the typed name are one plain file name.
+Platform::Result<std::string, Platform::Error> newFileName(const Path& current, const std::string& newName) {
+    std::string fileName = withExtensionOf(current, newName);
     if (!MediaFileSystem::isPlainFileName(newName) || !MediaFileSystem::isPlainFileName(fileName))
         return Platform::fail(RelocateError::invalidName(newName));
-    const Path destination = current.parent_path() / fileName;
-    if (destination == current) return destination;
-    auto moved = MediaFileSystem::moveWithoutReplacing(current, destination);
-    if (!moved) return Platform::fail(moved.error());
-    return destination;
+    return fileName;
+}
+
+// Performs a relocation at once, on the calling thread.
+Platform::Result<Path, Platform::Error>
+relocateNow(SubtitleProject& project, const Platform::Result<MediaRelocation, Platform::Error>& plan) {
+    if (!plan) return Platform::fail(plan.error());
+    auto done = plan->perform();
+    if (!done) return Platform::fail(done.error());
+    return project.adoptRelocation(plan.value());
 }
 
 } // namespace
@@ -109,7 +110,8 @@ void SubtitleProject::removeAudioSource(Platform::Uuid id) {
 
 bool SubtitleProject::pathInProject(const Path& file) const {
     if (!projectFileURL_) return false;
-    return file.string().starts_with(projectFileURL_->parent_path().string() + "/");
+    const std::string folder = projectFileURL_->parent_path().lexically_normal().string();
+    return file.lexically_normal().string().starts_with(folder + (folder.ends_with('/') ? "" : "/"));
 }
 
 Path SubtitleProject::absoluteMediaURL(const std::string& storedPath) const {
@@ -150,44 +152,76 @@ Platform::Result<Path, Platform::Error> SubtitleProject::locatePrimaryMedia() co
     return *file;
 }
 
+Platform::Result<MediaRelocation, Platform::Error>
+SubtitleProject::planPrimaryRename(const std::string& newName) const {
+    const auto current = locatePrimaryMedia();
+    if (!current) return Platform::fail(current.error());
+    const auto fileName = newFileName(current.value(), newName);
+    if (!fileName) return Platform::fail(fileName.error());
+    return renamePlan(current.value(), fileName.value());
+}
+
+Platform::Result<MediaRelocation, Platform::Error>
+SubtitleProject::planPrimaryCopy(const Path& folder) const {
+    const auto current = locatePrimaryMedia();
+    if (!current) return Platform::fail(current.error());
+    return MediaRelocation{
+        .sourceID = std::nullopt, .from = current.value(), .to = folder / current->filename()};
+}
+
+Platform::Result<MediaRelocation, Platform::Error>
+SubtitleProject::planSourceRename(const Platform::Uuid& id, const std::string& newName) const {
+    const auto located = locateAudioSource(id);
+    if (!located) return Platform::fail(located.error());
+    const auto fileName = newFileName(located->file, newName);
+    if (!fileName) return Platform::fail(fileName.error());
+    MediaRelocation plan = renamePlan(located->file, fileName.value());
+    plan.sourceID = id;
+    return plan;
+}
+
+Platform::Result<MediaRelocation, Platform::Error> SubtitleProject::planSourceCopy(const Platform::Uuid& id,
+                                                                                   const Path& folder) const {
+    const auto located = locateAudioSource(id);
+    if (!located) return Platform::fail(located.error());
+    return MediaRelocation{.sourceID = id, .from = located->file, .to = folder / located->file.filename()};
+}
+
+Platform::Result<Path, Platform::Error> SubtitleProject::adoptRelocation(const MediaRelocation& done) {
+    if (!done.sourceID) {
+        if (primaryMedia() != done.from) return Platform::fail(RelocateError::mediaChanged());
+        setPrimaryMedia(done.to);
+        return done.to;
+    }
+    const auto found = std::find_if(audioSources_.begin(), audioSources_.end(),
+                                    [&](const AudioSource& source) { return source.id == *done.sourceID; });
+    if (found == audioSources_.end() || absoluteMediaURL(found->path) != done.from)
+        return Platform::fail(RelocateError::mediaChanged());
+    updateAudioSource(static_cast<std::size_t>(found - audioSources_.begin()), [&](AudioSource& source) {
+        source.path = done.to.string();
+        if (done.kind == MediaRelocation::Kind::copy) return;
+        const std::string fileName = done.to.filename().string();
+        source.name = fileName.substr(0, fileName.find('.'));
+    });
+    return done.to;
+}
+
 Platform::Result<Path, Platform::Error> SubtitleProject::copyPrimaryMediaIntoProject(const Path& folder) {
-    const auto source = locatePrimaryMedia();
-    if (!source) return source;
-    auto copy = copyInto(source.value(), folder);
-    if (copy) setPrimaryMedia(copy.value());
-    return copy;
+    return relocateNow(*this, planPrimaryCopy(folder));
 }
 
 Platform::Result<Path, Platform::Error> SubtitleProject::copyAudioSourceIntoProject(Platform::Uuid id,
                                                                                     const Path& folder) {
-    const auto located = locateAudioSource(id);
-    if (!located) return Platform::fail(located.error());
-    auto copy = copyInto(located->file, folder);
-    if (copy)
-        updateAudioSource(located->index, [&](AudioSource& source) { source.path = copy.value().string(); });
-    return copy;
+    return relocateNow(*this, planSourceCopy(id, folder));
 }
 
 Platform::Result<Path, Platform::Error> SubtitleProject::renamePrimaryMedia(const std::string& newName) {
-    const auto current = locatePrimaryMedia();
-    if (!current) return current;
-    auto renamed = renameFile(current.value(), newName);
-    if (renamed) setPrimaryMedia(renamed.value());
-    return renamed;
+    return relocateNow(*this, planPrimaryRename(newName));
 }
 
 Platform::Result<Path, Platform::Error> SubtitleProject::renameAudioSource(Platform::Uuid id,
                                                                            const std::string& newName) {
-    const auto located = locateAudioSource(id);
-    if (!located) return Platform::fail(located.error());
-    auto renamed = renameFile(located->file, newName);
-    if (!renamed) return renamed;
-    updateAudioSource(located->index, [&](AudioSource& source) {
-        source.path = renamed.value().string();
-        const std::string fileName = renamed.value().filename().string();
-        source.name = fileName.substr(0, fileName.find('.'));
-    });
-    return renamed;
+    return relocateNow(*this, planSourceRename(id, newName));
 }
 
 } // namespace Shotmark

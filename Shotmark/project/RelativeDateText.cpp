@@ -24,11 +24,13 @@ constexpr std::array units{
 
 } // namespace
 
-std::string RelativeDateText::elapsed(Platform::Date date, Platform::Date now,
-                                      const std::string& localeName) {
+std::string RelativeDateText::elapsed(Platform::Date date, Platform::Date now, const std::string& localeName,
+                                      Style style) {
     const double seconds = std::max(0.0, now.secondsSinceReferenceDate - date.secondsSinceReferenceDate);
     UErrorCode status = U_ZERO_ERROR;
-    icu::RelativeDateTimeFormatter formatter(icu::Locale(localeName.c_str()), status);
+    icu::RelativeDateTimeFormatter formatter(icu::Locale(localeName.c_str()), nullptr,
+                                             style == Style::full ? UDAT_STYLE_LONG : UDAT_STYLE_SHORT,
+                                             UDISPCTX_CAPITALIZATION_NONE, status);
     if (U_FAILURE(status)) return {};
     double amount = std::floor(seconds);
     URelativeDateTimeUnit unit = UDAT_REL_UNIT_SECOND;

@@ -10,7 +10,11 @@ namespace Shotmark {
 // ("fr_FR", "en"), in the largest whole unit that fits.
 class RelativeDateText {
 public:
-    static std::string elapsed(Platform::Date date, Platform::Date now, const std::string& localeName);
+    // "5 minutes ago", or in the abbreviated style "5 min. ago".
+    enum class Style { full, abbreviated };
+
+    static std::string elapsed(Platform::Date date, Platform::Date now, const std::string& localeName,
+                               Style style = Style::full);
 };
 
 } // namespace Shotmark

@@ -44,10 +44,18 @@ QString audioHover(const AudioSourceMenuModel& audio) {
     return localized("toolbar.audioSourceName ", {audio.activeSourceName.value_or("externe")});
 }
 
+void toggle(PopoverButton& button) {
+    if (button.isPopoverOpen())
+        button.closePopover();
+    else
+        button.openPopover();
+}
+
 } // namespace
 
-MainToolbar::MainToolbar(ToolbarActions actions, ProfileStore& profiles, QWidget* parent)
-    : QWidget(parent), actions_(std::move(actions)) {
+MainToolbar::MainToolbar(ToolbarActions actions, ProfileStore& profiles, ToolbarPopovers popovers,
+                         QWidget* parent)
+    : QWidget(parent), actions_(std::move(actions)), popovers_(std::move(popovers)) {
     setObjectName("mainToolbar");
     setAccessibleName(localized("toolbar.bar"));
     setFixedHeight(height);
@@ -64,6 +72,7 @@ MainToolbar::MainToolbar(ToolbarActions actions, ProfileStore& profiles, QWidget
     audio_->setMenu(audioMenu_);
     audio_->setPopupMode(QToolButton::InstantPopup);
     cinema_ = addButton("cinemaModeButton", actions_.toggleCinemaMode);
+    projectFiles_ = addPopoverButton("projectFilesButton", popovers_.projectFiles);
     detach_ = addButton("detachVideoButton", actions_.toggleDetachedVideo);
     addDivider("mediaDivider");
     editMode_ = addButton("editModeButton", actions_.toggleEditMode);
@@ -72,6 +81,7 @@ MainToolbar::MainToolbar(ToolbarActions actions, ProfileStore& profiles, QWidget
     offset_ = new FacePopoverButton([this](QFrame& popover) { fillTimeOffsetPopover(popover); }, this);
     offset_->setObjectName("timeOffsetButton");
     row->addWidget(offset_);
+    snapshots_ = addPopoverButton("snapshotsButton", popovers_.snapshots);
     addDivider("modesDivider");
     badge_ = new SelectionBadge(actions_.goToSubtitle, this);
     row->addWidget(badge_);
@@ -110,6 +120,8 @@ QStringList MainToolbar::symbolNames() {
                       "pencil.and.outline",
                       "text.magnifyingglass",
                       "clock.arrow.circlepath",
+                      "folder.badge.gearshape",
+                      "camera.on.rectangle",
                       "magnifyingglass",
                       "brain.head.profile",
                       "plus"};
@@ -125,6 +137,14 @@ FaceButton* MainToolbar::addButton(const char* name, const ToolbarActions::Actio
     auto* button = new FaceButton(this);
     button->setObjectName(name);
     button->setAction(action);
+    layout()->addWidget(button);
+    return button;
+}
+
+FacePopoverButton* MainToolbar::addPopoverButton(const char* name, const ToolbarPopovers::Fill& fill) {
+    auto* button = new FacePopoverButton(fill, this);
+    button->setObjectName(name);
+    button->setVisible(bool(fill));
     layout()->addWidget(button);
     return button;
 }
@@ -175,6 +195,9 @@ void MainToolbar::presentMedia() {
                                         window.videoFocused, colors));
     describe(cinema_, localized(window.videoFocused ? "toolbar.exitCinemaMode" : "toolbar.cinemaMode"));
 
+    projectFiles_->setFace(ToolbarFaces::projectFiles(state_.hasExternalMedia, colors));
+    describe(projectFiles_, localized("toolbar.projectFiles"));
+
     detach_->setVisible(!state_.isAudioOnly && actions_.toggleDetachedVideo);
     detach_->setEnabled(state_.hasVideo);
     detach_->setFace(
@@ -199,6 +222,9 @@ void MainToolbar::presentModes() {
     offset_->setFace(ToolbarFaces::timeOffset(state_.timeOffset, colors));
     describe(offset_, offsetHover(state_.timeOffset));
     if (offsetPopover_) offsetPopover_->setOffset(state_.timeOffset);
+
+    snapshots_->setFace(ToolbarFaces::snapshots(state_.snapshotCount, colors));
+    describe(snapshots_, localized("toolbar.snapshots"));
 
     find_->setFace(ToolbarFaces::label("magnifyingglass", localized("toolbar.search"),
                                        state_.window.findBarVisible, colors));
@@ -230,10 +256,19 @@ void MainToolbar::fillTimeOffsetPopover(QWidget& popover) {
 }
 
 void MainToolbar::toggleTimeOffsetPopover() {
-    if (offset_->isPopoverOpen())
-        offset_->closePopover();
-    else
-        offset_->openPopover();
+    toggle(*offset_);
+}
+
+void MainToolbar::toggleProjectFilesPopover() {
+    toggle(*projectFiles_);
+}
+
+void MainToolbar::openProjectFilesPopover() {
+    if (!projectFiles_->isPopoverOpen()) projectFiles_->openPopover();
+}
+
+void MainToolbar::toggleSnapshotPopover() {
+    toggle(*snapshots_);
 }
 
 void MainToolbar::refreshProfile() {

@@ -2,6 +2,7 @@
 
 #include "Shotmark/toolbar/TimeOffsetPopover.h"
 #include "Shotmark/toolbar/ToolbarActions.h"
+#include "Shotmark/toolbar/ToolbarPopovers.h"
 #include "Shotmark/toolbar/ToolbarState.h"
 
 #include <QPointer>
@@ -29,12 +30,17 @@ class MainToolbar final : public QWidget {
 public:
     static constexpr int height = 32;
 
-    MainToolbar(ToolbarActions actions, ProfileStore& profiles, QWidget* parent = nullptr);
+    MainToolbar(ToolbarActions actions, ProfileStore& profiles, ToolbarPopovers popovers = {},
+                QWidget* parent = nullptr);
 
     void setState(const ToolbarState& state);
     const ToolbarState& state() const { return state_; }
     // The menu command: opens the time-offset popover, or closes it when open.
     void toggleTimeOffsetPopover();
+    // The project files popover: opening leaves an open one as it is.
+    void toggleProjectFilesPopover();
+    void openProjectFilesPopover();
+    void toggleSnapshotPopover();
     // The profile changed; an open profile editor shows it.
     void refreshProfile();
 
@@ -46,9 +52,12 @@ public:
     IssueChips* issueChips() const { return chips_; }
     IssueNavigationSegment* issueNavigation() const { return navigation_; }
     FacePopoverButton* timeOffsetButton() const { return offset_; }
+    FacePopoverButton* projectFilesButton() const { return projectFiles_; }
+    FacePopoverButton* snapshotsButton() const { return snapshots_; }
 
 private:
     FaceButton* addButton(const char* name, const ToolbarActions::Action& action);
+    FacePopoverButton* addPopoverButton(const char* name, const ToolbarPopovers::Fill& fill);
     QWidget* addDivider(const char* name);
     void fillTimeOffsetPopover(QWidget& popover);
     void presentMedia();
@@ -56,18 +65,21 @@ private:
     void presentNorms();
 
     ToolbarActions actions_;
+    ToolbarPopovers popovers_;
     ToolbarState state_;
     FaceButton* media_ = nullptr;
     FaceButton* hideVideo_ = nullptr;
     FaceButton* audio_ = nullptr;
     AudioSourceMenu* audioMenu_ = nullptr;
     FaceButton* cinema_ = nullptr;
+    FacePopoverButton* projectFiles_ = nullptr;
     FaceButton* detach_ = nullptr;
     FaceButton* editMode_ = nullptr;
     FaceButton* prompter_ = nullptr;
     FaceButton* aiReview_ = nullptr;
     FacePopoverButton* offset_ = nullptr;
     QPointer<TimeOffsetPopover> offsetPopover_;
+    FacePopoverButton* snapshots_ = nullptr;
     SelectionBadge* badge_ = nullptr;
     FaceButton* find_ = nullptr;
     FaceButton* add_ = nullptr;

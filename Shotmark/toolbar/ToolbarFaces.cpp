@@ -61,6 +61,25 @@ ToolbarFace ToolbarFaces::audioSource(bool externalActive, const QPalette& palet
                                               : QColor(Qt::transparent)};
 }
 
+ToolbarFace ToolbarFaces::projectFiles(bool hasExternalMedia, const QPalette& palette) {
+    const QColor color = hasExternalMedia ? ColorPalette::orange() : secondary(palette);
+    return ToolbarFace{.parts = {FacePart::symbol("folder.badge.gearshape", Typography::size10(), color)},
+                       .fixedSize = QSize(iconSide, iconSide),
+                       .fill = hasExternalMedia ? withAlpha(ColorPalette::orange(), activeFill)
+                                                : QColor(Qt::transparent)};
+}
+
+ToolbarFace ToolbarFaces::snapshots(std::int64_t count, const QPalette& palette) {
+    const QColor color = count > 0 ? accent(palette) : secondary(palette);
+    ToolbarFace face{.parts = {FacePart::symbol("camera.on.rectangle", Typography::size10(), color)},
+                     .padding = labelPadding};
+    if (count > 0)
+        face.parts.push_back(FacePart::capsule(QString::number(count),
+                                               TypeScale::monospacedFont(Typography::size8(), QFont::Bold),
+                                               Qt::white, accent(palette), QMargins(4, 1, 4, 1)));
+    return face;
+}
+
 ToolbarFace ToolbarFaces::timeOffset(double offset, const QPalette& palette) {
     const bool active = offset != 0;
     const QColor color = active ? accent(palette) : secondary(palette);

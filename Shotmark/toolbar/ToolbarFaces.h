@@ -4,6 +4,8 @@
 
 #include <QPalette>
 
+#include <cstdint>
+
 namespace Shotmark {
 
 // The faces the toolbar's buttons share: the accent colour when a control is on, the secondary
@@ -24,6 +26,10 @@ public:
     static ToolbarFace audioSource(bool externalActive, const QPalette& palette);
     // The clock, and the pending offset while it is not 0.
     static ToolbarFace timeOffset(double offset, const QPalette& palette);
+    // The project's files: orange while some media file lies outside the project folder.
+    static ToolbarFace projectFiles(bool hasExternalMedia, const QPalette& palette);
+    // The camera, and the number of snapshots while there is one.
+    static ToolbarFace snapshots(std::int64_t count, const QPalette& palette);
     // The film (or the waveform of an audio-only project) and the media's name, cut in the middle.
     static ToolbarFace media(bool audioOnly, const QString& name, const QPalette& palette);
 

@@ -2,6 +2,7 @@
 
 #include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/project/ProjectMediaLocations.h"
 #include "Shotmark/toolbar/SelectionBadgeModel.h"
 #include "Shotmark/windowmodel/ValidationCaches.h"
 #include "Shotmark/windowmodel/WindowSettings.h"
@@ -21,6 +22,8 @@ ToolbarState ToolbarState::make(const WindowCommands& commands, WindowFlags wind
         AudioSourceMenuModel::make(project.activeAudioSourceID(), project.selectedEmbeddedTrackIndex(),
                                    project.audioSources(), context.player.embeddedAudioTracks());
     state.timeOffset = context.state.timeOffset();
+    state.hasExternalMedia = ProjectMediaLocations::hasExternalMedia(project, project.projectFileURL());
+    state.snapshotCount = static_cast<std::int64_t>(project.snapshots().size());
     for (std::size_t index : context.selectedIndices())
         state.selectedEntries.push_back(project.entries()[index]);
     if (state.selectedEntries.size() == 1)

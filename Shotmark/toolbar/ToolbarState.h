@@ -40,6 +40,9 @@ struct ToolbarState {
     AudioSourceMenuModel audio;
     // The pending time shift in seconds.
     double timeOffset = 0;
+    // Some media file lies outside the folder of the saved project.
+    bool hasExternalMedia = false;
+    std::int64_t snapshotCount = 0;
     // In list order.
     std::vector<SubtitleEntry> selectedEntries;
     // The issues of the one selected subtitle (empty otherwise).

@@ -25,6 +25,7 @@
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/list/FindReplaceCommands.h"
 #include "Shotmark/list/SubtitleListView.h"
+#include "Shotmark/project/ProjectMediaCommands.h"
 #include "Shotmark/window/AppNoteToast.h"
 #include "Shotmark/window/ExportSheetPresenter.h"
 #include "Shotmark/window/WindowKeyMonitor.h"

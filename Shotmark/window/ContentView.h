@@ -10,8 +10,10 @@
 #include "Shotmark/list/SubtitleListActions.h"
 #include "Shotmark/services/AppActions.h"
 #include "Shotmark/services/AppNotifier.h"
+#include "Shotmark/project/ProjectFilesController.h"
 #include "Shotmark/toolbar/FreeBurnNormsLink.h"
 #include "Shotmark/toolbar/ToolbarActions.h"
+#include "Shotmark/toolbar/ToolbarPopovers.h"
 #include "Shotmark/toolbar/ToolbarState.h"
 #include "Shotmark/window/WindowPorts.h"
 #include "Shotmark/windowmodel/ValidationCaches.h"
@@ -58,6 +60,7 @@ class ExportSheetPresenter;
 class DropZoneView;
 class FindBarCommands;
 class PlayerViewModelPort;
+class ProjectMediaCommands;
 class QCReportCommand;
 class QtMediaAnalysisPort;
 struct WindowCommands;
@@ -136,6 +139,17 @@ public:
     WindowState& windowState() { return windowState_; }
     FindReplaceState& findReplace() { return findReplace_; }
     FindReplaceBar* findBar() const { return findBar_; }
+    // Renames and copies of the project's media files, which go on while the panel is closed.
+    ProjectMediaCommands& projectMedia() { return *projectMedia_; }
+    // The project files popover of the toolbar on show (the cinema controls' in cinema mode).
+    bool showProjectFilesPopover() const;
+    void toggleProjectFilesPopover();
+    void openProjectFilesPopover();
+    // The snapshots popover of the toolbar on show.
+    bool showSnapshotPopover() const;
+    void toggleSnapshotPopover();
+    // The audio drawn as the timeline's comparison waveform: none, "video" or an audio source's id.
+    void setWaveformComparison(const std::optional<std::string>& id);
     // The main toolbar at the top of the window, and its copy over the cinema picture.
     MainToolbar* toolbar() const { return toolbar_; }
     MainToolbar* cinemaToolbar() const { return cinemaToolbar_; }
@@ -258,6 +272,11 @@ private:
     void buildCinema();
     QWidget* buildToolbar(QWidget* parent);
     ToolbarActions toolbarActions();
+    ToolbarPopovers toolbarPopovers();
+    MainToolbar& shownToolbar() const;
+    void buildProjectMedia();
+    void followPrimaryMedia();
+    ProjectFilesController::Callbacks projectFilesCallbacks();
     ToolbarState::WindowFlags toolbarFlags() const;
     void observeToolbarSources();
     void scheduleToolbarRefresh();
@@ -349,6 +368,7 @@ private:
     std::unique_ptr<AppNotifierPort> notifierPort_;
     std::unique_ptr<QtMediaAnalysisPort> analysisPort_;
     std::unique_ptr<WindowCommands> commands_;
+    std::unique_ptr<ProjectMediaCommands> projectMedia_;
     std::unique_ptr<QCReportCommand> qcReport_;
     std::unique_ptr<DCPExportCommand> dcpExport_;
     std::unique_ptr<VideoExportCommands> videoExports_;

@@ -58,6 +58,7 @@ void ContentView::buildCommands(WindowPorts ports) {
     dcpExport_ = std::make_unique<DCPExportCommand>(commands_->context, *ports_.dcpDialog);
     buildVideoExports();
     findBarCommands_ = std::make_unique<FindBarCommands>(findReplace_);
+    buildProjectMedia();
     commands_->exports.setGenerateQCReport([this] { qcReport_->generateQCReport(); });
     buildAIReview();
     // The window's keys go to its commands before the menus and views see them.
@@ -73,8 +74,7 @@ AppActions ContentView::appActions() {
     return *cachedAppActions_;
 }
 
-// Items of parts the window does not offer (the AI translation, the project files) stay empty, and the
-// menus leave them out.
+// Items of parts the window does not offer (the AI translation) stay empty, and the menus leave them out.
 AppActions ContentView::makeAppActions() {
     AppActions record;
     bindFileActions(record);
@@ -131,6 +131,7 @@ void ContentView::bindEditActions(AppActions& record) {
     };
     // The pending shift is set in the toolbar's popover; in cinema mode that is the cinema controls'.
     record.showOffset = [this] { (videoFocused() ? cinemaToolbar_ : toolbar_)->toggleTimeOffsetPopover(); };
+    record.fichiersProjet = [this] { openProjectFilesPopover(); };
 }
 
 void ContentView::bindToolActions(AppActions& record) {

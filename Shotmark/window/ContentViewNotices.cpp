@@ -8,6 +8,7 @@
 #include "Shotmark/analysis/ShotmarkViewModel.h"
 #include "Shotmark/analysis/WaveformViewModel.h"
 #include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/project/ProjectMediaCommands.h"
 
 namespace Shotmark {
 
@@ -38,9 +39,12 @@ void ContentView::observeMediaNotices() {
             &ContentView::reportCutDetectionResult);
 }
 
-// The project forgets the video, which ends cinema mode and gives the video's place back.
+// The project forgets the video, which ends cinema mode and gives the video's place back. A failure
+// heard late for a file the project no longer names, or for a file being renamed (the player follows
+// it once the project does), is not the project's video failing.
 void ContentView::reportVideoLoadError() {
-    if (!playerVM_->loadFailed()) return;
+    const auto& failed = playerVM_->failedFile();
+    if (!failed || failed != project_->primaryMedia() || projectMedia_->transfers().isRenaming(*failed)) return;
     project_->setVideoURL(std::nullopt);
     playerVM_->setVideoURL(std::nullopt);
     notifier_.post(text("error.videoLoad"), text("error.videoLoadDetail"), AppNote::Kind::error);

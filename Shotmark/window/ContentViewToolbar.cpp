@@ -22,8 +22,9 @@
 namespace Shotmark {
 
 QWidget* ContentView::buildToolbar(QWidget* parent) {
-    toolbar_ = new MainToolbar(toolbarActions(), ProfileStore::shared(), parent);
-    cinemaToolbar_ = new MainToolbar(toolbarActions(), ProfileStore::shared(), cinemaControls_);
+    toolbar_ = new MainToolbar(toolbarActions(), ProfileStore::shared(), toolbarPopovers(), parent);
+    cinemaToolbar_ =
+        new MainToolbar(toolbarActions(), ProfileStore::shared(), toolbarPopovers(), cinemaControls_);
     cinemaToolbar_->setObjectName("cinemaToolbar");
     auto* divider = new QFrame(cinemaControls_);
     divider->setFrameShape(QFrame::HLine);

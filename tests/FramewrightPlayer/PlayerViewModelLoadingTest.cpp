@@ -94,10 +94,12 @@ TEST_F(PlayerLoadingTest, AFailedItemIsPublishedAndKeepsTheInitialSeek) {
     QSignalSpy failures(&vm(), &PlayerViewModel::loadFailedChanged);
     player->reportStatus(PlayerItemStatus::failed, "unrecognized file format");
     EXPECT_TRUE(vm().loadFailed());
+    EXPECT_EQ(vm().failedFile(), mediaFile);
     EXPECT_EQ(failures.count(), 1);
     EXPECT_EQ(vm().initialSeekTime(), 3.0);
     vm().setVideoURL(mediaFile);
     EXPECT_FALSE(vm().loadFailed());
+    EXPECT_FALSE(vm().failedFile());
 }
 
 TEST_F(PlayerLoadingTest, OnlyExistingLocalFilesByAbsolutePathReachThePlayer) {
@@ -105,9 +107,29 @@ TEST_F(PlayerLoadingTest, OnlyExistingLocalFilesByAbsolutePathReachThePlayer) {
                                              folder.path()};
     for (const auto& file : refused) {
         vm().setVideoURL(file);
-        EXPECT_TRUE(vm().loadFailed()) << file;
+        EXPECT_EQ(vm().failedFile(), file);
     }
     EXPECT_TRUE(player->items.empty());
+    EXPECT_TRUE(inspector->probes.empty());
+}
+
+// A reload of the file before (its own sound again) fails under the name it was given, and a refused
+// file leaves nothing of the one before to combine with a separate sound.
+TEST_F(PlayerLoadingTest, AFailureNamesTheFileItsItemWasFor) {
+    loadMedia(60.0);
+    const auto renamed = folder / "renamed.mp4";
+    std::filesystem::rename(mediaFile, renamed);
+    vm().setExternalAudioURL(audioFile);
+    inspector->answerProbe(0, facts(std::nullopt)); // the video moved away before its probe
+    inspector->answerProbe(0, facts(60.0));
+    ASSERT_FALSE(player->items.back().externalAudio);
+    player->reportStatus(PlayerItemStatus::failed, "No such file or directory");
+    EXPECT_EQ(vm().failedFile(), mediaFile);
+
+    vm().setVideoURL(folder / "missing.mp4");
+    const auto items = player->items.size();
+    vm().setExternalAudioURL(audioFile);
+    EXPECT_EQ(player->items.size(), items);
     EXPECT_TRUE(inspector->probes.empty());
 }
 

@@ -218,3 +218,29 @@ TEST(MediaFileSystemTest, CopyLeavesNothingBehindWhenTheNameIsTaken) {
     EXPECT_TRUE(MediaFileSystem::sameContents(source, source));
     EXPECT_FALSE(MediaFileSystem::sameContents(source, taken));
 }
+
+TEST_F(MediaReferencesTest, AMoveOrCopyIsAdoptedOnlyWhileTheProjectStillRefersToItsFile) {
+    project.setVideoURL(elsewhere.write("clip.mov", "picture"));
+    const auto plan = project.planPrimaryCopy(folder.path());
+    ASSERT_TRUE(plan.ok());
+    ASSERT_TRUE(plan->perform().ok());
+    project.setVideoURL(elsewhere.write("other.mov", "other")); // replaced meanwhile
+    const auto adopted = project.adoptRelocation(plan.value());
+    ASSERT_FALSE(adopted.ok());
+    EXPECT_EQ(adopted.error().key, RelocateError::mediaChangedKey);
+    EXPECT_EQ(project.videoURL(), elsewhere / "other.mov");
+
+    const auto source = project.addAudioSource(elsewhere.write("a.wav", "sound"));
+    const auto rename = project.planSourceRename(source.id, "b");
+    ASSERT_TRUE(rename.ok());
+    project.removeAudioSource(source.id);
+    ASSERT_TRUE(rename->perform().ok());
+    EXPECT_EQ(project.adoptRelocation(rename.value()).error().key, RelocateError::mediaChangedKey);
+}
+
+TEST_F(MediaReferencesTest, StoredPathsAreTakenOnceDotsAreWorkedOut) {
+    EXPECT_EQ(SubtitleProject::absoluteMediaPath("../up/a.wav", Path("/P/x/film.shotmark")), "/P/up/a.wav");
+    EXPECT_EQ(SubtitleProject::absoluteMediaPath("/P/./x/../a.wav", std::nullopt), "/P/a.wav");
+    EXPECT_FALSE(project.pathInProject(folder / ".." / "a.wav"));
+    EXPECT_TRUE(project.pathInProject(folder / "sub" / ".." / "a.wav"));
+}

@@ -290,7 +290,7 @@ TEST_F(WindowCommandWiringTest, PartsTheWindowDoesNotOfferHaveNoItem) {
     ContentView& window = windowWithSubtitles();
     const AppActions record = window.appActions();
     for (auto field :
-         {&AppActions::translateSubtitles, &AppActions::fichiersProjet})
+         {&AppActions::translateSubtitles})
         EXPECT_FALSE(record.*field);
 
     // The time shift opens the toolbar's popover.
