@@ -2,6 +2,7 @@
 
 #include "Shotmark/commands/CopiedSubtitles.h"
 #include "Shotmark/commands/EditingCommands.h"
+#include "Shotmark/commands/PasteBuilder.h"
 #include "Shotmark/document/ProjectFileLimits.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
@@ -9,52 +10,17 @@
 #include "Platform/Localizer.h"
 
 #include <algorithm>
-#include <iterator>
-#include <limits>
 
 namespace Shotmark {
 
-namespace {
-
 using Platform::Localizer;
 
-void shift(SubtitleEntry& entry, double by) {
-    entry.timeStart += by;
-    entry.timeEnd += by;
-}
-
-void shift(std::vector<SubtitleEntry>& block, double by) {
-    for (SubtitleEntry& entry : block)
-        shift(entry, by);
-}
-
-void giveNewIds(std::vector<SubtitleEntry>& block) {
-    for (SubtitleEntry& entry : block)
-        entry.id = Platform::Uuid::random();
-}
-
-// The first index whose subtitle starts at or after the time.
-std::size_t insertionIndex(const std::vector<SubtitleEntry>& entries, double time) {
-    const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [time](const SubtitleEntry& entry) { return entry.timeStart >= time; });
-    return static_cast<std::size_t>(found - entries.begin());
-}
-
-std::set<Platform::Uuid> idsOf(const std::vector<SubtitleEntry>& block) {
-    std::set<Platform::Uuid> ids;
-    for (const SubtitleEntry& entry : block)
-        ids.insert(entry.id);
-    return ids;
-}
-
-} // namespace
-
 bool ClipboardCommands::pasteboardHasSubtitles() const {
-    return context_.clipboard.data(CopiedSubtitles::mimeType).has_value();
+    return context_.clipboard.hasData(CopiedSubtitles::mimeType);
 }
 
 bool ClipboardCommands::pasteboardHasPasteableContent() const {
-    return pasteboardHasSubtitles() || context_.clipboard.text().has_value();
+    return pasteboardHasSubtitles() || context_.clipboard.hasText();
 }
 
 std::vector<SubtitleEntry> ClipboardCommands::selectedEntries() const {
@@ -83,146 +49,80 @@ void ClipboardCommands::cutSubtitles() {
     editing_.deleteSubtitles();
 }
 
-std::optional<std::vector<SubtitleEntry>> ClipboardCommands::copiedEntries() const {
-    const auto data = context_.clipboard.data(CopiedSubtitles::mimeType);
-    if (!data) return std::nullopt;
-    auto entries = CopiedSubtitles::decode(*data);
-    if (!entries || entries->empty()) return std::nullopt;
-    return entries;
+void ClipboardCommands::pasteSubtitles() {
+    paste(request(PasteRequest::Kind::subtitles));
 }
 
-std::size_t ClipboardCommands::room() const {
-    const std::size_t held = context_.project.entries().size();
-    return ProjectFileLimits::maxSubtitles - std::min(held, ProjectFileLimits::maxSubtitles);
+void ClipboardCommands::pasteText() {
+    paste(request(PasteRequest::Kind::text));
 }
 
-bool ClipboardCommands::fits(std::size_t count) const {
-    if (count <= room()) return true;
+PasteRequest ClipboardCommands::request(PasteRequest::Kind kind) const {
+    PasteRequest request;
+    request.kind = kind;
+    request.copiedData = context_.clipboard.data(CopiedSubtitles::mimeType);
+    if (kind == PasteRequest::Kind::text) {
+        request.text = context_.clipboard.text();
+        request.selection = context_.state.selectedIDs();
+    }
+    request.playhead = context_.player.currentTime();
+    request.gap = context_.minimumGap();
+    request.minimumDuration = context_.minimumDuration();
+    return request;
+}
+
+// A newer paste replaces one still under way.
+void ClipboardCommands::paste(PasteRequest request) {
+    if (request.size() > largePasteBytes) {
+        worker_.start(std::move(request));
+        return;
+    }
+    worker_.cancel();
+    apply(undoKey(request.kind), PasteBuilder::build(request, context_.project.entries()));
+}
+
+const char* ClipboardCommands::undoKey(PasteRequest::Kind kind) {
+    return kind == PasteRequest::Kind::subtitles ? "undo.pasteSubtitles" : "undo.pasteText";
+}
+
+// One undo step for the whole paste.
+void ClipboardCommands::apply(const char* undoName, PasteOutcome outcome) {
+    if (outcome.status == PasteOutcome::Status::tooLarge) noteTooLarge();
+    if (outcome.status != PasteOutcome::Status::pasted) return;
+    context_.undo.performEdit(Localizer::text(undoName), [&] {
+        context_.project.setEntries(std::move(outcome.entries));
+        context_.project.renumber();
+    });
+    if (outcome.selection) context_.state.setSelectedIDs(std::move(*outcome.selection));
+}
+
+void ClipboardCommands::noteTooLarge() {
     context_.notifier.post(Localizer::format("notification.pasteTooLarge %lld", ProjectFileLimits::maxSubtitles),
                            std::nullopt, AppNote::Kind::warning);
-    return false;
-}
-
-void ClipboardCommands::insertBlock(const std::string& undoKey, const std::vector<SubtitleEntry>& block,
-                                    std::size_t index) {
-    context_.undo.performEdit(Localizer::text(undoKey), [&] {
-        auto entries = context_.project.entries();
-        entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(std::min(index, entries.size())),
-                       block.begin(), block.end());
-        context_.project.setEntries(std::move(entries));
-        context_.project.renumber();
-    });
-    context_.state.setSelectedIDs(idsOf(block));
-}
-
-void ClipboardCommands::pasteSubtitles() {
-    auto block = copiedEntries();
-    if (!block || !fits(block->size())) return;
-    giveNewIds(*block);
-    const double gap = context_.minimumGap();
-    shift(*block, context_.player.currentTime() - block->front().timeStart);
-    const auto& entries = context_.project.entries();
-    const std::size_t index = insertionIndex(entries, block->front().timeStart);
-    if (index > 0) {
-        const double earliest = entries[index - 1].timeEnd + gap;
-        if (block->front().timeStart < earliest) shift(*block, earliest - block->front().timeStart);
-    }
-    for (std::size_t k = 1; k < block->size(); ++k) {
-        const double earliest = (*block)[k - 1].timeEnd + gap;
-        if ((*block)[k].timeStart < earliest) shift((*block)[k], earliest - (*block)[k].timeStart);
-    }
-    insertBlock("undo.pasteSubtitles", *block, index);
-}
-
-// Pairs beyond the selection become new subtitles, so they count against the room left.
-void ClipboardCommands::pasteText() {
-    const std::size_t maxPairs = room() + context_.selectedIndices().size();
-    std::vector<LinePair> pairs;
-    if (const auto copied = copiedEntries()) {
-        for (const SubtitleEntry& entry : *copied)
-            pairs.push_back({entry.line1(), entry.line2()});
-    } else {
-        const auto text = context_.clipboard.text();
-        if (!text || text->empty()) return;
-        auto split = splitPastedText(*text, maxPairs);
-        if (!split) {
-            fits(maxPairs + 1);
-            return;
-        }
-        pairs = std::move(*split);
-    }
-    if (pairs.empty() || (pairs.size() > maxPairs && !fits(pairs.size()))) return;
-    applyPastedText(pairs);
-}
-
-// New subtitles for the pairs left over, one after the other behind the subtitle at `after`, each
-// where it fits between its neighbours with the minimum gap; a pair without room is dropped and the
-// next one tries behind the following subtitle. The list is rebuilt once: inserting one by one moved
-// every later subtitle each time.
-void ClipboardCommands::appendPairs(std::vector<SubtitleEntry>& entries, std::size_t after,
-                                    std::vector<LinePair>::const_iterator first,
-                                    std::vector<LinePair>::const_iterator last) const {
-    if (after >= entries.size()) return;
-    const double gap = context_.minimumGap();
-    const double minimum = context_.minimumDuration();
-    std::vector<SubtitleEntry> result;
-    result.reserve(entries.size() + static_cast<std::size_t>(last - first));
-    std::move(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(after + 1), std::back_inserter(result));
-    std::size_t next = after + 1;
-    for (auto pair = first; pair != last; ++pair) {
-        const double start = result.back().timeEnd + gap;
-        const double nextStart =
-            next < entries.size() ? entries[next].timeStart : std::numeric_limits<double>::infinity();
-        const double end = std::min(nextStart - gap, start + 2.0);
-        if (end <= start + minimum) {
-            if (next >= entries.size()) break;
-            result.push_back(std::move(entries[next++]));
-            continue;
-        }
-        SubtitleEntry entry = SubtitleEntry::blank(0, start, end);
-        entry.lines = pair->line2.empty() ? std::vector<std::string>{pair->line1}
-                                          : std::vector<std::string>{pair->line1, pair->line2};
-        result.push_back(std::move(entry));
-    }
-    std::move(entries.begin() + static_cast<std::ptrdiff_t>(next), entries.end(), std::back_inserter(result));
-    entries = std::move(result);
-}
-
-void ClipboardCommands::applyPastedText(const std::vector<LinePair>& pairs) {
-    const auto selected = context_.selectedIndices();
-    if (selected.empty() || pairs.empty()) return;
-    context_.undo.performEdit(Localizer::text("undo.pasteText"), [&] {
-        auto entries = context_.project.entries();
-        const std::size_t written = pairs.size() == 1 ? 1 : std::min(selected.size(), pairs.size());
-        for (std::size_t k = 0; k < written; ++k) {
-            entries[selected[k]].setLine1(pairs[k].line1);
-            entries[selected[k]].setLine2(pairs[k].line2);
-        }
-        if (pairs.size() > written)
-            appendPairs(entries, selected.back(), pairs.begin() + static_cast<std::ptrdiff_t>(written),
-                        pairs.end());
-        context_.project.setEntries(std::move(entries));
-        context_.project.renumber();
-    });
 }
 
 void ClipboardCommands::insertSubtitles(std::vector<SubtitleEntry> block, Platform::Uuid target) {
-    if (block.empty() || !fits(block.size())) return;
+    if (block.empty()) return;
     const auto& entries = context_.project.entries();
+    if (block.size() > PasteBuilder::room(entries.size())) {
+        noteTooLarge();
+        return;
+    }
     const bool fromThisProject = std::any_of(block.begin(), block.end(), [&](const SubtitleEntry& entry) {
         return context_.project.indexOf(entry.id).has_value();
     });
-    giveNewIds(block);
     const auto targetIndex = context_.project.indexOf(target);
     std::size_t index = 0;
     if (fromThisProject && targetIndex) {
-        shift(block, entries[*targetIndex].timeEnd + context_.minimumGap() - block.front().timeStart);
+        block = PasteBuilder::copiesAt(std::move(block), entries[*targetIndex].timeEnd + context_.minimumGap());
         index = *targetIndex + 1;
     } else {
-        shift(block, context_.player.currentTime() - block.front().timeStart);
-        index = fromThisProject ? entries.size() : insertionIndex(entries, block.front().timeStart);
+        block = PasteBuilder::copiesAt(std::move(block), context_.player.currentTime());
+        index = fromThisProject ? entries.size() : PasteBuilder::insertionIndex(entries, block.front().timeStart);
     }
-    insertBlock("undo.insertSubtitles", block, index);
+    auto selection = PasteBuilder::idsOf(block);
+    apply("undo.insertSubtitles",
+          {PasteOutcome::Status::pasted, PasteBuilder::withBlock(entries, block, index), std::move(selection)});
 }
 
 } // namespace Shotmark

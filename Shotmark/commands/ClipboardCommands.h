@@ -1,9 +1,12 @@
 #pragma once
 
 #include "Shotmark/commands/CommandContext.h"
-#include "Shotmark/commands/PastedText.h"
+#include "Shotmark/commands/PasteOutcome.h"
+#include "Shotmark/commands/PasteRequest.h"
+#include "Shotmark/commands/PasteWorker.h"
 #include "Shotmark/document/SubtitleEntry.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Shotmark {
@@ -12,11 +15,19 @@ class EditingCommands;
 
 // Copy and paste of subtitles between windows and programs, and the insertion of dragged subtitles.
 // Copies never keep the ids of their originals. A paste that would take the project beyond what a
-// project file holds is refused whole, with a note.
+// project file holds is refused whole, with a note. A large paste is worked out on a worker and lands
+// as one step when done, so the window never waits for it; a small one lands at once, so that the
+// next key already acts on it.
 class ClipboardCommands {
 public:
+    // Clipboards larger than this are pasted on a worker.
+    static constexpr std::size_t largePasteBytes = std::size_t(256) << 10;
+
     ClipboardCommands(CommandContext& context, EditingCommands& editing)
-        : context_(context), editing_(editing) {}
+        : context_(context), editing_(editing),
+          worker_(context.project, [this](PasteRequest::Kind kind, PasteOutcome outcome) {
+              apply(undoKey(kind), std::move(outcome));
+          }) {}
 
     bool pasteboardHasSubtitles() const;
     bool pasteboardHasPasteableContent() const;
@@ -29,25 +40,24 @@ public:
     void pasteSubtitles();
     // Writes pasted lines into the selected subtitles; extra pairs become new subtitles after them.
     void pasteText();
-    void applyPastedText(const std::vector<LinePair>& pairs);
     // Inserts copies of dragged subtitles: after the target when they come from this list, else at
     // the playhead.
     void insertSubtitles(std::vector<SubtitleEntry> entries, Platform::Uuid target);
 
+    // A large paste is under way.
+    bool isPasting() const { return worker_.isBusy(); }
+
 private:
     std::vector<SubtitleEntry> selectedEntries() const;
-    std::optional<std::vector<SubtitleEntry>> copiedEntries() const;
-    void insertBlock(const std::string& undoKey, const std::vector<SubtitleEntry>& block, std::size_t index);
-    void appendPairs(std::vector<SubtitleEntry>& entries, std::size_t after,
-                     std::vector<LinePair>::const_iterator first,
-                     std::vector<LinePair>::const_iterator last) const;
-    // How many new subtitles the project can still hold and be saved.
-    std::size_t room() const;
-    // False, with a note, when `count` new subtitles would not fit.
-    bool fits(std::size_t count) const;
+    PasteRequest request(PasteRequest::Kind kind) const;
+    void paste(PasteRequest request);
+    static const char* undoKey(PasteRequest::Kind kind);
+    void apply(const char* undoName, PasteOutcome outcome);
+    void noteTooLarge();
 
     CommandContext& context_;
     EditingCommands& editing_;
+    PasteWorker worker_;
 };
 
 } // namespace Shotmark

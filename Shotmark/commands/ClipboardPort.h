@@ -23,6 +23,9 @@ public:
     virtual std::optional<std::string> data(const std::string& mimeType) const = 0;
     // The plain text (UTF-8); none when there is no text, an empty text is a text.
     virtual std::optional<std::string> text() const = 0;
+    // Whether there is data of a type, or text, without reading it (a clipboard can hold megabytes).
+    virtual bool hasData(const std::string& mimeType) const = 0;
+    virtual bool hasText() const = 0;
     // Replaces the whole clipboard.
     virtual void setContents(const ClipboardContents& contents) = 0;
 };

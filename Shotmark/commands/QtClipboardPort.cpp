@@ -21,6 +21,16 @@ std::optional<std::string> QtClipboardPort::text() const {
     return mime->text().toStdString();
 }
 
+bool QtClipboardPort::hasData(const std::string& mimeType) const {
+    const QMimeData* mime = clipboard_.mimeData();
+    return mime && mime->hasFormat(QString::fromStdString(mimeType));
+}
+
+bool QtClipboardPort::hasText() const {
+    const QMimeData* mime = clipboard_.mimeData();
+    return mime && mime->hasText();
+}
+
 void QtClipboardPort::setContents(const ClipboardContents& contents) {
     auto* mime = new QMimeData;
     for (const auto& [type, bytes] : contents.dataByType)

@@ -13,6 +13,8 @@ public:
 
     std::optional<std::string> data(const std::string& mimeType) const override;
     std::optional<std::string> text() const override;
+    bool hasData(const std::string& mimeType) const override;
+    bool hasText() const override;
     void setContents(const ClipboardContents& contents) override;
 
 private:

@@ -75,7 +75,6 @@ BurnInExportConfigSheet::BurnInExportConfigSheet(bool hasLoop, WatermarkStore& s
     setAccessibleName(windowTitle());
     setWindowModality(Qt::WindowModal);
     setFixedWidth(width);
-    setMinimumHeight(minimumHeight);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -85,7 +84,25 @@ BurnInExportConfigSheet::BurnInExportConfigSheet(bool hasLoop, WatermarkStore& s
     layout->addWidget(divider(this));
     layout->addWidget(buildFooter());
     showSettings();
+    fitHeight();
     storeConnection_ = store_.changed().connect([this] { showSettings(); });
+}
+
+// The sheet keeps its width and takes the whole height of what it shows, at once: a window's own
+// size pass caps it at two thirds of the screen and would squeeze the open advanced group. A group
+// that just opened or closed has only asked for a new layout, one level up at a time, and the levels
+// above still hold their old measures: every measure is dropped first, so that the sheet measures
+// what it shows now. The height is also its minimum, so that nothing can squeeze the controls later.
+void BurnInExportConfigSheet::fitHeight() {
+    for (QWidget* control : findChildren<QWidget*>())
+        control->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
+    const int content = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                      : layout()->totalSizeHint().height();
+    const int height = std::max(minimumHeight, content);
+    setMinimumHeight(height);
+    resize(width, height);
 }
 
 QWidget* BurnInExportConfigSheet::buildHeader() {
@@ -196,7 +213,7 @@ QWidget* BurnInExportConfigSheet::buildWatermark() {
     connect(advancedToggle_, &QToolButton::toggled, this, [this](bool open) {
         advancedToggle_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
         advanced_->setVisible(open);
-        adjustSize();
+        fitHeight();
     });
     details->addWidget(advanced_);
     column->addWidget(watermarkDetails_);
@@ -286,7 +303,10 @@ void BurnInExportConfigSheet::showSettings() {
         const QSignalBlocker quiet(enabled_);
         enabled_->setChecked(settings.enabled);
     }
-    watermarkDetails_->setVisible(settings.enabled);
+    if (watermarkDetails_->isVisibleTo(this) != settings.enabled) {
+        watermarkDetails_->setVisible(settings.enabled);
+        fitHeight();
+    }
     if (text_->toPlainText().toStdString() != settings.text) {
         const QSignalBlocker quiet(text_);
         text_->setPlainText(QString::fromStdString(settings.text));

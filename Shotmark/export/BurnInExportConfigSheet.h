@@ -69,6 +69,7 @@ private:
                           int maximum, QLabel*& valueLabel, int valueWidth);
     void edit(const std::function<void(WatermarkSettings&)>& change);
     void showSettings();
+    void fitHeight();
     void pickColor();
 
     WatermarkStore& store_;

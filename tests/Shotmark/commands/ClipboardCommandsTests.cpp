@@ -4,6 +4,8 @@
 #include "Shotmark/commands/PastedText.h"
 #include "Shotmark/windowmodel/TransferableSubtitles.h"
 
+#include "Platform/MainQueue.h"
+
 namespace Shotmark::Testing {
 namespace {
 
@@ -21,6 +23,19 @@ protected:
     }
     std::string copiedArray(const std::vector<SubtitleEntry>& entries) {
         return *CopiedSubtitles::encode(entries);
+    }
+    // Runs what the worker hands back until the paste under way has landed.
+    void landPaste() {
+        Platform::MainQueue::markMainThread();
+        ASSERT_TRUE(Platform::MainQueue::drainUntil([this] { return !commandsOf().isPasting(); }, 120));
+    }
+    // Text beyond what is pasted at once: `count` blocks apart by an empty line.
+    static std::string blocks(const std::string& prefix, int count) {
+        std::string text;
+        for (int k = 0; k < count; ++k)
+            text += prefix + " " + std::to_string(k) + "\n\n";
+        EXPECT_GT(text.size(), ClipboardCommands::largePasteBytes);
+        return text;
     }
 };
 
@@ -110,6 +125,7 @@ TEST_F(ClipboardCommandsTest, APasteBeyondWhatAProjectHoldsIsRefusedWithANote) {
         lines += "ab\n";
     clipboard.contents.text = lines;
     commandsOf().pasteText();
+    landPaste();
     EXPECT_EQ(firstLines(), std::vector<std::string>{"old"});
     ASSERT_TRUE(notifier.last());
     EXPECT_EQ(notifier.last()->title, "notification.pasteTooLarge 1000000");
@@ -122,7 +138,58 @@ TEST_F(ClipboardCommandsTest, APasteBeyondWhatAProjectHoldsIsRefusedWithANote) {
     clipboard.contents.dataByType[CopiedSubtitles::mimeType] = objects;
     EXPECT_FALSE(CopiedSubtitles::decode(objects));
     commandsOf().pasteSubtitles();
+    landPaste();
     EXPECT_EQ(project.entries().size(), 1u);
+}
+
+TEST_F(ClipboardCommandsTest, ALargePasteIsWorkedOutAwayFromTheDocumentAndLandsAsOneStep) {
+    setEntries({subtitle(1, 2, {"un"}), subtitle(3, 4, {"deux"})});
+    select({1});
+    clipboard.contents.text = blocks("ligne", 30000);
+    commandsOf().pasteText();
+    EXPECT_TRUE(commandsOf().isPasting());
+    EXPECT_EQ(firstLines(), (std::vector<std::string>{"un", "deux"})) << "nothing until it lands";
+
+    // An edit made meanwhile is kept: the paste is worked out again on the list as it is now.
+    undo.performEdit("undo.edit", [&] { project.modifyEntry(0, [](SubtitleEntry& entry) { entry.lines = {"édité"}; }); });
+    endEvent();
+    landPaste();
+    ASSERT_EQ(project.entries().size(), 30001u);
+    EXPECT_EQ(at(0).line1(), "édité");
+    EXPECT_EQ(at(1).line1(), "ligne 0");
+    EXPECT_EQ(at(30000).line1(), "ligne 29999");
+    EXPECT_EQ(undoName(), "undo.pasteText");
+    undoManager->undo();
+    EXPECT_EQ(firstLines(), (std::vector<std::string>{"édité", "deux"})) << "one step";
+}
+
+TEST_F(ClipboardCommandsTest, ANewerPasteDropsTheOneUnderWay) {
+    setEntries({subtitle(1, 2, {"un"})});
+    select({0});
+    std::vector<SubtitleEntry> copied;
+    for (int k = 0; k < 5000; ++k)
+        copied.push_back(subtitle(k, k + 0.5, {"copie"}));
+    clipboard.contents = {{{CopiedSubtitles::mimeType, copiedArray(copied)}}, std::nullopt};
+    ASSERT_GT(clipboard.contents.dataByType.begin()->second.size(), ClipboardCommands::largePasteBytes);
+    player.time = 10;
+    commandsOf().pasteSubtitles();
+
+    // A large one after it: only the newer lands.
+    clipboard.contents = {{}, blocks("neuf", 30000)};
+    commandsOf().pasteText();
+    landPaste();
+    EXPECT_EQ(project.entries().size(), 30000u);
+    EXPECT_EQ(at(0).line1(), "neuf 0");
+
+    // A small one after a large one lands at once, and the large one never does.
+    endEvent();
+    clipboard.contents = {{{CopiedSubtitles::mimeType, copiedArray(copied)}}, std::nullopt};
+    commandsOf().pasteSubtitles();
+    clipboard.contents = {{}, "petit"};
+    commandsOf().pasteText();
+    EXPECT_FALSE(commandsOf().isPasting());
+    EXPECT_EQ(at(0).line1(), "petit");
+    EXPECT_EQ(project.entries().size(), 30000u);
 }
 
 TEST_F(ClipboardCommandsTest, PastedTextFillsTheSelectionThenAddsSubtitlesWhereTheyFit) {

@@ -179,7 +179,6 @@ TEST_F(BurnInConfigSheetTest, TheWatermarkControlsEditTheStoreAtOnce) {
     child<QToolButton>(*first, "watermarkAdvancedToggle")->click();
     child<QSlider>(*first, "watermarkFontSize")->setValue(40);
     first->chooseColor(QColor::fromRgbF(1.0f, 0.5f, 0.0f, 0.3f));
-    savePicture(*first, "burn-in-config-sheet.png");
     QTest::keyClick(first.get(), Qt::Key_Escape);
     EXPECT_EQ(cancels, 1);
 
@@ -196,6 +195,47 @@ TEST_F(BurnInConfigSheetTest, TheWatermarkControlsEditTheStoreAtOnce) {
     EXPECT_TRUE(child<QCheckBox>(*next, "watermarkEnabled")->isChecked());
     EXPECT_EQ(child<QPlainTextEdit>(*next, "watermarkText")->toPlainText(), "RELECTURE {date}\n");
     EXPECT_EQ(child<QLabel>(*next, "watermarkFontSizeValue")->text(), "40 pt");
+}
+
+namespace {
+
+// Every control of the sheet gets at least the height it asks for, and the footer stays below the
+// last of them, whether the advanced watermark group is open or closed.
+void expectNothingSqueezed(QWidget& sheet, const char* lastShown) {
+    for (auto* control : sheet.findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->minimumSizeHint().height() <= 0) continue;
+        // A control of a fixed height (the watermark text) keeps it.
+        EXPECT_GE(control->height(), std::min(control->minimumSizeHint().height(), control->maximumHeight()))
+            << control->objectName().toStdString();
+    }
+    auto* last = child<QWidget>(sheet, lastShown);
+    const int lastBottom = last->mapTo(&sheet, QPoint(0, last->height())).y();
+    EXPECT_LE(lastBottom, child<QWidget>(sheet, "continueButton")->mapTo(&sheet, QPoint(0, 0)).y()) << lastShown;
+}
+
+} // namespace
+
+TEST_F(BurnInConfigSheetTest, TheSheetGrowsWithTheWatermarkGroupsAndShrinksBack) {
+    auto shown = sheet(true);
+    shown->show();
+    const int closedHeight = shown->height();
+    EXPECT_GE(closedHeight, BurnInExportConfigSheet::minimumHeight);
+    EXPECT_EQ(shown->size().width(), BurnInExportConfigSheet::width);
+
+    child<QCheckBox>(*shown, "watermarkEnabled")->click();
+    expectNothingSqueezed(*shown, "watermarkAdvancedToggle");
+    savePicture(*shown, "burn-in-config-sheet-closed.png");
+
+    child<QToolButton>(*shown, "watermarkAdvancedToggle")->click();
+    expectNothingSqueezed(*shown, "watermarkMarginHint");
+    savePicture(*shown, "burn-in-config-sheet-open.png");
+    const int openHeight = shown->height();
+
+    child<QToolButton>(*shown, "watermarkAdvancedToggle")->click();
+    child<QCheckBox>(*shown, "watermarkEnabled")->click();
+    EXPECT_LT(shown->height(), openHeight);
+    EXPECT_EQ(shown->height(), closedHeight);
+    EXPECT_EQ(shown->size().width(), BurnInExportConfigSheet::width);
 }
 
 TEST_F(BurnInConfigSheetTest, StoredValuesShowAsTheyStand) {

@@ -16,6 +16,8 @@ public:
         return found->second;
     }
     std::optional<std::string> text() const override { return contents.text; }
+    bool hasData(const std::string& mimeType) const override { return contents.dataByType.contains(mimeType); }
+    bool hasText() const override { return contents.text.has_value(); }
     void setContents(const ClipboardContents& newContents) override {
         contents = newContents;
         ++writes;

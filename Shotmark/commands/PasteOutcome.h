@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Shotmark/document/SubtitleEntry.h"
+
+#include "Platform/Uuid.h"
+
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace Shotmark {
+
+// What a paste makes of the subtitle list it was worked out on.
+struct PasteOutcome {
+    enum class Status {
+        // Nothing to paste, or nowhere to paste it.
+        nothing,
+        // More subtitles than a project file holds: refused whole.
+        tooLarge,
+        pasted,
+    };
+
+    Status status = Status::nothing;
+    // The whole list after the paste.
+    std::vector<SubtitleEntry> entries;
+    // The selection after the paste, when the paste chooses one.
+    std::optional<std::set<Platform::Uuid>> selection;
+};
+
+} // namespace Shotmark
