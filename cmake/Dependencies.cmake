@@ -10,6 +10,10 @@ find_package(GTest REQUIRED)
 find_package(benchmark QUIET)
 
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
+# FFmpeg's and libmpv's headers only: the program opens the libraries on first use
+# (FramewrightCore/FfmpegLibraries.h, FramewrightPlayer/MpvImports.cpp), so it starts without them.
+add_library(shotmark_ffmpeg_headers INTERFACE)
+target_include_directories(shotmark_ffmpeg_headers INTERFACE ${FFMPEG_INCLUDE_DIRS})
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(MPV REQUIRED IMPORTED_TARGET mpv)
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)

@@ -5,9 +5,13 @@
 #include "Shotmark/timeline/TileGrid.h"
 
 #include <QPainter>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 
 namespace Shotmark {
 
@@ -20,6 +24,24 @@ void mix(std::uint64_t& hash, std::uint64_t value) {
 
 void mix(std::uint64_t& hash, double value) {
     mix(hash, std::bit_cast<std::uint64_t>(value));
+}
+
+// Qt's raster engine hands the spans of every tall fill to its global thread pool and waits for them,
+// unless it already paints on one of the pool's threads. A tile makes hundreds of such fills (every
+// block, the waveform), and on a busy machine the hand-offs cost more than the painting: the tile is
+// painted whole on one pool thread instead, with the caller waiting, so it has one hand-off.
+void paintOnOnePoolThread(const std::function<void()>& paint) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (pool->contains(QThread::currentThread())) {
+        paint();
+        return;
+    }
+    QSemaphore done;
+    pool->start([&] {
+        paint();
+        done.release();
+    });
+    done.acquire();
 }
 
 } // namespace
@@ -84,10 +106,10 @@ bool StripTileCache::renderTile(int index, const LaneFrame& content, double heig
     // Tiles show the document as it stands: no selection and no drag under way.
     tile.selectedIDs = nullptr;
     tile.drag = {};
-    {
+    paintOnOnePoolThread([&] {
         QPainter painter(&image);
         LanePainter::paintTileContent(painter, tile);
-    }
+    });
     tiles_[index] = std::move(image);
     markUsed(index);
     evictIfNeeded();

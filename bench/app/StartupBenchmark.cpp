@@ -1,8 +1,9 @@
 // Measures process start to the first paint of the welcome window. Each run spawns this binary again
 // in its child role, which starts the program exactly as main() does, in a private settings,
 // runtime and data folder under the offscreen platform, and prints the monotonic time of the first
-// paint. The program waits 0.3 s after launch before it shows the welcome window; the time without
-// that wait is reported as well.
+// paint, and how many shared libraries it had loaded by then. The program waits 0.3 s after launch
+// before it shows the welcome window; the time without that wait is reported beside its goal (under
+// 150 ms).
 
 #include "Shotmark/project/WelcomeView.h"
 #include "Shotmark/shell/AppDelegate.h"
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <link.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,12 +40,19 @@ double monotonicSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// Prints the time of the welcome view's first paint and ends the process.
+int loadedLibraryCount() {
+    int count = 0;
+    dl_iterate_phdr([](dl_phdr_info*, std::size_t, void* counter) { return ++*static_cast<int*>(counter), 0; },
+                    &count);
+    return count;
+}
+
+// Prints the time of the welcome view's first paint and the libraries loaded, and ends the process.
 class FirstPaintWatch final : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && qobject_cast<Shotmark::WelcomeView*>(watched) != nullptr) {
-            std::printf("%.9f\n", monotonicSeconds());
+            std::printf("%.9f %d\n", monotonicSeconds(), loadedLibraryCount());
             std::fflush(stdout);
             std::_Exit(0);
         }
@@ -69,8 +78,13 @@ std::filesystem::path privateFolder() {
     return pattern;
 }
 
-// Spawns the child and returns the seconds from just before the spawn to its first paint.
-double measureOnce(const std::string& self) {
+struct FirstPaint {
+    double seconds = -1; // from just before the spawn
+    int libraries = 0;
+};
+
+// Spawns the child and reads when it first painted.
+FirstPaint measureOnce(const std::string& self) {
     const auto folder = privateFolder();
     const std::vector<std::string> settings{
         "QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + (folder / "config").string(),
@@ -90,7 +104,7 @@ double measureOnce(const std::string& self) {
     environmentPointers.push_back(nullptr);
 
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return -1;
+    if (pipe(pipeEnds) != 0) return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
@@ -115,24 +129,30 @@ double measureOnce(const std::string& self) {
     if (spawned == 0) waitpid(child, &status, 0);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-    if (spawned != 0 || output.empty()) return -1;
-    return std::strtod(output.c_str(), nullptr) - start;
+    if (spawned != 0 || output.empty()) return {};
+    char* rest = nullptr;
+    const double paintedAt = std::strtod(output.c_str(), &rest);
+    return {paintedAt - start, static_cast<int>(std::strtol(rest, nullptr, 10))};
 }
 
 void startupToWelcomePaint(benchmark::State& state) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     double withoutSettle = 0;
+    int libraries = 0;
     for (auto _ : state) {
-        const double seconds = measureOnce(self);
-        if (seconds < 0) {
+        const auto painted = measureOnce(self);
+        if (painted.seconds < 0) {
             state.SkipWithError("the program did not reach its first paint");
             return;
         }
-        state.SetIterationTime(seconds);
-        withoutSettle += seconds - Shotmark::AppDelegate::settleDelaySeconds;
+        state.SetIterationTime(painted.seconds);
+        withoutSettle += painted.seconds - Shotmark::AppDelegate::settleDelaySeconds;
+        libraries = painted.libraries;
     }
     state.counters["ms_without_0.3s_settle"] =
         benchmark::Counter(1000.0 * withoutSettle / static_cast<double>(state.iterations()));
+    state.counters["libraries_loaded"] = libraries;
+    state.SetLabel("goal: under 150 ms without the settle");
 }
 
 BENCHMARK(startupToWelcomePaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

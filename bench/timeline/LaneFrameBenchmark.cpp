@@ -84,6 +84,8 @@ void tileAtScaleOne(benchmark::State& state) {
         tiles.invalidate();
         tiles.ensureTiles(offset, 100, laneHeight, frame, 1);
     }
+    // The lane waits for the tile whichever thread paints it: the time that counts is the real one.
+    state.SetLabel("goal: under 4 ms (Time)");
 }
 
 void memoryOf24TilesAtScaleTwo(benchmark::State& state) {
