@@ -250,4 +250,16 @@ std::string RewritePrompts::systemPrompt(RewriteMode mode, const Figures& figure
     return {};
 }
 
+std::string RewritePrompts::spellCheckResponseFormat() {
+    return "\n"
+           "\n"
+           "# RESPONSE FORMAT\n"
+           "\n"
+           "ONE JSON line per corrected subtitle, nothing else:\n"
+           "{\"id\":\"<uuid>\",\"line1\":\"<text>\",\"line2\":\"<text or empty>\"}\n"
+           "\n"
+           "If the subtitle is correct (no errors), do NOT include it in the response.\n" +
+           noComments;
+}
+
 } // namespace Shotmark

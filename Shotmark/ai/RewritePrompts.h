@@ -18,6 +18,8 @@ public:
 
     // Every mode but spellCheck, whose prompt comes from the language pack.
     static std::string systemPrompt(RewriteMode mode, const Figures& figures);
+    // The response format that follows the language pack's spell-check prompt.
+    static std::string spellCheckResponseFormat();
 };
 
 } // namespace Shotmark

@@ -118,10 +118,16 @@ std::string SubtitleRewriter::headerLine(Mode mode) {
 std::string SubtitleRewriter::userMessage(const std::vector<SubtitleEntry>& entries,
                                           const std::vector<SubtitleEntry>& context,
                                           const ATAAProfile& profile, Mode mode) const {
+    return userMessage(entries, context, profile, mode,
+                       mode == Mode::translate ? translationContextSize : contextSize);
+}
+
+std::string SubtitleRewriter::userMessage(const std::vector<SubtitleEntry>& entries,
+                                          const std::vector<SubtitleEntry>& context, const ATAAProfile& profile,
+                                          Mode mode, std::size_t contextLimit) const {
     std::vector<std::string> lines;
     if (!context.empty()) {
-        const auto shown =
-            std::min(context.size(), mode == Mode::translate ? translationContextSize : contextSize);
+        const auto shown = std::min(context.size(), contextLimit);
         lines.push_back("--- Contexte (ne pas modifier) ---");
         for (auto it = context.end() - static_cast<std::ptrdiff_t>(shown); it != context.end(); ++it) {
             lines.push_back(subtitleLine(*it));

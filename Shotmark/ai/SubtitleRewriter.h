@@ -34,6 +34,10 @@ public:
     std::string userMessage(const std::vector<SubtitleEntry>& entries,
                             const std::vector<SubtitleEntry>& context, const ATAAProfile& profile,
                             Mode mode) const;
+    // The same with the last `contextLimit` context subtitles at most.
+    std::string userMessage(const std::vector<SubtitleEntry>& entries,
+                            const std::vector<SubtitleEntry>& context, const ATAAProfile& profile, Mode mode,
+                            std::size_t contextLimit) const;
     // One proposal per usable reply row naming a subtitle of `entries`, in the reply's order.
     // Rows that repeat the current text are dropped unless `keepUnchanged`.
     std::vector<RewriteSuggestion> parseSuggestions(std::string_view reply,

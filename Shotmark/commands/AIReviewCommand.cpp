@@ -2,6 +2,7 @@
 
 #include "Shotmark/ai/AIReviewEngine.h"
 #include "Shotmark/ai/AIReviewState.h"
+#include "Shotmark/commands/AIErrorNote.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
 
@@ -79,17 +80,8 @@ void AIReviewCommand::storeResults() {
 
 // Results of an earlier review stay; the panel and a note tell what went wrong.
 void AIReviewCommand::fail(const AIProviderError& error) {
-    const bool keyRefused = error.kind() == AIProviderError::Kind::noAPIKey ||
-                            (error.kind() == AIProviderError::Kind::httpError &&
-                             (error.statusCode() == 401 || error.statusCode() == 403));
-    const std::string title = Localizer::text("error.aiReview");
-    const std::string message = Localizer::text(error.errorDescription());
-    state_.setErrorMessage(message);
-    if (keyRefused)
-        context_.notifier.post(title, message, AppNote::Kind::error, openSettings_,
-                               Localizer::text("settings.open"));
-    else
-        context_.notifier.post(title, message, AppNote::Kind::error);
+    state_.setErrorMessage(Localizer::text(error.errorDescription()));
+    AIErrorNote::post(context_.notifier, Localizer::text("error.aiReview"), error, openSettings_, "settings.open");
 }
 
 } // namespace Shotmark

@@ -503,5 +503,85 @@
         <source>notification.ebustlSubtitlesCut %lld</source>
         <translation>Subtitles cut at 112 bytes: %lld</translation>
     </message>
+    <message id="ai.progress.fix">
+        <source>ai.progress.fix</source>
+        <translation>Rewriting the subtitle within the norms…</translation>
+    </message>
+    <message id="ai.progress.condense">
+        <source>ai.progress.condense</source>
+        <translation>Condensing the subtitle…</translation>
+    </message>
+    <message id="ai.progress.rebalance">
+        <source>ai.progress.rebalance</source>
+        <translation>Rebalancing the subtitles…</translation>
+    </message>
+    <message id="ai.progress.antiPyramidal">
+        <source>ai.progress.antiPyramidal</source>
+        <translation>Correcting the line break…</translation>
+    </message>
+    <message id="ai.progress.spellCheck">
+        <source>ai.progress.spellCheck</source>
+        <translation>Checking spelling and grammar…</translation>
+    </message>
+    <message id="ai.progress.translate">
+        <source>ai.progress.translate</source>
+        <translation>Translating…</translation>
+    </message>
+    <message id="ai.progress.translateBatch %lld %lld">
+        <source>ai.progress.translateBatch %lld %lld</source>
+        <translation>Translating: group %lld of %lld done</translation>
+    </message>
+    <message id="ai.result.noFixNeeded">
+        <source>ai.result.noFixNeeded</source>
+        <translation>The AI found nothing to correct</translation>
+    </message>
+    <message id="ai.result.cannotCondense">
+        <source>ai.result.cannotCondense</source>
+        <translation>The AI could not make this subtitle shorter</translation>
+    </message>
+    <message id="ai.result.noChanges">
+        <source>ai.result.noChanges</source>
+        <translation>The AI proposed no change</translation>
+    </message>
+    <message id="ai.result.alreadyPyramidal">
+        <source>ai.result.alreadyPyramidal</source>
+        <translation>The line break is already pyramidal</translation>
+    </message>
+    <message id="ai.result.noSpellingErrors">
+        <source>ai.result.noSpellingErrors</source>
+        <translation>No spelling or grammar mistake found</translation>
+    </message>
+    <message id="ai.result.noTranslation">
+        <source>ai.result.noTranslation</source>
+        <translation>The AI returned no translation</translation>
+    </message>
+    <message id="ai.translateTitle">
+        <source>ai.translateTitle</source>
+        <translation>AI translation</translation>
+    </message>
+    <message id="error.ai">
+        <source>error.ai</source>
+        <translation>The AI rewrite failed</translation>
+    </message>
+    <message id="error.reformulation">
+        <source>error.reformulation</source>
+        <translation>The new wording could not be obtained</translation>
+    </message>
+    <message id="error.aiGroup %lld">
+        <source>error.aiGroup %lld</source>
+        <translation>Group %lld could not be translated</translation>
+    </message>
+    <message id="common.settings">
+        <source>common.settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="undo.aiRewrite">
+        <source>undo.aiRewrite</source>
+        <translation>AI Rewrite</translation>
+    </message>
+    <message id="notification.rebalanceComplete">
+        <source>notification.rebalanceComplete</source>
+        <translation>All proposals have been reviewed</translation>
+    </message>
 </context>
 </TS>

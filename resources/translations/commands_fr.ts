@@ -503,5 +503,85 @@
         <source>notification.ebustlSubtitlesCut %lld</source>
         <translation>Sous-titres coupés à 112 octets : %lld</translation>
     </message>
+    <message id="ai.progress.fix">
+        <source>ai.progress.fix</source>
+        <translation>Réécriture du sous-titre dans les normes…</translation>
+    </message>
+    <message id="ai.progress.condense">
+        <source>ai.progress.condense</source>
+        <translation>Condensation du sous-titre…</translation>
+    </message>
+    <message id="ai.progress.rebalance">
+        <source>ai.progress.rebalance</source>
+        <translation>Rééquilibrage des sous-titres…</translation>
+    </message>
+    <message id="ai.progress.antiPyramidal">
+        <source>ai.progress.antiPyramidal</source>
+        <translation>Correction de la coupe…</translation>
+    </message>
+    <message id="ai.progress.spellCheck">
+        <source>ai.progress.spellCheck</source>
+        <translation>Vérification de l’orthographe et de la grammaire…</translation>
+    </message>
+    <message id="ai.progress.translate">
+        <source>ai.progress.translate</source>
+        <translation>Traduction en cours…</translation>
+    </message>
+    <message id="ai.progress.translateBatch %lld %lld">
+        <source>ai.progress.translateBatch %lld %lld</source>
+        <translation>Traduction : groupe %lld sur %lld terminé</translation>
+    </message>
+    <message id="ai.result.noFixNeeded">
+        <source>ai.result.noFixNeeded</source>
+        <translation>L’IA n’a rien trouvé à corriger</translation>
+    </message>
+    <message id="ai.result.cannotCondense">
+        <source>ai.result.cannotCondense</source>
+        <translation>L’IA n’a pas pu raccourcir ce sous-titre</translation>
+    </message>
+    <message id="ai.result.noChanges">
+        <source>ai.result.noChanges</source>
+        <translation>L’IA ne propose aucune modification</translation>
+    </message>
+    <message id="ai.result.alreadyPyramidal">
+        <source>ai.result.alreadyPyramidal</source>
+        <translation>La coupe est déjà pyramidale</translation>
+    </message>
+    <message id="ai.result.noSpellingErrors">
+        <source>ai.result.noSpellingErrors</source>
+        <translation>Aucune faute d’orthographe ou de grammaire trouvée</translation>
+    </message>
+    <message id="ai.result.noTranslation">
+        <source>ai.result.noTranslation</source>
+        <translation>L’IA n’a renvoyé aucune traduction</translation>
+    </message>
+    <message id="ai.translateTitle">
+        <source>ai.translateTitle</source>
+        <translation>Traduction IA</translation>
+    </message>
+    <message id="error.ai">
+        <source>error.ai</source>
+        <translation>La réécriture IA a échoué</translation>
+    </message>
+    <message id="error.reformulation">
+        <source>error.reformulation</source>
+        <translation>La reformulation a échoué</translation>
+    </message>
+    <message id="error.aiGroup %lld">
+        <source>error.aiGroup %lld</source>
+        <translation>Le groupe %lld n’a pas pu être traduit</translation>
+    </message>
+    <message id="common.settings">
+        <source>common.settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message id="undo.aiRewrite">
+        <source>undo.aiRewrite</source>
+        <translation>Réécriture IA</translation>
+    </message>
+    <message id="notification.rebalanceComplete">
+        <source>notification.rebalanceComplete</source>
+        <translation>Toutes les propositions ont été examinées</translation>
+    </message>
 </context>
 </TS>
