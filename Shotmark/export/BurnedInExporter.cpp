@@ -37,6 +37,16 @@ std::pair<int, int> encodableSize(int width, int height, AVPixelFormat format) {
     return {width / across * across, height / down * down};
 }
 
+// The movie is put in place over the output name when done: over a source, it would replace the media it
+// was made from.
+bool overwritesASource(const BurnedInExporter::Request& request) {
+    std::error_code error;
+    const auto sameFile = [&](const std::filesystem::path& source) {
+        return std::filesystem::equivalent(request.output, source, error);
+    };
+    return sameFile(request.source) || (request.separateAudio && sameFile(*request.separateAudio));
+}
+
 } // namespace
 
 Platform::Result<void, Platform::Error> BurnedInExporter::run(const Request& request) {
@@ -47,6 +57,7 @@ Platform::Result<void, Platform::Error> BurnedInExporter::run(const Request& req
 }
 
 Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& request) {
+    if (overwritesASource(request)) return Platform::fail(exportError("export.outputIsSource"));
     auto input = FramewrightCore::MediaFile::open(request.source);
     if (!input) return Platform::fail(input.error());
     const AVStream* stream = input->firstStream(AVMEDIA_TYPE_VIDEO);

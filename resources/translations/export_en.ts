@@ -15,6 +15,10 @@
         <source>export.pictureFailed</source>
         <translation>A picture of the export could not be drawn.</translation>
     </message>
+    <message id="export.outputIsSource">
+        <source>export.outputIsSource</source>
+        <translation>The movie cannot replace the media it is made from. Choose another name.</translation>
+    </message>
     <message id="export.noVideoTrack">
         <source>export.noVideoTrack</source>
         <translation>The video has no video track.</translation>

@@ -15,6 +15,10 @@
         <source>export.pictureFailed</source>
         <translation>Une image de l’export n’a pas pu être dessinée.</translation>
     </message>
+    <message id="export.outputIsSource">
+        <source>export.outputIsSource</source>
+        <translation>Le film ne peut pas remplacer le média dont il est tiré. Choisissez un autre nom.</translation>
+    </message>
     <message id="export.noVideoTrack">
         <source>export.noVideoTrack</source>
         <translation>La vidéo ne contient aucune piste image.</translation>

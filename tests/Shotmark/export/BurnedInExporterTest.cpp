@@ -254,6 +254,26 @@ TEST_F(BurnedInExporterTest, SourcesThatCannotGiveAWholeMovieAreRefusedWithTheir
     }
 }
 
+// An output named like the source or its separate sound would replace it once done.
+TEST_F(BurnedInExporterTest, AMovieNeverReplacesTheMediaItIsMadeFrom) {
+    const auto source = folder / "clip.mp4";
+    TestMedia::writeMedia(source, clip(320, 180, 5));
+    const auto sound = folder / "sound.wav";
+    TestMedia::writeMedia(sound, {std::nullopt, {TestMedia::AudioSpec{.codec = TestMedia::AudioCodec::PCM16}}});
+    const auto sizes = [&] { return std::pair(std::filesystem::file_size(source), std::filesystem::file_size(sound)); };
+    const auto before = sizes();
+    for (const auto& output : {source, folder / "." / "clip.mp4", sound}) {
+        auto asked = request(source, ExportPreset::h264High, {subtitle(0, 1, "texte")});
+        asked.separateAudio = sound;
+        asked.output = output;
+        BurnedInExporter exporter(PaintedOverlay::factory());
+        const auto result = exporter.run(asked);
+        ASSERT_FALSE(result) << output;
+        EXPECT_EQ(result.error().key, "export.outputIsSource") << output;
+        EXPECT_EQ(sizes(), before) << output;
+    }
+}
+
 // A temporary movie left by a killed export goes at the next export to that folder, and a name at the
 // file system's limit of 255 bytes can be written (the hidden temporary name used to exceed it).
 TEST_F(BurnedInExporterTest, LongNamesWorkAndAKilledExportLeavesNothingBehindForLong) {
