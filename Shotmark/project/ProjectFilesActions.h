@@ -34,6 +34,8 @@ struct ProjectFilesActions {
     Action cancelSourceRename;
     SourceAction removeSource;
     SourceAction copySourceIntoProject;
+    // Every outside file into one folder.
+    Action consolidateAll;
 };
 
 } // namespace Shotmark

@@ -44,6 +44,7 @@ ProjectFilesController::ProjectFilesController(SubtitleProject& project, Project
         if (isPanelField(field)) projectChanged();
     }));
     connections_.push_back(media_.transfers().changed().connect([this] { changed_.emit(); }));
+    connections_.push_back(media_.consolidation().changed().connect([this] { changed_.emit(); }));
     loadPrimaryDuration();
     loadSourceDurations();
 }
@@ -51,8 +52,11 @@ ProjectFilesController::ProjectFilesController(SubtitleProject& project, Project
 ProjectFilesModel ProjectFilesController::model() const {
     const auto tracks =
         player_.tracks ? player_.tracks() : std::vector<FramewrightCore::EmbeddedAudioTrack>{};
-    return ProjectFilesModel::make(
-        {.project = project_, .tracks = tracks, .state = state_, .transfer = media_.transfers().current()});
+    return ProjectFilesModel::make({.project = project_,
+                                    .tracks = tracks,
+                                    .state = state_,
+                                    .transfer = media_.transfers().current(),
+                                    .isConsolidating = media_.consolidation().isRunning()});
 }
 
 void ProjectFilesController::projectChanged() {
@@ -143,6 +147,7 @@ ProjectFilesActions ProjectFilesController::actions() {
     actions.cancelSourceRename = [this] { cancelSourceRename(); };
     actions.removeSource = callbacks_.removeAudio;
     actions.copySourceIntoProject = [this](const Platform::Uuid& id) { copySourceIntoProject(id); };
+    actions.consolidateAll = [this] { media_.consolidation().startSoon(); };
     return actions;
 }
 

@@ -1,6 +1,7 @@
 #include "Shotmark/project/ProjectFilesView.h"
 
 #include "Shotmark/project/AudioSourcesSection.h"
+#include "Shotmark/project/ConsolidationSection.h"
 #include "Shotmark/project/EmbeddedTracksSection.h"
 #include "Shotmark/project/PlainLabel.h"
 #include "Shotmark/project/PrimarySourceSection.h"
@@ -40,8 +41,11 @@ ProjectFilesView::ProjectFilesView(ProjectFilesActions actions, QWidget* parent)
     tracks_ = new EmbeddedTracksSection(actions_.switchEmbeddedTrack, content);
     sourcesDivider_ = Pieces::divider(16, content);
     sources_ = new AudioSourcesSection(actions_, content);
-    for (QWidget* section :
-         {tracksDivider_, static_cast<QWidget*>(tracks_), sourcesDivider_, static_cast<QWidget*>(sources_)})
+    consolidationDivider_ = Pieces::divider(0, content);
+    consolidation_ = new ConsolidationSection(actions_.consolidateAll, content);
+    for (QWidget* section : {tracksDivider_, static_cast<QWidget*>(tracks_), sourcesDivider_,
+                             static_cast<QWidget*>(sources_), consolidationDivider_,
+                             static_cast<QWidget*>(consolidation_)})
         column->addWidget(section);
     column->addStretch(1);
     setWidget(content);
@@ -82,6 +86,9 @@ void ProjectFilesView::setModel(const ProjectFilesModel& model) {
     Pieces::setShown(sourcesDivider_, showsSources);
     Pieces::setShown(sources_, showsSources);
     sources_->present(model.sources, model.renameText);
+    Pieces::setShown(consolidationDivider_, model.showsConsolidation);
+    Pieces::setShown(consolidation_, model.showsConsolidation);
+    if (model.showsConsolidation) consolidation_->present(model.externalFiles, model.isConsolidating);
     updateGeometry();
 }
 

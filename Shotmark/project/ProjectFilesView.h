@@ -13,6 +13,7 @@ class QLabel;
 namespace Shotmark {
 
 class AudioSourcesSection;
+class ConsolidationSection;
 class EmbeddedTracksSection;
 class PrimarySourceSection;
 
@@ -35,6 +36,7 @@ public:
     PrimarySourceSection* primarySection() const { return primary_; }
     EmbeddedTracksSection* tracksSection() const { return tracks_; }
     AudioSourcesSection* sourcesSection() const { return sources_; }
+    ConsolidationSection* consolidationSection() const { return consolidation_; }
     // Every symbol the panel draws.
     static QStringList symbolNames();
 
@@ -50,6 +52,8 @@ private:
     EmbeddedTracksSection* tracks_;
     QWidget* sourcesDivider_;
     AudioSourcesSection* sources_;
+    QWidget* consolidationDivider_;
+    ConsolidationSection* consolidation_;
 };
 
 } // namespace Shotmark

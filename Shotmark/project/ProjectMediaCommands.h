@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shotmark/document/MediaRelocation.h"
+#include "Shotmark/project/MediaConsolidation.h"
 #include "Shotmark/project/MediaTransferQueue.h"
 #include "Shotmark/project/ProjectMediaPorts.h"
 
@@ -33,6 +34,8 @@ public:
     void renameSource(const Platform::Uuid& id, const std::string& name);
     void copySourceInto(const Platform::Uuid& id, const Path& folder);
 
+    // Gathers every media file outside the project next to it, in a folder the user chooses.
+    MediaConsolidation& consolidation() { return consolidation_; }
     MediaTransferQueue& transfers() { return transfers_; }
 
     using Adopted = Platform::Result<Path, Platform::Error>;
@@ -57,6 +60,7 @@ private:
     SubtitleProject& project_;
     ProjectMediaPorts ports_;
     MediaTransferQueue transfers_{ports_};
+    MediaConsolidation consolidation_{project_, *this, ports_};
 };
 
 } // namespace Shotmark

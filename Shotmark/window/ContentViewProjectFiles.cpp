@@ -49,6 +49,12 @@ void ContentView::buildProjectMedia() {
     };
     ports.documentChanged = [this] { undoManager_->markEdited(); };
     ports.followPrimaryMedia = [this] { followPrimaryMedia(); };
+    ports.chooseFolder = [this](const Path& start) {
+        FileChooserRequest request;
+        request.message = Platform::Localizer::text("panel.consolidateDestination");
+        request.directory = start;
+        return commands_->context.fileChooser.chooseFolder(request);
+    };
     projectMedia_ = std::make_unique<ProjectMediaCommands>(*project_, std::move(ports));
 }
 

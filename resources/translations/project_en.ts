@@ -223,5 +223,29 @@
         <source>common.restore</source>
         <translation>Restore</translation>
     </message>
+    <message id="project.consolidation">
+        <source>project.consolidation</source>
+        <translation>CONSOLIDATION</translation>
+    </message>
+    <message id="project.externalFiles ">
+        <source>project.externalFiles </source>
+        <translation>Files outside the project: %lld</translation>
+    </message>
+    <message id="project.consolidateHint">
+        <source>project.consolidateHint</source>
+        <translation>Copy them into one folder and point the project at the copies.</translation>
+    </message>
+    <message id="project.consolidateAll">
+        <source>project.consolidateAll</source>
+        <translation>Gather all</translation>
+    </message>
+    <message id="notification.consolidated ">
+        <source>notification.consolidated </source>
+        <translation>Files copied into the project: %lld</translation>
+    </message>
+    <message id="notification.alreadyInProject">
+        <source>notification.alreadyInProject</source>
+        <translation>Every media file is already in the project</translation>
+    </message>
 </context>
 </TS>

@@ -223,5 +223,29 @@
         <source>common.restore</source>
         <translation>Restaurer</translation>
     </message>
+    <message id="project.consolidation">
+        <source>project.consolidation</source>
+        <translation>CONSOLIDATION</translation>
+    </message>
+    <message id="project.externalFiles ">
+        <source>project.externalFiles </source>
+        <translation>Fichiers hors du projet : %lld</translation>
+    </message>
+    <message id="project.consolidateHint">
+        <source>project.consolidateHint</source>
+        <translation>Les copier dans un même dossier et faire pointer le projet vers les copies.</translation>
+    </message>
+    <message id="project.consolidateAll">
+        <source>project.consolidateAll</source>
+        <translation>Tout rassembler</translation>
+    </message>
+    <message id="notification.consolidated ">
+        <source>notification.consolidated </source>
+        <translation>Fichiers copiés dans le projet : %lld</translation>
+    </message>
+    <message id="notification.alreadyInProject">
+        <source>notification.alreadyInProject</source>
+        <translation>Tous les médias sont déjà dans le projet</translation>
+    </message>
 </context>
 </TS>

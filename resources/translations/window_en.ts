@@ -159,5 +159,9 @@
         <source>undo.shiftBlock</source>
         <translation>Shift Subtitles</translation>
     </message>
+    <message id="panel.consolidateDestination">
+        <source>panel.consolidateDestination</source>
+        <translation>Choose the folder to gather the project’s media in</translation>
+    </message>
 </context>
 </TS>

@@ -159,5 +159,9 @@
         <source>undo.shiftBlock</source>
         <translation>Décaler les sous-titres</translation>
     </message>
+    <message id="panel.consolidateDestination">
+        <source>panel.consolidateDestination</source>
+        <translation>Choisissez le dossier où rassembler les médias du projet</translation>
+    </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -43,6 +44,9 @@ public:
     std::vector<std::optional<std::string>> comparisons;
     std::vector<Path> revealed;
     int documentChanges = 0;
+    // The folder dialog's answers in turn (none left: cancelled) and where each dialog started.
+    std::deque<std::optional<Path>> folderAnswers;
+    std::vector<Path> folderStarts;
     std::unique_ptr<ProjectMediaCommands> media;
     std::unique_ptr<ProjectFilesController> panel;
     double playerDuration = 0;
@@ -65,6 +69,13 @@ public:
             project.setActiveAudioSourceID(id);
         };
         ports.documentChanged = [this] { ++documentChanges; };
+        ports.chooseFolder = [this](const Path& start) -> std::optional<Path> {
+            folderStarts.push_back(start);
+            if (folderAnswers.empty()) return std::nullopt;
+            auto answer = folderAnswers.front();
+            folderAnswers.pop_front();
+            return answer;
+        };
         media = std::make_unique<ProjectMediaCommands>(project, std::move(ports));
     }
 
