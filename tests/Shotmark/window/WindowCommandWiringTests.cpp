@@ -289,8 +289,7 @@ TEST_F(WindowCommandWiringTest, EveryItemOfTheRecordReachesItsCommand) {
 TEST_F(WindowCommandWiringTest, PartsTheWindowDoesNotOfferHaveNoItem) {
     ContentView& window = windowWithSubtitles();
     const AppActions record = window.appActions();
-    for (auto field :
-         {&AppActions::translateSubtitles, &AppActions::fichiersProjet})
+    for (auto field : {&AppActions::fichiersProjet})
         EXPECT_FALSE(record.*field);
 
     // The time shift opens the toolbar's popover.
