@@ -116,8 +116,9 @@ void AIOverlayFrame::contentChanged(QWidget* focus) {
 }
 
 void AIOverlayFrame::placeCard() {
-    card_->adjustSize();
-    const QSize size(card_->width(), card_->sizeHint().height());
+    // Wrapped lines make the card's height depend on its fixed width.
+    const int wanted = card_->heightForWidth(card_->width());
+    const QSize size(card_->width(), wanted > 0 ? wanted : card_->sizeHint().height());
     card_->resize(size);
     card_->move((width() - size.width()) / 2, std::max(0, (height() - size.height()) / 2));
 }
