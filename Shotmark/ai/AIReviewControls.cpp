@@ -32,4 +32,15 @@ QToolButton* AIReviewControls::symbolButton(const char* name, const QString& sym
     return button;
 }
 
+QColor AIReviewControls::withOpacity(QColor color, double opacity) {
+    color.setAlphaF(static_cast<float>(opacity));
+    return color;
+}
+
+QLabel* AIReviewControls::symbolLabel(const QString& symbol, double size, const QColor& color, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(SymbolRegistry::pixmap(symbol, size, color, parent->devicePixelRatioF()));
+    return label;
+}
+
 } // namespace Shotmark

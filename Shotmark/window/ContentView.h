@@ -45,6 +45,12 @@ class AIReviewIssueCommands;
 class AIReviewPanel;
 struct AIReviewPanelActions;
 class AIReviewState;
+class AIProposalCommands;
+class AIRebalanceOverlay;
+class AIRewriteCommand;
+class AIRewriteState;
+class AISuggestionOverlay;
+class AITranslationCommand;
 class AIServices;
 class AIWindowSession;
 class AppNoteToast;
@@ -188,6 +194,14 @@ public:
     AIReviewPanel* aiReviewPanel() const { return aiReviewPanel_; }
     AIReviewCommand& aiReviewCommand() { return *aiReviewCommand_; }
     AIReviewIssueCommands& aiReviewIssues() { return *aiReviewIssues_; }
+    // The AI actions on subtitles (a card's rewrite, the translation of the selection) and the overlays
+    // over the window in which their proposals are accepted or rejected, shown while there are some.
+    AIRewriteState& aiRewrite() { return *aiRewrite_; }
+    AIRewriteCommand& aiRewriteCommand() { return *aiRewriteCommand_; }
+    AITranslationCommand& aiTranslation() { return *aiTranslation_; }
+    AIProposalCommands& aiProposals() { return *aiProposals_; }
+    AISuggestionOverlay* aiSuggestionOverlay() const { return suggestionOverlay_; }
+    AIRebalanceOverlay* aiRebalanceOverlay() const { return rebalanceOverlay_; }
     // Brings up the application's settings window; the AI notes offer it when a key is missing or refused.
     void setOnOpenSettings(std::function<void()> openSettings) { onOpenSettings_ = std::move(openSettings); }
 
@@ -300,6 +314,9 @@ private:
     void presentAIReviewPanel();
     AIReviewPanelActions aiReviewPanelActions();
     void restoreAIReview();
+    void buildAIActions();
+    void presentSuggestionOverlay();
+    void presentRebalanceOverlay();
 
     std::shared_ptr<SubtitleProject> project_;
     std::optional<Path> fileURL_;
@@ -362,6 +379,10 @@ private:
     QWidget* aiReviewSide_ = nullptr;
     AIReviewPanel* aiReviewPanel_ = nullptr;
     Platform::Connection aiReviewVisibility_;
+    std::unique_ptr<AIRewriteState> aiRewrite_;
+    AISuggestionOverlay* suggestionOverlay_ = nullptr;
+    AIRebalanceOverlay* rebalanceOverlay_ = nullptr;
+    std::vector<Platform::Connection> aiActionConnections_;
     // Declared last: the commands go first, before the state and ports they work on.
     WindowPorts ports_;
     std::unique_ptr<PlayerViewModelPort> playerPort_;
@@ -380,6 +401,9 @@ private:
     std::unique_ptr<AIWindowSession> aiSession_;
     std::unique_ptr<AIReviewCommand> aiReviewCommand_;
     std::unique_ptr<AIReviewIssueCommands> aiReviewIssues_;
+    std::unique_ptr<AIRewriteCommand> aiRewriteCommand_;
+    std::unique_ptr<AITranslationCommand> aiTranslation_;
+    std::unique_ptr<AIProposalCommands> aiProposals_;
     std::unique_ptr<WindowKeyTarget> keyTarget_;
     std::unique_ptr<WindowKeyMonitor> keyMonitor_;
 };

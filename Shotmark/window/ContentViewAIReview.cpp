@@ -25,6 +25,7 @@ void ContentView::buildAIReview() {
                                                          });
     aiReviewIssues_ = std::make_unique<AIReviewIssueCommands>(commands_->context, *aiReview_, *aiReviewCommand_,
                                                              commands_->navigation, aiSession_->sender());
+    buildAIActions();
 }
 
 // The video and the list, and on their trailing side the review panel after a divider.

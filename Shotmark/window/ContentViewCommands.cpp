@@ -8,6 +8,7 @@
 #include "Platform/UndoManager.h"
 #include "Shotmark/analysis/ShotmarkViewModel.h"
 #include "Shotmark/commands/AIReviewCommand.h"
+#include "Shotmark/commands/AITranslationCommand.h"
 #include "Shotmark/commands/AppNotifierPort.h"
 #include "Shotmark/commands/DCPExportCommand.h"
 #include "Shotmark/commands/DCPExportDialog.h"
@@ -74,7 +75,6 @@ AppActions ContentView::appActions() {
     return *cachedAppActions_;
 }
 
-// Items of parts the window does not offer (the AI translation) stay empty, and the menus leave them out.
 AppActions ContentView::makeAppActions() {
     AppActions record;
     bindFileActions(record);
@@ -120,6 +120,7 @@ void ContentView::bindEditActions(AppActions& record) {
     record.findNext = [this] { navigateFindMatch(false, false); };
     record.findPrevious = [this] { navigateFindMatch(true, false); };
     record.toggleAIReview = [this] { aiReviewCommand_->runAIReview(); };
+    record.translateSubtitles = [this] { aiTranslation_->aiTranslateSelection(); };
     record.setSpeakerOnSelection = [&commands](const std::string& speaker) {
         commands.properties.setSpeakerOnSelection(speaker);
     };

@@ -3,6 +3,7 @@
 #include "Shotmark/window/ContentView.h"
 
 #include "FramewrightPlayer/PlayerViewModel.h"
+#include "Shotmark/commands/AIRewriteCommand.h"
 #include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/list/SmartFix.h"
@@ -56,8 +57,8 @@ void ContentView::refreshList() {
     list_->setInputs(SubtitleListModel(std::move(inputs)), makeSubtitleListActions());
 }
 
-// What the cards ask of the window. Actions of parts the window does not offer (the AI rewrite)
-// stay empty, and the cards leave their controls out.
+// What the cards ask of the window. The AI rewrite is offered while the AI tools are on; the cards
+// leave out the controls of empty actions.
 SubtitleListActions ContentView::makeSubtitleListActions() {
     WindowCommands& commands = *commands_;
     ListCardCommands& cards = commands.cards;
@@ -74,6 +75,8 @@ SubtitleListActions ContentView::makeSubtitleListActions() {
     actions.onSuppressIssue = [&cards](std::int64_t index, const std::string& key) {
         cards.dismissWarning(index, key);
     };
+    if (settings_.flag(WindowSettings::Flag::showAITools))
+        actions.onAIRewrite = [this](Platform::Uuid id) { aiRewriteCommand_->aiRewriteEntry(id); };
     actions.onToggleItalic = [&commands] { commands.selection.toggleItalicOnSelection(); };
     actions.onSeekTo = [&cards](Platform::Uuid id) { cards.seekToEntry(id); };
     actions.onDoubleClick = [&cards](Platform::Uuid id) { cards.doubleClickEntry(id); };

@@ -147,5 +147,57 @@
         <source>ai.suggestion.feedbackPlaceholder</source>
         <translation>Your remark (optional)</translation>
     </message>
+    <message id="ai.suggestion.title">
+        <source>ai.suggestion.title</source>
+        <translation>AI proposal</translation>
+    </message>
+    <message id="ai.suggestion.original">
+        <source>ai.suggestion.original</source>
+        <translation>Original</translation>
+    </message>
+    <message id="ai.suggestion.proposal">
+        <source>ai.suggestion.proposal</source>
+        <translation>Proposal</translation>
+    </message>
+    <message id="ai.suggestion.ataaCompliant">
+        <source>ai.suggestion.ataaCompliant</source>
+        <translation>Within the norms</translation>
+    </message>
+    <message id="ai.suggestion.regenerate">
+        <source>ai.suggestion.regenerate</source>
+        <translation>Ask for another wording</translation>
+    </message>
+    <message id="ai.suggestion.cancel">
+        <source>ai.suggestion.cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="ai.suggestion.reformulateButton">
+        <source>ai.suggestion.reformulateButton</source>
+        <translation>Reword</translation>
+    </message>
+    <message id="ai.suggestion.send">
+        <source>ai.suggestion.send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="ai.rebalance.acceptAll %lld">
+        <source>ai.rebalance.acceptAll %lld</source>
+        <translation>Accept all (%lld)</translation>
+    </message>
+    <message id="common.accept">
+        <source>common.accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message id="common.reject">
+        <source>common.reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message id="%lld / %lld">
+        <source>%lld / %lld</source>
+        <translation>%lld / %lld</translation>
+    </message>
+    <message id="ai.suggestion.reformulating">
+        <source>ai.suggestion.reformulating</source>
+        <translation>Rewording…</translation>
+    </message>
 </context>
 </TS>

@@ -147,5 +147,57 @@
         <source>ai.suggestion.feedbackPlaceholder</source>
         <translation>Votre remarque (facultatif)</translation>
     </message>
+    <message id="ai.suggestion.title">
+        <source>ai.suggestion.title</source>
+        <translation>Proposition de l’IA</translation>
+    </message>
+    <message id="ai.suggestion.original">
+        <source>ai.suggestion.original</source>
+        <translation>Original</translation>
+    </message>
+    <message id="ai.suggestion.proposal">
+        <source>ai.suggestion.proposal</source>
+        <translation>Proposition</translation>
+    </message>
+    <message id="ai.suggestion.ataaCompliant">
+        <source>ai.suggestion.ataaCompliant</source>
+        <translation>Conforme aux normes</translation>
+    </message>
+    <message id="ai.suggestion.regenerate">
+        <source>ai.suggestion.regenerate</source>
+        <translation>Demander une autre formulation</translation>
+    </message>
+    <message id="ai.suggestion.cancel">
+        <source>ai.suggestion.cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="ai.suggestion.reformulateButton">
+        <source>ai.suggestion.reformulateButton</source>
+        <translation>Reformuler</translation>
+    </message>
+    <message id="ai.suggestion.send">
+        <source>ai.suggestion.send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message id="ai.rebalance.acceptAll %lld">
+        <source>ai.rebalance.acceptAll %lld</source>
+        <translation>Tout accepter (%lld)</translation>
+    </message>
+    <message id="common.accept">
+        <source>common.accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message id="common.reject">
+        <source>common.reject</source>
+        <translation>Refuser</translation>
+    </message>
+    <message id="%lld / %lld">
+        <source>%lld / %lld</source>
+        <translation>%lld / %lld</translation>
+    </message>
+    <message id="ai.suggestion.reformulating">
+        <source>ai.suggestion.reformulating</source>
+        <translation>Reformulation…</translation>
+    </message>
 </context>
 </TS>

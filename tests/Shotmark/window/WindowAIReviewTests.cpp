@@ -1,16 +1,12 @@
-#include "tests/Shotmark/window/WindowFixture.h"
+#include "tests/Shotmark/window/AIWindowFixture.h"
 
 #include "FramewrightPlayer/PlayerViewModel.h"
-#include "Platform/MainQueue.h"
-#include "Shotmark/ai/AIKeyStore.h"
 #include "Shotmark/ai/AIReviewFilterBar.h"
 #include "Shotmark/ai/AIReviewIssueRow.h"
 #include "Shotmark/ai/AIReviewPanel.h"
-#include "Shotmark/ai/AIRouteChooser.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/toolbar/FaceButton.h"
 #include "Shotmark/toolbar/MainToolbar.h"
-#include "tests/Shotmark/ai/support/FakeHttpServer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,30 +25,8 @@ std::string row(std::int64_t position, const std::string& type, const char* sugg
     return line.dump();
 }
 
-// A document window whose AI requests go to a fake provider on 127.0.0.1.
-class WindowAIReviewTest : public WindowFixture {
+class WindowAIReviewTest : public AIWindowFixture {
 protected:
-    AITestSupport::FakeHttpServer server;
-
-    void SetUp() override {
-        Platform::MainQueue::markMainThread();
-        aiDefaults.set(AIRouteChooser::showAIToolsKey, true);
-        aiDefaults.set(AIKeyStore::migratedFlag, true);
-        AIProviderConfig{AIProviderKind::anthropic, server.baseURL(), "model-1", ""}.save(aiDefaults);
-        ai.keys().storeAPIKey("sk-ant", AIProviderKind::anthropic);
-    }
-    void withSubtitles(int count) {
-        std::vector<SubtitleEntry> entries;
-        for (int index = 0; index < count; ++index) {
-            SubtitleEntry entry;
-            entry.timeStart = index * 3.0;
-            entry.timeEnd = index * 3.0 + 2.5;
-            entry.lines = {"Réplique numéro " + std::to_string(index + 1), "et sa suite"};
-            entries.push_back(entry);
-        }
-        project->setEntries(std::move(entries));
-        project->renumber();
-    }
     void reply(const std::vector<std::string>& rows) {
         std::string text;
         for (const auto& each : rows)

@@ -286,14 +286,9 @@ TEST_F(WindowCommandWiringTest, EveryItemOfTheRecordReachesItsCommand) {
     }
 }
 
-TEST_F(WindowCommandWiringTest, PartsTheWindowDoesNotOfferHaveNoItem) {
+TEST_F(WindowCommandWiringTest, TheTimeShiftOpensTheToolbarsPopover) {
     ContentView& window = windowWithSubtitles();
     const AppActions record = window.appActions();
-    for (auto field :
-         {&AppActions::translateSubtitles})
-        EXPECT_FALSE(record.*field);
-
-    // The time shift opens the toolbar's popover.
     ASSERT_TRUE(record.showOffset);
     record.showOffset();
     ASSERT_NE(window.toolbar()->timeOffsetPopover(), nullptr);
