@@ -50,7 +50,8 @@ void QCReportPageFlow::draw(const QTextDocument& piece, double from, double heig
     const QRectF slice(0, from, page_.width(), height);
     painter_.save();
     painter_.translate(0, top_ - from);
-    painter_.setClipRect(slice);
+    // Only a piece cut at a page's foot needs clipping: a clip on every row swells the page.
+    if (from > 0 || height < piece.size().height()) painter_.setClipRect(slice);
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = slice;
     context.palette.setColor(QPalette::Text, bodyText);
