@@ -5,10 +5,6 @@
 namespace Shotmark::Testing {
 namespace {
 
-std::size_t entriesIn(const std::filesystem::path& folder) {
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
-}
-
 class MediaConsolidationTest : public ProjectMediaFixture {
 protected:
     MediaConsolidation& consolidation() { return media->consolidation(); }

@@ -7,10 +7,6 @@ namespace {
 
 using Kind = ProjectMediaPorts::NoteKind;
 
-std::size_t entriesIn(const std::filesystem::path& folder) {
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
-}
-
 class ProjectMediaCommandsTest : public ProjectMediaFixture {
 protected:
     void renamePrimaryTo(const std::string& typed) {

@@ -18,12 +18,18 @@
 #include <unistd.h>
 
 #include <deque>
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace Shotmark::Testing {
+
+inline std::size_t entriesIn(const std::filesystem::path& folder) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
 
 // A project saved in a temporary folder, its media commands and a panel controller, with the notes,
 // audio switches and reveals they ask of their window recorded. Texts stand for their keys.
