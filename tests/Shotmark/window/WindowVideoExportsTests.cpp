@@ -168,8 +168,7 @@ TEST_F(WindowVideoExportsTest, ACancelLeavesNoFileAndKeepsTheOlderOneOfThatName)
     EXPECT_FALSE(shownWindow.burnedInExportSheet()) << "the sheet goes at once";
     EXPECT_TRUE(exports.burnedIn().job()->isCancelled());
     ticksUntilStopped(exports.burnedIn());
-    QTest::qWait(50);
-    EXPECT_FALSE(exports.burnedIn().job()) << "dropped once its worker stopped";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !exports.burnedIn().job(); }, 10000)) << "dropped once its worker stopped";
     EXPECT_EQ(TestSupport::readFile(older), "older film");
     EXPECT_TRUE(hiddenFiles().empty()) << "no temporary is left";
     EXPECT_EQ(noteTitles().size(), 0u) << "a cancel tells nothing";
@@ -207,7 +206,7 @@ TEST_F(WindowVideoExportsTest, AFolderThatCannotBeWrittenFailsWithAClearText) {
     overlays->tiffAnswer = TIFFOverlayChoice{{320, 180}, false, notAFolder / "pictures"};
     shownWindow.appActions().exportTIFFOverlay();
     ticksUntilStopped(exports.tiffOverlays());
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownWindow.notifier().notes().empty(); }, 10000));
     const auto& note = shownWindow.notifier().notes().back();
     EXPECT_EQ(note.title, "export.folderFailed");
     EXPECT_EQ(note.kind, AppNote::Kind::error);
@@ -230,11 +229,15 @@ TEST_F(WindowVideoExportsTest, TheOverlayCardFollowsItsExportAndItsCancelDoesNot
     };
     slot.start(std::make_unique<ExportJob>(progress, work, [&slot](const ExportJob::Outcome&) { slot.jobStopped(); }));
     progress->advance(0.999);
-    QTest::qWait(ExportProgressSheet::pollMilliseconds * 2);
+    // The card polls the progress; a loaded machine may need several polls before it shows.
+    const auto shownPercent = [&] {
+        ExportProgressSheet* shown = shownWindow.overlayMovieExportSheet();
+        return shown ? shown->findChild<QLabel*>("exportPercent")->text() : QString();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownPercent() == "99%"; }, 10000)) << shownPercent().toStdString();
     ExportProgressSheet* card = shownWindow.overlayMovieExportSheet();
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->isVisible());
-    EXPECT_EQ(card->findChild<QLabel*>("exportPercent")->text(), "99%");
     card->grab().save(QString::fromStdString((TestSupport::testOutputDir() / "overlay-export-card.png").string()));
 
     card->findChild<QPushButton*>("exportButton")->click();
@@ -243,8 +246,7 @@ TEST_F(WindowVideoExportsTest, TheOverlayCardFollowsItsExportAndItsCancelDoesNot
     EXPECT_TRUE(slot.job()) << "held while its worker runs";
     release = true;
     ticksUntilStopped(slot);
-    QTest::qWait(20);
-    EXPECT_FALSE(slot.job());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !slot.job(); }, 10000));
 }
 
 } // namespace
