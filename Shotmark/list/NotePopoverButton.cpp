@@ -57,7 +57,6 @@ void NotePopoverButton::setNote(const std::string& note, std::int64_t position) 
 void NotePopoverButton::fillPopover(QFrame& frame) {
     auto* popover = &frame;
     popover->setObjectName(QStringLiteral("notePopover"));
-    connect(popover, &QObject::destroyed, this, [this] { editor_ = nullptr; });
     auto* column = new QVBoxLayout(popover);
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(6);

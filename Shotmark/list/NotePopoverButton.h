@@ -2,11 +2,13 @@
 
 #include "Shotmark/list/PopoverButton.h"
 
+#include <QPlainTextEdit>
+#include <QPointer>
+
 #include <cstdint>
 #include <functional>
 #include <string>
 
-class QPlainTextEdit;
 
 namespace Shotmark {
 
@@ -31,7 +33,8 @@ private:
     std::string note_;
     std::int64_t position_ = 0;
     std::function<void(const std::string&)> onChanged_;
-    QPlainTextEdit* editor_ = nullptr;
+    // Cleared by Qt when the popover goes, also while this button is being destroyed.
+    QPointer<QPlainTextEdit> editor_;
 };
 
 } // namespace Shotmark
