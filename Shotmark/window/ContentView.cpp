@@ -130,6 +130,9 @@ void ContentView::uiScaleChanged() {
 }
 
 ContentView::~ContentView() {
+    // Leaving the screen moves the focus, and a field that loses it still reads and writes the
+    // project: that happens here, while the members stand, not in QWidget's destructor after them.
+    hide();
     // The panel goes before the review state and the commands it calls.
     delete aiReviewPanel_;
     // The detached window closes with this one, without telling a window that is going away.
