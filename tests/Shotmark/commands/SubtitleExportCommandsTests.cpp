@@ -49,22 +49,26 @@ TEST_F(SubtitleExportCommandsTest, DefaultNamesFollowTheProjectFileAndANetflixTT
 
 TEST_F(SubtitleExportCommandsTest, EveryExportWritesItsFileAndSaysSo) {
     setEntries({subtitle(1, 2, {"Bonjour"})});
+    // Plain functions, not member pointers: GCC 12 with UBSan reads the fixture's address from a
+    // slot it fills only when the member pointer is virtual, and reports a misaligned object.
     struct Case {
-        void (SubtitleExportCommands::*command)();
+        void (*command)(SubtitleExportCommands&);
         std::string file;
         std::string note;
         std::string expectedText;
     };
     const Case cases[] = {
-        {&SubtitleExportCommands::exportSRT, "out.srt", "notification.srtExported",
+        {[](SubtitleExportCommands& e) { e.exportSRT(); }, "out.srt", "notification.srtExported",
          "00:00:01,000 --> 00:00:02,000"},
-        {&SubtitleExportCommands::exportWebVTT, "out.vtt", "notification.webvttExported", "WEBVTT"},
-        {&SubtitleExportCommands::exportTTML, "out.ttml", "notification.ttmlExported", "<tt"},
-        {&SubtitleExportCommands::exportEBUSTL, "out.stl", "notification.ebustlExported", "Bonjour"},
+        {[](SubtitleExportCommands& e) { e.exportWebVTT(); }, "out.vtt", "notification.webvttExported",
+         "WEBVTT"},
+        {[](SubtitleExportCommands& e) { e.exportTTML(); }, "out.ttml", "notification.ttmlExported", "<tt"},
+        {[](SubtitleExportCommands& e) { e.exportEBUSTL(); }, "out.stl", "notification.ebustlExported",
+         "Bonjour"},
     };
     for (const Case& c : cases) {
         fileChooser.answer(folder / c.file);
-        (exports.*c.command)();
+        c.command(exports);
         EXPECT_NE(read(folder / c.file).find(c.expectedText), std::string::npos) << c.file;
         EXPECT_EQ(notifier.last()->title, c.note);
         EXPECT_EQ(notifier.last()->kind, AppNote::Kind::info);
