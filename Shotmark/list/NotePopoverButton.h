@@ -9,7 +9,6 @@
 #include <functional>
 #include <string>
 
-
 namespace Shotmark {
 
 // The note of a subtitle: an icon that shows whether there is one and previews it, and a popover to

@@ -26,10 +26,11 @@ PopoverButton::~PopoverButton() {
 
 void PopoverButton::openPopover() {
     closePopover();
-    popover_ = new QFrame(this, Qt::Popup);
-    popover_->setAttribute(Qt::WA_DeleteOnClose);
-    popover_->installEventFilter(this);
-    fillPopover(*popover_);
+    auto* frame = new QFrame(this, Qt::Popup);
+    popover_ = frame;
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->installEventFilter(this);
+    fillPopover(*frame);
     popover_->adjustSize();
     // Under the button, kept inside the screen that holds it.
     QPoint corner = mapToGlobal(QPoint(0, height()));
@@ -57,7 +58,7 @@ QWidget* PopoverButton::popover() const {
 }
 
 bool PopoverButton::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == popover_ && event->type() == QEvent::Hide) popoverClosed();
+    if (event->type() == QEvent::Hide && watched == popover_) popoverClosed();
     return QToolButton::eventFilter(watched, event);
 }
 

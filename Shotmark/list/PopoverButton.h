@@ -25,8 +25,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Cleared by Qt when the popover goes, also while the button itself is being destroyed.
-    QPointer<QFrame> popover_;
+    // Cleared by Qt when the popover goes, also while the button itself is being destroyed. Held as a
+    // plain widget: the frame still sends events (a hide, its layout's removal) from QWidget's
+    // destructor, when it has stopped being a QFrame.
+    QPointer<QWidget> popover_;
 };
 
 } // namespace Shotmark
