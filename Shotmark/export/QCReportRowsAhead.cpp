@@ -1,6 +1,7 @@
 #include "Shotmark/export/QCReportRowsAhead.h"
 
 #include <QTextDocument>
+#include <QThread>
 
 #include <algorithm>
 
@@ -15,7 +16,8 @@ constexpr unsigned mostThreads = 4;
 } // namespace
 
 QCReportRowsAhead::QCReportRowsAhead(const std::vector<std::string>& rows, Read read)
-    : rows_(rows), read_(std::move(read)), parsed_(rows.size()), ready_(rows.size(), 0) {
+    : rows_(rows), read_(std::move(read)), taker_(QThread::currentThread()), parsed_(rows.size()),
+      ready_(rows.size(), 0) {
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, mostThreads);
     for (unsigned index = 0; index < std::min<std::size_t>(threads, rows.size()); ++index)
         threads_.emplace_back([this] { work(); });
@@ -43,6 +45,7 @@ void QCReportRowsAhead::work() {
         const std::size_t index = claimed_++;
         lock.unlock();
         auto document = read_(rows_[index]);
+        document->moveToThread(taker_);
         lock.lock();
         parsed_[index] = std::move(document);
         ready_[index] = 1;

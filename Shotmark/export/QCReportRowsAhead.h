@@ -9,12 +9,15 @@
 #include <vector>
 
 class QTextDocument;
+class QThread;
 
 namespace Shotmark {
 
 // Reads the rich text of a printed table's rows on a few threads, a bounded number of rows ahead of
 // the pages that take them in order. Only the reading: the layout uses fonts, which Qt caches per
 // thread, and a font found on one of these threads would go with it while the PDF still needs it.
+// Each document is handed to the thread that takes it: the layout that thread adds is a child of
+// the document, and Qt gives no parent to a child of an object that another thread owns.
 class QCReportRowsAhead {
 public:
     using Read = std::function<std::unique_ptr<QTextDocument>(const std::string& html)>;
@@ -33,6 +36,7 @@ private:
 
     const std::vector<std::string>& rows_;
     Read read_;
+    QThread* taker_;
     std::vector<std::unique_ptr<QTextDocument>> parsed_;
     std::vector<char> ready_;
     std::size_t claimed_ = 0;
