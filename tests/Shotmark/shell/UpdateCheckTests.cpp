@@ -160,7 +160,8 @@ TEST_F(UpdateCheckTest, ATrickleOrAnEndlessAnswerEndsTheCheckInTime) {
         QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
         more();
     });
-    const auto large = checkWith(endless.address());
+    // The standard time limit: only the size cap may end this one, however loaded the machine.
+    const auto large = check(endless.address());
     ASSERT_TRUE(large);
     EXPECT_EQ(large->outcome, Outcome::unreachable);
     EXPECT_EQ(large->failure, "answer too large");
