@@ -41,6 +41,7 @@ void ContentView::setUpOnAppear() {
     validation_->revalidateAll();
     if (didInitialSetup_) return;
     didInitialSetup_ = true;
+    keepListWidthOnResize();
     applyViewState();
     restoreAIReview();
     syncLoopToPlayer();
