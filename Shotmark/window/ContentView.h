@@ -283,7 +283,7 @@ private:
     void buildPanels();
     void feedVideoSubtitles();
     void arrangeVideoArea();
-    void keepListWidthOnResize();
+    void showAIReviewSide(bool shown);
     TransportBar* makeTransportBar(QWidget* parent);
     void toggleSeekOnSelect();
     void buildCinema();

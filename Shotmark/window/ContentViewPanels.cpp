@@ -34,12 +34,6 @@ constexpr int videoMinimumWidth = 400;
 constexpr int videoMinimumHeight = 100;
 } // namespace
 
-// The factors above share the first width; from then on the list keeps its width and the video
-// takes what the window or the review panel beside them gives or takes.
-void ContentView::keepListWidthOnResize() {
-    videoListSplit_->setStretchFactor(videoListSplit_->indexOf(list_), 0);
-}
-
 void ContentView::buildPanels() {
     auto* column = new QVBoxLayout(contentStack_);
     column->setContentsMargins(0, 0, 0, 0);

@@ -41,7 +41,6 @@ void ContentView::setUpOnAppear() {
     validation_->revalidateAll();
     if (didInitialSetup_) return;
     didInitialSetup_ = true;
-    keepListWidthOnResize();
     applyViewState();
     restoreAIReview();
     syncLoopToPlayer();
