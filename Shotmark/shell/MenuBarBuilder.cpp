@@ -2,7 +2,6 @@
 
 #include "Shotmark/services/KeyBindingManager.h"
 #include "Shotmark/services/LocalizedText.h"
-#include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/shell/DocumentMenuFiller.h"
 #include "Shotmark/shell/DocumentMenus.h"
 #include "Shotmark/shell/FocusedAppActions.h"
@@ -34,8 +33,13 @@ QString undoTitle(const char* key, const std::string& actionName) {
                               : localized(std::string(key) + " ", {Platform::Localizer::text(actionName)});
 }
 
+// Alt and the title's first letter open a menu from the keyboard, the Linux habit.
+QString titleWithMnemonic(const QString& title) {
+    return QStringLiteral("&") + QString(title).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 QMenu* addMenu(QMenuBar& bar, const char* key) {
-    QMenu* menu = bar.addMenu(localized(key));
+    QMenu* menu = bar.addMenu(titleWithMnemonic(localized(key)));
     menu->setObjectName(key);
     return menu;
 }

@@ -27,6 +27,8 @@
 #include <optional>
 #include <vector>
 
+class QSplitter;
+
 namespace Platform {
 class UndoManager;
 }
@@ -281,6 +283,7 @@ private:
     void buildPanels();
     void feedVideoSubtitles();
     void arrangeVideoArea();
+    void showAIReviewSide(bool shown);
     TransportBar* makeTransportBar(QWidget* parent);
     void toggleSeekOnSelect();
     void buildCinema();
@@ -344,6 +347,7 @@ private:
     FramewrightPlayer::VideoPanel* videoPanel_ = nullptr;
     VideoSubtitleLayer* videoSubtitles_ = nullptr;
     DropZoneView* dropZone_ = nullptr;
+    QSplitter* videoListSplit_ = nullptr;
     TransportBar* transportBar_ = nullptr;
     QWidget* lowerArea_ = nullptr;
     CinemaMode* cinema_ = nullptr;

@@ -10,9 +10,13 @@
 #include "Shotmark/commands/AIReviewIssueCommands.h"
 #include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/list/SubtitleListView.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QSplitter>
+
+#include <numeric>
 
 namespace Shotmark {
 
@@ -75,8 +79,24 @@ void ContentView::presentAIReviewPanel() {
         aiReviewPanel_->deleteLater();
         aiReviewPanel_ = nullptr;
     }
-    aiReviewSide_->setVisible(shown);
+    showAIReviewSide(shown);
     scheduleToolbarRefresh();
+}
+
+// The review panel takes its width from the video, or gives it back: the list keeps its own.
+void ContentView::showAIReviewSide(bool shown) {
+    if (aiReviewSide_->isHidden() != shown) return;
+    const int listWidth = list_->width();
+    aiReviewSide_->setVisible(shown);
+    if (!isVisible() || !list_->isVisible()) return;
+    aiReviewSide_->parentWidget()->layout()->activate();
+    QList<int> sizes = videoListSplit_->sizes();
+    const int listIndex = videoListSplit_->indexOf(list_);
+    const int others = std::accumulate(sizes.begin(), sizes.end(), 0) - listWidth;
+    for (int index = 0; index < sizes.size(); ++index)
+        if (index != listIndex && sizes[index] > 0) sizes[index] = others;
+    sizes[listIndex] = listWidth;
+    videoListSplit_->setSizes(sizes);
 }
 
 AIReviewPanelActions ContentView::aiReviewPanelActions() {

@@ -42,6 +42,7 @@ void ContentView::buildPanels() {
 
     // The video beside the list; the user drags the divider between them.
     auto* split = new QSplitter(Qt::Horizontal, contentStack_);
+    videoListSplit_ = split;
     split->setObjectName("videoListSplit");
     split->setChildrenCollapsible(false);
     videoPanel_ = new FramewrightPlayer::VideoPanel(*playerVM_, false, split);

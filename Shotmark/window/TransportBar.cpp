@@ -61,7 +61,8 @@ QString TransportBar::volumeIconName(float volume) {
 double TransportBar::displayTime(bool isPlaying, const std::optional<TimeAnchor>& anchor, double now,
                                  double duration, double currentTime) {
     if (!isPlaying || !anchor) return currentTime;
-    const double time = std::min(anchor->playerTime + (now - anchor->wallTime), duration);
+    const double elapsed = std::min(now - anchor->wallTime, longestExtrapolation);
+    const double time = std::min(anchor->playerTime + elapsed, duration);
     return time >= 0 ? time : 0.0;
 }
 
@@ -174,7 +175,7 @@ TransportBar::TransportBar(FramewrightPlayer::PlayerViewModel& player, WindowSet
     ticker_ = new QTimer(this);
     ticker_->setInterval(frameMilliseconds);
     ticker_->setTimerType(Qt::PreciseTimer);
-    connect(ticker_, &QTimer::timeout, this, &TransportBar::refreshTime);
+    connect(ticker_, &QTimer::timeout, this, &TransportBar::tick);
     using FramewrightPlayer::PlayerViewModel;
     for (auto signal : {&PlayerViewModel::isPlayingChanged, &PlayerViewModel::volumeChanged,
                         &PlayerViewModel::returnToStartOnStopChanged, &PlayerViewModel::durationChanged,
@@ -233,6 +234,7 @@ void TransportBar::refresh() {
     } else {
         ticker_->stop();
         anchor_.reset();
+        lastClockReading_ = std::nan("");
     }
     refreshTime();
 }
@@ -240,6 +242,20 @@ void TransportBar::refresh() {
 void TransportBar::anchorTime() {
     if (player_.isPlaying()) anchor_ = TimeAnchor{player_.currentTime(), clock_.now()};
     refreshTime();
+}
+
+void TransportBar::tick() {
+    followPlayerClock();
+    refreshTime();
+}
+
+// While media plays the model publishes no time: each new reading of the player's own clock
+// re-anchors the read-out. Without media the player has no clock and the model's time is used.
+void TransportBar::followPlayerClock() {
+    const double reading = player_.player().currentTime();
+    if (std::isnan(reading) || reading == lastClockReading_) return;
+    lastClockReading_ = reading;
+    anchor_ = TimeAnchor{reading, clock_.now()};
 }
 
 void TransportBar::refreshTime() {

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,7 +51,9 @@ public:
     // The speaker symbol of a volume from 0 to 1.
     static QString volumeIconName(float volume);
     // The running time: while playing, extrapolated from the last time the player published and when,
+    // by at most `longestExtrapolation` (a player that starts late or stalls is not run ahead of),
     // never past the duration nor below 0; otherwise the player's time.
+    static constexpr double longestExtrapolation = 0.25;
     struct TimeAnchor {
         double playerTime = 0;
         double wallTime = 0;
@@ -73,6 +76,8 @@ private:
     void refresh();
     void refreshTime();
     void anchorTime();
+    void tick();
+    void followPlayerClock();
 
     FramewrightPlayer::PlayerViewModel& player_;
     WindowSettings& settings_;
@@ -82,6 +87,7 @@ private:
     MediaInfoButton* mediaInfo_ = nullptr;
     QTimer* ticker_ = nullptr;
     std::optional<TimeAnchor> anchor_;
+    double lastClockReading_ = std::nan("");
     std::vector<std::pair<QToolButton*, QString>> symbols_;
     std::vector<std::function<void()>> refreshers_;
     std::vector<Platform::Connection> connections_;

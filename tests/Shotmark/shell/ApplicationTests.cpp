@@ -39,7 +39,7 @@ TEST_F(LaunchTest, WithoutArgumentsTheWelcomeWindowComesAfterTheSettleDelay) {
     ASSERT_TRUE(welcome.isPanelVisible());
     EXPECT_TRUE(documents.windows().empty());
     EXPECT_EQ(menuTitles(*welcome.panel()),
-              (QStringList{"menu.file", "menu.edit", "menu.view", "menu.tools", "menu.help"}));
+              (QStringList{"&menu.file", "&menu.edit", "&menu.view", "&menu.tools", "&menu.help"}));
     EXPECT_FALSE(hasItem(*welcome.panel(), "menu.save"));
 }
 
@@ -298,7 +298,7 @@ TEST_F(DocumentTest, FailedSaveKeepsTheEditsAndSaysSo) {
 TEST_F(DocumentTest, DocumentWindowMenusOfferSaveUndoAndHelp) {
     auto* window = documents.newDocument();
     EXPECT_EQ(menuTitles(*window),
-              (QStringList{"menu.file", "menu.edit", "menu.view", "menu.tools", "menu.help"}));
+              (QStringList{"&menu.file", "&menu.edit", "&menu.view", "&menu.tools", "&menu.help"}));
     EXPECT_TRUE(hasItem(*window, "menu.save"));
     auto* undo = window->menuBar()->findChild<QAction*>("menu.undo");
     ASSERT_NE(undo, nullptr);

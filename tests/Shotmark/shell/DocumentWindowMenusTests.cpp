@@ -2,10 +2,13 @@
 #include "ApplicationFixture.h"
 
 #include "Shotmark/commands/WindowCommands.h"
+#include "Shotmark/list/SpellCheckedTextField.h"
+#include "Shotmark/shell/QtLocalization.h"
 #include "Shotmark/shell/FocusedAppActions.h"
 
 #include "tests/support/TestMedia.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -131,6 +134,32 @@ TEST_F(DocumentWindowMenusTest, SubmenusOpenAndAChangeWhileOpenShowsOnceClosed) 
     EXPECT_FALSE(isEnabled(*detection, "menu.sensitivityMedium"));
     tools.hide();
     settle();
+}
+
+TEST_F(DocumentWindowMenusTest, AltAndTheTitlesFirstLetterOpenAMenuFromATypedLine) {
+    const Shotmark::QtLocalization english{QLocale("en_US")};
+    auto& window = windowWithMediaAndSubtitles();
+    auto* line = window.findChild<Shotmark::SpellCheckedTextField*>();
+    ASSERT_NE(line, nullptr);
+    line->setFocus();
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), line);
+    const QString typed = line->toPlainText();
+    for (const auto& [key, name] : {std::pair{Qt::Key_F, "menu.file"}, {Qt::Key_E, "menu.edit"},
+                                    {Qt::Key_V, "menu.view"}, {Qt::Key_T, "menu.tools"}, {Qt::Key_H, "menu.help"}}) {
+        SCOPED_TRACE(name);
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        settle();
+        QMenu& shown = menu(window, name);
+        EXPECT_TRUE(shown.isVisible());
+        QTest::keyClick(&shown, Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(shown.isVisible());
+        line->setFocus();
+        settle();
+    }
+    EXPECT_EQ(line->toPlainText(), typed) << "no letter reached the line";
 }
 
 } // namespace

@@ -111,8 +111,9 @@ TEST(TransportBarTest, VolumeSymbolsAndRunningTime) {
         EXPECT_EQ(TransportBar::volumeIconName(volume), symbol) << volume;
 
     const TransportBar::TimeAnchor anchor{10.0, 100.0};
-    EXPECT_DOUBLE_EQ(TransportBar::displayTime(true, anchor, 100.5, 60, 10), 10.5);
-    EXPECT_DOUBLE_EQ(TransportBar::displayTime(true, anchor, 200, 60, 10), 60); // never past the end
+    EXPECT_DOUBLE_EQ(TransportBar::displayTime(true, anchor, 100.1, 60, 10), 10.1);
+    EXPECT_DOUBLE_EQ(TransportBar::displayTime(true, anchor, 101, 60, 10), 10.25); // a late player is not run ahead of
+    EXPECT_DOUBLE_EQ(TransportBar::displayTime(true, TransportBar::TimeAnchor{59.9, 100}, 100.2, 60, 10), 60); // never past the end
     EXPECT_DOUBLE_EQ(TransportBar::displayTime(true, TransportBar::TimeAnchor{0, 100}, 99, 60, 0), 0);
     EXPECT_DOUBLE_EQ(TransportBar::displayTime(false, anchor, 200, 60, 12), 12); // paused: the player's
     EXPECT_DOUBLE_EQ(TransportBar::displayTime(true, std::nullopt, 200, 60, 12), 12);

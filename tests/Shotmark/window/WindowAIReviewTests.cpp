@@ -228,6 +228,30 @@ TEST_F(WindowAIReviewTest, TheToolbarAndTheMenuOfferTheReviewWhileTheAIToolsAreO
         << SymbolRegistry::missing(AIReviewPanel::symbolNames()).join(", ").toStdString();
 }
 
+TEST_F(WindowAIReviewTest, OpeningThePanelNarrowsTheVideoAndKeepsTheListsWidth) {
+    withSubtitles(5);
+    ContentView& window = shown();
+    window.resize(1280, 800);
+    QApplication::processEvents();
+    QWidget* list = window.findChild<QWidget*>("subtitleList");
+    QWidget* video = window.findChild<QWidget*>("videoPanel");
+    const int listWidth = list->width();
+    const int videoWidth = video->width();
+    ASSERT_GT(listWidth, 400) << "the list starts wider than its minimum";
+
+    reply({row(1, "orthographe", "Réplique numéro un | et sa suite")});
+    window.appActions().toggleAIReview();
+    finishReview(window);
+    QApplication::processEvents();
+    EXPECT_EQ(list->width(), listWidth);
+    EXPECT_LT(video->width(), videoWidth);
+
+    window.appActions().toggleAIReview();
+    QApplication::processEvents();
+    EXPECT_EQ(list->width(), listWidth);
+    EXPECT_EQ(video->width(), videoWidth);
+}
+
 TEST_F(WindowAIReviewTest, PicturesOfThePanelEmptyRunningAndFailed) {
     withSubtitles(200);
     ContentView& window = shown();
