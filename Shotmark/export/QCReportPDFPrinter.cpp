@@ -11,7 +11,10 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QThread>
 
 #include <memory>
 
@@ -33,11 +36,13 @@ Platform::Error cancelled() {
     return Platform::Error{"qc.generationErrorDetail", {}, "cancelled"};
 }
 
-// Reads the pieces of the report into documents as wide as the page, without pages of their own.
-// Any thread: each call makes its own document, and none is laid out yet.
+// Reads the pieces of the report into documents as wide as the page, without pages of their own,
+// handed to the thread that made the reader (the one that lays them out and prints them). Any
+// thread: each call makes its own document, and none is laid out yet.
 class PieceReader {
 public:
-    explicit PieceReader(double width) : width_(width), font_(QStringLiteral("DejaVu Sans")) {
+    explicit PieceReader(double width)
+        : width_(width), font_(QStringLiteral("DejaVu Sans")), printing_(QThread::currentThread()) {
         font_.setPixelSize(10);
     }
 
@@ -46,14 +51,25 @@ public:
         document->setDocumentMargin(0);
         document->setDefaultFont(font_);
         document->setHtml(QString::fromStdString(html));
+        keepShapedText(*document);
         // Laid out when its size is first asked for.
         document->setTextWidth(width_);
+        // The layout that the printing thread gives it becomes its child, which needs both on one thread.
+        document->moveToThread(printing_);
         return document;
     }
 
 private:
+    // A piece is measured, then drawn: without the cache, drawing shapes all its text again, which
+    // costs most with scripts that need complex shaping (Arabic, Hebrew).
+    static void keepShapedText(const QTextDocument& document) {
+        for (auto block = document.begin(); block != document.end(); block = block.next())
+            block.layout()->setCacheEnabled(true);
+    }
+
     double width_;
     QFont font_;
+    QThread* printing_;
 };
 
 std::size_t pieceCount(const std::vector<PrintedBlock>& blocks) {
