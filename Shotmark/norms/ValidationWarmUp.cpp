@@ -15,10 +15,12 @@ void checkSampleSubtitle() {
     constexpr std::string_view line1 = "Ca va. et de";
     constexpr std::string_view line2 = "qu'il \u00e9crive";
     // The keys themselves: the app's translation may still be being set up on the main thread.
-    const MessageTranslator keyOnly = [](const std::string& key, const std::vector<std::string>&) { return key; };
+    const MessageTranslator keyOnly = [](const std::string& key, const std::vector<std::string>&) {
+        return key;
+    };
     (void)NormsText::length(line2);
-    (void)languagePack("fr").typographyIssues(line1, line2, "Ca va. et de qu'il \u00e9crive", ValidationRules{},
-                                              nullptr, keyOnly);
+    (void)languagePack("fr").typographyIssues(line1, line2, "Ca va. et de qu'il \u00e9crive",
+                                              ValidationRules{}, nullptr, keyOnly);
 }
 
 } // namespace
