@@ -11,7 +11,9 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -46,12 +48,20 @@ public:
         document->setDocumentMargin(0);
         document->setDefaultFont(font_);
         document->setHtml(QString::fromStdString(html));
+        keepShapedText(*document);
         // Laid out when its size is first asked for.
         document->setTextWidth(width_);
         return document;
     }
 
 private:
+    // A piece is measured, then drawn: without the cache, drawing shapes all its text again, which
+    // costs most with scripts that need complex shaping (Arabic, Hebrew).
+    static void keepShapedText(const QTextDocument& document) {
+        for (auto block = document.begin(); block != document.end(); block = block.next())
+            block.layout()->setCacheEnabled(true);
+    }
+
     double width_;
     QFont font_;
 };

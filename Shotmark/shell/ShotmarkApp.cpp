@@ -1,6 +1,7 @@
 #include "Shotmark/shell/ShotmarkApp.h"
 
 #include "Shotmark/ai/AIServices.h"
+#include "Shotmark/norms/ValidationWarmUp.h"
 #include "Shotmark/project/WelcomeCoordinator.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/services/TooltipManager.h"
@@ -113,6 +114,7 @@ AppDelegate::Environment ShotmarkApp::environment() {
 
 bool ShotmarkApp::start(const QStringList& paths) {
     if (channel_->handOff(paths)) return false;
+    warmUpValidationInBackground();
     channel_->listen();
     PreferenceMigration(Platform::Defaults::standard(), QDir::homePath().toStdString()).run();
     TooltipManager::shared();

@@ -87,7 +87,7 @@ bool ArabicLanguagePack::startsWithBindingWord(std::string_view line) const {
 }
 
 std::string ArabicLanguagePack::normalizeTypography(std::string_view text) const {
-    auto normalized = diacritics_.replaceAll(text, "");
+    auto normalized = diacritics_.get().replaceAll(text, "");
     for (const auto quote : straightenedQuotes)
         normalized = NormsText::replacingAll(normalized, quote, "\"");
     normalized = NormsText::replacingAll(normalized, ",", "\u060c");

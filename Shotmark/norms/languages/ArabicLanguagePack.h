@@ -30,11 +30,11 @@ protected:
     const PromptTexts& promptTexts() const override { return arabicPromptTexts(); }
 
 private:
-    Platform::Regex quotes_;
-    Platform::Regex diacritics_;
-    Platform::Regex latinPunctuation_;
+    LazyRegex quotes_;
+    LazyRegex diacritics_;
+    LazyRegex latinPunctuation_;
     HangingWordPattern hangingWord_;
-    Platform::Regex bindingWord_;
+    LazyRegex bindingWord_;
 };
 
 } // namespace Shotmark

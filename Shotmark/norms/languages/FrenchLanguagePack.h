@@ -25,7 +25,7 @@ private:
     GuardedRegex caWithoutCedilla_;
     GuardedRegex caCorrection_;
     GuardedRegex capitalCaCorrection_;
-    Platform::Regex elision_;
+    LazyRegex elision_;
 };
 
 } // namespace Shotmark

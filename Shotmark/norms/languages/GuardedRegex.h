@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Regex.h"
+#include "Shotmark/norms/languages/LazyRegex.h"
 
 #include <string>
 #include <string_view>
@@ -10,7 +10,8 @@ namespace Shotmark {
 
 // A regular expression behind a cheap test: every match contains one of `fragments`, so a text that
 // holds none of them cannot match and is answered without a matcher. Validation runs the packs'
-// patterns on every subtitle, and most lines hold none of the few marks they look for.
+// patterns on every subtitle, and most lines hold none of the few marks they look for. The pattern
+// is compiled when a text first passes that test.
 class GuardedRegex {
 public:
     GuardedRegex(std::string_view pattern, Platform::RegexOptions options, std::vector<std::string> fragments,
@@ -20,12 +21,12 @@ public:
     std::vector<Platform::Regex::Match> allMatches(std::string_view text) const;
     std::string replaceAll(std::string_view text, std::string_view replacement) const;
 
-    const Platform::Regex& regex() const { return regex_; }
+    const Platform::Regex& regex() const { return regex_.get(); }
 
 private:
     bool mayMatch(std::string_view text) const;
 
-    Platform::Regex regex_;
+    LazyRegex regex_;
     std::vector<std::string> fragments_;
 };
 

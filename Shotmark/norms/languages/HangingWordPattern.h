@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Regex.h"
+#include "Shotmark/norms/languages/LazyRegex.h"
 
 #include <cstddef>
 #include <string>
@@ -18,7 +18,7 @@ namespace Shotmark {
 // lies inside the last white-space-separated token; an elided word holds the last letter of its stem
 // and an apostrophe; any other match is exactly the token's trailing run of word characters, which
 // must then fold to a listed word. Stems are ASCII and end in a letter that no other character
-// folds to.
+// folds to. The pattern is compiled when a line first gets past those tests.
 class HangingWordPattern {
 public:
     HangingWordPattern(const std::vector<std::string_view>& words,
@@ -28,13 +28,13 @@ public:
     // The pattern finds a match in the (untrimmed) line.
     bool matches(std::string_view line) const;
 
-    const Platform::Regex& regex() const { return regex_; }
+    const Platform::Regex& regex() const { return regex_.get(); }
 
 private:
     bool lastWordMayBeListed(std::string_view token) const;
     bool mayHoldElidedWord(std::string_view token) const;
 
-    Platform::Regex regex_;
+    LazyRegex regex_;
     std::unordered_set<std::string> foldedWords_;
     std::size_t longestFoldedWord_ = 0;
     // The last letters of the elided stems ("qu" gives "u"), each with its other case.

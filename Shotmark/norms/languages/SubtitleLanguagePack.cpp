@@ -16,8 +16,8 @@ namespace Shotmark {
 
 namespace {
 
-// A pack compiles its patterns when first asked for: a project uses one language, and compiling
-// them all would slow down its first validation.
+// A pack is made when first asked for: a project uses one language, and making them all would slow
+// down its first validation.
 class LazyPack {
 public:
     using Make = std::unique_ptr<const SubtitleLanguagePack> (*)();
@@ -41,14 +41,15 @@ template <class Pack> std::unique_ptr<const SubtitleLanguagePack> makePack() {
 
 using PackTable = std::map<std::string, LazyPack, std::less<>>;
 
+// Never destroyed: a warm-up worker may still be compiling a pack while the program ends.
 const PackTable& packTable() {
-    static const PackTable table = [] {
-        PackTable packs;
-        packs.try_emplace("fr", makePack<FrenchLanguagePack>);
-        packs.try_emplace("en", makePack<EnglishLanguagePack>);
-        packs.try_emplace("de", makePack<GermanLanguagePack>);
-        packs.try_emplace("es", makePack<SpanishLanguagePack>);
-        packs.try_emplace("ar", makePack<ArabicLanguagePack>);
+    static const PackTable& table = *[] {
+        auto* packs = new PackTable;
+        packs->try_emplace("fr", makePack<FrenchLanguagePack>);
+        packs->try_emplace("en", makePack<EnglishLanguagePack>);
+        packs->try_emplace("de", makePack<GermanLanguagePack>);
+        packs->try_emplace("es", makePack<SpanishLanguagePack>);
+        packs->try_emplace("ar", makePack<ArabicLanguagePack>);
         return packs;
     }();
     return table;
