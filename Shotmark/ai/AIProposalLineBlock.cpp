@@ -1,14 +1,14 @@
 #include "Shotmark/ai/AIProposalLineBlock.h"
 
 #include "Shotmark/ai/AIReviewControls.h"
-#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/look/ColorPalette.h"
+#include "Shotmark/look/Divider.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
 #include "Platform/Text.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -45,15 +45,7 @@ AIProposalLineBlock::AIProposalLineBlock(const Content& content, QWidget* parent
     lines->setSpacing(0);
     lines->addWidget(lineRow(QStringLiteral("L1"), content.line1));
     if (!content.line2.empty()) {
-        if (content.labelled) {
-            auto* divider = new QFrame(box_);
-            divider->setFrameShape(QFrame::HLine);
-            divider->setForegroundRole(QPalette::Mid);
-            auto* inset = new QHBoxLayout;
-            inset->setContentsMargins(8, 0, 8, 0);
-            inset->addWidget(divider);
-            lines->addLayout(inset);
-        }
+        if (content.labelled) lines->addWidget(Divider::inset(8, box_));
         lines->addWidget(lineRow(QStringLiteral("L2"), content.line2));
     }
     column->addWidget(box_);

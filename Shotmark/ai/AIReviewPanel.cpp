@@ -5,6 +5,7 @@
 #include "Shotmark/ai/AIReviewIssueRow.h"
 #include "Shotmark/ai/AIReviewTypeColor.h"
 #include "Shotmark/look/ColorPalette.h"
+#include "Shotmark/look/Divider.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
@@ -35,14 +36,6 @@ namespace Shotmark {
 namespace {
 
 namespace Typography = FramewrightCore::Typography;
-
-QFrame* divider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setForegroundRole(QPalette::Mid);
-    return line;
-}
 
 QLabel* label(const QString& text, const QFont& font, const QColor& color, QWidget* parent,
               Qt::Alignment alignment = Qt::AlignCenter) {
@@ -88,7 +81,7 @@ AIReviewPanel::AIReviewPanel(AIReviewState& state, AIReviewPanelActions actions,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(buildHeader());
-    column->addWidget(divider(this));
+    column->addWidget(Divider::line(this));
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName("aiReviewScroll");
     scroll_->setWidgetResizable(true);
@@ -96,7 +89,7 @@ AIReviewPanel::AIReviewPanel(AIReviewState& state, AIReviewPanelActions actions,
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(scroll_, 1);
-    column->addWidget(divider(this));
+    column->addWidget(Divider::line(this));
     auto* footer = label(localized("ai.review.footerHelp"), italic(TypeScale::font(Typography::size10())),
                          subdued(*this, 0.45), this, Qt::AlignLeft);
     footer->setObjectName("aiReviewFooter");
