@@ -1,6 +1,7 @@
 #include "Shotmark/ai/AIProposalLineBlock.h"
 
 #include "Shotmark/ai/AIReviewControls.h"
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/Divider.h"
 #include "Shotmark/look/TypeScale.h"
@@ -119,8 +120,8 @@ void AIProposalLineBlock::paintEvent(QPaintEvent*) {
     const QRectF box = QRectF(box_->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     shape.addRoundedRect(box, lineBoxRadius, lineBoxRadius);
-    painter.fillPath(shape, AIReviewControls::withOpacity(content_.accent, lineBoxFill));
-    painter.setPen(QPen(AIReviewControls::withOpacity(content_.accent, lineBoxOutline), 1));
+    painter.fillPath(shape, withOpacity(content_.accent, lineBoxFill));
+    painter.setPen(QPen(withOpacity(content_.accent, lineBoxOutline), 1));
     painter.drawPath(shape);
 }
 

@@ -4,6 +4,7 @@
 #include "Shotmark/ai/AIReviewFilterBar.h"
 #include "Shotmark/ai/AIReviewIssueRow.h"
 #include "Shotmark/ai/AIReviewTypeColor.h"
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/Divider.h"
 #include "Shotmark/look/SymbolRegistry.h"
@@ -61,9 +62,7 @@ QToolButton* headerButton(const char* name, const QString& symbolName, double si
 }
 
 QColor subdued(const QWidget& widget, double opacity) {
-    QColor color = widget.palette().color(QPalette::WindowText);
-    color.setAlphaF(static_cast<float>(opacity));
-    return color;
+    return withOpacity(widget.palette().color(QPalette::WindowText), opacity);
 }
 
 } // namespace

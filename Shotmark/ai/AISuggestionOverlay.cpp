@@ -5,6 +5,7 @@
 #include "Shotmark/ai/AIReviewControls.h"
 #include "Shotmark/ai/AIReviewTypeColor.h"
 #include "Shotmark/ai/ProposalCheck.h"
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/look/TypeScale.h"
@@ -136,7 +137,7 @@ QWidget* AISuggestionOverlay::buildComparison() {
 QWidget* AISuggestionOverlay::buildFeedbackRow() {
     auto* row = new QWidget(card());
     row->setObjectName("aiSuggestionFeedbackRow");
-    const QColor tint = AIReviewControls::withOpacity(aiPurple(), feedbackTint);
+    const QColor tint = withOpacity(aiPurple(), feedbackTint);
     row->setAttribute(Qt::WA_StyledBackground);
     row->setStyleSheet(QStringLiteral("#aiSuggestionFeedbackRow { background-color: %1; }").arg(tint.name(QColor::HexArgb)));
     auto* items = new QHBoxLayout(row);

@@ -1,4 +1,5 @@
 #include "Shotmark/project/RecentProjectRowView.h"
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
@@ -26,9 +27,7 @@ constexpr double spacing = 12;
 constexpr const char* separator = "  •  ";
 
 QColor white(double opacity) {
-    QColor color(Qt::white);
-    color.setAlphaF(static_cast<float>(opacity));
-    return color;
+    return withOpacity(Qt::white, opacity);
 }
 
 } // namespace
@@ -59,9 +58,7 @@ void RecentProjectRowView::setHovered(bool hovered) {
 }
 
 QColor RecentProjectRowView::accent(double opacity) const {
-    QColor color = palette().color(QPalette::Highlight);
-    color.setAlphaF(static_cast<float>(opacity));
-    return color;
+    return withOpacity(palette().color(QPalette::Highlight), opacity);
 }
 
 QString RecentProjectRowView::detailText() const {

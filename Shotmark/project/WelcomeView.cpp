@@ -1,4 +1,5 @@
 #include "Shotmark/project/WelcomeView.h"
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
@@ -38,10 +39,8 @@ constexpr int leftColumnWidth = 260;
 constexpr double ageRefreshSeconds = 30.0;
 
 QColor grey(double level, double opacity = 1.0) {
-    QColor color =
-        QColor::fromRgbF(static_cast<float>(level), static_cast<float>(level), static_cast<float>(level));
-    color.setAlphaF(static_cast<float>(opacity));
-    return color;
+    return withOpacity(
+        QColor::fromRgbF(static_cast<float>(level), static_cast<float>(level), static_cast<float>(level)), opacity);
 }
 
 constexpr auto label = PlainLabel::make;
