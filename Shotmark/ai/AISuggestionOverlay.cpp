@@ -12,6 +12,7 @@
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
+#include "Platform/Text.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
@@ -33,16 +34,6 @@ namespace Typography = FramewrightCore::Typography;
 
 constexpr double waitingOpacity = 0.5;
 constexpr double feedbackTint = 0.04;
-
-QString trimmedBlanks(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text[start] == ' ' || text[start] == '\t'))
-        ++start;
-    while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\t'))
-        --end;
-    return text.mid(start, end - start);
-}
 
 } // namespace
 
@@ -212,13 +203,13 @@ void AISuggestionOverlay::pressReformulate() {
 
 void AISuggestionOverlay::submitFeedback() {
     if (!callbacks_.onReformulate || isReformulating_) return;
-    const QString feedback = trimmedBlanks(reformulateText_);
+    const std::string feedback(Platform::Text::trimCharacters(reformulateText_.toStdString(), " \t"));
     isReformulating_ = true;
     showReformulateField_ = false;
     reformulateText_.clear();
     rebuild();
     QPointer<AISuggestionOverlay> self(this);
-    callbacks_.onReformulate(feedback.isEmpty() ? std::nullopt : std::optional(feedback.toStdString()), [self] {
+    callbacks_.onReformulate(feedback.empty() ? std::nullopt : std::optional(feedback), [self] {
         if (self) self->reformulationEnded();
     });
 }

@@ -5,6 +5,8 @@
 #include "Shotmark/project/ProjectMediaCommands.h"
 #include "Shotmark/project/ProjectMediaLocations.h"
 
+#include "Platform/Text.h"
+
 #include <algorithm>
 
 namespace Shotmark {
@@ -15,9 +17,7 @@ using Field = SubtitleProject::Field;
 
 // Spaces and tabs go from both ends; line breaks stay, as typed.
 std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return std::string(Platform::Text::trimCharacters(text, " \t"));
 }
 
 bool isPanelField(Field field) {
