@@ -7,7 +7,6 @@
 #include "Shotmark/ai/ProposalCheck.h"
 #include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/ColorPalette.h"
-#include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 

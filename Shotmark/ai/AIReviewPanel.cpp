@@ -7,7 +7,6 @@
 #include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/Divider.h"
-#include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
@@ -49,8 +48,7 @@ QFont italic(QFont font) {
 }
 
 QLabel* symbol(const QString& name, double size, const QColor& color, QWidget* parent) {
-    auto* icon = new QLabel(parent);
-    icon->setPixmap(SymbolRegistry::pixmap(name, size, color, parent->devicePixelRatioF()));
+    QLabel* icon = AIReviewControls::symbolLabel(name, size, color, parent);
     icon->setAlignment(Qt::AlignCenter);
     return icon;
 }
