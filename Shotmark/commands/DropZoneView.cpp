@@ -1,8 +1,8 @@
 #include "Shotmark/commands/DropZoneView.h"
 
 #include "Shotmark/look/ColorOpacity.h"
-#include "Shotmark/project/FilmSymbol.h"
 #include "Shotmark/look/TypeScale.h"
+#include "Shotmark/project/FilmSymbol.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"

@@ -1,10 +1,10 @@
 #include "Shotmark/project/EmbeddedTracksSection.h"
 
 #include "Shotmark/look/Divider.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/project/CapsuleBadge.h"
 #include "Shotmark/project/PlainLabel.h"
 #include "Shotmark/project/ProjectFilesPieces.h"
-#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"

@@ -1,13 +1,13 @@
 #include "Shotmark/project/ProjectFilesView.h"
 
 #include "Shotmark/look/Divider.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/project/AudioSourcesSection.h"
 #include "Shotmark/project/ConsolidationSection.h"
 #include "Shotmark/project/EmbeddedTracksSection.h"
 #include "Shotmark/project/PlainLabel.h"
 #include "Shotmark/project/PrimarySourceSection.h"
 #include "Shotmark/project/ProjectFilesPieces.h"
-#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"

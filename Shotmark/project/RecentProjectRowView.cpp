@@ -3,10 +3,10 @@
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/project/FilmSymbol.h"
 #include "Shotmark/project/RecentProject.h"
 #include "Shotmark/project/RelativeDateText.h"
-#include "Shotmark/look/TypeScale.h"
 
 #include <QContextMenuEvent>
 #include <QLocale>

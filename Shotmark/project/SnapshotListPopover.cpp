@@ -1,14 +1,14 @@
 #include "Shotmark/project/SnapshotListPopover.h"
 
-#include "Shotmark/look/Divider.h"
 #include "Shotmark/look/ColorPalette.h"
+#include "Shotmark/look/Divider.h"
+#include "Shotmark/look/SymbolRegistry.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/project/PlainLabel.h"
 #include "Shotmark/project/ProjectFilesPieces.h"
-#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
-#include "Shotmark/look/SymbolRegistry.h"
 
 #include <QBoxLayout>
 #include <QLabel>

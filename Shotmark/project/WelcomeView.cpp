@@ -3,11 +3,11 @@
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/project/FilmSymbol.h"
 #include "Shotmark/project/PlainLabel.h"
 #include "Shotmark/project/RecentProject.h"
 #include "Shotmark/project/RecentProjectRowView.h"
-#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/project/WelcomeActionButton.h"
 #include "Shotmark/project/WelcomeCoordinator.h"
 
