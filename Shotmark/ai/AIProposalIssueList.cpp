@@ -34,11 +34,11 @@ QPixmap dot(const QColor& color) {
 } // namespace
 
 AIProposalIssueList::AIProposalIssueList(const ATAAValidation& validation, QWidget* parent)
-    : QWidget(parent), compliant_(validation.issues().empty()) {
+    : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    if (compliant_) {
+    if (validation.issues().empty()) {
         column->addWidget(compliantMark());
         return;
     }
