@@ -380,10 +380,9 @@ void AIReviewPanel::sendReformulation(const AIReviewIssue& issue, const QString&
     std::weak_ptr<bool> alive = lifetime_;
     actions_.onReformulate(issue,
                            instruction.isEmpty() ? std::nullopt : std::optional(instruction.toStdString()),
-                           [this, alive, id = issue.id](std::optional<std::string> wording) {
+                           [this, alive](std::optional<std::string>) {
                                if (alive.expired()) return;
                                isReformulating_ = false;
-                               if (wording) state_.updateSuggestion(id, std::move(*wording));
                                reformulatingIssueID_.reset();
                                reformulateText_.clear();
                                scheduleRefresh();
