@@ -170,7 +170,8 @@ QWidget* AIReviewIssueRow::buildField(const Look& look) {
 }
 
 QToolButton* AIReviewIssueRow::buildDoneButton(const Look& look) {
-    const QColor color = look.done ? ColorPalette::green() : withOpacity(palette().color(QPalette::PlaceholderText), 0.4);
+    const QColor color =
+        look.done ? ColorPalette::green() : withOpacity(palette().color(QPalette::PlaceholderText), 0.4);
     done_ = AIReviewControls::symbolButton("aiReviewDoneButton", look.done ? "checkmark.circle.fill" : "circle", Typography::size13(),
                          color, localized(look.done ? "ai.review.markUndone" : "ai.review.markDone"), this);
     done_->setCheckable(true);

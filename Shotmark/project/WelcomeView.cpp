@@ -40,7 +40,8 @@ constexpr double ageRefreshSeconds = 30.0;
 
 QColor grey(double level, double opacity = 1.0) {
     return withOpacity(
-        QColor::fromRgbF(static_cast<float>(level), static_cast<float>(level), static_cast<float>(level)), opacity);
+        QColor::fromRgbF(static_cast<float>(level), static_cast<float>(level), static_cast<float>(level)),
+        opacity);
 }
 
 constexpr auto label = PlainLabel::make;

@@ -15,7 +15,8 @@ namespace {
 class FindReplaceCommandsTest : public ::testing::Test {
 protected:
     FindReplaceCommandsTest() {
-        project->setEntries(Testing::spacedSubtitles({{"Le chat dort.", "Un chat..."}, {"Rien ici"}, {"chat"}}, 3.0, 2.0));
+        project->setEntries(
+            Testing::spacedSubtitles({{"Le chat dort.", "Un chat..."}, {"Rien ici"}, {"chat"}}, 3.0, 2.0));
         undo.setProject(project);
         undo.setUndoManager(undoManager);
         state.setIsVisible(true);

@@ -15,7 +15,8 @@ namespace {
 class SmartFixTest : public ::testing::Test {
 protected:
     SmartFixTest() {
-        project->setEntries(Testing::spacedSubtitles({{"Bonjour."}, {"tu viens ?"}, {"il arrive."}, {"Merci."}}, 4.0, 2.0));
+        project->setEntries(
+            Testing::spacedSubtitles({{"Bonjour."}, {"tu viens ?"}, {"il arrive."}, {"Merci."}}, 4.0, 2.0));
         undo.setProject(project);
         undo.setUndoManager(undoManager);
     }
