@@ -83,17 +83,17 @@ ProjectFilesController::sourceFile(const Platform::Uuid& id) const {
     return ProjectMediaLocations::sourceFile(found->path, project_.projectFileURL());
 }
 
-// Once for each primary file: the player's length stands for the loaded media, else the file's own.
+// Once for each primary file. When the panel opens, the player's length stands for the loaded media;
+// a file given later is read on its own, since the player then still holds the file before.
 void ProjectFilesController::loadPrimaryDuration() {
     const auto file = project_.primaryMedia();
     if (primaryDurationKey_ == file) return;
+    const bool opening = !primaryDurationKey_.has_value();
     primaryDurationKey_ = file;
     primaryProbe_.cancel();
-    if (!file) {
-        state_.primaryDuration.reset();
-        return;
-    }
-    if (const double playing = player_.duration ? player_.duration() : 0; playing > 0) {
+    state_.primaryDuration.reset();
+    if (!file) return;
+    if (const double playing = opening && player_.duration ? player_.duration() : 0; playing > 0) {
         state_.primaryDuration = DurationText::format(playing);
         return;
     }
