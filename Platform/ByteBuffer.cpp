@@ -14,7 +14,7 @@ constexpr std::size_t smallestMapped = std::size_t(4) << 20;
 
 ByteBuffer::ByteBuffer(std::size_t capacity) : capacity_(capacity) {
     if (capacity < smallestMapped) {
-        bytes_ = std::unique_ptr<char[], ByteBufferRelease>(new char[capacity], ByteBufferRelease());
+        bytes_ = std::unique_ptr<char[], Release>(new char[capacity], Release());
         return;
     }
     void* mapped = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -22,10 +22,10 @@ ByteBuffer::ByteBuffer(std::size_t capacity) : capacity_(capacity) {
     // Only a hint: without huge pages the block works the same, page by page.
     (void)::madvise(mapped, capacity, MADV_HUGEPAGE);
     bytes_ =
-        std::unique_ptr<char[], ByteBufferRelease>(static_cast<char*>(mapped), ByteBufferRelease(capacity));
+        std::unique_ptr<char[], Release>(static_cast<char*>(mapped), Release(capacity));
 }
 
-void ByteBufferRelease::operator()(char* bytes) const {
+void ByteBuffer::Release::operator()(char* bytes) const {
     if (mappedBytes_ == 0)
         delete[] bytes;
     else

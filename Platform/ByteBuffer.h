@@ -6,17 +6,6 @@
 
 namespace Platform {
 
-// Gives a ByteBuffer's block back the way it was taken.
-class ByteBufferRelease {
-public:
-    ByteBufferRelease() = default;
-    explicit ByteBufferRelease(std::size_t mappedBytes) : mappedBytes_(mappedBytes) {}
-    void operator()(char* bytes) const;
-
-private:
-    std::size_t mappedBytes_ = 0; // 0: from the heap
-};
-
 // Bytes in one block that is not cleared when it is made: only what is written is ever touched. The
 // room past `size` up to `capacity` is there for readers that look ahead. A large block is mapped on
 // its own and asks for huge pages, so that filling it costs one page fault per 2 MB instead of one
@@ -35,7 +24,18 @@ public:
     std::string_view view() const { return {bytes_.get(), size_}; }
 
 private:
-    std::unique_ptr<char[], ByteBufferRelease> bytes_;
+    // Gives the block back the way it was taken.
+    class Release {
+    public:
+        Release() : mappedBytes_(0) {}
+        explicit Release(std::size_t mappedBytes) : mappedBytes_(mappedBytes) {}
+        void operator()(char* bytes) const;
+
+    private:
+        std::size_t mappedBytes_; // 0: from the heap
+    };
+
+    std::unique_ptr<char[], Release> bytes_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
 };

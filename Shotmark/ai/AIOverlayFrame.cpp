@@ -1,7 +1,8 @@
 #include "Shotmark/ai/AIOverlayFrame.h"
 
+#include "Shotmark/look/Divider.h"
+
 #include <QApplication>
-#include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
@@ -94,10 +95,7 @@ void AIOverlayFrame::addSection(QWidget* content, int top, int bottom) {
 }
 
 void AIOverlayFrame::addDivider() {
-    auto* line = new QFrame(card_);
-    line->setFrameShape(QFrame::HLine);
-    line->setForegroundRole(QPalette::Mid);
-    column_->addWidget(line);
+    column_->addWidget(Divider::line(card_));
 }
 
 void AIOverlayFrame::addToCard(QWidget* widget) {

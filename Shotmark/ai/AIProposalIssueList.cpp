@@ -2,7 +2,6 @@
 
 #include "Shotmark/ai/AIReviewControls.h"
 #include "Shotmark/look/ColorPalette.h"
-#include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
@@ -35,11 +34,11 @@ QPixmap dot(const QColor& color) {
 } // namespace
 
 AIProposalIssueList::AIProposalIssueList(const ATAAValidation& validation, QWidget* parent)
-    : QWidget(parent), compliant_(validation.issues().empty()) {
+    : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    if (compliant_) {
+    if (validation.issues().empty()) {
         column->addWidget(compliantMark());
         return;
     }
@@ -65,10 +64,8 @@ QWidget* AIProposalIssueList::compliantMark() {
     auto* row = new QHBoxLayout(mark);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    auto* symbol = new QLabel(mark);
-    symbol->setPixmap(SymbolRegistry::pixmap("checkmark.circle.fill", Typography::size10(), ColorPalette::green(),
-                                             devicePixelRatioF()));
-    row->addWidget(symbol);
+    row->addWidget(
+        AIReviewControls::symbolLabel("checkmark.circle.fill", Typography::size10(), ColorPalette::green(), mark));
     auto* text = AIReviewControls::wrappedLabel(localized("ai.suggestion.ataaCompliant"),
                                                 TypeScale::font(Typography::size10(), QFont::Medium),
                                                 ColorPalette::green(), mark);

@@ -12,15 +12,11 @@ class AIProposalIssueList final : public QWidget {
 public:
     explicit AIProposalIssueList(const ATAAValidation& validation, QWidget* parent = nullptr);
 
-    bool isCompliant() const { return compliant_; }
-
     static QColor levelColor(ATAAIssue::Level level, const QPalette& palette);
 
 private:
     QWidget* compliantMark();
     QWidget* issueRow(const ATAAIssue& issue);
-
-    bool compliant_;
 };
 
 } // namespace Shotmark

@@ -1,14 +1,15 @@
 #include "Shotmark/ai/AIProposalLineBlock.h"
 
 #include "Shotmark/ai/AIReviewControls.h"
-#include "Shotmark/look/TypeScale.h"
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/ColorPalette.h"
+#include "Shotmark/look/Divider.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
 #include "Platform/Text.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -45,15 +46,7 @@ AIProposalLineBlock::AIProposalLineBlock(const Content& content, QWidget* parent
     lines->setSpacing(0);
     lines->addWidget(lineRow(QStringLiteral("L1"), content.line1));
     if (!content.line2.empty()) {
-        if (content.labelled) {
-            auto* divider = new QFrame(box_);
-            divider->setFrameShape(QFrame::HLine);
-            divider->setForegroundRole(QPalette::Mid);
-            auto* inset = new QHBoxLayout;
-            inset->setContentsMargins(8, 0, 8, 0);
-            inset->addWidget(divider);
-            lines->addLayout(inset);
-        }
+        if (content.labelled) lines->addWidget(Divider::inset(8, box_));
         lines->addWidget(lineRow(QStringLiteral("L2"), content.line2));
     }
     column->addWidget(box_);
@@ -127,8 +120,8 @@ void AIProposalLineBlock::paintEvent(QPaintEvent*) {
     const QRectF box = QRectF(box_->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     shape.addRoundedRect(box, lineBoxRadius, lineBoxRadius);
-    painter.fillPath(shape, AIReviewControls::withOpacity(content_.accent, lineBoxFill));
-    painter.setPen(QPen(AIReviewControls::withOpacity(content_.accent, lineBoxOutline), 1));
+    painter.fillPath(shape, withOpacity(content_.accent, lineBoxFill));
+    painter.setPen(QPen(withOpacity(content_.accent, lineBoxOutline), 1));
     painter.drawPath(shape);
 }
 

@@ -5,8 +5,8 @@
 #include "Shotmark/ai/AIReviewControls.h"
 #include "Shotmark/ai/AIReviewTypeColor.h"
 #include "Shotmark/ai/ProposalCheck.h"
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/ColorPalette.h"
-#include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
@@ -96,7 +96,7 @@ QWidget* AIRebalanceOverlay::buildHeader() {
     page_->setObjectName("aiRebalancePage");
     page_->setWordWrap(false);
     page_->setContentsMargins(6, 2, 6, 2);
-    const QColor plate = AIReviewControls::withOpacity(secondary, pagePlateOpacity);
+    const QColor plate = withOpacity(secondary, pagePlateOpacity);
     page_->setStyleSheet(
         QStringLiteral("background-color: %1; border-radius: 4px;").arg(plate.name(QColor::HexArgb)));
     row->addWidget(page_);

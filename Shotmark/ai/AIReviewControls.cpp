@@ -1,5 +1,6 @@
 #include "Shotmark/ai/AIReviewControls.h"
 
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/services/TooltipManager.h"
 
@@ -30,11 +31,6 @@ QToolButton* AIReviewControls::symbolButton(const char* name, const QString& sym
     button->setAccessibleName(hover);
     TooltipManager::attach(button, hover);
     return button;
-}
-
-QColor AIReviewControls::withOpacity(QColor color, double opacity) {
-    color.setAlphaF(static_cast<float>(opacity));
-    return color;
 }
 
 QLabel* AIReviewControls::symbolLabel(const QString& symbol, double size, const QColor& color, QWidget* parent) {

@@ -20,8 +20,6 @@ QLabel* wrappedLabel(const QString& text, const QFont& font, const QColor& color
 QToolButton* symbolButton(const char* name, const QString& symbol, double size, const QColor& color,
                           const QString& hover, QWidget* parent);
 
-// The colour at this opacity (0 to 1).
-QColor withOpacity(QColor color, double opacity);
 // A symbol shown as an image, tinted.
 QLabel* symbolLabel(const QString& symbol, double size, const QColor& color, QWidget* parent);
 

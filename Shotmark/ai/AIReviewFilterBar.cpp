@@ -1,6 +1,7 @@
 #include "Shotmark/ai/AIReviewFilterBar.h"
 
 #include "Shotmark/ai/AIReviewTypeColor.h"
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
@@ -13,9 +14,8 @@ namespace Shotmark {
 
 namespace {
 
-QString rgba(QColor color, double opacity) {
-    color.setAlphaF(static_cast<float>(opacity));
-    return color.name(QColor::HexArgb);
+QString rgba(const QColor& color, double opacity) {
+    return withOpacity(color, opacity).name(QColor::HexArgb);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Shotmark/ai/AIReviewControls.h"
 #include "Shotmark/ai/AIReviewTypeColor.h"
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
@@ -97,7 +98,7 @@ QWidget* AIReviewIssueRow::buildHeaderLine(const AIReviewIssue& issue, const Loo
     badge->setWordWrap(false);
     badge->setContentsMargins(5, 2, 5, 2);
     badge->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 3px;")
-                             .arg(AIReviewControls::withOpacity(badgeColor, 0.15).name(QColor::HexArgb)));
+                             .arg(withOpacity(badgeColor, 0.15).name(QColor::HexArgb)));
     row->addWidget(badge);
     auto* position = AIReviewControls::wrappedLabel("#" + QString::number(issue.position),
                                TypeScale::monospacedFont(Typography::size10(), QFont::Bold), secondary, line);
@@ -169,7 +170,8 @@ QWidget* AIReviewIssueRow::buildField(const Look& look) {
 }
 
 QToolButton* AIReviewIssueRow::buildDoneButton(const Look& look) {
-    const QColor color = look.done ? ColorPalette::green() : AIReviewControls::withOpacity(palette().color(QPalette::PlaceholderText), 0.4);
+    const QColor color =
+        look.done ? ColorPalette::green() : withOpacity(palette().color(QPalette::PlaceholderText), 0.4);
     done_ = AIReviewControls::symbolButton("aiReviewDoneButton", look.done ? "checkmark.circle.fill" : "circle", Typography::size13(),
                          color, localized(look.done ? "ai.review.markUndone" : "ai.review.markDone"), this);
     done_->setCheckable(true);
@@ -186,8 +188,8 @@ void AIReviewIssueRow::paintEvent(QPaintEvent*) {
     QPainterPath shape;
     shape.addRoundedRect(box, cornerRadius, cornerRadius);
     const QColor secondary = palette().color(QPalette::PlaceholderText);
-    if (!isDone_) painter.fillPath(shape, AIReviewControls::withOpacity(color_, fillOpacity));
-    painter.setPen(QPen(isDone_ ? AIReviewControls::withOpacity(secondary, 0.1) : AIReviewControls::withOpacity(color_, outlineOpacity), 1));
+    if (!isDone_) painter.fillPath(shape, withOpacity(color_, fillOpacity));
+    painter.setPen(QPen(isDone_ ? withOpacity(secondary, 0.1) : withOpacity(color_, outlineOpacity), 1));
     if (hasFocus()) painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
     painter.drawPath(shape);
 }

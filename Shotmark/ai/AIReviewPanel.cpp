@@ -4,8 +4,9 @@
 #include "Shotmark/ai/AIReviewFilterBar.h"
 #include "Shotmark/ai/AIReviewIssueRow.h"
 #include "Shotmark/ai/AIReviewTypeColor.h"
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/ColorPalette.h"
-#include "Shotmark/look/SymbolRegistry.h"
+#include "Shotmark/look/Divider.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
@@ -36,14 +37,6 @@ namespace {
 
 namespace Typography = FramewrightCore::Typography;
 
-QFrame* divider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setForegroundRole(QPalette::Mid);
-    return line;
-}
-
 QLabel* label(const QString& text, const QFont& font, const QColor& color, QWidget* parent,
               Qt::Alignment alignment = Qt::AlignCenter) {
     return AIReviewControls::wrappedLabel(text, font, color, parent, alignment);
@@ -55,8 +48,7 @@ QFont italic(QFont font) {
 }
 
 QLabel* symbol(const QString& name, double size, const QColor& color, QWidget* parent) {
-    auto* icon = new QLabel(parent);
-    icon->setPixmap(SymbolRegistry::pixmap(name, size, color, parent->devicePixelRatioF()));
+    QLabel* icon = AIReviewControls::symbolLabel(name, size, color, parent);
     icon->setAlignment(Qt::AlignCenter);
     return icon;
 }
@@ -68,9 +60,7 @@ QToolButton* headerButton(const char* name, const QString& symbolName, double si
 }
 
 QColor subdued(const QWidget& widget, double opacity) {
-    QColor color = widget.palette().color(QPalette::WindowText);
-    color.setAlphaF(static_cast<float>(opacity));
-    return color;
+    return withOpacity(widget.palette().color(QPalette::WindowText), opacity);
 }
 
 } // namespace
@@ -88,7 +78,7 @@ AIReviewPanel::AIReviewPanel(AIReviewState& state, AIReviewPanelActions actions,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(buildHeader());
-    column->addWidget(divider(this));
+    column->addWidget(Divider::line(this));
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName("aiReviewScroll");
     scroll_->setWidgetResizable(true);
@@ -96,7 +86,7 @@ AIReviewPanel::AIReviewPanel(AIReviewState& state, AIReviewPanelActions actions,
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(scroll_, 1);
-    column->addWidget(divider(this));
+    column->addWidget(Divider::line(this));
     auto* footer = label(localized("ai.review.footerHelp"), italic(TypeScale::font(Typography::size10())),
                          subdued(*this, 0.45), this, Qt::AlignLeft);
     footer->setObjectName("aiReviewFooter");
@@ -390,10 +380,9 @@ void AIReviewPanel::sendReformulation(const AIReviewIssue& issue, const QString&
     std::weak_ptr<bool> alive = lifetime_;
     actions_.onReformulate(issue,
                            instruction.isEmpty() ? std::nullopt : std::optional(instruction.toStdString()),
-                           [this, alive, id = issue.id](std::optional<std::string> wording) {
+                           [this, alive](std::optional<std::string>) {
                                if (alive.expired()) return;
                                isReformulating_ = false;
-                               if (wording) state_.updateSuggestion(id, std::move(*wording));
                                reformulatingIssueID_.reset();
                                reformulateText_.clear();
                                scheduleRefresh();

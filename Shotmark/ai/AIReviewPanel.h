@@ -40,7 +40,6 @@ public:
     // event loop after a change).
     void refresh();
 
-    QToolButton* previousButton() const { return previous_; }
     QToolButton* nextButton() const { return next_; }
     QToolButton* rerunButton() const { return rerun_; }
     QToolButton* closeButton() const { return close_; }

@@ -17,8 +17,9 @@ struct AIReviewPanelActions {
     std::function<void(const Platform::Uuid& entryID)> onJumpTo;
     // Puts the issue's suggestion into its subtitle; the window marks the issue done and stores it.
     std::function<void(const AIReviewIssue& issue)> onApply;
-    // Asks for a new suggestion for the issue with the user's optional instruction; the answer
-    // (none on failure) comes later through `done`, on the main thread.
+    // Asks for a new suggestion for the issue with the user's optional instruction; the window puts
+    // it into the issue and stores it. `done` is called later, on the main thread, with the new
+    // suggestion (none on failure).
     std::function<void(const AIReviewIssue& issue, std::optional<std::string> instruction,
                        std::function<void(std::optional<std::string>)> done)>
         onReformulate;

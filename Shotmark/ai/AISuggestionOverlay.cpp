@@ -5,12 +5,14 @@
 #include "Shotmark/ai/AIReviewControls.h"
 #include "Shotmark/ai/AIReviewTypeColor.h"
 #include "Shotmark/ai/ProposalCheck.h"
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
+#include "Platform/Text.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
@@ -32,16 +34,6 @@ namespace Typography = FramewrightCore::Typography;
 
 constexpr double waitingOpacity = 0.5;
 constexpr double feedbackTint = 0.04;
-
-QString trimmedBlanks(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text[start] == ' ' || text[start] == '\t'))
-        ++start;
-    while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\t'))
-        --end;
-    return text.mid(start, end - start);
-}
 
 } // namespace
 
@@ -136,7 +128,7 @@ QWidget* AISuggestionOverlay::buildComparison() {
 QWidget* AISuggestionOverlay::buildFeedbackRow() {
     auto* row = new QWidget(card());
     row->setObjectName("aiSuggestionFeedbackRow");
-    const QColor tint = AIReviewControls::withOpacity(aiPurple(), feedbackTint);
+    const QColor tint = withOpacity(aiPurple(), feedbackTint);
     row->setAttribute(Qt::WA_StyledBackground);
     row->setStyleSheet(QStringLiteral("#aiSuggestionFeedbackRow { background-color: %1; }").arg(tint.name(QColor::HexArgb)));
     auto* items = new QHBoxLayout(row);
@@ -211,13 +203,13 @@ void AISuggestionOverlay::pressReformulate() {
 
 void AISuggestionOverlay::submitFeedback() {
     if (!callbacks_.onReformulate || isReformulating_) return;
-    const QString feedback = trimmedBlanks(reformulateText_);
+    const std::string feedback(Platform::Text::trimCharacters(reformulateText_.toStdString(), " \t"));
     isReformulating_ = true;
     showReformulateField_ = false;
     reformulateText_.clear();
     rebuild();
     QPointer<AISuggestionOverlay> self(this);
-    callbacks_.onReformulate(feedback.isEmpty() ? std::nullopt : std::optional(feedback.toStdString()), [self] {
+    callbacks_.onReformulate(feedback.empty() ? std::nullopt : std::optional(feedback), [self] {
         if (self) self->reformulationEnded();
     });
 }

@@ -40,8 +40,6 @@ public:
     // A new wording replaces the one shown.
     void setSuggestion(RewriteSuggestion suggestion);
 
-    bool showReformulateField() const { return showReformulateField_; }
-    const QString& reformulateText() const { return reformulateText_; }
     bool isReformulating() const { return isReformulating_; }
 
     QPushButton* acceptButton() const { return accept_; }

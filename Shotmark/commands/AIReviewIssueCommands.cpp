@@ -74,18 +74,27 @@ void AIReviewIssueCommands::reformulate(const AIReviewIssue& issue, std::optiona
         return;
     }
     const ATAAProfile& profile = context_.project.ataaProfile();
-    const std::string message = languagePack(profile.language).issueFixPrompt(*entry, issue, instruction, profile);
+    const std::string message =
+        languagePack(profile.language).issueFixPrompt(*entry, issue, instruction, profile);
     std::weak_ptr<bool> alive = lifetime_;
     sender_.send(AIPrompt{std::nullopt, message, reformulationMaxTokens}, std::nullopt,
-                 [alive, done = std::move(done)](Platform::Result<std::string, AIProviderError> reply) {
+                 [this, alive, id = issue.id,
+                  done = std::move(done)](Platform::Result<std::string, AIProviderError> reply) {
                      if (alive.expired()) return;
                      std::string text = reply ? trimmedReply(*reply) : std::string();
-                     done(text.empty() ? std::nullopt : std::optional(std::move(text)));
+                     if (text.empty()) {
+                         done(std::nullopt);
+                         return;
+                     }
+                     state_.updateSuggestion(id, text);
+                     review_.storeResults();
+                     done(std::move(text));
                  });
 }
 
 std::string AIReviewIssueCommands::trimmedReply(std::string_view reply) {
-    return std::string(Platform::Text::trimCharacters(Platform::Text::trimCharacters(reply, " \t\r\n\v\f"), "\""));
+    return std::string(
+        Platform::Text::trimCharacters(Platform::Text::trimCharacters(reply, " \t\r\n\v\f"), "\""));
 }
 
 } // namespace Shotmark

@@ -34,7 +34,8 @@ public:
     // no longer exists is left alone and its issue stays open (the panel shows it as stale).
     void applySuggestion(const AIReviewIssue& issue);
     // Asks for one new wording of the issue's subtitle, following the user's instruction when one
-    // is given; `done` gets the trimmed wording, or none on any failure or an empty answer.
+    // is given. A wording becomes the issue's suggestion and is stored with the results; `done` gets
+    // it, or none on any failure or an empty answer.
     void reformulate(const AIReviewIssue& issue, std::optional<std::string> instruction, Reformulated done);
 
     static constexpr int reformulationMaxTokens = 256;

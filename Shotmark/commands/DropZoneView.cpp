@@ -1,7 +1,8 @@
 #include "Shotmark/commands/DropZoneView.h"
 
-#include "Shotmark/project/FilmSymbol.h"
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/TypeScale.h"
+#include "Shotmark/project/FilmSymbol.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
@@ -16,15 +17,6 @@
 #include <algorithm>
 
 namespace Shotmark {
-
-namespace {
-
-QColor withAlpha(QColor color, double alpha) {
-    color.setAlphaF(static_cast<float>(alpha));
-    return color;
-}
-
-} // namespace
 
 DropZoneView::DropZoneView(DropZoneActions actions, QWidget* parent)
     : QWidget(parent), actions_(std::move(actions)) {
@@ -67,7 +59,7 @@ void DropZoneView::setTargeted(bool targeted) {
 }
 
 void DropZoneView::paintGrid(QPainter& painter) const {
-    painter.setPen(QPen(withAlpha(palette().color(QPalette::PlaceholderText), 0.05), 0.5));
+    painter.setPen(QPen(withOpacity(palette().color(QPalette::PlaceholderText), 0.05), 0.5));
     for (double x = 0; x <= width(); x += gridSpacing)
         painter.drawLine(QPointF(x, 0), QPointF(x, height()));
     for (double y = 0; y <= height(); y += gridSpacing)
@@ -80,8 +72,8 @@ void DropZoneView::paintTarget(QPainter& painter) const {
     const QRectF target = targetRect().adjusted(1, 1, -1, -1);
     QPainterPath shape;
     shape.addRoundedRect(target, 18, 18);
-    if (targeted_) painter.fillPath(shape, withAlpha(accent, 0.06));
-    QPen border(targeted_ ? accent : withAlpha(secondary, 0.25), 2);
+    if (targeted_) painter.fillPath(shape, withOpacity(accent, 0.06));
+    QPen border(targeted_ ? accent : withOpacity(secondary, 0.25), 2);
     border.setDashPattern({4.0, 2.5}); // 8 on, 5 off at a width of 2
     border.setCapStyle(Qt::FlatCap);
     painter.setPen(border);
@@ -93,7 +85,7 @@ void DropZoneView::paintTarget(QPainter& painter) const {
     if (targeted_) {
         QPainterPath filled;
         filled.addRoundedRect(icon.adjusted(4, 8, -4, -8), 4, 4);
-        painter.fillPath(filled, withAlpha(accent, 0.25));
+        painter.fillPath(filled, withOpacity(accent, 0.25));
     }
     FilmSymbol::paint(painter, icon, iconColor, 1.2);
 

@@ -1,5 +1,6 @@
 #include "Shotmark/project/AudioSourcesSection.h"
 
+#include "Shotmark/look/Divider.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/project/AudioSourceRow.h"
 #include "Shotmark/project/ProjectFilesPieces.h"
@@ -76,7 +77,7 @@ void AudioSourcesSection::arrange(const std::vector<ProjectFilesModel::Source>& 
     }
     for (const auto& id : order) {
         if (!byID_.contains(id)) byID_[id] = new AudioSourceRow(actions_, id, this);
-        if (id != order.front()) rows_->addWidget(Pieces::divider(32, this));
+        if (id != order.front()) rows_->addWidget(Divider::inset(32, this));
         rows_->addWidget(byID_[id]);
     }
 }

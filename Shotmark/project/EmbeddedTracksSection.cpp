@@ -1,9 +1,10 @@
 #include "Shotmark/project/EmbeddedTracksSection.h"
 
+#include "Shotmark/look/Divider.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/project/CapsuleBadge.h"
 #include "Shotmark/project/PlainLabel.h"
 #include "Shotmark/project/ProjectFilesPieces.h"
-#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
@@ -42,7 +43,7 @@ void EmbeddedTracksSection::present(const std::vector<ProjectFilesModel::Track>&
     }
     for (const auto& track : tracks) {
         rows_->addWidget(makeRow(track));
-        if (track.id != tracks.back().id) rows_->addWidget(Pieces::divider(32, this));
+        if (track.id != tracks.back().id) rows_->addWidget(Divider::inset(32, this));
     }
 }
 

@@ -12,7 +12,6 @@ public:
     explicit MiddleElidedLabel(QWidget* parent = nullptr);
 
     void setFullText(const QString& text);
-    const QString& fullText() const { return fullText_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -5,6 +5,8 @@
 #include "Shotmark/project/ProjectMediaCommands.h"
 #include "Shotmark/project/ProjectMediaLocations.h"
 
+#include "Platform/Text.h"
+
 #include <algorithm>
 
 namespace Shotmark {
@@ -15,9 +17,7 @@ using Field = SubtitleProject::Field;
 
 // Spaces and tabs go from both ends; line breaks stay, as typed.
 std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return std::string(Platform::Text::trimCharacters(text, " \t"));
 }
 
 bool isPanelField(Field field) {
@@ -83,17 +83,17 @@ ProjectFilesController::sourceFile(const Platform::Uuid& id) const {
     return ProjectMediaLocations::sourceFile(found->path, project_.projectFileURL());
 }
 
-// Once for each primary file: the player's length stands for the loaded media, else the file's own.
+// Once for each primary file. When the panel opens, the player's length stands for the loaded media;
+// a file given later is read on its own, since the player then still holds the file before.
 void ProjectFilesController::loadPrimaryDuration() {
     const auto file = project_.primaryMedia();
     if (primaryDurationKey_ == file) return;
+    const bool opening = !primaryDurationKey_.has_value();
     primaryDurationKey_ = file;
     primaryProbe_.cancel();
-    if (!file) {
-        state_.primaryDuration.reset();
-        return;
-    }
-    if (const double playing = player_.duration ? player_.duration() : 0; playing > 0) {
+    state_.primaryDuration.reset();
+    if (!file) return;
+    if (const double playing = opening && player_.duration ? player_.duration() : 0; playing > 0) {
         state_.primaryDuration = DurationText::format(playing);
         return;
     }

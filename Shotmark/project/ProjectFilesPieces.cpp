@@ -1,15 +1,13 @@
 #include "Shotmark/project/ProjectFilesPieces.h"
 
 #include "Shotmark/look/SymbolRegistry.h"
-#include "Shotmark/project/PlainLabel.h"
 #include "Shotmark/look/TypeScale.h"
+#include "Shotmark/project/PlainLabel.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/services/TooltipManager.h"
 
 #include "FramewrightCore/Typography.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -79,18 +77,6 @@ QLabel* symbolLabel(QWidget* parent, int width) {
 void setSymbol(QLabel& label, const QString& symbol, double points, const QColor& color) {
     label.setPixmap(SymbolRegistry::pixmap(symbol, points, color, label.devicePixelRatioF()));
     label.setProperty("symbol", symbol);
-}
-
-QWidget* divider(int inset, QWidget* parent) {
-    auto* holder = new QWidget(parent);
-    auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(inset, 0, inset, 0);
-    auto* line = new QFrame(holder);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setForegroundRole(QPalette::Mid);
-    row->addWidget(line);
-    return holder;
 }
 
 void setShown(QWidget* widget, bool visible) {

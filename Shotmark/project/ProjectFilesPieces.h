@@ -4,7 +4,6 @@
 #include <QString>
 
 class QBoxLayout;
-class QFrame;
 class QLabel;
 class QPalette;
 class QPushButton;
@@ -31,8 +30,6 @@ void setSymbol(QToolButton& button, const QString& symbol, double points, const 
 // A symbol drawn as a label of `points` in `color`, in a frame `width` points wide.
 QLabel* symbolLabel(QWidget* parent, int width = 16);
 void setSymbol(QLabel& label, const QString& symbol, double points, const QColor& color);
-// A horizontal line, inset from both sides.
-QWidget* divider(int inset, QWidget* parent);
 // Shows or hides a widget only when that changes, so a layout is not redone for nothing.
 void setShown(QWidget* widget, bool visible);
 

@@ -1,12 +1,13 @@
 #include "Shotmark/project/ProjectFilesView.h"
 
+#include "Shotmark/look/Divider.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/project/AudioSourcesSection.h"
 #include "Shotmark/project/ConsolidationSection.h"
 #include "Shotmark/project/EmbeddedTracksSection.h"
 #include "Shotmark/project/PlainLabel.h"
 #include "Shotmark/project/PrimarySourceSection.h"
 #include "Shotmark/project/ProjectFilesPieces.h"
-#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
@@ -34,14 +35,14 @@ ProjectFilesView::ProjectFilesView(ProjectFilesActions actions, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(0);
     column->addWidget(buildHeader(content));
-    column->addWidget(Pieces::divider(0, content));
+    column->addWidget(Divider::inset(0, content));
     primary_ = new PrimarySourceSection(actions_, content);
     column->addWidget(primary_);
-    tracksDivider_ = Pieces::divider(16, content);
+    tracksDivider_ = Divider::inset(16, content);
     tracks_ = new EmbeddedTracksSection(actions_.switchEmbeddedTrack, content);
-    sourcesDivider_ = Pieces::divider(16, content);
+    sourcesDivider_ = Divider::inset(16, content);
     sources_ = new AudioSourcesSection(actions_, content);
-    consolidationDivider_ = Pieces::divider(0, content);
+    consolidationDivider_ = Divider::inset(0, content);
     consolidation_ = new ConsolidationSection(actions_.consolidateAll, content);
     for (QWidget* section : {tracksDivider_, static_cast<QWidget*>(tracks_), sourcesDivider_,
                              static_cast<QWidget*>(sources_), consolidationDivider_,

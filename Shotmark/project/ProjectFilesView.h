@@ -36,7 +36,6 @@ public:
     PrimarySourceSection* primarySection() const { return primary_; }
     EmbeddedTracksSection* tracksSection() const { return tracks_; }
     AudioSourcesSection* sourcesSection() const { return sources_; }
-    ConsolidationSection* consolidationSection() const { return consolidation_; }
     // Every symbol the panel draws.
     static QStringList symbolNames();
 

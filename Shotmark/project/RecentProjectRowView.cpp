@@ -1,11 +1,12 @@
 #include "Shotmark/project/RecentProjectRowView.h"
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/project/FilmSymbol.h"
 #include "Shotmark/project/RecentProject.h"
 #include "Shotmark/project/RelativeDateText.h"
-#include "Shotmark/look/TypeScale.h"
 
 #include <QContextMenuEvent>
 #include <QLocale>
@@ -26,9 +27,7 @@ constexpr double spacing = 12;
 constexpr const char* separator = "  •  ";
 
 QColor white(double opacity) {
-    QColor color(Qt::white);
-    color.setAlphaF(static_cast<float>(opacity));
-    return color;
+    return withOpacity(Qt::white, opacity);
 }
 
 } // namespace
@@ -59,9 +58,7 @@ void RecentProjectRowView::setHovered(bool hovered) {
 }
 
 QColor RecentProjectRowView::accent(double opacity) const {
-    QColor color = palette().color(QPalette::Highlight);
-    color.setAlphaF(static_cast<float>(opacity));
-    return color;
+    return withOpacity(palette().color(QPalette::Highlight), opacity);
 }
 
 QString RecentProjectRowView::detailText() const {

@@ -1,13 +1,14 @@
 #include "Shotmark/project/SnapshotListPopover.h"
 
 #include "Shotmark/look/ColorPalette.h"
+#include "Shotmark/look/Divider.h"
+#include "Shotmark/look/SymbolRegistry.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/project/PlainLabel.h"
 #include "Shotmark/project/ProjectFilesPieces.h"
-#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
-#include "Shotmark/look/SymbolRegistry.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -64,7 +65,7 @@ SnapshotListPopover::SnapshotListPopover(SnapshotListActions actions, QWidget* p
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(buildHeader());
-    column->addWidget(Pieces::divider(0, this));
+    column->addWidget(Divider::inset(0, this));
     list_ = new QScrollArea(this);
     list_->setObjectName("snapshotList");
     list_->setFrameShape(QFrame::NoFrame);
@@ -81,7 +82,7 @@ SnapshotListPopover::SnapshotListPopover(SnapshotListActions actions, QWidget* p
     column->addWidget(empty_);
     alert_ = buildAlert();
     column->addWidget(alert_);
-    column->addWidget(Pieces::divider(0, this));
+    column->addWidget(Divider::inset(0, this));
     column->addWidget(buildFooter());
     rebuildRows();
 }
@@ -182,7 +183,7 @@ void SnapshotListPopover::rebuildRows() {
     }
     for (const auto& row : model_.rows) {
         rows_->addWidget(makeRow(row));
-        QWidget* separator = Pieces::divider(0, this);
+        QWidget* separator = Divider::inset(0, this);
         separator->setContentsMargins(40, 0, 0, 0);
         rows_->addWidget(separator);
     }

@@ -34,7 +34,6 @@ public:
 
     void beginRename(const Platform::Uuid& id);
     void commitRename();
-    const std::optional<Platform::Uuid>& editingID() const { return editingID_; }
     // The restore alert: asked for a snapshot, then answered.
     void askToRestore(const Platform::Uuid& id);
     void answerRestore(bool restore);

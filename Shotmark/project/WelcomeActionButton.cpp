@@ -1,6 +1,7 @@
 #include "Shotmark/project/WelcomeActionButton.h"
 
 #include "FramewrightCore/Typography.h"
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/TypeScale.h"
 
 #include <QPainter>
@@ -9,15 +10,6 @@
 namespace Shotmark {
 
 namespace Typography = FramewrightCore::Typography;
-
-namespace {
-
-QColor withOpacity(QColor color, double opacity) {
-    color.setAlphaF(static_cast<float>(opacity));
-    return color;
-}
-
-} // namespace
 
 WelcomeActionButton::WelcomeActionButton(Icon icon, Emphasis emphasis, const QString& text, QWidget* parent)
     : QAbstractButton(parent), icon_(icon), emphasis_(emphasis) {

@@ -1,12 +1,13 @@
 #include "Shotmark/project/WelcomeView.h"
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/project/FilmSymbol.h"
 #include "Shotmark/project/PlainLabel.h"
 #include "Shotmark/project/RecentProject.h"
 #include "Shotmark/project/RecentProjectRowView.h"
-#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/project/WelcomeActionButton.h"
 #include "Shotmark/project/WelcomeCoordinator.h"
 
@@ -38,10 +39,9 @@ constexpr int leftColumnWidth = 260;
 constexpr double ageRefreshSeconds = 30.0;
 
 QColor grey(double level, double opacity = 1.0) {
-    QColor color =
-        QColor::fromRgbF(static_cast<float>(level), static_cast<float>(level), static_cast<float>(level));
-    color.setAlphaF(static_cast<float>(opacity));
-    return color;
+    return withOpacity(
+        QColor::fromRgbF(static_cast<float>(level), static_cast<float>(level), static_cast<float>(level)),
+        opacity);
 }
 
 constexpr auto label = PlainLabel::make;

@@ -1,5 +1,6 @@
 #include "Shotmark/timeline/BlockPainter.h"
 
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/timeline/BlockGrouping.h"
 #include "Shotmark/timeline/BlockTextPainter.h"
 #include "Shotmark/timeline/CutSafety.h"
@@ -99,7 +100,7 @@ Look lookOf(const LaneFrame& frame, const SubtitleEntry& entry, std::optional<Le
     if (!levelBorder && edges.any())
         borderColor = LaneInk::color(ColorPalette::cutDanger, borderOpacity);
     else if (!levelBorder && selected)
-        borderColor = LaneInk::withOpacity(frame.accent, borderOpacity);
+        borderColor = withOpacity(frame.accent, borderOpacity);
     return {LaneInk::color(fill, fillOpacity), borderColor, selected ? 2.0 : 1.0};
 }
 
@@ -153,7 +154,7 @@ void paintMarks(QPainter& painter, const LaneFrame& frame, const SubtitleEntry& 
     }
     if (selected && (level == Level::error || level == Level::warning)) {
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(LaneInk::pen(LaneInk::withOpacity(frame.accent, 0.8), 1.5));
+        painter.setPen(LaneInk::pen(withOpacity(frame.accent, 0.8), 1.5));
         painter.drawRoundedRect(block.adjusted(-1.5, -1.5, 1.5, 1.5), corner + 1.5, corner + 1.5);
     }
     const auto textLevel = frame.ataaLock ? frame.snapshot().textLevel(entry.id) : std::nullopt;
@@ -246,7 +247,7 @@ void paintDragBatch(QPainter& painter, const LaneFrame& frame, const Zone& zone,
     };
     batch(plain, LaneInk::color(ColorPalette::blockFill, 0.45), outline);
     batch(top, LaneInk::color(ColorPalette::darkTeal, 0.45), outline);
-    batch(selection, LaneInk::withOpacity(frame.accent, 0.5), LaneInk::withOpacity(frame.accent, 0.6));
+    batch(selection, withOpacity(frame.accent, 0.5), withOpacity(frame.accent, 0.6));
 }
 
 // Subtitles after the dragged ones that the cascade has pushed get a thin outline.

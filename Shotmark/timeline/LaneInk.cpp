@@ -9,11 +9,6 @@ QColor color(PaletteColor color, double opacity) {
                             static_cast<float>(color.blue), static_cast<float>(opacity));
 }
 
-QColor withOpacity(QColor color, double opacity) {
-    color.setAlphaF(static_cast<float>(opacity));
-    return color;
-}
-
 QPen pen(const QColor& color, double width) {
     QPen pen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     pen.setMiterLimit(10.0);

@@ -14,7 +14,6 @@ namespace Shotmark {
 namespace LaneInk {
 
 QColor color(PaletteColor color, double opacity = 1.0);
-QColor withOpacity(QColor color, double opacity);
 QPen pen(const QColor& color, double width);
 QPen dashedPen(const QColor& color, double width, double on, double off);
 // Device pixels per point of what `painter` draws on.

@@ -1,5 +1,6 @@
 #include "Shotmark/timeline/OverlayPainter.h"
 
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/timeline/LaneFrame.h"
 #include "Shotmark/timeline/LaneInk.h"
 #include "Shotmark/timeline/LaneMetrics.h"
@@ -45,8 +46,8 @@ void paintEntryDrawPreview(QPainter& painter, const LaneFrame& frame, double sta
     const double y = LaneMetrics::rulerHeight + LaneMetrics::blockPad;
     const double h = frame.height - LaneMetrics::rulerHeight - 2 * LaneMetrics::blockPad;
     const QRectF shape(x1, y, x2 - x1, h);
-    painter.setBrush(LaneInk::withOpacity(frame.accent, 0.18));
-    painter.setPen(LaneInk::dashedPen(LaneInk::withOpacity(frame.accent, 0.85), 1.5, 5, 3));
+    painter.setBrush(withOpacity(frame.accent, 0.18));
+    painter.setPen(LaneInk::dashedPen(withOpacity(frame.accent, 0.85), 1.5, 5, 3));
     painter.drawRoundedRect(shape, LaneMetrics::corner, LaneMetrics::corner);
     // Centred on a wide preview; on a narrow one 24 points right of its start.
     const double left = std::max(x1 + 4, std::min(x2 - 4, (x1 + x2) / 2 - 20));
@@ -57,8 +58,8 @@ void paintEntryDrawPreview(QPainter& painter, const LaneFrame& frame, double sta
 
 void paintMarquee(QPainter& painter, const QRectF& rectangle, const QColor& accent) {
     if (rectangle.width() <= 1 && rectangle.height() <= 1) return;
-    painter.setBrush(LaneInk::withOpacity(accent, 0.12));
-    painter.setPen(LaneInk::pen(LaneInk::withOpacity(accent, 0.65), 1.0));
+    painter.setBrush(withOpacity(accent, 0.12));
+    painter.setPen(LaneInk::pen(withOpacity(accent, 0.65), 1.0));
     painter.drawRect(rectangle);
 }
 

@@ -1,5 +1,6 @@
 #include "Shotmark/timeline/OverviewLoupe.h"
 
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/timeline/LaneInk.h"
@@ -29,9 +30,9 @@ constexpr double numberedBlockWidth = 16;
 constexpr double shortestLoupeLoop = 0.1;
 
 QColor blockColor(std::optional<ATAAIssue::Level> level, bool selected, const QColor& accent) {
-    if (level == ATAAIssue::Level::error) return LaneInk::withOpacity(Qt::red, 0.4);
+    if (level == ATAAIssue::Level::error) return withOpacity(Qt::red, 0.4);
     if (level == ATAAIssue::Level::warning) return LaneInk::color(ColorPalette::systemOrange, 0.35);
-    return selected ? LaneInk::withOpacity(accent, 0.4) : LaneInk::color(ColorPalette::skyBlue, 0.28);
+    return selected ? withOpacity(accent, 0.4) : LaneInk::color(ColorPalette::skyBlue, 0.28);
 }
 
 } // namespace
@@ -64,7 +65,7 @@ void OverviewLoupe::paintWaveform(QPainter& painter, double start, double end, d
     long long step = (last - first) / target;
     if (step < 2) step = 1;
     const double barWidth = std::max(pps / sps * static_cast<double>(step), 0.8);
-    const QColor fill = LaneInk::withOpacity(Qt::white, 0.2);
+    const QColor fill = withOpacity(Qt::white, 0.2);
     for (long long i = first; i < last; i += step) {
         double amplitude = state_.samples[static_cast<std::size_t>(i)] * 62 * 0.5 * 1.2;
         if (amplitude >= waveformHalf)
@@ -91,7 +92,7 @@ void OverviewLoupe::paintEntries(QPainter& painter, double start, double end, do
                          blockColor(state_.data->level(entry.id), selected, accent));
         if (blockWidth < numberedBlockWidth) continue;
         const QString number = QString::number(entry.position);
-        painter.setPen(LaneInk::withOpacity(Qt::white, 0.65));
+        painter.setPen(withOpacity(Qt::white, 0.65));
         painter.drawText(QRectF(x0, blockTop, blockWidth, blockHeight), Qt::AlignCenter, number);
     }
 }
@@ -107,7 +108,7 @@ void OverviewLoupe::paintEvent(QPaintEvent*) {
     panel.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
     painter.setClipPath(panel);
     painter.fillPath(panel, LaneInk::color(ColorPalette::graphite));
-    painter.setPen(LaneInk::pen(LaneInk::withOpacity(Qt::white, 0.15), 1));
+    painter.setPen(LaneInk::pen(withOpacity(Qt::white, 0.15), 1));
     painter.drawPath(panel);
 
     const auto window = Geometry::window(duration, loupeTime_);
@@ -127,16 +128,16 @@ void OverviewLoupe::paintEvent(QPaintEvent*) {
         const double x1 = std::min(x(loop->end), w);
         if (x0 < x1)
             painter.fillRect(QRectF(x0, 0, x1 - x0, h),
-                             LaneInk::withOpacity(Qt::green, state_.loopEnabled ? 0.2 : 0.08));
+                             withOpacity(Qt::green, state_.loopEnabled ? 0.2 : 0.08));
     }
     if (position_ >= window.start && position_ <= window.end) {
         painter.setPen(LaneInk::pen(LaneInk::color(ColorPalette::steelBlue, 0.55), 1));
         painter.drawLine(QPointF(x(position_), 0), QPointF(x(position_), h));
     }
-    painter.setPen(LaneInk::pen(LaneInk::withOpacity(Qt::white, 0.18), 0.5));
+    painter.setPen(LaneInk::pen(withOpacity(Qt::white, 0.18), 0.5));
     painter.drawLine(QPointF(x(loupeTime_), 0), QPointF(x(loupeTime_), h));
     painter.setFont(TypeScale::monospacedFont(9));
-    painter.setPen(LaneInk::withOpacity(Qt::white, 0.5));
+    painter.setPen(withOpacity(Qt::white, 0.5));
     const QString timecode =
         QString::fromStdString(FramewrightCore::TimecodeFormatter::srtTimestamp(loupeTime_));
     const QFontMetricsF metrics(painter.font());

@@ -1,5 +1,6 @@
 #include "Shotmark/timeline/PlayheadPainter.h"
 
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/timeline/LaneInk.h"
 
 #include <QColor>
@@ -16,9 +17,7 @@ constexpr double markerHeadHeight = 7;
 constexpr double markerMargin = 10;
 
 QColor systemGreen(double opacity) {
-    QColor green(52, 199, 89);
-    green.setAlphaF(static_cast<float>(opacity));
-    return green;
+    return withOpacity(QColor(52, 199, 89), opacity);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Shotmark/timeline/SectionBarPainter.h"
 
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/timeline/LaneInk.h"
 #include "Shotmark/timeline/LaneText.h"
@@ -92,8 +93,8 @@ void drawSectionBlocks(QPainter& painter, double h, double s, const std::vector<
         const QColor color = statusColor(section.status);
         QPainterPath block;
         block.addRoundedRect(QRectF(x, 1, bw, h - 2), blockCorner, blockCorner);
-        painter.fillPath(block, LaneInk::withOpacity(color, 0.3));
-        painter.strokePath(block, LaneInk::pen(LaneInk::withOpacity(color, 0.65), 1));
+        painter.fillPath(block, withOpacity(color, 0.3));
+        painter.strokePath(block, LaneInk::pen(withOpacity(color, 0.65), 1));
         const QString label = blockLabel(section, bw);
         if (label.isEmpty() || !(bw - 2 * labelInset > 10)) continue;
         // A long label is cut at the block's inner edge.

@@ -1,6 +1,7 @@
 #include "Shotmark/timeline/TimelineContainerView.h"
 
 #include "Shotmark/export/QCReportStats.h"
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/timeline/ColorPalette.h"
 #include "Shotmark/timeline/CombinedTimelineLane.h"
@@ -117,7 +118,7 @@ TimelineContainerView::TimelineContainerView(TimelinePlaybackFollow::Player play
     overviewRule_->setFixedHeight(1);
     overviewRule_->setAutoFillBackground(true);
     QPalette rule = overviewRule_->palette();
-    rule.setColor(QPalette::Window, LaneInk::withOpacity(Qt::white, 0.15));
+    rule.setColor(QPalette::Window, withOpacity(Qt::white, 0.15));
     overviewRule_->setPalette(rule);
     stack->addWidget(overviewRule_);
     LaneCallbacks laneCallbacks = callbacks_.lane;

@@ -1,5 +1,6 @@
 #include "Shotmark/timeline/TimelineOverview.h"
 
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/timeline/LaneInk.h"
 #include "Shotmark/timeline/OverviewLoupeHost.h"
@@ -23,9 +24,9 @@ constexpr double minimumViewport = 28;
 constexpr double shortestDrawnLoop = 0.1;
 
 QColor entryColor(std::optional<ATAAIssue::Level> level, bool selected, const QColor& accent) {
-    if (level == ATAAIssue::Level::error) return LaneInk::withOpacity(Qt::red, 0.35);
-    if (level == ATAAIssue::Level::warning) return LaneInk::withOpacity(QColor(255, 149, 0), 0.3);
-    return selected ? LaneInk::withOpacity(accent, 0.35) : LaneInk::color(ColorPalette::skyBlue, 0.22);
+    if (level == ATAAIssue::Level::error) return withOpacity(Qt::red, 0.35);
+    if (level == ATAAIssue::Level::warning) return withOpacity(QColor(255, 149, 0), 0.3);
+    return selected ? withOpacity(accent, 0.35) : LaneInk::color(ColorPalette::skyBlue, 0.22);
 }
 
 } // namespace
@@ -55,7 +56,7 @@ void TimelineOverview::paintWaveform(QPainter& painter, double width, double hei
     const double secondsPerSample = state_.waveformDuration / static_cast<double>(count);
     const double barWidth = std::max(width * secondsPerSample * step / state_.duration - 0.1, 0.5);
     const double half = height / 2;
-    const QColor fill = LaneInk::withOpacity(Qt::white, 0.16);
+    const QColor fill = withOpacity(Qt::white, 0.16);
     for (long long i = 0; i < count; i += step) {
         const double amplitude = std::min(height * state_.samples[static_cast<std::size_t>(i)] * 0.6, half);
         if (amplitude > 0.2)
@@ -116,14 +117,14 @@ void TimelineOverview::paintEvent(QPaintEvent*) {
         const double x1 = w * loop->start / state_.duration;
         const double x2 = w * loop->end / state_.duration;
         painter.fillRect(QRectF(x1, 0, x2 - x1, h),
-                         LaneInk::withOpacity(Qt::green, state_.loopEnabled ? 0.3 : 0.1));
-        painter.setPen(LaneInk::pen(LaneInk::withOpacity(Qt::green, state_.loopEnabled ? 0.7 : 0.3), 1));
+                         withOpacity(Qt::green, state_.loopEnabled ? 0.3 : 0.1));
+        painter.setPen(LaneInk::pen(withOpacity(Qt::green, state_.loopEnabled ? 0.7 : 0.3), 1));
         painter.drawLine(QPointF(x1, 0), QPointF(x1, h));
         painter.drawLine(QPointF(x2, 0), QPointF(x2, h));
     }
     if (const QRectF viewport = viewportRect(w); !viewport.isEmpty()) {
-        painter.fillRect(viewport, LaneInk::withOpacity(Qt::white, 0.1));
-        painter.setPen(LaneInk::pen(LaneInk::withOpacity(Qt::white, 0.35), 1));
+        painter.fillRect(viewport, withOpacity(Qt::white, 0.1));
+        painter.setPen(LaneInk::pen(withOpacity(Qt::white, 0.35), 1));
         painter.drawRect(viewport);
     }
     const double x = w * playheadTime(Platform::Clock::shared().now()) / state_.duration;

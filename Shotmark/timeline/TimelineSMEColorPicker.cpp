@@ -1,5 +1,6 @@
 #include "Shotmark/timeline/TimelineSMEColorPicker.h"
 
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/timeline/LaneInk.h"
 
@@ -22,7 +23,7 @@ void TimelineSMEColorPicker::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     QRectF box(0, 0, symbolSide, symbolSide);
     box.moveCenter(QRectF(rect()).center());
-    SymbolRegistry::paint(painter, box, QStringLiteral("paintpalette"), LaneInk::withOpacity(Qt::white, 0.6));
+    SymbolRegistry::paint(painter, box, QStringLiteral("paintpalette"), withOpacity(Qt::white, 0.6));
 }
 
 } // namespace Shotmark

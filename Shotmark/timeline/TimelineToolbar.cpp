@@ -1,5 +1,6 @@
 #include "Shotmark/timeline/TimelineToolbar.h"
 
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
@@ -36,7 +37,7 @@ constexpr int iconFrame = 28;
 constexpr int menuWidth = 18;
 
 QColor secondaryInk() {
-    return LaneInk::withOpacity(Qt::white, 0.6);
+    return withOpacity(Qt::white, 0.6);
 }
 
 QLabel* readoutLabel(const char* name, QFont font, QWidget* parent) {
@@ -134,7 +135,7 @@ QWidget* TimelineToolbar::separator() {
     line->setFrameShadow(QFrame::Plain);
     line->setFixedHeight(14);
     QPalette ink = line->palette();
-    ink.setColor(QPalette::WindowText, LaneInk::withOpacity(Qt::white, 0.15));
+    ink.setColor(QPalette::WindowText, withOpacity(Qt::white, 0.15));
     line->setPalette(ink);
     row->addWidget(line);
     return holder;

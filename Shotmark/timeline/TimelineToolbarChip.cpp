@@ -1,5 +1,6 @@
 #include "Shotmark/timeline/TimelineToolbarChip.h"
 
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/timeline/LaneInk.h"
@@ -46,9 +47,9 @@ void TimelineToolbarChip::setHoverText(const QString& text) {
 
 void TimelineToolbarChip::restyle() {
     const QColor accent = tint_ ? LaneInk::color(*tint_) : palette().color(QPalette::Highlight);
-    const QColor secondary = LaneInk::withOpacity(Qt::white, 0.6);
+    const QColor secondary = withOpacity(Qt::white, 0.6);
     const QColor ink = active_ ? accent : secondary;
-    const QColor fill = active_ ? LaneInk::withOpacity(accent, backgroundOpacity_) : QColor(Qt::transparent);
+    const QColor fill = active_ ? withOpacity(accent, backgroundOpacity_) : QColor(Qt::transparent);
     setIcon(SymbolRegistry::icon(symbol_, chipSymbolSize, ink));
     setStyleSheet(QStringLiteral("QToolButton { color: %1; background: %2; border: none; border-radius: 5px; "
                                  "padding: 4px 6px; } QToolButton:disabled { color: %1; }")

@@ -1,5 +1,6 @@
 #include "Shotmark/timeline/WaveformPainter.h"
 
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/timeline/LaneFrame.h"
 #include "Shotmark/timeline/LaneInk.h"
 #include "Shotmark/timeline/LaneMetrics.h"
@@ -29,7 +30,7 @@ QPointF point(const WaveformEnvelope::Point& p) {
 QPen outlinePen(const QColor& color, double width, double scale) {
     if (width * scale > 1.5) return LaneInk::pen(color, width);
     QPen hairline =
-        LaneInk::pen(LaneInk::withOpacity(color, color.alphaF() * std::min(1.0, width * scale)), 0);
+        LaneInk::pen(withOpacity(color, color.alphaF() * std::min(1.0, width * scale)), 0);
     hairline.setCosmetic(true);
     return hairline;
 }
@@ -55,11 +56,11 @@ void paintEnvelope(QPainter& painter, const LaneFrame& frame, std::span<const fl
     // The fill's edge lies under the antialiased outlines, so the fill itself need not be antialiased.
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillPath(shape, LaneInk::withOpacity(look.color, look.fill));
+    painter.fillPath(shape, withOpacity(look.color, look.fill));
     painter.restore();
     const double scale = LaneInk::deviceScale(painter);
-    painter.strokePath(upper, outlinePen(LaneInk::withOpacity(look.color, look.upper), 1.2, scale));
-    painter.strokePath(lower, outlinePen(LaneInk::withOpacity(look.color, look.lower), 0.8, scale));
+    painter.strokePath(upper, outlinePen(withOpacity(look.color, look.upper), 1.2, scale));
+    painter.strokePath(lower, outlinePen(withOpacity(look.color, look.lower), 0.8, scale));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Shotmark/toolbar/IssueChips.h"
 
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
@@ -88,7 +89,7 @@ void IssueChips::presentChip(FaceButton* chip, const QString& mark, bool markIsL
         ToolbarFace{.parts = {markPart, countPart(QString::number(count), color)},
                     .spacing = 2,
                     .padding = QMargins(4, 2, 4, 2),
-                    .fill = chosen ? ToolbarFaces::withAlpha(highlight, chosenFill) : QColor(Qt::transparent),
+                    .fill = chosen ? withOpacity(highlight, chosenFill) : QColor(Qt::transparent),
                     .cornerRadius = 4});
     chip->setAccessibleName(hover);
     chip->setChecked(chosen);

@@ -1,5 +1,6 @@
 #include "Shotmark/toolbar/IssueNavigationSegment.h"
 
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/services/TooltipManager.h"
 #include "Shotmark/toolbar/FaceButton.h"
@@ -49,7 +50,7 @@ QStringList IssueNavigationSegment::symbolNames() {
 void IssueNavigationSegment::present(IssueNavFilter filter, std::int64_t filteredCount) {
     const bool any = filteredCount > 0;
     QColor color = ToolbarFaces::secondary(palette());
-    if (!any) color = ToolbarFaces::withAlpha(color, emptyAlpha * color.alphaF());
+    if (!any) color = withOpacity(color, emptyAlpha * color.alphaF());
     const std::string word = issueNavFilterLabel(filter);
     const auto present = [&](FaceButton* button, const QString& symbol, const char* key) {
         button->setFace(chevron(symbol, color));

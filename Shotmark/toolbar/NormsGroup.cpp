@@ -1,5 +1,6 @@
 #include "Shotmark/toolbar/NormsGroup.h"
 
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
@@ -89,8 +90,8 @@ void NormsGroup::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     // Its buttons dim themselves as well while free burn lasts.
     if (!isEnabled()) painter.setOpacity(restingOpacity);
-    const QColor fill = ataaLock_ ? ToolbarFaces::withAlpha(ToolbarFaces::accent(palette()), 0.12)
-                                  : ToolbarFaces::withAlpha(ToolbarFaces::secondary(palette()), 0.08);
+    const QColor fill = ataaLock_ ? withOpacity(ToolbarFaces::accent(palette()), 0.12)
+                                  : withOpacity(ToolbarFaces::secondary(palette()), 0.08);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), 5, 5);
     painter.fillPath(shape, fill);

@@ -1,5 +1,6 @@
 #include "Shotmark/toolbar/SelectionBadge.h"
 
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
@@ -97,13 +98,13 @@ void SelectionBadge::presentSummary(const std::vector<SubtitleEntry>& selected) 
                   FacePart::text(localized("#%lld–#%lld", {std::to_string(figures.firstPosition),
                                                            std::to_string(figures.lastPosition)}),
                                  TypeScale::monospacedFont(size), secondary),
-                  FacePart::text(QStringLiteral("·"), font(), ToolbarFaces::withAlpha(secondary, 0.5)),
+                  FacePart::text(QStringLiteral("·"), font(), withOpacity(secondary, 0.5)),
                   FacePart::text(localized("%lld chars", {std::to_string(figures.characters)}),
                                  TypeScale::monospacedFont(size), secondary)},
         .spacing = 6,
         .padding = badgePadding,
-        .fill = ToolbarFaces::withAlpha(accent, 0.06),
-        .border = ToolbarFaces::withAlpha(accent, 0.15)});
+        .fill = withOpacity(accent, 0.06),
+        .border = withOpacity(accent, 0.15)});
     summary_->setAccessibleDescription(summary_->face().text());
 }
 
@@ -127,7 +128,7 @@ void SelectionBadge::presentSingle(const SubtitleEntry& entry, const ATAAValidat
             face.parts.push_back(
                 FacePart::text("+" + number(static_cast<std::int64_t>(validation.issues().size()) - 1),
                                TypeScale::monospacedFont(Typography::size8(), QFont::Bold),
-                               ToolbarFaces::withAlpha(look.color, 0.7)));
+                               withOpacity(look.color, 0.7)));
     } else {
         QFont lineFont = TypeScale::font(Typography::size10());
         lineFont.setItalic(entry.isItalic);
@@ -160,8 +161,8 @@ void SelectionBadge::presentSingle(const SubtitleEntry& entry, const ATAAValidat
         fill = 0.08;
         border = 0.25;
     }
-    face.fill = ToolbarFaces::withAlpha(toneColor, fill);
-    face.border = ToolbarFaces::withAlpha(toneColor, border);
+    face.fill = withOpacity(toneColor, fill);
+    face.border = withOpacity(toneColor, border);
     single_->setFace(std::move(face));
     const QString hover = localized("toolbar.goToSubtitle ", {std::to_string(entry.position)});
     single_->setAccessibleName(hover);

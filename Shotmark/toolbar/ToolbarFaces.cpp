@@ -1,5 +1,6 @@
 #include "Shotmark/toolbar/ToolbarFaces.h"
 
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/toolbar/SignedDecimal.h"
@@ -16,16 +17,11 @@ constexpr double activeFill = 0.12;
 const QMargins labelPadding(6, 4, 6, 4);
 
 ToolbarFace tinted(ToolbarFace face, bool active, const QPalette& palette) {
-    face.fill = active ? ToolbarFaces::withAlpha(ToolbarFaces::accent(palette), activeFill) : Qt::transparent;
+    face.fill = active ? withOpacity(ToolbarFaces::accent(palette), activeFill) : Qt::transparent;
     return face;
 }
 
 } // namespace
-
-QColor ToolbarFaces::withAlpha(QColor color, double alpha) {
-    color.setAlphaF(static_cast<float>(alpha));
-    return color;
-}
 
 ToolbarFace ToolbarFaces::icon(const QString& symbol, bool active, const QPalette& palette) {
     const QColor color = active ? accent(palette) : secondary(palette);
@@ -49,7 +45,7 @@ ToolbarFace ToolbarFaces::addSubtitle(const QPalette& palette) {
     FacePart plus = FacePart::symbol("plus", Typography::size10(), accent(palette));
     plus.font.setWeight(QFont::DemiBold);
     return ToolbarFace{
-        .parts = {plus}, .fixedSize = QSize(addSide, addSide), .fill = withAlpha(accent(palette), 0.1)};
+        .parts = {plus}, .fixedSize = QSize(addSide, addSide), .fill = withOpacity(accent(palette), 0.1)};
 }
 
 ToolbarFace ToolbarFaces::audioSource(bool externalActive, const QPalette& palette) {
@@ -57,7 +53,7 @@ ToolbarFace ToolbarFaces::audioSource(bool externalActive, const QPalette& palet
     return ToolbarFace{.parts = {FacePart::symbol(externalActive ? "speaker.wave.2.fill" : "speaker.wave.2",
                                                   Typography::size10(), color)},
                        .fixedSize = QSize(iconSide, iconSide),
-                       .fill = externalActive ? withAlpha(ColorPalette::orange(), activeFill)
+                       .fill = externalActive ? withOpacity(ColorPalette::orange(), activeFill)
                                               : QColor(Qt::transparent)};
 }
 
@@ -65,7 +61,7 @@ ToolbarFace ToolbarFaces::projectFiles(bool hasExternalMedia, const QPalette& pa
     const QColor color = hasExternalMedia ? ColorPalette::orange() : secondary(palette);
     return ToolbarFace{.parts = {FacePart::symbol("folder.badge.gearshape", Typography::size10(), color)},
                        .fixedSize = QSize(iconSide, iconSide),
-                       .fill = hasExternalMedia ? withAlpha(ColorPalette::orange(), activeFill)
+                       .fill = hasExternalMedia ? withOpacity(ColorPalette::orange(), activeFill)
                                                 : QColor(Qt::transparent)};
 }
 

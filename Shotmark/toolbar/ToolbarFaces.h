@@ -14,7 +14,6 @@ class ToolbarFaces {
 public:
     static QColor accent(const QPalette& palette) { return palette.color(QPalette::Highlight); }
     static QColor secondary(const QPalette& palette) { return palette.color(QPalette::PlaceholderText); }
-    static QColor withAlpha(QColor color, double alpha);
 
     // A symbol alone in a 28-point square.
     static ToolbarFace icon(const QString& symbol, bool active, const QPalette& palette);

@@ -190,17 +190,13 @@ public:
     // The document's file location changed (a first save, a save under another name).
     void setFileURL(std::optional<Path> fileURL);
 
-    // The AI review: its state, the panel beside the video area while it is shown, and the commands
-    // that run the review and apply its issues.
+    // The AI review: its state and the panel beside the video area while it is shown.
     AIReviewState& aiReview() { return *aiReview_; }
     AIReviewPanel* aiReviewPanel() const { return aiReviewPanel_; }
-    AIReviewCommand& aiReviewCommand() { return *aiReviewCommand_; }
-    AIReviewIssueCommands& aiReviewIssues() { return *aiReviewIssues_; }
-    // The AI actions on subtitles (a card's rewrite, the translation of the selection) and the overlays
-    // over the window in which their proposals are accepted or rejected, shown while there are some.
+    // The AI actions on subtitles (a card's rewrite) and the overlays over the window in which their
+    // proposals are accepted or rejected, shown while there are some.
     AIRewriteState& aiRewrite() { return *aiRewrite_; }
     AIRewriteCommand& aiRewriteCommand() { return *aiRewriteCommand_; }
-    AITranslationCommand& aiTranslation() { return *aiTranslation_; }
     AIProposalCommands& aiProposals() { return *aiProposals_; }
     AISuggestionOverlay* aiSuggestionOverlay() const { return suggestionOverlay_; }
     AIRebalanceOverlay* aiRebalanceOverlay() const { return rebalanceOverlay_; }

@@ -3,6 +3,7 @@
 #include "FramewrightCore/TimecodeFormatter.h"
 #include "FramewrightCore/Typography.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
+#include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/look/TypeScale.h"
@@ -35,11 +36,6 @@ constexpr float middleVolume = 0.67f;
 
 QString timecode(double seconds) {
     return QString::fromStdString(FramewrightCore::TimecodeFormatter::srtTimestamp(seconds));
-}
-
-QColor withAlpha(QColor color, double alpha) {
-    color.setAlphaF(static_cast<float>(alpha));
-    return color;
 }
 } // namespace
 
@@ -211,7 +207,7 @@ void TransportBar::styleButton(QToolButton* button, const QString& name, const Q
     button->setIconSize(QSize(side * 6 / 10, side * 6 / 10));
     button->setProperty("symbol", symbol);
     button->setIcon(SymbolRegistry::icon(symbol, side, button->palette().color(QPalette::PlaceholderText)));
-    const QColor accent = withAlpha(palette().color(QPalette::Highlight), 0.15);
+    const QColor accent = withOpacity(palette().color(QPalette::Highlight), 0.15);
     const int radius = side == playSide ? side / 2 : 4;
     button->setStyleSheet(
         QString("QToolButton { border: none; border-radius: %1px; %2 }"

@@ -244,5 +244,19 @@ TEST_F(AIReviewCommandTest, AReformulationAsksWithoutSystemPromptAndTrimsTheRepl
     EXPECT_EQ(scripted.prompts.size(), 3u);
 }
 
+// A new wording is kept with the project at once: saving after a reformulation keeps it.
+TEST_F(AIReviewCommandTest, AReformulatedSuggestionIsStoredWithTheProject) {
+    reviewWithIssues({row(2, "grammaire", "Ils sont | là")});
+    const AIReviewIssue issue = review.results()->issues[0];
+    scripted.answers.emplace_back(std::string("Ils sont ici"));
+    std::optional<std::optional<std::string>> answer;
+    issues.reformulate(issue, std::nullopt, [&](std::optional<std::string> text) { answer = text; });
+    ASSERT_TRUE(Platform::MainQueue::drainUntil([&] { return answer.has_value(); }, 5));
+    EXPECT_EQ(*answer, "Ils sont ici");
+    EXPECT_EQ(review.results()->issues[0].suggestion, "Ils sont ici");
+    ASSERT_TRUE(project.aiReviewResults());
+    EXPECT_EQ(project.aiReviewResults()->issues[0].suggestion, "Ils sont ici");
+}
+
 } // namespace
 } // namespace Shotmark::Testing

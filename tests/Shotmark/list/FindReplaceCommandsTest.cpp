@@ -4,6 +4,7 @@
 #include "Shotmark/document/UndoCoordinator.h"
 
 #include "Platform/Clock.h"
+#include "tests/Shotmark/document/SpacedSubtitles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,8 @@ namespace {
 class FindReplaceCommandsTest : public ::testing::Test {
 protected:
     FindReplaceCommandsTest() {
-        std::vector<SubtitleEntry> entries;
-        const std::vector<std::vector<std::string>> texts{
-            {"Le chat dort.", "Un chat..."}, {"Rien ici"}, {"chat"}};
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            auto entry = SubtitleEntry::blank(static_cast<std::int64_t>(i + 1), i * 3.0, i * 3.0 + 2.0);
-            entry.lines = texts[i];
-            entries.push_back(entry);
-        }
-        project->setEntries(entries);
+        project->setEntries(
+            Testing::spacedSubtitles({{"Le chat dort.", "Un chat..."}, {"Rien ici"}, {"chat"}}, 3.0, 2.0));
         undo.setProject(project);
         undo.setUndoManager(undoManager);
         state.setIsVisible(true);

@@ -134,7 +134,7 @@ TEST_F(ProjectFilesControllerTest, TheTwoRenameEditorsShareTheirText) {
     EXPECT_EQ(model.renameText, "take 1") << "cancelling keeps the text";
 }
 
-TEST_F(ProjectFilesControllerTest, LengthsComeFromThePlayerElseFromEachFile) {
+TEST_F(ProjectFilesControllerTest, LengthsComeFromEachFile) {
     TestMedia::AudioSpec sound;
     sound.codec = TestMedia::AudioCodec::PCM16;
     sound.durationSeconds = 61.5;
@@ -152,12 +152,21 @@ TEST_F(ProjectFilesControllerTest, LengthsComeFromThePlayerElseFromEachFile) {
     EXPECT_EQ(controller.state().sourceDurations.at(source.id), "1mn 1s");
     EXPECT_FALSE(controller.state().sourceDurations.contains(missing.id));
 
-    // The loaded media stands for a new primary file; nothing is opened for it.
+    // A new primary file shows its own length once read, even while the player still holds the
+    // file before; a missing one shows none.
     playerDuration = 3725;
     project.setAudioOnlyURL(folder / "voix.wav");
-    EXPECT_EQ(controller.state().primaryDuration, "1h 2mn 05s");
+    EXPECT_FALSE(controller.state().primaryDuration);
+    waitFor([&] { return controller.state().primaryDuration.has_value(); });
+    EXPECT_EQ(controller.state().primaryDuration, "1mn 1s");
+    project.setAudioOnlyURL(folder / "gone.wav");
+    EXPECT_FALSE(controller.state().primaryDuration);
     project.setAudioOnlyURL(std::nullopt);
     EXPECT_FALSE(controller.state().primaryDuration);
+
+    // A panel that opens takes the length of the loaded media; no file is read for it.
+    project.setAudioOnlyURL(folder / "voix.wav");
+    EXPECT_EQ(openPanel().state().primaryDuration, "1h 2mn 05s");
 }
 
 } // namespace

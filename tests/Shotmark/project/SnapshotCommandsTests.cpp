@@ -6,6 +6,7 @@
 #include "Platform/Clock.h"
 #include "Platform/Localizer.h"
 #include "Platform/UndoManager.h"
+#include "tests/Shotmark/document/SpacedSubtitles.h"
 
 #include <gtest/gtest.h>
 
@@ -18,21 +19,12 @@ class SnapshotCommandsTest : public ::testing::Test {
 protected:
     SnapshotCommandsTest() {
         Platform::Localizer::setLookup({});
-        project->setEntries(subtitles({"Bonjour", "Au revoir"}));
+        project->setEntries(Testing::spacedSubtitles({"Bonjour", "Au revoir"}));
         project->setCutPoints({1.5, 4.0});
         undo.setProject(project);
         undo.setUndoManager(undoManager);
     }
 
-    static std::vector<SubtitleEntry> subtitles(const std::vector<std::string>& lines) {
-        std::vector<SubtitleEntry> entries;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            auto entry = SubtitleEntry::blank(static_cast<std::int64_t>(i + 1), i * 2.0, i * 2.0 + 1.5);
-            entry.lines = {lines[i]};
-            entries.push_back(entry);
-        }
-        return entries;
-    }
     std::vector<std::string> firstLines() const {
         std::vector<std::string> lines;
         for (const auto& entry : project->entries())
@@ -80,7 +72,7 @@ TEST_F(SnapshotCommandsTest, RestoringAndUndoingGiveBackTheExactSubtitlesAndCuts
     commands.createManualSnapshot();
     const Platform::Uuid kept = project->snapshots().front()->id;
     endEvent();
-    project->setEntries(subtitles({"Autre", "texte", "ici"}));
+    project->setEntries(Testing::spacedSubtitles({"Autre", "texte", "ici"}));
     project->setCutPoints({9.0});
     const auto edited = project->entries();
     notes.clear();
@@ -125,12 +117,12 @@ TEST_F(SnapshotCommandsTest, RestoringAndUndoingGiveBackTheExactSubtitlesAndCuts
 
 TEST_F(SnapshotCommandsTest, AtTheLimitTheSafetySnapshotNeverPushesOutTheOneRestored) {
     for (int i = 0; i < 20; ++i) {
-        project->setEntries(subtitles({"version " + std::to_string(i)}));
+        project->setEntries(Testing::spacedSubtitles({"version " + std::to_string(i)}));
         project->createSnapshot("s" + std::to_string(i), Trigger::manual);
     }
     const auto oldest = project->snapshots().back();
     const auto second = project->snapshots()[18];
-    project->setEntries(subtitles({"now"}));
+    project->setEntries(Testing::spacedSubtitles({"now"}));
 
     commands.restore(oldest->id);
     ASSERT_EQ(project->snapshots().size(), 20u);

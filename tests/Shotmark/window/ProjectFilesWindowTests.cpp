@@ -217,6 +217,23 @@ TEST_F(ProjectFilesWindowTest, TracksComparisonRenameAndCopyReachTheProjectAndTh
 // The player may fail to open the video's former place: a reload begun before the rename (a
 // separate sound given up, the own sound played again) or a file it had not opened yet. That failure
 // is stale whether it is heard before or after the project follows the rename.
+// The player still holds the former video when the project takes the new one: the panel must not
+// give the new file the length of the one it replaced.
+TEST_F(ProjectFilesWindowTest, AVideoChosenInPlaceOfAnotherShowsItsOwnLength) {
+    ContentView& window = windowWithVideo();
+    ProjectFilesView& panel = openPanel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.model().primary.duration == "3s"; }, 10000));
+    const Path longer = projectFolder / "bobine 2.mp4";
+    TestMedia::writeMedia(longer,
+                          {.video = TestMedia::VideoSpec{.width = 320, .height = 180, .frameCount = 250}});
+    fileChooser->answer(longer);
+    control(panel.primarySection(), "replaceButton")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.playerVM().duration() > 9; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.model().primary.duration == "10s"; }, 10000))
+        << panel.model().primary.duration.value_or("none");
+    EXPECT_EQ(panel.model().primary.fileName, "bobine 2.mp4");
+}
+
 TEST_F(ProjectFilesWindowTest, AFailedLoadOfTheRenamedVideoLeavesTheProjectOnTheRenamedFile) {
     const Path former = projectFolder / "bobine 1.mp4";
     const Path renamed = projectFolder / "Bobine finale.mp4";

@@ -1,5 +1,6 @@
 // The snapshots popover as the document window offers it from its toolbar: taken, renamed, restored
 // after a confirmation and undone through the window's own undo, and drawn as a French user sees it.
+#include "tests/Shotmark/document/SpacedSubtitles.h"
 #include "tests/Shotmark/window/WindowFixture.h"
 
 #include "Shotmark/commands/WindowCommands.h"
@@ -25,19 +26,10 @@ using Trigger = ProjectSnapshot::SnapshotTrigger;
 class SnapshotWindowTest : public WindowFixture {
 protected:
     SnapshotWindowTest() {
-        project->setEntries(subtitles({"Bonjour.", "Au revoir."}));
+        project->setEntries(Testing::spacedSubtitles({"Bonjour.", "Au revoir."}));
         project->setCutPoints({1.5, 4.0});
     }
 
-    static std::vector<SubtitleEntry> subtitles(const std::vector<std::string>& lines) {
-        std::vector<SubtitleEntry> entries;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            auto entry = SubtitleEntry::blank(static_cast<std::int64_t>(i + 1), i * 2.0, i * 2.0 + 1.5);
-            entry.lines = {lines[i]};
-            entries.push_back(entry);
-        }
-        return entries;
-    }
     SnapshotListPopover& openPopover() {
         view->toolbar()->snapshotsButton()->click();
         settle();
@@ -108,7 +100,7 @@ TEST_F(SnapshotWindowTest, TakeRenameRestoreAndUndoFromTheToolbar) {
 
     // The subtitles and cuts change; restoring asks first, and cancelling changes nothing.
     endEvent();
-    project->setEntries(subtitles({"Autre chose."}));
+    project->setEntries(Testing::spacedSubtitles({"Autre chose."}));
     project->setCutPoints({9.0});
     const auto edited = project->entries();
     endEvent();
