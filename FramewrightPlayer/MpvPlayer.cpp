@@ -244,7 +244,8 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
 
     double timePosition() const {
         double seconds = 0;
-        if (currentItem == 0 || !handle || mpv_get_property(handle, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
+        if (currentItem == 0 || !handle ||
+            mpv_get_property(handle, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
             return std::numeric_limits<double>::quiet_NaN();
         return seconds;
     }
@@ -322,7 +323,8 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     void failItemLater(ItemId item, std::string error) {
         Platform::MainQueue::post([weak = weak_from_this(), item, error = std::move(error)] {
             auto locked = weak.lock();
-            if (locked && locked->currentItem == item) locked->statusChanged(item, PlayerItemStatus::failed, error);
+            if (locked && locked->currentItem == item)
+                locked->statusChanged(item, PlayerItemStatus::failed, error);
         });
     }
 
