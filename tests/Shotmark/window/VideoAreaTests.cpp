@@ -196,8 +196,8 @@ protected:
     Shotmark::AIServices ai{secrets, aiDefaults};
 };
 
-// A window without media never starts the media player's core nor gives its picture to the view;
-// the first media file does both, and the window's sound settings made before it hold.
+// A window without media never starts the media player's core nor makes the view's drawing
+// surface; the first media file does both, and the window's sound settings made before it hold.
 TEST_F(VideoAreaTest, TheWindowStartsItsPlayerForTheFirstMediaFile) {
     auto project = std::make_shared<Shotmark::SubtitleProject>();
     project->setEntries({subtitle(1, "Bonjour", 0)});
@@ -210,6 +210,7 @@ TEST_F(VideoAreaTest, TheWindowStartsItsPlayerForTheFirstMediaFile) {
     auto* picture = view.videoPanel()->playerView();
     EXPECT_FALSE(player.hasCore());
     EXPECT_FALSE(picture->showsPicture());
+    EXPECT_EQ(picture->surface(), nullptr);
     view.playerVM().setVolume(0.3f);
     view.playerVM().setMuted(true);
 
@@ -224,7 +225,9 @@ TEST_F(VideoAreaTest, TheWindowStartsItsPlayerForTheFirstMediaFile) {
     mpv_get_property(player.handle(), "mute", MPV_FORMAT_FLAG, &muted);
     EXPECT_NEAR(volume, 30.0, 1e-3);
     EXPECT_EQ(muted, 1);
-    view.playerVM().play();
+    // The window's keys still reach its dispatcher: an OpenGL picture makes the native window again.
+    QTest::keyClick(view.windowHandle(), Qt::Key_Space);
+    EXPECT_TRUE(view.playerVM().isPlaying());
     // While playing the model's time stands still; the player's own clock runs.
     EXPECT_TRUE(QTest::qWaitFor([&] { return player.currentTime() > 0.2; }, timeoutMs));
 }
