@@ -79,6 +79,48 @@ const mpv_node* mapValue(const mpv_node& map, std::string_view key) {
     return nullptr;
 }
 
+// A core that is safe and quiet, or an exception saying why none could be made: a player that
+// could not be made so is not started at all.
+mpv_handle* createQuietCore(const MpvPlayer::Options& options) {
+    mpv_handle* handle = mpv_create();
+    if (!handle) throw std::runtime_error("cannot create the mpv player");
+    const std::pair<const char*, std::string> settings[] = {
+        {"config", "no"},
+        {"load-scripts", "no"},
+        // The built-in scripts are scripts too.
+        {"load-stats-overlay", "no"},
+        {"load-osd-console", "no"},
+        {"load-auto-profiles", "no"},
+        {"ytdl", "no"},
+        {"osc", "no"},
+        {"input-default-bindings", "no"},
+        {"sub-auto", "no"},
+        {"sid", "no"},
+        {"keep-open", "yes"},
+        {"hr-seek", "yes"},
+        {"idle", "yes"},
+        {"pause", "yes"},
+        {"terminal", "no"},
+        {"access-references", "no"},
+        {"demuxer-lavf-o", "protocol_whitelist=file"},
+        // The render API's output exists only while a view has a render context; until then the
+        // picture goes nowhere, so a file never fails for want of a view.
+        {"vo", options.videoOutput == renderApiOutput ? std::string("null") : options.videoOutput},
+    };
+    auto refuse = [handle](const std::string& why) {
+        mpv_terminate_destroy(handle);
+        throw std::runtime_error(why);
+    };
+    for (const auto& [name, value] : settings) {
+        if (mpv_set_option_string(handle, name, value.c_str()) < 0)
+            refuse(std::string("the mpv player refused the option ") + name);
+    }
+    if (!options.audioOutput.empty() && mpv_set_option_string(handle, "ao", options.audioOutput.c_str()) < 0)
+        refuse("the mpv player refused the audio output " + options.audioOutput);
+    if (mpv_initialize(handle) < 0) refuse("cannot start the mpv player");
+    return handle;
+}
+
 } // namespace
 
 struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
@@ -109,10 +151,18 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         std::atomic<bool> posted{false};
     };
 
+    // Made for the first media item, so that a window without media neither opens libmpv nor
+    // starts its threads.
     mpv_handle* handle = nullptr;
     Platform::Scheduler* scheduler = nullptr;
+    MpvPlayer::Options options;
     bool usesRenderApi = false;
     WakeupRelay* relay = nullptr;
+
+    // What the player was told before its core existed; the core starts with it.
+    double volume = 100;
+    bool muted = false;
+    std::optional<std::int64_t> audioTrackId;
 
     ItemId currentItem = 0;
     ItemId lastItemId = 0;
@@ -145,8 +195,10 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
 
     // mpv draws into the holder only once it says its render context exists: an output without
     // one fails, and mpv then drops the video track (a file without sound stops playing). A view
-    // may make its context later than the grant (OpenGL makes it on the first paint).
+    // may make its context later than the grant (OpenGL makes it on the first paint). Without a
+    // core there is nothing to draw from: the holder is granted the picture when the core is made.
     void givePictureToHolder() {
+        if (!handle) return;
         videoClaims.back().granted([weak = weak_from_this(), id = videoClaims.back().id] {
             if (auto state = weak.lock()) state->startDrawing(id);
         });
@@ -161,24 +213,51 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     // The output must be gone before the holder frees its context (freeing it under a live output
     // disables the video).
     void takePictureFromHolder() {
+        if (!handle) return; // never granted
         if (drawing && usesRenderApi) mpv_set_property_string(handle, "vo", "null");
         drawing = false;
         videoClaims.back().lost();
     }
 
+    void createCore() {
+        if (handle) return;
+        handle = createQuietCore(options);
+        mpv_observe_property(handle, timePosReply, "time-pos", MPV_FORMAT_DOUBLE);
+        mpv_observe_property(handle, pauseReply, "pause", MPV_FORMAT_FLAG);
+        relay = new WakeupRelay{weak_from_this(), {}};
+        mpv_set_wakeup_callback(handle, &State::wakeUp, relay);
+        applySettings();
+        if (!videoClaims.empty()) givePictureToHolder();
+    }
+
+    void applySettings() {
+        setDouble("volume", volume);
+        setFlag("mute", muted);
+        applyRate();
+        if (audioTrackId) mpv_set_property(handle, "aid", MPV_FORMAT_INT64, &*audioTrackId);
+    }
+
+    void applyRate() {
+        if (rate > 0) setDouble("speed", rate);
+        setFlag("pause", rate <= 0);
+    }
+
     double timePosition() const {
         double seconds = 0;
-        if (currentItem == 0 || mpv_get_property(handle, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
+        if (currentItem == 0 || !handle ||
+            mpv_get_property(handle, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
             return std::numeric_limits<double>::quiet_NaN();
         return seconds;
     }
 
     void setFlag(const char* name, bool value) {
         int flag = value ? 1 : 0;
-        mpv_set_property(handle, name, MPV_FORMAT_FLAG, &flag);
+        if (handle) mpv_set_property(handle, name, MPV_FORMAT_FLAG, &flag);
     }
 
-    void setDouble(const char* name, double value) { mpv_set_property(handle, name, MPV_FORMAT_DOUBLE, &value); }
+    void setDouble(const char* name, double value) {
+        if (handle) mpv_set_property(handle, name, MPV_FORMAT_DOUBLE, &value);
+    }
 
     void issueSeek(double seconds, std::uint64_t id) {
         const std::string target = Platform::DecimalNumber::shortest(seconds);
@@ -238,6 +317,15 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     bool addExternalAudio() {
         CommandNode command({"audio-add", externalAudio, "select"});
         return command.run(handle, nullptr) >= 0;
+    }
+
+    // Status observers hear of an item only after replaceCurrentItem() has returned its id.
+    void failItemLater(ItemId item, std::string error) {
+        Platform::MainQueue::post([weak = weak_from_this(), item, error = std::move(error)] {
+            auto locked = weak.lock();
+            if (locked && locked->currentItem == item)
+                locked->statusChanged(item, PlayerItemStatus::failed, error);
+        });
     }
 
     void handleFileLoaded() {
@@ -327,49 +415,8 @@ MpvPlayer::MpvPlayer() : MpvPlayer(Options{}, Platform::Scheduler::shared()) {}
 
 MpvPlayer::MpvPlayer(Options options, Platform::Scheduler& scheduler) : state_(std::make_shared<State>()) {
     state_->scheduler = &scheduler;
-    state_->usesRenderApi = options.videoOutput == renderApiOutput;
-    state_->handle = mpv_create();
-    if (!state_->handle) throw std::runtime_error("cannot create the mpv player");
-    const std::pair<const char*, std::string> settings[] = {
-        {"config", "no"},
-        {"load-scripts", "no"},
-        // The built-in scripts are scripts too.
-        {"load-stats-overlay", "no"},
-        {"load-osd-console", "no"},
-        {"load-auto-profiles", "no"},
-        {"ytdl", "no"},
-        {"osc", "no"},
-        {"input-default-bindings", "no"},
-        {"sub-auto", "no"},
-        {"sid", "no"},
-        {"keep-open", "yes"},
-        {"hr-seek", "yes"},
-        {"idle", "yes"},
-        {"pause", "yes"},
-        {"terminal", "no"},
-        {"access-references", "no"},
-        {"demuxer-lavf-o", "protocol_whitelist=file"},
-        // The render API's output exists only while a view has a render context; until then the
-        // picture goes nowhere, so a file never fails for want of a view.
-        {"vo", options.videoOutput == renderApiOutput ? std::string("null") : options.videoOutput},
-    };
-    // A player that could not be made safe and quiet is not started at all.
-    auto refuse = [this](const std::string& why) {
-        mpv_terminate_destroy(state_->handle);
-        state_->handle = nullptr;
-        throw std::runtime_error(why);
-    };
-    for (const auto& [name, value] : settings) {
-        if (mpv_set_option_string(state_->handle, name, value.c_str()) < 0)
-            refuse(std::string("the mpv player refused the option ") + name);
-    }
-    if (!options.audioOutput.empty() && mpv_set_option_string(state_->handle, "ao", options.audioOutput.c_str()) < 0)
-        refuse("the mpv player refused the audio output " + options.audioOutput);
-    if (mpv_initialize(state_->handle) < 0) refuse("cannot start the mpv player");
-    mpv_observe_property(state_->handle, timePosReply, "time-pos", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(state_->handle, pauseReply, "pause", MPV_FORMAT_FLAG);
-    state_->relay = new State::WakeupRelay{state_, {}};
-    mpv_set_wakeup_callback(state_->handle, &State::wakeUp, state_->relay);
+    state_->options = std::move(options);
+    state_->usesRenderApi = state_->options.videoOutput == renderApiOutput;
 }
 
 MpvPlayer::~MpvPlayer() { state_->willShutDown(); }
@@ -386,18 +433,19 @@ MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
     state.itemLoaded = false;
     state.externalAudio = source.externalAudio ? source.externalAudio->string() : std::string();
     state.lastPosition = std::numeric_limits<double>::quiet_NaN();
+    try {
+        state.createCore();
+    } catch (const std::runtime_error& refusal) {
+        state.failItemLater(state.currentItem, refusal.what());
+        return state.currentItem;
+    }
     mpv_node result{};
     if (command.run(state.handle, &result) >= 0) {
         if (const auto* entry = mapValue(result, "playlist_entry_id"); entry && entry->format == MPV_FORMAT_INT64)
             state.currentEntry = entry->u.int64;
         mpv_free_node_contents(&result);
     } else {
-        const ItemId item = state.currentItem;
-        Platform::MainQueue::post([weak = std::weak_ptr<State>(state_), item] {
-            auto locked = weak.lock();
-            if (locked && locked->currentItem == item)
-                locked->statusChanged(item, PlayerItemStatus::failed, "the player refused the file");
-        });
+        state.failItemLater(state.currentItem, "the player refused the file");
     }
     return state.currentItem;
 }
@@ -426,21 +474,26 @@ void MpvPlayer::seek(double seconds, std::function<void()> completion) {
 }
 
 void MpvPlayer::setRate(double rate) {
-    auto& state = *state_;
-    state.rate = rate > 0 ? rate : 0;
-    if (state.rate > 0) state.setDouble("speed", state.rate);
-    state.setFlag("pause", state.rate <= 0);
+    state_->rate = rate > 0 ? rate : 0;
+    state_->applyRate();
 }
 
 double MpvPlayer::rate() const { return state_->rate; }
 
-void MpvPlayer::setMuted(bool muted) { state_->setFlag("mute", muted); }
+void MpvPlayer::setMuted(bool muted) {
+    state_->muted = muted;
+    state_->setFlag("mute", muted);
+}
 
-void MpvPlayer::setVolume(float volume) { state_->setDouble("volume", std::clamp(volume, 0.0f, 1.0f) * 100.0); }
+void MpvPlayer::setVolume(float volume) {
+    state_->volume = std::clamp(volume, 0.0f, 1.0f) * 100.0;
+    state_->setDouble("volume", state_->volume);
+}
 
 void MpvPlayer::selectAudioTrack(int index) {
-    std::int64_t id = index + 1;
-    mpv_set_property(state_->handle, "aid", MPV_FORMAT_INT64, &id);
+    auto& state = *state_;
+    state.audioTrackId = index + 1;
+    if (state.handle) mpv_set_property(state.handle, "aid", MPV_FORMAT_INT64, &*state.audioTrackId);
 }
 
 Platform::Connection MpvPlayer::addPeriodicTimeObserver(double interval, std::function<void(double)> observer) {
@@ -471,6 +524,8 @@ Platform::Connection MpvPlayer::observeItemStatus(ItemId item, StatusObserver ob
 }
 
 mpv_handle* MpvPlayer::handle() const { return state_->handle; }
+
+bool MpvPlayer::hasCore() const { return state_->handle != nullptr; }
 
 Platform::Connection MpvPlayer::claimVideoOutput(std::function<void(std::function<void()>)> granted,
                                                  std::function<void()> lost) {

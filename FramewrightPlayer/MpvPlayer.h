@@ -13,7 +13,9 @@ namespace FramewrightPlayer {
 // The media player on libmpv. Starts safe and quiet: no user configuration, scripts, ytdl hook,
 // on-screen controller, key bindings or side-car subtitles; holds at the end of the file; nested
 // opens of the demuxer are limited to local files and playlists are refused. mpv events are handed
-// to the main thread through Platform::MainQueue.
+// to the main thread through Platform::MainQueue. The core, and libmpv with it, is made for the first
+// media item: a window without media never starts one. Settings made before then are kept and given
+// to the core when it is made.
 class MpvPlayer final : public MediaPlayer {
 public:
     struct Options {
@@ -43,12 +45,16 @@ public:
     Platform::Connection addBoundaryTimeObserver(double time, std::function<void()> observer) override;
     Platform::Connection observeItemStatus(ItemId item, StatusObserver observer) override;
 
-    // For the render API of the player view. Valid until willShutDown() has been emitted.
+    // For the render API of the player view: none before the first media item. Valid until
+    // willShutDown() has been emitted.
     mpv_handle* handle() const;
+    // Whether the core has been made.
+    bool hasCore() const;
     // The render API feeds one view per player. The newest claim takes the picture: the holder
     // before it is told to let go (`lost`), and is handed it back (`granted`) when the newer claim
-    // ends. `granted` runs at once when nothing else holds it, with the function the holder calls
-    // once its render context exists: mpv draws into it only from then on.
+    // ends. `granted` runs when nothing else holds it and there is a core (at once, or when the first
+    // media item makes the core), with the function the holder calls once its render context
+    // exists: mpv draws into it only from then on.
     [[nodiscard]] Platform::Connection claimVideoOutput(std::function<void(std::function<void()>)> granted,
                                                         std::function<void()> lost);
     // Emitted first thing in the destructor: render contexts must be freed before the core goes.

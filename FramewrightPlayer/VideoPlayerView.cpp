@@ -6,6 +6,7 @@
 
 #include <mpv/client.h>
 
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace FramewrightPlayer {
@@ -20,12 +21,10 @@ std::unique_ptr<VideoSurface> makeSurface() {
 } // namespace
 
 VideoPlayerView::VideoPlayerView(MediaPlayer& player, VideoGravity gravity, QWidget* parent)
-    : QWidget(parent), player_(&player), gravity_(gravity), surface_(makeSurface()) {
+    : QWidget(parent), player_(&player), gravity_(gravity) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(surface_->widget());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setStyleSheet("background: black;");
     watchPlayer();
 }
 
@@ -63,7 +62,24 @@ void VideoPlayerView::setVideoGravity(VideoGravity gravity) {
 }
 
 QWidget* VideoPlayerView::surface() const {
-    return surface_->widget();
+    return surface_ ? surface_->widget() : nullptr;
+}
+
+void VideoPlayerView::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), Qt::black);
+}
+
+// The surface is made with the first picture: an OpenGL surface turns the whole window into an
+// OpenGL one, and a window without media need not load a graphics driver for it. Qt makes a shown
+// window's native window again for it, so the new one is watched.
+VideoSurface& VideoPlayerView::ensureSurface() {
+    if (!surface_) {
+        surface_ = makeSurface();
+        layout()->addWidget(surface_->widget());
+        surface_->widget()->show();
+        if (isVisible()) watchWindow(window()->windowHandle());
+    }
+    return *surface_;
 }
 
 void VideoPlayerView::showEvent(QShowEvent* event) {
@@ -86,7 +102,8 @@ void VideoPlayerView::watchWindow(QWindow* window) {
 }
 
 bool VideoPlayerView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == watchedWindow_ && event->type() == QEvent::Expose) surface_->widget()->update();
+    if (watched == watchedWindow_ && event->type() == QEvent::Expose && surface_)
+        surface_->widget()->update();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -95,19 +112,19 @@ void VideoPlayerView::claimPicture() {
     if (!mpv || pictureClaim_.connected()) return;
     pictureClaim_ = mpv->claimVideoOutput(
         [this, mpv](std::function<void()> contextReady) {
-            surface_->start(mpv->handle(), std::move(contextReady));
+            ensureSurface().start(mpv->handle(), std::move(contextReady));
             holdsPicture_ = true;
             applyGravity();
         },
         [this] {
-            surface_->stop();
+            if (surface_) surface_->stop();
             holdsPicture_ = false;
         });
 }
 
 void VideoPlayerView::releasePicture() {
     pictureClaim_.reset();
-    surface_->stop();
+    if (surface_) surface_->stop();
     holdsPicture_ = false;
 }
 

@@ -34,9 +34,11 @@ public:
     VideoGravity videoGravity() const { return gravity_; }
     MediaPlayer* player() const { return player_; }
     bool showsPicture() const { return holdsPicture_; }
+    // Where the picture is drawn; none before the player first gives the view a picture.
     QWidget* surface() const;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +48,7 @@ private:
     void claimPicture();
     void releasePicture();
     void applyGravity();
+    VideoSurface& ensureSurface();
     void watchWindow(QWindow* window);
 
     MediaPlayer* player_; // none once the player has gone

@@ -51,6 +51,7 @@ WindowKeyMonitor::~WindowKeyMonitor() {
 
 // The window's own events reach it before its widgets and its shortcuts, once each.
 void WindowKeyMonitor::install() {
+    followTopLevel();
     QWindow* window = view_.window()->windowHandle();
     if (window == window_) return;
     remove();
@@ -62,6 +63,16 @@ void WindowKeyMonitor::remove() {
     if (window_) window_->removeEventFilter(this);
     window_ = nullptr;
     usedBeforeDelivery_.reset();
+}
+
+// Qt makes a shown window's native window again, with a new QWindow, when its first OpenGL view
+// appears (the video of the first media file): the top-level widget says so.
+void WindowKeyMonitor::followTopLevel() {
+    QWidget* top = view_.window();
+    if (top == topLevel_) return;
+    if (topLevel_ && topLevel_ != &view_) topLevel_->removeEventFilter(this);
+    topLevel_ = top;
+    if (top != &view_) top->installEventFilter(this);
 }
 
 // The window's own focused widget, active or not: the application's is nobody's while another
@@ -79,9 +90,10 @@ void WindowKeyMonitor::endTextEditing() {
 }
 
 bool WindowKeyMonitor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &view_) {
-        if (event->type() == QEvent::Show) install();
-        if (event->type() == QEvent::Hide) remove();
+    if (watched == &view_ || watched == topLevel_) {
+        if (watched == &view_ && event->type() == QEvent::Show) install();
+        if (watched == &view_ && event->type() == QEvent::Hide) remove();
+        if (event->type() == QEvent::WinIdChange && view_.isVisible()) install();
         return false;
     }
     if (watched != window_) return false;

@@ -35,6 +35,7 @@ protected:
 private:
     void install();
     void remove();
+    void followTopLevel();
     bool keyDown(QKeyEvent& event, bool beforeShortcuts);
     bool runDocumentUndo(const QKeyEvent& event);
     QWidget* focusedWidget() const;
@@ -44,6 +45,7 @@ private:
     KeyDispatchTarget& target_;
     KeyDispatcher dispatcher_;
     QPointer<QWindow> window_;
+    QPointer<QWidget> topLevel_; // watched for a new native window
     // A press used while the shortcuts were being matched; its delivery that follows is swallowed.
     std::optional<std::uint16_t> usedBeforeDelivery_;
 };

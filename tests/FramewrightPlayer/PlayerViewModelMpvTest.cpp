@@ -179,10 +179,34 @@ TEST_F(PlayerOnMpvTest, ASeparateAudioFileThatCannotBeAddedIsReportedAsAFailure)
     EXPECT_NE(error.find("missing: audio.wav"), std::string::npos);
 }
 
-TEST_F(PlayerOnMpvTest, VolumeAndMuteReachThePlayer) {
+// The core, and libmpv with it, is made for the first media item; what was set before holds.
+TEST_F(PlayerOnMpvTest, TheCoreIsMadeForTheFirstItemWithTheSettingsMadeBefore) {
     vm->setVolume(0.5f);
     vm->setMuted(true);
+    vm->setLoopRegion(LoopRegion{0.4, 0.8});
+    vm->setRate(0.5);
+    EXPECT_FALSE(mpv->hasCore());
+    EXPECT_EQ(mpv->handle(), nullptr);
+    EXPECT_TRUE(std::isnan(mpv->currentTime()));
+    EXPECT_EQ(vm->duration(), 0);
+    EXPECT_TRUE(vm->embeddedAudioTracks().empty());
+
+    loadAndWait(*media / "two-tracks.mp4");
+    EXPECT_TRUE(mpv->hasCore());
+    EXPECT_NEAR(vm->duration(), 2.0, 0.02);
     EXPECT_EQ(mpvProperty("volume"), "50.000000");
+    EXPECT_EQ(mpvProperty("mute"), "yes");
+    EXPECT_EQ(mpvProperty("speed"), "0.500000");
+    EXPECT_EQ(vm->loopRegion(), (LoopRegion{0.4, 0.8}));
+    const double start = mpv->currentTime();
+    EXPECT_TRUE(waitFor([&] { return mpv->currentTime() > start + 0.1; })) << "the item does not play";
+}
+
+TEST_F(PlayerOnMpvTest, VolumeAndMuteReachAStartedCore) {
+    loadAndWait(*media / "two-tracks.mp4");
+    vm->setVolume(0.25f);
+    vm->setMuted(true);
+    EXPECT_EQ(mpvProperty("volume"), "25.000000");
     EXPECT_EQ(mpvProperty("mute"), "yes");
 }
 

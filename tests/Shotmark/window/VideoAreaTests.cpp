@@ -2,6 +2,7 @@
 #include "Shotmark/window/ContentView.h"
 
 #include "FramewrightPlayer/DetachedVideoManager.h"
+#include "FramewrightPlayer/MpvPlayer.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "FramewrightPlayer/ScrubBar.h"
 #include "FramewrightPlayer/VideoNavBar.h"
@@ -45,6 +46,7 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <mpv/client.h>
 
 #include <algorithm>
 #include <fstream>
@@ -194,6 +196,42 @@ protected:
     Shotmark::MemorySecretStore secrets;
     Shotmark::AIServices ai{secrets, aiDefaults};
 };
+
+// A window without media never starts the media player's core nor makes the view's drawing
+// surface; the first media file does both, and the window's sound settings made before it hold.
+TEST_F(VideoAreaTest, TheWindowStartsItsPlayerForTheFirstMediaFile) {
+    auto project = std::make_shared<Shotmark::SubtitleProject>();
+    project->setEntries({subtitle(1, "Bonjour", 0)});
+    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
+    view.resize(1200, 800);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QTest::qWait(100);
+    const auto& player = dynamic_cast<const FramewrightPlayer::MpvPlayer&>(view.playerVM().player());
+    auto* picture = view.videoPanel()->playerView();
+    EXPECT_FALSE(player.hasCore());
+    EXPECT_FALSE(picture->showsPicture());
+    EXPECT_EQ(picture->surface(), nullptr);
+    view.playerVM().setVolume(0.3f);
+    view.playerVM().setMuted(true);
+
+    view.playerVM().setVideoURL(folder / "movie.mp4");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture->showsPicture() && view.playerVM().duration() > 0; },
+                                timeoutMs));
+    EXPECT_TRUE(player.hasCore());
+    EXPECT_NEAR(view.playerVM().duration(), 10.0, 0.05);
+    double volume = 0;
+    int muted = 0;
+    mpv_get_property(player.handle(), "volume", MPV_FORMAT_DOUBLE, &volume);
+    mpv_get_property(player.handle(), "mute", MPV_FORMAT_FLAG, &muted);
+    EXPECT_NEAR(volume, 30.0, 1e-3);
+    EXPECT_EQ(muted, 1);
+    // The window's keys still reach its dispatcher: an OpenGL picture makes the native window again.
+    QTest::keyClick(view.windowHandle(), Qt::Key_Space);
+    EXPECT_TRUE(view.playerVM().isPlaying());
+    // While playing the model's time stands still; the player's own clock runs.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.currentTime() > 0.2; }, timeoutMs));
+}
 
 TEST_F(VideoAreaTest, TheSubtitleIsDrawnWhereItsPositionSays) {
     auto project = std::make_shared<Shotmark::SubtitleProject>();
