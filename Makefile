@@ -3,9 +3,11 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# The sanitizers' build is optimised (-O1, unity batches) as their own guidance advises: the media
+# and window tests then run in minutes, not in tens of minutes.
 ifeq ($(SANITIZE),1)
 BUILD_DIR := build-sanitize
-CMAKE_FLAGS += -DSHOTMARK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+CMAKE_FLAGS += -DSHOTMARK_SANITIZE=ON -DSHOTMARK_CI_BUILD=ON
 endif
 
 export CCACHE_BASEDIR := $(CURDIR)
