@@ -2,6 +2,7 @@
 
 #include "FramewrightCore/FourCharCode.h"
 #include "Platform/Json.h"
+#include "Platform/Text.h"
 
 #include <limits>
 #include <utility>
@@ -39,9 +40,7 @@ std::string asciiCodeText(std::uint32_t code) {
         if (byte > 127) return "?";
         text.push_back(static_cast<char>(byte));
     }
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return std::string(Platform::Text::trimCharacters(text, " \t"));
 }
 
 template <class Table> std::string codecName(const Table& table, std::uint32_t code) {

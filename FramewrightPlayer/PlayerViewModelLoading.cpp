@@ -91,7 +91,8 @@ void PlayerViewModel::handleItemStatus(PlayerItemStatus status, const std::strin
     } else if (status == PlayerItemStatus::failed && itemHasExternalAudio_) {
         // The picture is fine; only the separate audio is given up.
         failComposition(error);
-    } else if (status == PlayerItemStatus::failed && itemFile_) {
+    } else if (status == PlayerItemStatus::failed) {
+        // An item without separate audio is only made while a video file is set.
         failLoad(*itemFile_, error.empty() ? std::string("unknown") : error);
     }
 }

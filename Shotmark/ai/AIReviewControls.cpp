@@ -12,6 +12,8 @@ namespace Shotmark {
 QLabel* AIReviewControls::wrappedLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent,
                                        Qt::Alignment alignment) {
     auto* label = new QLabel(text, parent);
+    // The texts come from the AI: a tag in them is shown, never rendered.
+    label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->setWordWrap(true);
     label->setAlignment(alignment);

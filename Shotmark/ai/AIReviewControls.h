@@ -13,7 +13,7 @@ namespace Shotmark {
 // The small controls the review panel and its issue rows share.
 namespace AIReviewControls {
 
-// A word-wrapped label in a font and a colour of its own.
+// A word-wrapped label of plain text in a font and a colour of its own.
 QLabel* wrappedLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent,
                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 // A flat symbol button that Tab reaches, named for tests and screen readers and explained by `hover`.

@@ -15,7 +15,6 @@ class QCReportPageFlow {
 public:
     QCReportPageFlow(QPdfWriter& writer, QSizeF page);
 
-    double pageHeight() const { return page_.height(); }
     double room() const { return page_.height() - top_; }
     bool atPageTop() const { return top_ == 0; }
     void newPage();

@@ -63,10 +63,7 @@ SubtitleEntryKind SubtitleParsingHelpers::detectKind(std::string_view line1, std
 }
 
 std::string_view SubtitleParsingHelpers::trimBlanks(std::string_view text) {
-    const auto begin = text.find_first_not_of(" \t");
-    if (begin == std::string_view::npos) return {};
-    const auto end = text.find_last_not_of(" \t");
-    return text.substr(begin, end - begin + 1);
+    return Platform::Text::trimCharacters(text, " \t");
 }
 
 std::string SubtitleParsingHelpers::foldLineBreaks(std::string_view text) {

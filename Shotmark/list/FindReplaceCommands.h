@@ -40,7 +40,6 @@ public:
 
     void performFind();
     void scheduleFind();
-    bool hasPendingFind() const { return delayedFind_.isActive(); }
     void replaceCurrentMatch();
     void replaceAllMatches();
     // The bar's navigation: select the match's subtitle, reveal it, seek to its start.

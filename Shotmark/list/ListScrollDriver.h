@@ -87,7 +87,6 @@ public:
     void beginHandScroll(double pointerY);
     void moveHandScroll(double pointerY);
     void endHandScroll();
-    bool isHandScrolling() const { return handStart_.has_value(); }
 
     // The fractional offset; the surface holds whole pixels.
     double preciseOffset() const;

@@ -159,7 +159,6 @@ QSize SpellCheckedTextField::minimumSizeHint() const {
 void SpellCheckedTextField::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Escape:
-        if (onExit_) onExit_();
         event->accept();
         return;
     case Qt::Key_Return:

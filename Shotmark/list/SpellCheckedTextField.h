@@ -31,7 +31,6 @@ public:
     void setOnTextEdited(std::function<void(const std::string&)> onEdited) {
         onEdited_ = std::move(onEdited);
     }
-    void setOnExitCommand(Callback callback) { onExit_ = std::move(callback); }
     void setOnTab(Callback callback) { onTab_ = std::move(callback); }
     void setOnBacktab(Callback callback) { onBacktab_ = std::move(callback); }
 
@@ -61,7 +60,6 @@ private:
 
     SpellingHighlighter* spellingHighlighter_;
     std::function<void(const std::string&)> onEdited_;
-    Callback onExit_;
     Callback onTab_;
     Callback onBacktab_;
     std::vector<HighlightRange> ranges_;

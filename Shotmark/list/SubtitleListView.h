@@ -92,7 +92,6 @@ private:
     bool remeasureShownRows();
     void layoutRows();
     void bindRow(SubtitleRowItem* row, std::size_t index);
-    SubtitleRowItem* takeFreeRow(const std::vector<bool>& wanted, std::size_t first);
     std::optional<std::size_t> rowIndexAt(double y) const;
     void updateScrollBar();
     void serveFocusRequest();

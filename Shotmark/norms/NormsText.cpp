@@ -43,9 +43,7 @@ template <class IsTrimmed> std::string_view trimWith(std::string_view text, IsTr
 } // namespace
 
 std::string_view NormsText::trimSpacesAndTabs(std::string_view text) {
-    const auto begin = text.find_first_not_of(" \t");
-    if (begin == std::string_view::npos) return text.substr(text.size());
-    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+    return Platform::Text::trimCharacters(text, " \t");
 }
 
 bool NormsText::isHorizontalSpace(char32_t codePoint) {

@@ -114,7 +114,6 @@ public:
     static std::string undoActionName(const HitResult& hit);
 
     ActiveTool activeTool() const { return activeTool_; }
-    const MarqueeAutoScroller& marqueeAutoScroll() const { return marqueeAutoScroll_; }
     const std::optional<std::pair<double, double>>& entryDrawPreview() const { return entryDrawPreview_; }
 
 private:
@@ -126,7 +125,6 @@ private:
     void endStep(const DragValue& value, Modifiers modifiers);
     void pan(const DragValue& value);
     void dragLoop(const DragValue& value);
-    void endBlockDrag();
     void endMarquee(const DragValue& value, Modifiers modifiers);
     void selectClickedBlock(Platform::Uuid id, Modifiers modifiers);
     void reset();

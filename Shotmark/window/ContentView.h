@@ -117,7 +117,6 @@ public:
     AppNotifier& notifier() { return notifier_; }
     UndoCoordinator& undoCoordinator() { return *undoCoordinator_; }
     FramewrightPlayer::PlayerViewModel& playerVM() { return *playerVM_; }
-    FramewrightPlayer::PlayheadAccelerator& playheadAccel() { return *playheadAccel_; }
     WaveformViewModel& waveformVM() { return *waveformVM_; }
     ShotmarkViewModel& shotmarkVM() { return *shotmarkVM_; }
     ActiveEntryTracker& activeTracker() { return activeTracker_; }
@@ -128,8 +127,6 @@ public:
     WindowCommands& commands() { return *commands_; }
     // Times the window's delayed work.
     Platform::Scheduler& scheduler() { return scheduler_; }
-    QCReportCommand& qcReport() { return *qcReport_; }
-    DCPExportCommand& dcpExport() { return *dcpExport_; }
     // The burned-in, overlay movie and TIFF overlay exports, and the progress sheets they show.
     VideoExportCommands& videoExports() { return *videoExports_; }
     ExportProgressSheet* burnedInExportSheet() const;

@@ -48,7 +48,6 @@ public:
     bool normsEnabled() const { return normsEnabled_; }
     // The full pass `fullPassDelay` from now; a pending one is dropped.
     void scheduleValidation();
-    bool hasPendingValidation() const { return debounce_.isActive(); }
     // The subtitle at `index` of the list and its two neighbours, `partialPassDelay` from now; a
     // pending partial pass is dropped. A position outside the list validates nothing.
     void schedulePartialValidation(std::int64_t index);

@@ -1,5 +1,6 @@
 #include "Shotmark/export/QCReportRowsAhead.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QThread>
 

@@ -143,6 +143,25 @@ TEST_F(WindowAIReviewTest, AFailingSecondRunKeepsTheFirstResultsAndOffersTheSett
     EXPECT_NE(reviewPanel.findChild<QLabel*>("aiReviewErrorBanner"), nullptr);
 }
 
+TEST_F(WindowAIReviewTest, TagsInTheAIsTextAreShownAsTheyStand) {
+    withSubtitles(3);
+    ContentView& window = shown();
+    reply({nlohmann::json{{"position", 2}, {"type", "style"}, {"message", "<b>x</b>"}, {"suggestion", "<i>y</i>"}}
+               .dump()});
+    window.appActions().toggleAIReview();
+    finishReview(window);
+    ASSERT_EQ(panel(window).rows().size(), 1u);
+    const AIReviewIssueRow* issueRow = panel(window).rows()[0];
+    const auto* message = issueRow->findChild<QLabel*>("aiReviewIssueMessage");
+    const auto* suggestion = issueRow->findChild<QLabel*>("aiReviewSuggestion");
+    ASSERT_TRUE(message && suggestion);
+    EXPECT_EQ(message->text(), "<b>x</b>");
+    EXPECT_EQ(suggestion->text(), "→ <i>y</i>");
+    EXPECT_EQ(message->textFormat(), Qt::PlainText);
+    EXPECT_EQ(suggestion->textFormat(), Qt::PlainText);
+    picture(window, "ai-review-tags.png");
+}
+
 TEST_F(WindowAIReviewTest, AWindowClosedDuringAReviewLeavesNothingRunningAndNothingApplied) {
     withSubtitles(120);
     ContentView& window = shown();
