@@ -26,6 +26,7 @@
 #include "Shotmark/commands/VideoExportCommands.h"
 #include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/document/SubtitleStyleStore.h"
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/list/FindReplaceCommands.h"
 #include "Shotmark/list/SubtitleListView.h"
@@ -141,6 +142,9 @@ ContentView::~ContentView() {
     // The list outlives the driver it scrolls with: its child widgets go after the members.
     listScroller_.setSurface(nullptr);
     list_->setScrollDriver(nullptr);
+    // A measurement of this window's letterbox that will never end must not keep the shared style
+    // unready: every window would hide its subtitles. Another window measuring sets its own when done.
+    SubtitleStyleStore::shared().setLetterboxReady(true);
 }
 
 QString ContentView::windowTitle(const std::optional<Path>& fileURL) {

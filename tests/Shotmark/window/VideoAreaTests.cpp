@@ -17,13 +17,13 @@
 #include "Shotmark/analysis/ShotmarkViewModel.h"
 #include "Shotmark/analysis/WaveformViewModel.h"
 #include "Shotmark/commands/DropZoneView.h"
+#include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/document/SubtitleStyleStore.h"
 #include "Shotmark/list/SubtitleListView.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/services/KeyBindingManager.h"
-#include "Shotmark/services/KeyBindingManager.h"
 #include "Shotmark/services/KeyCodeTable.h"
-#include "Shotmark/services/TooltipManager.h"
 #include "Shotmark/services/TooltipManager.h"
 #include "Shotmark/window/CinemaControls.h"
 #include "Shotmark/window/CinemaMode.h"
@@ -287,6 +287,20 @@ TEST_F(VideoAreaTest, TheSubtitleIsDrawnWhereItsPositionSays) {
     QTest::qWait(300);
     const auto file = TestSupport::testOutputDir() / "document-window.png";
     view.grab().save(QString::fromStdString(file.string()));
+}
+
+// A window closed while it measures its video's letterbox leaves the other windows' subtitles shown.
+TEST_F(VideoAreaTest, AWindowClosedWhileMeasuringItsLetterboxLeavesTheSubtitlesShown) {
+    auto& styles = Shotmark::SubtitleStyleStore::shared();
+    ASSERT_TRUE(styles.style().compensateLetterbox);
+    {
+        auto project = std::make_shared<Shotmark::SubtitleProject>();
+        Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
+        view.show();
+        view.commands().media.loadVideo(folder / "movie.mp4");
+        EXPECT_FALSE(styles.letterboxReady()) << "the window is measuring";
+    }
+    EXPECT_TRUE(styles.letterboxReady());
 }
 
 // Without a compositor, what lay over a paused picture (a menu that closed) stays on it until the
