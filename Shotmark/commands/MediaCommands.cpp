@@ -74,6 +74,10 @@ void MediaCommands::loadVideo(const Path& video) {
     bookmarks_.storeBookmarkOf(video);
     context_.player.setVideoURL(video);
     context_.analysis.loadWaveform(video);
+    measureLetterbox(video);
+}
+
+void MediaCommands::measureLetterbox(const Path& video) {
     SubtitleStyleStore& styles = SubtitleStyleStore::shared();
     if (styles.style().compensateLetterbox) styles.setLetterboxReady(false);
     const std::uint64_t generation = ++loadGeneration_;

@@ -28,6 +28,9 @@ public:
     void loadDroppedMedia(const Path& file);
     void loadVideo(const Path& video);
     void loadAudioOnly(const Path& audio);
+    // Measures the video's letterbox on a worker; until then a style that compensates for bars is
+    // not ready. A later load drops this result.
+    void measureLetterbox(const Path& video);
     // Stores a measurement of more than the threshold in the project and the style store, else
     // clears both; the overlay may place subtitles from then on.
     void applyLetterbox(const std::optional<Letterbox>& bars);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Shotmark/analysis/BackgroundTask.h"
 #include "Shotmark/commands/WindowState.h"
 #include "Shotmark/document/ActiveEntryTracker.h"
 #include "Shotmark/document/Letterbox.h"
@@ -240,8 +239,6 @@ private:
     void syncLoopToPlayer();
     void loadMedia();
     void loadAudio(const Path& media);
-    void detectLetterbox(const Path& video);
-    void applyLetterbox(const std::optional<Letterbox>& bars);
     void publishLetterbox();
     void observePlayback();
     void observeMediaNotices();
@@ -333,7 +330,6 @@ private:
     ActiveEntryTracker activeTracker_;
     ListScrollDriver listScroller_;
     std::unique_ptr<ValidationCaches> validation_;
-    BackgroundTask letterboxTask_;
     std::unique_ptr<FramewrightPlayer::DetachedVideoManager> detachedVideo_;
 
     AppNoteToast* toast_ = nullptr;

@@ -6,7 +6,7 @@
 #include "Platform/Localizer.h"
 #include "Shotmark/ai/AIReviewState.h"
 #include "Shotmark/ai/AIServices.h"
-#include "Shotmark/analysis/LetterboxDetector.h"
+#include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/analysis/WaveformViewModel.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
@@ -18,8 +18,6 @@
 namespace Shotmark {
 
 namespace {
-// Bars thinner than this share of the picture are noise of the measurement, not a letterbox.
-constexpr double letterboxThreshold = 0.03;
 
 // Lengths and places read from a project file: only those a screen can show are taken.
 constexpr double largestScreenLength = 100000;
@@ -76,9 +74,7 @@ void ContentView::loadMedia() {
     if (auto video = project_->resolvePendingVideoPath(fileURL_)) {
         playerVM_->setVideoURL(*video);
         loadAudio(*video);
-        SubtitleStyleStore& styles = SubtitleStyleStore::shared();
-        if (styles.style().compensateLetterbox) styles.setLetterboxReady(false);
-        detectLetterbox(*video);
+        commands().media.measureLetterbox(*video);
         return;
     }
     if (auto audio = project_->resolvePendingAudioOnlyPath(fileURL_)) {
@@ -104,24 +100,6 @@ void ContentView::loadAudio(const Path& media) {
         }
     }
     waveformVM_->load(media);
-}
-
-void ContentView::detectLetterbox(const Path& video) {
-    letterboxTask_.start([this, video](std::stop_token stop, const ResultGate::Ticket& ticket) {
-        auto bars = LetterboxDetector::detect(video, stop);
-        if (stop.stop_requested()) return;
-        std::optional<Letterbox> letterbox;
-        if (bars && (bars->bottom > letterboxThreshold || bars->top > letterboxThreshold))
-            letterbox = Letterbox{bars->bottom, bars->top};
-        ticket.post([this, letterbox] { applyLetterbox(letterbox); });
-    });
-}
-
-void ContentView::applyLetterbox(const std::optional<Letterbox>& bars) {
-    project_->setDetectedLetterbox(bars);
-    SubtitleStyleStore& styles = SubtitleStyleStore::shared();
-    styles.setActiveLetterbox(bars);
-    styles.setLetterboxReady(true);
 }
 
 // The style's margins are measured inside the bars of the video in the active window.
