@@ -64,7 +64,13 @@ void SubtitleProject::insertEntry(std::size_t index, SubtitleEntry entry) {
 
 // The list invariant: sorted by start time (stable, renumbered when a sort was needed), and an
 // index from id to place (the last place for a repeated id).
+const SharedEntries& SubtitleProject::sharedEntries() const {
+    if (!sharedEntries_) sharedEntries_ = SharedEntries(entries_);
+    return *sharedEntries_;
+}
+
 void SubtitleProject::entriesDidChange(const std::vector<Platform::Uuid>& previousIds) {
+    sharedEntries_.reset();
     if (!isSortingEntries_ && !startsAreInOrder(entries_)) sortAndRenumber();
     if (previousIds.size() != entries_.size() ||
         !std::equal(previousIds.begin(), previousIds.end(), entries_.begin(),
@@ -80,6 +86,7 @@ void SubtitleProject::sortAndRenumber() {
         return a.timeStart < b.timeStart;
     });
     numberFromOne(entries_);
+    sharedEntries_.reset();
     changed_.emit(Field::entries);
     assign(isSortingEntries_, false, Field::isSortingEntries);
 }

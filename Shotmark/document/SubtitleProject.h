@@ -8,6 +8,7 @@
 #include "Shotmark/document/MediaRelocation.h"
 #include "Shotmark/document/ProjectFile.h"
 #include "Shotmark/document/ProjectSnapshot.h"
+#include "Shotmark/document/SharedEntries.h"
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/document/SubtitleStyleProfile.h"
 #include "Shotmark/document/ViewStateData.h"
@@ -89,6 +90,8 @@ public:
 
     // The subtitle list.
     const std::vector<SubtitleEntry>& entries() const { return entries_; }
+    // The same list as one copy shared by all who ask until the list changes.
+    const SharedEntries& sharedEntries() const;
     // Whole-list assignment, numbered from 1: silent when equal element by element.
     void setEntries(std::vector<SubtitleEntry> entries);
     // In-place changes: always notified.
@@ -319,6 +322,7 @@ private:
     SpeakerColorMap speakerColorMap_;
     bool isSortingEntries_ = false;
     std::vector<SubtitleEntry> entries_;
+    mutable std::optional<SharedEntries> sharedEntries_;
     std::optional<Path> srtFileURL_;
     ATAAProfile ataaProfile_;
     std::optional<ViewStateData> viewState_;

@@ -26,9 +26,10 @@ ListScrollDriver::ListScrollDriver(Platform::Clock& clock, Platform::Scheduler& 
     : clock_(clock), scheduler_(scheduler), followTimer_(scheduler), smoothTimer_(scheduler),
       wheelDebounceTimer_(scheduler), wheelMomentumTimer_(scheduler), userScrollTimer_(scheduler) {}
 
-void ListScrollDriver::entriesDidChange(const std::vector<SubtitleEntry>& entries) {
-    const bool keepIndex = sameIds(entries, entries_);
-    entries_ = entries;
+void ListScrollDriver::entriesDidChange(SharedEntries entries) {
+    if (entries.isSameListAs(entries_)) return;
+    const bool keepIndex = sameIds(entries.list(), entries_.list());
+    entries_ = std::move(entries);
     if (keepIndex) return;
     indexByID_.clear();
     indexByID_.reserve(entries_.size());
@@ -37,7 +38,7 @@ void ListScrollDriver::entriesDidChange(const std::vector<SubtitleEntry>& entrie
 }
 
 std::size_t ListScrollDriver::entryIndexAtTime(double time) const {
-    return Shotmark::entryIndexAtTime(entries_, time);
+    return Shotmark::entryIndexAtTime(entries_.list(), time);
 }
 
 std::size_t ListScrollDriver::scrollIndexAtTime(double time) const {
@@ -83,7 +84,7 @@ void ListScrollDriver::playbackTick() {
     double time = reference_->playerTime + (clock_.now() - reference_->wallTime);
     time = std::max(std::min(time, duration_), 0.0);
     if (followEnabled_) {
-        const auto active = entryAtTime(entries_, time);
+        const auto active = entryAtTime(entries_.list(), time);
         const auto activeID = active ? std::optional(active->id) : std::nullopt;
         if (activeID != lastActiveID_) {
             lastActiveID_ = activeID;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shotmark/document/ActiveEntryTracker.h"
+#include "Shotmark/document/SharedEntries.h"
 #include "Shotmark/document/SubtitleEntry.h"
 
 #include "Platform/Clock.h"
@@ -45,7 +46,7 @@ public:
 
     // The list it moves; none detaches it (smooth scroll and momentum then stop at their next frame).
     void setSurface(ListScrollSurface* surface) { surface_ = surface; }
-    void entriesDidChange(const std::vector<SubtitleEntry>& entries);
+    void entriesDidChange(SharedEntries entries);
 
     void setPlaybackReference(std::optional<PlaybackReference> reference) { reference_ = reference; }
     void setDuration(double seconds) { duration_ = seconds; }
@@ -105,7 +106,7 @@ private:
     Platform::Clock& clock_;
     Platform::Scheduler& scheduler_;
     ListScrollSurface* surface_ = nullptr;
-    std::vector<SubtitleEntry> entries_;
+    SharedEntries entries_;
     std::unordered_map<Platform::Uuid, std::size_t> indexByID_;
     std::optional<PlaybackReference> reference_;
     double duration_ = 0.0;

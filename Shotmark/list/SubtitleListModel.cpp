@@ -8,7 +8,7 @@
 namespace Shotmark {
 
 SubtitleListModel::SubtitleListModel(Inputs inputs)
-    : inputs_(std::move(inputs)), knownSpeakers_(speakersOf(inputs_.entries)) {
+    : inputs_(std::move(inputs)), knownSpeakers_(speakersOf(inputs_.entries.list())) {
     if (inputs_.liveEntries)
         for (std::size_t i = 0; i < inputs_.liveEntries->size(); ++i)
             liveIndex_[(*inputs_.liveEntries)[i].id] = i;
@@ -58,7 +58,7 @@ std::optional<double> SubtitleListModel::gap(std::size_t index) const {
     const auto& entry = inputs_.entries[index];
     const auto* live = liveEntry(entry.id);
     const double end = live ? live->timeEnd : entry.timeEnd;
-    const auto next = nextInSameZone(inputs_.entries, index);
+    const auto next = nextInSameZone(inputs_.entries.list(), index);
     if (!next) return std::nullopt;
     const auto* liveNext = liveEntry(inputs_.entries[*next].id);
     return (liveNext ? liveNext->timeStart : inputs_.entries[*next].timeStart) - end;
@@ -69,7 +69,7 @@ EntryRowData SubtitleListModel::rowData(std::size_t index) const {
     if (index >= count()) return data;
     const auto& entry = inputs_.entries[index];
     data.entry = entry;
-    if (const auto next = nextInSameZone(inputs_.entries, index)) {
+    if (const auto next = nextInSameZone(inputs_.entries.list(), index)) {
         const auto* liveNext = liveEntry(inputs_.entries[*next].id);
         data.nextEntryStart = liveNext ? liveNext->timeStart : inputs_.entries[*next].timeStart;
     }

@@ -5,6 +5,7 @@
 #include "Shotmark/norms/ATAAValidation.h"
 
 #include "Shotmark/document/AIReviewResults.h"
+#include "Shotmark/document/SharedEntries.h"
 #include "Shotmark/document/SubtitleEntry.h"
 
 #include "Platform/Uuid.h"
@@ -32,7 +33,7 @@ public:
     };
 
     struct Inputs {
-        std::vector<SubtitleEntry> entries;
+        SharedEntries entries;
         std::set<Platform::Uuid> selectedIDs;
         bool editMode = false;
         // The subtitles as they stand during a timeline drag.

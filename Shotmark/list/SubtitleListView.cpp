@@ -70,20 +70,26 @@ QString SubtitleListView::dragMimeType() {
 }
 
 void SubtitleListView::setInputs(SubtitleListModel model, SubtitleListActions actions) {
+    const bool sameList = model.inputs().entries.isSameListAs(model_.inputs().entries);
     model_ = std::move(model);
     actions_ = std::move(actions);
     ++generation_;
-    indexByID_.clear();
     const auto& entries = model_.inputs().entries;
-    indexByID_.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        indexByID_[entries[i].id] = i;
+    if (!sameList) indexEntries();
     emptyState_->setVisible(entries.empty());
     emptyState_->setGeometry(viewport()->geometry());
     if (driver_) driver_->entriesDidChange(entries);
     rebuildHeights();
     layoutRows();
     serveFocusRequest();
+}
+
+void SubtitleListView::indexEntries() {
+    const auto& entries = model_.inputs().entries;
+    indexByID_.clear();
+    indexByID_.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        indexByID_[entries[i].id] = i;
 }
 
 void SubtitleListView::setEmptyStateActions(EmptyStateActions actions) {
@@ -115,7 +121,7 @@ SubtitleListView::Signature SubtitleListView::signatureOf(std::size_t index) con
         inputs.profile.smeEnabled && inputs.profile.smeSpeakerEnabled && inputs.profile.smeExtendedEnabled;
     return {.editMode = inputs.editMode,
             .speakerLine = sme && (inputs.editMode || !entry.speaker.empty()),
-            .gap = SubtitleListModel::nextInSameZone(inputs.entries, index).has_value(),
+            .gap = SubtitleListModel::nextInSameZone(inputs.entries.list(), index).has_value(),
             .freeBurnLines = inputs.isFreeBurnMode ? entry.lines.size() : 0,
             .width = viewport()->width()};
 }

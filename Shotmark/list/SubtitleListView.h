@@ -87,6 +87,7 @@ private:
     };
     Signature signatureOf(std::size_t index) const;
     double measure(const Signature& signature, std::size_t index);
+    void indexEntries();
     void rebuildHeights();
     void correctMeasuredHeights();
     bool remeasureShownRows();

@@ -48,7 +48,7 @@ CombinedTimelineLane::CombinedTimelineLane(TimelineLayoutState& layout, Timeline
 
 void CombinedTimelineLane::setData(TimelineSnapshot data, LaneGestures::Inputs inputs) {
     data_ = std::move(data);
-    inputs.entries = std::make_shared<TimelineEntries>(data_.entries());
+    inputs.entries = data_.sharedEntries();
     selectedIDs_ = {inputs.selectedIDs.begin(), inputs.selectedIDs.end()};
     gestures_.setInputs(std::move(inputs));
     applyCursor();

@@ -39,7 +39,7 @@ std::vector<double> runningMaxEnds(const std::vector<Span>& spans) {
 
 } // namespace
 
-TimelineEntries::TimelineEntries(std::vector<SubtitleEntry> entries) : entries_(std::move(entries)) {
+TimelineEntries::TimelineEntries(SharedEntries entries) : entries_(std::move(entries)) {
     runningMaxEnd_.reserve(entries_.size());
     indexById_.reserve(entries_.size());
     double maximum = -std::numeric_limits<double>::infinity();
@@ -48,7 +48,7 @@ TimelineEntries::TimelineEntries(std::vector<SubtitleEntry> entries) : entries_(
         runningMaxEnd_.push_back(maximum);
         indexById_[entries_[i].id] = i;
     }
-    splitIDs_ = overlappingAcrossGroups(entries_);
+    splitIDs_ = overlappingAcrossGroups(entries_.list());
 }
 
 std::optional<std::size_t> TimelineEntries::indexOf(Platform::Uuid id) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shotmark/document/SharedEntries.h"
 #include "Shotmark/document/SubtitleEntry.h"
 
 #include "Platform/Uuid.h"
@@ -22,9 +23,9 @@ public:
     using IdSet = std::unordered_set<Platform::Uuid>;
 
     TimelineEntries() = default;
-    explicit TimelineEntries(std::vector<SubtitleEntry> entries);
+    explicit TimelineEntries(SharedEntries entries);
 
-    const std::vector<SubtitleEntry>& list() const { return entries_; }
+    const std::vector<SubtitleEntry>& list() const { return entries_.list(); }
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     const SubtitleEntry& operator[](std::size_t index) const { return entries_[index]; }
@@ -41,7 +42,7 @@ public:
     static IdSet overlappingAcrossGroups(std::span<const SubtitleEntry> entries);
 
 private:
-    std::vector<SubtitleEntry> entries_;
+    SharedEntries entries_;
     std::vector<double> runningMaxEnd_;
     std::unordered_map<Platform::Uuid, std::size_t> indexById_;
     IdSet splitIDs_;

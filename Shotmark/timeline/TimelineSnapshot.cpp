@@ -16,7 +16,7 @@ TimelineSnapshot::TimelineSnapshot()
     : entries_(std::make_shared<const TimelineEntries>()), levels_(std::make_shared<const LevelMaps>()),
       cuts_(std::make_shared<const SortedCutPoints>()) {}
 
-TimelineSnapshot TimelineSnapshot::withEntries(std::vector<SubtitleEntry> entries) const {
+TimelineSnapshot TimelineSnapshot::withEntries(SharedEntries entries) const {
     TimelineSnapshot next = *this;
     next.entries_ = std::make_shared<const TimelineEntries>(std::move(entries));
     ++next.entriesRevision_;

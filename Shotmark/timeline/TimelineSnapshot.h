@@ -26,7 +26,7 @@ public:
 
     TimelineSnapshot();
 
-    TimelineSnapshot withEntries(std::vector<SubtitleEntry> entries) const;
+    TimelineSnapshot withEntries(SharedEntries entries) const;
     // `overall` is each subtitle's level, `text` the level of its text findings; subtitles without
     // findings are absent.
     TimelineSnapshot withLevels(Levels overall, Levels text) const;
@@ -34,6 +34,7 @@ public:
     TimelineSnapshot withCutPoints(std::vector<double> cutPoints) const;
 
     const TimelineEntries& entries() const { return *entries_; }
+    const std::shared_ptr<const TimelineEntries>& sharedEntries() const { return entries_; }
     const std::vector<double>& cutPoints() const { return cuts_->times(); }
     const SortedCutPoints& sortedCutPoints() const { return *cuts_; }
     std::optional<ATAAIssue::Level> level(Platform::Uuid id) const;

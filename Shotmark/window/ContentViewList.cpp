@@ -44,7 +44,7 @@ QWidget* ContentView::buildListPanel(QWidget* parent) {
 
 void ContentView::refreshList() {
     SubtitleListModel::Inputs inputs;
-    inputs.entries = project_->entries();
+    inputs.entries = project_->sharedEntries();
     inputs.selectedIDs = windowState_.selectedIDs();
     inputs.validations = &validation_->validations();
     inputs.profile = project_->ataaProfile();

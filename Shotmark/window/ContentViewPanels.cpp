@@ -55,7 +55,7 @@ void ContentView::buildPanels() {
     dropZone_ =
         new DropZoneView({.openMedia = [this] { commands().media.openMedia(); },
                           .drop = [this](const auto& items) { return commands().drop.handleDrop(items); },
-                          .targetedChanged = {}},
+                          .targetedChanged = [this](bool on) { windowState_.setIsDropTarget(on); }},
                          split);
     dropZone_->setMinimumSize(videoMinimumWidth, videoMinimumHeight);
     split->addWidget(dropZone_);
@@ -162,12 +162,12 @@ void ContentView::detachVideo(std::optional<QRect> frame) {
     // The picture and the time are shared; the subtitles are those of the moment the window opened.
     auto* layer = new VideoSubtitleLayer(*detachedVideo_->window()->panel(), *playerVM_, settings_);
     layer->setSmeOrFreeBurn(project_->ataaProfile().smeEnabled);
-    layer->setEntries(project_->entries());
+    layer->setEntries(project_->sharedEntries());
 }
 
 void ContentView::feedVideoSubtitles() {
     videoSubtitles_->setSmeOrFreeBurn(project_->ataaProfile().smeEnabled || project_->isFreeBurnMode());
-    videoSubtitles_->setEntries(project_->entries());
+    videoSubtitles_->setEntries(project_->sharedEntries());
     std::vector<std::pair<double, double>> spans;
     spans.reserve(project_->entries().size());
     for (const auto& entry : project_->entries())

@@ -56,7 +56,7 @@ void ContentView::playbackStarted() {
     const bool follow = settings_.flag(WindowSettings::Flag::autoFollow);
     const auto& entries = project_->entries();
     const double lastEnd = entries.empty() ? 0.0 : entries.back().timeEnd;
-    listScroller_.entriesDidChange(entries);
+    listScroller_.entriesDidChange(project_->sharedEntries());
     listScroller_.setDuration(playerVM_->duration() > 0 ? playerVM_->duration()
                                                         : std::max(lastEnd + durationPastLastEntry, 0.0));
     listScroller_.setAutoScrollEnabled(follow);
@@ -108,7 +108,7 @@ void ContentView::syncActiveEntryToPlayhead() {
     }
     const auto& entries = project_->entries();
     activeTracker_.setId(idOfEntryAt(entries, time));
-    listScroller_.entriesDidChange(entries);
+    listScroller_.entriesDidChange(project_->sharedEntries());
     if (entries.empty()) return;
     const std::size_t index = entryIndexAtTime(entries, time);
     listScroller_.scrollToEntry(entries[index].id, ListScrollDriver::centre, pausedScrollSmoothness);

@@ -34,7 +34,7 @@ VideoSubtitleLayer::VideoSubtitleLayer(FramewrightPlayer::VideoPanel& panel,
     updateInputs();
 }
 
-void VideoSubtitleLayer::setEntries(std::vector<SubtitleEntry> entries) {
+void VideoSubtitleLayer::setEntries(SharedEntries entries) {
     entries_ = std::move(entries);
     refreshAtPlayhead();
 }
@@ -52,7 +52,7 @@ void VideoSubtitleLayer::setCropLetterbox(bool crop) {
 }
 
 void VideoSubtitleLayer::refresh(double time) {
-    const ActiveEntries active = activeEntriesAtTime(entries_, time);
+    const ActiveEntries active = activeEntriesAtTime(entries_.list(), time);
     overlay_->setActive(active.bottom, active.top);
 }
 

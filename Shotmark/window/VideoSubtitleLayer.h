@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shotmark/document/SharedEntries.h"
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/window/SubtitleOverlay.h"
 
@@ -28,7 +29,7 @@ public:
     VideoSubtitleLayer(FramewrightPlayer::VideoPanel& panel, FramewrightPlayer::PlayerViewModel& player,
                        WindowSettings& settings);
 
-    void setEntries(std::vector<SubtitleEntry> entries);
+    void setEntries(SharedEntries entries);
     void setSmeOrFreeBurn(bool on);
     void setCropLetterbox(bool crop);
     SubtitleOverlay* overlay() const { return overlay_; }
@@ -48,7 +49,7 @@ private:
     WindowSettings& settings_;
     QWidget* pictureArea_;
     SubtitleOverlay* overlay_;
-    std::vector<SubtitleEntry> entries_;
+    SharedEntries entries_;
     bool smeOrFreeBurn_ = false;
     bool cropLetterbox_ = false;
     Platform::Connection styleConnection_;

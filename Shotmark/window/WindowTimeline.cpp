@@ -169,7 +169,7 @@ void WindowTimeline::observeWaveform() {
 }
 
 void WindowTimeline::readEntries() {
-    inputs_.data = inputs_.data.withEntries(window_.project().entries());
+    inputs_.data = inputs_.data.withEntries(window_.project().sharedEntries());
 }
 
 // The drag engine snaps to its own copy of the cuts.

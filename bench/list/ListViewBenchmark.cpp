@@ -67,7 +67,7 @@ struct Fixture {
     // The window hands the list its inputs again after every change.
     void refresh() {
         SubtitleListModel::Inputs inputs;
-        inputs.entries = project->entries();
+        inputs.entries = project->sharedEntries();
         inputs.validations = &caches.validations();
         inputs.profile = project->ataaProfile();
         view.setInputs(SubtitleListModel(inputs), actions);

@@ -99,6 +99,27 @@ TEST(SubtitleProjectTest, ChangingTextInPlaceNotifiesButKeepsTheIndex) {
     EXPECT_EQ(recorder.count(Field::entries), 2u); // in-place changes always notify
 }
 
+// Every view of a window holds the shared list; each notification must hand them the list as changed.
+TEST(SubtitleProjectTest, TheSharedListIsOneCopyUntilTheListChanges) {
+    SubtitleProject project;
+    project.setEntries({at(1, 1), at(2, 2)});
+    EXPECT_TRUE(project.sharedEntries().isSameListAs(project.sharedEntries()));
+    int notifications = 0;
+    auto check = project.observe(Field::entries, [&] {
+        ++notifications;
+        EXPECT_EQ(project.sharedEntries().list(), project.entries());
+    });
+    const SharedEntries before = project.sharedEntries();
+    project.modifyEntry(1, [](SubtitleEntry& entry) { entry.setLine1("new"); });
+    project.modifyEntry(0, [](SubtitleEntry& entry) { entry.timeStart = 5.0; }); // sorted, then notified
+    project.insertEntry(0, at(0.5));
+    project.setEntries({at(9), at(8)});
+    EXPECT_EQ(notifications, 6);
+    EXPECT_FALSE(before.isSameListAs(project.sharedEntries()));
+    EXPECT_EQ(before.size(), 2u);
+    EXPECT_EQ(before[1].line1(), "");
+}
+
 TEST(SubtitleProjectTest, ARepeatedIdIsIndexedAtItsLastPlace) {
     SubtitleProject project;
     auto twin = at(1.0);

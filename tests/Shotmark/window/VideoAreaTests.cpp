@@ -386,8 +386,10 @@ TEST_F(VideoAreaTest, AnEmptyProjectShowsTheDropZoneInPlaceOfTheVideo) {
     const QPoint centre = dropZone->rect().center();
     QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(dropZone, &enter);
+    EXPECT_TRUE(view.windowState().isDropTarget());
     QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(dropZone, &drop);
+    EXPECT_FALSE(view.windowState().isDropTarget());
     EXPECT_EQ(project->videoURL(), folder / "movie.mp4");
     EXPECT_FALSE(dropZone->isVisible());
     EXPECT_TRUE(panel->isVisible());
