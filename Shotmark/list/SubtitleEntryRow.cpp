@@ -1,6 +1,7 @@
 #include "Shotmark/list/SubtitleEntryRow.h"
 
 #include "Shotmark/list/CapsuleLabel.h"
+#include "Shotmark/list/CardStatisticsRow.h"
 #include "Shotmark/list/CardToneColor.h"
 #include "Shotmark/list/EntryCardRules.h"
 #include "Shotmark/list/EntryRowToolbar.h"
@@ -38,25 +39,6 @@ namespace {
 namespace Type = FramewrightCore::Typography;
 
 constexpr int stripeWidth = 3;
-
-QLabel* makeDot(QWidget* parent) {
-    auto* dot = new QLabel(localized("\u00b7"), parent);
-    auto colors = dot->palette();
-    colors.setColor(QPalette::WindowText,
-                    CardToneColor::withOpacity(colors.color(QPalette::WindowText), 0.3));
-    dot->setPalette(colors);
-    return dot;
-}
-
-QLabel* makeStatistic(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setAccessibleName(localized("accessibility.statistics"));
-    label->setFont(TypeScale::monospacedFont(Type::size10()));
-    // In a narrow list the read-outs give way first, so the IN and OUT timecodes stay whole.
-    label->setMinimumWidth(1);
-    return label;
-}
 
 } // namespace
 
@@ -139,20 +121,14 @@ QWidget* SubtitleEntryRow::makeHeader() {
     arrow->setPixmap(SymbolRegistry::pixmap(QStringLiteral("arrow.right"), Type::size9(),
                                             CardToneColor::secondary(palette()), devicePixelRatioF()));
 
-    duration_ = makeStatistic(QStringLiteral("durationLabel"), header);
-    cps_ = makeStatistic(QStringLiteral("cpsLabel"), header);
-    count_ = makeStatistic(QStringLiteral("characterCountLabel"), header);
+    statistics_ = new CardStatisticsRow(header);
 
     row->addWidget(positionBadge_);
     row->addWidget(italicMarker_);
     row->addWidget(inField_);
     row->addWidget(arrow);
     row->addWidget(outField_);
-    row->addWidget(duration_);
-    row->addWidget(makeDot(header));
-    row->addWidget(cps_);
-    row->addWidget(makeDot(header));
-    row->addWidget(count_);
+    row->addWidget(statistics_);
     row->addStretch(1);
     return header;
 }
@@ -317,18 +293,32 @@ void SubtitleEntryRow::showHeader() {
     outField_->setInvalid(EntryCardRules::isOutTimeInvalid(entry, data_.nextEntryStart, data_.liveTimeEnd));
 }
 
+QLabel* SubtitleEntryRow::durationLabel() const {
+    return statistics_->duration();
+}
+
+QLabel* SubtitleEntryRow::cpsLabel() const {
+    return statistics_->cps();
+}
+
+QLabel* SubtitleEntryRow::countLabel() const {
+    return statistics_->count();
+}
+
 void SubtitleEntryRow::showStatistics() {
     const auto stats = EntryCardRules::statistics(data_.entry, data_.profile, data_.validation.has_value());
-    duration_->setText(QString::fromStdString(stats.durationText()));
-    setLabelColor(duration_, CardToneColor::secondary(palette()));
-    cps_->setText(QString::fromStdString(stats.cpsText()));
-    count_->setText(localized("%lld car.", {std::to_string(stats.characterCount)}));
-    for (const auto& [label, tone] : {std::pair{cps_, stats.cpsTone}, std::pair{count_, stats.countTone}}) {
+    statistics_->duration()->setText(QString::fromStdString(stats.durationText()));
+    setLabelColor(statistics_->duration(), CardToneColor::secondary(palette()));
+    statistics_->cps()->setText(QString::fromStdString(stats.cpsText()));
+    statistics_->count()->setText(localized("%lld car.", {std::to_string(stats.characterCount)}));
+    for (const auto& [label, tone] :
+         {std::pair{statistics_->cps(), stats.cpsTone}, std::pair{statistics_->count(), stats.countTone}}) {
         QFont face = label->font();
         face.setWeight(tone == CardTone::secondary ? QFont::Normal : QFont::DemiBold);
         label->setFont(face);
         setLabelColor(label, CardToneColor::color(tone, palette()));
     }
+    statistics_->refit();
 }
 
 void SubtitleEntryRow::showSpeaker() {

@@ -15,6 +15,7 @@ class QVBoxLayout;
 namespace Shotmark {
 
 class CapsuleLabel;
+class CardStatisticsRow;
 class EntryRowToolbar;
 class FreeBurnLines;
 class LineEditorRow;
@@ -56,9 +57,9 @@ public:
     CapsuleLabel* italicMarker() const { return italicMarker_; }
     TimecodeField* inField() const { return inField_; }
     TimecodeField* outField() const { return outField_; }
-    QLabel* durationLabel() const { return duration_; }
-    QLabel* cpsLabel() const { return cps_; }
-    QLabel* countLabel() const { return count_; }
+    QLabel* durationLabel() const;
+    QLabel* cpsLabel() const;
+    QLabel* countLabel() const;
     QLabel* speakerLabel() const { return speaker_; }
     LineEditorRow* line1Row() const { return line1_; }
     LineEditorRow* line2Row() const { return line2_; }
@@ -96,9 +97,7 @@ private:
     CapsuleLabel* italicMarker_;
     TimecodeField* inField_;
     TimecodeField* outField_;
-    QLabel* duration_;
-    QLabel* cps_;
-    QLabel* count_;
+    CardStatisticsRow* statistics_;
     QLabel* speaker_;
     LineEditorRow* line1_;
     QWidget* swapRow_;

@@ -114,6 +114,12 @@ void SubtitleListView::setScrollDriver(ListScrollDriver* driver) {
 
 // Geometry.
 
+QSize SubtitleListView::sizeHint() const {
+    const int width =
+        measuringRow_->sizeHint().width() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    return {width, QAbstractScrollArea::sizeHint().height()};
+}
+
 SubtitleListView::Signature SubtitleListView::signatureOf(std::size_t index) const {
     const auto& inputs = model_.inputs();
     const auto& entry = inputs.entries[index];

@@ -52,6 +52,9 @@ public:
     const SubtitleListModel& model() const { return model_; }
 
     // ListScrollSurface: the list's geometry for the scroll driver.
+    // Wide enough for a card to show its whole header.
+    QSize sizeHint() const override;
+
     double offset() const override { return offset_; }
     void setOffset(double offset) override;
     double contentHeight() const override;

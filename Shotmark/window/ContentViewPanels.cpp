@@ -61,9 +61,10 @@ void ContentView::buildPanels() {
     split->addWidget(dropZone_);
     split->addWidget(buildListPanel(split));
     list_->setScrollDriver(&listScroller_);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 3);
-    split->setStretchFactor(2, 2);
+    // The list starts as wide as its cards need; the video takes the rest of the window.
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+    split->setStretchFactor(2, 0);
     column->addWidget(buildMiddleRow(split), 1);
 
     // The lower area: the transport bar under a divider.

@@ -14,12 +14,15 @@
 
 #include "Platform/Clock.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Shotmark;
 
@@ -108,7 +111,32 @@ TEST_F(SubtitleEntryRowTest, ShowsNumberTimesStatisticsAndCounts) {
         EXPECT_EQ(card.cpsLabel()->text().toStdString(), c.cps);
         EXPECT_EQ(card.countLabel()->text().toStdString(), c.total);
     }
-    EXPECT_EQ(card.line1Row()->gauge()->fillColor(), card.line1Row()->gauge()->fillColor());
+}
+
+// A narrow card leaves statistics out from the last one on instead of cutting their texts.
+TEST_F(SubtitleEntryRowTest, ANarrowCardShowsEachStatisticWholeOrNotAtAll) {
+    show({"Bonjour \u00e0 tous,", "bienvenue ici."}, 1.0, 4.88);
+    card.show();
+    const int full = card.sizeHint().width();
+    const std::vector<QLabel*> statistics{card.durationLabel(), card.cpsLabel(), card.countLabel()};
+    std::vector<std::size_t> shownAt;
+    for (int width = full; width >= card.minimumSizeHint().width(); width -= 7) {
+        SCOPED_TRACE(width);
+        card.resize(width, card.height());
+        QApplication::processEvents();
+        const auto firstHidden = std::find_if(statistics.begin(), statistics.end(),
+                                              [](const QLabel* label) { return !label->isVisible(); });
+        EXPECT_TRUE(std::none_of(firstHidden, statistics.end(),
+                                 [](const QLabel* label) { return label->isVisible(); }));
+        for (auto label = statistics.begin(); label != firstHidden; ++label) {
+            EXPECT_GE((*label)->width(), (*label)->sizeHint().width());
+            EXPECT_LE((*label)->mapTo(&card, QPoint((*label)->width(), 0)).x(), card.width());
+        }
+        shownAt.push_back(static_cast<std::size_t>(firstHidden - statistics.begin()));
+    }
+    EXPECT_EQ(shownAt.front(), 3u);
+    EXPECT_EQ(shownAt.back(), 0u);
+    EXPECT_TRUE(std::is_sorted(shownAt.rbegin(), shownAt.rend()));
 }
 
 TEST_F(SubtitleEntryRowTest, ColoursFollowTheNormAndTheIssues) {

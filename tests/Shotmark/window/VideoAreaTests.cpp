@@ -20,6 +20,7 @@
 #include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
+#include "Shotmark/list/SubtitleEntryRow.h"
 #include "Shotmark/list/SubtitleListView.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/services/KeyBindingManager.h"
@@ -355,6 +356,26 @@ TEST_F(VideoAreaTest, TheTransportMovesThePlayer) {
     EXPECT_TRUE(view.settings().flag(Shotmark::WindowSettings::Flag::autoFit));
     EXPECT_TRUE(bar.button("autoFitToggle")->isChecked());
     bar.button("autoFitToggle")->click();
+}
+
+// The list opens as wide as a card's whole header (times and every statistic); the video takes the rest.
+TEST_F(VideoAreaTest, TheListStartsWideEnoughForWholeCards) {
+    auto project = std::make_shared<Shotmark::SubtitleProject>();
+    project->setEntries({subtitle(1, "Bonjour \u00e0 tous, bienvenue", 0), subtitle(2, "Deux", 0)});
+    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
+    view.resize(1280, 800);
+    view.show();
+    QApplication::processEvents();
+    int shownCards = 0;
+    for (const auto* card : view.subtitleList()->findChildren<Shotmark::SubtitleEntryRow*>()) {
+        if (!card->isVisible() || card->visibleRegion().isEmpty()) continue; // not the measuring card
+        ++shownCards;
+        EXPECT_TRUE(card->countLabel()->isVisible()) << card->cpsLabel()->text().toStdString();
+    }
+    EXPECT_EQ(shownCards, 2);
+    EXPECT_GT(view.videoPanel()->width(), view.subtitleList()->width());
+    view.grab().save(
+        QString::fromStdString((TestSupport::testOutputDir() / "window-list-width.png").string()));
 }
 
 TEST_F(VideoAreaTest, AnEmptyProjectShowsTheDropZoneInPlaceOfTheVideo) {

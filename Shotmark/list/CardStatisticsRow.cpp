@@ -1,0 +1,115 @@
+#include "Shotmark/list/CardStatisticsRow.h"
+
+#include "Shotmark/list/CardToneColor.h"
+#include "Shotmark/look/TypeScale.h"
+#include "Shotmark/services/LocalizedText.h"
+
+#include "FramewrightCore/Typography.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace Shotmark {
+
+namespace {
+
+namespace Type = FramewrightCore::Typography;
+
+constexpr int spacing = 6;
+
+QLabel* makeStatistic(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAccessibleName(localized("accessibility.statistics"));
+    label->setFont(TypeScale::monospacedFont(Type::size10()));
+    return label;
+}
+
+QLabel* makeDot(QWidget* parent) {
+    auto* dot = new QLabel(localized("\u00b7"), parent);
+    auto colors = dot->palette();
+    colors.setColor(QPalette::WindowText,
+                    CardToneColor::withOpacity(colors.color(QPalette::WindowText), 0.3));
+    dot->setPalette(colors);
+    return dot;
+}
+
+} // namespace
+
+CardStatisticsRow::CardStatisticsRow(QWidget* parent) : QWidget(parent) {
+    runs_ = {makeStatistic(QStringLiteral("durationLabel"), this), makeDot(this),
+             makeStatistic(QStringLiteral("cpsLabel"), this), makeDot(this),
+             makeStatistic(QStringLiteral("characterCountLabel"), this)};
+}
+
+// A statistic is as wide as its text in the heavier weight it takes when out of the norm, and at least
+// as wide as a usual value, so that neither a warning nor the next subtitle moves the others.
+int CardStatisticsRow::runWidth(std::size_t index) const {
+    const QLabel* run = runs_[index];
+    if (index % 2 == 1) return run->sizeHint().width();
+    QFont heavy = run->font();
+    heavy.setWeight(QFont::DemiBold);
+    const QFontMetrics metrics(heavy);
+    const auto textWidth = [&metrics](const QString& text) {
+        return metrics.boundingRect(QRect(), Qt::AlignLeft | Qt::TextExpandTabs, text).width();
+    };
+    return std::max({run->sizeHint().width(), textWidth(run->text()), textWidth(usualValues()[index / 2])});
+}
+
+const std::array<QString, 3>& CardStatisticsRow::usualValues() {
+    static const std::array<QString, 3> values{QStringLiteral("0.00s"), QStringLiteral("00.0 c/s"),
+                                               localized("%lld car.", {"00"})};
+    return values;
+}
+
+QSize CardStatisticsRow::sizeHint() const {
+    int width = 0;
+    int height = 0;
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+        width += (i > 0 ? spacing : 0) + runWidth(i);
+        height = std::max(height, runs_[i]->sizeHint().height());
+    }
+    return {width, height};
+}
+
+// The first to give way in a narrow header, so that the IN and OUT times stay whole.
+QSize CardStatisticsRow::minimumSizeHint() const {
+    return {0, sizeHint().height()};
+}
+
+void CardStatisticsRow::resizeEvent(QResizeEvent*) {
+    layOutRuns();
+}
+
+void CardStatisticsRow::refit() {
+    updateGeometry();
+    layOutRuns();
+}
+
+// Statistics are shown in order while they fit whole; a dot only with the statistic after it.
+void CardStatisticsRow::layOutRuns() {
+    int x = 0;
+    bool fits = true;
+    for (std::size_t i = 0; i < runs_.size(); i += 2) {
+        QLabel* dot = i > 0 ? runs_[i - 1] : nullptr;
+        QLabel* statistic = runs_[i];
+        const int dotLeft = x + spacing;
+        const int left = dot ? dotLeft + runWidth(i - 1) + spacing : 0;
+        const int right = left + runWidth(i);
+        fits = fits && right <= width();
+        if (dot) place(dot, dotLeft, runWidth(i - 1), fits);
+        place(statistic, left, runWidth(i), fits);
+        if (fits) x = right;
+    }
+}
+
+void CardStatisticsRow::place(QLabel* run, int left, int extent, bool shown) {
+    run->setVisible(shown);
+    if (!shown) return;
+    const int runHeight = run->sizeHint().height();
+    run->setGeometry(left, (height() - runHeight) / 2, extent, runHeight);
+}
+
+} // namespace Shotmark
