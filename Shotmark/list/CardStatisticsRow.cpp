@@ -44,18 +44,18 @@ CardStatisticsRow::CardStatisticsRow(QWidget* parent) : QWidget(parent) {
              makeStatistic(QStringLiteral("characterCountLabel"), this)};
 }
 
-// A statistic is as wide as its text in the heavier weight it takes when out of the norm, and at least
-// as wide as a usual value, so that neither a warning nor the next subtitle moves the others.
+// A statistic takes the width of its text in the heavier weight it has when out of the norm, so that
+// a warning does not move the others.
 int CardStatisticsRow::runWidth(std::size_t index) const {
     const QLabel* run = runs_[index];
     if (index % 2 == 1) return run->sizeHint().width();
+    return std::max(run->sizeHint().width(), heavyTextWidth(run, run->text()));
+}
+
+int CardStatisticsRow::heavyTextWidth(const QLabel* run, const QString& text) {
     QFont heavy = run->font();
     heavy.setWeight(QFont::DemiBold);
-    const QFontMetrics metrics(heavy);
-    const auto textWidth = [&metrics](const QString& text) {
-        return metrics.boundingRect(QRect(), Qt::AlignLeft | Qt::TextExpandTabs, text).width();
-    };
-    return std::max({run->sizeHint().width(), textWidth(run->text()), textWidth(usualValues()[index / 2])});
+    return QFontMetrics(heavy).boundingRect(QRect(), Qt::AlignLeft | Qt::TextExpandTabs, text).width();
 }
 
 const std::array<QString, 3>& CardStatisticsRow::usualValues() {
@@ -64,11 +64,14 @@ const std::array<QString, 3>& CardStatisticsRow::usualValues() {
     return values;
 }
 
+// Room for values of the usual length, so that the list's width does not depend on the subtitle it
+// measured last.
 QSize CardStatisticsRow::sizeHint() const {
     int width = 0;
     int height = 0;
     for (std::size_t i = 0; i < runs_.size(); ++i) {
-        width += (i > 0 ? spacing : 0) + runWidth(i);
+        const int usual = i % 2 == 0 ? heavyTextWidth(runs_[i], usualValues()[i / 2]) : 0;
+        width += (i > 0 ? spacing : 0) + std::max(runWidth(i), usual);
         height = std::max(height, runs_[i]->sizeHint().height());
     }
     return {width, height};

@@ -32,6 +32,7 @@ protected:
 
 private:
     static const std::array<QString, 3>& usualValues();
+    static int heavyTextWidth(const QLabel* run, const QString& text);
     int runWidth(std::size_t index) const;
     void layOutRuns();
     void place(QLabel* run, int left, int extent, bool shown);
