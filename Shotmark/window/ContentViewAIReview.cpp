@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QSplitter>
 
+#include <algorithm>
 #include <numeric>
 
 namespace Shotmark {
@@ -83,13 +84,18 @@ void ContentView::presentAIReviewPanel() {
     scheduleToolbarRefresh();
 }
 
-// The review panel takes its width from the video, or gives it back: the list keeps its own.
+// The review panel takes its width from the video, or gives it back: the list keeps its own. A
+// window too narrow for the panel beside a video and a list at their minimum widths grows first.
 void ContentView::showAIReviewSide(bool shown) {
     if (aiReviewSide_->isHidden() != shown) return;
     const int listWidth = list_->width();
     aiReviewSide_->setVisible(shown);
+    QWidget* middle = aiReviewSide_->parentWidget();
+    const int needed = std::max(minimumWidth, shown ? middle->minimumSizeHint().width() : 0);
+    setMinimumWidth(needed);
     if (!isVisible() || !list_->isVisible()) return;
-    aiReviewSide_->parentWidget()->layout()->activate();
+    if (width() < needed) window()->resize(window()->width() + needed - width(), window()->height());
+    middle->layout()->activate();
     QList<int> sizes = videoListSplit_->sizes();
     const int listIndex = videoListSplit_->indexOf(list_);
     const int others = std::accumulate(sizes.begin(), sizes.end(), 0) - listWidth;

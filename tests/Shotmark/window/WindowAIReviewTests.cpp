@@ -271,6 +271,34 @@ TEST_F(WindowAIReviewTest, OpeningThePanelNarrowsTheVideoAndKeepsTheListsWidth) 
     EXPECT_EQ(video->width(), videoWidth);
 }
 
+// At the window's smallest width there is no room for the panel beside the video and the list at
+// their minimum widths: the window grows instead of squeezing them.
+TEST_F(WindowAIReviewTest, ANarrowWindowGrowsToHoldThePanel) {
+    withSubtitles(5);
+    ContentView& window = shown();
+    window.resize(ContentView::minimumWidth, 700);
+    QApplication::processEvents();
+    QWidget* list = window.findChild<QWidget*>("subtitleList");
+    QWidget* video = window.findChild<QWidget*>("videoPanel");
+
+    reply({row(1, "orthographe", "R\u00e9plique num\u00e9ro un | et sa suite")});
+    window.appActions().toggleAIReview();
+    finishReview(window);
+    QApplication::processEvents();
+    EXPECT_GT(window.width(), ContentView::minimumWidth);
+    EXPECT_GE(list->width(), list->minimumWidth());
+    EXPECT_GE(video->width(), video->minimumWidth());
+    const QWidget* panel = window.aiReviewPanel();
+    EXPECT_GE(panel->width(), panel->minimumWidth());
+    EXPECT_LE(list->mapTo(&window, QPoint(list->width(), 0)).x(), panel->mapTo(&window, QPoint(0, 0)).x())
+        << "the list ends before the panel";
+    EXPECT_LE(panel->mapTo(&window, QPoint(panel->width(), 0)).x(), window.width()) << "the panel is whole";
+
+    window.appActions().toggleAIReview();
+    QApplication::processEvents();
+    EXPECT_EQ(window.QWidget::minimumWidth(), ContentView::minimumWidth);
+}
+
 TEST_F(WindowAIReviewTest, PicturesOfThePanelEmptyRunningAndFailed) {
     withSubtitles(200);
     ContentView& window = shown();
