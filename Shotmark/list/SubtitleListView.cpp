@@ -46,11 +46,7 @@ SubtitleListView::SubtitleListView(SubtitleProject& project, UndoCoordinator* un
     viewport()->setBackgroundRole(QPalette::Window);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
-    // Measures each layout once, laid out as a shown row would be but never drawn.
-    measuringRow_ = new SubtitleRowItem(viewport(), spelling_);
-    measuringRow_->setAttribute(Qt::WA_DontShowOnScreen);
-    measuringRow_->move(-10000, 0);
-    measuringRow_->show();
+    measuringRow_ = makeMeasuringRow();
     emptyState_->hide();
     new ListHandScroll(*viewport(), [this] { return driver_; });
     connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] {
@@ -63,6 +59,31 @@ SubtitleListView::SubtitleListView(SubtitleProject& project, UndoCoordinator* un
 
 SubtitleListView::~SubtitleListView() {
     if (driver_) driver_->setSurface(nullptr);
+}
+
+// Measures each layout once, laid out as a shown row would be but never drawn.
+SubtitleRowItem* SubtitleListView::makeMeasuringRow() {
+    auto* row = new SubtitleRowItem(viewport(), spelling_);
+    row->setAttribute(Qt::WA_DontShowOnScreen);
+    row->move(-10000, 0);
+    row->show();
+    return row;
+}
+
+// Rows take their text sizes when they are made, so a new interface text size makes them again;
+// a row being edited is kept as it is.
+void SubtitleListView::remakeRows() {
+    std::erase_if(pool_, [](SubtitleRowItem* row) {
+        if (row->isPinned()) return false;
+        delete row;
+        return true;
+    });
+    delete measuringRow_;
+    measuringRow_ = makeMeasuringRow();
+    measuredHeights_.clear();
+    rebuildHeights();
+    layoutRows();
+    updateGeometry();
 }
 
 QString SubtitleListView::dragMimeType() {

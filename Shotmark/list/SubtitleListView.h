@@ -54,6 +54,8 @@ public:
     // ListScrollSurface: the list's geometry for the scroll driver.
     // Wide enough for a card to show its whole header.
     QSize sizeHint() const override;
+    // After a change of the interface text size.
+    void remakeRows();
 
     double offset() const override { return offset_; }
     void setOffset(double offset) override;
@@ -90,6 +92,7 @@ private:
     };
     Signature signatureOf(std::size_t index) const;
     double measure(const Signature& signature, std::size_t index);
+    SubtitleRowItem* makeMeasuringRow();
     void indexEntries();
     void rebuildHeights();
     void correctMeasuredHeights();

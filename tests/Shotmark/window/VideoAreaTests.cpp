@@ -1,6 +1,7 @@
 // The window's video with the subtitles drawn over the picture, and the transport bar under it.
 #include "Shotmark/window/ContentView.h"
 
+#include "FramewrightCore/Typography.h"
 #include "FramewrightPlayer/DetachedVideoManager.h"
 #include "FramewrightPlayer/MpvPlayer.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
@@ -376,6 +377,29 @@ TEST_F(VideoAreaTest, TheListStartsWideEnoughForWholeCards) {
     EXPECT_GT(view.videoPanel()->width(), view.subtitleList()->width());
     view.grab().save(
         QString::fromStdString((TestSupport::testOutputDir() / "window-list-width.png").string()));
+}
+
+// A new interface text size reaches the cards of an open window, not only those of later windows.
+TEST_F(VideoAreaTest, ANewInterfaceTextSizeReachesTheCards) {
+    auto project = std::make_shared<Shotmark::SubtitleProject>();
+    project->setEntries({subtitle(1, "Bonjour", 0), subtitle(2, "Deux", 0)});
+    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
+    view.resize(1280, 800);
+    view.show();
+    QApplication::processEvents();
+    const auto shownCardTextSize = [&view] {
+        for (const auto* card : view.subtitleList()->findChildren<Shotmark::SubtitleEntryRow*>())
+            if (card->isVisible() && !card->visibleRegion().isEmpty())
+                return card->durationLabel()->font().pointSizeF();
+        return 0.0;
+    };
+    const double offset = FramewrightCore::Typography::uiSizeOffset();
+    const double before = shownCardTextSize();
+    ASSERT_GT(before, 0.0);
+    FramewrightCore::Typography::setUiSizeOffset(offset + 2);
+    QApplication::processEvents();
+    EXPECT_GT(shownCardTextSize(), before);
+    FramewrightCore::Typography::setUiSizeOffset(offset);
 }
 
 TEST_F(VideoAreaTest, AnEmptyProjectShowsTheDropZoneInPlaceOfTheVideo) {
