@@ -3,6 +3,7 @@
 #include <mpv/client.h>
 #include <mpv/render_gl.h>
 
+#include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -24,8 +25,12 @@ OpenGLVideoSurface::OpenGLVideoSurface(QWidget* parent) : QOpenGLWidget(parent) 
 
 OpenGLVideoSurface::~OpenGLVideoSurface() { stop(); }
 
+// A platform that does not compose widgets (offscreen, minimal) cannot show an OpenGL widget even where
+// it makes a context: the offscreen one makes it through GLX whenever an X display is set.
 bool OpenGLVideoSurface::available() {
     static const bool usable = [] {
+        const QString platform = QGuiApplication::platformName();
+        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return false;
         QOpenGLContext context;
         if (!context.create()) return false;
         QOffscreenSurface surface;
