@@ -136,9 +136,16 @@ void SubtitleListView::setScrollDriver(ListScrollDriver* driver) {
 // Geometry.
 
 QSize SubtitleListView::sizeHint() const {
-    const int width =
-        measuringRow_->sizeHint().width() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-    return {width, QAbstractScrollArea::sizeHint().height()};
+    return {widthAround(measuringRow_->sizeHint().width()), QAbstractScrollArea::sizeHint().height()};
+}
+
+QSize SubtitleListView::minimumSizeHint() const {
+    return {widthAround(measuringRow_->minimumSizeHint().width()),
+            QAbstractScrollArea::minimumSizeHint().height()};
+}
+
+int SubtitleListView::widthAround(int rowWidth) const {
+    return rowWidth + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
 SubtitleListView::Signature SubtitleListView::signatureOf(std::size_t index) const {

@@ -52,8 +52,9 @@ public:
     const SubtitleListModel& model() const { return model_; }
 
     // ListScrollSurface: the list's geometry for the scroll driver.
-    // Wide enough for a card to show its whole header.
+    // Wide enough for a card to show its whole header; at the least, for its number and times.
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     // After a change of the interface text size.
     void remakeRows();
 
@@ -93,6 +94,7 @@ private:
     Signature signatureOf(std::size_t index) const;
     double measure(const Signature& signature, std::size_t index);
     SubtitleRowItem* makeMeasuringRow();
+    int widthAround(int rowWidth) const;
     void indexEntries();
     void rebuildHeights();
     void correctMeasuredHeights();

@@ -439,8 +439,10 @@ TEST_F(VideoAreaTest, AnEmptyProjectShowsTheDropZoneInPlaceOfTheVideo) {
     EXPECT_FALSE(dropZone->isVisible());
     EXPECT_TRUE(panel->isVisible());
 
-    // The list alone, while the video has its own window or is hidden, is kept wider.
-    EXPECT_EQ(list->minimumWidth(), 300);
+    // The list alone, while the video has its own window or is hidden, is kept wider. Beside the
+    // video it is 300 wide at the least, and never narrower than a card's number and times.
+    const int besideVideo = std::max(300, list->minimumSizeHint().width());
+    EXPECT_EQ(list->minimumWidth(), besideVideo);
     view.appActions().toggleDetachedVideo();
     ASSERT_TRUE(view.detachedVideo().isDetached());
     EXPECT_FALSE(panel->isVisible());
@@ -448,7 +450,7 @@ TEST_F(VideoAreaTest, AnEmptyProjectShowsTheDropZoneInPlaceOfTheVideo) {
     EXPECT_EQ(list->minimumWidth(), 500);
     view.appActions().toggleDetachedVideo();
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(list->minimumWidth(), 300);
+    EXPECT_EQ(list->minimumWidth(), besideVideo);
     view.windowState().setVideoHidden(true);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(list->minimumWidth(), 500);
