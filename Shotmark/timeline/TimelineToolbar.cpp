@@ -15,6 +15,7 @@
 #include "FramewrightCore/TimecodeFormatter.h"
 #include "FramewrightCore/Typography.h"
 #include "Platform/DecimalNumber.h"
+#include "Platform/Defaults.h"
 
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
@@ -40,10 +41,9 @@ QColor secondaryInk() {
     return withOpacity(Qt::white, 0.6);
 }
 
-QLabel* readoutLabel(const char* name, QFont font, QWidget* parent) {
+QLabel* readoutLabel(const char* name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -84,7 +84,24 @@ TimelineToolbar::TimelineToolbar(TimelineLayoutState& layout, TimelineDragState&
     buildSelectionGroup();
     buildReadout();
     dragConnection_ = dragState_.changed().connect([this](TimelineDragState::Field) { refresh(); });
+    applyTextSizes();
+    textSizeConnection_ = Platform::Defaults::standard().observe(FramewrightCore::Typography::kOffsetKey,
+                                                                 [this] { applyTextSizes(); });
     setState({});
+}
+
+// The texts follow the interface text size, also while the window is open.
+void TimelineToolbar::applyTextSizes() {
+    for (auto* chip : findChildren<TimelineToolbarChip*>())
+        chip->applyTextSize();
+    snapMode_->setFont(TypeScale::font(Type::size9(), QFont::Medium));
+    gainReadout_->setFont(TypeScale::monospacedFont(Type::size8()));
+    cutSafetyBadge_->setFont(TypeScale::monospacedFont(Type::size8(), QFont::Bold));
+    selectionInfo_->setFont(TypeScale::monospacedFont(Type::size8(), QFont::Medium));
+    readoutPosition_->setFont(TypeScale::monospacedFont(Type::size9(), QFont::DemiBold));
+    for (QLabel* label : {readoutIn_, readoutOut_})
+        label->setFont(TypeScale::monospacedFont(Type::size9()));
+    layOutContent();
 }
 
 TimelineToolbar::~TimelineToolbar() = default;
@@ -168,7 +185,7 @@ void TimelineToolbar::buildGainGroup() {
     auto* boost = iconButton("waveform.badge.plus", "timelineBoostGain", "timeline.boostAmplification");
     reduce->setParent(group);
     boost->setParent(group);
-    gainReadout_ = readoutLabel("timelineGainReadout", TypeScale::monospacedFont(Type::size8()), group);
+    gainReadout_ = readoutLabel("timelineGainReadout", group);
     gainReadout_->setMinimumWidth(26);
     row->addWidget(reduce);
     row->addWidget(boost);
@@ -225,14 +242,12 @@ void TimelineToolbar::buildCutGroup() {
     snapMode_->setObjectName(QStringLiteral("timelineSnapMenu"));
     snapMode_->setPopupMode(QToolButton::InstantPopup);
     snapMode_->setAutoRaise(true);
-    snapMode_->setFont(TypeScale::font(Type::size9(), QFont::Medium));
     snapMode_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     snapMode_->setMenu(new QMenu(snapMode_));
     cutSafety_ = new TimelineToolbarChip("exclamationmark.triangle", localized("toolbar.safety"),
                                          "timelineCutSafetyChip", cutGroup_);
     cutSafetyBadge_ = new QLabel(cutGroup_);
     cutSafetyBadge_->setObjectName(QStringLiteral("timelineCutSafetyBadge"));
-    cutSafetyBadge_->setFont(TypeScale::monospacedFont(Type::size8(), QFont::Bold));
     cutSafetyBadge_->setStyleSheet(
         QStringLiteral("QLabel { color: white; background: %1; border-radius: 6px; "
                        "padding: 1px 4px; }")
@@ -278,8 +293,7 @@ void TimelineToolbar::buildSelectionGroup() {
     split_ = iconButton("scissors", "timelineSplitButton", "timeline.splitInTwo");
     merge_ = iconButton("arrow.triangle.merge", "timelineMergeButton", "timeline.merge");
     fixTiming_ = iconButton("wrench.adjustable", "timelineFixTimingButton", "timeline.fixTiming");
-    selectionInfo_ = readoutLabel("timelineSelectionInfo",
-                                  TypeScale::monospacedFont(Type::size8(), QFont::Medium), selectionGroup_);
+    selectionInfo_ = readoutLabel("timelineSelectionInfo", selectionGroup_);
     selectionInfo_->setContentsMargins(4, 0, 4, 0);
     for (QWidget* control : std::initializer_list<QWidget*>{italic_, dialog_, top_, lock_, split_, merge_,
                                                             fixTiming_, selectionInfo_}) {
@@ -339,11 +353,9 @@ void TimelineToolbar::buildReadout() {
     readout_->setObjectName(QStringLiteral("timelineSelectionReadout"));
     auto* row = groupRow(readout_, 8);
     row->setContentsMargins(10, 0, 10, 0);
-    const QFont font = TypeScale::monospacedFont(Type::size9());
-    readoutPosition_ = readoutLabel("timelineReadoutPosition",
-                                    TypeScale::monospacedFont(Type::size9(), QFont::DemiBold), readout_);
-    readoutIn_ = readoutLabel("timelineReadoutIn", font, readout_);
-    readoutOut_ = readoutLabel("timelineReadoutOut", font, readout_);
+    readoutPosition_ = readoutLabel("timelineReadoutPosition", readout_);
+    readoutIn_ = readoutLabel("timelineReadoutIn", readout_);
+    readoutOut_ = readoutLabel("timelineReadoutOut", readout_);
     row->addWidget(readoutPosition_);
     row->addWidget(readoutIn_);
     row->addWidget(readoutOut_);
@@ -357,7 +369,8 @@ void TimelineToolbar::setState(State state) {
 
 void TimelineToolbar::refresh() {
     zoomGroup_->refresh();
-    gainReadout_->setText(QString::fromStdString(Platform::DecimalNumber::fixed(state_.waveformGain, 1) + "x"));
+    gainReadout_->setText(
+        QString::fromStdString(Platform::DecimalNumber::fixed(state_.waveformGain, 1) + "x"));
     gainReadout_->setAccessibleName(gainReadout_->text());
     refreshSwitches();
     refreshCutGroup();

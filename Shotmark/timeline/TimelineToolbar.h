@@ -75,6 +75,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void applyTextSizes();
     void layOutContent();
     void buildGainGroup();
     void buildSwitches();
@@ -100,6 +101,7 @@ private:
     State state_;
 
     Platform::Connection dragConnection_;
+    Platform::Connection textSizeConnection_;
     QWidget* content_ = nullptr;
     QHBoxLayout* row_ = nullptr;
     TimelineZoomGroup* zoomGroup_ = nullptr;

@@ -19,7 +19,7 @@ TimelineToolbarChip::TimelineToolbarChip(const QString& symbol, const QString& l
     setObjectName(QString::fromLatin1(objectName));
     setText(label);
     setToolButtonStyle(label.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
-    setFont(TypeScale::font(FramewrightCore::Typography::size9(), QFont::Medium));
+    applyTextSize();
     setCursor(Qt::PointingHandCursor);
     // A crowded row clips at its end rather than shortening the labels.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -43,6 +43,10 @@ void TimelineToolbarChip::setActive(bool active, std::optional<PaletteColor> tin
 void TimelineToolbarChip::setHoverText(const QString& text) {
     setToolTip(text);
     setAccessibleName(text);
+}
+
+void TimelineToolbarChip::applyTextSize() {
+    setFont(TypeScale::font(FramewrightCore::Typography::size9(), QFont::Medium));
 }
 
 void TimelineToolbarChip::restyle() {

@@ -20,6 +20,8 @@ public:
     bool isActive() const { return active_; }
     // The hover text is also the accessible name.
     void setHoverText(const QString& text);
+    // The label's size follows the interface text size.
+    void applyTextSize();
 
 private:
     void restyle();

@@ -379,8 +379,9 @@ TEST_F(VideoAreaTest, TheListStartsWideEnoughForWholeCards) {
         QString::fromStdString((TestSupport::testOutputDir() / "window-list-width.png").string()));
 }
 
-// A new interface text size reaches the cards of an open window, not only those of later windows.
-TEST_F(VideoAreaTest, ANewInterfaceTextSizeReachesTheCards) {
+// A new interface text size reaches the cards and the timeline toolbar of an open window, not only
+// those of later windows.
+TEST_F(VideoAreaTest, ANewInterfaceTextSizeReachesTheCardsAndTheTimelineToolbar) {
     auto project = std::make_shared<Shotmark::SubtitleProject>();
     project->setEntries({subtitle(1, "Bonjour", 0), subtitle(2, "Deux", 0)});
     Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
@@ -393,12 +394,19 @@ TEST_F(VideoAreaTest, ANewInterfaceTextSizeReachesTheCards) {
                 return card->durationLabel()->font().pointSizeF();
         return 0.0;
     };
+    const auto* chip = view.findChild<QToolButton*>("timelineLockChip");
+    const auto* readout = view.findChild<QLabel*>("timelineReadoutIn");
+    ASSERT_TRUE(chip && readout);
     const double offset = FramewrightCore::Typography::uiSizeOffset();
     const double before = shownCardTextSize();
+    const double chipBefore = chip->font().pointSizeF();
+    const double readoutBefore = readout->font().pointSizeF();
     ASSERT_GT(before, 0.0);
     FramewrightCore::Typography::setUiSizeOffset(offset + 2);
     QApplication::processEvents();
     EXPECT_GT(shownCardTextSize(), before);
+    EXPECT_GT(chip->font().pointSizeF(), chipBefore);
+    EXPECT_GT(readout->font().pointSizeF(), readoutBefore);
     FramewrightCore::Typography::setUiSizeOffset(offset);
 }
 
