@@ -10,6 +10,7 @@
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
+#include "Platform/Defaults.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -60,7 +61,22 @@ FindReplaceBar::FindReplaceBar(FindReplaceState& state, Actions actions, QWidget
     column->addWidget(makeSearchRow());
     column->addWidget(makeReplaceRow());
     stateConnection_ = state_.changed().connect([this](FindReplaceState::Field) { showState(); });
+    applyTextSizes();
+    textSizeConnection_ = Platform::Defaults::standard().observe(FramewrightCore::Typography::kOffsetKey,
+                                                                 [this] { applyTextSizes(); });
     showState();
+}
+
+// The texts follow the interface text size, also while the window is open.
+void FindReplaceBar::applyTextSizes() {
+    for (QToolButton* toggle : {caseToggle_, wordToggle_, regexToggle_})
+        toggle->setFont(TypeScale::monospacedFont(Type::size10(), QFont::DemiBold));
+    for (QLineEdit* field : {searchField_, replaceField_})
+        field->setFont(TypeScale::font(Type::size12()));
+    for (QLabel* label : {status_, allLinesLabel_})
+        label->setFont(TypeScale::monospacedFont(Type::size11()));
+    for (QPushButton* button : {replace_, replaceAll_})
+        button->setFont(TypeScale::font(Type::size11()));
 }
 
 QToolButton* FindReplaceBar::makeToggle(const QString& label, const char* tooltipKey, const QString& name) {
@@ -70,7 +86,6 @@ QToolButton* FindReplaceBar::makeToggle(const QString& label, const char* toolti
     toggle->setCheckable(true);
     toggle->setToolTip(localized(tooltipKey));
     toggle->setAccessibleName(localized(tooltipKey));
-    toggle->setFont(TypeScale::monospacedFont(Type::size10(), QFont::DemiBold));
     toggle->setFixedSize(22, 18);
     const auto accent = palette().color(QPalette::Highlight);
     toggle->setStyleSheet(
@@ -107,7 +122,6 @@ QWidget* FindReplaceBar::makeSearchRow() {
     searchField_->setObjectName(QStringLiteral("findSearchField"));
     searchField_->setAccessibleName(localized("find.searchPlaceholder"));
     searchField_->setPlaceholderText(localized("find.searchPlaceholder"));
-    searchField_->setFont(TypeScale::font(Type::size12()));
     searchField_->setMinimumWidth(180);
     connect(searchField_, &QLineEdit::textEdited, this,
             [this](const QString& text) { state_.setSearchText(text.toStdString()); });
@@ -116,7 +130,6 @@ QWidget* FindReplaceBar::makeSearchRow() {
     status_ = new QLabel(rowWidget);
     status_->setObjectName(QStringLiteral("findStatus"));
     status_->setAccessibleName(localized("find.status"));
-    status_->setFont(TypeScale::monospacedFont(Type::size11()));
     status_->setMinimumWidth(60);
 
     caseToggle_ = makeToggle(QStringLiteral("Aa"), "find.caseSensitive", QStringLiteral("findCaseToggle"));
@@ -153,7 +166,6 @@ QWidget* FindReplaceBar::makeSearchRow() {
     allLinesLabel_ = new QLabel(QStringLiteral("Toutes"), rowWidget);
     allLinesLabel_->setObjectName(QStringLiteral("findAllLinesLabel"));
     allLinesLabel_->setAccessibleName(localized("find.fieldLabel"));
-    allLinesLabel_->setFont(TypeScale::monospacedFont(Type::size11()));
     allLinesLabel_->setFixedWidth(60);
     setTextColor(allLinesLabel_, CardToneColor::secondary(palette()));
 
@@ -198,7 +210,6 @@ QWidget* FindReplaceBar::makeReplaceRow() {
     replaceField_->setObjectName(QStringLiteral("findReplaceField"));
     replaceField_->setAccessibleName(localized("find.replacePlaceholder"));
     replaceField_->setPlaceholderText(localized("find.replacePlaceholder"));
-    replaceField_->setFont(TypeScale::font(Type::size12()));
     replaceField_->setMinimumWidth(180);
     connect(replaceField_, &QLineEdit::textEdited, this,
             [this](const QString& text) { state_.setReplaceText(text.toStdString()); });
@@ -209,7 +220,6 @@ QWidget* FindReplaceBar::makeReplaceRow() {
     replace_->setObjectName(QStringLiteral("findReplaceButton"));
     replace_->setToolTip(localized("find.replaceAndNext"));
     replace_->setAccessibleName(localized("find.replace"));
-    replace_->setFont(TypeScale::font(Type::size11()));
     connect(replace_, &QPushButton::clicked, this, [this] {
         if (actions_.onReplace) actions_.onReplace();
     });
@@ -217,7 +227,6 @@ QWidget* FindReplaceBar::makeReplaceRow() {
     replaceAll_->setObjectName(QStringLiteral("findReplaceAllButton"));
     replaceAll_->setToolTip(localized("find.replaceAllHelp"));
     replaceAll_->setAccessibleName(localized("find.replaceAll"));
-    replaceAll_->setFont(TypeScale::font(Type::size11()));
     connect(replaceAll_, &QPushButton::clicked, this, [this] {
         if (actions_.onReplaceAll) actions_.onReplaceAll();
     });

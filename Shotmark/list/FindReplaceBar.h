@@ -44,6 +44,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void applyTextSizes();
     QWidget* makeSearchRow();
     QWidget* makeReplaceRow();
     QToolButton* makeToggle(const QString& label, const char* tooltipKey, const QString& name);
@@ -71,6 +72,7 @@ private:
     QPushButton* replace_ = nullptr;
     QPushButton* replaceAll_ = nullptr;
     Platform::Connection stateConnection_;
+    Platform::Connection textSizeConnection_;
 };
 
 } // namespace Shotmark

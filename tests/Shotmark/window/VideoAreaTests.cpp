@@ -379,9 +379,9 @@ TEST_F(VideoAreaTest, TheListStartsWideEnoughForWholeCards) {
         QString::fromStdString((TestSupport::testOutputDir() / "window-list-width.png").string()));
 }
 
-// A new interface text size reaches the cards and the timeline toolbar of an open window, not only
-// those of later windows.
-TEST_F(VideoAreaTest, ANewInterfaceTextSizeReachesTheCardsAndTheTimelineToolbar) {
+// A new interface text size reaches the cards, the timeline toolbar and the find bar of an open
+// window, not only those of later windows.
+TEST_F(VideoAreaTest, ANewInterfaceTextSizeReachesTheCardsAndTheBars) {
     auto project = std::make_shared<Shotmark::SubtitleProject>();
     project->setEntries({subtitle(1, "Bonjour", 0), subtitle(2, "Deux", 0)});
     Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
@@ -396,7 +396,9 @@ TEST_F(VideoAreaTest, ANewInterfaceTextSizeReachesTheCardsAndTheTimelineToolbar)
     };
     const auto* chip = view.findChild<QToolButton*>("timelineLockChip");
     const auto* readout = view.findChild<QLabel*>("timelineReadoutIn");
-    ASSERT_TRUE(chip && readout);
+    const auto* search = view.findChild<QWidget*>("findSearchField");
+    ASSERT_TRUE(chip && readout && search);
+    const double searchBefore = search->font().pointSizeF();
     const double offset = FramewrightCore::Typography::uiSizeOffset();
     const double before = shownCardTextSize();
     const double chipBefore = chip->font().pointSizeF();
@@ -407,6 +409,7 @@ TEST_F(VideoAreaTest, ANewInterfaceTextSizeReachesTheCardsAndTheTimelineToolbar)
     EXPECT_GT(shownCardTextSize(), before);
     EXPECT_GT(chip->font().pointSizeF(), chipBefore);
     EXPECT_GT(readout->font().pointSizeF(), readoutBefore);
+    EXPECT_GT(search->font().pointSizeF(), searchBefore);
     FramewrightCore::Typography::setUiSizeOffset(offset);
 }
 
