@@ -96,14 +96,14 @@ void CardStatisticsRow::layOutRuns() {
     int x = 0;
     bool fits = true;
     for (std::size_t i = 0; i < runs_.size(); i += 2) {
-        QLabel* dot = i > 0 ? runs_[i - 1] : nullptr;
-        QLabel* statistic = runs_[i];
+        const int dotWidth = i > 0 ? runWidth(i - 1) : 0;
+        const int statisticWidth = runWidth(i);
         const int dotLeft = x + spacing;
-        const int left = dot ? dotLeft + runWidth(i - 1) + spacing : 0;
-        const int right = left + runWidth(i);
+        const int left = i > 0 ? dotLeft + dotWidth + spacing : 0;
+        const int right = left + statisticWidth;
         fits = fits && right <= width();
-        if (dot) place(dot, dotLeft, runWidth(i - 1), fits);
-        place(statistic, left, runWidth(i), fits);
+        if (i > 0) place(runs_[i - 1], dotLeft, dotWidth, fits);
+        place(runs_[i], left, statisticWidth, fits);
         if (fits) x = right;
     }
 }

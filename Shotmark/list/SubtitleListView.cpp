@@ -13,6 +13,9 @@
 #include "Shotmark/document/ActiveEntryTracker.h"
 #include "Shotmark/services/LocalizedText.h"
 
+#include "FramewrightCore/Typography.h"
+#include "Platform/Defaults.h"
+
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QLayout>
@@ -47,6 +50,8 @@ SubtitleListView::SubtitleListView(SubtitleProject& project, UndoCoordinator* un
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     measuringRow_ = makeMeasuringRow();
+    textSizeConnection_ = Platform::Defaults::standard().observe(FramewrightCore::Typography::kOffsetKey,
+                                                                 [this] { remakeRows(); });
     emptyState_->hide();
     new ListHandScroll(*viewport(), [this] { return driver_; });
     connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] {
@@ -70,8 +75,8 @@ SubtitleRowItem* SubtitleListView::makeMeasuringRow() {
     return row;
 }
 
-// Rows take their text sizes when they are made, so a new interface text size makes them again;
-// a row being edited is kept as it is.
+// Rows take their text sizes when they are made, so a new interface text size makes them again, also
+// while the window is open; a row being edited is kept as it is.
 void SubtitleListView::remakeRows() {
     std::erase_if(pool_, [](SubtitleRowItem* row) {
         if (row->isPinned()) return false;

@@ -55,8 +55,6 @@ public:
     // Wide enough for a card to show its whole header; at the least, for its number and times.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    // After a change of the interface text size.
-    void remakeRows();
 
     double offset() const override { return offset_; }
     void setOffset(double offset) override;
@@ -94,6 +92,7 @@ private:
     Signature signatureOf(std::size_t index) const;
     double measure(const Signature& signature, std::size_t index);
     SubtitleRowItem* makeMeasuringRow();
+    void remakeRows();
     int widthAround(int rowWidth) const;
     void indexEntries();
     void rebuildHeights();
@@ -118,6 +117,7 @@ private:
     ActiveEntryTracker* tracker_ = nullptr;
     ListScrollDriver* driver_ = nullptr;
     Platform::Connection trackerConnection_;
+    Platform::Connection textSizeConnection_;
     std::vector<SubtitleRowItem*> pool_;
     SubtitleRowItem* measuringRow_ = nullptr;
     std::map<Signature, double> measuredHeights_;

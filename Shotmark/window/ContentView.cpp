@@ -123,11 +123,10 @@ void ContentView::buildToast() {
     placeToast(false);
 }
 
-// Views take their text sizes when they are built: a new interface size builds the toast and the
-// list's cards again, and the window appears anew, as when it was first shown.
+// Views take their text sizes when they are built: a new interface size builds the toast again (the
+// list and the bars follow it themselves), and the window appears anew, as when it was first shown.
 void ContentView::uiScaleChanged() {
     buildToast();
-    list_->remakeRows();
     if (isVisible()) onAppearSetup();
 }
 

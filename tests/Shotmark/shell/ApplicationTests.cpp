@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
 
 namespace ShellTesting {
 
@@ -384,12 +385,15 @@ TEST_F(DocumentTest, ANewInterfaceSizeRebuildsTheViewsAndRecordsTheProjectAgain)
     ASSERT_EQ(welcome.recentProjects().front().name, "latest");
     welcome.showPanel();
     auto* welcomeViewBefore = welcome.panel()->centralWidget();
-    auto* toastBefore = window->findChild<Shotmark::AppNoteToast*>();
+    // Held weakly: the new toast may be made at the freed one's address.
+    QPointer<Shotmark::AppNoteToast> toastBefore = window->findChild<Shotmark::AppNoteToast*>();
+    ASSERT_FALSE(toastBefore.isNull());
 
     standard.set("uiSizeOffset", 3.0);
     settle();
     EXPECT_NE(welcome.panel()->centralWidget(), welcomeViewBefore);
-    EXPECT_NE(window->findChild<Shotmark::AppNoteToast*>(), toastBefore);
+    EXPECT_TRUE(toastBefore.isNull());
+    EXPECT_NE(window->findChild<Shotmark::AppNoteToast*>(), nullptr);
     EXPECT_EQ(welcome.recentProjects().front().name, "scaled");
     standard.remove("uiSizeOffset");
 }

@@ -21,7 +21,6 @@
 #include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
-#include "Shotmark/list/SubtitleEntryRow.h"
 #include "Shotmark/list/SubtitleListView.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/services/KeyBindingManager.h"
@@ -35,6 +34,7 @@
 #include "Shotmark/window/TransportBar.h"
 #include "Shotmark/window/VideoSubtitleLayer.h"
 
+#include "tests/Shotmark/window/ShownCards.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestMedia.h"
 
@@ -191,6 +191,18 @@ protected:
         entry.lines = {std::move(line)};
         entry.verticalPosition = row;
         return entry;
+    }
+
+    // A shown 1280 x 800 document window of these subtitles, without media.
+    std::unique_ptr<Shotmark::ContentView> windowOf(std::vector<SubtitleEntry> entries) {
+        auto project = std::make_shared<Shotmark::SubtitleProject>();
+        project->setEntries(std::move(entries));
+        auto view = std::make_unique<Shotmark::ContentView>(project, std::nullopt,
+                                                            std::make_shared<Platform::UndoManager>(), ai);
+        view->resize(1280, 800);
+        view->show();
+        QApplication::processEvents();
+        return view;
     }
 
     TestSupport::TempDir folder;
@@ -361,42 +373,27 @@ TEST_F(VideoAreaTest, TheTransportMovesThePlayer) {
 
 // The list opens as wide as a card's whole header (times and every statistic); the video takes the rest.
 TEST_F(VideoAreaTest, TheListStartsWideEnoughForWholeCards) {
-    auto project = std::make_shared<Shotmark::SubtitleProject>();
-    project->setEntries({subtitle(1, "Bonjour \u00e0 tous, bienvenue", 0), subtitle(2, "Deux", 0)});
-    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
-    view.resize(1280, 800);
-    view.show();
-    QApplication::processEvents();
-    int shownCards = 0;
-    for (const auto* card : view.subtitleList()->findChildren<Shotmark::SubtitleEntryRow*>()) {
-        if (!card->isVisible() || card->visibleRegion().isEmpty()) continue; // not the measuring card
-        ++shownCards;
+    auto view = windowOf({subtitle(1, "Bonjour \u00e0 tous, bienvenue", 0), subtitle(2, "Deux", 0)});
+    const auto cards = shownCards(*view->subtitleList());
+    EXPECT_EQ(cards.size(), 2u);
+    for (const auto* card : cards)
         EXPECT_TRUE(card->countLabel()->isVisible()) << card->cpsLabel()->text().toStdString();
-    }
-    EXPECT_EQ(shownCards, 2);
-    EXPECT_GT(view.videoPanel()->width(), view.subtitleList()->width());
-    view.grab().save(
+    EXPECT_GT(view->videoPanel()->width(), view->subtitleList()->width());
+    view->grab().save(
         QString::fromStdString((TestSupport::testOutputDir() / "window-list-width.png").string()));
 }
 
 // A new interface text size reaches the cards, the timeline toolbar and the find bar of an open
 // window, not only those of later windows.
 TEST_F(VideoAreaTest, ANewInterfaceTextSizeReachesTheCardsAndTheBars) {
-    auto project = std::make_shared<Shotmark::SubtitleProject>();
-    project->setEntries({subtitle(1, "Bonjour", 0), subtitle(2, "Deux", 0)});
-    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
-    view.resize(1280, 800);
-    view.show();
-    QApplication::processEvents();
+    auto view = windowOf({subtitle(1, "Bonjour", 0), subtitle(2, "Deux", 0)});
     const auto shownCardTextSize = [&view] {
-        for (const auto* card : view.subtitleList()->findChildren<Shotmark::SubtitleEntryRow*>())
-            if (card->isVisible() && !card->visibleRegion().isEmpty())
-                return card->durationLabel()->font().pointSizeF();
-        return 0.0;
+        const auto cards = shownCards(*view->subtitleList());
+        return cards.empty() ? 0.0 : cards.front()->durationLabel()->font().pointSizeF();
     };
-    const auto* chip = view.findChild<QToolButton*>("timelineLockChip");
-    const auto* readout = view.findChild<QLabel*>("timelineReadoutIn");
-    const auto* search = view.findChild<QWidget*>("findSearchField");
+    const auto* chip = view->findChild<QToolButton*>("timelineLockChip");
+    const auto* readout = view->findChild<QLabel*>("timelineReadoutIn");
+    const auto* search = view->findChild<QWidget*>("findSearchField");
     ASSERT_TRUE(chip && readout && search);
     const double searchBefore = search->font().pointSizeF();
     const double offset = FramewrightCore::Typography::uiSizeOffset();

@@ -1,10 +1,10 @@
 #include "tests/Shotmark/window/AIWindowFixture.h"
+#include "tests/Shotmark/window/ShownCards.h"
 
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Shotmark/ai/AIReviewFilterBar.h"
 #include "Shotmark/ai/AIReviewIssueRow.h"
 #include "Shotmark/ai/AIReviewPanel.h"
-#include "Shotmark/list/SubtitleEntryRow.h"
 #include "Shotmark/list/TimecodeField.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/toolbar/FaceButton.h"
@@ -295,8 +295,7 @@ TEST_F(WindowAIReviewTest, ANarrowWindowGrowsToHoldThePanel) {
     EXPECT_LE(list->mapTo(&window, QPoint(list->width(), 0)).x(), panel->mapTo(&window, QPoint(0, 0)).x())
         << "the list ends before the panel";
     EXPECT_LE(panel->mapTo(&window, QPoint(panel->width(), 0)).x(), window.width()) << "the panel is whole";
-    for (const auto* card : list->findChildren<SubtitleEntryRow*>()) {
-        if (!card->isVisible() || card->visibleRegion().isEmpty()) continue; // not the measuring card
+    for (const auto* card : shownCards(*list)) {
         EXPECT_GE(card->outField()->width(), card->outField()->sizeHint().width()) << "the times are whole";
         EXPECT_LE(card->outField()->mapTo(card, QPoint(card->outField()->width(), 0)).x(), card->width());
     }
