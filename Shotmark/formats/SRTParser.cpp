@@ -101,8 +101,8 @@ std::pair<bool, SubtitleHAlignment> SRTParser::positionFromTag(std::string_view 
 }
 
 std::vector<SubtitleEntry> SRTParser::parse(std::string_view text) {
-    const std::string normalized = Helpers::normalizeLineEnds(text);
-    const auto blocks = Helpers::blocks(normalized, true);
+    std::string storage;
+    const auto blocks = Helpers::blocks(Helpers::normalizedLineEnds(text, storage), true);
     std::vector<SubtitleEntry> entries;
     // Subtitles are large: growing the list step by step would move each one several times.
     entries.reserve(blocks.size());

@@ -98,6 +98,12 @@ std::string SubtitleParsingHelpers::normalizeLineEnds(std::string_view text) {
     return out;
 }
 
+std::string_view SubtitleParsingHelpers::normalizedLineEnds(std::string_view text, std::string& storage) {
+    if (text.find('\r') == std::string_view::npos && !startsWith(text, "\xEF\xBB\xBF")) return text;
+    storage = normalizeLineEnds(text);
+    return storage;
+}
+
 std::vector<std::vector<std::string_view>> SubtitleParsingHelpers::blocks(std::string_view text,
                                                                         bool blankLinesSeparate) {
     std::vector<std::vector<std::string_view>> result;

@@ -83,5 +83,9 @@ TEST(SubtitleParsingHelpers, normalizeLineEnds) {
         {"\xEF\xBB\xBF" "a\r", "a\n"},
         {"a\xEF\xBB\xBF", "a\xEF\xBB\xBF"},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(SubtitleParsingHelpers::normalizeLineEnds(text), expected);
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(SubtitleParsingHelpers::normalizeLineEnds(text), expected);
+        std::string storage;
+        EXPECT_EQ(SubtitleParsingHelpers::normalizedLineEnds(text, storage), expected);
+    }
 }
