@@ -8,11 +8,51 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <mutex>
 
 namespace Platform {
 
+namespace {
+
+// Matchers of finished calls, for the next calls to take up again: making one costs more than most
+// searches over a line of subtitle text.
+class MatcherPool {
+public:
+    std::unique_ptr<icu::RegexMatcher> take(const icu::RegexPattern& pattern) {
+        {
+            std::lock_guard lock(mutex_);
+            if (!idle_.empty()) {
+                auto matcher = std::move(idle_.back());
+                idle_.pop_back();
+                return matcher;
+            }
+        }
+        UErrorCode status = U_ZERO_ERROR;
+        return std::unique_ptr<icu::RegexMatcher>(pattern.matcher(status));
+    }
+
+    void give(std::unique_ptr<icu::RegexMatcher> matcher) {
+        // Let go of the searched text, which its caller may free.
+        static const icu::UnicodeString nothing;
+        matcher->reset(nothing);
+        std::lock_guard lock(mutex_);
+        if (idle_.size() < maxIdle) idle_.push_back(std::move(matcher));
+    }
+
+private:
+    // Enough for the threads that search with one expression at the same time.
+    static constexpr std::size_t maxIdle = 8;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<icu::RegexMatcher>> idle_;
+};
+
+} // namespace
+
 struct Regex::Compiled {
+    explicit Compiled(std::unique_ptr<icu::RegexPattern> compiled) : pattern(std::move(compiled)) {}
+
     std::unique_ptr<icu::RegexPattern> pattern;
+    mutable MatcherPool matchers;
 };
 
 namespace {
@@ -34,13 +74,16 @@ std::unique_ptr<icu::RegexPattern> compilePattern(std::string_view pattern, cons
 // A matcher over the UTF-8 text itself, so every offset ICU reports is a byte offset.
 class Utf8Matcher {
 public:
-    Utf8Matcher(const icu::RegexPattern& pattern, std::string_view text) {
+    Utf8Matcher(const icu::RegexPattern& pattern, MatcherPool& pool, std::string_view text)
+        : pool_(pool), matcher_(pool.take(pattern)) {
         UErrorCode status = U_ZERO_ERROR;
         utext_ = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
-        matcher_.reset(pattern.matcher(status));
         matcher_->reset(utext_);
     }
-    ~Utf8Matcher() { utext_close(utext_); }
+    ~Utf8Matcher() {
+        pool_.give(std::move(matcher_));
+        utext_close(utext_);
+    }
     Utf8Matcher(const Utf8Matcher&) = delete;
     Utf8Matcher& operator=(const Utf8Matcher&) = delete;
 
@@ -64,6 +107,7 @@ public:
     }
 
 private:
+    MatcherPool& pool_;
     UText* utext_ = nullptr;
     std::unique_ptr<icu::RegexMatcher> matcher_;
 };
@@ -107,7 +151,7 @@ Regex::Regex(std::string_view pattern, Options options, const char* sourceFile) 
         Log::error("Regex", std::string("invalid regular expression in ") + sourceFile + ": " + pattern_);
         std::abort();
     }
-    compiled_ = std::make_shared<const Compiled>(Compiled{std::move(compiled)});
+    compiled_ = std::make_shared<const Compiled>(std::move(compiled));
 }
 
 Result<Regex, Error> Regex::compile(std::string_view pattern, Options options) {
@@ -115,24 +159,24 @@ Result<Regex, Error> Regex::compile(std::string_view pattern, Options options) {
     UErrorCode status = U_ZERO_ERROR;
     auto compiled = compilePattern(pattern, options, parseError, status);
     if (U_FAILURE(status)) return fail(Error{"error.invalidRegex", {std::string(pattern)}, u_errorName(status)});
-    return Regex(std::string(pattern), std::make_shared<const Compiled>(Compiled{std::move(compiled)}));
+    return Regex(std::string(pattern), std::make_shared<const Compiled>(std::move(compiled)));
 }
 
 bool Regex::search(std::string_view text) const {
-    Utf8Matcher matcher(*compiled_->pattern, text);
+    Utf8Matcher matcher(*compiled_->pattern, compiled_->matchers, text);
     UErrorCode status = U_ZERO_ERROR;
     return matcher->find(0, status);
 }
 
 bool Regex::fullMatch(std::string_view text) const {
-    Utf8Matcher matcher(*compiled_->pattern, text);
+    Utf8Matcher matcher(*compiled_->pattern, compiled_->matchers, text);
     UErrorCode status = U_ZERO_ERROR;
     return matcher->matches(status);
 }
 
 std::optional<Regex::Match> Regex::firstMatch(std::string_view text, std::size_t from) const {
     if (from > text.size()) return std::nullopt;
-    Utf8Matcher matcher(*compiled_->pattern, text);
+    Utf8Matcher matcher(*compiled_->pattern, compiled_->matchers, text);
     UErrorCode status = U_ZERO_ERROR;
     if (!matcher->find(static_cast<int64_t>(from), status)) return std::nullopt;
     return matcher.current();
@@ -140,7 +184,7 @@ std::optional<Regex::Match> Regex::firstMatch(std::string_view text, std::size_t
 
 std::vector<Regex::Match> Regex::allMatches(std::string_view text) const {
     std::vector<Match> matches;
-    Utf8Matcher matcher(*compiled_->pattern, text);
+    Utf8Matcher matcher(*compiled_->pattern, compiled_->matchers, text);
     while (matcher->find()) matches.push_back(matcher.current());
     return matches;
 }
@@ -178,7 +222,7 @@ std::vector<Regex::Match> Regex::Scanner::allMatches(std::string_view text) {
 
 std::size_t Regex::countMatches(std::string_view text) const {
     std::size_t count = 0;
-    Utf8Matcher matcher(*compiled_->pattern, text);
+    Utf8Matcher matcher(*compiled_->pattern, compiled_->matchers, text);
     while (matcher->find()) ++count;
     return count;
 }

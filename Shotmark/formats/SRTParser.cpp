@@ -83,23 +83,30 @@ const Platform::Regex& SRTParser::overrideTagRegex() {
     return regex;
 }
 
+// A plain search rather than a regular expression: it runs once for every block of a file.
 std::pair<bool, SubtitleHAlignment> SRTParser::positionFromTag(std::string_view text) {
-    static const Platform::Regex anTag("\\{\\\\an([1-9])\\}");
     using enum SubtitleHAlignment;
     static constexpr std::array<std::pair<bool, SubtitleHAlignment>, 9> placements{{
         {false, left}, {false, center}, {false, right},
         {false, left}, {false, center}, {false, right},
         {true, left}, {true, center}, {true, right},
     }};
-    const auto match = anTag.firstMatch(text);
-    if (!match) return {false, center};
-    return placements[static_cast<std::size_t>(match->group(text, 1)[0] - '1')];
+    constexpr std::string_view opening = "{\\an";
+    for (auto at = text.find(opening); at != std::string_view::npos; at = text.find(opening, at + 1)) {
+        const std::string_view rest = text.substr(at + opening.size());
+        if (rest.size() >= 2 && rest[0] >= '1' && rest[0] <= '9' && rest[1] == '}')
+            return placements[static_cast<std::size_t>(rest[0] - '1')];
+    }
+    return {false, center};
 }
 
 std::vector<SubtitleEntry> SRTParser::parse(std::string_view text) {
-    const std::string normalized = Helpers::normalizeLineEnds(text);
+    std::string storage;
+    const auto blocks = Helpers::blocks(Helpers::normalizedLineEnds(text, storage), true);
     std::vector<SubtitleEntry> entries;
-    for (const auto& block : Helpers::blocks(normalized, true)) {
+    // Subtitles are large: growing the list step by step would move each one several times.
+    entries.reserve(blocks.size());
+    for (const auto& block : blocks) {
         if (auto entry = readBlock(block, static_cast<std::int64_t>(entries.size()) + 1))
             entries.push_back(std::move(*entry));
     }

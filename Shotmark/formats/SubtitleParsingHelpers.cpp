@@ -86,15 +86,22 @@ std::string SubtitleParsingHelpers::normalizeLineEnds(std::string_view text) {
     if (startsWith(text, "\xEF\xBB\xBF")) text.remove_prefix(3);
     std::string out;
     out.reserve(text.size());
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        if (text[index] != '\r') {
-            out += text[index];
-            continue;
-        }
+    // Whole runs between carriage returns at once: most files have none, or one per line.
+    std::size_t start = 0;
+    for (auto cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', start)) {
+        out.append(text.substr(start, cr - start));
         out += '\n';
-        if (index + 1 < text.size() && text[index + 1] == '\n') ++index;
+        start = cr + 1;
+        if (start < text.size() && text[start] == '\n') ++start;
     }
+    out.append(text.substr(start));
     return out;
+}
+
+std::string_view SubtitleParsingHelpers::normalizedLineEnds(std::string_view text, std::string& storage) {
+    if (text.find('\r') == std::string_view::npos && !startsWith(text, "\xEF\xBB\xBF")) return text;
+    storage = normalizeLineEnds(text);
+    return storage;
 }
 
 std::vector<std::vector<std::string_view>> SubtitleParsingHelpers::blocks(std::string_view text,

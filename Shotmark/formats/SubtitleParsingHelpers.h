@@ -36,6 +36,9 @@ public:
     static std::string foldLineBreaks(std::string_view text);
     // CR LF and lone CR become LF; a leading byte-order mark is dropped.
     static std::string normalizeLineEnds(std::string_view text);
+    // The same without a copy for a text that needs no change: the text itself, or the normalised
+    // text kept in `storage`.
+    static std::string_view normalizedLineEnds(std::string_view text, std::string& storage);
     // The blocks of a text with LF line ends: runs of lines between empty lines (or, with
     // `blankLinesSeparate`, lines of spaces and tabs too), each line trimmed, empty lines dropped.
     static std::vector<std::vector<std::string_view>> blocks(std::string_view text, bool blankLinesSeparate);

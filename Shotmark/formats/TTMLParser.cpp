@@ -210,10 +210,8 @@ bool continuesPrevious(const std::vector<SubtitleEntry>& entries, const Subtitle
 // active all through it.
 std::vector<SubtitleEntry> readParagraph(const pugi::xml_node& paragraph, const TTMLTimeline& timeline,
                                          const TTMLStyles& styles, std::int64_t firstPosition) {
-    const auto interval = timeline.interval(paragraph);
-    // Nothing gives an open end a time (no media or document end is known), and a subtitle
-    // needs one: such a paragraph is left out.
-    if (!interval || !interval->end) return {};
+    const auto interval = timeline.shownInterval(paragraph, styles.region(paragraph));
+    if (!interval) return {};
     const auto times = changeTimes(paragraph, *interval, timeline);
     std::vector<SubtitleEntry> entries;
     for (std::size_t index = 0; index + 1 < times.size(); ++index) {

@@ -42,13 +42,11 @@ std::optional<std::string_view> TTMLStyles::computed(const pugi::xml_node& eleme
                                                      const char* literalName) const {
     for (pugi::xml_node node = element; !isContainerBoundary(node); node = node.parent())
         if (const auto value = specified(node, property, literalName)) return value;
-    const auto region = regionName(element);
-    if (!region) return std::nullopt;
-    const auto found = regions_.find(*region);
-    if (found == regions_.end()) return std::nullopt;
-    if (const auto value = specified(found->second, property, literalName)) return value;
+    const pugi::xml_node flowsInto = region(element);
+    if (!flowsInto) return std::nullopt;
+    if (const auto value = specified(flowsInto, property, literalName)) return value;
     // Styles nested in the region element apply to it as well.
-    for (const auto& child : found->second.children())
+    for (const auto& child : flowsInto.children())
         if (child.type() == pugi::node_element && XmlNodes::localName(child.name()) == "style")
             if (const auto value = specified(child, property, literalName)) return value;
     return std::nullopt;
@@ -91,6 +89,13 @@ std::optional<std::string_view> TTMLStyles::regionName(const pugi::xml_node& ele
     for (pugi::xml_node node = element; !isContainerBoundary(node); node = node.parent())
         if (const auto region = XmlNodes::attribute(node, "region")) return region;
     return std::nullopt;
+}
+
+pugi::xml_node TTMLStyles::region(const pugi::xml_node& element) const {
+    const auto name = regionName(element);
+    if (!name) return {};
+    const auto found = regions_.find(*name);
+    return found == regions_.end() ? pugi::xml_node() : found->second;
 }
 
 } // namespace Shotmark

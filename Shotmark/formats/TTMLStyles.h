@@ -28,6 +28,8 @@ public:
                                               const char* literalName = nullptr) const;
     // The region attribute of the element or of its nearest ancestor that has one.
     static std::optional<std::string_view> regionName(const pugi::xml_node& element);
+    // The region element that name refers to; an empty node when there is none.
+    pugi::xml_node region(const pugi::xml_node& element) const;
 
 private:
     using Visited = std::set<std::string_view>;

@@ -1,7 +1,8 @@
 #include "Shotmark/formats/TTMLTimeline.h"
 
-#include "Shotmark/formats/SubtitleParsingHelpers.h"
 #include "Shotmark/formats/XmlNodes.h"
+
+#include "Platform/Text.h"
 
 #include <algorithm>
 #include <string_view>
@@ -47,15 +48,20 @@ bool isTimedContent(const pugi::xml_node& element) {
     return name == "body" || name == "div" || name == "p" || name == "span";
 }
 
-// Text in a paragraph or span is shown for as long as its parent is.
+// Text in a paragraph or span is shown for as long as its parent is. White space alone shows
+// nothing, line breaks included: the indentation between the spans of a pretty-printed paragraph.
 bool holdsText(const pugi::xml_node& element) {
     const std::string_view name = XmlNodes::localName(element.name());
     if (name != "p" && name != "span") return false;
     for (const auto& child : element.children())
         if ((child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) &&
-            !SubtitleParsingHelpers::trimBlanks(child.value()).empty())
+            !Platform::Text::trimCharacters(child.value(), " \t\r\n").empty())
             return true;
     return false;
+}
+
+bool declaresTiming(const pugi::xml_node& element) {
+    return element.attribute("begin") || element.attribute("end") || element.attribute("dur");
 }
 
 bool isSequence(const pugi::xml_node& element) {
@@ -77,6 +83,34 @@ std::optional<TTMLTimeline::Interval> TTMLTimeline::interval(const pugi::xml_nod
     return found->second;
 }
 
+std::optional<TTMLTimeline::Interval> TTMLTimeline::shownInterval(const pugi::xml_node& element,
+                                                                  const pugi::xml_node& region) const {
+    auto shown = interval(element);
+    if (!shown) return std::nullopt;
+    if (const auto active = regionInterval(region)) {
+        if (active->end && *active->end <= shown->begin) return std::nullopt;
+        if (shown->end && active->begin >= *shown->end) return std::nullopt;
+        shown->begin = std::max(shown->begin, active->begin);
+        shown->end = earlier(shown->end, active->end);
+    }
+    if (!shown->end) {
+        if (!latestEnd_ || *latestEnd_ <= shown->begin) return std::nullopt;
+        shown->end = latestEnd_;
+    }
+    return shown;
+}
+
+// A region with times of its own is active from its begin, counted from the start of the
+// document, to its end; one without is always active, and so is one whose times cannot be read.
+std::optional<TTMLTimeline::Interval> TTMLTimeline::regionInterval(const pugi::xml_node& region) const {
+    if (!region || !declaresTiming(region)) return std::nullopt;
+    const auto own = ownTiming(region, timeBase_, frameRateDeclared_);
+    if (!own) return std::nullopt;
+    Interval active{own->begin.value_or(0.0), own->end};
+    if (own->duration) active.end = earlier(active.end, active.begin + *own->duration);
+    return active;
+}
+
 // Begin and end count from the reference: the parent's begin, or in a sequence the end of the
 // previous sibling. The earlier of end and begin + dur wins.
 std::optional<TTMLTimeline::Interval> TTMLTimeline::resolve(const pugi::xml_node& element, double reference,
@@ -92,6 +126,7 @@ std::optional<TTMLTimeline::Interval> TTMLTimeline::resolve(const pugi::xml_node
     const std::optional<double> contentEnd = resolveChildren(element, interval.begin, bound);
     interval.end = ownEnd ? bound : earlier(contentEnd, parentEnd);
     intervals_[element.hash_value()] = interval;
+    if (interval.end) latestEnd_ = std::max(latestEnd_.value_or(*interval.end), *interval.end);
     return interval;
 }
 

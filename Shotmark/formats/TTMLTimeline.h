@@ -27,10 +27,15 @@ public:
     // Nothing for an element that is never active: a time of its own or of an ancestor cannot be
     // read, or it would start only after its parent has ended.
     std::optional<Interval> interval(const pugi::xml_node& element) const;
+    // When the element's content is on screen: its interval within that of the region it flows into
+    // (an empty node for none), an open end closed at the latest end the document gives anything.
+    // The result always has an end; nothing when the content is never shown or no end is known.
+    std::optional<Interval> shownInterval(const pugi::xml_node& element, const pugi::xml_node& region) const;
 
 private:
     std::optional<Interval> resolve(const pugi::xml_node& element, double reference,
                                     std::optional<double> parentEnd);
+    std::optional<Interval> regionInterval(const pugi::xml_node& region) const;
     // The end the element's content gives it: the latest end of its timed children.
     std::optional<double> resolveChildren(const pugi::xml_node& element, double begin,
                                           std::optional<double> bound);
@@ -38,6 +43,7 @@ private:
     TTMLParser::TimeBase timeBase_;
     bool frameRateDeclared_;
     std::unordered_map<std::size_t, Interval> intervals_;
+    std::optional<double> latestEnd_;
 };
 
 } // namespace Shotmark

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -51,10 +52,28 @@ TEST(Regex, oneCompiledPatternServesManyThreads) {
     static const Regex word(R"(\w+)");
     std::vector<std::thread> threads;
     std::vector<std::size_t> counts(4);
+    // Each thread its own number of words, so that a matcher shared by two threads would show.
     for (std::size_t t = 0; t < counts.size(); ++t)
         threads.emplace_back([&, t] {
-            for (int i = 0; i < 500; ++i) counts[t] += word.countMatches("un deux trois");
+            std::string text;
+            for (std::size_t words = 0; words <= t; ++words) text += "mot ";
+            for (int i = 0; i < 500; ++i) counts[t] += word.countMatches(text);
         });
     for (auto& thread : threads) thread.join();
-    for (auto count : counts) EXPECT_EQ(count, 1500u);
+    for (std::size_t t = 0; t < counts.size(); ++t) EXPECT_EQ(counts[t], 500u * (t + 1));
+}
+
+TEST(Regex, aMatcherTakenUpAgainSeesOnlyTheNewText) {
+    const Regex digits("[0-9]+");
+    {
+        const std::string longText(1000, '7');
+        EXPECT_EQ(digits.firstMatch(longText)->end, 1000u);
+    }
+    EXPECT_FALSE(digits.search("abc"));
+    EXPECT_EQ(digits.firstMatch("ab12")->begin, 2u);
+    EXPECT_EQ(digits.firstMatch("12ab3", 1)->begin, 1u);
+    EXPECT_FALSE(digits.firstMatch("12ab", 2));
+    EXPECT_EQ(digits.countMatches("1 2 3"), 3u);
+    EXPECT_TRUE(digits.fullMatch("42"));
+    EXPECT_FALSE(digits.fullMatch("42a"));
 }

@@ -106,6 +106,26 @@ TEST(SRTParser, tagsPlacementAndLines) {
     EXPECT_FALSE(read[2].isItalic);
 }
 
+TEST(SRTParser, placementFromTheFirstWholeTag) {
+    using enum SubtitleHAlignment;
+    const std::pair<std::string_view, std::pair<bool, SubtitleHAlignment>> cases[] = {
+        {"", {false, center}},
+        {"{\\an1}x", {false, left}},
+        {"{\\an2}x", {false, center}},
+        {"{\\an3}x", {false, right}},
+        {"{\\an6}x", {false, right}},
+        {"{\\an7}x", {true, left}},
+        {"{\\an9}x", {true, right}},
+        {"x {\\an8}", {true, center}},
+        {"{\\an3} puis {\\an8}", {false, right}},
+        {"{\\an0}{\\an}{\\an10}{\\AN8}{ \\an8}\\an8}{\\an8", {false, center}},
+        {"{\\an88}{\\an7}", {true, left}},
+        {"{\\an{\\an9}", {true, right}},
+        {"{\\an\n8}", {false, center}},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(SRTParser::positionFromTag(text), expected) << text;
+}
+
 TEST(SRTParser, realWorldFile) {
     // CRLF, byte-order mark, blank-only separators, no final line break, override and HTML tags.
     const auto read = SRTParser::parse(FormatsTest::fixture("real-world.srt"));

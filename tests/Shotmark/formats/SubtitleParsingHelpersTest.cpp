@@ -73,3 +73,19 @@ TEST(SubtitleParsingHelpers, makeEntryAppliesTheCommonSteps) {
     EXPECT_EQ(entry.position, 3);
     EXPECT_EQ(SubtitleParsingHelpers::makeEntry(1, 0, 1, "Seule", "").lines, std::vector<std::string>{"Seule"});
 }
+
+TEST(SubtitleParsingHelpers, normalizeLineEnds) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"a\nb", "a\nb"},
+        {"a\r\nb\rc\n\r\n", "a\nb\nc\n\n"},
+        {"\r\r\n\n\r", "\n\n\n\n"},
+        {"\xEF\xBB\xBF" "a\r", "a\n"},
+        {"a\xEF\xBB\xBF", "a\xEF\xBB\xBF"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(SubtitleParsingHelpers::normalizeLineEnds(text), expected);
+        std::string storage;
+        EXPECT_EQ(SubtitleParsingHelpers::normalizedLineEnds(text, storage), expected);
+    }
+}

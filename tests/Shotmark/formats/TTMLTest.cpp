@@ -309,13 +309,37 @@ TEST(TTMLParser, documentsOfOtherTools) {
                 {30, 40, {"Timed by its div, italic from its region"}, true}});
 }
 
+namespace {
+
+struct Shown {
+    double start;
+    double end;
+    std::vector<std::string> lines;
+};
+
+using TimingCase = std::pair<std::string_view, std::vector<Shown>>;
+
+// Each case is the content of a tt element.
+void expectShown(const std::vector<TimingCase>& cases) {
+    for (const auto& [content, expected] : cases) {
+        SCOPED_TRACE(content);
+        const auto read =
+            TTMLParser::parse("<tt xmlns='http://www.w3.org/ns/ttml'>" + std::string(content) + "</tt>");
+        EXPECT_EQ(read.size(), expected.size());
+        if (read.size() != expected.size()) continue;
+        for (std::size_t index = 0; index < read.size(); ++index) {
+            EXPECT_DOUBLE_EQ(read[index].timeStart, expected[index].start) << index;
+            EXPECT_DOUBLE_EQ(read[index].timeEnd, expected[index].end) << index;
+            EXPECT_EQ(read[index].lines, expected[index].lines) << index;
+            EXPECT_EQ(read[index].position, static_cast<std::int64_t>(index) + 1);
+        }
+    }
+}
+
+} // namespace
+
 TEST(TTMLParser, timeContainersAndTimedSpans) {
-    struct Shown {
-        double start;
-        double end;
-        std::vector<std::string> lines;
-    };
-    const std::pair<std::string_view, std::vector<Shown>> cases[] = {
+    expectShown({
         {"<body><div timeContainer='seq'><p dur='2s'>A</p><p dur='1s'>B</p><p dur='3s'>C</p></div></body>",
          {{0, 2, {"A"}}, {2, 3, {"B"}}, {3, 6, {"C"}}}},
         // In a sequence begin and end count from the end of the previous sibling.
@@ -347,19 +371,41 @@ TEST(TTMLParser, timeContainersAndTimedSpans) {
         {"<body><div><p begin='5s'>Sans fin</p><p end='2s'>Fin seule</p></div></body>",
          {{0, 2, {"Fin seule"}}}},
         {"<body><div begin='3s' end='4s'><p>Du div</p></div></body>", {{3, 4, {"Du div"}}}},
-    };
-    for (const auto& [body, expected] : cases) {
-        SCOPED_TRACE(body);
-        const auto read =
-            TTMLParser::parse("<tt xmlns='http://www.w3.org/ns/ttml'>" + std::string(body) + "</tt>");
-        ASSERT_EQ(read.size(), expected.size());
-        for (std::size_t index = 0; index < read.size(); ++index) {
-            EXPECT_DOUBLE_EQ(read[index].timeStart, expected[index].start) << index;
-            EXPECT_DOUBLE_EQ(read[index].timeEnd, expected[index].end) << index;
-            EXPECT_EQ(read[index].lines, expected[index].lines) << index;
-            EXPECT_EQ(read[index].position, static_cast<std::int64_t>(index) + 1);
-        }
-    }
+    });
+}
+
+TEST(TTMLParser, paragraphsTakeWhatTheirContainersAndRegionsLeaveOpen) {
+    expectShown({
+        // Without times of their own, paragraphs take their container's interval; one end of their
+        // own counts from the container's begin and the other end comes from the container.
+        {"<body begin='2s' end='6s'><div><p>Corps</p></div></body>", {{2, 6, {"Corps"}}}},
+        {"<body><div begin='1s' dur='3s'><p>A</p><p begin='1s'>B</p><p end='2s'>C</p></div></body>",
+         {{1, 4, {"A"}}, {2, 4, {"B"}}, {1, 3, {"C"}}}},
+        {"<body end='10s'><div><p begin='4s'>Début seul</p></div></body>", {{4, 10, {"Début seul"}}}},
+        {"<body><div begin='5s' end='9s'><p begin='1s' end='10s'>Coupé</p></div></body>",
+         {{6, 9, {"Coupé"}}}},
+        // Times on the spans alone, in a pretty-printed paragraph.
+        {"<body><div><p>\n  <span begin='1s' end='2s'>Un</span>\n  <span begin='2s' "
+         "end='3s'>deux</span>\n</p></div></body>",
+         {{1, 2, {"Un"}}, {2, 3, {"deux"}}}},
+        {"<body><div><p><span begin='1s' end='3s'>Un</span> <span begin='1s' end='3s'>deux</span></p>"
+         "</div></body>",
+         {{1, 3, {"Un deux"}}}},
+        // An end found nowhere above a paragraph is the latest end the document gives anything.
+        {"<body><div><p begin='0s'>Titre</p><p begin='2s' end='8s'>A</p></div></body>",
+         {{0, 8, {"Titre"}}, {2, 8, {"A"}}}},
+        {"<body><div><p>Jamais daté</p></div></body>", {}},
+        // Content is shown while the region it flows into is active.
+        {"<head><layout><region xml:id='r1' begin='1s' end='4s'/><region xml:id='r2' begin='2s' dur='3s'/>"
+         "<region xml:id='r3' begin='bientôt'/></layout></head><body><div region='r1'><p>Haut</p></div>"
+         "<div region='r2'><p>Bas</p><p begin='0s' end='3s'>Tôt</p><p begin='6s' end='7s'>Après</p></div>"
+         "<div region='r3'><p begin='1s' end='2s'>Illisible</p></div></body>",
+         {{1, 4, {"Haut"}}, {2, 5, {"Bas"}}, {2, 3, {"Tôt"}}, {1, 2, {"Illisible"}}}},
+        {"<head><layout><region xml:id='top'/><region xml:id='bottom'/></layout></head><body><div>"
+         "<p region='top' begin='1s' end='3s'>Haut</p><p region='bottom' begin='1s' end='3s'>Bas</p>"
+         "</div></body>",
+         {{1, 3, {"Haut"}}, {1, 3, {"Bas"}}}},
+    });
 }
 
 TEST(TTML, exportsAtFractionalRatesKeepRealTime) {
