@@ -95,6 +95,9 @@ TEST(DCPExportDialog, TheFormComesBackAsTypedWithTheChosenFontAndFolder) {
     EXPECT_EQ(form.fontDisplayName, "My Font");
     EXPECT_EQ(form.fontFile, std::filesystem::path("/fonts/My Font.OTF"));
     EXPECT_EQ(chooser.requests[1].filters[0].extensions, (std::vector<std::string>{"ttf", "otf"}));
+    EXPECT_EQ(chooser.requests[0].acceptLabel, "button.exportHere");
+    EXPECT_EQ(chooser.requests[0].kind, FileKind::dcp);
+    EXPECT_EQ(chooser.requests[1].kind, FileKind::font);
     for (QWidget* control : dialog.findChildren<QWidget*>()) {
         if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPushButton*>(control) ||
             qobject_cast<QComboBox*>(control)) {
@@ -125,7 +128,11 @@ TEST(OverlayExportDialog, TheFormsOfferTheirSizesAndHandBackTheChoice) {
     EXPECT_EQ(pictures->size, (OverlayResolutions::Size{2048, 1080}));
     EXPECT_TRUE(pictures->separate);
     EXPECT_EQ(pictures->folder, std::filesystem::path("/exports/overlays"));
-    EXPECT_EQ(chooser.requests.back().message, "Exporter ici");
+    EXPECT_EQ(chooser.requests.back().acceptLabel, "Exporter ici");
+    EXPECT_EQ(chooser.requests.back().kind, FileKind::overlayPictures);
+    // The destination reads as what it holds: a folder of pictures, a movie file.
+    EXPECT_EQ(tiff->findChild<QLineEdit*>("destinationField")->accessibleName(),
+              QString::fromUtf8("Dossier d’export"));
 
     struct Case {
         bool offersLoop;
@@ -156,6 +163,9 @@ TEST(OverlayExportDialog, TheFormsOfferTheirSizesAndHandBackTheChoice) {
         movie->findChild<QPushButton*>("browseButton")->click();
         if (c.offersLoop) savePicture(*movie, "overlay-movie-dialog");
         EXPECT_EQ(chooser.requests.back().suggestedName, "episode.mov");
+        EXPECT_EQ(chooser.requests.back().kind, FileKind::movie);
+        EXPECT_EQ(movie->findChild<QLineEdit*>("destinationField")->accessibleName(),
+                  QString::fromUtf8("Fichier d’export"));
         EXPECT_EQ(chooser.requests.back().filters.at(0).extensions, std::vector<std::string>{"mov"});
         const auto choice = movie->movieChoice();
         ASSERT_TRUE(choice);
