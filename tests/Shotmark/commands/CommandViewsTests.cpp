@@ -57,6 +57,29 @@ TEST(DropZoneView, ADropHandsOverLocalFilesAndMarksOtherAddresses) {
     EXPECT_FALSE(received[1].localFile);
     EXPECT_EQ(targeted, (std::vector<bool>{true, false}));
 
+    // A browser's drag: no local file, the media's bytes under their type.
+    QMimeData fromBrowser;
+    fromBrowser.setUrls({QUrl("https://example.com/clip")});
+    fromBrowser.setData("text/html", "<video>");
+    fromBrowser.setData("video/quicktime", "movie bytes");
+    QDragEnterEvent enterBytes(QPoint(320, 180), Qt::CopyAction, &fromBrowser, Qt::LeftButton,
+                               Qt::NoModifier);
+    QCoreApplication::sendEvent(&zone, &enterBytes);
+    EXPECT_TRUE(zone.isTargeted());
+    QDropEvent dropBytes(QPointF(320, 180), Qt::CopyAction, &fromBrowser, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&zone, &dropBytes);
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_FALSE(received[0].localFile);
+    EXPECT_EQ(received[1].mimeType, "video/quicktime");
+    ASSERT_TRUE(received[1].bytes);
+    EXPECT_EQ(*received[1].bytes, "movie bytes");
+
+    QMimeData text;
+    text.setText("not media");
+    QDragEnterEvent enterText(QPoint(320, 180), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&zone, &enterText);
+    EXPECT_FALSE(zone.isTargeted());
+
     QTest::mouseClick(&zone, Qt::LeftButton, {}, QPoint(320, 180));
     QTest::mouseClick(&zone, Qt::LeftButton, {}, QPoint(10, 10)); // outside the target
     QTest::keyClick(&zone, Qt::Key_Return);
