@@ -23,7 +23,7 @@ pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 find_package(simdjson REQUIRED)
 
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets Test PrintSupport Network)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets Test PrintSupport Network DBus)
 # lrelease alone (Debian's qt6-l10n-tools): Qt's LinguistTools package would install the whole
 # designer and documentation suite on every build machine.
 find_program(SHOTMARK_LRELEASE lrelease

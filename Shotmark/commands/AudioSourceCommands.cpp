@@ -17,6 +17,7 @@ void AudioSourceCommands::importExternalAudio() {
     request.message = Localizer::text(hasVideo ? "panel.importExternalAudio" : "panel.chooseVideoOrAudio");
     request.filters = {MediaCommands::audioFilter()};
     request.multipleSelection = hasVideo;
+    request.kind = FileKind::media;
     addAudioFiles(context_.fileChooser.chooseFilesToOpen(request));
 }
 

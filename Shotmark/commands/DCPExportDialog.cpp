@@ -118,6 +118,7 @@ void DCPExportDialog::chooseFontFile() {
     FileChooserRequest request;
     request.message = localized("panel.chooseFontFile").toStdString();
     request.filters = {{"TrueType, OpenType", {"ttf", "otf"}, {}}};
+    request.kind = FileKind::font;
     const auto file = chooser_.chooseFileToOpen(request);
     if (!file) return;
     fontChoice_.fontFile = *file;
@@ -128,6 +129,8 @@ void DCPExportDialog::chooseFontFile() {
 void DCPExportDialog::chooseFolder() {
     FileChooserRequest request;
     request.message = localized("panel.dcpExportDestination").toStdString();
+    request.acceptLabel = localized("button.exportHere").toStdString();
+    request.kind = FileKind::dcp;
     const auto folder = chooser_.chooseFolder(request);
     if (!folder) return;
     folder_ = *folder;

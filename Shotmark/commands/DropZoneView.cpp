@@ -1,5 +1,7 @@
 #include "Shotmark/commands/DropZoneView.h"
 
+#include "Shotmark/commands/DroppedMediaType.h"
+
 #include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/project/FilmSymbol.h"
@@ -27,13 +29,24 @@ DropZoneView::DropZoneView(DropZoneActions actions, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
 }
 
+std::optional<QString> DropZoneView::mediaFormat(const QMimeData& data) {
+    for (const QString& format : data.formats())
+        if (DroppedMediaType::extension(format.toStdString())) return format;
+    return std::nullopt;
+}
+
 std::vector<DroppedItem> DropZoneView::droppedItems(const QMimeData& data) {
     std::vector<DroppedItem> items;
     for (const QUrl& url : data.urls()) {
         if (url.isLocalFile())
             items.push_back({std::filesystem::path(url.toLocalFile().toStdString())});
         else
-            items.push_back({std::nullopt});
+            items.push_back({});
+    }
+    if (const auto format = mediaFormat(data)) {
+        const QByteArray bytes = data.data(*format);
+        items.push_back({std::nullopt, format->toStdString(),
+                         std::make_shared<const std::string>(bytes.constData(), std::size_t(bytes.size()))});
     }
     return items;
 }
@@ -117,7 +130,7 @@ void DropZoneView::paintEvent(QPaintEvent*) {
 }
 
 void DropZoneView::dragEnterEvent(QDragEnterEvent* event) {
-    if (!event->mimeData()->hasUrls()) return;
+    if (!event->mimeData()->hasUrls() && !mediaFormat(*event->mimeData())) return;
     event->acceptProposedAction();
     setTargeted(true);
 }

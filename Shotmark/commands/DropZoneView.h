@@ -31,8 +31,11 @@ public:
     explicit DropZoneView(DropZoneActions actions, QWidget* parent = nullptr);
 
     bool isTargeted() const { return targeted_; }
-    // What a drop of these data holds: local files, and none for every other address.
+    // What a drop of these data holds: local files, none for every other address, then the media's
+    // bytes when the data carry a video or audio type we know.
     static std::vector<DroppedItem> droppedItems(const QMimeData& data);
+    // The first video or audio format of the data that a copy can be named after.
+    static std::optional<QString> mediaFormat(const QMimeData& data);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

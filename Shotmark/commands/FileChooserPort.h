@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shotmark/commands/FileKind.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,11 +21,14 @@ struct FileFilter {
 
 // What a file dialog shows. Texts arrive localised.
 struct FileChooserRequest {
-    std::string title;
-    std::string message;
-    std::vector<FileFilter> filters; // empty: any file
-    std::string suggestedName;       // save dialogs: the proposed file name
-    std::optional<std::filesystem::path> directory;
+    std::string title{};
+    std::string message{};
+    std::vector<FileFilter> filters{}; // empty: any file
+    std::string suggestedName{};       // save dialogs: the proposed file name
+    std::string acceptLabel{};         // the confirm button's text; empty: the dialog's own
+    // Where the dialog opens; left empty, the window's chooser fills it from the kind and the project.
+    std::optional<std::filesystem::path> directory{};
+    FileKind kind = FileKind::unspecified;
     bool multipleSelection = false;
 
     bool operator==(const FileChooserRequest&) const = default;

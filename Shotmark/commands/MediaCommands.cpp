@@ -41,12 +41,14 @@ void MediaCommands::openMedia() {
     FileChooserRequest request;
     request.message = Localizer::text("panel.chooseVideoOrAudio");
     request.filters = {videoFilter(), audioFilter()};
+    request.kind = FileKind::media;
     if (const auto file = context_.fileChooser.chooseFileToOpen(request)) loadDroppedMedia(*file);
 }
 
 void MediaCommands::chooseVideo() {
     FileChooserRequest request;
     request.filters = {videoFilter()};
+    request.kind = FileKind::media;
     if (const auto file = context_.fileChooser.chooseFileToOpen(request)) loadVideo(*file);
 }
 

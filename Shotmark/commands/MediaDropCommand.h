@@ -1,32 +1,40 @@
 #pragma once
 
 #include "Shotmark/commands/CommandContext.h"
+#include "Shotmark/commands/DroppedItem.h"
+
+#include "Platform/SerialWorker.h"
 
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <vector>
 
 namespace Shotmark {
 
 class MediaCommands;
 
-// What one dropped item is: its local file, none for anything else (a web address, a remote file).
-struct DroppedItem {
-    std::optional<std::filesystem::path> localFile;
-};
-
-// A drop on the window's drop zone: the first local file is loaded as media where it lies; nothing
-// is copied. Other items are refused.
+// A drop on the window's drop zone: the first local file is loaded as media where it lies. A drop
+// with no local file but the media's bytes has them copied into the temporary folder on a worker,
+// and the copy loaded. Anything else (a web address, a remote file) is refused; nothing is fetched.
 class MediaDropCommand {
 public:
+    // Larger dropped bytes are refused rather than written out.
+    static constexpr std::size_t maxDroppedBytes = std::size_t(1) << 31;
+
     MediaDropCommand(CommandContext& context, MediaCommands& media) : context_(context), media_(media) {}
 
-    // Whether the drop was taken.
+    // Whether the drop was taken; a copy is loaded later, or its failure told.
     bool handleDrop(const std::vector<DroppedItem>& items);
 
 private:
+    void copyDroppedBytes(const DroppedItem& item);
+    void refuse(const std::string& reason);
+
     CommandContext& context_;
     MediaCommands& media_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Last: destroyed first, so a copy under way ends before the members it reports to.
+    Platform::SerialWorker worker_;
 };
 
 } // namespace Shotmark

@@ -41,7 +41,7 @@ std::unique_ptr<OverlayExportDialog> OverlayExportDialog::forTIFF(const OverlayR
     dialog->separate_->setObjectName("tiffSeparate");
     dialog->separate_->setAccessibleName(dialog->separate_->text());
     dialog->form_->addRow(dialog->separate_);
-    dialog->addDestination();
+    dialog->addDestination("label.destination");
     return dialog;
 }
 
@@ -57,7 +57,7 @@ std::unique_ptr<OverlayExportDialog> OverlayExportDialog::forMovie(const Overlay
     if (form.offersLoop)
         dialog->scope_ = dialog->addPicker("scopePicker", localized("export.scope"),
                                            {localized("export.fullVideo"), localized("export.loopOnly")});
-    dialog->addDestination();
+    dialog->addDestination("label.exportFile");
     return dialog;
 }
 
@@ -78,10 +78,10 @@ QComboBox* OverlayExportDialog::addPicker(const char* name, const QString& label
     return picker;
 }
 
-void OverlayExportDialog::addDestination() {
+void OverlayExportDialog::addDestination(const char* labelKey) {
     destinationField_ = new QLineEdit(this);
     destinationField_->setObjectName("destinationField");
-    destinationField_->setAccessibleName(localized("label.destination"));
+    destinationField_->setAccessibleName(localized(labelKey));
     destinationField_->setReadOnly(true);
     destinationField_->setMinimumWidth(260);
     auto* browse = new QPushButton(localized("button.browse"), this);
@@ -91,7 +91,7 @@ void OverlayExportDialog::addDestination() {
     auto* row = new QHBoxLayout;
     row->addWidget(destinationField_, 1);
     row->addWidget(browse);
-    form_->addRow(localized("label.destination"), row);
+    form_->addRow(localized(labelKey), row);
 
     auto* buttons = new QDialogButtonBox(this);
     exportButton_ = buttons->addButton(localized("button.exportHere"), QDialogButtonBox::AcceptRole);
@@ -113,9 +113,11 @@ void OverlayExportDialog::chooseDestination() {
     if (suggestedName_) {
         request.filters = {quickTimeMovies};
         request.suggestedName = *suggestedName_;
+        request.kind = FileKind::movie;
         chosen = chooser_.chooseFileToSave(request);
     } else {
-        request.message = localized("export.chooseFolderPrompt").toStdString();
+        request.acceptLabel = localized("export.chooseFolderPrompt").toStdString();
+        request.kind = FileKind::overlayPictures;
         chosen = chooser_.chooseFolder(request);
     }
     if (!chosen) return;

@@ -33,7 +33,8 @@ public:
 private:
     OverlayExportDialog(const OverlayResolutions& resolutions, FileChooserPort& chooser, QWidget* parent);
     void addResolution();
-    void addDestination();
+    // The destination row, labelled as a folder or as a file, and the export buttons.
+    void addDestination(const char* labelKey);
     QComboBox* addPicker(const char* name, const QString& label, const QStringList& items);
     OverlayResolutions::Size chosenSize() const;
 

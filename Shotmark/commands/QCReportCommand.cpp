@@ -53,6 +53,7 @@ void QCReportCommand::generateQCReport() {
     auto data = std::make_shared<const QCReportGenerator::ReportData>(reportData());
     FileChooserRequest request;
     request.filters = {FileFilter{"PDF", {"pdf"}, {"application/pdf"}}};
+    request.kind = FileKind::report;
     request.suggestedName = SubtitleExportCommands(context_).defaultExportName("pdf");
     const auto destination = context_.fileChooser.chooseFileToSave(request);
     if (!destination) return;

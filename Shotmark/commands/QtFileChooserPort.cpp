@@ -39,12 +39,14 @@ QStringList QtFileChooserPort::mimeTypeFilters(const std::vector<FileFilter>& fi
     return result;
 }
 
-void QtFileChooserPort::configure(QFileDialog& dialog, const FileChooserRequest& request) const {
+void QtFileChooserPort::configure(QFileDialog& dialog, const FileChooserRequest& request) {
     dialog.setObjectName("fileChooser");
     dialog.setAccessibleName(QString::fromStdString(request.title));
     dialog.setWindowTitle(QString::fromStdString(request.title));
     if (!request.message.empty())
         dialog.setLabelText(QFileDialog::LookIn, QString::fromStdString(request.message));
+    if (!request.acceptLabel.empty())
+        dialog.setLabelText(QFileDialog::Accept, QString::fromStdString(request.acceptLabel));
     if (request.directory) dialog.setDirectory(QString::fromStdString(request.directory->string()));
     const QStringList mimeTypes = mimeTypeFilters(request.filters);
     const QStringList names = nameFilters(request.filters);
@@ -66,17 +68,17 @@ std::vector<FileChooserPort::Path> QtFileChooserPort::run(QFileDialog& dialog) c
 
 std::vector<FileChooserPort::Path> QtFileChooserPort::chooseFilesToOpen(const FileChooserRequest& request) {
     QFileDialog dialog(window_);
-    configure(dialog, request);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.multipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    configure(dialog, request);
     return run(dialog);
 }
 
 std::optional<FileChooserPort::Path> QtFileChooserPort::chooseFileToSave(const FileChooserRequest& request) {
     QFileDialog dialog(window_);
-    configure(dialog, request);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    configure(dialog, request);
     auto files = run(dialog);
     if (files.empty()) return std::nullopt;
     return files.front();
@@ -84,10 +86,10 @@ std::optional<FileChooserPort::Path> QtFileChooserPort::chooseFileToSave(const F
 
 std::optional<FileChooserPort::Path> QtFileChooserPort::chooseFolder(const FileChooserRequest& request) {
     QFileDialog dialog(window_);
-    configure(dialog, request);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
+    configure(dialog, request);
     auto files = run(dialog);
     if (files.empty()) return std::nullopt;
     return files.front();

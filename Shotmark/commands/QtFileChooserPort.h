@@ -24,8 +24,10 @@ public:
     // The MIME types of filters that list no extension, in order.
     static QStringList mimeTypeFilters(const std::vector<FileFilter>& filters);
 
+    // Title, folder, confirm label, types and proposed name of the request.
+    static void configure(QFileDialog& dialog, const FileChooserRequest& request);
+
 private:
-    void configure(QFileDialog& dialog, const FileChooserRequest& request) const;
     std::vector<Path> run(QFileDialog& dialog) const;
 
     QWidget* window_;

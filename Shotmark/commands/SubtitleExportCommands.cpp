@@ -82,6 +82,7 @@ void SubtitleExportCommands::runExport(const Export& format,
     FileChooserRequest request;
     request.filters = {{format.formatName, {format.extension}, {}}};
     request.suggestedName = defaultExportName(format.extension);
+    request.kind = format.extension == "edl" ? FileKind::editList : FileKind::subtitles;
     const auto file = context_.fileChooser.chooseFileToSave(request);
     if (!file) return;
     if (const auto written = write(*file); !written) {
@@ -156,6 +157,7 @@ void SubtitleExportCommands::exportEDL() {
 void SubtitleExportCommands::importEDL() {
     FileChooserRequest request;
     request.filters = {{"EDL", {"edl"}, {}}};
+    request.kind = FileKind::editList;
     const auto file = context_.fileChooser.chooseFileToOpen(request);
     if (!file) return;
     const auto text = Platform::AtomicFile::read(*file, SubtitleProjectFiles::maxFileSize);

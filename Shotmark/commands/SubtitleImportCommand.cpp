@@ -70,6 +70,7 @@ void SubtitleImportCommand::importSubtitles() {
     FileChooserRequest request;
     request.message = Localizer::text("panel.supportedFormats");
     request.filters = {{"SRT, WebVTT, TTML, EBU-STL", {"srt", "vtt", "ttml", "xml", "stl"}, {}}};
+    request.kind = FileKind::subtitles;
     if (const auto file = context_.fileChooser.chooseFileToOpen(request)) importFile(*file);
 }
 

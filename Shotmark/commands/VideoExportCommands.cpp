@@ -44,6 +44,7 @@ void VideoExportCommands::exportBurnedInVideo(ExportPreset preset, bool loopOnly
     if (!project.videoURL()) return;
     FileChooserRequest request;
     request.filters = {mpeg4Movies, quickTimeMovies};
+    request.kind = FileKind::movie;
     request.suggestedName =
         SubtitleExportCommands(context_).defaultExportName(MovieFormat::forPreset(preset).fileExtension);
     const auto output = context_.fileChooser.chooseFileToSave(request);

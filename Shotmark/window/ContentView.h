@@ -7,9 +7,9 @@
 #include "Shotmark/list/FindReplaceState.h"
 #include "Shotmark/list/ListScrollDriver.h"
 #include "Shotmark/list/SubtitleListActions.h"
+#include "Shotmark/project/ProjectFilesController.h"
 #include "Shotmark/services/AppActions.h"
 #include "Shotmark/services/AppNotifier.h"
-#include "Shotmark/project/ProjectFilesController.h"
 #include "Shotmark/toolbar/FreeBurnNormsLink.h"
 #include "Shotmark/toolbar/ToolbarActions.h"
 #include "Shotmark/toolbar/ToolbarPopovers.h"
@@ -378,6 +378,8 @@ private:
     std::vector<Platform::Connection> aiActionConnections_;
     // Declared last: the commands go first, before the state and ports they work on.
     WindowPorts ports_;
+    // The dialogs of ports_, opening in the remembered, project or home folder.
+    std::unique_ptr<FileChooserPort> fileChooser_;
     std::unique_ptr<PlayerViewModelPort> playerPort_;
     std::unique_ptr<AppNotifierPort> notifierPort_;
     std::unique_ptr<QtMediaAnalysisPort> analysisPort_;

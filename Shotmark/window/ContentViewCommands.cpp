@@ -21,6 +21,7 @@
 #include "Shotmark/commands/QtFileChooserPort.h"
 #include "Shotmark/commands/QtMediaAnalysisPort.h"
 #include "Shotmark/commands/QtProgressPort.h"
+#include "Shotmark/commands/StartingFolderChooser.h"
 #include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/export/QCReportPDFPrinter.h"
@@ -41,21 +42,23 @@ constexpr double returnResumeDelay = 0.5;
 void ContentView::buildCommands(WindowPorts ports) {
     ports_ = std::move(ports);
     if (!ports_.fileChooser) ports_.fileChooser = std::make_unique<QtFileChooserPort>(this);
+    fileChooser_ = std::make_unique<StartingFolderChooser>(
+        *ports_.fileChooser, *project_, Platform::Defaults::standard(), StartingFolderChooser::userHome());
     if (!ports_.confirm) ports_.confirm = std::make_unique<QtConfirmPort>(this);
     if (!ports_.clipboard) ports_.clipboard = std::make_unique<QtClipboardPort>();
     if (!ports_.desktop) ports_.desktop = std::make_unique<QtDesktopPort>();
     if (!ports_.reportPrinter) ports_.reportPrinter = std::make_unique<QCReportPDFPrinter>();
     if (!ports_.progress) ports_.progress = std::make_unique<QtProgressPort>(this);
-    if (!ports_.dcpDialog)
-        ports_.dcpDialog = std::make_unique<QtDCPExportDialogPort>(*ports_.fileChooser, this);
+    if (!ports_.dcpDialog) ports_.dcpDialog = std::make_unique<QtDCPExportDialogPort>(*fileChooser_, this);
     playerPort_ = std::make_unique<PlayerViewModelPort>(*playerVM_);
     notifierPort_ = std::make_unique<AppNotifierPort>(notifier_);
     analysisPort_ = std::make_unique<QtMediaAnalysisPort>(*waveformVM_, *shotmarkVM_);
     commands_ = std::make_unique<WindowCommands>(
         CommandContext{*project_, *undoCoordinator_, windowState_, settings_, activeTracker_, *validation_,
-                       *playerPort_, *notifierPort_, *ports_.clipboard, *ports_.fileChooser, *ports_.confirm,
+                       *playerPort_, *notifierPort_, *ports_.clipboard, *fileChooser_, *ports_.confirm,
                        *ports_.desktop, *analysisPort_, clock_});
-    qcReport_ = std::make_unique<QCReportCommand>(commands_->context, *ports_.reportPrinter, *ports_.progress);
+    qcReport_ =
+        std::make_unique<QCReportCommand>(commands_->context, *ports_.reportPrinter, *ports_.progress);
     dcpExport_ = std::make_unique<DCPExportCommand>(commands_->context, *ports_.dcpDialog);
     buildVideoExports();
     findBarCommands_ = std::make_unique<FindBarCommands>(findReplace_);

@@ -16,7 +16,7 @@ void ContentView::buildVideoExports() {
     if (!ports_.burnInConfig)
         ports_.burnInConfig = std::make_unique<QtBurnInConfigPort>(WatermarkStore::shared(), this);
     if (!ports_.overlayDialog)
-        ports_.overlayDialog = std::make_unique<QtOverlayExportDialogPort>(*ports_.fileChooser, this);
+        ports_.overlayDialog = std::make_unique<QtOverlayExportDialogPort>(*fileChooser_, this);
     ExportRenderers renderers{PaintedOverlay::factory(),
                               [](const TIFFOverlayExporter::Options& options, ExportProgress& progress) {
                                   return TIFFOverlayExporter::exportOverlays(options, progress);

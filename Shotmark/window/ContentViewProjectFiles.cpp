@@ -52,6 +52,7 @@ void ContentView::buildProjectMedia() {
     ports.chooseFolder = [this](const Path& start) {
         FileChooserRequest request;
         request.message = Platform::Localizer::text("panel.consolidateDestination");
+        request.acceptLabel = Platform::Localizer::text("button.consolidateHere");
         request.directory = start;
         return commands_->context.fileChooser.chooseFolder(request);
     };

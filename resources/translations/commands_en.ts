@@ -583,5 +583,9 @@
         <source>notification.rebalanceComplete</source>
         <translation>All proposals have been reviewed</translation>
     </message>
+    <message id="label.exportFile">
+        <source>label.exportFile</source>
+        <translation>Export file</translation>
+    </message>
 </context>
 </TS>

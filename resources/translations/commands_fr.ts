@@ -583,5 +583,9 @@
         <source>notification.rebalanceComplete</source>
         <translation>Toutes les propositions ont été examinées</translation>
     </message>
+    <message id="label.exportFile">
+        <source>label.exportFile</source>
+        <translation>Fichier d’export</translation>
+    </message>
 </context>
 </TS>

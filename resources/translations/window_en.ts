@@ -163,5 +163,9 @@
         <source>panel.consolidateDestination</source>
         <translation>Choose the folder to gather the project’s media in</translation>
     </message>
+    <message id="button.consolidateHere">
+        <source>button.consolidateHere</source>
+        <translation>Consolidate Here</translation>
+    </message>
 </context>
 </TS>

@@ -163,5 +163,9 @@
         <source>panel.consolidateDestination</source>
         <translation>Choisissez le dossier où rassembler les médias du projet</translation>
     </message>
+    <message id="button.consolidateHere">
+        <source>button.consolidateHere</source>
+        <translation>Rassembler ici</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shotmark/commands/StartingFolderChooser.h"
 #include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/ActiveEntryTracker.h"
 #include "Shotmark/document/SubtitleProject.h"
@@ -80,11 +81,13 @@ protected:
     FakeNotifier notifier;
     FakeClipboard clipboard;
     FakeFileChooser fileChooser;
+    // The window's dialogs over the fake: its requests show where each dialog opens.
+    StartingFolderChooser startingFolders{fileChooser, project, defaults, folder / "home"};
     FakeConfirm confirm;
     FakeDesktop desktop;
     FakeMediaAnalysis analysis;
-    CommandContext context{project,  undo,      state,       settings, activeTracker, validation, player,
-                           notifier, clipboard, fileChooser, confirm,  desktop,       analysis,   clock};
+    CommandContext context{project,  undo,      state,           settings, activeTracker, validation, player,
+                           notifier, clipboard, startingFolders, confirm,  desktop,       analysis,   clock};
     WindowCommands commands{context};
 
     CommandFixture() {

@@ -57,6 +57,29 @@ TEST(DropZoneView, ADropHandsOverLocalFilesAndMarksOtherAddresses) {
     EXPECT_FALSE(received[1].localFile);
     EXPECT_EQ(targeted, (std::vector<bool>{true, false}));
 
+    // A browser's drag: no local file, the media's bytes under their type.
+    QMimeData fromBrowser;
+    fromBrowser.setUrls({QUrl("https://example.com/clip")});
+    fromBrowser.setData("text/html", "<video>");
+    fromBrowser.setData("video/quicktime", "movie bytes");
+    QDragEnterEvent enterBytes(QPoint(320, 180), Qt::CopyAction, &fromBrowser, Qt::LeftButton,
+                               Qt::NoModifier);
+    QCoreApplication::sendEvent(&zone, &enterBytes);
+    EXPECT_TRUE(zone.isTargeted());
+    QDropEvent dropBytes(QPointF(320, 180), Qt::CopyAction, &fromBrowser, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&zone, &dropBytes);
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_FALSE(received[0].localFile);
+    EXPECT_EQ(received[1].mimeType, "video/quicktime");
+    ASSERT_TRUE(received[1].bytes);
+    EXPECT_EQ(*received[1].bytes, "movie bytes");
+
+    QMimeData text;
+    text.setText("not media");
+    QDragEnterEvent enterText(QPoint(320, 180), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&zone, &enterText);
+    EXPECT_FALSE(zone.isTargeted());
+
     QTest::mouseClick(&zone, Qt::LeftButton, {}, QPoint(320, 180));
     QTest::mouseClick(&zone, Qt::LeftButton, {}, QPoint(10, 10)); // outside the target
     QTest::keyClick(&zone, Qt::Key_Return);
@@ -95,6 +118,9 @@ TEST(DCPExportDialog, TheFormComesBackAsTypedWithTheChosenFontAndFolder) {
     EXPECT_EQ(form.fontDisplayName, "My Font");
     EXPECT_EQ(form.fontFile, std::filesystem::path("/fonts/My Font.OTF"));
     EXPECT_EQ(chooser.requests[1].filters[0].extensions, (std::vector<std::string>{"ttf", "otf"}));
+    EXPECT_EQ(chooser.requests[0].acceptLabel, "button.exportHere");
+    EXPECT_EQ(chooser.requests[0].kind, FileKind::dcp);
+    EXPECT_EQ(chooser.requests[1].kind, FileKind::font);
     for (QWidget* control : dialog.findChildren<QWidget*>()) {
         if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPushButton*>(control) ||
             qobject_cast<QComboBox*>(control)) {
@@ -125,7 +151,11 @@ TEST(OverlayExportDialog, TheFormsOfferTheirSizesAndHandBackTheChoice) {
     EXPECT_EQ(pictures->size, (OverlayResolutions::Size{2048, 1080}));
     EXPECT_TRUE(pictures->separate);
     EXPECT_EQ(pictures->folder, std::filesystem::path("/exports/overlays"));
-    EXPECT_EQ(chooser.requests.back().message, "Exporter ici");
+    EXPECT_EQ(chooser.requests.back().acceptLabel, "Exporter ici");
+    EXPECT_EQ(chooser.requests.back().kind, FileKind::overlayPictures);
+    // The destination reads as what it holds: a folder of pictures, a movie file.
+    EXPECT_EQ(tiff->findChild<QLineEdit*>("destinationField")->accessibleName(),
+              QString::fromUtf8("Dossier d’export"));
 
     struct Case {
         bool offersLoop;
@@ -156,6 +186,9 @@ TEST(OverlayExportDialog, TheFormsOfferTheirSizesAndHandBackTheChoice) {
         movie->findChild<QPushButton*>("browseButton")->click();
         if (c.offersLoop) savePicture(*movie, "overlay-movie-dialog");
         EXPECT_EQ(chooser.requests.back().suggestedName, "episode.mov");
+        EXPECT_EQ(chooser.requests.back().kind, FileKind::movie);
+        EXPECT_EQ(movie->findChild<QLineEdit*>("destinationField")->accessibleName(),
+                  QString::fromUtf8("Fichier d’export"));
         EXPECT_EQ(chooser.requests.back().filters.at(0).extensions, std::vector<std::string>{"mov"});
         const auto choice = movie->movieChoice();
         ASSERT_TRUE(choice);

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -60,6 +61,17 @@ TEST(QtFileChooserPort, ExtensionFiltersMatchUpperCaseNamesAndMimeFiltersStaySep
     const std::vector<FileFilter> filters{{"Subtitles", {"srt", "STL"}, {}}, {"Video", {}, {"video/mp4"}}};
     EXPECT_EQ(QtFileChooserPort::nameFilters(filters), QStringList{"Subtitles (*.srt *.SRT *.stl *.STL)"});
     EXPECT_EQ(QtFileChooserPort::mimeTypeFilters(filters), QStringList{"video/mp4"});
+}
+
+TEST(QtFileChooserPort, TheDialogOpensInTheRequestedFolderWithTheRequestedConfirmLabel) {
+    const TestSupport::TempDir folder;
+    QFileDialog dialog;
+    dialog.setFileMode(QFileDialog::Directory);
+    QtFileChooserPort::configure(
+        dialog, {.title = "Consolidate", .acceptLabel = "Rassembler ici", .directory = folder.path()});
+    EXPECT_EQ(dialog.directory().absolutePath(), QString::fromStdString(folder.path().string()));
+    EXPECT_EQ(dialog.labelText(QFileDialog::Accept), "Rassembler ici");
+    EXPECT_EQ(dialog.windowTitle(), "Consolidate");
 }
 
 TEST(QtConfirmPort, ButtonsKeepTheAskedOrderAndTheFirstIsTheDefault) {
