@@ -30,14 +30,47 @@ struct Times {
     double end = 0;
 };
 
+// The digits of `text` from `from` on, `count` of them, as a number; nothing when one is no digit.
+std::optional<std::int64_t> digitsAt(std::string_view text, std::size_t from, std::size_t count) {
+    std::int64_t value = 0;
+    for (std::size_t index = from; index < from + count; ++index) {
+        if (text[index] < '0' || text[index] > '9') return std::nullopt;
+        value = value * 10 + (text[index] - '0');
+    }
+    return value;
+}
+
+// "hh:mm:ss,mmm" (or with a point), the form nearly every file uses, read without the general
+// reader's copies and number conversions, to the same value: seconds and milliseconds divided
+// once give the double nearest ss.mmm, as reading that decimal text does. Other forms: nothing.
+std::optional<double> usualTimestamp(std::string_view text) {
+    constexpr std::size_t tail = 10; // ":mm:ss,mmm"
+    if (text.size() <= tail || text.size() > tail + 9) return std::nullopt;
+    const std::size_t hourDigits = text.size() - tail;
+    if (text[hourDigits] != ':' || text[hourDigits + 3] != ':') return std::nullopt;
+    if (text[hourDigits + 6] != ',' && text[hourDigits + 6] != '.') return std::nullopt;
+    const auto hours = digitsAt(text, 0, hourDigits);
+    const auto minutes = digitsAt(text, hourDigits + 1, 2);
+    const auto seconds = digitsAt(text, hourDigits + 4, 2);
+    const auto milliseconds = digitsAt(text, hourDigits + 7, 3);
+    if (!hours || !minutes || !seconds || !milliseconds) return std::nullopt;
+    const double exactSeconds = static_cast<double>(*seconds * 1000 + *milliseconds) / 1000.0;
+    return (static_cast<double>(*hours) * 3600.0 + static_cast<double>(*minutes) * 60.0) + exactSeconds;
+}
+
+std::optional<double> readTimestamp(std::string_view text) {
+    if (const auto seconds = usualTimestamp(text)) return seconds;
+    return FramewrightCore::TimecodeFormatter::parse(text);
+}
+
 std::optional<Times> readTimeLine(std::string_view line) {
     constexpr std::string_view arrow = " --> ";
     const auto split = line.find(arrow);
     if (split == std::string_view::npos) return std::nullopt;
     const std::string_view rest = line.substr(split + arrow.size());
     if (rest.find(arrow) != std::string_view::npos) return std::nullopt;
-    const auto start = FramewrightCore::TimecodeFormatter::parse(line.substr(0, split));
-    const auto end = FramewrightCore::TimecodeFormatter::parse(rest);
+    const auto start = readTimestamp(line.substr(0, split));
+    const auto end = readTimestamp(rest);
     if (!start || !end) return std::nullopt;
     return Times{*start, *end};
 }

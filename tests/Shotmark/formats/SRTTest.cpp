@@ -3,8 +3,12 @@
 
 #include "FormatsTestSupport.h"
 
+#include "FramewrightCore/TimecodeFormatter.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <optional>
 #include <random>
 
 using namespace Shotmark;
@@ -124,6 +128,38 @@ TEST(SRTParser, placementFromTheFirstWholeTag) {
         {"{\\an\n8}", {false, center}},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(SRTParser::positionFromTag(text), expected) << text;
+}
+
+namespace {
+
+std::optional<double> startRead(const std::string& timestamp) {
+    const auto read = SRTParser::parse("1\n" + timestamp + " --> 00:00:00,000\nTexte");
+    if (read.empty()) return std::nullopt;
+    return read[0].timeStart;
+}
+
+} // namespace
+
+TEST(SRTParser, timestampsReadAsTheTimecodeReaderReadsThem) {
+    std::vector<std::string> timestamps = {
+        "00:00:01,000", "00:00:01.500", "1:02:03,004", "123456789:59:59,999", "1234567890:00:00,001",
+        "00:75:99,999", "00:00:01,5", "00:00:01,5000", "00:00:01", "+1:00:00,000", "-1:00:00,000",
+        "1e1:00:00,000", "00:00:0x1,000", "::00:00:01,000", "00:00:01,000:", "00:00:01,,000", "00;00;01,000",
+        "00:00:01 ,000", "0:0:1,000", "00:00:01,00a", "a0:00:01,000", "00:00:01,0001",
+    };
+    std::mt19937 random(11);
+    for (int index = 0; index < 2000; ++index) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%02u:%02u:%02u,%03u", static_cast<unsigned>(random() % 120),
+                      static_cast<unsigned>(random() % 60), static_cast<unsigned>(random() % 60),
+                      static_cast<unsigned>(random() % 1000));
+        timestamps.emplace_back(text);
+    }
+    for (const auto& timestamp : timestamps)
+        EXPECT_EQ(startRead(timestamp), FramewrightCore::TimecodeFormatter::parse(timestamp)) << timestamp;
+    EXPECT_EQ(startRead("01:02:03,004"), 3723.004);
+    EXPECT_EQ(startRead("00:00:01,5"), 1.5);
+    EXPECT_FALSE(startRead("00:00:01;000"));
 }
 
 TEST(SRTParser, realWorldFile) {
