@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -27,10 +26,28 @@ long long truncatedCount(double value) {
     return value < kLargestCount ? static_cast<long long>(value) : static_cast<long long>(kLargestCount);
 }
 
+// The text of "%0*lld", without printf's cost: subtitle writers format two of these per subtitle.
+void appendPadded(std::string& text, long long value, int width) {
+    if (value < 0) {
+        text.push_back('-');
+        --width;
+    }
+    unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                             : static_cast<unsigned long long>(value);
+    char digits[20];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    for (int fill = count; fill < width; ++fill) text.push_back('0');
+    while (count > 0) text.push_back(digits[--count]);
+}
+
 std::string padded(long long value, int width) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%0*lld", width, value);
-    return buffer;
+    std::string text;
+    appendPadded(text, value, width);
+    return text;
 }
 
 struct ClockFields {
@@ -58,9 +75,16 @@ struct MillisecondSeparators {
 std::string millisecondText(double seconds, const MillisecondSeparators& separators) {
     const long long milliseconds = nearestCount(clampedTime(seconds) * 1000.0);
     const ClockFields fields = clockFields(milliseconds / 1000);
-    return padded(fields.hours, 2) + separators.afterHours + padded(fields.minutes, 2) +
-           separators.afterMinutes + padded(fields.seconds, 2) + separators.afterSeconds +
-           padded(milliseconds % 1000, 3);
+    std::string text;
+    text.reserve(16);
+    appendPadded(text, fields.hours, 2);
+    text += separators.afterHours;
+    appendPadded(text, fields.minutes, 2);
+    text += separators.afterMinutes;
+    appendPadded(text, fields.seconds, 2);
+    text += separators.afterSeconds;
+    appendPadded(text, milliseconds % 1000, 3);
+    return text;
 }
 
 std::vector<std::string> nonEmptyPieces(std::string_view text) {
