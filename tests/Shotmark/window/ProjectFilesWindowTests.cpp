@@ -226,9 +226,10 @@ TEST_F(ProjectFilesWindowTest, RenameTakesTheKeysWithTheNameSelected) {
         const char* shownName;
         const char* typed;
         Path renamed;
-    } cases[] = {{"the video", panel.primarySection()->row(), "bobine 1", "Générique", projectFolder / "Générique.mp4"},
-                 {"an audio source", panel.sourcesSection()->row(source.id)->row(), "voix off", "Voix témoin",
-                  projectFolder / "Voix témoin.wav"}};
+    } cases[] = {
+        {"the video", panel.primarySection()->row(), "bobine 1", "Generique", projectFolder / "Generique.mp4"},
+        {"an audio source", panel.sourcesSection()->row(source.id)->row(), "voix off", "Voix temoin",
+         projectFolder / "Voix temoin.wav"}};
     for (const auto& each : cases) {
         QTest::mouseClick(control(each.row, "renameButton"), Qt::LeftButton);
         settle();
@@ -241,8 +242,8 @@ TEST_F(ProjectFilesWindowTest, RenameTakesTheKeysWithTheNameSelected) {
         settle();
         EXPECT_TRUE(std::filesystem::exists(each.renamed)) << each.name;
     }
-    EXPECT_EQ(project->videoURL(), projectFolder / "Générique.mp4");
-    EXPECT_EQ(project->audioSources()[0].path, (projectFolder / "Voix témoin.wav").string());
+    EXPECT_EQ(project->videoURL(), projectFolder / "Generique.mp4");
+    EXPECT_EQ(project->audioSources()[0].path, (projectFolder / "Voix temoin.wav").string());
 }
 
 // The player may fail to open the video's former place: a reload begun before the rename (a

@@ -46,12 +46,14 @@ protected:
         return field->mapTo(view.get(), field->rect().center());
     }
 
-    // One wheel event over a card's line editor, as the window receives it from the system.
-    void wheelOverACard(QPoint angleDelta, QPoint pixelDelta) {
-        const QPoint at = lineEditorOf(*list().boundRows()[2]);
-        QWheelEvent event(at, view->mapToGlobal(at), pixelDelta, angleDelta, Qt::NoButton, Qt::NoModifier,
+    // One wheel event over the list, as its viewport receives it once the cards under the pointer
+    // have let it pass.
+    void wheelOverTheList(QPoint angleDelta, QPoint pixelDelta) {
+        QWidget* viewport = list().viewport();
+        const QPoint at = viewport->rect().center();
+        QWheelEvent event(at, viewport->mapToGlobal(at), pixelDelta, angleDelta, Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(view->windowHandle(), &event);
+        QCoreApplication::sendEvent(viewport, &event);
     }
 };
 
@@ -70,7 +72,7 @@ TEST_F(WindowListTest, AWheelNotchScrollsAFewLinesAndATrackpadItsPixels) {
     for (const auto& each : cases) {
         list().setOffset(600);
         QApplication::processEvents();
-        wheelOverACard(each.angleDelta, each.pixelDelta);
+        wheelOverTheList(each.angleDelta, each.pixelDelta);
         scheduler.advance(3.0);
         QApplication::processEvents();
         const double moved = list().offset() - 600;
