@@ -417,8 +417,8 @@ void SubtitleListView::wheelEvent(QWheelEvent* event) {
         driver_->handleWheelPixels(event->pixelDelta().y());
         return;
     }
-    const double lineHeight = fontMetrics().lineSpacing();
-    driver_->handleWheelNotches(event->angleDelta().y() / 120.0, QApplication::wheelScrollLines() * lineHeight);
+    const double notchDistance = QApplication::wheelScrollLines() * fontMetrics().lineSpacing();
+    driver_->handleWheelNotches(event->angleDelta().y() / 120.0, notchDistance);
 }
 
 void SubtitleListView::mousePressEvent(QMouseEvent* event) {

@@ -227,7 +227,8 @@ TEST_F(ProjectFilesWindowTest, RenameTakesTheKeysWithTheNameSelected) {
         const char* typed;
         Path renamed;
     } cases[] = {
-        {"the video", panel.primarySection()->row(), "bobine 1", "Generique", projectFolder / "Generique.mp4"},
+        {"the video", panel.primarySection()->row(), "bobine 1", "Generique",
+         projectFolder / "Generique.mp4"},
         {"an audio source", panel.sourcesSection()->row(source.id)->row(), "voix off", "Voix temoin",
          projectFolder / "Voix temoin.wav"}};
     for (const auto& each : cases) {
