@@ -188,9 +188,26 @@ void ListScrollDriver::endResizeLock() {
 
 // Wheel momentum.
 
+void ListScrollDriver::handleWheelNotches(double notches, double notchDistance) {
+    if (!surface_) return;
+    setOffset(clamped(preciseOffset() - notches * notchDistance));
+    handleWheelDelta(notches);
+}
+
+void ListScrollDriver::handleWheelPixels(double pixels) {
+    if (!surface_) return;
+    cancelSmoothScroll();
+    stopWheelMomentum();
+    // During playback a trackpad holds the follow back, as a drag of the scroll bar does.
+    if (isInPlayback_) {
+        userScrollBegan();
+        userScrollEnded();
+    }
+    setOffset(clamped(preciseOffset() - pixels));
+}
+
 void ListScrollDriver::handleWheelDelta(double deltaY) {
     if (!surface_) return;
-    exactOffset_.reset();
     wheelVelocity_ += deltaY * wheelGain;
     wheelMomentumTimer_.cancel();
     wheelDebounceTimer_.start(wheelDebounce, [this] { startWheelMomentum(); });

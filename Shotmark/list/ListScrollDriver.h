@@ -79,7 +79,12 @@ public:
     void endResizeLock();
     bool isLiveResizing() const { return isLiveResizing_; }
 
-    // Classic wheel deltas, after the list scrolled by them itself.
+    // A classic wheel: `notches` clicks (fractions from fine wheels; positive towards the top) scroll
+    // `notchDistance` each at once, then glide on with the momentum.
+    void handleWheelNotches(double notches, double notchDistance);
+    // A trackpad: its pixels as they come, with no momentum of ours (the system gives its own).
+    void handleWheelPixels(double pixels);
+    // The momentum alone, in the unit of a classic wheel's delta: one per notch.
     void handleWheelDelta(double deltaY);
     void stopWheelMomentum();
     double wheelVelocity() const { return wheelVelocity_; }

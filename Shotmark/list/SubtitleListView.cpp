@@ -16,6 +16,7 @@
 #include "FramewrightCore/Typography.h"
 #include "Platform/Defaults.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QLayout>
@@ -404,12 +405,20 @@ void SubtitleListView::resizeEvent(QResizeEvent* event) {
     if (driver_) driver_->endResizeLock();
 }
 
+// A trackpad gives pixels; a classic wheel gives 120 per notch, which scrolls the lines a notch
+// scrolls everywhere, of about a text line each.
 void SubtitleListView::wheelEvent(QWheelEvent* event) {
-    QAbstractScrollArea::wheelEvent(event);
-    // A classic wheel: no gesture phase and no pixel deltas of its own.
-    const bool classicWheel = event->phase() == Qt::NoScrollPhase && event->pixelDelta().isNull();
-    const double delta = event->angleDelta().y() / 8.0;
-    if (driver_ && classicWheel && std::abs(delta) > 0.1) driver_->handleWheelDelta(delta);
+    if (!driver_) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->pixelDelta().isNull()) {
+        driver_->handleWheelPixels(event->pixelDelta().y());
+        return;
+    }
+    const double notchDistance = QApplication::wheelScrollLines() * fontMetrics().lineSpacing();
+    driver_->handleWheelNotches(event->angleDelta().y() / 120.0, notchDistance);
 }
 
 void SubtitleListView::mousePressEvent(QMouseEvent* event) {

@@ -155,13 +155,17 @@ void MediaFileRow::present(const Shown& shown, const std::string& renameText) {
     const bool located = shown.location.has_value();
     Pieces::setShown(locationLine_, located);
     if (located) location_->setFullText(QString::fromStdString(*shown.location));
-    Pieces::setShown(editorLine_, located && shown.isRenaming);
-    if (located && shown.isRenaming) editor_->present(renameText);
+    const bool renaming = located && shown.isRenaming;
+    const bool opening = renaming && !editorLine_->isVisibleTo(this);
+    Pieces::setShown(editorLine_, renaming);
+    if (renaming) editor_->present(renameText);
     Pieces::setShown(actionsLine_, shown.showsActions);
     Pieces::setShown(copyLine_, located && shown.canCopy);
     Pieces::setShown(transfer_->parentWidget(), shown.transfer.has_value());
     if (shown.transfer) transfer_->setValue(static_cast<int>(*shown.transfer * progressSteps));
     presentActions(shown);
+    // Last, once the "rename" button that had the focus is hidden.
+    if (opening) editor_->takeFocus();
 }
 
 void MediaFileRow::presentActions(const Shown& shown) {

@@ -54,4 +54,9 @@ void RenameEditor::present(const std::string& text) {
     if (field_->text() != shown) field_->setText(shown);
 }
 
+void RenameEditor::takeFocus() {
+    field_->setFocus(Qt::OtherFocusReason);
+    field_->selectAll();
+}
+
 } // namespace Shotmark

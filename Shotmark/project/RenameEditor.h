@@ -24,6 +24,8 @@ public:
 
     // Sets the field's text when it differs, so typing keeps its place.
     void present(const std::string& text);
+    // The field takes the keys, its whole text selected, so typing replaces the name.
+    void takeFocus();
     QLineEdit* field() const { return field_; }
 
 private:

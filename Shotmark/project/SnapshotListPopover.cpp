@@ -17,6 +17,8 @@
 #include <QScrollArea>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace Shotmark {
 
 namespace Typography = FramewrightCore::Typography;
@@ -71,7 +73,6 @@ SnapshotListPopover::SnapshotListPopover(SnapshotListActions actions, QWidget* p
     list_->setFrameShape(QFrame::NoFrame);
     list_->setWidgetResizable(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setMaximumHeight(listMaxHeight);
     auto* rowsHolder = new QWidget(list_);
     rows_ = new QVBoxLayout(rowsHolder);
     rows_->setContentsMargins(0, 0, 0, 0);
@@ -182,12 +183,18 @@ void SnapshotListPopover::rebuildRows() {
         delete item;
     }
     for (const auto& row : model_.rows) {
-        rows_->addWidget(makeRow(row));
         QWidget* separator = Divider::inset(0, this);
         separator->setContentsMargins(40, 0, 0, 0);
-        rows_->addWidget(separator);
+        for (QWidget* widget : {makeRow(row), separator}) {
+            rows_->addWidget(widget);
+            // At once, not when the event loop next turns, so that the list is measured with them.
+            widget->show();
+        }
     }
     rows_->addStretch(1);
+    // The list is as tall as its rows, up to its most; the scroll area alone would keep the height
+    // it first had.
+    list_->setFixedHeight(std::min(list_->widget()->sizeHint().height(), listMaxHeight));
     presentAlert();
 }
 
@@ -312,6 +319,7 @@ void SnapshotListPopover::presentAlert() {
     Pieces::setShown(alert_, asking);
     Pieces::setShown(list_, !asking && !model_.rows.empty());
     Pieces::setShown(empty_, !asking && model_.rows.empty());
+    updateGeometry();
 }
 
 QStringList SnapshotListPopover::symbolNames() {

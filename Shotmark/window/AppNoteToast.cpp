@@ -4,6 +4,7 @@
 #include "FramewrightCore/Typography.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/window/NoteKindIndicator.h"
+#include "Shotmark/window/NoteText.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
@@ -81,22 +82,17 @@ void AppNoteToast::build() {
     column->setSpacing(2);
     auto* titleLine = new QHBoxLayout;
     titleLine->setSpacing(4);
-    title_ = new QLabel(this);
+    title_ = new NoteText(this);
     title_->setFont(TypeScale::font(Typography::size12(), QFont::DemiBold));
-    title_->setTextFormat(Qt::PlainText);
-    title_->setWordWrap(true);
     elapsed_ = new QLabel(this);
     elapsed_->setFont(TypeScale::font(Typography::size10()));
     titleLine->addWidget(title_, 1, Qt::AlignBaseline);
     titleLine->addWidget(elapsed_, 0, Qt::AlignBaseline);
     column->addLayout(titleLine);
 
-    message_ = new QLabel(this);
+    message_ = new NoteText(this);
     message_->setFont(TypeScale::font(Typography::size11()));
-    message_->setTextFormat(Qt::PlainText);
-    message_->setWordWrap(true);
     message_->setForegroundRole(QPalette::PlaceholderText);
-    message_->setMaximumHeight(QFontMetrics(message_->font()).lineSpacing() * 3);
     column->addWidget(message_);
 
     action_ = new QPushButton(this);
@@ -128,6 +124,9 @@ void AppNoteToast::build() {
         if (onDismiss_) onDismiss_();
     });
     row->addWidget(close_, 0, Qt::AlignTop);
+    // The controls keep their size; the texts wrap in the room they leave.
+    for (QWidget* control : {static_cast<QWidget*>(elapsed_), paging_, static_cast<QWidget*>(close_)})
+        control->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setColor(QColor(0, 0, 0, 64));
@@ -145,6 +144,9 @@ void AppNoteToast::refresh() {
     }
     showNote(*note);
     showPaging();
+    // The inner layouts keep the heights they measured for the former note until they are activated:
+    // sized on those, a longer note had its message laid over its title and cut.
+    layout()->activate();
     adjustSize();
     show();
     raise();

@@ -15,6 +15,7 @@ class QToolButton;
 namespace Shotmark {
 
 class NoteKindIndicator;
+class NoteText;
 
 // The card that shows a notifier's current note, with paging through the queue and a close button.
 // It holds no state of its own and follows the notifier; hidden while no note is current.
@@ -45,9 +46,9 @@ private:
     QColor kindColor_;
 
     NoteKindIndicator* indicator_ = nullptr;
-    QLabel* title_ = nullptr;
+    NoteText* title_ = nullptr;
     QLabel* elapsed_ = nullptr;
-    QLabel* message_ = nullptr;
+    NoteText* message_ = nullptr;
     QPushButton* action_ = nullptr;
     QWidget* paging_ = nullptr;
     QToolButton* previous_ = nullptr;

@@ -27,9 +27,11 @@ SnapshotPopover::SnapshotPopover(SubtitleProject& project, UndoCoordinator& undo
     refresh();
 }
 
-// The popover follows the list's height.
+// The popover follows the list's height. The frame's layout keeps the size it last asked of this
+// view until the event loop turns: the size of the restore alert, after a restore.
 void SnapshotPopover::refresh() {
     list_->setModel(SnapshotListModel::make(project_, Platform::Date::now(), QLocale().name().toStdString()));
+    updateGeometry();
     if (QWidget* frame = window(); frame != this && frame->windowFlags().testFlag(Qt::Popup))
         frame->resize(frame->sizeHint());
 }

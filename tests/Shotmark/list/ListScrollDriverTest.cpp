@@ -99,6 +99,24 @@ TEST_F(ListScrollDriverTest, UserScrollingPausesFollowForOneSecond) {
     EXPECT_LT(surface.offset(), 3000);
 }
 
+TEST_F(ListScrollDriverTest, ATrackpadHoldsPlaybackFollowBackAsAScrollBarDragDoes) {
+    play(10.0);
+    run(2.0);
+    const double before = surface.offset();
+    driver.handleWheelPixels(-40);
+    EXPECT_EQ(surface.offset(), before + 40);
+    run(0.9);
+    EXPECT_TRUE(driver.userIsScrolling());
+    EXPECT_EQ(surface.offset(), before + 40);
+    run(0.2);
+    EXPECT_FALSE(driver.userIsScrolling());
+
+    driver.stopPlaybackFollow();
+    driver.handleWheelPixels(15);
+    EXPECT_FALSE(driver.userIsScrolling()) << "outside playback it only moves the list";
+    EXPECT_EQ(surface.offset(), before + 25);
+}
+
 TEST_F(ListScrollDriverTest, FollowOffClearsTheActiveMarkAndOneSubtitleNeverScrolls) {
     play(10.2);
     run(0.2);

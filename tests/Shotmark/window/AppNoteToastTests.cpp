@@ -121,4 +121,43 @@ TEST_F(AppNoteToastTest, ATwoLineTitleAndAThreeLineMessageShowWhole) {
     toast.grab().save(QString::fromStdString(output.string()));
 }
 
+// An unreadable answer of an AI provider, shown in the place of a short note: a long title, and a
+// message with words longer than a line.
+TEST_F(AppNoteToastTest, ALongTitleAndALongMessageShowWholeOneBelowTheOther) {
+    notifier.post("Relecture lancée");
+    ASSERT_TRUE(toast.isVisible());
+    notifier.post("Réponse illisible du fournisseur d'intelligence artificielle pendant la relecture du "
+                  "projet en cours",
+                  std::string("Réponse illisible : [json.exception.parse_error.101] parse error at line 1, "
+                              "column 1: syntax error while parsing value - invalid literal; last read: "
+                              "'<!DOCTYPE html><html><head><title>502 Bad Gateway</title></head><body>"
+                              "https://api.fournisseur.example/v1/chat/completions?requete=relecture-du-"
+                              "projet-en-cours-numero-1234567890 est injoignable pour le moment. Réessayez "
+                              "dans quelques minutes ou choisissez un autre fournisseur dans les réglages."),
+                  AppNote::Kind::error);
+    QLabel* title = nullptr;
+    QLabel* message = nullptr;
+    for (auto* label : toast.findChildren<QLabel*>()) {
+        if (label->text().startsWith("Réponse illisible du")) title = label;
+        if (label->text().startsWith("Réponse illisible :")) message = label;
+    }
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(message, nullptr);
+    ASSERT_EQ(notifier.currentNote()->kind, AppNote::Kind::error);
+    EXPECT_EQ(toast.width(), 300);
+    for (QLabel* label : {title, message}) {
+        const std::string text = label->text().left(20).toStdString();
+        EXPECT_TRUE(label->isVisibleTo(&toast)) << text;
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << text;
+        EXPECT_LE(label->minimumSizeHint().width(), label->width()) << text;
+        EXPECT_TRUE(toast.rect().contains(label->geometry())) << text;
+    }
+    EXPECT_GE(message->height(), 8 * message->fontMetrics().lineSpacing()) << "no cut after three lines";
+    EXPECT_FALSE(title->geometry().intersects(message->geometry()));
+    EXPECT_LE(title->geometry().bottom(), message->geometry().top());
+    const auto output = TestSupport::testOutputDir() / "toast-unreadable-answer.png";
+    std::filesystem::create_directories(output.parent_path());
+    toast.grab().save(QString::fromStdString(output.string()));
+}
+
 } // namespace

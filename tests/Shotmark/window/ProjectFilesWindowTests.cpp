@@ -214,6 +214,39 @@ TEST_F(ProjectFilesWindowTest, TracksComparisonRenameAndCopyReachTheProjectAndTh
     EXPECT_FALSE(panel.sourcesSection()->isVisibleTo(&panel));
 }
 
+// A click on "rename" hands the keys to the name field, the name without its extension selected,
+// so what the user types replaces it.
+TEST_F(ProjectFilesWindowTest, RenameTakesTheKeysWithTheNameSelected) {
+    windowWithVideo();
+    const AudioSource source = project->addAudioSource(separateWav(projectFolder / "voix off.wav"));
+    ProjectFilesView& panel = openPanel();
+    const struct {
+        const char* name;
+        MediaFileRow* row;
+        const char* shownName;
+        const char* typed;
+        Path renamed;
+    } cases[] = {
+        {"the video", panel.primarySection()->row(), "bobine 1", "Generique",
+         projectFolder / "Generique.mp4"},
+        {"an audio source", panel.sourcesSection()->row(source.id)->row(), "voix off", "Voix temoin",
+         projectFolder / "Voix temoin.wav"}};
+    for (const auto& each : cases) {
+        QTest::mouseClick(control(each.row, "renameButton"), Qt::LeftButton);
+        settle();
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_EQ(field, control<QLineEdit>(each.row, "renameField")) << each.name;
+        EXPECT_EQ(field->selectedText(), each.shownName) << each.name;
+        QTest::keyClicks(QApplication::focusWidget(), each.typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(waitForTransfers());
+        settle();
+        EXPECT_TRUE(std::filesystem::exists(each.renamed)) << each.name;
+    }
+    EXPECT_EQ(project->videoURL(), projectFolder / "Generique.mp4");
+    EXPECT_EQ(project->audioSources()[0].path, (projectFolder / "Voix temoin.wav").string());
+}
+
 // The player may fail to open the video's former place: a reload begun before the rename (a
 // separate sound given up, the own sound played again) or a file it had not opened yet. That failure
 // is stale whether it is heard before or after the project follows the rename.

@@ -133,6 +133,24 @@ TEST_F(SnapshotWindowTest, TakeRenameRestoreAndUndoFromTheToolbar) {
     EXPECT_EQ(names(), std::vector<std::string>{"Version client"});
 }
 
+// A restore once left the popover a row and a half high; with its list full, it keeps its size.
+TEST_F(SnapshotWindowTest, ThePopoverKeepsItsSizeThroughARestore) {
+    for (int i = 0; i < 8; ++i)
+        project->createSnapshot("Version " + std::to_string(i), Trigger::manual);
+    shown();
+    SnapshotListPopover& list = openPopover();
+    QWidget& popover = *view->toolbar()->snapshotsButton()->popover();
+    const QSize before = popover.size();
+    ASSERT_GE(list.findChild<QWidget*>("snapshotList")->height(), SnapshotListPopover::listMaxHeight);
+
+    click(row(list, 5), "restoreSnapshotButton");
+    list.findChild<QPushButton*>("confirmRestoreButton")->click();
+    settle();
+    ASSERT_EQ(names().front(), "snapshot.beforeRestore");
+    EXPECT_EQ(popover.size(), before);
+    EXPECT_EQ(list.findChild<QWidget*>("snapshotList")->height(), SnapshotListPopover::listMaxHeight);
+}
+
 // Importing replaces the subtitles and clears the undo history: the snapshot taken before it is the
 // way back.
 TEST_F(SnapshotWindowTest, RestoringTheSnapshotOfAnImportGivesBackTheSubtitlesBeforeIt) {

@@ -1,4 +1,5 @@
-// The subtitle list as a user works it in a real window: hand scrolling over the cards, deleting.
+// The subtitle list as a user works it in a real window: wheel and hand scrolling over the cards,
+// deleting.
 #include "tests/Shotmark/window/WindowFixture.h"
 
 #include "Shotmark/list/LineEditorRow.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace Shotmark::Testing {
 namespace {
@@ -43,7 +45,42 @@ protected:
         QWidget* field = row.card()->line1Row()->field();
         return field->mapTo(view.get(), field->rect().center());
     }
+
+    // One wheel event over the list, as its viewport receives it once the cards under the pointer
+    // have let it pass.
+    void wheelOverTheList(QPoint angleDelta, QPoint pixelDelta) {
+        QWidget* viewport = list().viewport();
+        const QPoint at = viewport->rect().center();
+        QWheelEvent event(at, viewport->mapToGlobal(at), pixelDelta, angleDelta, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &event);
+    }
 };
+
+TEST_F(WindowListTest, AWheelNotchScrollsAFewLinesAndATrackpadItsPixels) {
+    window();
+    const struct {
+        const char* name;
+        QPoint angleDelta;
+        QPoint pixelDelta;
+        double least;
+        double most;
+    } cases[] = {{"a notch down", {0, -120}, {}, 40, 100},
+                 {"a notch up", {0, 120}, {}, -100, -40},
+                 {"a trackpad down", {0, -30}, {0, -37}, 37, 37},
+                 {"a trackpad up", {0, 30}, {0, 23}, -23, -23}};
+    for (const auto& each : cases) {
+        list().setOffset(600);
+        QApplication::processEvents();
+        wheelOverTheList(each.angleDelta, each.pixelDelta);
+        scheduler.advance(3.0);
+        QApplication::processEvents();
+        const double moved = list().offset() - 600;
+        EXPECT_GE(moved, each.least) << each.name;
+        EXPECT_LE(moved, each.most) << each.name;
+        EXPECT_EQ(view->listScroller().wheelVelocity(), 0) << each.name << ": the glide has ended";
+    }
+}
 
 TEST_F(WindowListTest, HandScrollingHoldsTheListOverCardsAndEditors) {
     ContentView& view = window();
