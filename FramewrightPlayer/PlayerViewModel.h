@@ -231,6 +231,8 @@ private:
     // The initial seek waits for both: the item can play, and the frame grid of its media is known.
     bool itemReady_ = false;
     bool itemHasExternalAudio_ = false;
+    // The choice of sound the current item was built for.
+    std::uint64_t itemCompositionGeneration_ = 0;
     bool metadataArrived_ = false;
 };
 

@@ -77,6 +77,7 @@ void PlayerViewModel::videoURLDidChange() {
 void PlayerViewModel::installItem(const MediaSource& source) {
     itemReady_ = false;
     itemHasExternalAudio_ = source.externalAudio.has_value();
+    itemCompositionGeneration_ = compositionGeneration_;
     itemFile_ = videoURL_;
     assign(currentItem_, player_->replaceCurrentItem(source), &PlayerViewModel::currentItemChanged);
     player_->setMuted(isMuted_);
@@ -89,6 +90,9 @@ void PlayerViewModel::handleItemStatus(PlayerItemStatus status, const std::strin
         itemReady_ = true;
         applyInitialSeekWhenDue();
     } else if (status == PlayerItemStatus::failed && itemHasExternalAudio_) {
+        // A newer choice of sound is on its way (a renamed file among them): this item is about to be
+        // replaced, and its failure must not cancel what replaces it.
+        if (itemCompositionGeneration_ != compositionGeneration_) return;
         // The picture is fine; only the separate audio is given up.
         failComposition(error);
     } else if (status == PlayerItemStatus::failed) {

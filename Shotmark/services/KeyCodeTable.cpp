@@ -96,8 +96,12 @@ QKeySequence KeyCodeTable::sequence(std::uint16_t keyCode, std::uint32_t modifie
     return QKeySequence(QKeyCombination(qtModifiers(modifierBits), static_cast<Qt::Key>(key)));
 }
 
+// A code without a Qt key (a stored override may hold one) still reads as a shortcut: its number after
+// "?", behind the modifiers in Qt's own words and order.
 QString KeyCodeTable::text(std::uint16_t keyCode, std::uint32_t modifierBits) {
-    return sequence(keyCode, modifierBits).toString(QKeySequence::NativeText);
+    if (qtKey(keyCode) != 0) return sequence(keyCode, modifierBits).toString(QKeySequence::NativeText);
+    const QKeySequence modifiersAlone(QKeyCombination(qtModifiers(modifierBits), Qt::Key(0)));
+    return modifiersAlone.toString(QKeySequence::NativeText) + QLatin1Char('?') + QString::number(keyCode);
 }
 
 QString KeyCodeTable::text(const KeyBinding& binding) {

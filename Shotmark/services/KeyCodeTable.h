@@ -28,7 +28,8 @@ public:
     static QKeySequence menuSequence(const KeyBinding& binding);
     static QKeySequence sequence(std::uint16_t keyCode, std::uint32_t modifierBits);
 
-    // A shortcut in the words the menus show it in ("Ctrl+Shift+E"); empty for a key without a code.
+    // A shortcut in the words the menus show it in ("Ctrl+Shift+E"); a code without a key shows as
+    // "?" and its number ("Ctrl+?10").
     static QString text(std::uint16_t keyCode, std::uint32_t modifierBits);
     static QString text(const KeyBinding& binding);
     // The same words one key at a time: the modifiers in the menus' order, then the key.

@@ -36,6 +36,9 @@ void QtReleaseFeedClient::fetch(const std::string& address, std::function<void(R
     request.setMaximumRedirectsAllowed(maximumRedirects);
     request.setTransferTimeout(static_cast<int>(timeLimit_.count()));
     QNetworkReply* reply = network_->get(request);
+    // Qt's network thread buffers without limit while the main thread is busy; bounded, it stops
+    // reading from the server until the answer is read here, where the cap ends it.
+    reply->setReadBufferSize(maximumBytes + 1);
     auto transfer = std::make_shared<Transfer>();
 
     QTimer::singleShot(timeLimit_, reply, [reply, transfer] { stop(reply, *transfer, "time limit reached"); });

@@ -11,8 +11,9 @@ class QNetworkAccessManager;
 namespace Shotmark {
 
 // Reads the release feed with Qt's network access. A check ends within its time limit however the
-// server trickles, stops reading at the size limit whether or not a length was announced, and follows
-// a redirect only to an https address or to the same loopback host and port.
+// server trickles, stops reading at the size limit whether or not a length was announced (buffering no
+// more than that, however long the main thread is busy), and follows a redirect only to an https
+// address or to the same loopback host and port.
 class QtReleaseFeedClient final : public QObject, public ReleaseFeedClient {
     Q_OBJECT
 public:

@@ -179,6 +179,26 @@ TEST_F(PlayerLoadingTest, ACombinationOvertakenByANewerChoiceIsDropped) {
     EXPECT_EQ(player->items.size(), items);
 }
 
+// The project files panel renamed the sound while the player was loading it: the load of the old
+// name fails after the player was handed the new one.
+TEST_F(PlayerLoadingTest, AFailureOfASoundNoLongerAskedForLeavesTheNewerChoice) {
+    loadMedia(60.0);
+    vm().setExternalAudioURL(audioFile);
+    inspector->answerProbe(0, facts(60.0));
+    inspector->answerProbe(0, facts(60.0));
+    const auto renamed = folder / "voice renamed.wav";
+    std::filesystem::rename(audioFile, renamed);
+    vm().setExternalAudioURL(renamed);
+    player->reportStatus(PlayerItemStatus::failed, "file not found");
+    EXPECT_EQ(vm().externalAudioURL(), renamed);
+
+    ASSERT_EQ(inspector->probes.size(), 1u);
+    inspector->answerProbe(0, facts(60.0));
+    inspector->answerProbe(0, facts(60.0));
+    EXPECT_EQ(player->items.back().externalAudio, std::filesystem::canonical(renamed));
+    EXPECT_EQ(vm().externalAudioURL(), renamed);
+}
+
 TEST_F(PlayerLoadingTest, EmbeddedTrackChoiceIsClampedAndWaitsWhileExternalAudioPlays) {
     loadMedia(60.0);
     inspector->answerTracks(0, tracks(3));

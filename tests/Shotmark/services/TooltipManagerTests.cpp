@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QHelpEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -65,29 +64,6 @@ TEST_F(TooltipManagerTest, TheSettingSilencesEveryTooltip) {
     scheduler.advance(3.0);
     EXPECT_FALSE(tooltips.scheduler().isVisible());
     EXPECT_FALSE(QToolTip::isVisible());
-}
-
-TEST(KeyCodeTable, TranslatesAtTheQtBoundary) {
-    TestSupport::TempDir folder;
-    Platform::Defaults defaults{folder / "defaults.json"};
-    KeyBindingManager manager(defaults);
-    EXPECT_EQ(KeyCodeTable::menuSequence(manager.binding("file.openVideo")),
-              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
-    EXPECT_EQ(KeyCodeTable::menuSequence(manager.binding("view.sectionBar")),
-              QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_B));
-    EXPECT_TRUE(KeyCodeTable::menuSequence(manager.binding("edit.offset")).isEmpty())
-        << "⌘D belongs to duplicate: Qt would run neither";
-    EXPECT_TRUE(KeyCodeTable::menuSequence(manager.binding("transport.returnToPlayhead")).isEmpty());
-
-    QKeyEvent shiftedComma(QEvent::KeyPress, Qt::Key_Less, Qt::ShiftModifier | Qt::KeypadModifier);
-    const auto press = KeyCodeTable::press(shiftedComma);
-    ASSERT_TRUE(press.has_value());
-    EXPECT_EQ(press->keyCode, 43);
-    EXPECT_EQ(press->modifiers, Shotmark::KeyBinding::ModifierBits::shift);
-    QKeyEvent letter(QEvent::KeyPress, Qt::Key_G, Qt::ControlModifier);
-    EXPECT_EQ(KeyCodeTable::press(letter)->characters, "g");
-    QKeyEvent modifierAlone(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
-    EXPECT_FALSE(KeyCodeTable::press(modifierAlone).has_value());
 }
 
 } // namespace

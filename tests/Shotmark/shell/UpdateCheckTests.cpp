@@ -4,6 +4,7 @@
 #include "Shotmark/services/WebAddress.h"
 
 #include "Platform/Defaults.h"
+#include "tests/Shotmark/shell/StreamingFeed.h"
 #include "tests/support/TempDir.h"
 
 #include <QSignalSpy>
@@ -165,6 +166,22 @@ TEST_F(UpdateCheckTest, ATrickleOrAnEndlessAnswerEndsTheCheckInTime) {
     ASSERT_TRUE(large);
     EXPECT_EQ(large->outcome, Outcome::unreachable);
     EXPECT_EQ(large->failure, "answer too large");
+}
+
+// Qt's network thread read on while the main thread was busy, holding the whole answer; now it holds
+// no more than the cap, and the server cannot send far beyond it.
+TEST_F(UpdateCheckTest, ABusyMainThreadLeavesNoRoomForAnEndlessAnswer) {
+    constexpr std::size_t endless = 32u << 20;
+    ShellTesting::StreamingFeed feed(endless);
+    std::optional<Shotmark::ReleaseFeedClient::Response> response;
+    client.fetch(feed.address(), [&](Shotmark::ReleaseFeedClient::Response answer) { response = answer; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return feed.requested(); }, 10000));
+    feed.waitUntilStalledOrSent(); // the main thread runs no events meanwhile
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return response.has_value(); }, 10000));
+    EXPECT_FALSE(response->reached);
+    EXPECT_EQ(response->failure, "answer too large");
+    EXPECT_LT(feed.sentWhenClosed(), endless / 4);
 }
 
 TEST_F(UpdateCheckTest, RedirectsAreFollowedOnlyToHttpsOrTheSameLoopbackServer) {
