@@ -101,7 +101,7 @@ TEST_F(QtDesktopPortTest, TheFileManagerShowsTheFileItselfAndNoFolderIsOpenedBes
     ASSERT_TRUE(managerBus.registerService("org.freedesktop.FileManager1"));
 
     EXPECT_TRUE(port.showInFolder("/media/rushes/film été.mp4"));
-    QTRY_VERIFY_WITH_TIMEOUT(!manager.shown.isEmpty(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.shown.isEmpty(); }, 10000));
     EXPECT_EQ(manager.shown, QStringList{"file:///media/rushes/film%20%C3%A9t%C3%A9.mp4"});
     EXPECT_EQ(manager.startupId, "");
     settle();
@@ -110,7 +110,7 @@ TEST_F(QtDesktopPortTest, TheFileManagerShowsTheFileItselfAndNoFolderIsOpenedBes
 
 TEST_F(QtDesktopPortTest, WithoutAFileManagerOnTheBusTheFolderOpens) {
     EXPECT_TRUE(port.showInFolder("/media/rushes/film.mp4"));
-    QTRY_VERIFY_WITH_TIMEOUT(!opened.urls.isEmpty(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.urls.isEmpty(); }, 10000));
     EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile("/media/rushes")});
 
     QtDesktopPort withoutBus{"noSuchConnection"};

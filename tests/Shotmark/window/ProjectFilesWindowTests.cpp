@@ -267,6 +267,24 @@ TEST_F(ProjectFilesWindowTest, AVideoChosenInPlaceOfAnotherShowsItsOwnLength) {
     EXPECT_EQ(panel.model().primary.fileName, "bobine 2.mp4");
 }
 
+TEST_F(ProjectFilesWindowTest, TheConsolidationFolderDialogStartsInTheProjectFolderWithItsOwnConfirmLabel) {
+    const Path outside = elsewhere / "rushes.mp4";
+    TestMedia::writeMedia(outside, {.video = TestMedia::VideoSpec{.width = 320, .height = 180, .frameCount = 25}});
+    project->setVideoURL(outside);
+    ContentView& window = shown();
+    window.setFileURL(projectFolder / "film.shotmark");
+    ProjectFilesView& panel = openPanel();
+    auto* consolidate = panel.findChild<QPushButton*>("consolidateButton");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return consolidate && consolidate->isVisible(); }, 10000));
+    consolidate->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fileChooser->requests.empty(); }, 10000));
+    const FileChooserRequest& request = fileChooser->requests.back();
+    EXPECT_EQ(request.acceptLabel, "button.consolidateHere");
+    EXPECT_EQ(request.message, "panel.consolidateDestination");
+    EXPECT_EQ(request.directory, projectFolder);
+    EXPECT_EQ(project->videoURL(), outside) << "a cancelled choice changes nothing";
+}
+
 TEST_F(ProjectFilesWindowTest, AFailedLoadOfTheRenamedVideoLeavesTheProjectOnTheRenamedFile) {
     const Path former = projectFolder / "bobine 1.mp4";
     const Path renamed = projectFolder / "Bobine finale.mp4";
