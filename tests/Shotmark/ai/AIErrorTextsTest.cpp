@@ -1,36 +1,13 @@
 #include "tests/Shotmark/ai/support/AIProviderRig.h"
+#include "tests/Shotmark/ai/support/TranslationTable.h"
 
 #include "Platform/Localizer.h"
 
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
-
-#include <cstdlib>
-#include <filesystem>
-#include <map>
 
 using namespace Shotmark;
 
 namespace {
-
-using Table = std::map<std::string, std::string>;
-
-// id -> translation over every area's translation file of one language in the source tree.
-Table translationsOf(const std::string& language) {
-    const char* source = std::getenv("SHOTMARK_SOURCE_DIR");
-    const std::filesystem::path folder =
-        std::filesystem::path(source ? source : ".") / "resources/translations";
-    Table table;
-    for (const auto& file : std::filesystem::directory_iterator(folder)) {
-        if (!file.path().filename().string().ends_with("_" + language + ".ts")) continue;
-        pugi::xml_document document;
-        EXPECT_TRUE(document.load_file(file.path().c_str())) << file.path();
-        for (const auto& message : document.select_nodes("//message"))
-            table[message.node().attribute("id").value()] = message.node().child_value("translation");
-    }
-    EXPECT_FALSE(table.empty()) << folder;
-    return table;
-}
 
 // Every value the provider layer can fail with: each status, each other case.
 std::vector<AIProviderError> everyError() {
@@ -45,12 +22,7 @@ std::vector<AIProviderError> everyError() {
 
 class AIErrorTextsTest : public ::testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override {
-        Platform::Localizer::setLookup([table = translationsOf(GetParam())](const std::string& key) {
-            const auto found = table.find(key);
-            return found == table.end() ? std::nullopt : std::optional(found->second);
-        });
-    }
+    void SetUp() override { Platform::Localizer::setLookup(AITestSupport::lookupOf(GetParam())); }
     void TearDown() override { Platform::Localizer::setLookup({}); }
 
     // What the user reads of a failure: no key, no placeholder, no parser's words.
