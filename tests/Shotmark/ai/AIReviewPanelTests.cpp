@@ -5,6 +5,7 @@
 #include "FramewrightCore/Typography.h"
 #include "Platform/Localizer.h"
 #include "tests/Shotmark/ai/support/TranslationTable.h"
+#include "tests/support/TempDir.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -126,6 +127,11 @@ TEST_F(AIReviewPanelTest, WithIssuesOfEveryKindEveryControlStaysInsideThePanel) 
         AIReviewFilterBar* chips = shown.filterBar();
         EXPECT_LE(chips->mapTo(&shown, QPoint(chips->width(), 0)).x(), panelWidth);
         EXPECT_GT(chips->horizontalScrollBar()->maximum(), 0) << "the chips are wider than the panel";
+
+        shown.grab().save(QString::fromStdString(
+            (TestSupport::testOutputDir() / ("ai-review-every-kind-" + language + "-" +
+                                             std::to_string(static_cast<int>(sizeOffset)) + ".png"))
+                .string()));
 
         // The last chip, reached with the keyboard, scrolls into view and chooses its kind; the
         // chips built anew keep it in view.
