@@ -188,6 +188,7 @@ void AIReviewPanel::presentHeader() {
 
 void AIReviewPanel::clearBody() {
     rows_.clear();
+    chipsOffset_ = filterBar_ != nullptr ? filterBar_->offset() : 0;
     filterBar_ = nullptr;
     delete scroll_->takeWidget();
     content_ = new QWidget;
@@ -317,6 +318,7 @@ void AIReviewPanel::addIssueList() {
     if (counts.size() >= 2) {
         filterBar_ = new AIReviewFilterBar(counts, results.issues.size(), state_.filter(),
                                            [this](auto type) { state_.setFilter(type); }, content_);
+        filterBar_->startAt(chipsOffset_);
         contentColumn_->addWidget(filterBar_);
     }
     for (const AIReviewIssue& issue : state_.filteredIssues()) {

@@ -96,6 +96,8 @@ private:
     Body body_ = Body::blank;
     std::vector<AIReviewIssueRow*> rows_;
     AIReviewFilterBar* filterBar_ = nullptr;
+    // Where the chips were scrolled before the body was built anew.
+    int chipsOffset_ = 0;
     std::shared_ptr<bool> lifetime_ = std::make_shared<bool>(true);
 };
 

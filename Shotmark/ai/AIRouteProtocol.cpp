@@ -3,6 +3,7 @@
 #include "Shotmark/services/WebAddress.h"
 
 #include "Platform/Localizer.h"
+#include "Platform/Log.h"
 
 #include <nlohmann/json.hpp>
 
@@ -87,7 +88,10 @@ Platform::Result<std::string, AIProviderError> decodedText(const AIRoute& route,
             return chatText(reply, noText);
         }
     } catch (const nlohmann::json::exception& error) {
-        return Platform::fail(AIProviderError::decodingError(error.what()));
+        // An HTML page or a stranger's format: the user learns that, the parser's words go to the log.
+        Platform::Log::warning("AI", std::string("unreadable reply: ") + error.what());
+        return Platform::fail(
+            AIProviderError::decodingError(Platform::Localizer::text("ai.error.unexpectedReply")));
     }
     return Platform::fail(AIProviderError::decodingError(noText));
 }
@@ -138,7 +142,8 @@ Platform::Result<HttpPost, AIProviderError> AIRouteProtocol::makePost(const AIRo
     } else {
         auto address = WebAddress::appendingPathComponent(route.baseURL, routePath(route.kind));
         if (!address)
-            return Platform::fail(AIProviderError::decodingError("URL invalide : " + route.baseURL));
+            return Platform::fail(AIProviderError::decodingError(
+                Platform::Localizer::format("ai.error.invalidURL %@", route.baseURL)));
         post.url = std::move(*address);
     }
     // A key sent in the clear to another machine could be read by anyone on the way.

@@ -17,7 +17,7 @@ class AIRouteProtocol {
 public:
     static constexpr double attemptTimeoutSeconds = 60;
 
-    // Fails with "URL invalide : " and the base address when it is not an http or https address.
+    // Fails with the invalid-address text naming the base address when it is not an http or https one.
     static Platform::Result<HttpPost, AIProviderError> makePost(const AIRoute& route, const AIPrompt& prompt);
     // The reply's text; `noTextContentMessage` is the text of the failure for a reply without one.
     static Platform::Result<std::string, AIProviderError>

@@ -106,7 +106,8 @@ long CurlTransport::timeLimitSeconds(double requested) {
 Platform::Result<HttpReply, AIProviderError> CurlTransport::post(const HttpPost& request,
                                                                  std::stop_token stop) const {
     if (!headersAreSafe(request))
-        return Platform::fail(AIProviderError::decodingError("En-tête HTTP invalide"));
+        return Platform::fail(
+            AIProviderError::decodingError(Platform::Localizer::text("ai.error.invalidHeader")));
     EasyHandle handle(curl_easy_init());
     if (!handle) return Platform::fail(AIProviderError::networkError("curl error (2): "));
 
@@ -122,7 +123,8 @@ Platform::Result<HttpReply, AIProviderError> CurlTransport::post(const HttpPost&
         return Platform::fail(AIProviderError::networkError("curl error (" + std::to_string(code) + "): "));
     }
     if (!Platform::Text::isValidUtf8(body.bytes)) {
-        return Platform::fail(AIProviderError::decodingError("Impossible de lire la réponse curl"));
+        return Platform::fail(
+            AIProviderError::decodingError(Platform::Localizer::text("ai.error.unreadableBytes")));
     }
     long status = 0;
     curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Shotmark {
@@ -14,10 +15,14 @@ namespace AIErrorNote {
 
 // A missing key, or an HTTP 401 or 403.
 bool callsForSettings(const AIProviderError& error);
-// Posts the note titled `title` (localised); the settings action carries the label of
-// `actionLabelKey` and calls `openSettings`.
+// Posts the note titled `title` (localised) with the description as its message; the settings
+// action carries the label of `actionLabelKey` and calls `openSettings`.
 void post(NotifierPort& notifier, const std::string& title, const AIProviderError& error,
           const std::function<void()>& openSettings, const std::string& actionLabelKey);
+// The same note with the description filled into the title of `titleKey` (a key with one value) and
+// no message.
+void postInTitle(NotifierPort& notifier, const std::string& titleKey, const AIProviderError& error,
+                 const std::function<void()>& openSettings, const std::string& actionLabelKey);
 
 } // namespace AIErrorNote
 

@@ -30,18 +30,19 @@ void AIReviewCommand::runAIReview() {
     if (state_.results() && !state_.results()->issues.empty()) return;
     if (state_.isLoading()) return;
     state_.reset();
-    startReview();
+    startReview(false);
 }
 
 void AIReviewCommand::rerunAIReview() {
     if (state_.isLoading()) return;
     state_.setErrorMessage(std::nullopt);
     state_.setProgress(0, 0, {});
-    startReview();
+    startReview(true);
 }
 
-void AIReviewCommand::startReview() {
+void AIReviewCommand::startReview(bool fromRerun) {
     state_.setIsLoading(true);
+    fromRerun_ = fromRerun;
     progressCalls_ = 0;
     std::weak_ptr<AIReviewCommand*> alive = lifetime_;
     engine_.review(
@@ -81,7 +82,12 @@ void AIReviewCommand::storeResults() {
 // Results of an earlier review stay; the panel and a note tell what went wrong.
 void AIReviewCommand::fail(const AIProviderError& error) {
     state_.setErrorMessage(Localizer::text(error.errorDescription()));
-    AIErrorNote::post(context_.notifier, Localizer::text("error.aiReview"), error, openSettings_, "settings.open");
+    if (fromRerun_)
+        AIErrorNote::postInTitle(context_.notifier, "notification.aiReviewError ", error, openSettings_,
+                                 "settings.open");
+    else
+        AIErrorNote::post(context_.notifier, Localizer::text("error.aiReview"), error, openSettings_,
+                          "settings.open");
 }
 
 } // namespace Shotmark

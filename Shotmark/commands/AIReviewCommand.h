@@ -34,7 +34,8 @@ public:
     void storeResults();
 
 private:
-    void startReview();
+    // `fromRerun`: the panel's re-run, whose failure note carries the description in its title.
+    void startReview(bool fromRerun);
     void showProgress(std::size_t batch, std::size_t total, const std::string& label);
     void finish(std::vector<AIReviewIssue> issues);
     void fail(const AIProviderError& error);
@@ -46,6 +47,7 @@ private:
     std::function<void()> openSettings_;
     // Progress calls of the running review: one per batch, one more for a partial-results note.
     std::size_t progressCalls_ = 0;
+    bool fromRerun_ = false;
     Platform::Connection visibility_;
     std::shared_ptr<AIReviewCommand*> lifetime_ = std::make_shared<AIReviewCommand*>(this);
 };

@@ -11,10 +11,18 @@
 #include "Platform/Localizer.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace Shotmark {
 
 using Platform::Localizer;
+
+namespace {
+
+// What the validator names the form finding by, whatever language its message is in.
+constexpr std::string_view antiPyramidalKey = "antiPyramidal";
+
+} // namespace
 
 AIRewriteCommand::AIRewriteCommand(CommandContext& context, AIRewriteState& state, AIActionServices services)
     : context_(context), state_(state), services_(std::move(services)), requests_(services_.rewriter) {}
@@ -75,7 +83,7 @@ RewriteMode AIRewriteCommand::automaticMode(const SubtitleEntry& entry, const AT
     if (issues.empty()) return RewriteMode::condense;
     if (entry.line2().empty()) return RewriteMode::fix;
     const bool onlyForm = std::ranges::all_of(issues, [](const ATAAIssue& issue) {
-        return issue.message.find("anti-pyramidal") != std::string::npos;
+        return issue.key == antiPyramidalKey;
     });
     return onlyForm ? RewriteMode::antiPyramidal : RewriteMode::fix;
 }

@@ -39,6 +39,26 @@
         <source>ai.error.unavailable</source>
         <translation>The provider is unavailable right now.</translation>
     </message>
+    <message id="ai.error.server500">
+        <source>ai.error.server500</source>
+        <translation>The provider had an internal error; try again later.</translation>
+    </message>
+    <message id="ai.error.unexpectedReply">
+        <source>ai.error.unexpectedReply</source>
+        <translation>the reply is not in the service’s expected format (check its address and model).</translation>
+    </message>
+    <message id="ai.error.invalidURL %@">
+        <source>ai.error.invalidURL %@</source>
+        <translation>Invalid address: %@</translation>
+    </message>
+    <message id="ai.error.invalidHeader">
+        <source>ai.error.invalidHeader</source>
+        <translation>Invalid HTTP header</translation>
+    </message>
+    <message id="ai.error.unreadableBytes">
+        <source>ai.error.unreadableBytes</source>
+        <translation>The reply cannot be read: it is not UTF-8 text.</translation>
+    </message>
     <message id="ai.error.noTextContent">
         <source>ai.error.noTextContent</source>
         <translation>The answer holds no text.</translation>

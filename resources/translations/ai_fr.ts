@@ -39,6 +39,26 @@
         <source>ai.error.unavailable</source>
         <translation>Le fournisseur est momentanément indisponible.</translation>
     </message>
+    <message id="ai.error.server500">
+        <source>ai.error.server500</source>
+        <translation>Erreur interne du fournisseur ; réessayez plus tard.</translation>
+    </message>
+    <message id="ai.error.unexpectedReply">
+        <source>ai.error.unexpectedReply</source>
+        <translation>la réponse n’a pas le format attendu du service (vérifiez son adresse et son modèle).</translation>
+    </message>
+    <message id="ai.error.invalidURL %@">
+        <source>ai.error.invalidURL %@</source>
+        <translation>URL invalide : %@</translation>
+    </message>
+    <message id="ai.error.invalidHeader">
+        <source>ai.error.invalidHeader</source>
+        <translation>En-tête HTTP invalide</translation>
+    </message>
+    <message id="ai.error.unreadableBytes">
+        <source>ai.error.unreadableBytes</source>
+        <translation>Impossible de lire la réponse : ce n’est pas du texte UTF-8.</translation>
+    </message>
     <message id="ai.error.noTextContent">
         <source>ai.error.noTextContent</source>
         <translation>La réponse ne contient pas de texte.</translation>

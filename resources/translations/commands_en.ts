@@ -315,6 +315,10 @@
         <source>error.aiReview</source>
         <translation>AI review failed</translation>
     </message>
+    <message id="notification.aiReviewError ">
+        <source>notification.aiReviewError </source>
+        <translation>The new AI review failed: %@</translation>
+    </message>
     <message id="settings.open">
         <source>settings.open</source>
         <translation>Open Settings</translation>

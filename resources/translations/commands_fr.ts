@@ -315,6 +315,10 @@
         <source>error.aiReview</source>
         <translation>La revue IA a échoué</translation>
     </message>
+    <message id="notification.aiReviewError ">
+        <source>notification.aiReviewError </source>
+        <translation>Échec de la nouvelle revue IA : %@</translation>
+    </message>
     <message id="settings.open">
         <source>settings.open</source>
         <translation>Ouvrir les réglages</translation>

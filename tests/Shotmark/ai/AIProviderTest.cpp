@@ -113,7 +113,7 @@ TEST_F(AIProviderTest, InvalidBaseAddressSendsNothing) {
         auto text =
             rig.send({std::nullopt, "u", 16}, AIProviderConfig{AIProviderKind::custom, base, "m", ""});
         ASSERT_FALSE(text.ok());
-        EXPECT_EQ(text.error(), AIProviderError::decodingError("URL invalide : " + base));
+        EXPECT_EQ(text.error(), AIProviderError::decodingError("ai.error.invalidURL " + base));
     }
     EXPECT_TRUE(rig.server.requests().empty());
     EXPECT_TRUE(rig.sleeper.waits().empty());
@@ -213,13 +213,16 @@ TEST_F(AIProviderTest, RepliesAreReadByRoute) {
 
 TEST_F(AIProviderTest, SuccessfulReplyThatDoesNotDecodeIsADecodingError) {
     rig.useProvider(AIProviderKind::openai, "k");
-    for (const std::string reply : {"not json", R"({"choices":[{"message":{}}]})", R"({"content":"x"})"}) {
+    const std::vector<std::string> replies{"not json", "<!DOCTYPE html><html></html>",
+                                           R"({"choices":[{"message":{}}]})", R"({"content":"x"})"};
+    for (const std::string& reply : replies) {
         rig.server.enqueue(200, reply);
         auto text = rig.send({std::nullopt, "u", 16});
         ASSERT_FALSE(text.ok()) << reply;
-        EXPECT_EQ(text.error().kind(), AIProviderError::Kind::decodingError) << reply;
+        // The parser's own words are for the log, not for the user.
+        EXPECT_EQ(text.error(), AIProviderError::decodingError("ai.error.unexpectedReply")) << reply;
     }
-    EXPECT_EQ(rig.server.requests().size(), 3u);
+    EXPECT_EQ(rig.server.requests().size(), replies.size());
 }
 
 TEST(AIRouteProtocolTest, StatusZeroIsAnHttpErrorThatIsNotRetried) {

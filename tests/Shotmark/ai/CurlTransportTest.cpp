@@ -104,7 +104,7 @@ TEST_F(CurlTransportTest, ReplyThatIsNotUtf8IsADecodingError) {
     server.enqueue(200, "caf\xE9");
     auto reply = perform(postTo("/"));
     ASSERT_FALSE(reply.ok());
-    EXPECT_EQ(reply.error(), AIProviderError::decodingError("Impossible de lire la réponse curl"));
+    EXPECT_EQ(reply.error(), AIProviderError::decodingError("ai.error.unreadableBytes"));
 }
 
 TEST_F(CurlTransportTest, ReplyOverTheCapIsRefusedWithAClearError) {

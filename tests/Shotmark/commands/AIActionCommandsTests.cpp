@@ -116,10 +116,15 @@ TEST_F(AIActionCommandsTest, ASubtitleWithoutIssuesIsCondensedAndItsProposalShow
     EXPECT_FALSE(canUndo());
 }
 
+// The mode follows what the validator found, never the words of its messages in one language.
 TEST_F(AIActionCommandsTest, TheModeFollowsTheSubtitlesIssues) {
-    const auto issue = [](const std::string& message) {
-        return ATAAIssue{.level = ATAAIssue::Level::warning, .message = message, .key = std::nullopt};
+    const auto issue = [](const char* key, const char* message) {
+        return ATAAIssue::textFinding(ATAAIssue::Level::info, message, key);
     };
+    const ATAAIssue french = issue("antiPyramidal", "Découpage en pyramide inversée : 26 puis 6 caractères");
+    const ATAAIssue english = issue("antiPyramidal", "Strongly inverted pyramid: 26 then 6 characters");
+    const ATAAIssue tooFast = issue("cpsHigh", "Vitesse de lecture trop élevée : 21 car./s (maximum 17)");
+    const ATAAIssue wordsOnly{.level = ATAAIssue::Level::info, .message = "anti-pyramidal", .key = std::nullopt};
     const SubtitleEntry oneLine = subtitle(0, 2, {"Une ligne"});
     const SubtitleEntry twoLines = subtitle(0, 2, {"Une ligne bien plus longue", "courte"});
     struct Case {
@@ -129,15 +134,29 @@ TEST_F(AIActionCommandsTest, TheModeFollowsTheSubtitlesIssues) {
     };
     const std::vector<Case> cases{
         {twoLines, {}, RewriteMode::condense},
-        {oneLine, {issue("Trop rapide")}, RewriteMode::fix},
-        {twoLines, {issue("Forme anti-pyramidale"), issue("anti-pyramidal (L1 > L2)")}, RewriteMode::antiPyramidal},
-        {twoLines, {issue("Forme anti-pyramidale"), issue("Trop rapide")}, RewriteMode::fix},
-        {oneLine, {issue("Forme anti-pyramidale")}, RewriteMode::fix},
+        {oneLine, {tooFast}, RewriteMode::fix},
+        {twoLines, {french}, RewriteMode::antiPyramidal},
+        {twoLines, {french, english}, RewriteMode::antiPyramidal},
+        {twoLines, {french, tooFast}, RewriteMode::fix},
+        {oneLine, {french}, RewriteMode::fix},
+        {twoLines, {wordsOnly}, RewriteMode::fix},
     };
     for (std::size_t index = 0; index < cases.size(); ++index)
         EXPECT_EQ(AIRewriteCommand::automaticMode(cases[index].entry, ATAAValidation(cases[index].issues)),
                   cases[index].mode)
             << index;
+}
+
+// From the card: the subtitle's own validation chooses the form repair.
+TEST_F(AIActionCommandsTest, AnInvertedPyramidFromTheCardIsRepairedAsSuch) {
+    setEntries({subtitle(0, 4, {"Nous partirons demain matin,", "sans bagages."})});
+    ASSERT_EQ(context.validateInList(project.entries(), 0).issues().size(), 1u);
+    reply({});
+    rewrite->aiRewriteEntry(at(0).id);
+    waitForTheAction();
+    EXPECT_EQ(notifier.titles(),
+              (std::vector<std::string>{"ai.progress.antiPyramidal", "ai.result.alreadyPyramidal"}));
+    EXPECT_NE(userMessage(0).find("--- Sous-titres anti-pyramidaux a corriger ---"), std::string::npos);
 }
 
 TEST_F(AIActionCommandsTest, AModeGivenIsUsedWithItsPromptTokensAndNotes) {

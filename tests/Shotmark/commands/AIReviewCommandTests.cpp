@@ -79,18 +79,23 @@ TEST_F(AIReviewCommandTest, OpeningThePanelReviewsTheSubtitlesAsTheyWereAndStore
     EXPECT_EQ(rig.server.requests().size(), 1u);
 }
 
+// The panel's re-run tells its failure in the title of its note.
 TEST_F(AIReviewCommandTest, ARefusedKeyOffersTheSettingsAndOtherFailuresDoNot) {
     rig.useProvider(AIProviderKind::anthropic, "sk-ant");
     struct Case {
         int status;
+        const char* title;
         bool offersSettings;
     };
-    for (const Case c : {Case{403, true}, Case{401, true}, Case{400, false}}) {
+    for (const Case c : {Case{403, "notification.aiReviewError ai.error.accessDenied", true},
+                         Case{401, "notification.aiReviewError ai.error.invalidKey", true},
+                         Case{400, "notification.aiReviewError ai.error.generic 400 no", false}}) {
         rig.server.enqueue(c.status, "{\"error\":{\"message\":\"no\"}}");
         command->rerunAIReview();
         waitForTheReview();
         ASSERT_TRUE(notifier.last()) << c.status;
-        EXPECT_EQ(notifier.last()->title, "error.aiReview");
+        EXPECT_EQ(notifier.last()->title, c.title);
+        EXPECT_FALSE(notifier.last()->message) << c.status;
         EXPECT_EQ(notifier.last()->kind, AppNote::Kind::error);
         EXPECT_EQ(static_cast<bool>(notifier.last()->action), c.offersSettings) << c.status;
         EXPECT_TRUE(review.errorMessage());
@@ -132,6 +137,8 @@ TEST_F(AIReviewCommandTest, WithoutAKeyTheNoteLeadsToTheSettings) {
     command->runAIReview();
     waitForTheReview();
     ASSERT_TRUE(notifier.last());
+    EXPECT_EQ(notifier.last()->title, "error.aiReview");
+    EXPECT_EQ(notifier.last()->message, "ai.error.noAPIKey");
     EXPECT_TRUE(notifier.last()->action);
     EXPECT_TRUE(rig.server.requests().empty());
 }

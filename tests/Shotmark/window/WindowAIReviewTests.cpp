@@ -136,7 +136,7 @@ TEST_F(WindowAIReviewTest, AFailingSecondRunKeepsTheFirstResultsAndOffersTheSett
     EXPECT_EQ(project->aiReviewResults()->issues.at(0).id, first);
     const AppNote* note = window.notifier().currentNote();
     ASSERT_NE(note, nullptr);
-    EXPECT_EQ(note->title, "error.aiReview");
+    EXPECT_EQ(note->title, "notification.aiReviewError ai.error.invalidKey");
     ASSERT_TRUE(note->action);
     note->action();
     EXPECT_EQ(settingsOpened, 1);
