@@ -137,12 +137,14 @@ void SubtitleStyleSettingsView::buildTextSection(SettingsForm* form) {
     family_ = new QComboBox;
     family_->setObjectName(QStringLiteral("fontFamily"));
     family_->setAccessibleName(localized("style.font"));
-    for (const auto& family : fontFamilies_)
-        family_->addItem(QString::fromStdString(family));
+    // The first entry stands for the system font, whatever its shown text; a family of the same
+    // name stays a family.
+    for (std::size_t index = 0; index < fontFamilies_.size(); ++index) {
+        const QString shown = QString::fromStdString(fontFamilies_[index]);
+        family_->addItem(shown, index == 0 ? QString(StyleSettings::systemFamily) : shown);
+    }
     connect(family_, &QComboBox::activated, this, [this](int index) {
-        const QString chosen = family_->itemText(index);
-        const std::string family =
-            chosen == localized("style.systemFont") ? StyleSettings::systemFamily : chosen.toStdString();
+        const std::string family = family_->itemData(index).toString().toStdString();
         store_.modifyStyle([&](Profile& style) { style.fontFamily = family; });
     });
     section->addLabelledRow(localized("style.font"), family_);
@@ -281,10 +283,7 @@ void SubtitleStyleSettingsView::refresh() {
         preset_->setCurrentIndex(
             preset_->findData(QString::fromStdString(StyleSettings::presetSelection(style))));
         const QSignalBlocker blockFamily(family_);
-        const QString family = style.fontFamily == StyleSettings::systemFamily
-                                   ? localized("style.systemFont")
-                                   : QString::fromStdString(style.fontFamily);
-        family_->setCurrentIndex(family_->findText(family));
+        family_->setCurrentIndex(family_->findData(QString::fromStdString(style.fontFamily)));
         const QSignalBlocker blockWeight(weight_);
         weight_->setCurrentIndex(static_cast<int>(style.fontWeight));
         const QSignalBlocker blockWhite(whiteLevel_);

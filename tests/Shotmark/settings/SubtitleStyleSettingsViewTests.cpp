@@ -64,6 +64,23 @@ TEST_F(StylePaneTest, TextControlsWriteTheStyle) {
     EXPECT_NEAR(store.style().backgroundColor.blue, 0.6, 1e-3);
 }
 
+// An installed family named like the system entry's text is that family, not the system font.
+TEST_F(StylePaneTest, AFamilyNamedLikeTheSystemEntryIsAFamily) {
+    SubtitleStyleSettingsView named{
+        store, {"Police syst\u00e8me", "DejaVu Sans", "Police syst\u00e8me"}, scheduler};
+    auto* family = child<QComboBox>(&named, "fontFamily");
+    family->setCurrentIndex(2);
+    Q_EMIT family->activated(2);
+    EXPECT_EQ(store.style().fontFamily, "Police syst\u00e8me");
+    named.refresh();
+    EXPECT_EQ(family->currentIndex(), 2);
+    family->setCurrentIndex(0);
+    Q_EMIT family->activated(0);
+    EXPECT_EQ(store.style().fontFamily, "system");
+    named.refresh();
+    EXPECT_EQ(family->currentIndex(), 0);
+}
+
 TEST_F(StylePaneTest, ConditionalRowsAndLetterboxNoteFollowTheStore) {
     EXPECT_FALSE(shown(slider("style.opacity")));
     click(child<ToggleRow>(&pane, "style.showBackground")->switchButton());

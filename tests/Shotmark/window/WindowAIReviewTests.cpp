@@ -1,20 +1,25 @@
 #include "tests/Shotmark/window/AIWindowFixture.h"
 #include "tests/Shotmark/window/ShownCards.h"
 
+#include "FramewrightCore/Typography.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Shotmark/ai/AIReviewFilterBar.h"
 #include "Shotmark/ai/AIReviewIssueRow.h"
 #include "Shotmark/ai/AIReviewPanel.h"
 #include "Shotmark/list/TimecodeField.h"
 #include "Shotmark/look/SymbolRegistry.h"
+#include "Shotmark/shell/QtLocalization.h"
 #include "Shotmark/toolbar/FaceButton.h"
 #include "Shotmark/toolbar/MainToolbar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <nlohmann/json.hpp>
 
@@ -303,6 +308,116 @@ TEST_F(WindowAIReviewTest, ANarrowWindowGrowsToHoldThePanel) {
     window.appActions().toggleAIReview();
     QApplication::processEvents();
     EXPECT_EQ(window.QWidget::minimumWidth(), ContentView::minimumWidth);
+}
+
+// The controls of the panel's body and header, outside the chips' own strip.
+std::vector<QWidget*> controlsOutsideTheChips(const AIReviewPanel& panel) {
+    std::vector<QWidget*> controls;
+    for (QWidget* widget : panel.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLabel*>(widget) ||
+                             qobject_cast<QLineEdit*>(widget);
+        if (control && widget->isVisible() && !panel.filterBar()->isAncestorOf(widget))
+            controls.push_back(widget);
+    }
+    return controls;
+}
+
+// Issues of every kind give seven chips: they scroll sideways in a strip of their own, so every
+// row's buttons, the analysed-on line and the header stay inside the panel's width, at 100 % and
+// at 120 % interface text size, in both languages.
+TEST_F(WindowAIReviewTest, WithIssuesOfEveryKindEveryControlStaysInsideThePanel) {
+    withSubtitles(12);
+    const double sizeBefore = FramewrightCore::Typography::uiSizeOffset();
+    for (const char* locale : {"fr_FR", "en_US"}) {
+        const QtLocalization localization{QLocale(locale)};
+        for (const double sizeOffset : {1.0, 4.0}) {
+            SCOPED_TRACE(std::string(locale) + " at size offset " + std::to_string(sizeOffset));
+            FramewrightCore::Typography::setUiSizeOffset(sizeOffset);
+            ContentView& window = shown();
+            window.resize(1600, 1000);
+            reply({row(1, "orthographe", "Réplique numéro un | et sa suite"),
+                   row(2, "grammaire", "Réplique numéro deux | et sa suite"),
+                   row(3, "ponctuation", "Réplique numéro trois, | et sa suite."),
+                   row(4, "registre", "Réplique numéro quatre | et la suite"),
+                   row(5, "style", "La quatrième réplique | et sa suite"),
+                   row(6, "coherence", "Réplique numéro six | et sa suite")});
+            window.appActions().toggleAIReview();
+            finishReview(window);
+            AIReviewPanel& reviewPanel = panel(window);
+            reviewPanel.rows()[0]->reformulateButton()->click();
+            QApplication::processEvents();
+            AIReviewPanel& shownPanel = panel(window);
+            ASSERT_EQ(shownPanel.rows().size(), 6u);
+            ASSERT_NE(shownPanel.rows()[0]->field(), nullptr);
+            ASSERT_EQ(shownPanel.filterBar()->chips().size(), 7u);
+            QApplication::processEvents();
+
+            EXPECT_EQ(shownPanel.width(), AIReviewPanel::width);
+            for (const QWidget* control : controlsOutsideTheChips(shownPanel)) {
+                const int left = control->mapTo(&shownPanel, QPoint(0, 0)).x();
+                EXPECT_GE(left, 0) << control->objectName().toStdString();
+                EXPECT_LE(left + control->width(), shownPanel.width())
+                    << control->objectName().toStdString() << " " << control->metaObject()->className();
+            }
+            for (const AIReviewIssueRow* issueRow : shownPanel.rows())
+                EXPECT_GE(issueRow->applyButton()->width(), issueRow->applyButton()->sizeHint().width());
+            AIReviewFilterBar* chips = shownPanel.filterBar();
+            EXPECT_LE(chips->mapTo(&shownPanel, QPoint(chips->width(), 0)).x(), shownPanel.width());
+
+            // The last chip, reached with the keyboard, scrolls into view and chooses its kind.
+            QToolButton* last = chips->chips().back();
+            last->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            const int lastLeft = last->mapTo(chips->viewport(), QPoint(0, 0)).x();
+            EXPECT_GE(lastLeft, 0);
+            EXPECT_LE(lastLeft + last->width(), chips->viewport()->width());
+            last->click();
+            QApplication::processEvents();
+            AIReviewPanel& filtered = panel(window);
+            QApplication::processEvents();
+            EXPECT_EQ(filtered.rows().size(), 1u);
+            QToolButton* chosen = filtered.filterBar()->chips().back();
+            EXPECT_TRUE(chosen->isChecked());
+            EXPECT_LE(chosen->mapTo(filtered.filterBar()->viewport(), QPoint(chosen->width(), 0)).x(),
+                      filtered.filterBar()->viewport()->width())
+                << "the chosen chip stays in view";
+            picture(*window.aiReviewPanel(), ("ai-review-every-kind-" + std::string(locale) + "-" +
+                                              std::to_string(static_cast<int>(sizeOffset)) + ".png")
+                                                 .c_str());
+            view.reset();
+        }
+    }
+    FramewrightCore::Typography::setUiSizeOffset(sizeBefore);
+}
+
+// A mouse's wheel over the chips moves them sideways while they can go further.
+TEST_F(WindowAIReviewTest, TheWheelScrollsTheChipsSideways) {
+    withSubtitles(8);
+    ContentView& window = shown();
+    reply({row(1, "orthographe", "Un"), row(2, "grammaire", "Deux"), row(3, "ponctuation", "Trois"),
+           row(4, "registre", "Quatre"), row(5, "style", "Cinq"), row(6, "coherence", "Six")});
+    window.appActions().toggleAIReview();
+    finishReview(window);
+    AIReviewFilterBar* chips = panel(window).filterBar();
+    QApplication::processEvents();
+    ASSERT_GT(chips->horizontalScrollBar()->maximum(), 0) << "the chips are wider than the panel";
+    const QPointF centre = QRectF(chips->viewport()->rect()).center();
+    const auto turn = [&](int delta) {
+        QWheelEvent wheel(centre, chips->viewport()->mapToGlobal(centre), {}, {0, delta}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(chips->viewport(), &wheel);
+    };
+    turn(-120);
+    const int oneNotch = chips->offset();
+    EXPECT_GT(oneNotch, 0);
+    turn(-120);
+    EXPECT_GT(chips->offset(), oneNotch);
+    for (int notch = 0; notch < 100; ++notch)
+        turn(-120);
+    EXPECT_EQ(chips->offset(), chips->horizontalScrollBar()->maximum());
+    for (int notch = 0; notch < 100; ++notch)
+        turn(120);
+    EXPECT_EQ(chips->offset(), 0);
 }
 
 TEST_F(WindowAIReviewTest, PicturesOfThePanelEmptyRunningAndFailed) {
