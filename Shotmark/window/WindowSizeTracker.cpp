@@ -3,6 +3,7 @@
 #include "Shotmark/services/WindowPlacement.h"
 
 #include <QEvent>
+#include <QRect>
 #include <QWidget>
 
 namespace Shotmark {
@@ -37,7 +38,15 @@ void WindowSizeTracker::restoreSavedSize() {
     if (!savedSize_ || savedSize_->width() <= smallestRestoredSide ||
         savedSize_->height() <= smallestRestoredSide)
         return;
-    window_->resize(window_->size() + (*savedSize_ - content_.size()));
+    const QSize size = window_->size() + (*savedSize_ - content_.size());
+    // A window that code has placed keeps its centre; the others are centred on the screen.
+    if (!window_->testAttribute(Qt::WA_Moved)) {
+        window_->resize(size);
+        return;
+    }
+    QRect geometry(QPoint(), size);
+    geometry.moveCenter(window_->geometry().center());
+    window_->setGeometry(geometry);
 }
 
 void WindowSizeTracker::contentResized() {
