@@ -64,6 +64,17 @@ void writeEntries(JsonWriter& out, const std::vector<SubtitleEntry>& entries) {
     out.endArray();
 }
 
+void writeSnapshots(JsonWriter& out, const std::vector<std::shared_ptr<const ProjectSnapshot>>& snapshots,
+                    SnapshotTextCache* cache) {
+    out.key("snapshots").beginArray();
+    for (const auto& snapshot : snapshots)
+        if (cache)
+            out.rawValue(cache->text(snapshot));
+        else
+            ProjectFileWriter::writeSnapshot(out, *snapshot);
+    out.endArray();
+}
+
 std::size_t expectedBytes(const ProjectFile& file) {
     std::size_t subtitles = file.entries.size();
     if (file.snapshots)
@@ -111,7 +122,13 @@ void ProjectFileWriter::writeSnapshot(JsonWriter& out, const ProjectSnapshot& sn
     out.endObject();
 }
 
-std::string ProjectFileWriter::write(const ProjectFile& file) {
+std::string ProjectFileWriter::snapshotText(const ProjectSnapshot& snapshot) {
+    JsonWriter out(snapshot.entries.size() * bytesPerSubtitle + 256);
+    writeSnapshot(out, snapshot);
+    return out.take();
+}
+
+std::string ProjectFileWriter::write(const ProjectFile& file, SnapshotTextCache* cache) {
     JsonWriter out(expectedBytes(file));
     out.beginObject();
     out.key("version").value(file.version);
@@ -124,12 +141,7 @@ std::string ProjectFileWriter::write(const ProjectFile& file) {
         out.key("cutPoints");
         writeTimes(out, *file.cutPoints);
     }
-    if (file.snapshots) {
-        out.key("snapshots").beginArray();
-        for (const auto& snapshot : *file.snapshots)
-            writeSnapshot(out, *snapshot);
-        out.endArray();
-    }
+    if (file.snapshots) writeSnapshots(out, *file.snapshots, cache);
     writeIfPresent(out, "loopRegion", file.loopRegion);
     writeIfPresent(out, "loopEnabled", file.loopEnabled);
     writeIfPresent(out, "aiReviewResults", file.aiReviewResults);
@@ -144,6 +156,7 @@ std::string ProjectFileWriter::write(const ProjectFile& file) {
     writeIfPresent(out, "isFreeBurnMode", file.isFreeBurnMode);
     writeIfPresent(out, "subtitleStyle", file.subtitleStyle);
     out.endObject();
+    if (cache) cache->keepOnlyRecent();
     return out.take();
 }
 

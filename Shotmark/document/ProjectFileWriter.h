@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shotmark/document/ProjectFile.h"
+#include "Shotmark/document/SnapshotTextCache.h"
 
 #include "Platform/JsonWriter.h"
 
@@ -20,10 +21,12 @@ public:
         explicit RecordTooLarge(const std::string& key) : std::runtime_error(key) {}
     };
 
-    static std::string write(const ProjectFile& file);
+    // With a cache, the snapshots it keeps are not written again; the text is the same.
+    static std::string write(const ProjectFile& file, SnapshotTextCache* cache = nullptr);
 
     static void writeEntry(Platform::JsonWriter& out, const SubtitleEntry& entry);
     static void writeSnapshot(Platform::JsonWriter& out, const ProjectSnapshot& snapshot);
+    static std::string snapshotText(const ProjectSnapshot& snapshot);
 };
 
 } // namespace Shotmark
