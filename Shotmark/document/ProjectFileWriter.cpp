@@ -67,11 +67,18 @@ void writeEntries(JsonWriter& out, const std::vector<SubtitleEntry>& entries) {
 void writeSnapshots(JsonWriter& out, const std::vector<std::shared_ptr<const ProjectSnapshot>>& snapshots,
                     SnapshotTextCache* cache) {
     out.key("snapshots").beginArray();
-    for (const auto& snapshot : snapshots)
-        if (cache)
-            out.rawValue(cache->text(snapshot));
+    for (const auto& snapshot : snapshots) {
+        const auto kept = cache ? cache->find(snapshot) : std::nullopt;
+        const auto before = out.text().size();
+        if (kept)
+            out.rawValue(*kept);
         else
             ProjectFileWriter::writeSnapshot(out, *snapshot);
+        if (!cache) continue;
+        // After the comma, if any.
+        const auto start = out.text().find('{', before);
+        cache->noteWritten(snapshot, start, out.text().size() - start);
+    }
     out.endArray();
 }
 
@@ -122,14 +129,9 @@ void ProjectFileWriter::writeSnapshot(JsonWriter& out, const ProjectSnapshot& sn
     out.endObject();
 }
 
-std::string ProjectFileWriter::snapshotText(const ProjectSnapshot& snapshot) {
-    JsonWriter out(snapshot.entries.size() * bytesPerSubtitle + 256);
-    writeSnapshot(out, snapshot);
-    return out.take();
-}
-
 std::string ProjectFileWriter::write(const ProjectFile& file, SnapshotTextCache* cache) {
     JsonWriter out(expectedBytes(file));
+    if (cache) cache->beginWrite();
     out.beginObject();
     out.key("version").value(file.version);
     writeIfPresent(out, "videoPath", file.videoPath);
@@ -156,7 +158,6 @@ std::string ProjectFileWriter::write(const ProjectFile& file, SnapshotTextCache*
     writeIfPresent(out, "isFreeBurnMode", file.isFreeBurnMode);
     writeIfPresent(out, "subtitleStyle", file.subtitleStyle);
     out.endObject();
-    if (cache) cache->keepOnlyRecent();
     return out.take();
 }
 

@@ -21,12 +21,12 @@ public:
         explicit RecordTooLarge(const std::string& key) : std::runtime_error(key) {}
     };
 
-    // With a cache, the snapshots it keeps are not written again; the text is the same.
+    // With a cache, the snapshots of the file it keeps are copied from it, not written again (the text
+    // is the same), and it is told where each snapshot lies in the new text.
     static std::string write(const ProjectFile& file, SnapshotTextCache* cache = nullptr);
 
     static void writeEntry(Platform::JsonWriter& out, const SubtitleEntry& entry);
     static void writeSnapshot(Platform::JsonWriter& out, const ProjectSnapshot& snapshot);
-    static std::string snapshotText(const ProjectSnapshot& snapshot);
 };
 
 } // namespace Shotmark

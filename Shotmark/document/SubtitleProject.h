@@ -10,7 +10,6 @@
 #include "Shotmark/document/ProjectSnapshot.h"
 #include "Shotmark/document/SharedEntries.h"
 #include "Shotmark/document/SharedEntriesPublisher.h"
-#include "Shotmark/document/SnapshotTextCache.h"
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/document/SubtitleStyleProfile.h"
 #include "Shotmark/document/ViewStateData.h"
@@ -36,6 +35,8 @@
 #include <vector>
 
 namespace Shotmark {
+
+class SnapshotTextCache;
 
 // The document of one window. Every field notifies its observers through `changed()` when a write
 // really changes it (fields without equality notify on every write). The subtitle list is kept in

@@ -81,6 +81,7 @@ Platform::Result<std::string, Platform::Error> SubtitleProject::encodeProjectFil
     auto bytes = Platform::Deflate::compress(json);
     if (bytes.size() > ProjectFileLimits::maxFileBytes)
         return Platform::fail(Platform::Error{"error.projectTooLarge", {}, "project file: too large"});
+    if (cache) cache->keep(std::move(json));
     return bytes;
 }
 
