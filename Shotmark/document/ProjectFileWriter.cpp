@@ -64,6 +64,24 @@ void writeEntries(JsonWriter& out, const std::vector<SubtitleEntry>& entries) {
     out.endArray();
 }
 
+void writeSnapshots(JsonWriter& out, const std::vector<std::shared_ptr<const ProjectSnapshot>>& snapshots,
+                    SnapshotTextCache* cache) {
+    out.key("snapshots").beginArray();
+    for (const auto& snapshot : snapshots) {
+        const auto kept = cache ? cache->find(snapshot) : std::nullopt;
+        const auto before = out.text().size();
+        if (kept)
+            out.rawValue(*kept);
+        else
+            ProjectFileWriter::writeSnapshot(out, *snapshot);
+        if (!cache) continue;
+        // After the comma, if any.
+        const auto start = out.text().find('{', before);
+        cache->noteWritten(snapshot, start, out.text().size() - start);
+    }
+    out.endArray();
+}
+
 std::size_t expectedBytes(const ProjectFile& file) {
     std::size_t subtitles = file.entries.size();
     if (file.snapshots)
@@ -111,8 +129,9 @@ void ProjectFileWriter::writeSnapshot(JsonWriter& out, const ProjectSnapshot& sn
     out.endObject();
 }
 
-std::string ProjectFileWriter::write(const ProjectFile& file) {
+std::string ProjectFileWriter::write(const ProjectFile& file, SnapshotTextCache* cache) {
     JsonWriter out(expectedBytes(file));
+    if (cache) cache->beginWrite();
     out.beginObject();
     out.key("version").value(file.version);
     writeIfPresent(out, "videoPath", file.videoPath);
@@ -124,12 +143,7 @@ std::string ProjectFileWriter::write(const ProjectFile& file) {
         out.key("cutPoints");
         writeTimes(out, *file.cutPoints);
     }
-    if (file.snapshots) {
-        out.key("snapshots").beginArray();
-        for (const auto& snapshot : *file.snapshots)
-            writeSnapshot(out, *snapshot);
-        out.endArray();
-    }
+    if (file.snapshots) writeSnapshots(out, *file.snapshots, cache);
     writeIfPresent(out, "loopRegion", file.loopRegion);
     writeIfPresent(out, "loopEnabled", file.loopEnabled);
     writeIfPresent(out, "aiReviewResults", file.aiReviewResults);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shotmark/document/ProjectFile.h"
+#include "Shotmark/document/SnapshotTextCache.h"
 
 #include "Platform/JsonWriter.h"
 
@@ -20,7 +21,9 @@ public:
         explicit RecordTooLarge(const std::string& key) : std::runtime_error(key) {}
     };
 
-    static std::string write(const ProjectFile& file);
+    // With a cache, the snapshots of the file it keeps are copied from it, not written again (the text
+    // is the same), and it is told where each snapshot lies in the new text.
+    static std::string write(const ProjectFile& file, SnapshotTextCache* cache = nullptr);
 
     static void writeEntry(Platform::JsonWriter& out, const SubtitleEntry& entry);
     static void writeSnapshot(Platform::JsonWriter& out, const ProjectSnapshot& snapshot);

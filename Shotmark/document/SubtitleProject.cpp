@@ -33,6 +33,18 @@ std::vector<Platform::Uuid> SubtitleProject::entryIds() const {
     return ids;
 }
 
+bool SubtitleProject::holdsIds(const std::vector<Platform::Uuid>& ids) const {
+    return std::equal(ids.begin(), ids.end(), entries_.begin(), entries_.end(),
+                      [](Platform::Uuid id, const SubtitleEntry& entry) { return id == entry.id; });
+}
+
+// The list was in order before the subtitle at `index` changed, so its neighbours tell.
+bool SubtitleProject::startIsInOrderAt(std::size_t index) const {
+    const double start = entries_[index].timeStart;
+    if (index > 0 && start < entries_[index - 1].timeStart) return false;
+    return index + 1 >= entries_.size() || !(entries_[index + 1].timeStart < start);
+}
+
 // A given list is always numbered from 1: readers and restores may hand over positions of 0 or gaps.
 // An out-of-order list is numbered by the sort instead, after it has been put in order.
 void SubtitleProject::setEntries(std::vector<SubtitleEntry> entries) {
@@ -51,8 +63,21 @@ void SubtitleProject::modifyEntries(const std::function<void(std::vector<Subtitl
     changed_.emit(Field::entries);
 }
 
+// One subtitle changed: only its place is checked against its neighbours, and the shared list copies
+// only that subtitle, whatever the length of the list.
 void SubtitleProject::modifyEntry(std::size_t index, const std::function<void(SubtitleEntry&)>& change) {
-    modifyEntries([&](std::vector<SubtitleEntry>& entries) { change(entries.at(index)); });
+    auto& entry = entries_.at(index);
+    const auto id = entry.id;
+    change(entry);
+    const bool idChanged = entry.id != id;
+    if (idChanged)
+        sharedEntries_.listChanged(true);
+    else
+        sharedEntries_.entryChanged(index);
+    const bool sorted = !isSortingEntries_ && !startIsInOrderAt(index);
+    if (sorted) sortAndRenumber();
+    if (idChanged || sorted) rebuildIndex();
+    changed_.emit(Field::entries);
 }
 
 void SubtitleProject::insertEntry(std::size_t index, SubtitleEntry entry) {
@@ -65,17 +90,13 @@ void SubtitleProject::insertEntry(std::size_t index, SubtitleEntry entry) {
 // The list invariant: sorted by start time (stable, renumbered when a sort was needed), and an
 // index from id to place (the last place for a repeated id).
 const SharedEntries& SubtitleProject::sharedEntries() const {
-    if (!sharedEntries_) sharedEntries_ = SharedEntries(entries_);
-    return *sharedEntries_;
+    return sharedEntries_.current(entries_);
 }
 
 void SubtitleProject::entriesDidChange(const std::vector<Platform::Uuid>& previousIds) {
-    sharedEntries_.reset();
+    sharedEntries_.listChanged(!holdsIds(previousIds));
     if (!isSortingEntries_ && !startsAreInOrder(entries_)) sortAndRenumber();
-    if (previousIds.size() != entries_.size() ||
-        !std::equal(previousIds.begin(), previousIds.end(), entries_.begin(),
-                    [](Platform::Uuid id, const SubtitleEntry& entry) { return id == entry.id; }))
-        rebuildIndex();
+    if (!holdsIds(previousIds)) rebuildIndex();
 }
 
 // The sort and the renumbering notify observers of the list once, between the raising and the
@@ -86,7 +107,7 @@ void SubtitleProject::sortAndRenumber() {
         return a.timeStart < b.timeStart;
     });
     numberFromOne(entries_);
-    sharedEntries_.reset();
+    sharedEntries_.listChanged(true);
     changed_.emit(Field::entries);
     assign(isSortingEntries_, false, Field::isSortingEntries);
 }

@@ -9,6 +9,7 @@
 #include "Shotmark/document/ProjectFile.h"
 #include "Shotmark/document/ProjectSnapshot.h"
 #include "Shotmark/document/SharedEntries.h"
+#include "Shotmark/document/SharedEntriesPublisher.h"
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/document/SubtitleStyleProfile.h"
 #include "Shotmark/document/ViewStateData.h"
@@ -34,6 +35,8 @@
 #include <vector>
 
 namespace Shotmark {
+
+class SnapshotTextCache;
 
 // The document of one window. Every field notifies its observers through `changed()` when a write
 // really changes it (fields without equality notify on every write). The subtitle list is kept in
@@ -90,7 +93,8 @@ public:
 
     // The subtitle list.
     const std::vector<SubtitleEntry>& entries() const { return entries_; }
-    // The same list as one copy shared by all who ask until the list changes.
+    // The same list as one copy shared by all who ask until the list changes; it tells which places
+    // changed since the one before it.
     const SharedEntries& sharedEntries() const;
     // Whole-list assignment, numbered from 1: silent when equal element by element.
     void setEntries(std::vector<SubtitleEntry> entries);
@@ -229,11 +233,13 @@ public:
     // What a save writes, copied from the project at this moment: a save can then encode and write
     // it on another thread while the project changes on.
     ProjectFile projectFileRecord(const SubtitleStyleProfile& style) const;
-    // The bytes of the file for a record; safe on any thread.
-    static Platform::Result<std::string, Platform::Error> encodeProjectFile(const ProjectFile& record);
+    // The bytes of the file for a record; safe on any thread. A cache of snapshot texts, used by one
+    // thread at a time, spares writing again the snapshots of the previous save.
+    static Platform::Result<std::string, Platform::Error> encodeProjectFile(const ProjectFile& record,
+                                                                            SnapshotTextCache* cache = nullptr);
     // Encodes and atomically writes a record; safe on any thread.
-    static Platform::Result<void, Platform::Error> writeProjectFile(const ProjectFile& record,
-                                                                    const Path& file);
+    static Platform::Result<void, Platform::Error>
+    writeProjectFile(const ProjectFile& record, const Path& file, SnapshotTextCache* cache = nullptr);
     // The same with the style of the application's style store at this moment.
     Platform::Result<std::string, Platform::Error> makeProjectFile() const;
     // Reads compressed bytes, or plain JSON when the first byte is "{". Media paths stay pending.
@@ -300,6 +306,8 @@ private:
     void updateAudioSource(std::size_t index, const std::function<void(AudioSource&)>& change);
 
     std::vector<Platform::Uuid> entryIds() const;
+    bool holdsIds(const std::vector<Platform::Uuid>& ids) const;
+    bool startIsInOrderAt(std::size_t index) const;
     void entriesDidChange(const std::vector<Platform::Uuid>& previousIds);
     void sortAndRenumber();
     void rebuildIndex();
@@ -322,7 +330,7 @@ private:
     SpeakerColorMap speakerColorMap_;
     bool isSortingEntries_ = false;
     std::vector<SubtitleEntry> entries_;
-    mutable std::optional<SharedEntries> sharedEntries_;
+    mutable SharedEntriesPublisher sharedEntries_;
     std::optional<Path> srtFileURL_;
     ATAAProfile ataaProfile_;
     std::optional<ViewStateData> viewState_;

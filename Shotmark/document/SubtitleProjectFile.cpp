@@ -64,11 +64,12 @@ ProjectFile SubtitleProject::projectFileRecord(const SubtitleStyleProfile& style
 }
 
 // What the reader would refuse is never saved: the same limits bound both sides.
-Platform::Result<std::string, Platform::Error> SubtitleProject::encodeProjectFile(const ProjectFile& record) {
+Platform::Result<std::string, Platform::Error> SubtitleProject::encodeProjectFile(const ProjectFile& record,
+                                                                                 SnapshotTextCache* cache) {
     if (auto exceeded = ProjectFileLimits::countsExceeded(record)) return Platform::fail(*exceeded);
     std::string json;
     try {
-        json = ProjectFileWriter::write(record);
+        json = ProjectFileWriter::write(record, cache);
     } catch (const Platform::JsonWriter::NonFinite& error) {
         return Platform::fail(Platform::Error{
             "error.nonFiniteNumber", {error.what()}, std::string("not a finite number at ") + error.what()});
@@ -80,12 +81,14 @@ Platform::Result<std::string, Platform::Error> SubtitleProject::encodeProjectFil
     auto bytes = Platform::Deflate::compress(json);
     if (bytes.size() > ProjectFileLimits::maxFileBytes)
         return Platform::fail(Platform::Error{"error.projectTooLarge", {}, "project file: too large"});
+    if (cache) cache->keep(std::move(json));
     return bytes;
 }
 
 Platform::Result<void, Platform::Error> SubtitleProject::writeProjectFile(const ProjectFile& record,
-                                                                          const Path& file) {
-    auto bytes = encodeProjectFile(record);
+                                                                          const Path& file,
+                                                                          SnapshotTextCache* cache) {
+    auto bytes = encodeProjectFile(record, cache);
     if (!bytes) return Platform::fail(bytes.error());
     removeInterruptedSaves(file);
     return Platform::AtomicFile::write(file, bytes.value());

@@ -7,18 +7,47 @@
 
 namespace Shotmark {
 
-SubtitleListModel::SubtitleListModel(Inputs inputs)
-    : inputs_(std::move(inputs)), knownSpeakers_(speakersOf(inputs_.entries.list())) {
+SubtitleListModel::SubtitleListModel(Inputs inputs) : inputs_(std::move(inputs)) {
     if (inputs_.liveEntries)
         for (std::size_t i = 0; i < inputs_.liveEntries->size(); ++i)
             liveIndex_[(*inputs_.liveEntries)[i].id] = i;
 }
 
-std::vector<std::string> SubtitleListModel::speakersOf(const std::vector<SubtitleEntry>& entries) {
-    std::set<std::string> speakers;
-    for (const auto& entry : entries)
-        if (!entry.speaker.empty()) speakers.insert(entry.speaker);
-    return {speakers.begin(), speakers.end()};
+void SubtitleListModel::count(SpeakerCounts& counts, const std::string& speaker, bool adding) {
+    if (speaker.empty()) return;
+    if (adding) {
+        ++counts[speaker];
+        return;
+    }
+    const auto found = counts.find(speaker);
+    if (found != counts.end() && --found->second == 0) counts.erase(found);
+}
+
+void SubtitleListModel::continueFrom(const SubtitleListModel& earlier) {
+    const auto changed = inputs_.entries.changedSince(earlier.inputs_.entries);
+    if (!changed || !earlier.speakerCounts_) return;
+    auto counts = *earlier.speakerCounts_;
+    for (const auto place : *changed) {
+        count(counts, earlier.inputs_.entries[place].speaker, false);
+        count(counts, inputs_.entries[place].speaker, true);
+    }
+    speakerCounts_ = std::move(counts);
+    listSpeakers();
+}
+
+void SubtitleListModel::listSpeakers() const {
+    knownSpeakers_.clear();
+    for (const auto& [speaker, uses] : *speakerCounts_)
+        knownSpeakers_.push_back(speaker);
+}
+
+const std::vector<std::string>& SubtitleListModel::knownSpeakers() const {
+    if (speakerCounts_) return knownSpeakers_;
+    speakerCounts_.emplace();
+    for (const auto& entry : inputs_.entries)
+        count(*speakerCounts_, entry.speaker, true);
+    listSpeakers();
+    return knownSpeakers_;
 }
 
 std::optional<std::size_t> SubtitleListModel::nextInSameZone(const std::vector<SubtitleEntry>& entries,
@@ -81,7 +110,7 @@ EntryRowData SubtitleListModel::rowData(std::size_t index) const {
         if (const auto found = inputs_.validations->find(entry.id); found != inputs_.validations->end())
             data.validation = found->second;
     data.hasAIReview = hasAIReview(inputs_.aiReview, entry.id);
-    data.knownSpeakers = knownSpeakers_;
+    data.knownSpeakers = knownSpeakers();
     data.speakerColorMap = inputs_.speakerColorMap;
     if (const auto* live = liveEntry(entry.id)) data.liveTimeEnd = live->timeEnd;
     if (inputs_.findReplace) data.findHighlights = inputs_.findReplace->highlights(entry);

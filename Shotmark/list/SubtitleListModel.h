@@ -11,6 +11,7 @@
 #include "Platform/Uuid.h"
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -51,9 +52,14 @@ public:
 
     explicit SubtitleListModel(Inputs inputs);
 
+    // Takes over what was counted on the model shown before this one, updated by the subtitles
+    // changed since, instead of counting the whole list again.
+    void continueFrom(const SubtitleListModel& earlier);
+
     const Inputs& inputs() const { return inputs_; }
     std::size_t count() const { return inputs_.entries.size(); }
-    const std::vector<std::string>& knownSpeakers() const { return knownSpeakers_; }
+    // The distinct non-empty speakers, in code-point order.
+    const std::vector<std::string>& knownSpeakers() const;
 
     // Everything the card of the row at `index` shows.
     EntryRowData rowData(std::size_t index) const;
@@ -75,15 +81,19 @@ public:
     // The next subtitle when it lies in the same vertical zone (top 1 to 11, bottom otherwise).
     static std::optional<std::size_t> nextInSameZone(const std::vector<SubtitleEntry>& entries,
                                                      std::size_t index);
-    // The distinct non-empty speakers, in code-point order.
-    static std::vector<std::string> speakersOf(const std::vector<SubtitleEntry>& entries);
     static bool hasAIReview(const std::optional<AIReviewResults>& results, Platform::Uuid id);
 
 private:
     const SubtitleEntry* liveEntry(Platform::Uuid id) const;
 
+    using SpeakerCounts = std::map<std::string, std::size_t>;
+    static void count(SpeakerCounts& counts, const std::string& speaker, bool adding);
+    void listSpeakers() const;
+
     Inputs inputs_;
-    std::vector<std::string> knownSpeakers_;
+    // Counted when first needed.
+    mutable std::optional<SpeakerCounts> speakerCounts_;
+    mutable std::vector<std::string> knownSpeakers_;
     std::unordered_map<Platform::Uuid, std::size_t> liveIndex_;
 };
 

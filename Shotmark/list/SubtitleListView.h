@@ -13,6 +13,7 @@ class QMimeData;
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -95,7 +96,10 @@ private:
     void remakeRows();
     int widthAround(int rowWidth) const;
     void indexEntries();
+    static bool hasSpeakerLines(const ATAAProfile& profile);
+    static bool sameRowLayout(const SubtitleListModel::Inputs& a, const SubtitleListModel::Inputs& b);
     void rebuildHeights();
+    void remeasureRows(std::span<const std::size_t> changed);
     void correctMeasuredHeights();
     bool remeasureShownRows();
     void layoutRows();

@@ -39,27 +39,48 @@ std::vector<double> runningMaxEnds(const std::vector<Span>& spans) {
 
 } // namespace
 
-TimelineEntries::TimelineEntries(SharedEntries entries) : entries_(std::move(entries)) {
-    runningMaxEnd_.reserve(entries_.size());
-    indexById_.reserve(entries_.size());
+TimelineEntries::TimelineEntries(SharedEntries entries)
+    : entries_(std::move(entries)), lookups_(lookUp(entries_)) {}
+
+TimelineEntries::TimelineEntries(SharedEntries entries, const TimelineEntries& earlier)
+    : entries_(std::move(entries)) {
+    lookups_ = placesSameAs(earlier) ? earlier.lookups_ : lookUp(entries_);
+}
+
+std::shared_ptr<const TimelineEntries::Lookups> TimelineEntries::lookUp(const SharedEntries& entries) {
+    auto lookups = std::make_shared<Lookups>();
+    lookups->runningMaxEnd.reserve(entries.size());
+    lookups->indexById.reserve(entries.size());
     double maximum = -std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        maximum = std::max(maximum, entries_[i].timeEnd);
-        runningMaxEnd_.push_back(maximum);
-        indexById_[entries_[i].id] = i;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        maximum = std::max(maximum, entries[i].timeEnd);
+        lookups->runningMaxEnd.push_back(maximum);
+        lookups->indexById[entries[i].id] = i;
     }
-    splitIDs_ = overlappingAcrossGroups(entries_.list());
+    lookups->splitIDs = overlappingAcrossGroups(entries.list());
+    return lookups;
+}
+
+// The lookups read only the ids, their order, the times and the group of each subtitle.
+bool TimelineEntries::placesSameAs(const TimelineEntries& earlier) const {
+    const auto changed = entries_.changedSince(earlier.entries_);
+    return changed && std::all_of(changed->begin(), changed->end(), [&](std::size_t place) {
+               const auto& now = entries_[place];
+               const auto& before = earlier.entries_[place];
+               return now.timeStart == before.timeStart && now.timeEnd == before.timeEnd &&
+                      now.isTopPlaced() == before.isTopPlaced();
+           });
 }
 
 std::optional<std::size_t> TimelineEntries::indexOf(Platform::Uuid id) const {
-    const auto found = indexById_.find(id);
-    if (found == indexById_.end()) return std::nullopt;
+    const auto found = lookups_->indexById.find(id);
+    if (found == lookups_->indexById.end()) return std::nullopt;
     return found->second;
 }
 
 std::size_t TimelineEntries::firstEndingAtOrAfter(double seconds) const {
-    const auto found = std::lower_bound(runningMaxEnd_.begin(), runningMaxEnd_.end(), seconds);
-    return static_cast<std::size_t>(found - runningMaxEnd_.begin());
+    const auto& ends = lookups_->runningMaxEnd;
+    return static_cast<std::size_t>(std::lower_bound(ends.begin(), ends.end(), seconds) - ends.begin());
 }
 
 TimelineEntries::IdSet TimelineEntries::overlappingAcrossGroups(std::span<const SubtitleEntry> entries) {

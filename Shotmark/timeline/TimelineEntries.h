@@ -6,6 +6,7 @@
 #include "Platform/Uuid.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -22,8 +23,11 @@ class TimelineEntries {
 public:
     using IdSet = std::unordered_set<Platform::Uuid>;
 
-    TimelineEntries() = default;
+    TimelineEntries() : TimelineEntries(SharedEntries()) {}
     explicit TimelineEntries(SharedEntries entries);
+    // Shares the lookups of `earlier` when no subtitle changed its times or its group since, as
+    // after typing in a card.
+    TimelineEntries(SharedEntries entries, const TimelineEntries& earlier);
 
     const std::vector<SubtitleEntry>& list() const { return entries_.list(); }
     std::size_t size() const { return entries_.size(); }
@@ -34,18 +38,26 @@ public:
     // The first index from which a subtitle may still end at or after `seconds`: every subtitle
     // before it has ended earlier.
     std::size_t firstEndingAtOrAfter(double seconds) const;
-    const IdSet& splitIDs() const { return splitIDs_; }
+    const IdSet& splitIDs() const { return lookups_->splitIDs; }
     // The last end time of all subtitles; 0 without any.
-    double lastEnd() const { return runningMaxEnd_.empty() ? 0.0 : runningMaxEnd_.back(); }
+    double lastEnd() const {
+        return lookups_->runningMaxEnd.empty() ? 0.0 : lookups_->runningMaxEnd.back();
+    }
 
     // Ids of the subtitles that overlap, strictly, a subtitle of the other vertical group.
     static IdSet overlappingAcrossGroups(std::span<const SubtitleEntry> entries);
 
 private:
+    struct Lookups {
+        std::vector<double> runningMaxEnd;
+        std::unordered_map<Platform::Uuid, std::size_t> indexById;
+        IdSet splitIDs;
+    };
+    static std::shared_ptr<const Lookups> lookUp(const SharedEntries& entries);
+    bool placesSameAs(const TimelineEntries& earlier) const;
+
     SharedEntries entries_;
-    std::vector<double> runningMaxEnd_;
-    std::unordered_map<Platform::Uuid, std::size_t> indexById_;
-    IdSet splitIDs_;
+    std::shared_ptr<const Lookups> lookups_;
 };
 
 } // namespace Shotmark

@@ -18,7 +18,7 @@ TimelineSnapshot::TimelineSnapshot()
 
 TimelineSnapshot TimelineSnapshot::withEntries(SharedEntries entries) const {
     TimelineSnapshot next = *this;
-    next.entries_ = std::make_shared<const TimelineEntries>(std::move(entries));
+    next.entries_ = std::make_shared<const TimelineEntries>(std::move(entries), *entries_);
     ++next.entriesRevision_;
     return next;
 }

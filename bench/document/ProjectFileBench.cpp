@@ -1,8 +1,10 @@
 // Saving and opening a large project: 10,000 subtitles and 20 snapshots of them. Each figure is
-// printed beside its goal: open under 400 ms, save under 500 ms, the window blocked under 16 ms
+// printed beside its goal: open under 400 ms, save under 500 ms (the first save of a saver, which
+// writes every snapshot, as well as later ones, which write only new snapshots), the window blocked under 16 ms
 // per save (only the copy of the project's state runs on the main thread), peak memory of an open
 // under 200 MB. Beside them, as peers timed in the same run, the previous route's main steps on the
 // same file: a zlib stream and a JSON document tree (nlohmann), without even filling the records.
+#include "Shotmark/document/ProjectSaver.h"
 #include "Shotmark/document/SubtitleProject.h"
 
 #include "Platform/AtomicFile.h"
@@ -12,10 +14,13 @@
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,6 +61,12 @@ double residentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+double processCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 // The memory one open adds at its peak, measured in a child process so that nothing else counts.
 double openPeakMegabytes(const std::filesystem::path& file) {
     int pipeEnds[2];
@@ -78,16 +89,32 @@ double openPeakMegabytes(const std::filesystem::path& file) {
     return static_cast<double>(usage.ru_maxrss) / 1024.0 - before;
 }
 
-void saveLargeProject(benchmark::State& state) {
+// Saves as the window makes them, through the project's saver. A saver keeps the texts of the
+// snapshots it wrote: its first save writes all of them, later ones only the new ones.
+void saveWithSaver(benchmark::State& state, bool firstSaves) {
     const auto project = largeProject();
     const auto file = benchFile();
+    std::optional<ProjectSaver> saver;
+    const double cpuStart = processCpuMilliseconds();
     for (auto _ : state) {
-        auto saved = project->save(file, SubtitleStyleProfile::defaultStyle());
+        if (firstSaves || !saver) saver.emplace();
+        auto saved = saver->save(project->projectFileRecord(SubtitleStyleProfile::defaultStyle()), file);
         if (!saved) state.SkipWithError(saved.error().detail.c_str());
     }
+    // The saver's worker included: steadier than the wall time on a busy machine.
+    state.counters["cpuMs"] =
+        (processCpuMilliseconds() - cpuStart) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["fileMB"] = static_cast<double>(std::filesystem::file_size(file)) / (1 << 20);
     state.counters["goalMs"] = 500;
     std::filesystem::remove(file);
+}
+
+void saveLargeProject(benchmark::State& state) {
+    saveWithSaver(state, false);
+}
+
+void firstSaveOfLargeProject(benchmark::State& state) {
+    saveWithSaver(state, true);
 }
 
 // What a save costs the window: the copy of the project's state; encoding and writing follow on a
@@ -180,6 +207,7 @@ void refuseDeflateBomb(benchmark::State& state) {
 
 BENCHMARK(refuseDeflateBomb)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(peerSaveJsonTreeAndZlib)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(firstSaveOfLargeProject)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(saveLargeProject)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(saveBlocksTheWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(peerOpenZlibAndJsonTree)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,6 +1,7 @@
-// The list with 10,000 subtitles, offscreen: one scroll frame (offset moved, rows re-bound, viewport
+// The list offscreen: one scroll frame with 10,000 subtitles (offset moved, rows re-bound, viewport
 // drawn into an image; goal p95 under 8 ms) and one keystroke in a card to the repainted card with
-// its subtitle and neighbours validated again (goal under 16 ms).
+// its subtitle and neighbours validated again, with 10,000 and with 100,000 subtitles (goal p95 under
+// 4 ms for both: an edit of one subtitle costs the same whatever the length of the list).
 #include "Shotmark/list/LineEditorRow.h"
 #include "Shotmark/list/SpellCheckedTextField.h"
 #include "Shotmark/list/SubtitleEntryRow.h"
@@ -30,8 +31,6 @@ using namespace Shotmark;
 
 namespace {
 
-constexpr std::size_t subtitleCount = 10000;
-
 const std::vector<std::vector<std::string>> sampleLines{
     {"Je suis all\u00e9 au march\u00e9 ce matin", "et j'ai achet\u00e9 des pommes."},
     {"Tu crois qu'il viendra ce soir ?"},
@@ -48,7 +47,7 @@ struct Fixture {
     SubtitleListView view{*project, &undo};
     SubtitleListActions actions;
 
-    Fixture() {
+    explicit Fixture(std::size_t subtitleCount) {
         std::vector<SubtitleEntry> entries;
         for (std::size_t i = 0; i < subtitleCount; ++i) {
             auto entry = SubtitleEntry::blank(static_cast<std::int64_t>(i + 1), i * 3.0, i * 3.0 + 2.2);
@@ -118,8 +117,9 @@ void scrollFrames(Fixture& fixture) {
 }
 
 void keystrokes(Fixture& fixture) {
-    fixture.view.setOffset(*fixture.view.offsetShowing(fixture.project->entries()[5000].id, 0.5));
-    auto* row = fixture.view.rowFor(fixture.project->entries()[5000].id);
+    const auto& edited = fixture.project->entries()[fixture.project->entries().size() / 2];
+    fixture.view.setOffset(*fixture.view.offsetShowing(edited.id, 0.5));
+    auto* row = fixture.view.rowFor(edited.id);
     auto* field = row->card()->line1Row()->field();
     QImage image(row->size(), QImage::Format_ARGB32_Premultiplied);
     std::vector<double> samples;
@@ -136,10 +136,9 @@ void keystrokes(Fixture& fixture) {
     }
     std::printf("  of which the keystroke, the card's own update and the validation: p50 %.2f ms\n",
                 percentile(typed, 0.5));
-    std::printf(
-        "keystroke to repainted card and re-validated neighbours, 10,000 subtitles: p50 %.2f ms, p95 %.2f "
-        "ms (goal < 16 ms)\n",
-        percentile(samples, 0.5), percentile(samples, 0.95));
+    std::printf("keystroke to repainted card and re-validated neighbours, %zu subtitles: p50 %.2f ms, p95 %.2f "
+                "ms (goal p95 < 4 ms)\n",
+                fixture.project->entries().size(), percentile(samples, 0.5), percentile(samples, 0.95));
 }
 
 } // namespace
@@ -147,8 +146,12 @@ void keystrokes(Fixture& fixture) {
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    Fixture fixture;
-    scrollFrames(fixture);
-    keystrokes(fixture);
+    {
+        Fixture fixture(10000);
+        scrollFrames(fixture);
+        keystrokes(fixture);
+    }
+    Fixture large(100000);
+    keystrokes(large);
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "tests/support/TempDir.h"
 
+#include "Platform/AtomicFile.h"
 #include "Platform/MainQueue.h"
 
 #include <gtest/gtest.h>
@@ -69,4 +70,33 @@ TEST(ProjectSaverTest, AFailedSaveIsReportedAndACompletionNeverOutlivesItsSaver)
     Platform::MainQueue::drain();
     EXPECT_FALSE(reported);
     EXPECT_TRUE(std::filesystem::exists(folder / "film.shotmark"));
+}
+
+// A save writes again only the snapshots made since the last one, yet the file is byte for byte
+// what a whole write gives, whatever happened to the snapshots in between.
+TEST(ProjectSaverTest, SnapshotsKeptFromTheLastSaveGiveTheBytesOfAWholeWrite) {
+    TestSupport::TempDir folder;
+    const auto file = folder / "film.shotmark";
+    const auto style = SubtitleStyleProfile::defaultStyle();
+    SubtitleProject project;
+    project.setEntries({SubtitleEntry::blank(1, 1.0, 2.0), SubtitleEntry::blank(2, 3.0, 4.0)});
+    for (const char* name : {"un", "deux", "trois"})
+        project.createSnapshot(name, ProjectSnapshot::SnapshotTrigger::manual);
+    const auto snapshotID = [&project](std::size_t index) { return project.snapshots()[index]->id; };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"renamed", [&] { project.renameSnapshot(snapshotID(1), "deux bis"); }},
+        {"subtitles", [&] { project.modifyEntry(0, [](SubtitleEntry& entry) { entry.setLine1("Bonjour"); }); }},
+        {"added", [&] { project.createSnapshot("quatre", ProjectSnapshot::SnapshotTrigger::beforeImport); }},
+        {"deleted", [&] { project.deleteSnapshot(snapshotID(2)); }},
+        {"restored name", [&] { project.renameSnapshot(snapshotID(0), "un"); }},
+    };
+    ProjectSaver saver;
+    for (const auto& [what, change] : changes) {
+        change();
+        ASSERT_TRUE(saver.save(project.projectFileRecord(style), file).ok()) << what;
+        const auto whole = project.makeProjectFile(style);
+        ASSERT_TRUE(whole.ok());
+        EXPECT_EQ(Platform::AtomicFile::read(file).value(), whole.value()) << what;
+    }
 }

@@ -1,5 +1,7 @@
 #include "Shotmark/list/SubtitleListModel.h"
 
+#include "Shotmark/document/SubtitleProject.h"
+
 #include <gtest/gtest.h>
 
 using namespace Shotmark;
@@ -47,13 +49,13 @@ TEST(SubtitleListModelTest, SpeakersSelectionAndFocus) {
     entries[0].speaker = "Bob";
     entries[1].speaker = "alice";
     entries[2].speaker = "Bob";
-    EXPECT_EQ(SubtitleListModel::speakersOf(entries), (std::vector<std::string>{"Bob", "alice"}));
 
     SubtitleListModel::Inputs inputs;
     inputs.entries = entries;
     inputs.selectedIDs = {entries[1].id, entries[3].id, entries[4].id};
     inputs.focusRequest = SubtitleListModel::FocusRequest{4, "L2"};
     const SubtitleListModel model(inputs);
+    EXPECT_EQ(model.knownSpeakers(), (std::vector<std::string>{"Bob", "alice"}));
     EXPECT_EQ(model.focusedLine(4), 2);
     EXPECT_FALSE(model.focusedLine(3));
     EXPECT_TRUE(model.rowData(1).isSelected);
@@ -89,4 +91,35 @@ TEST(SubtitleListModelTest, AIReviewFlagIgnoresDismissedIssues) {
     results.dismissed.insert(issue.id);
     EXPECT_FALSE(SubtitleListModel::hasAIReview(results, id));
     EXPECT_FALSE(SubtitleListModel::hasAIReview(std::nullopt, id));
+}
+
+// Each keystroke hands the list a new model; its speakers follow the edited subtitles only.
+TEST(SubtitleListModelTest, SpeakersFollowTheEditsSinceTheEarlierModel) {
+    SubtitleProject project;
+    auto entries = subtitles({{0, 0}, {2, 0}, {4, 0}});
+    entries[0].speaker = "Bob";
+    entries[2].speaker = "Bob";
+    project.setEntries(entries);
+    const auto modelOf = [&project] {
+        SubtitleListModel::Inputs inputs;
+        inputs.entries = project.sharedEntries();
+        return SubtitleListModel(inputs);
+    };
+    auto shown = modelOf();
+    EXPECT_EQ(shown.knownSpeakers(), std::vector<std::string>{"Bob"});
+    const std::vector<std::pair<std::size_t, std::string>> edits{{1, "Ana"}, {0, ""}, {2, "Zoé"}, {1, ""}};
+    const std::vector<std::vector<std::string>> expected{{"Ana", "Bob"}, {"Ana", "Bob"}, {"Ana", "Zoé"}, {"Zoé"}};
+    for (std::size_t step = 0; step < edits.size(); ++step) {
+        project.modifyEntry(edits[step].first, [&](SubtitleEntry& entry) { entry.speaker = edits[step].second; });
+        auto next = modelOf();
+        next.continueFrom(shown);
+        EXPECT_EQ(next.knownSpeakers(), expected[step]) << "after edit " << step;
+        shown = std::move(next);
+    }
+    // A model made from an unrelated list counts its own speakers.
+    SubtitleListModel::Inputs other;
+    other.entries = subtitles({{0, 0}});
+    SubtitleListModel unrelated(other);
+    unrelated.continueFrom(shown);
+    EXPECT_TRUE(unrelated.knownSpeakers().empty());
 }

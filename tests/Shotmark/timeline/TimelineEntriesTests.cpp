@@ -1,9 +1,13 @@
 #include "Shotmark/timeline/TimelineEntries.h"
 #include "Shotmark/timeline/TimelineSnapshot.h"
 
+#include "Shotmark/document/SubtitleProject.h"
+
 #include "TimedEntry.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using Shotmark::SubtitleEntry;
 using Shotmark::TimelineEntries;
@@ -46,6 +50,37 @@ TEST(TimelineEntries, SplitFindsOverlapsBehindLongerSubtitles) {
     const TimelineEntries entries(
         {timedEntry(0, 100, 1), timedEntry(10, 11, 1), timedEntry(50, 51, 0), timedEntry(200, 201, 0)});
     EXPECT_EQ(entries.splitIDs(), (TimelineEntries::IdSet{entries[0].id, entries[2].id}));
+}
+
+// Typing in a card keeps the timeline's lookups; a change of times or of group makes them again.
+TEST(TimelineEntries, LookupsFollowTheTimesAndGroupsOfTheProjectsList) {
+    Shotmark::SubtitleProject project;
+    project.setEntries({timedEntry(0, 2), timedEntry(3, 5), timedEntry(6, 8)});
+    auto snapshot = Shotmark::TimelineSnapshot().withEntries(project.sharedEntries());
+    struct Step {
+        const char* what;
+        std::size_t index;
+        std::function<void(SubtitleEntry&)> edit;
+        bool shared;
+        std::size_t split;
+        double lastEnd;
+    };
+    const std::vector<Step> steps{
+        {"text", 1, [](SubtitleEntry& entry) { entry.setLine1("Bonjour"); }, true, 0, 8},
+        {"end over the next", 1, [](SubtitleEntry& entry) { entry.timeEnd = 7; }, false, 0, 8},
+        {"to the top group", 1, [](SubtitleEntry& entry) { entry.verticalPosition = 3; }, false, 2, 8},
+        {"another row of the group", 1, [](SubtitleEntry& entry) { entry.verticalPosition = 4; }, true, 2, 8},
+        {"last end", 2, [](SubtitleEntry& entry) { entry.timeEnd = 9; }, false, 2, 9},
+    };
+    for (const auto& step : steps) {
+        const auto earlier = snapshot;
+        project.modifyEntry(step.index, step.edit);
+        snapshot = snapshot.withEntries(project.sharedEntries());
+        EXPECT_EQ(&snapshot.entries().splitIDs() == &earlier.entries().splitIDs(), step.shared) << step.what;
+        EXPECT_EQ(snapshot.entries().splitIDs().size(), step.split) << step.what;
+        EXPECT_EQ(snapshot.entries().lastEnd(), step.lastEnd) << step.what;
+        EXPECT_EQ(snapshot.entries()[step.index], project.entries()[step.index]) << step.what;
+    }
 }
 
 TEST(TimelineSnapshot, ChangesRaiseOnlyTheirOwnRevisionAndShareTheRest) {
