@@ -16,6 +16,7 @@ namespace Shotmark {
 // beyond it). The labelled form names the rows "L1" and "L2", divides them and shows an empty line
 // as a dash.
 class AIProposalLineBlock final : public QWidget {
+    Q_OBJECT
 public:
     struct Content {
         QString title;

@@ -22,6 +22,7 @@ class TimelineLayoutState;
 // lane shows and the playhead. A click or drag seeks there and centres the lane on it; with Ctrl
 // held, a loupe over the strip magnifies the part under the pointer.
 class TimelineOverview : public QWidget {
+    Q_OBJECT
 public:
     struct State {
         const TimelineSnapshot* data = nullptr;

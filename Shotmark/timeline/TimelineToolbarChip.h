@@ -9,6 +9,7 @@ namespace Shotmark {
 // A switch of the timeline toolbar: a symbol and a short label, tinted with the accent colour (or
 // another colour) on a faint background of the same colour while active.
 class TimelineToolbarChip : public QToolButton {
+    Q_OBJECT
 public:
     TimelineToolbarChip(const QString& symbol, const QString& label, const char* objectName, QWidget* parent);
 

@@ -10,6 +10,7 @@ namespace Shotmark {
 
 // A toolbar button drawn as its face; a click anywhere in the face runs its action.
 class FaceButton : public FacePainted<QToolButton> {
+    Q_OBJECT
 public:
     explicit FaceButton(QWidget* parent = nullptr);
 

@@ -1,3 +1,4 @@
+#include "FramewrightCore/Typography.h"
 #include "Platform/Localizer.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/timeline/TimelineDragState.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +192,26 @@ TEST_F(ToolbarTest, SwitchesGainAndLoop) {
     toolbar.setState(state);
     control("timelineLoopRegionButton")->click();
     EXPECT_EQ(calls, (std::vector<std::string>{"loopFromSelection", "clearLoop"}));
+}
+
+// Only the labelled switches follow the interface text size; the row's icon buttons keep their own font.
+TEST_F(ToolbarTest, ANewTextSizeReachesTheLabelsAndLeavesTheIconButtons) {
+    const std::vector<const char*> labelled{"timelineNormsChip", "timelineLoopChip", "timelineItalicChip",
+                                            "timelineSnapMenu"};
+    const std::vector<const char*> iconOnly{"timelineReduceGain", "timelineLoopRegionButton",
+                                            "timelineSpeakerMenu", "timelineSMEColorPicker",
+                                            "timelineZoomIn"};
+    std::map<std::string, QFont> before;
+    for (const auto& names : {labelled, iconOnly})
+        for (const char* name : names)
+            before[name] = control(name)->font();
+    const double offset = FramewrightCore::Typography::uiSizeOffset();
+    FramewrightCore::Typography::setUiSizeOffset(offset + 2);
+    for (const char* name : labelled)
+        EXPECT_GT(control(name)->font().pointSizeF(), before[name].pointSizeF()) << name;
+    for (const char* name : iconOnly)
+        EXPECT_EQ(control(name)->font(), before[name]) << name;
+    FramewrightCore::Typography::setUiSizeOffset(offset);
 }
 
 TEST_F(ToolbarTest, TheCutGroupNeedsCutsAndItsSafetyRule) {
