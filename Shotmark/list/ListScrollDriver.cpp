@@ -15,11 +15,6 @@ constexpr double startFollowSmoothness = 0.13;
 constexpr double followSmoothness = 0.45;
 constexpr double wheelGain = 3.0;
 
-bool sameIds(const std::vector<SubtitleEntry>& a, const std::vector<SubtitleEntry>& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](const auto& x, const auto& y) { return x.id == y.id; });
-}
-
 } // namespace
 
 ListScrollDriver::ListScrollDriver(Platform::Clock& clock, Platform::Scheduler& scheduler)
@@ -28,7 +23,7 @@ ListScrollDriver::ListScrollDriver(Platform::Clock& clock, Platform::Scheduler& 
 
 void ListScrollDriver::entriesDidChange(SharedEntries entries) {
     if (entries.isSameListAs(entries_)) return;
-    const bool keepIndex = sameIds(entries.list(), entries_.list());
+    const bool keepIndex = entries.hasSameIdsAs(entries_);
     entries_ = std::move(entries);
     if (keepIndex) return;
     indexByID_.clear();
