@@ -312,6 +312,38 @@ TEST_F(DocumentTest, DocumentWindowMenusOfferSaveUndoAndHelp) {
     EXPECT_TRUE(window->content().project().entries().empty());
 }
 
+// A document back at its saved state has nothing to save, however it got there; leaving it again
+// by undo or redo edits it again.
+TEST_F(DocumentTest, UndoOrRedoBackToTheSavedStateLeavesNothingToSave) {
+    auto* window = documents.newDocument();
+    settle();
+    const auto choose = [&](const char* item) {
+        auto* action = window->menuBar()->findChild<QAction*>(item);
+        ASSERT_NE(action, nullptr) << item;
+        action->trigger();
+        settle();
+    };
+    choose("menu.addSubtitle");
+    EXPECT_TRUE(documents.isEdited(*window));
+    choose("menu.undo");
+    ASSERT_TRUE(window->content().project().entries().empty());
+    EXPECT_FALSE(documents.isEdited(*window));
+    choose("menu.redo");
+    EXPECT_TRUE(documents.isEdited(*window));
+
+    saveLocation = folder / "back.shotmark";
+    ASSERT_TRUE(documents.save(*window));
+    choose("menu.undo");
+    EXPECT_TRUE(documents.isEdited(*window));
+    choose("menu.redo");
+    EXPECT_FALSE(documents.isEdited(*window));
+
+    delegate.quit();
+    settle();
+    EXPECT_EQ(questionsAsked, 0);
+    EXPECT_EQ(terminations, 1);
+}
+
 TEST_F(DocumentTest, TheMenusReadTheRecordOfTheFocusedDocumentWindow) {
     using Shotmark::AppActions;
     const auto& focused = Shotmark::FocusedAppActions::shared();

@@ -352,17 +352,17 @@ TEST_F(WindowAIReviewTest, WithIssuesOfEveryKindEveryControlStaysInsideThePanel)
             ASSERT_EQ(shownPanel.filterBar()->chips().size(), 7u);
             QApplication::processEvents();
 
-            EXPECT_EQ(shownPanel.width(), AIReviewPanel::width);
+            EXPECT_EQ(shownPanel.QWidget::width(), AIReviewPanel::width);
             for (const QWidget* control : controlsOutsideTheChips(shownPanel)) {
                 const int left = control->mapTo(&shownPanel, QPoint(0, 0)).x();
                 EXPECT_GE(left, 0) << control->objectName().toStdString();
-                EXPECT_LE(left + control->width(), shownPanel.width())
+                EXPECT_LE(left + control->width(), shownPanel.QWidget::width())
                     << control->objectName().toStdString() << " " << control->metaObject()->className();
             }
             for (const AIReviewIssueRow* issueRow : shownPanel.rows())
                 EXPECT_GE(issueRow->applyButton()->width(), issueRow->applyButton()->sizeHint().width());
             AIReviewFilterBar* chips = shownPanel.filterBar();
-            EXPECT_LE(chips->mapTo(&shownPanel, QPoint(chips->width(), 0)).x(), shownPanel.width());
+            EXPECT_LE(chips->mapTo(&shownPanel, QPoint(chips->width(), 0)).x(), shownPanel.QWidget::width());
 
             // The last chip, reached with the keyboard, scrolls into view and chooses its kind.
             QToolButton* last = chips->chips().back();
