@@ -7,7 +7,6 @@
 #include "Shotmark/norms/ValidationRulesStore.h"
 #include "Shotmark/services/KeyBindingManager.h"
 #include "Shotmark/services/LocalizedText.h"
-#include "Shotmark/services/WindowPlacement.h"
 #include "Shotmark/settings/AISettingsView.h"
 #include "Shotmark/settings/GeneralSettingsView.h"
 #include "Shotmark/settings/KeyboardShortcutsView.h"
@@ -23,8 +22,6 @@
 
 #include <QMainWindow>
 
-#include <algorithm>
-
 namespace Shotmark {
 
 SettingsWindowController::SettingsWindowController(UpdateController& updates, QObject* parent)
@@ -36,26 +33,10 @@ SettingsWindowController::~SettingsWindowController() {
 
 void SettingsWindowController::open(std::optional<SettingsNavigation::Pane> pane) {
     if (pane) SettingsNavigation::shared().select(*pane);
-    if (!window_) {
-        window_ = makeWindow();
-        fitToScreen(*window_);
-    }
+    if (!window_) window_ = makeWindow();
     window_->show();
     window_->raise();
     window_->activateWindow();
-}
-
-// Before the window manager maps the window. The tab view keeps its fixed size where the screen has
-// room for it; on a shorter screen it gives up height, and its panes scroll.
-void SettingsWindowController::fitToScreen(QMainWindow& window) {
-    window.adjustSize();
-    const int excess = window.height() - WindowPlacement::largestSize(window).height();
-    if (excess > 0) {
-        QWidget* view = window.centralWidget();
-        view->setFixedHeight(std::max(view->minimumSizeHint().height(), view->height() - excess));
-        window.adjustSize();
-    }
-    WindowPlacement::place(window);
 }
 
 QMainWindow* SettingsWindowController::makeWindow() {

@@ -29,7 +29,6 @@ public:
 
 private:
     QMainWindow* makeWindow();
-    static void fitToScreen(QMainWindow& window);
 
     UpdateController& updates_;
     MenuCommands commands_;
