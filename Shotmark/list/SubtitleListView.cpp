@@ -96,15 +96,9 @@ QString SubtitleListView::dragMimeType() {
     return QString::fromUtf8(TransferableSubtitles::contentType);
 }
 
-// An edit of one subtitle costs the same in a short list as in a long one: the index and the row
-// heights follow the places the project says changed.
+// An edit that keeps the ids keeps the id index; row heights come from the measured signatures.
 void SubtitleListView::setInputs(SubtitleListModel model, SubtitleListActions actions) {
-    const auto& earlier = model_.inputs();
-    const auto& next = model.inputs();
-    const bool sameIds = next.entries.hasSameIdsAs(earlier.entries);
-    const auto changed = sameRowLayout(next, earlier) && tops_.size() == next.entries.size() + 1
-                             ? next.entries.changedSince(earlier.entries)
-                             : std::nullopt;
+    const bool sameIds = model.inputs().entries.hasSameIdsAs(model_.inputs().entries);
     model.continueFrom(model_);
     model_ = std::move(model);
     actions_ = std::move(actions);
@@ -114,22 +108,13 @@ void SubtitleListView::setInputs(SubtitleListModel model, SubtitleListActions ac
     emptyState_->setVisible(entries.empty());
     emptyState_->setGeometry(viewport()->geometry());
     if (driver_) driver_->entriesDidChange(entries);
-    if (changed)
-        remeasureRows(*changed);
-    else
-        rebuildHeights();
+    rebuildHeights();
     layoutRows();
     serveFocusRequest();
 }
 
 bool SubtitleListView::hasSpeakerLines(const ATAAProfile& profile) {
     return profile.smeEnabled && profile.smeSpeakerEnabled && profile.smeExtendedEnabled;
-}
-
-// What the row heights depend on beside the subtitles and the width.
-bool SubtitleListView::sameRowLayout(const SubtitleListModel::Inputs& a, const SubtitleListModel::Inputs& b) {
-    return a.editMode == b.editMode && a.isFreeBurnMode == b.isFreeBurnMode &&
-           hasSpeakerLines(a.profile) == hasSpeakerLines(b.profile);
 }
 
 void SubtitleListView::indexEntries() {
@@ -203,30 +188,6 @@ void SubtitleListView::rebuildHeights() {
     tops_.assign(count + 1, 0.0);
     for (std::size_t i = 0; i < count; ++i)
         tops_[i + 1] = tops_[i] + measure(signatureOf(i), i);
-    updateScrollBar();
-}
-
-// A changed subtitle changes its own row and the row before it, whose gap it ends; the rows below
-// move by what their heights changed.
-void SubtitleListView::remeasureRows(std::span<const std::size_t> changed) {
-    std::vector<std::size_t> rows;
-    for (const auto place : changed) {
-        if (place > 0) rows.push_back(place - 1);
-        rows.push_back(place);
-    }
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    std::vector<double> growth;
-    for (const auto row : rows)
-        growth.push_back(measure(signatureOf(row), row) - (tops_[row + 1] - tops_[row]));
-    if (std::any_of(growth.begin(), growth.end(), [](double grown) { return grown != 0.0; })) {
-        double shift = 0.0;
-        for (std::size_t k = 0; k < rows.size(); ++k) {
-            shift += growth[k];
-            const auto last = k + 1 < rows.size() ? rows[k + 1] : model_.count();
-            for (auto top = rows[k] + 1; top <= last; ++top)
-                tops_[top] += shift;
-        }
-    }
     updateScrollBar();
 }
 

@@ -97,9 +97,7 @@ private:
     int widthAround(int rowWidth) const;
     void indexEntries();
     static bool hasSpeakerLines(const ATAAProfile& profile);
-    static bool sameRowLayout(const SubtitleListModel::Inputs& a, const SubtitleListModel::Inputs& b);
     void rebuildHeights();
-    void remeasureRows(std::span<const std::size_t> changed);
     void correctMeasuredHeights();
     bool remeasureShownRows();
     void layoutRows();

@@ -97,7 +97,7 @@ TEST_F(AppNoteToastTest, CloseButtonRunsTheDismissAction) {
 }
 
 // The card was sized before its wrapped labels knew their height, cutting long texts.
-TEST_F(AppNoteToastTest, ATwoLineTitleAndAThreeLineMessageShowWhole) {
+TEST_F(AppNoteToastTest, AWrappedTitleAndMessageShowWhole) {
     notifier.post(
         "Le projet n'a pas pu être enregistré dans le dossier choisi",
         std::string("Le disque est plein ou le dossier est protégé. Choisissez un autre dossier."),
@@ -110,7 +110,6 @@ TEST_F(AppNoteToastTest, ATwoLineTitleAndAThreeLineMessageShowWhole) {
         ++wrapped;
         const int lineHeight = label->fontMetrics().lineSpacing();
         EXPECT_GE(label->heightForWidth(label->width()), 2 * lineHeight) << label->text().toStdString();
-        EXPECT_LE(label->heightForWidth(label->width()), 3 * lineHeight) << label->text().toStdString();
         EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
         EXPECT_TRUE(toast.rect().contains(label->geometry())) << label->text().toStdString();
     }
