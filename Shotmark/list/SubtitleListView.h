@@ -13,7 +13,6 @@ class QMimeData;
 #include <functional>
 #include <map>
 #include <optional>
-#include <span>
 #include <unordered_map>
 #include <vector>
 
