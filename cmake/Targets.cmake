@@ -83,10 +83,23 @@ function(shotmark_add_test name)
         target_precompile_headers(${name} REUSE_FROM shotmark_test_pch)
     endif()
     add_test(NAME ${name} COMMAND ${name})
-    set(scratch "${CMAKE_BINARY_DIR}/test-home/${name}")
-    set(environment "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${scratch}/config;XDG_CACHE_HOME=${scratch}/cache;SHOTMARK_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;SHOTMARK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    _shotmark_set_test_environment(${name} desktop)
+endfunction()
+
+# Widget tests run on an offscreen screen the size of a common desktop (tests/support/screens).
+function(_shotmark_set_test_environment test screen)
+    set(scratch "${CMAKE_BINARY_DIR}/test-home/${test}")
+    set(platform "offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/screens/${screen}.json")
+    set(environment "QT_QPA_PLATFORM=${platform};XDG_CONFIG_HOME=${scratch}/config;XDG_CACHE_HOME=${scratch}/cache;SHOTMARK_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;SHOTMARK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
     list(APPEND environment ${SHOTMARK_SANITIZER_ENVIRONMENT})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
+endfunction()
+
+# Runs the tests of `program` that `filter` names once more on another screen, such as a short one.
+function(shotmark_add_screen_test program screen filter)
+    set(test ${program}_on_${screen}_screen)
+    add_test(NAME ${test} COMMAND ${program} --gtest_filter=${filter})
+    _shotmark_set_test_environment(${test} ${screen})
 endfunction()
 
 # Without libFuzzer the target is a plain driver that replays its seed corpus.

@@ -7,6 +7,7 @@
 #include "Shotmark/norms/ValidationRulesStore.h"
 #include "Shotmark/services/KeyBindingManager.h"
 #include "Shotmark/services/LocalizedText.h"
+#include "Shotmark/services/WindowPlacement.h"
 #include "Shotmark/settings/AISettingsView.h"
 #include "Shotmark/settings/GeneralSettingsView.h"
 #include "Shotmark/settings/KeyboardShortcutsView.h"
@@ -33,10 +34,24 @@ SettingsWindowController::~SettingsWindowController() {
 
 void SettingsWindowController::open(std::optional<SettingsNavigation::Pane> pane) {
     if (pane) SettingsNavigation::shared().select(*pane);
-    if (!window_) window_ = makeWindow();
+    if (!window_) {
+        window_ = makeWindow();
+        fitToScreen(*window_);
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();
+}
+
+// Before the window manager maps the window. The tab view keeps its fixed size where the screen has
+// room for it; on a shorter screen it may give up height, down to its least, and its panes scroll.
+void SettingsWindowController::fitToScreen(QMainWindow& window) {
+    window.adjustSize();
+    if (window.height() > WindowPlacement::largestSize(window).height()) {
+        QWidget* view = window.centralWidget();
+        view->setMinimumHeight(view->minimumSizeHint().height());
+    }
+    WindowPlacement::place(window);
 }
 
 QMainWindow* SettingsWindowController::makeWindow() {

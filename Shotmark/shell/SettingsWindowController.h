@@ -29,6 +29,7 @@ public:
 
 private:
     QMainWindow* makeWindow();
+    static void fitToScreen(QMainWindow& window);
 
     UpdateController& updates_;
     MenuCommands commands_;

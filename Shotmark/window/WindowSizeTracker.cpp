@@ -1,10 +1,9 @@
 #include "Shotmark/window/WindowSizeTracker.h"
 
-#include <algorithm>
+#include "Shotmark/services/WindowPlacement.h"
 
 #include <QEvent>
-#include <QPointer>
-#include <QScreen>
+#include <QRect>
 #include <QWidget>
 
 namespace Shotmark {
@@ -24,46 +23,30 @@ bool WindowSizeTracker::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+// The content is shown as part of its window's show, ahead of the window system: the size and place
+// given here are those the window is mapped with, which no window manager overrides.
 void WindowSizeTracker::movedToWindow() {
     window_ = content_.window();
     if (callbacks_.onWindow) callbacks_.onWindow(window_);
-    // After the window system has placed the window; then the sizes the user makes count.
-    QPointer<QWidget> window = window_;
+    restoreSavedSize();
+    WindowPlacement::place(*window_);
     QMetaObject::invokeMethod(
-        this,
-        [this, window] {
-            if (window) restoreSavedSize();
-            QMetaObject::invokeMethod(
-                this, [this] { tracking_ = true; }, Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+        this, [this] { tracking_ = true; }, Qt::QueuedConnection);
 }
 
 void WindowSizeTracker::restoreSavedSize() {
     if (!savedSize_ || savedSize_->width() <= smallestRestoredSide ||
         savedSize_->height() <= smallestRestoredSide)
         return;
-    const QPoint centre = window_->frameGeometry().center();
-    const QSize decorations = window_->frameGeometry().size() - window_->size();
-    QSize size = window_->size() + (*savedSize_ - content_.size());
-    const QScreen* screen = window_->screen();
-    const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
-    if (!room.isEmpty()) size = size.boundedTo(room.size() - decorations);
-    window_->resize(size);
-    QRect frame = window_->frameGeometry();
-    frame.moveCenter(centre);
-    if (!room.isEmpty()) frame.moveTopLeft(placedWithin(frame, room));
-    window_->move(frame.topLeft());
-}
-
-// As near as it can be to where it is, inside the room; a frame larger than the room keeps its top
-// left corner, and with it the title bar, on the screen.
-QPoint WindowSizeTracker::placedWithin(const QRect& frame, const QRect& room) {
-    const auto along = [](int start, int length, int roomStart, int roomLength) {
-        return std::max(roomStart, std::min(start, roomStart + roomLength - length));
-    };
-    return {along(frame.left(), frame.width(), room.left(), room.width()),
-            along(frame.top(), frame.height(), room.top(), room.height())};
+    const QSize size = window_->size() + (*savedSize_ - content_.size());
+    // A window that code has placed keeps its centre; the others are centred on the screen.
+    if (!window_->testAttribute(Qt::WA_Moved)) {
+        window_->resize(size);
+        return;
+    }
+    QRect geometry(QPoint(), size);
+    geometry.moveCenter(window_->geometry().center());
+    window_->setGeometry(geometry);
 }
 
 void WindowSizeTracker::contentResized() {

@@ -4,8 +4,6 @@
 #include "Platform/Scheduler.h"
 
 #include <QObject>
-#include <QPoint>
-#include <QRect>
 #include <QSize>
 
 #include <functional>
@@ -16,11 +14,10 @@ class QWidget;
 namespace Shotmark {
 
 // Ties a document window's content to the window that hosts it: tells the content its window,
-// gives the content the size saved with the project, keeping the window's centre as far as the
-// screen allows (the window never grows past the screen's free area, and its title bar stays on the
-// screen), and reports the content size once the user has stopped resizing. The window system tells
-// nothing of the start and end of a user's resize here, so a resize counts as ended after
-// `settleDelay` without another one.
+// gives the content the size saved with the project before the window system maps the window, with
+// the whole frame on the screen's free area (WindowPlacement), and reports the content size once the
+// user has stopped resizing. The window system tells nothing of the start and end of a user's resize
+// here, so a resize counts as ended after `settleDelay` without another one.
 class WindowSizeTracker final : public QObject {
     Q_OBJECT
 public:
@@ -36,9 +33,6 @@ public:
 
     WindowSizeTracker(QWidget& content, std::optional<QSize> savedSize, Callbacks callbacks,
                       Platform::Scheduler& scheduler = Platform::Scheduler::shared());
-
-    // The top left corner that puts `frame` inside `room`, moved as little as it can be.
-    static QPoint placedWithin(const QRect& frame, const QRect& room);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -44,6 +44,12 @@ public:
 
     // Ports not given are fakes.
     ContentView& shown(WindowPorts ports = {}) {
+        made(std::move(ports)).show();
+        return *view;
+    }
+
+    // The window's content, not shown yet.
+    ContentView& made(WindowPorts ports = {}) {
         auto chooser = std::make_unique<FakeFileChooser>();
         auto questions = std::make_unique<FakeConfirm>();
         auto board = std::make_unique<FakeClipboard>();
@@ -56,7 +62,6 @@ public:
         if (!ports.desktop) ports.desktop = std::make_unique<FakeDesktop>();
         view = std::make_unique<ContentView>(project, std::nullopt, undoManager, ai, scheduler, clock,
                                              std::move(ports));
-        view->show();
         return *view;
     }
 

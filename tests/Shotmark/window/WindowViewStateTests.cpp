@@ -6,10 +6,11 @@
 #include "Shotmark/timeline/TimelineContainerView.h"
 #include "Shotmark/timeline/TimelineDragState.h"
 #include "Shotmark/window/TransportBar.h"
-#include "Shotmark/window/WindowSizeTracker.h"
+#include "Shotmark/window/DocumentWindow.h"
 #include "Shotmark/window/WindowTimeline.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
@@ -111,19 +112,39 @@ TEST_F(WindowViewStateTest, ARestoredWindowFitsTheScreenWithItsTitleOnIt) {
     EXPECT_LE(view.width(), std::max(room.width(), ContentView::minimumWidth));
 }
 
-TEST_F(WindowViewStateTest, AFrameIsMovedOntoTheScreenAsLittleAsItCan) {
-    const QRect room(0, 30, 1600, 970);
-    const struct {
-        QRect frame;
-        QPoint placed;
-    } cases[] = {
-        {QRect(100, 200, 800, 600), QPoint(100, 200)},   // inside: stays
-        {QRect(-160, -85, 1920, 1170), QPoint(0, 30)},   // larger than the room: its corner on it
-        {QRect(1200, 700, 800, 600), QPoint(800, 400)},  // past the bottom right: pulled back
-        {QRect(-50, 10, 800, 600), QPoint(0, 30)},       // above and left of the room
-    };
-    for (const auto& each : cases)
-        EXPECT_EQ(WindowSizeTracker::placedWithin(each.frame, room), each.placed) << each.frame.x();
+// A window manager maps a window at the size and place it is shown with, and may override what is
+// asked for after: the saved size is given before the first show.
+TEST_F(WindowViewStateTest, TheSavedSizeIsTheOneTheWindowIsShownWithAndItsFrameIsOnTheScreen) {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize saved(ContentView::minimumWidth, ContentView::minimumHeight + 20);
+    ViewStateData state;
+    state.windowWidth = saved.width();
+    state.windowHeight = saved.height();
+    project->setViewState(state);
+    DocumentWindow window(&made());
+    view.release(); // the window owns its content
+    window.menuBar()->addMenu(QStringLiteral("menu.file"));
+    window.show();
+    EXPECT_EQ(window.content().size(), saved);
+    settle();
+    EXPECT_EQ(window.content().size(), saved);
+    const QRect frame = window.frameGeometry();
+    EXPECT_GE(frame.top(), room.top());
+    EXPECT_GE(frame.left(), room.left());
+    EXPECT_LE(frame.bottom(), room.bottom());
+}
+
+TEST_F(WindowViewStateTest, OnAShortScreenANewWindowShrinksToItsFreeArea) {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    if (room.height() >= DocumentWindow::defaultHeight) GTEST_SKIP() << "run on the short screen";
+    DocumentWindow window(&made());
+    view.release();
+    window.show();
+    settle();
+    const QRect frame = window.frameGeometry();
+    EXPECT_TRUE(room.contains(frame)) << frame.top() << " " << frame.height();
+    EXPECT_EQ(frame.height(), room.height());
+    EXPECT_EQ(window.width(), DocumentWindow::defaultWidth);
 }
 
 TEST_F(WindowViewStateTest, TheFiveSecondJumpsStayWithinTheTimeAndShowItInTheTimeline) {

@@ -1,0 +1,110 @@
+#include "Shotmark/services/WindowPlacement.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLayout>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace Shotmark {
+
+namespace {
+
+// The decorations of the last window seen framed, for when no framed window is on show.
+QMargins& lastSeenDecorations() {
+    static QMargins decorations;
+    return decorations;
+}
+
+// What the window system knows of a window's frame; nothing before the window is framed.
+QMargins decorationsOf(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle != nullptr && handle->isExposed() ? handle->frameMargins() : QMargins();
+}
+
+} // namespace
+
+WindowPlacement::WindowPlacement(QWidget& window) : QObject(&window), window_(window) {
+    window_.windowHandle()->installEventFilter(this);
+}
+
+void WindowPlacement::place(QWidget& window) {
+    const QRect room = freeArea(window);
+    if (room.isEmpty()) return;
+    // The native window exists from here on, so that its first exposure can be watched, and its
+    // layout has set its minimum size.
+    window.winId();
+    if (QLayout* layout = window.layout()) layout->activate();
+    const QMargins decorations = expectedDecorations(window);
+    const QRect frame = window.geometry().marginsAdded(decorations);
+    if (window.testAttribute(Qt::WA_Moved))
+        fit(window, fitted(frame, room), decorations, room);
+    else // the window manager chooses the place, checked once the window is framed
+        window.resize(frame.size().boundedTo(room.size()).shrunkBy(decorations));
+    if (!window.windowHandle()->isExposed()) new WindowPlacement(window);
+}
+
+QSize WindowPlacement::largestSize(const QWidget& window) {
+    return freeArea(window).size().shrunkBy(expectedDecorations(window));
+}
+
+QRect WindowPlacement::fitted(const QRect& frame, const QRect& room) {
+    QRect shrunk(QPoint(), frame.size().boundedTo(room.size()));
+    shrunk.moveCenter(frame.center());
+    shrunk.moveTopLeft(placedWithin(shrunk, room));
+    return shrunk;
+}
+
+QPoint WindowPlacement::placedWithin(const QRect& frame, const QRect& room) {
+    const auto along = [](int start, int length, int roomStart, int roomLength) {
+        return std::max(roomStart, std::min(start, roomStart + roomLength - length));
+    };
+    return {along(frame.left(), frame.width(), room.left(), room.width()),
+            along(frame.top(), frame.height(), room.top(), room.height())};
+}
+
+QRect WindowPlacement::freeArea(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+// The window's own once it is framed, else those of another framed window of the program.
+QMargins WindowPlacement::expectedDecorations(const QWidget& window) {
+    if (const QMargins own = decorationsOf(window); !own.isNull()) return own;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == &window || !other->isVisible() || other->windowType() != Qt::Window) continue;
+        if (const QMargins theirs = decorationsOf(*other); !theirs.isNull()) return theirs;
+    }
+    return lastSeenDecorations();
+}
+
+// A window that cannot shrink as far as asked (its minimum size) keeps its title bar on the room.
+// The window goes where its client area is asked to be, which leaves the window manager nothing to
+// interpret.
+void WindowPlacement::fit(QWidget& window, const QRect& frame, const QMargins& decorations, const QRect& room) {
+    window.resize(frame.size().shrunkBy(decorations));
+    const QRect resized(frame.topLeft(), window.size().grownBy(decorations));
+    window.setGeometry(QRect(placedWithin(resized, room), resized.size()).marginsRemoved(decorations));
+}
+
+bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == window_.windowHandle() && window_.windowHandle()->isExposed())
+        checkFramed();
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowPlacement::checkFramed() {
+    window_.windowHandle()->removeEventFilter(this);
+    deleteLater();
+    const QMargins decorations = decorationsOf(window_);
+    if (!decorations.isNull()) lastSeenDecorations() = decorations;
+    const QRect room = freeArea(window_);
+    const QRect frame = window_.geometry().marginsAdded(decorations);
+    if (room.isEmpty() || room.contains(frame)) return;
+    fit(window_, fitted(frame, room), decorations, room);
+}
+
+} // namespace Shotmark
