@@ -1,7 +1,6 @@
 #include "Shotmark/services/TooltipManager.h"
 
 #include "Shotmark/services/KeyBindingManager.h"
-#include "Shotmark/services/KeyBindingManager.h"
 #include "Shotmark/services/KeyCodeTable.h"
 
 #include "Platform/Clock.h"
@@ -34,10 +33,6 @@ TooltipManager::TooltipManager(Platform::Defaults& defaults, Platform::Scheduler
     : QObject(parent), scheduler_(defaults, scheduler, clock) {
     scheduler_.setOnHide([] { QToolTip::hideText(); });
     qApp->installEventFilter(this);
-}
-
-TooltipManager::~TooltipManager() {
-    qApp->removeEventFilter(this);
 }
 
 void TooltipManager::attach(QWidget* widget, const QString& text, const std::string& actionID) {

@@ -24,7 +24,6 @@ public:
     static TooltipManager& shared();
     TooltipManager(Platform::Defaults& defaults, Platform::Scheduler& scheduler, Platform::Clock& clock,
                    QObject* parent = nullptr);
-    ~TooltipManager() override;
 
     // A tooltip with, when `actionID` names rebindable actions (separated by blanks), their shortcuts; the
     // text is also the widget's accessible description. An empty text attaches nothing.

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QToolTip>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 using Shotmark::KeyBindingManager;
@@ -64,6 +66,19 @@ TEST_F(TooltipManagerTest, TheSettingSilencesEveryTooltip) {
     scheduler.advance(3.0);
     EXPECT_FALSE(tooltips.scheduler().isVisible());
     EXPECT_FALSE(QToolTip::isVisible());
+}
+
+// The application's manager is a child of the application, which deletes it last of all on quit.
+TEST(TooltipManagerDeathTest, TheApplicationQuitsCleanlyWithItsManager) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TooltipManager::shared();
+            // As main() ends: the application goes, then the process, with nothing run after.
+            QCoreApplication::instance()->~QCoreApplication();
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
