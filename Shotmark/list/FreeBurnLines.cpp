@@ -76,6 +76,8 @@ FreeBurnLines::Row FreeBurnLines::makeRow(std::size_t index) {
     line->addWidget(row.field, 1);
     line->addWidget(row.remove);
     layout_->insertWidget(static_cast<int>(index), row.widget);
+    // Shown now, not on the layout's queued show: the card is measured right after this.
+    row.widget->show();
     return row;
 }
 

@@ -99,6 +99,9 @@ QString SubtitleListView::dragMimeType() {
 // An edit that keeps the ids keeps the id index; row heights come from the measured signatures.
 void SubtitleListView::setInputs(SubtitleListModel model, SubtitleListActions actions) {
     const bool sameIds = model.inputs().entries.hasSameIdsAs(model_.inputs().entries);
+    const auto changed = sameRowLayouts(model.inputs(), model_.inputs())
+                             ? model.inputs().entries.changedSince(model_.inputs().entries)
+                             : std::nullopt;
     model.continueFrom(model_);
     model_ = std::move(model);
     actions_ = std::move(actions);
@@ -108,9 +111,18 @@ void SubtitleListView::setInputs(SubtitleListModel model, SubtitleListActions ac
     emptyState_->setVisible(entries.empty());
     emptyState_->setGeometry(viewport()->geometry());
     if (driver_) driver_->entriesDidChange(entries);
-    rebuildHeights();
+    if (changed)
+        remeasureRows(*changed);
+    else
+        rebuildHeights();
     layoutRows();
     serveFocusRequest();
+}
+
+// Whether rows of subtitles that did not change keep their layout signature.
+bool SubtitleListView::sameRowLayouts(const SubtitleListModel::Inputs& now, const SubtitleListModel::Inputs& before) {
+    return now.editMode == before.editMode && now.isFreeBurnMode == before.isFreeBurnMode &&
+           hasSpeakerLines(now.profile) == hasSpeakerLines(before.profile);
 }
 
 bool SubtitleListView::hasSpeakerLines(const ATAAProfile& profile) {
@@ -178,9 +190,37 @@ double SubtitleListView::measure(const Signature& signature, std::size_t index) 
     measuringRow_->bind(SubtitleEntryBinding(project_, nullptr, entry.id), {}, model_.rowData(index),
                         {static_cast<std::int64_t>(index), model_.gap(index), false});
     measuringRow_->resize(signature.width, measuringRow_->height());
+    settleLayouts();
     const double height = measuringRow_->sizeHint().height();
     measuredHeights_[signature] = height;
     return height;
+}
+
+// A widget shown or hidden inside a card reaches the card's size hint through layout requests posted
+// one level at a time; a card is measured right after it is bound.
+void SubtitleListView::settleLayouts() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+// A row's layout depends on its subtitle and on whether the next one shares its zone, so a changed
+// subtitle can change its own row and the one before; the rows after move by the difference.
+void SubtitleListView::remeasureRows(std::span<const std::size_t> changed) {
+    const auto count = model_.count();
+    if (tops_.size() != count + 1) return rebuildHeights();
+    std::map<std::size_t, double> growth;
+    for (const auto place : changed)
+        for (std::size_t index = place == 0 ? 0 : place - 1; index <= place && index < count; ++index)
+            if (!growth.contains(index))
+                growth[index] = measure(signatureOf(index), index) - (tops_[index + 1] - tops_[index]);
+    std::erase_if(growth, [](const auto& row) { return row.second == 0.0; });
+    if (growth.empty()) return;
+    double moved = 0.0;
+    auto next = growth.begin();
+    for (std::size_t index = next->first; index < count; ++index) {
+        if (next != growth.end() && next->first == index) moved += (next++)->second;
+        tops_[index + 1] += moved;
+    }
+    updateScrollBar();
 }
 
 void SubtitleListView::rebuildHeights() {
@@ -288,6 +328,7 @@ void SubtitleListView::layoutRows() {
 
 // A shown row knows its true height; when a layout's measure was off, all rows of that layout move.
 bool SubtitleListView::remeasureShownRows() {
+    settleLayouts();
     bool corrected = false;
     for (auto* row : pool_) {
         const auto index = static_cast<std::size_t>(row->state().index);

@@ -13,6 +13,7 @@ class QMimeData;
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -96,6 +97,9 @@ private:
     int widthAround(int rowWidth) const;
     void indexEntries();
     static bool hasSpeakerLines(const ATAAProfile& profile);
+    static void settleLayouts();
+    static bool sameRowLayouts(const SubtitleListModel::Inputs& now, const SubtitleListModel::Inputs& before);
+    void remeasureRows(std::span<const std::size_t> changed);
     void rebuildHeights();
     void correctMeasuredHeights();
     bool remeasureShownRows();

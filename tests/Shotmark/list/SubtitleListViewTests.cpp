@@ -244,6 +244,37 @@ TEST_F(SubtitleListViewTest, AnEmptyListShowsItsEmptyState) {
     EXPECT_EQ(dropped, std::vector<std::size_t>{1});
 }
 
+// The window hands the list the project's shared list, which tells what changed; the list moves only
+// the rows of the edited subtitles, and must place every row as a list given the whole list does.
+TEST_F(SubtitleListViewTest, AnEditedSubtitlePlacesTheRowsAsAWholeLayoutDoes) {
+    inputs.isFreeBurnMode = true;
+    fill(40);
+    const auto handOver = [this](SubtitleListView& list) {
+        inputs.entries = project->sharedEntries();
+        list.setInputs(SubtitleListModel(inputs), actions);
+    };
+    handOver(view);
+    const std::vector<std::pair<const char*, std::function<void(SubtitleEntry&)>>> edits{
+        {"a line more", [](SubtitleEntry& entry) { entry.lines.push_back("encore"); }},
+        {"a line less", [](SubtitleEntry& entry) { entry.lines.resize(1); }},
+        {"moved up, ending the gap above", [](SubtitleEntry& entry) { entry.verticalPosition = 3; }},
+        {"text only", [](SubtitleEntry& entry) { entry.setLine1("Oui."); }},
+    };
+    for (const std::size_t index : {std::size_t(0), std::size_t(12), std::size_t(39)})
+        for (const auto& [what, edit] : edits) {
+            project->modifyEntry(index, edit);
+            handOver(view);
+            SubtitleListView whole{*project, &undo};
+            whole.resize(view.size());
+            whole.show();
+            handOver(whole);
+            ASSERT_DOUBLE_EQ(view.contentHeight(), whole.contentHeight()) << what << " at " << index;
+            for (const auto& shown : project->entries())
+                ASSERT_EQ(view.offsetShowing(shown.id, 0.0), whole.offsetShowing(shown.id, 0.0))
+                    << what << " at " << index;
+        }
+}
+
 TEST_F(SubtitleListViewTest, GapLines) {
     EXPECT_EQ(SubtitleRowItem::gapText(0.0), QStringLiteral("0 ms"));
     EXPECT_EQ(SubtitleRowItem::gapText(0.039), QStringLiteral("39 ms"));
