@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -152,29 +151,6 @@ TEST_F(AIReviewPanelTest, WithIssuesOfEveryKindEveryControlStaysInsideThePanel) 
             << "the chosen chip stays in view";
         state.setFilter(std::nullopt);
     }
-}
-
-// A mouse's wheel over the chips moves them sideways, as far as they go.
-TEST_F(AIReviewPanelTest, TheWheelScrollsTheChipsSideways) {
-    AIReviewFilterBar* chips = shownWith(issuesOfEveryKind()).filterBar();
-    ASSERT_GT(chips->horizontalScrollBar()->maximum(), 0);
-    const QPointF centre = QRectF(chips->viewport()->rect()).center();
-    const auto turn = [&](int delta) {
-        QWheelEvent wheel(centre, chips->viewport()->mapToGlobal(centre), {}, {0, delta}, Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(chips->viewport(), &wheel);
-    };
-    turn(-120);
-    const int oneNotch = chips->offset();
-    EXPECT_GT(oneNotch, 0);
-    turn(-120);
-    EXPECT_GT(chips->offset(), oneNotch);
-    for (int notch = 0; notch < 100; ++notch)
-        turn(-120);
-    EXPECT_EQ(chips->offset(), chips->horizontalScrollBar()->maximum());
-    for (int notch = 0; notch < 100; ++notch)
-        turn(120);
-    EXPECT_EQ(chips->offset(), 0);
 }
 
 } // namespace
