@@ -103,8 +103,10 @@ void WindowPlacement::checkFramed() {
     if (!decorations.isNull()) lastSeenDecorations() = decorations;
     const QRect room = freeArea(window_);
     const QRect frame = window_.geometry().marginsAdded(decorations);
-    if (room.isEmpty() || room.contains(frame)) return;
-    fit(window_, fitted(frame, room), decorations, room);
+    if (!room.isEmpty() && !room.contains(frame))
+        fit(window_, fitted(frame, room), decorations, room);
+    else // where the window manager put it: a native window made again (an OpenGL view) stays there
+        window_.move(window_.pos());
 }
 
 } // namespace Shotmark

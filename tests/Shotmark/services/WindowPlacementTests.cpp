@@ -48,14 +48,16 @@ TEST(WindowPlacementTest, AFrameIsShrunkToTheRoomAndMovedIntoItAsLittleAsItCan) 
 }
 
 // Where a window no code placed goes is the window manager's choice (several new windows are not
-// stacked on the same spot).
+// stacked on the same spot); once there, it stays there when its native window is made again, as
+// for a first OpenGL view.
 TEST(WindowPlacementTest, ANewWindowThatFitsIsLeftWhereTheWindowManagerPutsIt) {
     QWidget window;
     window.resize(400, 300);
     WindowPlacement::place(window);
+    EXPECT_FALSE(window.testAttribute(Qt::WA_Moved));
     window.show();
     settle();
-    EXPECT_FALSE(window.testAttribute(Qt::WA_Moved));
+    EXPECT_TRUE(window.testAttribute(Qt::WA_Moved));
     EXPECT_EQ(window.size(), QSize(400, 300));
     EXPECT_TRUE(freeArea().contains(window.frameGeometry()));
 }
