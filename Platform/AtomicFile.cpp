@@ -2,6 +2,7 @@
 #include "Platform/RandomSource.h"
 #include "Platform/ReadableFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -70,6 +71,11 @@ std::filesystem::path AtomicFile::temporaryPath(const std::filesystem::path& tar
 }
 
 Result<void, Error> AtomicFile::write(const std::filesystem::path& path, std::string_view bytes) {
+    return write(path, std::span(&bytes, 1));
+}
+
+Result<void, Error> AtomicFile::write(const std::filesystem::path& path,
+                                      std::span<const std::string_view> parts) {
     const auto target = path.parent_path().empty() ? std::filesystem::path(".") / path : path;
     const auto temporary = temporaryPath(target);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -78,7 +84,9 @@ Result<void, Error> AtomicFile::write(const std::filesystem::path& path, std::st
     struct stat existing {};
     if (::stat(target.c_str(), &existing) == 0) ::fchmod(fd, existing.st_mode & 07777);
 
-    const bool complete = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool complete =
+        std::all_of(parts.begin(), parts.end(), [fd](std::string_view part) { return writeAll(fd, part); }) &&
+        ::fsync(fd) == 0;
     const int savedErrno = errno;
     if (::close(fd) != 0 || !complete) {
         ::unlink(temporary.c_str());

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ namespace Platform {
 class AtomicFile {
 public:
     static Result<void, Error> write(const std::filesystem::path& path, std::string_view bytes);
+    // The same with the bytes in parts, written one after the other.
+    static Result<void, Error> write(const std::filesystem::path& path,
+                                     std::span<const std::string_view> parts);
     // Reads the whole file; refuses one larger than `maxBytes` ("error.fileTooLarge").
     static Result<std::string, Error> read(const std::filesystem::path& path,
                                            std::size_t maxBytes = std::size_t(1) << 31);

@@ -49,9 +49,25 @@ void appendEscaped(std::string& out, unsigned char byte) {
 
 } // namespace
 
+JsonWriter::JsonWriter(std::size_t partBytes, Spill spill) : spillAt_(partBytes), spill_(std::move(spill)) {
+    // Room for the value that crosses the mark.
+    text_.reserve(2 * partBytes);
+}
+
+// Between two values: the text so far ends outside any string.
 void JsonWriter::separate() {
+    if (text_.size() >= spillAt_) spillText();
     if (needsComma_) text_ += ',';
     needsComma_ = true;
+}
+
+void JsonWriter::spillText() {
+    spill_(text_);
+    text_.clear();
+}
+
+void JsonWriter::finish() {
+    if (spill_) spillText();
 }
 
 void JsonWriter::beginObject() {
@@ -116,6 +132,11 @@ void JsonWriter::value(bool flag) {
 void JsonWriter::rawValue(std::string_view json) {
     separate();
     text_ += json;
+}
+
+std::size_t JsonWriter::valuePlace() {
+    separate();
+    return text_.size();
 }
 
 void JsonWriter::writeString(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,7 +19,13 @@ public:
         explicit NonFinite(const std::string& key) : std::runtime_error(key) {}
     };
 
+    // A part of the text, handed on while the rest is still to be written.
+    using Spill = std::function<void(std::string_view part)>;
+
     explicit JsonWriter(std::size_t expectedBytes = 0) { text_.reserve(expectedBytes); }
+    // Hands the text to `spill` in parts of about `partBytes`, each cut between two values, so that
+    // a long text never stands whole in memory; `finish` hands over the rest.
+    JsonWriter(std::size_t partBytes, Spill spill);
 
     void beginObject();
     void endObject();
@@ -34,15 +41,23 @@ public:
     void value(bool flag);
     // JSON text made elsewhere, inserted as one value.
     void rawValue(std::string_view json);
+    // The place of a value whose text is joined in later, outside this text: the comma before it is
+    // written, and the offset in text() where the value goes is returned.
+    std::size_t valuePlace();
+    void finish();
 
+    // What has not been spilled.
     const std::string& text() const { return text_; }
     std::string take() { return std::move(text_); }
 
 private:
     void separate();
+    void spillText();
     void writeString(std::string_view text);
 
     std::string text_;
+    std::size_t spillAt_ = SIZE_MAX;
+    Spill spill_;
     std::string_view lastKey_;
     bool needsComma_ = false;
 };

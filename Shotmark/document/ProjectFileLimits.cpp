@@ -78,7 +78,13 @@ std::optional<Platform::Error> ProjectFileLimits::countsExceeded(const ProjectFi
 }
 
 std::optional<Platform::Error> ProjectFileLimits::textExceeded(std::string_view json) {
-    if (json.size() > maxJsonBytes || structureCount(json) > maxStructure)
+    // A text too large is refused without a scan.
+    return textExceeded(json.size(), json.size() > maxJsonBytes ? 0 : structureCount(json));
+}
+
+std::optional<Platform::Error> ProjectFileLimits::textExceeded(std::size_t bytes,
+                                                               std::size_t structureMarks) {
+    if (bytes > maxJsonBytes || structureMarks > maxStructure)
         return Platform::Error{"error.projectTooLarge", {}, "project file: JSON text too large"};
     return std::nullopt;
 }

@@ -36,6 +36,8 @@ public:
     static std::optional<Platform::Error> countsExceeded(const ProjectFile& file);
     // The first limit that the JSON text of a whole file exceeds.
     static std::optional<Platform::Error> textExceeded(std::string_view json);
+    // The same for a text known by its size and its structure marks.
+    static std::optional<Platform::Error> textExceeded(std::size_t bytes, std::size_t structureMarks);
     // Whether the JSON text of one small record stays within its values and nesting.
     static bool recordFits(std::string_view json);
 

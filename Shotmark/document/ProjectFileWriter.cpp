@@ -64,29 +64,17 @@ void writeEntries(JsonWriter& out, const std::vector<SubtitleEntry>& entries) {
     out.endArray();
 }
 
-void writeSnapshots(JsonWriter& out, const std::vector<std::shared_ptr<const ProjectSnapshot>>& snapshots,
-                    SnapshotTextCache* cache) {
+std::vector<std::size_t> writeSnapshotPlaces(JsonWriter& out, std::size_t count) {
+    std::vector<std::size_t> places;
+    places.reserve(count);
     out.key("snapshots").beginArray();
-    for (const auto& snapshot : snapshots) {
-        const auto kept = cache ? cache->find(snapshot) : std::nullopt;
-        const auto before = out.text().size();
-        if (kept)
-            out.rawValue(*kept);
-        else
-            ProjectFileWriter::writeSnapshot(out, *snapshot);
-        if (!cache) continue;
-        // After the comma, if any.
-        const auto start = out.text().find('{', before);
-        cache->noteWritten(snapshot, start, out.text().size() - start);
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        places.push_back(out.valuePlace());
     out.endArray();
+    return places;
 }
 
-std::size_t expectedBytes(const ProjectFile& file) {
-    std::size_t subtitles = file.entries.size();
-    if (file.snapshots)
-        for (const auto& snapshot : *file.snapshots)
-            subtitles += snapshot->entries.size();
+std::size_t expectedBytes(std::size_t subtitles) {
     return subtitles * bytesPerSubtitle + 4096;
 }
 
@@ -129,9 +117,10 @@ void ProjectFileWriter::writeSnapshot(JsonWriter& out, const ProjectSnapshot& sn
     out.endObject();
 }
 
-std::string ProjectFileWriter::write(const ProjectFile& file, SnapshotTextCache* cache) {
-    JsonWriter out(expectedBytes(file));
-    if (cache) cache->beginWrite();
+ProjectFileWriter::Frame ProjectFileWriter::writeFrame(const ProjectFile& file,
+                                                       const std::function<void()>& atSnapshots) {
+    JsonWriter out(expectedBytes(file.entries.size()));
+    Frame frame;
     out.beginObject();
     out.key("version").value(file.version);
     writeIfPresent(out, "videoPath", file.videoPath);
@@ -143,7 +132,10 @@ std::string ProjectFileWriter::write(const ProjectFile& file, SnapshotTextCache*
         out.key("cutPoints");
         writeTimes(out, *file.cutPoints);
     }
-    if (file.snapshots) writeSnapshots(out, *file.snapshots, cache);
+    if (file.snapshots) {
+        frame.snapshotPlaces = writeSnapshotPlaces(out, file.snapshots->size());
+        atSnapshots();
+    }
     writeIfPresent(out, "loopRegion", file.loopRegion);
     writeIfPresent(out, "loopEnabled", file.loopEnabled);
     writeIfPresent(out, "aiReviewResults", file.aiReviewResults);
@@ -158,7 +150,8 @@ std::string ProjectFileWriter::write(const ProjectFile& file, SnapshotTextCache*
     writeIfPresent(out, "isFreeBurnMode", file.isFreeBurnMode);
     writeIfPresent(out, "subtitleStyle", file.subtitleStyle);
     out.endObject();
-    return out.take();
+    frame.text = out.take();
+    return frame;
 }
 
 } // namespace Shotmark

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Shotmark/document/ProjectFile.h"
-#include "Shotmark/document/SnapshotTextCache.h"
 
 #include "Platform/JsonWriter.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Shotmark {
 
@@ -21,9 +22,16 @@ public:
         explicit RecordTooLarge(const std::string& key) : std::runtime_error(key) {}
     };
 
-    // With a cache, the snapshots of the file it keeps are copied from it, not written again (the text
-    // is the same), and it is told where each snapshot lies in the new text.
-    static std::string write(const ProjectFile& file, SnapshotTextCache* cache = nullptr);
+    // A file's text without the texts of its snapshots, which are written apart and joined in at
+    // their places, in order.
+    struct Frame {
+        std::string text;
+        std::vector<std::size_t> snapshotPlaces;
+    };
+
+    // `atSnapshots` runs where the snapshots stand (only if there are some), so that what it throws
+    // comes before the failures of the records after them, in the file's order.
+    static Frame writeFrame(const ProjectFile& file, const std::function<void()>& atSnapshots);
 
     static void writeEntry(Platform::JsonWriter& out, const SubtitleEntry& entry);
     static void writeSnapshot(Platform::JsonWriter& out, const ProjectSnapshot& snapshot);

@@ -10,7 +10,7 @@ namespace Shotmark {
 
 void ProjectSaver::saveInBackground(ProjectFile record, std::filesystem::path file, Completion done) {
     auto job = [record = std::move(record), file = std::move(file), done = std::move(done),
-                alive = std::weak_ptr<bool>(alive_), cache = &snapshotTexts_](const std::atomic<bool>&) {
+                alive = std::weak_ptr<bool>(alive_), cache = &snapshotPieces_](const std::atomic<bool>&) {
         auto outcome = SubtitleProject::writeProjectFile(record, file, cache);
         Platform::MainQueue::post([alive, done, outcome = std::move(outcome)] {
             if (alive.lock()) done(outcome);
@@ -23,7 +23,7 @@ ProjectSaver::Outcome ProjectSaver::save(ProjectFile record, std::filesystem::pa
     std::promise<Outcome> written;
     auto outcome = written.get_future();
     worker_.enqueue([&](const std::atomic<bool>&) {
-        written.set_value(SubtitleProject::writeProjectFile(record, file, &snapshotTexts_));
+        written.set_value(SubtitleProject::writeProjectFile(record, file, &snapshotPieces_));
     });
     return outcome.get();
 }

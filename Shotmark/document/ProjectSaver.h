@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Shotmark/document/ProjectFile.h"
-#include "Shotmark/document/SnapshotTextCache.h"
+#include "Shotmark/document/SnapshotPieceCache.h"
 
 #include "Platform/Error.h"
 #include "Platform/Result.h"
@@ -14,8 +14,8 @@
 namespace Shotmark {
 
 // Encodes and writes one project's saves on a worker thread, one after the other in the order they
-// were asked for, so that a save costs the window only the copy of the project's state. The texts of
-// the snapshots saved are kept for the next save. Main thread.
+// were asked for, so that a save costs the window only the copy of the project's state. The
+// compressed snapshots saved are kept for the next save. Main thread.
 class ProjectSaver {
 public:
     using Outcome = Platform::Result<void, Platform::Error>;
@@ -37,7 +37,7 @@ public:
 private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // Used on the worker only; outlives it.
-    SnapshotTextCache snapshotTexts_;
+    SnapshotPieceCache snapshotPieces_;
     Platform::SerialWorker worker_;
 };
 

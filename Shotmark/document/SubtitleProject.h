@@ -36,7 +36,7 @@
 
 namespace Shotmark {
 
-class SnapshotTextCache;
+class SnapshotPieceCache;
 
 // The document of one window. Every field notifies its observers through `changed()` when a write
 // really changes it (fields without equality notify on every write). The subtitle list is kept in
@@ -233,13 +233,13 @@ public:
     // What a save writes, copied from the project at this moment: a save can then encode and write
     // it on another thread while the project changes on.
     ProjectFile projectFileRecord(const SubtitleStyleProfile& style) const;
-    // The bytes of the file for a record; safe on any thread. A cache of snapshot texts, used by one
-    // thread at a time, spares writing again the snapshots of the previous save.
-    static Platform::Result<std::string, Platform::Error> encodeProjectFile(const ProjectFile& record,
-                                                                            SnapshotTextCache* cache = nullptr);
+    // The bytes of the file for a record; safe on any thread. A cache of snapshot pieces, used by one
+    // thread at a time, spares writing and compressing again the snapshots of the previous save.
+    static Platform::Result<std::string, Platform::Error>
+    encodeProjectFile(const ProjectFile& record, SnapshotPieceCache* cache = nullptr);
     // Encodes and atomically writes a record; safe on any thread.
     static Platform::Result<void, Platform::Error>
-    writeProjectFile(const ProjectFile& record, const Path& file, SnapshotTextCache* cache = nullptr);
+    writeProjectFile(const ProjectFile& record, const Path& file, SnapshotPieceCache* cache = nullptr);
     // The same with the style of the application's style store at this moment.
     Platform::Result<std::string, Platform::Error> makeProjectFile() const;
     // Reads compressed bytes, or plain JSON when the first byte is "{". Media paths stay pending.

@@ -1,4 +1,5 @@
 #include "Shotmark/document/ProjectFileLimits.h"
+#include "Shotmark/document/ProjectFilePieces.h"
 #include "Shotmark/document/ProjectFileReader.h"
 #include "Shotmark/document/ProjectFileWriter.h"
 #include "Shotmark/document/SubtitleProject.h"
@@ -35,6 +36,37 @@ std::optional<std::string> pathText(const std::optional<std::filesystem::path>& 
     return url ? std::optional<std::string>(url->string()) : std::nullopt;
 }
 
+std::size_t bytesOf(const std::vector<std::string_view>& parts) {
+    std::size_t bytes = 0;
+    for (std::string_view part : parts)
+        bytes += part.size();
+    return bytes;
+}
+
+// What the reader would refuse is never saved: the same limits bound both sides.
+Platform::Result<ProjectFilePieces, Platform::Error> compressedFile(const ProjectFile& record,
+                                                                    SnapshotPieceCache* cache) {
+    if (auto exceeded = ProjectFileLimits::countsExceeded(record)) return Platform::fail(*exceeded);
+    const SnapshotPieceCache none;
+    std::optional<ProjectFilePieces> pieces;
+    try {
+        pieces = ProjectFilePieces::write(record, cache ? *cache : none);
+    } catch (const Platform::JsonWriter::NonFinite& error) {
+        return Platform::fail(Platform::Error{
+            "error.nonFiniteNumber", {error.what()}, std::string("not a finite number at ") + error.what()});
+    } catch (const ProjectFileWriter::RecordTooLarge& error) {
+        return Platform::fail(
+            Platform::Error{"error.projectTooLarge", {}, std::string("record too large: ") + error.what()});
+    }
+    if (auto exceeded = ProjectFileLimits::textExceeded(pieces->textBytes(), pieces->structureMarks()))
+        return Platform::fail(*exceeded);
+    pieces->compress();
+    if (bytesOf(pieces->compressedParts()) > ProjectFileLimits::maxFileBytes)
+        return Platform::fail(Platform::Error{"error.projectTooLarge", {}, "project file: too large"});
+    if (cache) pieces->keepSnapshotsIn(*cache);
+    return std::move(*pieces);
+}
+
 } // namespace
 
 // A media path that is still pending (its file was not found when the window opened) is written
@@ -63,35 +95,25 @@ ProjectFile SubtitleProject::projectFileRecord(const SubtitleStyleProfile& style
     return file;
 }
 
-// What the reader would refuse is never saved: the same limits bound both sides.
 Platform::Result<std::string, Platform::Error> SubtitleProject::encodeProjectFile(const ProjectFile& record,
-                                                                                 SnapshotTextCache* cache) {
-    if (auto exceeded = ProjectFileLimits::countsExceeded(record)) return Platform::fail(*exceeded);
-    std::string json;
-    try {
-        json = ProjectFileWriter::write(record, cache);
-    } catch (const Platform::JsonWriter::NonFinite& error) {
-        return Platform::fail(Platform::Error{
-            "error.nonFiniteNumber", {error.what()}, std::string("not a finite number at ") + error.what()});
-    } catch (const ProjectFileWriter::RecordTooLarge& error) {
-        return Platform::fail(
-            Platform::Error{"error.projectTooLarge", {}, std::string("record too large: ") + error.what()});
-    }
-    if (auto exceeded = ProjectFileLimits::textExceeded(json)) return Platform::fail(*exceeded);
-    auto bytes = Platform::Deflate::compress(json);
-    if (bytes.size() > ProjectFileLimits::maxFileBytes)
-        return Platform::fail(Platform::Error{"error.projectTooLarge", {}, "project file: too large"});
-    if (cache) cache->keep(std::move(json));
+                                                                                  SnapshotPieceCache* cache) {
+    auto pieces = compressedFile(record, cache);
+    if (!pieces) return Platform::fail(pieces.error());
+    const auto parts = pieces->compressedParts();
+    std::string bytes;
+    bytes.reserve(bytesOf(parts));
+    for (std::string_view part : parts)
+        bytes += part;
     return bytes;
 }
 
-Platform::Result<void, Platform::Error> SubtitleProject::writeProjectFile(const ProjectFile& record,
-                                                                          const Path& file,
-                                                                          SnapshotTextCache* cache) {
-    auto bytes = encodeProjectFile(record, cache);
-    if (!bytes) return Platform::fail(bytes.error());
+// The parts go to the file as they are, without being joined first.
+Platform::Result<void, Platform::Error>
+SubtitleProject::writeProjectFile(const ProjectFile& record, const Path& file, SnapshotPieceCache* cache) {
+    auto pieces = compressedFile(record, cache);
+    if (!pieces) return Platform::fail(pieces.error());
     removeInterruptedSaves(file);
-    return Platform::AtomicFile::write(file, bytes.value());
+    return Platform::AtomicFile::write(file, pieces->compressedParts());
 }
 
 Platform::Result<std::string, Platform::Error>

@@ -89,17 +89,25 @@ double openPeakMegabytes(const std::filesystem::path& file) {
     return static_cast<double>(usage.ru_maxrss) / 1024.0 - before;
 }
 
-// Saves as the window makes them, through the project's saver. A saver keeps the texts of the
+// Saves as the window makes them, through the project's saver. A saver keeps the compressed
 // snapshots it wrote: its first save writes all of them, later ones only the new ones.
 void saveWithSaver(benchmark::State& state, bool firstSaves) {
     const auto project = largeProject();
     const auto file = benchFile();
     std::optional<ProjectSaver> saver;
-    const double cpuStart = processCpuMilliseconds();
-    for (auto _ : state) {
-        if (firstSaves || !saver) saver.emplace();
+    const auto save = [&] {
         auto saved = saver->save(project->projectFileRecord(SubtitleStyleProfile::defaultStyle()), file);
         if (!saved) state.SkipWithError(saved.error().detail.c_str());
+    };
+    // Later saves follow a first one, untimed, even when a single later save is timed.
+    if (!firstSaves) {
+        saver.emplace();
+        save();
+    }
+    const double cpuStart = processCpuMilliseconds();
+    for (auto _ : state) {
+        if (firstSaves) saver.emplace();
+        save();
     }
     // The saver's worker included: steadier than the wall time on a busy machine.
     state.counters["cpuMs"] =

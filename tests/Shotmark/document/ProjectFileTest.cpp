@@ -521,7 +521,16 @@ TEST(ProjectFileTest, NonFiniteNumbersFailTheSaveAndLeaveTheFileUntouched) {
     }
     project.modifyEntry(0, [](SubtitleEntry& entry) { entry.timeEnd = 2; });
     project.setLoopRegion(FramewrightCore::LoopRegion{0, std::nan("")});
-    EXPECT_FALSE(project.save(path, appStyle()).ok());
+    const auto failed = project.save(path, appStyle());
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.error().arguments, std::vector<std::string>{"loopRegion.end"});
+    EXPECT_EQ(TestSupport::readFile(path), before);
+    // Snapshots are written apart from the rest, yet the first failure in the file is the one told.
+    project.setSnapshots({std::make_shared<const ProjectSnapshot>(ProjectSnapshot{
+        Platform::Uuid::random(), "avant", Platform::Date{1}, {}, {}, {std::nan("")}})});
+    const auto failedInSnapshot = project.save(path, appStyle());
+    ASSERT_FALSE(failedInSnapshot.ok());
+    EXPECT_EQ(failedInSnapshot.error().arguments, std::vector<std::string>{"cutPoints"});
     EXPECT_EQ(TestSupport::readFile(path), before);
     EXPECT_EQ(std::filesystem::directory_iterator(folder.path())->path(), path); // no stray temporary
 }

@@ -4,6 +4,7 @@
 #include "tests/support/TempDir.h"
 
 #include "Platform/AtomicFile.h"
+#include "Platform/Deflate.h"
 #include "Platform/MainQueue.h"
 
 #include <gtest/gtest.h>
@@ -72,9 +73,9 @@ TEST(ProjectSaverTest, AFailedSaveIsReportedAndACompletionNeverOutlivesItsSaver)
     EXPECT_TRUE(std::filesystem::exists(folder / "film.shotmark"));
 }
 
-// A save writes again only the snapshots made since the last one, yet the file is byte for byte
-// what a whole write gives, whatever happened to the snapshots in between.
-TEST(ProjectSaverTest, SnapshotsKeptFromTheLastSaveGiveTheBytesOfAWholeWrite) {
+// A save writes again only the snapshots made since the last one, yet the file holds the text of a
+// whole write, whatever happened to the snapshots in between.
+TEST(ProjectSaverTest, SnapshotsKeptFromTheLastSaveGiveTheTextOfAWholeWrite) {
     TestSupport::TempDir folder;
     const auto file = folder / "film.shotmark";
     const auto style = SubtitleStyleProfile::defaultStyle();
@@ -83,6 +84,11 @@ TEST(ProjectSaverTest, SnapshotsKeptFromTheLastSaveGiveTheBytesOfAWholeWrite) {
     for (const char* name : {"un", "deux", "trois"})
         project.createSnapshot(name, ProjectSnapshot::SnapshotTrigger::manual);
     const auto snapshotID = [&project](std::size_t index) { return project.snapshots()[index]->id; };
+    const auto withNewestTwice = [&] {
+        auto snapshots = project.snapshots();
+        snapshots.insert(snapshots.begin() + 2, snapshots.front());
+        project.setSnapshots(snapshots);
+    };
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"nothing", [] {}},
         {"renamed", [&] { project.renameSnapshot(snapshotID(1), "deux bis"); }},
@@ -90,6 +96,14 @@ TEST(ProjectSaverTest, SnapshotsKeptFromTheLastSaveGiveTheBytesOfAWholeWrite) {
         {"added", [&] { project.createSnapshot("quatre", ProjectSnapshot::SnapshotTrigger::beforeImport); }},
         {"deleted", [&] { project.deleteSnapshot(snapshotID(2)); }},
         {"restored name", [&] { project.renameSnapshot(snapshotID(0), "un"); }},
+        {"a new one twice",
+         [&] {
+             project.createSnapshot("cinq", ProjectSnapshot::SnapshotTrigger::manual);
+             withNewestTwice();
+         }},
+    };
+    const auto inflated = [](const std::string& bytes) {
+        return std::string(Platform::Deflate::inflate(bytes, 1 << 24).value().view());
     };
     ProjectSaver saver;
     for (const auto& [what, change] : changes) {
@@ -97,6 +111,7 @@ TEST(ProjectSaverTest, SnapshotsKeptFromTheLastSaveGiveTheBytesOfAWholeWrite) {
         ASSERT_TRUE(saver.save(project.projectFileRecord(style), file).ok()) << what;
         const auto whole = project.makeProjectFile(style);
         ASSERT_TRUE(whole.ok());
-        EXPECT_EQ(Platform::AtomicFile::read(file).value(), whole.value()) << what;
+        EXPECT_EQ(inflated(Platform::AtomicFile::read(file).value()), inflated(whole.value())) << what;
     }
+    EXPECT_EQ(SubtitleProject::open(file).value()->snapshots().size(), project.snapshots().size());
 }
