@@ -190,16 +190,10 @@ double SubtitleListView::measure(const Signature& signature, std::size_t index) 
     measuringRow_->bind(SubtitleEntryBinding(project_, nullptr, entry.id), {}, model_.rowData(index),
                         {static_cast<std::int64_t>(index), model_.gap(index), false});
     measuringRow_->resize(signature.width, measuringRow_->height());
-    settleLayouts();
+    settleLayouts(*measuringRow_);
     const double height = measuringRow_->sizeHint().height();
     measuredHeights_[signature] = height;
     return height;
-}
-
-// A widget shown or hidden inside a card reaches the card's size hint through layout requests posted
-// one level at a time; a card is measured right after it is bound.
-void SubtitleListView::settleLayouts() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 // A row's layout depends on its subtitle and on whether the next one shares its zone, so a changed
@@ -221,6 +215,15 @@ void SubtitleListView::remeasureRows(std::span<const std::size_t> changed) {
         tops_[index + 1] += moved;
     }
     updateScrollBar();
+}
+
+// A widget shown or hidden inside a card reaches the card's size hint only through layout requests
+// posted one level at a time, and a card is measured right after it is bound: the size hints of the
+// card's inner layouts are renewed now, innermost first, without touching the event queue.
+void SubtitleListView::settleLayouts(QWidget& row) {
+    const auto widgets = row.findChildren<QWidget*>();
+    for (auto each = widgets.rbegin(); each != widgets.rend(); ++each)
+        if ((*each)->layout() != nullptr) (*each)->updateGeometry();
 }
 
 void SubtitleListView::rebuildHeights() {
@@ -328,7 +331,6 @@ void SubtitleListView::layoutRows() {
 
 // A shown row knows its true height; when a layout's measure was off, all rows of that layout move.
 bool SubtitleListView::remeasureShownRows() {
-    settleLayouts();
     bool corrected = false;
     for (auto* row : pool_) {
         const auto index = static_cast<std::size_t>(row->state().index);
@@ -394,6 +396,7 @@ void SubtitleListView::bindRow(SubtitleRowItem* row, std::size_t index) {
         };
         const bool active = tracker_ && tracker_->id() == id;
         row->bind(binding, std::move(actions), model_.rowData(index), {index64, model_.gap(index), active});
+        settleLayouts(*row);
         row->onClick = [this, id](ClickModifiers modifiers) {
             if (const auto found = indexByID_.find(id); found != indexByID_.end() && actions_.onSelect)
                 actions_.onSelect(static_cast<std::int64_t>(found->second), modifiers);

@@ -97,7 +97,7 @@ private:
     int widthAround(int rowWidth) const;
     void indexEntries();
     static bool hasSpeakerLines(const ATAAProfile& profile);
-    static void settleLayouts();
+    static void settleLayouts(QWidget& row);
     static bool sameRowLayouts(const SubtitleListModel::Inputs& now, const SubtitleListModel::Inputs& before);
     void remeasureRows(std::span<const std::size_t> changed);
     void rebuildHeights();
