@@ -124,6 +124,10 @@ function(shotmark_add_benchmark name)
         return()
     endif()
     add_executable(${name} ${ARG_SOURCES})
+    # CI builds what it tests: benchmarks are built by `make bench`, within CI's processor budget.
+    if(SHOTMARK_CI_BUILD)
+        set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
     # All benchmark binaries side by side, where `make bench` finds them.
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
