@@ -60,12 +60,17 @@ void AIProposalCommands::acceptAllRebalance() {
     const std::vector<RewriteSuggestion> remaining(
         suggestions.begin() + static_cast<std::ptrdiff_t>(std::min(state_.rebalanceReviewIndex(), suggestions.size())),
         suggestions.end());
-    if (!remaining.empty())
-        context_.undo.performEdit(Localizer::text("undo.aiRewrite"), [&] {
-            for (const auto& suggestion : remaining)
-                write(suggestion);
-        });
+    for (const auto& suggestion : remaining)
+        applyAsOwnStep(suggestion);
     state_.closeRebalance();
+}
+
+// Steps registered in one user event share one group unless each is grouped explicitly.
+void AIProposalCommands::applyAsOwnStep(const RewriteSuggestion& suggestion) {
+    const auto& undoManager = context_.undo.undoManager();
+    if (undoManager) undoManager->beginUndoGrouping();
+    applyAIRewrite(suggestion);
+    if (undoManager) undoManager->endUndoGrouping();
 }
 
 void AIProposalCommands::dismissRebalance() {

@@ -27,13 +27,14 @@ public:
     // review ends with a note.
     void acceptRebalanceProposal(const RewriteSuggestion& suggestion);
     void advanceRebalanceReview();
-    // The proposal on show and every one after it, as one undo step; those already decided stay as
-    // they were. The review then ends without a note.
+    // The proposal on show and every one after it, each as its own undo step; those already decided
+    // stay as they were. The review then ends without a note.
     void acceptAllRebalance();
     void dismissRebalance();
 
 private:
     void write(const RewriteSuggestion& suggestion);
+    void applyAsOwnStep(const RewriteSuggestion& suggestion);
 
     CommandContext& context_;
     AIRewriteState& state_;

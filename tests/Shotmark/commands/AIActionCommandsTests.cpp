@@ -423,7 +423,7 @@ TEST_F(AIActionCommandsTest, AnAcceptedSuggestionIsOneStepAndARejectedOneChanges
     EXPECT_FALSE(canUndo());
 }
 
-TEST_F(AIActionCommandsTest, AcceptAllTakesTheProposalsFromTheOneOnShowOnAsOneStep) {
+TEST_F(AIActionCommandsTest, AcceptAllTakesTheProposalsFromTheOneOnShowOnEachAsItsOwnStep) {
     withSubtitles(5);
     std::vector<RewriteSuggestion> series;
     for (std::size_t index = 0; index < 5; ++index)
@@ -445,8 +445,17 @@ TEST_F(AIActionCommandsTest, AcceptAllTakesTheProposalsFromTheOneOnShowOnAsOneSt
     EXPECT_TRUE(aiState.rebalanceSuggestions().empty());
     EXPECT_EQ(aiState.rebalanceReviewIndex(), 2u);
     EXPECT_TRUE(notifier.notes.empty());
-    undoManager->undo();
-    EXPECT_EQ(firstLines(), (std::vector<std::string>{"À la main", "Ligne 2", "Ligne 3", "Ligne 4", "Ligne 5"}));
+    // Three steps in one event, undone one by one, last first.
+    const std::vector<std::vector<std::string>> afterEachUndo{
+        {"À la main", "Ligne 2", "T3", "T4", "Ligne 5"},
+        {"À la main", "Ligne 2", "T3", "Ligne 4", "Ligne 5"},
+        {"À la main", "Ligne 2", "Ligne 3", "Ligne 4", "Ligne 5"},
+    };
+    for (const auto& expected : afterEachUndo) {
+        EXPECT_EQ(undoName(), "undo.aiRewrite");
+        undoManager->undo();
+        EXPECT_EQ(firstLines(), expected);
+    }
 }
 
 TEST_F(AIActionCommandsTest, TheReviewEndsWithANoteAfterItsLastProposal) {

@@ -189,20 +189,28 @@ TEST_F(WindowAIActionsTest, TheTranslationIsPagedThroughAndAcceptAllTakesOnlyThe
     EXPECT_EQ(window.aiRebalanceOverlay(), overlay);
     EXPECT_EQ(overlay->acceptAllButton()->text(), "ai.rebalance.acceptAll 6");
 
-    // Accept all from the third: the rest only, as one step.
+    // Accept all from the third: the rest only, one step each.
     endEvent();
     overlay->acceptAllButton()->click();
     QApplication::processEvents();
     EXPECT_EQ(window.aiRebalanceOverlay(), nullptr);
-    std::vector<std::string> lines;
-    for (std::size_t index = 0; index < 8; ++index)
-        lines.push_back(line1(index));
-    EXPECT_EQ(lines, (std::vector<std::string>{"Line number 1", "Réplique numéro 2", "Line number 3",
-                                               "Line number 4", "Line number 5", "Line number 6", "Line number 7",
-                                               "Line number 8"}));
+    const auto lines = [&] {
+        std::vector<std::string> all;
+        for (std::size_t index = 0; index < 8; ++index)
+            all.push_back(line1(index));
+        return all;
+    };
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Line number 1", "Réplique numéro 2", "Line number 3",
+                                                 "Line number 4", "Line number 5", "Line number 6", "Line number 7",
+                                                 "Line number 8"}));
     EXPECT_EQ(std::ranges::count(noteTitles(), std::string("notification.rebalanceComplete")), 0);
-    undoManager->undo();
-    EXPECT_EQ(line1(7), "Réplique numéro 8");
+    endEvent();
+    for (std::size_t index = 8; index-- > 2;) {
+        EXPECT_EQ(undoManager->undoActionName(), "undo.aiRewrite");
+        undoManager->undo();
+        EXPECT_EQ(line1(index), "Réplique numéro " + std::to_string(index + 1));
+        if (index > 2) EXPECT_EQ(line1(index - 1), "Line number " + std::to_string(index));
+    }
     EXPECT_EQ(line1(0), "Line number 1");
     undoManager->undo();
     EXPECT_EQ(line1(0), "Réplique numéro 1");
