@@ -454,8 +454,18 @@ void SubtitleListView::resizeEvent(QResizeEvent* event) {
     if (driver_) driver_->endResizeLock();
 }
 
+namespace {
+
+bool isClassicWheel(const QWheelEvent& event) {
+    return event.phase() == Qt::NoScrollPhase && event.source() == Qt::MouseEventNotSynthesized;
+}
+
+} // namespace
+
 // A trackpad gives pixels; a classic wheel gives 120 per notch, which scrolls the lines a notch
-// scrolls everywhere, of about a text line each.
+// scrolls everywhere, of about a text line each. Only a classic wheel glides on: an event with a
+// gesture or momentum phase, or one the system made up, already carries its own inertia and
+// scrolls as it comes.
 void SubtitleListView::wheelEvent(QWheelEvent* event) {
     if (!driver_) {
         QAbstractScrollArea::wheelEvent(event);
@@ -466,8 +476,12 @@ void SubtitleListView::wheelEvent(QWheelEvent* event) {
         driver_->handleWheelPixels(event->pixelDelta().y());
         return;
     }
+    const double notches = event->angleDelta().y() / double(QWheelEvent::DefaultDeltasPerStep);
     const double notchDistance = QApplication::wheelScrollLines() * fontMetrics().lineSpacing();
-    driver_->handleWheelNotches(event->angleDelta().y() / 120.0, notchDistance);
+    if (isClassicWheel(*event))
+        driver_->handleWheelNotches(notches, notchDistance);
+    else
+        driver_->handleWheelPixels(notches * notchDistance);
 }
 
 void SubtitleListView::mousePressEvent(QMouseEvent* event) {

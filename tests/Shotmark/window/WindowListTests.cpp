@@ -48,11 +48,12 @@ protected:
 
     // One wheel event over the list, as its viewport receives it once the cards under the pointer
     // have let it pass.
-    void wheelOverTheList(QPoint angleDelta, QPoint pixelDelta) {
+    void wheelOverTheList(QPoint angleDelta, QPoint pixelDelta, Qt::ScrollPhase phase = Qt::NoScrollPhase,
+                          Qt::MouseEventSource source = Qt::MouseEventNotSynthesized) {
         QWidget* viewport = list().viewport();
         const QPoint at = viewport->rect().center();
         QWheelEvent event(at, viewport->mapToGlobal(at), pixelDelta, angleDelta, Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+                          phase, false, source);
         QCoreApplication::sendEvent(viewport, &event);
     }
 };
@@ -79,6 +80,35 @@ TEST_F(WindowListTest, AWheelNotchScrollsAFewLinesAndATrackpadItsPixels) {
         EXPECT_GE(moved, each.least) << each.name;
         EXPECT_LE(moved, each.most) << each.name;
         EXPECT_EQ(view->listScroller().wheelVelocity(), 0) << each.name << ": the glide has ended";
+    }
+}
+
+// Only a classic wheel glides on; an event that brings its own phase scrolls by its delta once.
+TEST_F(WindowListTest, OnlyAClassicWheelGlidesOn) {
+    window();
+    const double notch = QApplication::wheelScrollLines() * list().fontMetrics().lineSpacing();
+    const struct {
+        const char* name;
+        Qt::ScrollPhase phase;
+        Qt::MouseEventSource source;
+        bool glides;
+    } cases[] = {{"a classic notch", Qt::NoScrollPhase, Qt::MouseEventNotSynthesized, true},
+                 {"a gesture's update", Qt::ScrollUpdate, Qt::MouseEventNotSynthesized, false},
+                 {"a gesture's start", Qt::ScrollBegin, Qt::MouseEventNotSynthesized, false},
+                 {"a momentum event", Qt::ScrollMomentum, Qt::MouseEventNotSynthesized, false},
+                 {"a notch the system made up", Qt::NoScrollPhase, Qt::MouseEventSynthesizedBySystem, false}};
+    for (const auto& each : cases) {
+        list().setOffset(600);
+        QApplication::processEvents();
+        wheelOverTheList({0, -120}, {}, each.phase, each.source);
+        EXPECT_NEAR(list().offset() - 600, notch, 0.5) << each.name << ": the notch at once";
+        EXPECT_EQ(view->listScroller().wheelVelocity() != 0, each.glides) << each.name;
+        scheduler.advance(3.0);
+        QApplication::processEvents();
+        if (each.glides)
+            EXPECT_GT(list().offset() - 600, notch + 1) << each.name;
+        else
+            EXPECT_NEAR(list().offset() - 600, notch, 0.5) << each.name << ": nothing after";
     }
 }
 
