@@ -237,7 +237,7 @@ void TimelineToolbar::buildCutGroup() {
     auto* row = groupRow(cutGroup_, 0);
     row->addWidget(separator());
     cuts_ = new TimelineToolbarChip("scissors", localized("toolbar.cuts"), "timelineCutsChip", cutGroup_);
-    snap_ = new TimelineToolbarChip("bolt.fill", QStringLiteral("Snap"), "timelineSnapChip", cutGroup_);
+    snap_ = new TimelineToolbarChip("bolt.fill", localized("Snap"), "timelineSnapChip", cutGroup_);
     snapMode_ = new QToolButton(cutGroup_);
     snapMode_->setObjectName(QStringLiteral("timelineSnapMenu"));
     snapMode_->setPopupMode(QToolButton::InstantPopup);

@@ -5,7 +5,7 @@
     <name></name>
     <message id="ai.error.replyTooLarge">
         <source>ai.error.replyTooLarge</source>
-        <translation>La réponse du service d’IA dépasse 8 Mio ; elle a été refusée.</translation>
+        <translation>La réponse du service d’IA dépasse 8 Mio ; elle a été refusée.</translation>
     </message>
     <message id="ai.error.keyNeedsHttps">
         <source>ai.error.keyNeedsHttps</source>
@@ -29,7 +29,7 @@
     </message>
     <message id="ai.error.quotaExceeded">
         <source>ai.error.quotaExceeded</source>
-        <translation>Quota du fournisseur dépassé ; réessayez plus tard.</translation>
+        <translation>Quota du fournisseur dépassé ; réessayez plus tard.</translation>
     </message>
     <message id="ai.error.badGateway">
         <source>ai.error.badGateway</source>
@@ -41,7 +41,7 @@
     </message>
     <message id="ai.error.server500">
         <source>ai.error.server500</source>
-        <translation>Erreur interne du fournisseur ; réessayez plus tard.</translation>
+        <translation>Erreur interne du fournisseur ; réessayez plus tard.</translation>
     </message>
     <message id="ai.error.unexpectedReply">
         <source>ai.error.unexpectedReply</source>
@@ -49,7 +49,7 @@
     </message>
     <message id="ai.error.invalidURL %@">
         <source>ai.error.invalidURL %@</source>
-        <translation>URL invalide : %@</translation>
+        <translation>URL invalide : %@</translation>
     </message>
     <message id="ai.error.invalidHeader">
         <source>ai.error.invalidHeader</source>
@@ -57,7 +57,7 @@
     </message>
     <message id="ai.error.unreadableBytes">
         <source>ai.error.unreadableBytes</source>
-        <translation>Impossible de lire la réponse : ce n’est pas du texte UTF-8.</translation>
+        <translation>Impossible de lire la réponse : ce n’est pas du texte UTF-8.</translation>
     </message>
     <message id="ai.error.noTextContent">
         <source>ai.error.noTextContent</source>
@@ -65,15 +65,15 @@
     </message>
     <message id="ai.error.generic %lld %@">
         <source>ai.error.generic %lld %@</source>
-        <translation>Erreur du fournisseur (%1$lld) : %2$@</translation>
+        <translation>Erreur du fournisseur (%1$lld) : %2$@</translation>
     </message>
     <message id="ai.error.decoding %@">
         <source>ai.error.decoding %@</source>
-        <translation>Réponse illisible : %@</translation>
+        <translation>Réponse illisible : %@</translation>
     </message>
     <message id="ai.error.network %@">
         <source>ai.error.network %@</source>
-        <translation>Erreur réseau : %@</translation>
+        <translation>Erreur réseau : %@</translation>
     </message>
     <message id="ai.batchProgress %lld %lld %lld %lld">
         <source>ai.batchProgress %lld %lld %lld %lld</source>
@@ -125,7 +125,7 @@
     </message>
     <message id="ai.review.footerHelp">
         <source>ai.review.footerHelp</source>
-        <translation>Cliquez sur un problème pour aller au sous-titre ; ↑ ↓ pour passer d’un problème à l’autre.</translation>
+        <translation>Cliquez sur un problème pour aller au sous-titre ; ↑ ↓ pour passer d’un problème à l’autre.</translation>
     </message>
     <message id="ai.review.all">
         <source>ai.review.all</source>

@@ -9,7 +9,7 @@
     </message>
     <message id="error.noDecoder">
         <source>error.noDecoder</source>
-        <translation>Aucun décodeur pour ce média :</translation>
+        <translation>Aucun décodeur pour ce média :</translation>
     </message>
 </context>
 </TS>

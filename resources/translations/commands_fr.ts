@@ -29,7 +29,7 @@
     </message>
     <message id="alert.deleteSubtitlesTitle">
         <source>alert.deleteSubtitlesTitle</source>
-        <translation>Supprimer ces sous-titres ?</translation>
+        <translation>Supprimer ces sous-titres ?</translation>
     </message>
     <message id="alert.deleteSubtitlesMessage ">
         <source>alert.deleteSubtitlesMessage </source>
@@ -149,7 +149,7 @@
     </message>
     <message id="alert.clearCutsTitle">
         <source>alert.clearCutsTitle</source>
-        <translation>Supprimer toutes les coupes ?</translation>
+        <translation>Supprimer toutes les coupes ?</translation>
     </message>
     <message id="alert.clearCutsMessage ">
         <source>alert.clearCutsMessage </source>
@@ -173,7 +173,7 @@
     </message>
     <message id="error.fileTooLargeDetail">
         <source>error.fileTooLargeDetail</source>
-        <translation>Ce fichier dépasse 50 Mo : il n’a pas été importé.</translation>
+        <translation>Ce fichier dépasse 50 Mo : il n’a pas été importé.</translation>
     </message>
     <message id="error.importSubtitles">
         <source>error.importSubtitles</source>
@@ -201,11 +201,11 @@
     </message>
     <message id="notification.subtitlesImported ">
         <source>notification.subtitlesImported </source>
-        <translation>Sous-titres importés : %@</translation>
+        <translation>Sous-titres importés : %@</translation>
     </message>
     <message id="panel.supportedFormats">
         <source>panel.supportedFormats</source>
-        <translation>Formats acceptés : SRT, WebVTT, TTML, DCP, EBU-STL</translation>
+        <translation>Formats acceptés : SRT, WebVTT, TTML, DCP, EBU-STL</translation>
     </message>
     <message id="notification.srtExported">
         <source>notification.srtExported</source>
@@ -289,7 +289,7 @@
     </message>
     <message id="notification.audioLoaded ">
         <source>notification.audioLoaded </source>
-        <translation>Audio chargé : %@</translation>
+        <translation>Audio chargé : %@</translation>
     </message>
     <message id="notification.audioSourcesImported ">
         <source>notification.audioSourcesImported </source>
@@ -297,7 +297,7 @@
     </message>
     <message id="error.audioNotFound ">
         <source>error.audioNotFound </source>
-        <translation>Fichier audio introuvable : %@</translation>
+        <translation>Fichier audio introuvable : %@</translation>
     </message>
     <message id="error.dropFailed">
         <source>error.dropFailed</source>
@@ -313,11 +313,11 @@
     </message>
     <message id="error.aiReview">
         <source>error.aiReview</source>
-        <translation>La revue IA a échoué</translation>
+        <translation>La révision IA a échoué</translation>
     </message>
     <message id="notification.aiReviewError ">
         <source>notification.aiReviewError </source>
-        <translation>Échec de la nouvelle revue IA : %@</translation>
+        <translation>Échec de la nouvelle révision IA : %@</translation>
     </message>
     <message id="settings.open">
         <source>settings.open</source>
@@ -437,7 +437,7 @@
     </message>
     <message id="notification.cutSafetyUnavailable">
         <source>notification.cutSafetyUnavailable</source>
-        <translation>Sécurité des plans indisponible : la tolérance doit rester au moins deux images sous la distance de sécurité</translation>
+        <translation>Sécurité des plans indisponible : la tolérance doit rester au moins deux images sous la distance de sécurité</translation>
     </message>
     <message id="notification.cutSafetyOn %lld">
         <source>notification.cutSafetyOn %lld</source>
@@ -461,7 +461,7 @@
     </message>
     <message id="notification.pasteTooLarge %lld">
         <source>notification.pasteTooLarge %lld</source>
-        <translation>Le collage porterait le projet au-delà de %lld sous-titres, ce qu’un fichier de projet peut contenir : rien n’a été collé.</translation>
+        <translation>Le collage porterait le projet au-delà de %lld sous-titres, ce qu’un fichier de projet peut contenir : rien n’a été collé.</translation>
     </message>
     <message id="undo.applySuggestion">
         <source>undo.applySuggestion</source>
@@ -473,7 +473,7 @@
     </message>
     <message id="export.resolution">
         <source>export.resolution</source>
-        <translation>Résolution :</translation>
+        <translation>Résolution :</translation>
     </message>
     <message id="export.tiffSeparate">
         <source>export.tiffSeparate</source>
@@ -501,11 +501,11 @@
     </message>
     <message id="notification.ebustlCharactersReplaced %lld">
         <source>notification.ebustlCharactersReplaced %lld</source>
-        <translation>Caractères absents de la table EBU remplacés par « ? » : %lld</translation>
+        <translation>Caractères absents de la table EBU remplacés par « ? » : %lld</translation>
     </message>
     <message id="notification.ebustlSubtitlesCut %lld">
         <source>notification.ebustlSubtitlesCut %lld</source>
-        <translation>Sous-titres coupés à 112 octets : %lld</translation>
+        <translation>Sous-titres coupés à 112 octets : %lld</translation>
     </message>
     <message id="ai.progress.fix">
         <source>ai.progress.fix</source>
@@ -533,7 +533,7 @@
     </message>
     <message id="ai.progress.translateBatch %lld %lld">
         <source>ai.progress.translateBatch %lld %lld</source>
-        <translation>Traduction : groupe %lld sur %lld terminé</translation>
+        <translation>Traduction : groupe %lld sur %lld terminé</translation>
     </message>
     <message id="ai.result.noFixNeeded">
         <source>ai.result.noFixNeeded</source>

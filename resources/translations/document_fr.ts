@@ -33,7 +33,7 @@
     </message>
     <message id="error.nonFiniteNumber">
         <source>error.nonFiniteNumber</source>
-        <translation>Le projet contient une valeur numérique invalide ; rien n'a été écrit.</translation>
+        <translation>Le projet contient une valeur numérique invalide ; rien n'a été écrit.</translation>
     </message>
     <message id="undo.editTimeline">
         <source>undo.editTimeline</source>
@@ -69,11 +69,11 @@
     </message>
     <message id="error.moveFailed">
         <source>error.moveFailed</source>
-        <translation>Le fichier n'a pas pu être déplacé :</translation>
+        <translation>Le fichier n'a pas pu être déplacé :</translation>
     </message>
     <message id="error.alreadyExists %@">
         <source>error.alreadyExists %@</source>
-        <translation>Un fichier porte déjà ce nom : %@</translation>
+        <translation>Un fichier porte déjà ce nom : %@</translation>
     </message>
     <message id="section.todo">
         <source>section.todo</source>
@@ -93,23 +93,23 @@
     </message>
     <message id="error.projectTooLarge">
         <source>error.projectTooLarge</source>
-        <translation>Le projet dépasse la taille qu’un fichier de projet peut contenir : il n’a pas été enregistré et le fichier précédent est conservé.</translation>
+        <translation>Le projet dépasse la taille qu’un fichier de projet peut contenir : il n’a pas été enregistré et le fichier précédent est conservé.</translation>
     </message>
     <message id="error.projectTooManySubtitles %lld">
         <source>error.projectTooManySubtitles %lld</source>
-        <translation>Le projet dépasse %lld sous-titres, instantanés compris : il n’a pas été enregistré et le fichier précédent est conservé. Supprimez des instantanés ou des sous-titres.</translation>
+        <translation>Le projet dépasse %lld sous-titres, instantanés compris : il n’a pas été enregistré et le fichier précédent est conservé. Supprimez des instantanés ou des sous-titres.</translation>
     </message>
     <message id="error.projectTooManySnapshots %lld">
         <source>error.projectTooManySnapshots %lld</source>
-        <translation>Le projet dépasse %lld instantanés : il n’a pas été enregistré et le fichier précédent est conservé.</translation>
+        <translation>Le projet dépasse %lld instantanés : il n’a pas été enregistré et le fichier précédent est conservé.</translation>
     </message>
     <message id="error.projectTooManyCutPoints %lld">
         <source>error.projectTooManyCutPoints %lld</source>
-        <translation>Le projet dépasse %lld points de coupe, instantanés compris : il n’a pas été enregistré et le fichier précédent est conservé.</translation>
+        <translation>Le projet dépasse %lld points de coupe, instantanés compris : il n’a pas été enregistré et le fichier précédent est conservé.</translation>
     </message>
     <message id="error.projectTooManySections %lld">
         <source>error.projectTooManySections %lld</source>
-        <translation>Le projet dépasse %lld sections : il n’a pas été enregistré et le fichier précédent est conservé.</translation>
+        <translation>Le projet dépasse %lld sections : il n’a pas été enregistré et le fichier précédent est conservé.</translation>
     </message>
     <message id="error.noSource">
         <source>error.noSource</source>
@@ -125,7 +125,7 @@
     </message>
     <message id="error.invalidFileName">
         <source>error.invalidFileName</source>
-        <translation>Nom de fichier non valable :</translation>
+        <translation>Nom de fichier non valable :</translation>
     </message>
     <message id="error.mediaChanged">
         <source>error.mediaChanged</source>

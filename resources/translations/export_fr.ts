@@ -5,7 +5,7 @@
     <name></name>
     <message id="export.tiffNoVideoSize">
         <source>export.tiffNoVideoSize</source>
-        <translation>La taille de la vidéo est inconnue : choisissez une résolution.</translation>
+        <translation>La taille de la vidéo est inconnue : choisissez une résolution.</translation>
     </message>
     <message id="export.folderFailed">
         <source>export.folderFailed</source>
@@ -33,11 +33,11 @@
     </message>
     <message id="export.writeFailed">
         <source>export.writeFailed</source>
-        <translation>Échec de l’écriture du film :</translation>
+        <translation>Échec de l’écriture du film :</translation>
     </message>
     <message id="export.audioFailed">
         <source>export.audioFailed</source>
-        <translation>Le son n’a pas pu être converti :</translation>
+        <translation>Le son n’a pas pu être converti :</translation>
     </message>
     <message id="qc.technical">
         <source>qc.technical</source>
@@ -121,19 +121,19 @@
     </message>
     <message id="export.videoTooSmall">
         <source>export.videoTooSmall</source>
-        <translation>La vidéo est trop petite pour être exportée : il faut au moins 2 × 2 pixels.</translation>
+        <translation>La vidéo est trop petite pour être exportée : il faut au moins 2 × 2 pixels.</translation>
     </message>
     <message id="export.sourceDamaged %lld %lld">
         <source>export.sourceDamaged %lld %lld</source>
-        <translation>La vidéo source est endommagée : seules %lld images sur %lld ont pu être lues. Rien n’a été écrit.</translation>
+        <translation>La vidéo source est endommagée : seules %lld images sur %lld ont pu être lues. Rien n’a été écrit.</translation>
     </message>
     <message id="export.overlayNoFrames">
         <source>export.overlayNoFrames</source>
-        <translation>La durée de l’export ne donne aucune image ou en donne trop : rien n’a été écrit.</translation>
+        <translation>La durée de l’export ne donne aucune image ou en donne trop : rien n’a été écrit.</translation>
     </message>
     <message id="export.tiffTooLarge %lld">
         <source>export.tiffTooLarge %lld</source>
-        <translation>Les images TIFF sont limitées à %lld pixels de côté : rien n’a été écrit.</translation>
+        <translation>Les images TIFF sont limitées à %lld pixels de côté : rien n’a été écrit.</translation>
     </message>
     <message id="qc.lineTooLong">
         <source>qc.lineTooLong</source>
@@ -225,7 +225,7 @@
     </message>
     <message id="watermark.tokensHint">
         <source>watermark.tokensHint</source>
-        <translation>{date} : date du jour · {filename} : nom du fichier vidéo</translation>
+        <translation>{date} : date du jour · {filename} : nom du fichier vidéo</translation>
     </message>
     <message id="watermark.position">
         <source>watermark.position</source>

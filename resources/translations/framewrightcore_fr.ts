@@ -5,11 +5,11 @@
     <name></name>
     <message id="error.mediaNotFound">
         <source>error.mediaNotFound</source>
-        <translation>Fichier média introuvable :</translation>
+        <translation>Fichier média introuvable :</translation>
     </message>
     <message id="error.mediaUnreadable">
         <source>error.mediaUnreadable</source>
-        <translation>Fichier média illisible :</translation>
+        <translation>Fichier média illisible :</translation>
     </message>
 </context>
 </TS>

@@ -101,7 +101,7 @@
     </message>
     <message id="quickfix.frenchQuotes">
         <source>quickfix.frenchQuotes</source>
-        <translation>« » → &quot;</translation>
+        <translation>« » → &quot;</translation>
     </message>
     <message id="quickfix.trailingSpaces">
         <source>quickfix.trailingSpaces</source>
@@ -313,7 +313,7 @@
     </message>
     <message id="subtitle.notePreview %@">
         <source>subtitle.notePreview %@</source>
-        <translation>Note : %@</translation>
+        <translation>Note : %@</translation>
     </message>
     <message id="subtitle.clear">
         <source>subtitle.clear</source>
@@ -425,7 +425,7 @@
     </message>
     <message id="notification.partialFix.message">
         <source>notification.partialFix.message</source>
-        <translation>Certains problèmes demandent une reformulation : essayez la réécriture IA.</translation>
+        <translation>Certains problèmes demandent une reformulation : essayez la réécriture IA.</translation>
     </message>
     <message id="notification.aiFixSuggested">
         <source>notification.aiFixSuggested</source>
@@ -433,7 +433,7 @@
     </message>
     <message id="notification.aiFixSuggested.withKey">
         <source>notification.aiFixSuggested.withKey</source>
-        <translation>Ce sous-titre doit être reformulé : essayez la réécriture IA.</translation>
+        <translation>Ce sous-titre doit être reformulé : essayez la réécriture IA.</translation>
     </message>
     <message id="notification.manualFixRequired">
         <source>notification.manualFixRequired</source>

@@ -101,7 +101,7 @@
     </message>
     <message id="v.frenchQuotes">
         <source>v.frenchQuotes</source>
-        <translation>Use French quotation marks « »</translation>
+        <translation>Use straight quotes &quot;…&quot; instead of « »</translation>
     </message>
     <message id="v.caSansCedille">
         <source>v.caSansCedille</source>
@@ -109,7 +109,7 @@
     </message>
     <message id="v.arabicQuotes">
         <source>v.arabicQuotes</source>
-        <translation>Use Arabic quotation marks « »</translation>
+        <translation>Use straight quotes &quot;…&quot; instead of typographic ones</translation>
     </message>
     <message id="v.harakat">
         <source>v.harakat</source>

@@ -5,7 +5,7 @@
     <name></name>
     <message id="v.invalidDuration">
         <source>v.invalidDuration</source>
-        <translation>Durée invalide : la sortie précède l'entrée</translation>
+        <translation>Durée invalide : la sortie précède l'entrée</translation>
     </message>
     <message id="v.outOfBounds %@">
         <source>v.outOfBounds %@</source>
@@ -13,11 +13,11 @@
     </message>
     <message id="v.tooShort %@ %@">
         <source>v.tooShort %@ %@</source>
-        <translation>Trop court : %1$@ (minimum %2$@)</translation>
+        <translation>Trop court : %1$@ (minimum %2$@)</translation>
     </message>
     <message id="v.tooLong %@ %@">
         <source>v.tooLong %@ %@</source>
-        <translation>Trop long : %1$@ (maximum %2$@ s)</translation>
+        <translation>Trop long : %1$@ (maximum %2$@ s)</translation>
     </message>
     <message id="v.overlap %@">
         <source>v.overlap %@</source>
@@ -25,39 +25,39 @@
     </message>
     <message id="v.gapTooShort %@ %lld %@">
         <source>v.gapTooShort %@ %lld %@</source>
-        <translation>Intervalle trop court : %1$@ (minimum %2$lld images, %3$@)</translation>
+        <translation>Intervalle trop court : %1$@ (minimum %2$lld images, %3$@)</translation>
     </message>
     <message id="v.line1TooLong %lld %lld">
         <source>v.line1TooLong %lld %lld</source>
-        <translation>Ligne 1 trop longue : %1$lld caractères (maximum %2$lld)</translation>
+        <translation>Ligne 1 trop longue : %1$lld caractères (maximum %2$lld)</translation>
     </message>
     <message id="v.line2TooLong %lld %lld">
         <source>v.line2TooLong %lld %lld</source>
-        <translation>Ligne 2 trop longue : %1$lld caractères (maximum %2$lld)</translation>
+        <translation>Ligne 2 trop longue : %1$lld caractères (maximum %2$lld)</translation>
     </message>
     <message id="v.cpsTooFast %@ %@">
         <source>v.cpsTooFast %@ %@</source>
-        <translation>Lecture trop rapide : %1$@ car./s (maximum %2$@)</translation>
+        <translation>Lecture trop rapide : %1$@ car./s (maximum %2$@)</translation>
     </message>
     <message id="v.cpsTooSlow %@ %@">
         <source>v.cpsTooSlow %@ %@</source>
-        <translation>Lecture trop lente : %1$@ car./s (minimum %2$@)</translation>
+        <translation>Lecture trop lente : %1$@ car./s (minimum %2$@)</translation>
     </message>
     <message id="v.unbalanced %lld %lld">
         <source>v.unbalanced %lld %lld</source>
-        <translation>Lignes déséquilibrées : %1$lld et %2$lld caractères</translation>
+        <translation>Lignes déséquilibrées : %1$lld et %2$lld caractères</translation>
     </message>
     <message id="v.antiPyramidal %lld %lld">
         <source>v.antiPyramidal %lld %lld</source>
-        <translation>Découpage en pyramide inversée : %1$lld puis %2$lld caractères</translation>
+        <translation>Découpage en pyramide inversée : %1$lld puis %2$lld caractères</translation>
     </message>
     <message id="v.antiPyramidalStrong %lld %lld">
         <source>v.antiPyramidalStrong %lld %lld</source>
-        <translation>Pyramide inversée marquée : %1$lld puis %2$lld caractères</translation>
+        <translation>Pyramide inversée marquée : %1$lld puis %2$lld caractères</translation>
     </message>
     <message id="v.cutSafety %@ %lld %lld">
         <source>v.cutSafety %@ %lld %lld</source>
-        <translation>%1$@ trop près d'une coupe : %2$lld images (minimum %3$lld)</translation>
+        <translation>%1$@ trop près d'une coupe : %2$lld images (minimum %3$lld)</translation>
     </message>
     <message id="v.forbiddenChars">
         <source>v.forbiddenChars</source>
@@ -77,11 +77,11 @@
     </message>
     <message id="v.smeMusicMarker">
         <source>v.smeMusicMarker</source>
-        <translation>Musique : ajouter le symbole ♪</translation>
+        <translation>Musique : ajouter le symbole ♪</translation>
     </message>
     <message id="v.smeSoundEffectHint">
         <source>v.smeSoundEffectHint</source>
-        <translation>Effet sonore : à écrire entre parenthèses ou en capitales</translation>
+        <translation>Effet sonore : à écrire entre parenthèses ou en capitales</translation>
     </message>
     <message id="v.smeContrastLow">
         <source>v.smeContrastLow</source>
@@ -101,15 +101,15 @@
     </message>
     <message id="v.frenchQuotes">
         <source>v.frenchQuotes</source>
-        <translation>Utiliser les guillemets français « »</translation>
+        <translation>Utiliser des guillemets droits &quot;…&quot; au lieu de « »</translation>
     </message>
     <message id="v.caSansCedille">
         <source>v.caSansCedille</source>
-        <translation>« ca » au lieu de « ça »</translation>
+        <translation>« ca » au lieu de « ça »</translation>
     </message>
     <message id="v.arabicQuotes">
         <source>v.arabicQuotes</source>
-        <translation>Utiliser les guillemets arabes « »</translation>
+        <translation>Utiliser des guillemets droits &quot;…&quot; au lieu des guillemets typographiques</translation>
     </message>
     <message id="v.harakat">
         <source>v.harakat</source>

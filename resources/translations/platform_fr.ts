@@ -5,7 +5,7 @@
     <name></name>
     <message id="error.notRegularFile">
         <source>error.notRegularFile</source>
-        <translation>Ce n’est pas un fichier ordinaire (dossier, tube nommé ou périphérique) : il ne peut pas être ouvert.</translation>
+        <translation>Ce n’est pas un fichier ordinaire (dossier, tube nommé ou périphérique) : il ne peut pas être ouvert.</translation>
     </message>
     <message id="error.corruptFile">
         <source>error.corruptFile</source>
@@ -21,7 +21,7 @@
     </message>
     <message id="error.writeFailed">
         <source>error.writeFailed</source>
-        <translation>Le fichier n'a pas pu être écrit :</translation>
+        <translation>Le fichier n'a pas pu être écrit :</translation>
     </message>
     <message id="error.videoNotFoundDetail">
         <source>error.videoNotFoundDetail</source>

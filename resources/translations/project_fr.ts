@@ -69,7 +69,7 @@
     </message>
     <message id="project.relative ">
         <source>project.relative </source>
-        <translation>Dans le dossier du projet : %@</translation>
+        <translation>Dans le dossier du projet : %@</translation>
     </message>
     <message id="project.newName">
         <source>project.newName</source>
@@ -133,11 +133,11 @@
     </message>
     <message id="notification.renamed ">
         <source>notification.renamed </source>
-        <translation>Renommé : %@</translation>
+        <translation>Renommé : %@</translation>
     </message>
     <message id="notification.copied ">
         <source>notification.copied </source>
-        <translation>Copié dans le projet : %@</translation>
+        <translation>Copié dans le projet : %@</translation>
     </message>
     <message id="notification.alreadyExists ">
         <source>notification.alreadyExists </source>
@@ -145,7 +145,7 @@
     </message>
     <message id="notification.error ">
         <source>notification.error </source>
-        <translation>Erreur : %@</translation>
+        <translation>Erreur : %@</translation>
     </message>
     <message id="notification.copying ">
         <source>notification.copying </source>
@@ -185,11 +185,11 @@
     </message>
     <message id="snapshot.restoreTitle">
         <source>snapshot.restoreTitle</source>
-        <translation>Restaurer cet instantané ?</translation>
+        <translation>Restaurer cet instantané ?</translation>
     </message>
     <message id="snapshot.restoreMessage ">
         <source>snapshot.restoreMessage </source>
-        <translation>Les sous-titres et les plans de « %@ » remplacent les actuels. Les actuels sont d’abord gardés dans un instantané.</translation>
+        <translation>Les sous-titres et les plans de « %@ » remplacent les actuels. Les actuels sont d’abord gardés dans un instantané.</translation>
     </message>
     <message id="snapshot.subtitleCount ">
         <source>snapshot.subtitleCount </source>
@@ -213,7 +213,7 @@
     </message>
     <message id="notification.snapshotRestored ">
         <source>notification.snapshotRestored </source>
-        <translation>Instantané restauré : %@</translation>
+        <translation>Instantané restauré : %@</translation>
     </message>
     <message id="undo.restoreSnapshot">
         <source>undo.restoreSnapshot</source>
@@ -229,7 +229,7 @@
     </message>
     <message id="project.externalFiles ">
         <source>project.externalFiles </source>
-        <translation>Fichiers hors du projet : %lld</translation>
+        <translation>Fichiers hors du projet : %lld</translation>
     </message>
     <message id="project.consolidateHint">
         <source>project.consolidateHint</source>
@@ -241,7 +241,7 @@
     </message>
     <message id="notification.consolidated ">
         <source>notification.consolidated </source>
-        <translation>Fichiers copiés dans le projet : %lld</translation>
+        <translation>Fichiers copiés dans le projet : %lld</translation>
     </message>
     <message id="notification.alreadyInProject">
         <source>notification.alreadyInProject</source>

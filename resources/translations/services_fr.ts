@@ -233,7 +233,7 @@
     </message>
     <message id="menu.aiReview">
         <source>menu.aiReview</source>
-        <translation>Relecture par IA</translation>
+        <translation>Révision IA</translation>
     </message>
     <message id="menu.aiTranslate">
         <source>menu.aiTranslate</source>
@@ -313,11 +313,11 @@
     </message>
     <message id="notification.snapDisabled">
         <source>notification.snapDisabled</source>
-        <translation>Aimantation désactivée</translation>
+        <translation>Magnétisme désactivé</translation>
     </message>
     <message id="notification.snapEnabled ">
         <source>notification.snapEnabled </source>
-        <translation>Aimantation activée : %@</translation>
+        <translation>Magnétisme activé : %@</translation>
     </message>
     <message id="undo.changeAlignment">
         <source>undo.changeAlignment</source>

@@ -113,7 +113,7 @@
     </message>
     <message id="profile.aiReview">
         <source>profile.aiReview</source>
-        <translation>Relecture IA</translation>
+        <translation>Révision IA</translation>
     </message>
     <message id="profile.autoCorrection">
         <source>profile.autoCorrection</source>
@@ -157,11 +157,11 @@
     </message>
     <message id="profile.deleteConfirm">
         <source>profile.deleteConfirm</source>
-        <translation>Supprimer ce profil ?</translation>
+        <translation>Supprimer ce profil ?</translation>
     </message>
     <message id="profile.deleteMessage ">
         <source>profile.deleteMessage </source>
-        <translation>Le profil « %@ » sera supprimé. Cette action est irréversible.</translation>
+        <translation>Le profil « %@ » sera supprimé. Cette action est irréversible.</translation>
     </message>
     <message id="profile.fps">
         <source>profile.fps</source>
@@ -181,7 +181,7 @@
     </message>
     <message id="profile.languageHelp">
         <source>profile.languageHelp</source>
-        <translation>La langue choisit les règles typographiques, les corrections automatiques et la relecture IA.</translation>
+        <translation>La langue choisit les règles typographiques, les corrections automatiques et la révision IA.</translation>
     </message>
     <message id="profile.maxCPS">
         <source>profile.maxCPS</source>
@@ -249,7 +249,7 @@
     </message>
     <message id="profile.overwrite">
         <source>profile.overwrite</source>
-        <translation>Ou remplacer un profil enregistré :</translation>
+        <translation>Ou remplacer un profil enregistré :</translation>
     </message>
     <message id="profile.save">
         <source>profile.save</source>
@@ -361,7 +361,7 @@
     </message>
     <message id="rules.infoThreshold ">
         <source>rules.infoThreshold </source>
-        <translation>Seuil d’information : %lld</translation>
+        <translation>Seuil d’information : %lld</translation>
     </message>
     <message id="rules.languageHint">
         <source>rules.languageHint</source>
@@ -381,7 +381,7 @@
     </message>
     <message id="rules.maxRatio ">
         <source>rules.maxRatio </source>
-        <translation>Rapport maximal : %@</translation>
+        <translation>Rapport maximal : %@</translation>
     </message>
     <message id="rules.semanticBreak">
         <source>rules.semanticBreak</source>
@@ -393,7 +393,7 @@
     </message>
     <message id="rules.strongThreshold ">
         <source>rules.strongThreshold </source>
-        <translation>Seuil fort : %lld</translation>
+        <translation>Seuil fort : %lld</translation>
     </message>
     <message id="rules.textLanguage">
         <source>rules.textLanguage</source>
@@ -421,7 +421,7 @@
     </message>
     <message id="rules.typography.desc">
         <source>rules.typography.desc</source>
-        <translation>Guillemets de la langue ; en français, « Ca » sans cédille.</translation>
+        <translation>Guillemets de la langue ; en français, « Ca » sans cédille.</translation>
     </message>
     <message id="rules.unbalancedLines">
         <source>rules.unbalancedLines</source>
@@ -541,7 +541,7 @@
     </message>
     <message id="style.letterboxInfo ">
         <source>style.letterboxInfo </source>
-        <translation>Bandes noires détectées : %@ %% de l’image</translation>
+        <translation>Bandes noires détectées : %@ %% de l’image</translation>
     </message>
     <message id="style.lineSpacing">
         <source>style.lineSpacing</source>
@@ -657,7 +657,7 @@
     </message>
     <message id="settings.updates.autoCheckHint">
         <source>settings.updates.autoCheckHint</source>
-        <translation>Shotmark est installé par le gestionnaire de paquets du système : il signale seulement qu’une version plus récente existe, au plus une fois par jour.</translation>
+        <translation>Shotmark est installé par le gestionnaire de paquets du système : il signale seulement qu’une version plus récente existe, au plus une fois par jour.</translation>
     </message>
     <message id="settings.updates.checkButton">
         <source>settings.updates.checkButton</source>
@@ -701,7 +701,7 @@
     </message>
     <message id="shortcuts.conflictMessage ">
         <source>shortcuts.conflictMessage </source>
-        <translation>Ce raccourci est utilisé par « %@ ».</translation>
+        <translation>Ce raccourci est utilisé par « %@ ».</translation>
     </message>
     <message id="shortcuts.conflictTitle">
         <source>shortcuts.conflictTitle</source>
@@ -717,7 +717,7 @@
     </message>
     <message id="shortcuts.noResults ">
         <source>shortcuts.noResults </source>
-        <translation>Aucun raccourci pour « %@ »</translation>
+        <translation>Aucun raccourci pour « %@ »</translation>
     </message>
     <message id="shortcuts.pressKey">
         <source>shortcuts.pressKey</source>
@@ -741,7 +741,7 @@
     </message>
     <message id="shortcuts.resetTitle">
         <source>shortcuts.resetTitle</source>
-        <translation>Rétablir tous les raccourcis ?</translation>
+        <translation>Rétablir tous les raccourcis ?</translation>
     </message>
     <message id="shortcuts.search">
         <source>shortcuts.search</source>

@@ -261,7 +261,7 @@
     </message>
     <message id="updates.unreachable ">
         <source>updates.unreachable </source>
-        <translation>Le flux des versions est injoignable : %@</translation>
+        <translation>Le flux des versions est injoignable : %@</translation>
     </message>
     <message id="updates.upToDateMessage ">
         <source>updates.upToDateMessage </source>
@@ -293,7 +293,7 @@
     </message>
     <message id="document.saveChanges ">
         <source>document.saveChanges </source>
-        <translation>Enregistrer les modifications de « %@ » ?</translation>
+        <translation>Enregistrer les modifications de « %@ » ?</translation>
     </message>
     <message id="document.saveChangesDetail">
         <source>document.saveChangesDetail</source>
@@ -317,7 +317,7 @@
     </message>
     <message id="error.openProjectFailed ">
         <source>error.openProjectFailed </source>
-        <translation>Impossible d'ouvrir « %@ »</translation>
+        <translation>Impossible d'ouvrir « %@ »</translation>
     </message>
     <message id="error.saveProjectFailed">
         <source>error.saveProjectFailed</source>

@@ -231,6 +231,10 @@
         <source>timeline.snapMode </source>
         <translation>Snapping: %@</translation>
     </message>
+    <message id="Snap">
+        <source>Snap</source>
+        <translation>Snap</translation>
+    </message>
     <message id="toolbar.safety">
         <source>toolbar.safety</source>
         <translation>Safety</translation>

@@ -89,7 +89,7 @@
     </message>
     <message id="waveform.detectingCuts %lld %lld">
         <source>waveform.detectingCuts %lld %lld</source>
-        <translation>Détection des plans : %lld %% — %lld plans</translation>
+        <translation>Détection des plans : %lld %% — %lld plans</translation>
     </message>
     <message id="timelinecommands.cutMenu">
         <source>timelinecommands.cutMenu</source>
@@ -229,7 +229,11 @@
     </message>
     <message id="timeline.snapMode ">
         <source>timeline.snapMode </source>
-        <translation>Magnétisme : %@</translation>
+        <translation>Magnétisme : %@</translation>
+    </message>
+    <message id="Snap">
+        <source>Snap</source>
+        <translation>Magnétisme</translation>
     </message>
     <message id="toolbar.safety">
         <source>toolbar.safety</source>
@@ -237,7 +241,7 @@
     </message>
     <message id="timeline.cutSafetyUnavailable">
         <source>timeline.cutSafetyUnavailable</source>
-        <translation>Sécurité de plan indisponible : la distance de sécurité ne dépasse pas la tolérance</translation>
+        <translation>Sécurité de plan indisponible : la distance de sécurité ne dépasse pas la tolérance</translation>
     </message>
     <message id="timeline.disableCutSafety">
         <source>timeline.disableCutSafety</source>

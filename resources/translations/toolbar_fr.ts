@@ -25,11 +25,11 @@
     </message>
     <message id="toolbar.audioSourceDefault">
         <source>toolbar.audioSourceDefault</source>
-        <translation>Source audio : son de la vidéo</translation>
+        <translation>Source audio : son de la vidéo</translation>
     </message>
     <message id="toolbar.audioSourceName ">
         <source>toolbar.audioSourceName </source>
-        <translation>Source audio : %@</translation>
+        <translation>Source audio : %@</translation>
     </message>
     <message id="toolbar.cinemaMode">
         <source>toolbar.cinemaMode</source>
@@ -53,7 +53,7 @@
     </message>
     <message id="toolbar.editMode">
         <source>toolbar.editMode</source>
-        <translation>Mode édition : outils de chaque sous-titre</translation>
+        <translation>Mode édition : outils de chaque sous-titre</translation>
     </message>
     <message id="toolbar.prompter">
         <source>toolbar.prompter</source>
@@ -69,7 +69,7 @@
     </message>
     <message id="toolbar.offsetActive ">
         <source>toolbar.offsetActive </source>
-        <translation>Décalage en attente : %@</translation>
+        <translation>Décalage en attente : %@</translation>
     </message>
     <message id="toolbar.timeOffset">
         <source>toolbar.timeOffset</source>
@@ -113,7 +113,7 @@
     </message>
     <message id="toolbar.removeSource ">
         <source>toolbar.removeSource </source>
-        <translation>Retirer « %@ »</translation>
+        <translation>Retirer « %@ »</translation>
     </message>
     <message id="toolbar.importAudio">
         <source>toolbar.importAudio</source>
@@ -145,11 +145,11 @@
     </message>
     <message id="toolbar.filterTiming ">
         <source>toolbar.filterTiming </source>
-        <translation>Filtrer la navigation : %@ sous-titres</translation>
+        <translation>Filtrer la navigation : %@ sous-titres</translation>
     </message>
     <message id="toolbar.filterText ">
         <source>toolbar.filterText </source>
-        <translation>Problèmes de texte : %@ sous-titres</translation>
+        <translation>Problèmes de texte : %@ sous-titres</translation>
     </message>
     <message id="toolbar.issueNavigation">
         <source>toolbar.issueNavigation</source>

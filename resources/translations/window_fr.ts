@@ -81,7 +81,7 @@
     </message>
     <message id="notification.multiTrackAudioDetail ">
         <source>notification.multiTrackAudioDetail </source>
-        <translation>Cette vidéo contient %lld pistes audio ; choisissez-en une dans le menu audio.</translation>
+        <translation>Cette vidéo contient %lld pistes audio ; choisissez-en une dans le menu audio.</translation>
     </message>
     <message id="notification.audioAnalysisError">
         <source>notification.audioAnalysisError</source>
@@ -137,7 +137,7 @@
     </message>
     <message id="media.activeStem %@">
         <source>media.activeStem %@</source>
-        <translation>STEM ACTIF : %@</translation>
+        <translation>STEM ACTIF : %@</translation>
     </message>
     <message id="media.extractingMetadata">
         <source>media.extractingMetadata</source>

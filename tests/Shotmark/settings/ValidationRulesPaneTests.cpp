@@ -50,7 +50,7 @@ TEST_F(ValidationRulesPaneTest, LimitRowsFollowTheirSwitchesAndKeepTheirValues) 
     rules.antiPyramidalThreshold = 30;
     rules.antiPyramidalStrongThreshold = 6;
     store.setRules(rules);
-    EXPECT_EQ(ratio->findChild<QLabel*>()->text(), "Rapport maximal : 10.0");
+    EXPECT_EQ(ratio->findChild<QLabel*>()->text(), "Rapport maximal\u00a0: 10.0");
     EXPECT_EQ(store.rules().antiPyramidalThreshold, 30);
 
     click(toggle("rules.antiPyramidal"));

@@ -1,10 +1,17 @@
 #include "Shotmark/shell/QtLocalization.h"
 
+#include "Shotmark/norms/languages/ArabicLanguagePack.h"
+#include "Shotmark/norms/languages/FrenchLanguagePack.h"
+#include "Shotmark/timeline/TimelineDragState.h"
+#include "Shotmark/timeline/TimelineLayoutState.h"
+#include "Shotmark/timeline/TimelineToolbar.h"
+
 #include "Platform/Localizer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QToolButton>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -14,6 +21,7 @@
 
 using Platform::Localizer;
 using Shotmark::QtLocalization;
+using namespace Shotmark;
 
 TEST(QtLocalization, FollowsTheLanguageWithEnglishForOthers) {
     const struct {
@@ -43,7 +51,7 @@ TEST(QtLocalization, TextsInAGivenLanguageWhateverTheUsers) {
 TEST(QtLocalization, FillsValuesIntoTranslationsAndUntranslatedKeys) {
     QtLocalization localization{QLocale("fr_FR")};
     EXPECT_EQ(Platform::Localizer::format("document.saveChanges ", "Film"),
-              "Enregistrer les modifications de « Film » ?");
+              "Enregistrer les modifications de «\u00a0Film\u00a0»\u00a0?");
     EXPECT_EQ(Platform::Localizer::format("(%llds)", 12), "(12 s)");
     EXPECT_EQ(Platform::Localizer::format("notification.unknownKey ", 3), "notification.unknownKey 3");
 }
@@ -100,4 +108,64 @@ TEST(Translations, FrenchAndEnglishCarryTheSameKeysAndTheirValues) {
     for (const auto& entry : english)
         englishKeys.push_back(entry.first);
     EXPECT_EQ(frenchKeys, englishKeys);
+}
+
+// In French a space before ";", ":", "?", "!" or "»" and after "«" is a no-break one, so that the
+// mark never starts or ends a line apart from its word. Times ("00:00") and placeholders ("%1:")
+// have no space before the mark and are left alone.
+TEST(Translations, FrenchMarksNeverStandApartFromTheirWords) {
+    static const QRegularExpression plainSpace(QStringLiteral(" [;:?!\u00bb]|\u00ab "));
+    for (const auto& [key, text] : translationsOf("fr"))
+        EXPECT_FALSE(text.contains(plainSpace)) << key.toStdString() << " -> " << text.toStdString();
+}
+
+TEST(Translations, FrenchNamesTheAIReviewOneWay) {
+    const auto french = translationsOf("fr");
+    const QString name = french.at(QStringLiteral("ai.review.title"));
+    for (const char* key : {"menu.aiReview", "profile.aiReview"})
+        EXPECT_EQ(french.at(QString::fromLatin1(key)), name) << key;
+    static const QRegularExpression otherName(QStringLiteral("\\b(relecture|revue)( par)? (l[’']\\s*)?IA\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    for (const auto& [key, text] : french)
+        EXPECT_FALSE(text.contains(otherName)) << key.toStdString() << " -> " << text.toStdString();
+}
+
+// A finding about quotation marks asks for the quote that its language's normaliser writes in their
+// place, in both interface languages.
+TEST(Translations, QuoteFindingsAskForTheQuotesTheNormaliserWrites) {
+    const FrenchLanguagePack french;
+    const ArabicLanguagePack arabic;
+    const struct {
+        const char* name;
+        const SubtitleLanguagePack& pack;
+        std::string text;
+        const char* key;
+    } cases[] = {{"French", french, "\u00ab Oui \u00bb", "frenchQuotes"},
+                 {"Arabic", arabic, "\u00ab\u0646\u0639\u0645\u00bb \u201c\u0644\u0627\u201d", "arabicQuotes"}};
+    for (const char* locale : {"fr_FR", "en_US"}) {
+        QtLocalization localization{QLocale(QString::fromLatin1(locale))};
+        for (const auto& each : cases) {
+            const std::string written = each.pack.normalizeTypography(each.text);
+            ASSERT_NE(written.find('"'), std::string::npos) << each.name;
+            ASSERT_EQ(written.find("\u00ab"), std::string::npos) << each.name;
+            const auto issues = each.pack.typographyIssues(each.text, "", each.text, ValidationRules{}, nullptr,
+                                                           localizedMessage);
+            const auto finding = std::ranges::find(issues, std::optional<std::string>(each.key), &ATAAIssue::key);
+            ASSERT_NE(finding, issues.end()) << each.name;
+            EXPECT_NE(finding->message.find('"'), std::string::npos)
+                << locale << " " << each.name << ": " << finding->message;
+        }
+    }
+}
+
+TEST(Translations, TheTimelinesSnapChipReadsInTheInterfacesLanguage) {
+    for (const auto& [locale, label] : {std::pair{"fr_FR", "Magn\u00e9tisme"}, std::pair{"en_US", "Snap"}}) {
+        QtLocalization localization{QLocale(QString::fromLatin1(locale))};
+        TimelineLayoutState layout;
+        TimelineDragState dragState;
+        TimelineToolbar toolbar{layout, dragState, {}};
+        const auto* chip = toolbar.findChild<QToolButton*>(QStringLiteral("timelineSnapChip"));
+        ASSERT_NE(chip, nullptr);
+        EXPECT_EQ(chip->text(), QString::fromUtf8(label)) << locale;
+    }
 }
