@@ -209,7 +209,9 @@ TEST_F(WindowAIActionsTest, TheTranslationIsPagedThroughAndAcceptAllTakesOnlyThe
         EXPECT_EQ(undoManager->undoActionName(), "undo.aiRewrite");
         undoManager->undo();
         EXPECT_EQ(line1(index), "Réplique numéro " + std::to_string(index + 1));
-        if (index > 2) EXPECT_EQ(line1(index - 1), "Line number " + std::to_string(index));
+        if (index > 2) {
+            EXPECT_EQ(line1(index - 1), "Line number " + std::to_string(index));
+        }
     }
     EXPECT_EQ(line1(0), "Line number 1");
     undoManager->undo();

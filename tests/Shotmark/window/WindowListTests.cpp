@@ -105,10 +105,11 @@ TEST_F(WindowListTest, OnlyAClassicWheelGlidesOn) {
         EXPECT_EQ(view->listScroller().wheelVelocity() != 0, each.glides) << each.name;
         scheduler.advance(3.0);
         QApplication::processEvents();
-        if (each.glides)
+        if (each.glides) {
             EXPECT_GT(list().offset() - 600, notch + 1) << each.name;
-        else
+        } else {
             EXPECT_NEAR(list().offset() - 600, notch, 0.5) << each.name << ": nothing after";
+        }
     }
 }
 
