@@ -42,11 +42,13 @@ std::unique_ptr<OverlayExportDialog> OverlayExportDialog::forTIFF(const OverlayR
     dialog->separate_->setAccessibleName(dialog->separate_->text());
     dialog->form_->addRow(dialog->separate_);
     dialog->addDestination("label.destination");
+    // Pictures usually go where the last ones went, else next to the project.
+    if (const auto folder = chooser.usualFolder(FileKind::overlayPictures)) dialog->setDestination(*folder);
     return dialog;
 }
 
-std::unique_ptr<OverlayExportDialog> OverlayExportDialog::forMovie(const OverlayMovieForm& form,
-                                                                   FileChooserPort& chooser, QWidget* parent) {
+std::unique_ptr<OverlayExportDialog>
+OverlayExportDialog::forMovie(const OverlayMovieForm& form, FileChooserPort& chooser, QWidget* parent) {
     std::unique_ptr<OverlayExportDialog> dialog(new OverlayExportDialog(form.resolutions, chooser, parent));
     dialog->setWindowTitle(localized("menu.exportProResOverlay"));
     dialog->suggestedName_ = form.suggestedName;
@@ -120,9 +122,12 @@ void OverlayExportDialog::chooseDestination() {
         request.kind = FileKind::overlayPictures;
         chosen = chooser_.chooseFolder(request);
     }
-    if (!chosen) return;
-    destination_ = *chosen;
-    destinationField_->setText(QString::fromStdString(chosen->string()));
+    if (chosen) setDestination(*chosen);
+}
+
+void OverlayExportDialog::setDestination(const std::filesystem::path& destination) {
+    destination_ = destination;
+    destinationField_->setText(QString::fromStdString(destination.string()));
     exportButton_->setEnabled(true);
 }
 
@@ -137,8 +142,10 @@ std::optional<TIFFOverlayChoice> OverlayExportDialog::tiffChoice() const {
 
 std::optional<OverlayMovieChoice> OverlayExportDialog::movieChoice() const {
     if (!destination_ || !codec_) return std::nullopt;
-    const auto codec = OverlayMovieForm::codecs().at(static_cast<std::size_t>(std::max(codec_->currentIndex(), 0)));
-    return OverlayMovieChoice{chosenSize(), codec.second, scope_ && scope_->currentIndex() == 1, *destination_};
+    const auto codec =
+        OverlayMovieForm::codecs().at(static_cast<std::size_t>(std::max(codec_->currentIndex(), 0)));
+    return OverlayMovieChoice{chosenSize(), codec.second, scope_ && scope_->currentIndex() == 1,
+                              *destination_};
 }
 
 std::optional<TIFFOverlayChoice> QtOverlayExportDialogPort::askTIFF(const OverlayResolutions& resolutions) {

@@ -15,14 +15,14 @@ namespace Shotmark {
 
 // The form of an overlay export, modal over the window: the picture size and, for TIFF pictures, one
 // picture per subtitle, or for a movie its codec and scope; then where to write. Export stays off
-// until a destination is chosen.
+// until there is a destination: the TIFF form starts with the folder where overlay pictures usually go.
 class OverlayExportDialog final : public QDialog {
     Q_OBJECT
 public:
     static std::unique_ptr<OverlayExportDialog> forTIFF(const OverlayResolutions& resolutions,
                                                         FileChooserPort& chooser, QWidget* parent = nullptr);
-    static std::unique_ptr<OverlayExportDialog> forMovie(const OverlayMovieForm& form, FileChooserPort& chooser,
-                                                         QWidget* parent = nullptr);
+    static std::unique_ptr<OverlayExportDialog> forMovie(const OverlayMovieForm& form,
+                                                         FileChooserPort& chooser, QWidget* parent = nullptr);
 
     // The browse button: a folder for pictures, a movie file otherwise.
     void chooseDestination();
@@ -35,6 +35,7 @@ private:
     void addResolution();
     // The destination row, labelled as a folder or as a file, and the export buttons.
     void addDestination(const char* labelKey);
+    void setDestination(const std::filesystem::path& destination);
     QComboBox* addPicker(const char* name, const QString& label, const QStringList& items);
     OverlayResolutions::Size chosenSize() const;
 
@@ -54,7 +55,8 @@ private:
 // The forms behind the port, modal over the window.
 class QtOverlayExportDialogPort final : public OverlayExportDialogPort {
 public:
-    QtOverlayExportDialogPort(FileChooserPort& chooser, QWidget* window) : chooser_(chooser), window_(window) {}
+    QtOverlayExportDialogPort(FileChooserPort& chooser, QWidget* window)
+        : chooser_(chooser), window_(window) {}
     std::optional<TIFFOverlayChoice> askTIFF(const OverlayResolutions& resolutions) override;
     std::optional<OverlayMovieChoice> askMovie(const OverlayMovieForm& form) override;
 
