@@ -47,8 +47,8 @@ std::unique_ptr<OverlayExportDialog> OverlayExportDialog::forTIFF(const OverlayR
     return dialog;
 }
 
-std::unique_ptr<OverlayExportDialog>
-OverlayExportDialog::forMovie(const OverlayMovieForm& form, FileChooserPort& chooser, QWidget* parent) {
+std::unique_ptr<OverlayExportDialog> OverlayExportDialog::forMovie(const OverlayMovieForm& form,
+                                                                   FileChooserPort& chooser, QWidget* parent) {
     std::unique_ptr<OverlayExportDialog> dialog(new OverlayExportDialog(form.resolutions, chooser, parent));
     dialog->setWindowTitle(localized("menu.exportProResOverlay"));
     dialog->suggestedName_ = form.suggestedName;
@@ -142,10 +142,8 @@ std::optional<TIFFOverlayChoice> OverlayExportDialog::tiffChoice() const {
 
 std::optional<OverlayMovieChoice> OverlayExportDialog::movieChoice() const {
     if (!destination_ || !codec_) return std::nullopt;
-    const auto codec =
-        OverlayMovieForm::codecs().at(static_cast<std::size_t>(std::max(codec_->currentIndex(), 0)));
-    return OverlayMovieChoice{chosenSize(), codec.second, scope_ && scope_->currentIndex() == 1,
-                              *destination_};
+    const auto codec = OverlayMovieForm::codecs().at(static_cast<std::size_t>(std::max(codec_->currentIndex(), 0)));
+    return OverlayMovieChoice{chosenSize(), codec.second, scope_ && scope_->currentIndex() == 1, *destination_};
 }
 
 std::optional<TIFFOverlayChoice> QtOverlayExportDialogPort::askTIFF(const OverlayResolutions& resolutions) {

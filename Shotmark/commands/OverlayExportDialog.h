@@ -15,14 +15,14 @@ namespace Shotmark {
 
 // The form of an overlay export, modal over the window: the picture size and, for TIFF pictures, one
 // picture per subtitle, or for a movie its codec and scope; then where to write. Export stays off
-// until there is a destination: the TIFF form starts with the folder where overlay pictures usually go.
+// until there is a destination; the TIFF form starts with the folder where overlay pictures usually go.
 class OverlayExportDialog final : public QDialog {
     Q_OBJECT
 public:
     static std::unique_ptr<OverlayExportDialog> forTIFF(const OverlayResolutions& resolutions,
                                                         FileChooserPort& chooser, QWidget* parent = nullptr);
-    static std::unique_ptr<OverlayExportDialog> forMovie(const OverlayMovieForm& form,
-                                                         FileChooserPort& chooser, QWidget* parent = nullptr);
+    static std::unique_ptr<OverlayExportDialog> forMovie(const OverlayMovieForm& form, FileChooserPort& chooser,
+                                                         QWidget* parent = nullptr);
 
     // The browse button: a folder for pictures, a movie file otherwise.
     void chooseDestination();
@@ -55,8 +55,7 @@ private:
 // The forms behind the port, modal over the window.
 class QtOverlayExportDialogPort final : public OverlayExportDialogPort {
 public:
-    QtOverlayExportDialogPort(FileChooserPort& chooser, QWidget* window)
-        : chooser_(chooser), window_(window) {}
+    QtOverlayExportDialogPort(FileChooserPort& chooser, QWidget* window) : chooser_(chooser), window_(window) {}
     std::optional<TIFFOverlayChoice> askTIFF(const OverlayResolutions& resolutions) override;
     std::optional<OverlayMovieChoice> askMovie(const OverlayMovieForm& form) override;
 
