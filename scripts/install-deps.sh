@@ -4,12 +4,13 @@
 # Idempotent: does nothing (not even `apt-get update`) when all are present.
 set -euo pipefail
 
-# lld: the linker, when present; qt6-l10n-tools: lrelease for the translations; ffmpeg: ffprobe
+# lld: the linker, when present; qt6-l10n-tools: lrelease for the translations;
+# qt6-translations-l10n: Qt's own texts (its dialogs) in the interface language; ffmpeg: ffprobe
 # for the export tests; fonts-dejavu-core: also the fonts of the quality-control PDF;
 # poppler-utils: the tests that read it; gnome-keyring and dbus: the key store tests.
 packages=(
     cmake ninja-build g++ pkg-config ccache lld make
-    qt6-base-dev qt6-l10n-tools qt6-image-formats-plugins qt6-svg-dev
+    qt6-base-dev qt6-l10n-tools qt6-translations-l10n qt6-image-formats-plugins qt6-svg-dev
     libgl-dev libqt6opengl6-dev libmpv-dev
     libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
     libicu-dev nlohmann-json3-dev libpugixml-dev zlib1g-dev libcurl4-openssl-dev

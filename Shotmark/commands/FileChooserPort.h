@@ -44,6 +44,8 @@ public:
     virtual std::vector<Path> chooseFilesToOpen(const FileChooserRequest& request) = 0;
     virtual std::optional<Path> chooseFileToSave(const FileChooserRequest& request) = 0;
     virtual std::optional<Path> chooseFolder(const FileChooserRequest& request) = 0;
+    // Where the user keeps files of a kind, when the dialogs know it: a form can start with it.
+    virtual std::optional<Path> usualFolder(FileKind /*kind*/) const { return std::nullopt; }
 
     // The one file of a dialog without multiple selection.
     std::optional<Path> chooseFileToOpen(const FileChooserRequest& request) {

@@ -12,7 +12,8 @@ enum class FileKind {
     overlayPictures,
     report,
     dcp,
-    font
+    font,
+    project
 };
 
 } // namespace Shotmark

@@ -42,6 +42,8 @@ std::unique_ptr<OverlayExportDialog> OverlayExportDialog::forTIFF(const OverlayR
     dialog->separate_->setAccessibleName(dialog->separate_->text());
     dialog->form_->addRow(dialog->separate_);
     dialog->addDestination("label.destination");
+    // Pictures usually go where the last ones went, else next to the project.
+    if (const auto folder = chooser.usualFolder(FileKind::overlayPictures)) dialog->setDestination(*folder);
     return dialog;
 }
 
@@ -120,9 +122,12 @@ void OverlayExportDialog::chooseDestination() {
         request.kind = FileKind::overlayPictures;
         chosen = chooser_.chooseFolder(request);
     }
-    if (!chosen) return;
-    destination_ = *chosen;
-    destinationField_->setText(QString::fromStdString(chosen->string()));
+    if (chosen) setDestination(*chosen);
+}
+
+void OverlayExportDialog::setDestination(const std::filesystem::path& destination) {
+    destination_ = destination;
+    destinationField_->setText(QString::fromStdString(destination.string()));
     exportButton_->setEnabled(true);
 }
 

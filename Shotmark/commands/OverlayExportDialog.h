@@ -15,7 +15,7 @@ namespace Shotmark {
 
 // The form of an overlay export, modal over the window: the picture size and, for TIFF pictures, one
 // picture per subtitle, or for a movie its codec and scope; then where to write. Export stays off
-// until a destination is chosen.
+// until there is a destination; the TIFF form starts with the folder where overlay pictures usually go.
 class OverlayExportDialog final : public QDialog {
     Q_OBJECT
 public:
@@ -35,6 +35,7 @@ private:
     void addResolution();
     // The destination row, labelled as a folder or as a file, and the export buttons.
     void addDestination(const char* labelKey);
+    void setDestination(const std::filesystem::path& destination);
     QComboBox* addPicker(const char* name, const QString& label, const QStringList& items);
     OverlayResolutions::Size chosenSize() const;
 

@@ -41,10 +41,12 @@ QStringList QtFileChooserPort::mimeTypeFilters(const std::vector<FileFilter>& fi
 
 void QtFileChooserPort::configure(QFileDialog& dialog, const FileChooserRequest& request) {
     dialog.setObjectName("fileChooser");
-    dialog.setAccessibleName(QString::fromStdString(request.title));
-    dialog.setWindowTitle(QString::fromStdString(request.title));
-    if (!request.message.empty())
-        dialog.setLabelText(QFileDialog::LookIn, QString::fromStdString(request.message));
+    // The message heads the dialog as its title: in a label of the dialog it would squeeze the folder
+    // path and the name field.
+    const std::string& heading = request.title.empty() ? request.message : request.title;
+    dialog.setAccessibleName(QString::fromStdString(heading));
+    dialog.setAccessibleDescription(QString::fromStdString(request.message));
+    dialog.setWindowTitle(QString::fromStdString(heading));
     if (!request.acceptLabel.empty())
         dialog.setLabelText(QFileDialog::Accept, QString::fromStdString(request.acceptLabel));
     if (request.directory) dialog.setDirectory(QString::fromStdString(request.directory->string()));
@@ -58,7 +60,8 @@ void QtFileChooserPort::configure(QFileDialog& dialog, const FileChooserRequest&
 }
 
 std::vector<FileChooserPort::Path> QtFileChooserPort::run(QFileDialog& dialog) const {
-    dialog.setWindowModality(Qt::WindowModal);
+    // Without a window, the dialog holds the whole program: nothing may close what it was opened from.
+    dialog.setWindowModality(window_ ? Qt::WindowModal : Qt::ApplicationModal);
     if (dialog.exec() != QDialog::Accepted) return {};
     std::vector<Path> files;
     for (const QString& file : dialog.selectedFiles())

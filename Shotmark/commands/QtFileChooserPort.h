@@ -9,7 +9,7 @@ class QWidget;
 
 namespace Shotmark {
 
-// QFileDialog behind the port, modal over the window.
+// QFileDialog behind the port, modal over the window (over the program without one).
 class QtFileChooserPort final : public FileChooserPort {
 public:
     explicit QtFileChooserPort(QWidget* window) : window_(window) {}
@@ -24,7 +24,7 @@ public:
     // The MIME types of filters that list no extension, in order.
     static QStringList mimeTypeFilters(const std::vector<FileFilter>& filters);
 
-    // Title, folder, confirm label, types and proposed name of the request.
+    // Title (the message when there is none), folder, confirm label, types and proposed name.
     static void configure(QFileDialog& dialog, const FileChooserRequest& request);
 
 private:

@@ -29,6 +29,8 @@ const char* kindName(FileKind kind) {
         return "dcp";
     case FileKind::font:
         return "font";
+    case FileKind::project:
+        return "project";
     }
     return "";
 }
@@ -42,7 +44,11 @@ bool isFolder(const std::filesystem::path& path) {
 
 StartingFolderChooser::StartingFolderChooser(FileChooserPort& dialogs, const SubtitleProject& project,
                                              Platform::Defaults& defaults, Path home)
-    : dialogs_(dialogs), project_(project), defaults_(defaults), home_(std::move(home)) {}
+    : dialogs_(dialogs), project_(&project), defaults_(defaults), home_(std::move(home)) {}
+
+StartingFolderChooser::StartingFolderChooser(FileChooserPort& dialogs, Platform::Defaults& defaults,
+                                             Path home)
+    : dialogs_(dialogs), project_(nullptr), defaults_(defaults), home_(std::move(home)) {}
 
 std::string StartingFolderChooser::defaultsKey(FileKind kind) {
     if (kind == FileKind::unspecified) return {};
@@ -63,43 +69,50 @@ std::optional<StartingFolderChooser::Path> StartingFolderChooser::rememberedFold
     return Path(folder);
 }
 
+std::optional<StartingFolderChooser::Path> StartingFolderChooser::projectFolder() const {
+    if (project_ == nullptr) return std::nullopt;
+    const auto& projectFile = project_->projectFileURL();
+    if (!projectFile || !isFolder(projectFile->parent_path())) return std::nullopt;
+    return projectFile->parent_path();
+}
+
+std::optional<StartingFolderChooser::Path> StartingFolderChooser::usualFolder(FileKind kind) const {
+    auto project = projectFolder();
+    // A project file is saved or looked for next to the project first, not where the last one went.
+    if (kind == FileKind::project && project) return project;
+    if (auto remembered = rememberedFolder(kind)) return remembered;
+    return project;
+}
+
 FileChooserRequest StartingFolderChooser::startingWhereExpected(FileChooserRequest request) const {
-    if (request.directory) return request;
-    if (auto remembered = rememberedFolder(request.kind)) {
-        request.directory = std::move(remembered);
-    } else if (const auto& projectFile = project_.projectFileURL();
-               projectFile && isFolder(projectFile->parent_path())) {
-        request.directory = projectFile->parent_path();
-    } else {
-        request.directory = home_;
-    }
+    if (!request.directory) request.directory = usualFolder(request.kind).value_or(home_);
     return request;
 }
 
-void StartingFolderChooser::remember(FileKind kind, const Path& folder) {
+void StartingFolderChooser::rememberFolder(Platform::Defaults& defaults, FileKind kind, const Path& folder) {
     const std::string key = defaultsKey(kind);
-    if (key.empty() || folder.empty() || defaults_.stringValue(key) == folder.string()) return;
-    defaults_.set(key, folder.string());
+    if (key.empty() || folder.empty() || defaults.stringValue(key) == folder.string()) return;
+    defaults.set(key, folder.string());
 }
 
 std::vector<StartingFolderChooser::Path>
 StartingFolderChooser::chooseFilesToOpen(const FileChooserRequest& request) {
     auto files = dialogs_.chooseFilesToOpen(startingWhereExpected(request));
-    if (!files.empty()) remember(request.kind, files.front().parent_path());
+    if (!files.empty()) rememberFolder(defaults_, request.kind, files.front().parent_path());
     return files;
 }
 
 std::optional<StartingFolderChooser::Path>
 StartingFolderChooser::chooseFileToSave(const FileChooserRequest& request) {
     auto file = dialogs_.chooseFileToSave(startingWhereExpected(request));
-    if (file) remember(request.kind, file->parent_path());
+    if (file) rememberFolder(defaults_, request.kind, file->parent_path());
     return file;
 }
 
 std::optional<StartingFolderChooser::Path>
 StartingFolderChooser::chooseFolder(const FileChooserRequest& request) {
     auto folder = dialogs_.chooseFolder(startingWhereExpected(request));
-    if (folder) remember(request.kind, *folder);
+    if (folder) rememberFolder(defaults_, request.kind, *folder);
     return folder;
 }
 

@@ -1,5 +1,4 @@
 #include "Shotmark/project/WelcomeCoordinator.h"
-#include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightCore/Typography.h"
 #include "Platform/Defaults.h"
@@ -9,7 +8,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -146,15 +144,7 @@ void WelcomeCoordinator::openRecent(const RecentProject& project) {
 }
 
 void WelcomeCoordinator::openProject() {
-    auto* dialog = new QFileDialog(nullptr, localized("welcome.openProject"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setNameFilter(QStringLiteral("Shotmark (*.shotmark)"));
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& file) {
-        if (!file.isEmpty() && actions_.openProject) actions_.openProject(file.toStdString());
-    });
-    dialog->open();
+    if (actions_.chooseProject) actions_.chooseProject();
 }
 
 } // namespace Shotmark

@@ -30,6 +30,8 @@ public:
         std::function<void(const std::filesystem::path&)> openProject;
         // Called on every new panel before it is shown (the application adds its menu bar here).
         std::function<void(QMainWindow&)> preparePanel;
+        // The open dialog for project files, which opens the chosen one.
+        std::function<void()> chooseProject;
     };
 
     static WelcomeCoordinator& shared();
@@ -58,7 +60,7 @@ public:
 
     void newProject();
     void openRecent(const RecentProject& project);
-    // The open dialog for project files; the chosen one is opened.
+    // The open dialog for project files (the application's); the chosen one is opened.
     void openProject();
 
 signals:

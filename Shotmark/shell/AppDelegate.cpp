@@ -67,7 +67,8 @@ void AppDelegate::applicationDidFinishLaunching(const QStringList& paths) {
                              MenuCommands panelCommands = commands;
                              panelCommands.close = [&panel] { panel.close(); };
                              MenuBarBuilder::build(*panel.menuBar(), panelCommands);
-                         }});
+                         },
+                         [this] { documents_.chooseAndOpen(); }});
     connect(&documents_, &DocumentController::windowClosed, this, [this] {
         QMetaObject::invokeMethod(this, &AppDelegate::showWelcomeWhenNoDocumentWindow, Qt::QueuedConnection);
     });

@@ -5,6 +5,8 @@
 #include "Platform/Localizer.h"
 #include "Platform/OneShotTimer.h"
 #include "Platform/UndoManager.h"
+#include "Shotmark/commands/QtFileChooserPort.h"
+#include "Shotmark/commands/StartingFolderChooser.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
 #include "Shotmark/document/UndoCoordinator.h"
@@ -14,7 +16,6 @@
 #include "Shotmark/window/DocumentWindow.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,6 +28,7 @@ namespace Shotmark {
 namespace {
 
 constexpr const char* projectExtension = ".shotmark";
+const FileFilter projectFiles{"Shotmark", {"shotmark"}, {}};
 
 std::filesystem::path withProjectExtension(std::filesystem::path file) {
     if (file.extension() != projectExtension) file += projectExtension;
@@ -51,14 +53,6 @@ DocumentController::SaveChoice askToSaveChanges(QWidget& window, const std::stri
     if (box.clickedButton() == save) return DocumentController::SaveChoice::save;
     if (box.clickedButton() == dontSave) return DocumentController::SaveChoice::dontSave;
     return DocumentController::SaveChoice::cancel;
-}
-
-std::optional<std::filesystem::path> askForSaveLocation(QWidget& window, const std::string& suggestedName) {
-    const QString chosen = QFileDialog::getSaveFileName(
-        &window, localized("document.saveProject"), QString::fromStdString(suggestedName + projectExtension),
-        QStringLiteral("Shotmark (*.shotmark)"));
-    if (chosen.isEmpty()) return std::nullopt;
-    return std::filesystem::path(chosen.toStdString());
 }
 
 void reportOpenFailure(const std::filesystem::path& file, const Platform::Error& error) {
@@ -93,8 +87,9 @@ struct DocumentController::Document {
     std::unique_ptr<ProjectSaver> saver = std::make_unique<ProjectSaver>();
 };
 
-DocumentController::DocumentController(AIServices& ai, Platform::Scheduler& scheduler, QObject* parent)
-    : QObject(parent), ai_(ai), scheduler_(scheduler), prompts_(defaultPrompts()) {
+DocumentController::DocumentController(AIServices& ai, Platform::Scheduler& scheduler,
+                                       Platform::Defaults& defaults, QObject* parent)
+    : QObject(parent), ai_(ai), scheduler_(scheduler), defaults_(defaults), prompts_(defaultPrompts()) {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &DocumentController::focusMoved);
 }
 
@@ -133,7 +128,7 @@ DocumentController::~DocumentController() {
 }
 
 DocumentController::Prompts DocumentController::defaultPrompts() const {
-    return {askToSaveChanges, askForSaveLocation, reportOpenFailure};
+    return {askToSaveChanges, reportOpenFailure};
 }
 
 DocumentWindow* DocumentController::newDocument() {
@@ -161,6 +156,7 @@ DocumentWindow* DocumentController::openDocument(const Path& file) {
 }
 
 DocumentWindow* DocumentController::show(std::unique_ptr<Document> document, std::optional<Path> file) {
+    if (file) StartingFolderChooser::rememberFolder(defaults_, FileKind::project, file->parent_path());
     Document& shown = *document;
     shown.undoManager = std::make_shared<Platform::UndoManager>(scheduler_);
     shown.autosave = std::make_unique<Platform::OneShotTimer>(scheduler_);
@@ -204,6 +200,7 @@ MenuCommands DocumentController::commandsFor(DocumentWindow& window) {
     MenuCommands commands = applicationCommands_;
     commands.save = [this, &window] { save(window, Writing::inBackground); };
     commands.saveAs = [this, &window] { saveAs(window, Writing::inBackground); };
+    commands.openProject = [this, &window] { openWithDialog(&window); };
     commands.close = [&window] { window.close(); };
     commands.undo = [&window] { window.content().undoCoordinator().undo(); };
     commands.redo = [&window] { window.content().undoCoordinator().redo(); };
@@ -211,21 +208,47 @@ MenuCommands DocumentController::commandsFor(DocumentWindow& window) {
     return commands;
 }
 
-void DocumentController::openWithDialog() {
+void DocumentController::openWithDialog(DocumentWindow* from) {
     if (!hasDocumentWithFile()) {
         if (onOpenRefused_)
             QMetaObject::invokeMethod(
                 this, [this] { onOpenRefused_(); }, Qt::QueuedConnection);
         return;
     }
-    auto* dialog = new QFileDialog(nullptr, localized("menu.openProject"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilter(QStringLiteral("Shotmark (*.shotmark)"));
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& file) {
-        if (!file.isEmpty()) openDocument(file.toStdString());
-    });
-    dialog->open();
+    chooseAndOpen(from);
+}
+
+void DocumentController::chooseAndOpen(DocumentWindow* from) {
+    if (const auto file = chooseProjectToOpen(from)) openDocument(*file);
+}
+
+// Never the process's working folder: the project's own, else the last project's, else the home folder.
+std::unique_ptr<FileChooserPort> DocumentController::projectDialogs(FileChooserPort& desktop,
+                                                                    DocumentWindow* from) const {
+    FileChooserPort& dialogs = fileChooser_ ? *fileChooser_ : desktop;
+    const auto home = StartingFolderChooser::userHome();
+    if (from == nullptr) return std::make_unique<StartingFolderChooser>(dialogs, defaults_, home);
+    return std::make_unique<StartingFolderChooser>(dialogs, from->content().project(), defaults_, home);
+}
+
+std::optional<DocumentController::Path> DocumentController::chooseProjectToOpen(DocumentWindow* from) {
+    QtFileChooserPort desktop(from);
+    return projectDialogs(desktop, from)
+        ->chooseFileToOpen({.title = Platform::Localizer::text("menu.openProject"),
+                            .filters = {projectFiles},
+                            .kind = FileKind::project});
+}
+
+std::optional<DocumentController::Path> DocumentController::chooseSaveLocation(DocumentWindow& window) {
+    const auto& current = window.content().fileURL();
+    const std::string name =
+        current ? current->stem().string() : Platform::Localizer::text("document.untitled");
+    QtFileChooserPort desktop(&window);
+    return projectDialogs(desktop, &window)
+        ->chooseFileToSave({.title = Platform::Localizer::text("document.saveProject"),
+                            .filters = {projectFiles},
+                            .suggestedName = name + projectExtension,
+                            .kind = FileKind::project});
 }
 
 bool DocumentController::save(DocumentWindow& window, Writing writing) {
@@ -243,11 +266,8 @@ void DocumentController::finishSaves() {
 
 bool DocumentController::saveAs(DocumentWindow& window, Writing writing) {
     Document* document = documentOf(window);
-    if (document == nullptr || !prompts_.askForSaveLocation) return false;
-    const auto& current = window.content().fileURL();
-    const std::string suggested =
-        current ? current->stem().string() : Platform::Localizer::text("document.untitled");
-    const auto chosen = prompts_.askForSaveLocation(window, suggested);
+    if (document == nullptr) return false;
+    const auto chosen = chooseSaveLocation(window);
     if (!chosen) return false;
     const Path target = canonicalPath(withProjectExtension(*chosen));
     // A file stays open in one window only.
@@ -286,6 +306,7 @@ bool DocumentController::finishWrite(Document& document, const Path& file, std::
     }
     document.undoManager->markSaved(savePoint);
     document.window->content().setFileURL(file);
+    StartingFolderChooser::rememberFolder(defaults_, FileKind::project, file.parent_path());
     return true;
 }
 

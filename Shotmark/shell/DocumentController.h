@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Defaults.h"
 #include "Platform/Error.h"
 #include "Platform/Scheduler.h"
 #include "Shotmark/document/ProjectSaver.h"
@@ -21,10 +22,13 @@ namespace Shotmark {
 
 class AIServices;
 class DocumentWindow;
+class FileChooserPort;
 
 // The document machinery: one window per open project, a path opened once (opening it again brings
 // its window forward), atomic saves through the project writer, the unsaved-changes question on
-// close and quit, and autosave of edited projects that have a file. Main thread only.
+// close and quit, and autosave of edited projects that have a file. Its dialogs for project files open
+// in the project's folder, else where the last project was opened or saved, else the home folder.
+// Main thread only.
 class DocumentController final : public QObject {
     Q_OBJECT
 public:
@@ -36,20 +40,22 @@ public:
     // The questions the machinery asks the user; dialogs by default, replaced in tests.
     struct Prompts {
         std::function<SaveChoice(QWidget& window, const std::string& documentName)> askToSaveChanges;
-        std::function<std::optional<Path>(QWidget& window, const std::string& suggestedName)>
-            askForSaveLocation;
         std::function<void(const Path& file, const Platform::Error& error)> reportOpenFailure;
     };
 
     static constexpr double autosaveDelaySeconds = 5.0;
 
-    // The AI services every window sends its requests through (and migrates the keys of when shown).
+    // The AI services every window sends its requests through (and migrates the keys of when shown);
+    // the defaults keep the folder of the last project.
     explicit DocumentController(AIServices& ai,
                                 Platform::Scheduler& scheduler = Platform::Scheduler::shared(),
+                                Platform::Defaults& defaults = Platform::Defaults::standard(),
                                 QObject* parent = nullptr);
     ~DocumentController() override;
 
     void setPrompts(Prompts prompts) { prompts_ = std::move(prompts); }
+    // The dialogs for project files; the desktop's own unless replaced (tests).
+    void setFileChooser(FileChooserPort& dialogs) { fileChooser_ = &dialogs; }
     // The application's commands, offered in every document window's menu bar.
     void setApplicationCommands(MenuCommands commands) { applicationCommands_ = std::move(commands); }
     // Told of every project file a window shows (to keep the recent list).
@@ -64,8 +70,11 @@ public:
     DocumentWindow* newDocument();
     // Nothing when the file cannot be read; the failure is reported.
     DocumentWindow* openDocument(const Path& file);
-    // The open dialog, once a saved project is open; before that the refusal action.
-    void openWithDialog();
+    // The open dialog, once a saved project is open; before that the refusal action. Over the window
+    // it was asked from, in its project's folder; without one, over the whole program.
+    void openWithDialog(DocumentWindow* from = nullptr);
+    // The open dialog whatever is open; the chosen project is opened.
+    void chooseAndOpen(DocumentWindow* from = nullptr);
     // True when the file is written, or for a save in the background, when the save has started.
     bool save(DocumentWindow& window, Writing writing = Writing::waitForIt);
     bool saveAs(DocumentWindow& window, Writing writing = Writing::waitForIt);
@@ -101,10 +110,15 @@ private:
     Document* documentShowing(QWindow& window) const;
     MenuCommands commandsFor(DocumentWindow& window);
     Prompts defaultPrompts() const;
+    std::unique_ptr<FileChooserPort> projectDialogs(FileChooserPort& desktop, DocumentWindow* from) const;
+    std::optional<Path> chooseProjectToOpen(DocumentWindow* from);
+    std::optional<Path> chooseSaveLocation(DocumentWindow& window);
 
     AIServices& ai_;
     Platform::Scheduler& scheduler_;
+    Platform::Defaults& defaults_;
     Prompts prompts_;
+    FileChooserPort* fileChooser_ = nullptr;
     MenuCommands applicationCommands_;
     std::function<void(const Path&)> onProjectFileShown_;
     std::function<void()> onOpenSettings_;

@@ -1,10 +1,13 @@
 #include "Shotmark/shell/QtLocalization.h"
 
 #include "Platform/Localizer.h"
+#include "Platform/Log.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 
 #include <array>
+#include <utility>
 
 namespace Shotmark {
 
@@ -23,10 +26,16 @@ std::optional<std::string> translate(const std::string& key) {
 
 } // namespace
 
-QtLocalization::QtLocalization(const QLocale& locale) {
+QString QtLocalization::defaultQtTranslations() {
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+QtLocalization::QtLocalization(const QLocale& locale, const QString& qtTranslations) {
     if (translator_.load(locale, "shotmark", "_", translationsFolder) ||
         translator_.load("shotmark_en", translationsFolder)) {
         language_ = translator_.language().section('_', 0, 0);
+        installQtTranslations(qtTranslations);
+        // Installed last, so looked up first.
         QCoreApplication::installTranslator(&translator_);
     }
     Platform::Localizer::setLookup(translate);
@@ -37,6 +46,19 @@ QtLocalization::QtLocalization(const QLocale& locale) {
     }
     Platform::Localizer::setLanguageLookup(
         [this](const std::string& language, const std::string& key) { return translateIn(language, key); });
+}
+
+// Qt's dialogs speak the interface's language; without its translations they stay in English, which
+// is said once.
+void QtLocalization::installQtTranslations(const QString& folder) {
+    if (qtTranslator_.load(QStringLiteral("qtbase_") + language_, folder)) {
+        QCoreApplication::installTranslator(&qtTranslator_);
+        return;
+    }
+    static bool told = false;
+    if (std::exchange(told, true)) return;
+    Platform::Log::warning("Localization", "no Qt translations for \"" + language_.toStdString() + "\" in " +
+                                               folder.toStdString() + ": Qt's dialogs stay in English");
 }
 
 std::optional<std::string> QtLocalization::translateIn(const std::string& language,
@@ -53,6 +75,7 @@ QtLocalization::~QtLocalization() {
     Platform::Localizer::setLookup({});
     Platform::Localizer::setLanguageLookup({});
     QCoreApplication::removeTranslator(&translator_);
+    QCoreApplication::removeTranslator(&qtTranslator_);
 }
 
 } // namespace Shotmark

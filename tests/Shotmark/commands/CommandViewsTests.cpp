@@ -1,9 +1,12 @@
 #include "Shotmark/commands/DCPExportDialog.h"
 #include "Shotmark/commands/DropZoneView.h"
 #include "Shotmark/commands/OverlayExportDialog.h"
+#include "Shotmark/commands/StartingFolderChooser.h"
+#include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/shell/QtLocalization.h"
 
 #include "tests/Shotmark/commands/fakes/FakeFileChooser.h"
+#include "tests/support/TempDir.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -197,6 +200,40 @@ TEST(OverlayExportDialog, TheFormsOfferTheirSizesAndHandBackTheChoice) {
         EXPECT_EQ(choice->loopOnly, c.loopOnly);
         EXPECT_EQ(choice->file, std::filesystem::path("/exports/episode.mov"));
     }
+}
+
+TEST(OverlayExportDialog, TheTIFFFormStartsInTheLastFolderChosenForOverlaysElseTheProjectsFolder) {
+    const TestSupport::TempDir folder;
+    Platform::Defaults defaults{folder / "defaults.json"};
+    SubtitleProject project;
+    Testing::FakeFileChooser dialogs;
+    StartingFolderChooser chooser{dialogs, project, defaults, folder / "home"};
+    const auto startingDestination = [&]() -> std::optional<std::filesystem::path> {
+        const auto form = OverlayExportDialog::forTIFF(OverlayResolutions::forSource({1920, 1080}), chooser);
+        const QString shown = form->findChild<QLineEdit*>("destinationField")->text();
+        const bool canExport = form->findChild<QPushButton*>("exportButton")->isEnabled();
+        EXPECT_EQ(canExport, !shown.isEmpty()) << shown.toStdString();
+        const auto choice = form->tiffChoice();
+        EXPECT_EQ(choice.has_value(), canExport);
+        if (!choice) return std::nullopt;
+        EXPECT_EQ(choice->folder.string(), shown.toStdString());
+        return choice->folder;
+    };
+
+    EXPECT_EQ(startingDestination(), std::nullopt) << "an unsaved project and nothing chosen before";
+    std::filesystem::create_directories(folder / "film");
+    project.setProjectFileURL(folder / "film" / "film.shotmark");
+    EXPECT_EQ(startingDestination(), folder / "film");
+
+    std::filesystem::create_directories(folder / "overlays");
+    dialogs.answers.push_back({folder / "overlays"});
+    OverlayExportDialog::forTIFF(OverlayResolutions::forSource({1920, 1080}), chooser)
+        ->findChild<QPushButton*>("browseButton")
+        ->click();
+    EXPECT_EQ(startingDestination(), folder / "overlays") << "the last folder chosen, at the next opening";
+
+    std::filesystem::remove_all(folder / "overlays");
+    EXPECT_EQ(startingDestination(), folder / "film") << "a folder since removed is passed over";
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "tests/Shotmark/commands/CommandFixture.h"
 
+#include "Shotmark/commands/DCPExportDialog.h"
 #include "Shotmark/commands/QtClipboardPort.h"
 #include "Shotmark/commands/QtConfirmPort.h"
 #include "Shotmark/commands/QtFileChooserPort.h"
+#include "Shotmark/shell/QtLocalization.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -72,6 +74,39 @@ TEST(QtFileChooserPort, TheDialogOpensInTheRequestedFolderWithTheRequestedConfir
     EXPECT_EQ(dialog.directory().absolutePath(), QString::fromStdString(folder.path().string()));
     EXPECT_EQ(dialog.labelText(QFileDialog::Accept), "Rassembler ici");
     EXPECT_EQ(dialog.windowTitle(), "Consolidate");
+}
+
+using QtFileChooserMessages = Testing::CommandFixture;
+
+// A chooser's message (the import's formats, what the DCP folder is for) takes none of the room of
+// the folder path and the name field.
+TEST_F(QtFileChooserMessages, TheMessageHeadsTheChooserAndItsLabelsStayQts) {
+    const QtLocalization french{QLocale("fr_FR")};
+    commands.subtitleImport.importSubtitles();
+    const FileChooserRequest subtitles = fileChooser.requests.back();
+    DCPExportDialog dcp(DCPExportForm{}, startingFolders);
+    dcp.findChild<QPushButton*>("browseFolderButton")->click();
+    const FileChooserRequest dcpFolder = fileChooser.requests.back();
+
+    for (const FileChooserRequest& request : {subtitles, dcpFolder}) {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QtFileChooserPort::configure(dialog, request);
+        EXPECT_EQ(dialog.labelText(QFileDialog::LookIn), QString::fromUtf8("Voir dans :"));
+        EXPECT_FALSE(request.message.empty());
+        EXPECT_EQ(dialog.windowTitle().toStdString(), request.message);
+    }
+
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QtFileChooserPort::configure(dialog, subtitles);
+    ASSERT_FALSE(dialog.nameFilters().isEmpty());
+    for (const char* pattern : {"*.srt", "*.vtt", "*.ttml", "*.xml", "*.stl"})
+        EXPECT_TRUE(dialog.nameFilters().front().contains(pattern)) << pattern;
+    dialog.resize(760, 460);
+    dialog.show();
+    dialog.grab().save(
+        QString::fromStdString((TestSupport::testOutputDir() / "subtitle-import-chooser.png").string()));
 }
 
 TEST(QtConfirmPort, ButtonsKeepTheAskedOrderAndTheFirstIsTheDefault) {

@@ -3,6 +3,7 @@
 #include "Platform/UndoManager.h"
 #include "Shotmark/ai/AIServices.h"
 #include "Shotmark/ai/MemorySecretStore.h"
+#include "Shotmark/commands/FileChooserPort.h"
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/project/RecentProject.h"
 #include "Shotmark/project/RecentProjectStore.h"
@@ -24,6 +25,29 @@ namespace ShellTesting {
 
 using Shotmark::DocumentController;
 
+// The dialogs for project files: a save is answered with saveLocation, an open with openLocation, and
+// every request is kept.
+class ProjectDialogs final : public Shotmark::FileChooserPort {
+public:
+    std::optional<Path> saveLocation;
+    std::optional<Path> openLocation;
+    std::vector<Shotmark::FileChooserRequest> requests;
+
+    std::vector<Path> chooseFilesToOpen(const Shotmark::FileChooserRequest& request) override {
+        requests.push_back(request);
+        if (!openLocation) return {};
+        return {*openLocation};
+    }
+    std::optional<Path> chooseFileToSave(const Shotmark::FileChooserRequest& request) override {
+        requests.push_back(request);
+        return saveLocation;
+    }
+    std::optional<Path> chooseFolder(const Shotmark::FileChooserRequest& request) override {
+        requests.push_back(request);
+        return std::nullopt;
+    }
+};
+
 // The application's pieces on a manual clock, with scripted answers to every question.
 class ApplicationFixture : public ::testing::Test {
 protected:
@@ -35,7 +59,7 @@ protected:
     Shotmark::WelcomeCoordinator welcome{store};
     Shotmark::MemorySecretStore secrets;
     Shotmark::AIServices ai{secrets, defaults};
-    DocumentController documents{ai, scheduler};
+    DocumentController documents{ai, scheduler, defaults};
     int terminations = 0;
     std::vector<QUrl> openedUrls;
     Shotmark::AppDelegate delegate{documents, welcome, environment(), scheduler};
@@ -50,10 +74,12 @@ protected:
 
     std::vector<DocumentController::SaveChoice> answers; // to "save changes?", in turn
     int questionsAsked = 0;
-    std::optional<std::filesystem::path> saveLocation;
+    ProjectDialogs dialogs;
+    std::optional<std::filesystem::path>& saveLocation = dialogs.saveLocation;
     std::vector<Platform::Error> openFailures;
 
     void SetUp() override {
+        documents.setFileChooser(dialogs);
         documents.setPrompts({[this](QWidget&, const std::string&) {
                                   ++questionsAsked;
                                   if (answers.empty()) return DocumentController::SaveChoice::cancel;
@@ -61,7 +87,6 @@ protected:
                                   answers.erase(answers.begin());
                                   return answer;
                               },
-                              [this](QWidget&, const std::string&) { return saveLocation; },
                               [this](const std::filesystem::path&, const Platform::Error& error) {
                                   openFailures.push_back(error);
                               }});

@@ -1,5 +1,6 @@
 #include "ApplicationFixture.h"
 
+#include "Shotmark/commands/StartingFolderChooser.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
 #include "Shotmark/shell/FocusedAppActions.h"
 #include "Shotmark/shell/MenuBarBuilder.h"
@@ -239,6 +240,61 @@ TEST_F(DocumentTest, OpenWithoutASavedProjectShowsTheWelcomeWindowInstead) {
     EXPECT_TRUE(welcome.isPanelVisible());
 }
 
+// Sets the process's working folder for as long as it lives.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::filesystem::path& folder) : before_(std::filesystem::current_path()) {
+        std::filesystem::create_directories(folder);
+        std::filesystem::current_path(folder);
+    }
+    ~WorkingFolder() { std::filesystem::current_path(before_); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::filesystem::path before_;
+};
+
+// The working folder is wherever the program was started from: no dialog for projects opens there.
+TEST_F(DocumentTest, ProjectDialogsOpenInTheProjectsFolderElseTheLastProjectsElseAtHome) {
+    const WorkingFolder startedFrom(folder / "elsewhere");
+    std::filesystem::create_directories(folder / "films");
+    std::filesystem::create_directories(folder / "series");
+    const auto openedIn = [&] { return dialogs.requests.back().directory; };
+    const auto firstSaveOfANewProject = [&] {
+        saveLocation.reset();
+        auto* fresh = documents.newDocument();
+        documents.save(*fresh);
+        fresh->close();
+        settle();
+        return openedIn();
+    };
+
+    welcome.openProject();
+    EXPECT_EQ(openedIn(), Shotmark::StartingFolderChooser::userHome()) << "nothing known yet";
+    EXPECT_EQ(firstSaveOfANewProject(), Shotmark::StartingFolderChooser::userHome());
+
+    const auto film = savedProject("films/film.shotmark", "x");
+    EXPECT_EQ(firstSaveOfANewProject(), folder / "films") << "where the last project was saved";
+    savedProject("series/episode.shotmark", "y");
+    welcome.openProject();
+    EXPECT_EQ(openedIn(), folder / "series");
+
+    auto* filmWindow = documents.openDocument(film);
+    settle();
+    welcome.openProject();
+    EXPECT_EQ(openedIn(), folder / "films") << "where the last project was opened";
+
+    savedProject("series/pilot.shotmark", "z");
+    saveLocation.reset();
+    documents.saveAs(*filmWindow);
+    EXPECT_EQ(openedIn(), folder / "films") << "Save As: in the project's own folder";
+    EXPECT_EQ(dialogs.requests.back().suggestedName, "film.shotmark");
+    filmWindow->menuBar()->findChild<QAction*>("menu.openProject")->trigger();
+    EXPECT_EQ(openedIn(), folder / "films") << "Open from a project's window";
+    EXPECT_EQ(firstSaveOfANewProject(), folder / "series");
+}
+
 TEST_F(DocumentTest, EditedProjectWithAFileIsAutosaved) {
     const auto project = savedProject("auto.shotmark", "un");
     auto* window = documents.openDocument(project);
@@ -264,7 +320,6 @@ TEST_F(DocumentTest, AutosaveWaitsForTheAnswerToTheUnsavedChangesQuestion) {
                               advance(DocumentController::autosaveDelaySeconds + 1);
                               return answer;
                           },
-                          {},
                           {}});
     const auto entriesOnDisk = [&] {
         return Shotmark::SubtitleProject::open(project).value()->entries().size();

@@ -8,6 +8,7 @@
 
 #include "Platform/Localizer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -54,6 +55,28 @@ TEST(QtLocalization, FillsValuesIntoTranslationsAndUntranslatedKeys) {
               "Enregistrer les modifications de «\u00a0Film\u00a0»\u00a0?");
     EXPECT_EQ(Platform::Localizer::format("(%llds)", 12), "(12 s)");
     EXPECT_EQ(Platform::Localizer::format("notification.unknownKey ", 3), "notification.unknownKey 3");
+}
+
+// Qt's own dialogs (the file choosers, message boxes) read their buttons and labels from Qt's
+// translations.
+TEST(QtLocalization, QtsOwnTextsFollowTheInterfaceLanguage) {
+    const struct {
+        const char* locale;
+        const char* cancel;
+        const char* lookIn;
+    } cases[] = {{"fr_FR", "Annuler", "Voir dans :"}, {"en_US", "Cancel", "Look in:"}};
+    for (const auto& c : cases) {
+        const QtLocalization localization{QLocale(c.locale)};
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), c.cancel) << c.locale;
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), c.lookIn) << c.locale;
+    }
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel") << "removed with the rest";
+
+    // Without Qt's translations the program still speaks the interface language.
+    const QtLocalization withoutQts{QLocale("fr_FR"), QStringLiteral("/nonexistent")};
+    EXPECT_EQ(withoutQts.language(), "fr");
+    EXPECT_EQ(Platform::Localizer::text("welcome.newProject"), "Nouveau projet");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
 }
 
 namespace {
