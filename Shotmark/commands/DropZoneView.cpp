@@ -35,6 +35,22 @@ std::optional<QString> DropZoneView::mediaFormat(const QMimeData& data) {
     return std::nullopt;
 }
 
+namespace {
+
+// The bytes stay in the data's own array, shared rather than copied: they may be large.
+DroppedBytes bytesOf(const QMimeData& data, const QString& format) {
+    struct Held {
+        QByteArray array;
+        std::string_view bytes;
+    };
+    auto held = std::make_shared<Held>();
+    held->array = data.data(format);
+    held->bytes = std::string_view(held->array.constData(), std::size_t(held->array.size()));
+    return DroppedBytes(held, &held->bytes);
+}
+
+} // namespace
+
 std::vector<DroppedItem> DropZoneView::droppedItems(const QMimeData& data) {
     std::vector<DroppedItem> items;
     for (const QUrl& url : data.urls()) {
@@ -43,11 +59,9 @@ std::vector<DroppedItem> DropZoneView::droppedItems(const QMimeData& data) {
         else
             items.push_back({});
     }
-    if (const auto format = mediaFormat(data)) {
-        const QByteArray bytes = data.data(*format);
+    if (const auto format = mediaFormat(data))
         items.push_back({std::nullopt, format->toStdString(),
-                         std::make_shared<const std::string>(bytes.constData(), std::size_t(bytes.size()))});
-    }
+                         [&data, format = *format] { return bytesOf(data, format); }});
     return items;
 }
 

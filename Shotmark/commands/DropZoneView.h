@@ -32,7 +32,8 @@ public:
 
     bool isTargeted() const { return targeted_; }
     // What a drop of these data holds: local files, none for every other address, then the media's
-    // bytes when the data carry a video or audio type we know.
+    // bytes when the data carry a video or audio type we know. The bytes are read from the data only
+    // when asked, so the items live no longer than the data.
     static std::vector<DroppedItem> droppedItems(const QMimeData& data);
     // The first video or audio format of the data that a copy can be named after.
     static std::optional<QString> mediaFormat(const QMimeData& data);

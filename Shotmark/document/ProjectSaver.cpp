@@ -1,5 +1,6 @@
 #include "Shotmark/document/ProjectSaver.h"
 
+#include "Shotmark/document/DropCopyLedger.h"
 #include "Shotmark/document/SubtitleProject.h"
 
 #include "Platform/MainQueue.h"
@@ -9,6 +10,7 @@
 namespace Shotmark {
 
 void ProjectSaver::saveInBackground(ProjectFile record, std::filesystem::path file, Completion done) {
+    DropCopyLedger::shared().keepCopiesIn(record);
     auto job = [record = std::move(record), file = std::move(file), done = std::move(done),
                 alive = std::weak_ptr<bool>(alive_), cache = &snapshotPieces_](const std::atomic<bool>&) {
         auto outcome = SubtitleProject::writeProjectFile(record, file, cache);
@@ -20,6 +22,7 @@ void ProjectSaver::saveInBackground(ProjectFile record, std::filesystem::path fi
 }
 
 ProjectSaver::Outcome ProjectSaver::save(ProjectFile record, std::filesystem::path file) {
+    DropCopyLedger::shared().keepCopiesIn(record);
     std::promise<Outcome> written;
     auto outcome = written.get_future();
     worker_.enqueue([&](const std::atomic<bool>&) {

@@ -15,7 +15,8 @@ namespace Shotmark {
 
 // Encodes and writes one project's saves on a worker thread, one after the other in the order they
 // were asked for, so that a save costs the window only the copy of the project's state. The
-// compressed snapshots saved are kept for the next save. Main thread.
+// compressed snapshots saved are kept for the next save. Dropped media copies that a save refers to
+// are kept for good. Main thread.
 class ProjectSaver {
 public:
     using Outcome = Platform::Result<void, Platform::Error>;

@@ -303,6 +303,10 @@
         <source>error.dropFailed</source>
         <translation>Drop failed</translation>
     </message>
+    <message id="error.dropCopyFailed">
+        <source>error.dropCopyFailed</source>
+        <translation>The dropped media could not be copied: %@</translation>
+    </message>
     <message id="error.dropNotLocalFile">
         <source>error.dropNotLocalFile</source>
         <translation>Only files on this computer can be dropped.</translation>

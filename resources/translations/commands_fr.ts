@@ -303,6 +303,10 @@
         <source>error.dropFailed</source>
         <translation>Dépôt impossible</translation>
     </message>
+    <message id="error.dropCopyFailed">
+        <source>error.dropCopyFailed</source>
+        <translation>Le média déposé n'a pas pu être copié : %@</translation>
+    </message>
     <message id="error.dropNotLocalFile">
         <source>error.dropNotLocalFile</source>
         <translation>Seuls les fichiers de cet ordinateur peuvent être déposés.</translation>

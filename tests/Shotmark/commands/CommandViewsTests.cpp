@@ -5,6 +5,7 @@
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/shell/QtLocalization.h"
 
+#include "tests/Shotmark/commands/CommandFixture.h"
 #include "tests/Shotmark/commands/fakes/FakeFileChooser.h"
 #include "tests/support/TempDir.h"
 
@@ -74,8 +75,8 @@ TEST(DropZoneView, ADropHandsOverLocalFilesAndMarksOtherAddresses) {
     ASSERT_EQ(received.size(), 2u);
     EXPECT_FALSE(received[0].localFile);
     EXPECT_EQ(received[1].mimeType, "video/quicktime");
-    ASSERT_TRUE(received[1].bytes);
-    EXPECT_EQ(*received[1].bytes, "movie bytes");
+    ASSERT_TRUE(received[1].readBytes);
+    EXPECT_EQ(*received[1].readBytes(), "movie bytes");
 
     QMimeData text;
     text.setText("not media");
@@ -87,6 +88,35 @@ TEST(DropZoneView, ADropHandsOverLocalFilesAndMarksOtherAddresses) {
     QTest::mouseClick(&zone, Qt::LeftButton, {}, QPoint(10, 10)); // outside the target
     QTest::keyClick(&zone, Qt::Key_Return);
     EXPECT_EQ(opened, 2);
+}
+
+// A drag that counts how often it is asked for its video bytes.
+class CountingMimeData final : public QMimeData {
+public:
+    mutable int videoReads = 0;
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType preferred) const override {
+        if (type == QLatin1String("video/mp4")) ++videoReads;
+        return QMimeData::retrieveData(type, preferred);
+    }
+};
+
+class DropZoneOverCommands : public Testing::CommandFixture {};
+
+// A drop from a file manager may carry the file and its bytes: a whole film read for nothing.
+TEST_F(DropZoneOverCommands, TheMediaBytesBesideAUsableLocalFileAreNeverFetched) {
+    DropZoneView zone(
+        {{}, [this](const std::vector<DroppedItem>& items) { return commands.drop.handleDrop(items); }, {}});
+    const auto video = folder.write("film.mp4", "movie");
+    CountingMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(video.string()))});
+    data.setData("video/mp4", "movie bytes");
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&zone, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(project.videoURL(), video);
+    EXPECT_EQ(data.videoReads, 0);
 }
 
 TEST(DCPExportDialog, TheFormComesBackAsTypedWithTheChosenFontAndFolder) {

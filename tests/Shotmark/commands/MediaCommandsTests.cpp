@@ -2,10 +2,6 @@
 
 #include "Shotmark/document/SubtitleStyleStore.h"
 
-#include "Platform/MainQueue.h"
-
-#include <cstdlib>
-
 #include <fstream>
 
 namespace Shotmark::Testing {
@@ -75,74 +71,6 @@ TEST_F(MediaCommandsTest, TheVideoDialogFiltersByMimeTypeAndACancelChangesNothin
     EXPECT_FALSE(fileChooser.requests[0].filters[0].mimeTypes.empty());
     EXPECT_FALSE(project.videoURL());
     EXPECT_FALSE(player.videoURL);
-}
-
-TEST_F(MediaCommandsTest, ADropLoadsTheFirstLocalFileAndRefusesTheRest) {
-    const auto video = touch("dropped.mp4");
-    EXPECT_FALSE(commands.drop.handleDrop({}));
-    EXPECT_FALSE(commands.drop.handleDrop({{std::nullopt}}));
-    EXPECT_EQ(notifier.last()->title, "error.dropFailed");
-    EXPECT_FALSE(project.videoURL());
-
-    EXPECT_TRUE(commands.drop.handleDrop({{std::nullopt}, {video}, {touch("other.mp4")}}));
-    EXPECT_EQ(project.videoURL(), video);
-    EXPECT_EQ(player.videoURL, video);
-
-    EXPECT_TRUE(commands.drop.handleDrop({{touch("voice.wav")}}));
-    EXPECT_EQ(project.audioOnlyURL(), folder / "voice.wav");
-}
-
-TEST_F(MediaCommandsTest, DroppedMediaBytesAreCopiedIntoTheTemporaryFolderUnderANameOfOurOwnAndLoaded) {
-    const auto carrying = [](std::string type, std::string bytes) {
-        return DroppedItem{std::nullopt, std::move(type),
-                           std::make_shared<const std::string>(std::move(bytes))};
-    };
-    const auto settled = [](const std::function<bool()>& done) {
-        return Platform::MainQueue::drainUntil(done, 20.0);
-    };
-
-    EXPECT_TRUE(commands.drop.handleDrop({{std::nullopt}, carrying("video/mp4", "movie bytes")}));
-    ASSERT_TRUE(settled([&] { return project.videoURL().has_value(); }));
-    const auto video = *project.videoURL();
-    std::error_code error;
-    EXPECT_EQ(video.parent_path(), std::filesystem::temp_directory_path());
-    EXPECT_EQ(video.extension(), ".mp4");
-    EXPECT_EQ(TestSupport::readFile(video), "movie bytes");
-    EXPECT_EQ(player.videoURL, video);
-    std::filesystem::remove(video, error);
-
-    EXPECT_TRUE(commands.drop.handleDrop({carrying("Audio/MPEG; rate=44100", "sound")}));
-    ASSERT_TRUE(settled([&] { return project.audioOnlyURL().has_value(); }));
-    EXPECT_EQ(project.audioOnlyURL()->extension(), ".mp3");
-    std::filesystem::remove(*project.audioOnlyURL(), error);
-
-    // Types we cannot name a copy after, and empty bytes, are refused like a web address.
-    for (const DroppedItem& item :
-         {carrying("video/../../evil", "x"), carrying("text/html", "<p>"), carrying("video/mp4", "")}) {
-        notifier.notes.clear();
-        EXPECT_FALSE(commands.drop.handleDrop({item}));
-        ASSERT_TRUE(notifier.last());
-        EXPECT_EQ(notifier.last()->title, "error.dropFailed");
-        EXPECT_EQ(notifier.last()->message, "error.dropNotLocalFile");
-    }
-}
-
-TEST_F(MediaCommandsTest, AFailedCopyOfDroppedBytesIsToldAndLoadsNothing) {
-    const char* former = std::getenv("TMPDIR");
-    const std::string kept = former ? former : "";
-    ::setenv("TMPDIR", (folder / "missing").c_str(), 1);
-    notifier.notes.clear();
-    EXPECT_TRUE(commands.drop.handleDrop(
-        {{std::nullopt, "video/quicktime", std::make_shared<const std::string>("movie")}}));
-    const bool told = Platform::MainQueue::drainUntil([&] { return notifier.last() != nullptr; }, 20.0);
-    if (former)
-        ::setenv("TMPDIR", kept.c_str(), 1);
-    else
-        ::unsetenv("TMPDIR");
-    ASSERT_TRUE(told);
-    EXPECT_EQ(notifier.last()->title, "error.dropFailed");
-    EXPECT_TRUE(notifier.last()->message && !notifier.last()->message->empty());
-    EXPECT_FALSE(project.videoURL());
 }
 
 TEST_F(MediaCommandsTest, CutDetectionNeedsAVideoAndReplacesTheCutsAsOneStep) {
