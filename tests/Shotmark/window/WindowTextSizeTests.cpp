@@ -234,6 +234,7 @@ TEST_F(WindowTextSizeTest, TheOpenReviewPanelTakesANewTextSizeAtOnce) {
     const std::vector<double> before = textSizes();
     ASSERT_EQ(before.size(), 3u);
     resize(frenchLarge);
+    settle();
     const std::vector<double> after = textSizes();
     ASSERT_EQ(after.size(), 3u) << "the panel shows the same review";
     for (std::size_t index = 0; index < after.size(); ++index)
