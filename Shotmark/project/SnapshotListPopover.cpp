@@ -4,6 +4,7 @@
 #include "Shotmark/look/Divider.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/look/TypeScale.h"
+#include "Shotmark/project/MiddleElidedLabel.h"
 #include "Shotmark/project/PlainLabel.h"
 #include "Shotmark/project/ProjectFilesPieces.h"
 #include "Shotmark/services/LocalizedText.h"
@@ -160,7 +161,10 @@ QWidget* SnapshotListPopover::buildFooter() {
     row->setContentsMargins(16, 8, 16, 8);
     QLabel* saved = text(localized("snapshot.savedIn"), Typography::size9(), QFont::Normal,
                          faded(Pieces::secondary(palette()), 0.6), footer);
+    saved->setObjectName("snapshotSavedIn");
     saved->setAlignment(Qt::AlignCenter);
+    // Large text or a long language takes two lines rather than losing the end of the sentence.
+    saved->setWordWrap(true);
     row->addWidget(saved, 1);
     return footer;
 }
@@ -252,8 +256,10 @@ QWidget* SnapshotListPopover::makeTitle(const SnapshotListModel::Row& row, QWidg
         connect(nameField_, &QLineEdit::returnPressed, this, [this] { commitRename(); });
         column->addWidget(nameField_);
     } else {
-        QLabel* name = PlainLabel::make(QString::fromStdString(row.name), nameFont,
-                                        palette().color(QPalette::WindowText), holder);
+        // A long name is cut where the row's buttons begin.
+        auto* name = new MiddleElidedLabel(holder);
+        name->setFont(nameFont);
+        name->setFullText(QString::fromStdString(row.name));
         name->setObjectName("snapshotName");
         column->addWidget(name);
     }

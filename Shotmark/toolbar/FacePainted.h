@@ -6,25 +6,29 @@
 
 namespace Shotmark {
 
-// A widget drawn as a toolbar face alone, as large as its face, without the style's frame.
+// A widget drawn as a toolbar face alone, without the style's frame: as large as its face where
+// there is room, narrower down to its cut texts' ellipses where there is not.
 template <class Base> class FacePainted : public Base {
 public:
     explicit FacePainted(QWidget* parent = nullptr) : Base(parent) {
-        this->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        this->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     }
 
     void setFace(ToolbarFace face) {
-        const bool resized = face.size() != face_.size();
+        const bool resized =
+            face.size() != face_.size() || face.fittedTo(0).size() != face_.fittedTo(0).size();
         face_ = std::move(face);
         if (resized) this->updateGeometry();
         this->update();
     }
     const ToolbarFace& face() const { return face_; }
+    // The face as drawn at the widget's width now.
+    ToolbarFace shownFace() const { return face_.fittedTo(this->width()); }
     QSize sizeHint() const override { return face_.size(); }
-    QSize minimumSizeHint() const override { return face_.size(); }
+    QSize minimumSizeHint() const override { return face_.fittedTo(0).size(); }
 
 protected:
-    void paintEvent(QPaintEvent*) override { face_.paintControl(*this); }
+    void paintEvent(QPaintEvent*) override { shownFace().paintControl(*this); }
 
 private:
     ToolbarFace face_;

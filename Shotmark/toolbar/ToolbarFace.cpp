@@ -52,6 +52,10 @@ QString FacePart::shownText() const {
     return QFontMetrics(font).elidedText(content, elide, maxWidth);
 }
 
+int FacePart::leastWidth() const {
+    return QFontMetrics(font).horizontalAdvance(QStringLiteral("…"));
+}
+
 QSize FacePart::size() const {
     if (kind == Kind::symbol) {
         const int side = symbolSide(font);
@@ -74,6 +78,19 @@ QSize ToolbarFace::size() const {
     }
     if (parts.size() > 1) width += spacing * static_cast<int>(parts.size() - 1);
     return QSize(width, height).grownBy(padding);
+}
+
+ToolbarFace ToolbarFace::fittedTo(int width) const {
+    ToolbarFace fitted = *this;
+    if (fixedSize.isValid()) return fitted;
+    int excess = size().width() - width;
+    for (auto part = fitted.parts.rbegin(); part != fitted.parts.rend() && excess > 0; ++part) {
+        if (!part->isCut()) continue;
+        const int before = part->size().width();
+        part->maxWidth = std::max(part->leastWidth(), before - excess);
+        excess -= before - part->size().width();
+    }
+    return fitted;
 }
 
 void ToolbarFace::paint(QPainter& painter, const QRect& bounds) const {

@@ -38,6 +38,10 @@ struct FacePart {
     QSize size() const;
     // The shown text, cut to maxWidth.
     QString shownText() const;
+    // Whether the text may be cut, and so give up room.
+    bool isCut() const { return maxWidth > 0; }
+    // The narrowest a cut text gets: its ellipsis alone.
+    int leastWidth() const;
 };
 
 // A small control's face: its parts side by side, vertically centred, on a rounded rectangle with
@@ -54,6 +58,9 @@ struct ToolbarFace {
     double disabledOpacity = 0.4;
 
     QSize size() const;
+    // The face narrowed to at most `width` where it can be: its cut texts give up room, the last
+    // first, down to an ellipsis. The narrowest it gets is fittedTo(0).
+    ToolbarFace fittedTo(int width) const;
     void paint(QPainter& painter, const QRect& bounds) const;
     // As the face of a control: dimmed while it is disabled, ringed while it has the keyboard focus.
     void paintControl(QWidget& control) const;

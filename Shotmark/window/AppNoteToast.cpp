@@ -140,6 +140,7 @@ void AppNoteToast::refresh() {
     if (note == nullptr) {
         elapsedTicker_.cancel();
         hide();
+        Q_EMIT refreshed();
         return;
     }
     showNote(*note);
@@ -151,6 +152,7 @@ void AppNoteToast::refresh() {
     show();
     raise();
     update();
+    Q_EMIT refreshed();
 }
 
 void AppNoteToast::showNote(const AppNote& note) {

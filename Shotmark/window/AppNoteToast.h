@@ -28,6 +28,11 @@ public:
     // The card's fixed width and the height its word-wrapped texts need at that width.
     QSize sizeHint() const override;
 
+Q_SIGNALS:
+    // The card shows the notifier's current note, at that note's size, or hides: the moment to
+    // place it, not before (a note's size is known only once the card has taken its texts).
+    void refreshed();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

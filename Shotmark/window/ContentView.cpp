@@ -44,6 +44,8 @@
 #include <QStackedLayout>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace Shotmark {
 
 namespace {
@@ -87,7 +89,6 @@ ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional
                            {}},
                           scheduler);
     buildToast();
-    notesConnection_ = notifier_.changed().connect([this] { placeToast(true); });
     uiScaleConnection_ = Platform::Defaults::standard().observe(FramewrightCore::Typography::kOffsetKey,
                                                                 [this] { uiScaleChanged(); });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -119,14 +120,20 @@ void ContentView::buildToast() {
             if (const AppNote* current = notifier_.currentNote()) notifier_.dismiss(current->id);
         },
         this);
+    connect(toast_, &AppNoteToast::refreshed, this, [this] { placeToast(true); });
     toastShown_ = false;
     placeToast(false);
 }
 
-// Views take their text sizes when they are built: a new interface size builds the toast again (the
-// list and the bars follow it themselves), and the window appears anew, as when it was first shown.
+// Views take their text sizes when they are built: a new interface size builds the toast and an open
+// review panel again (the list and the bars follow it themselves), and the window appears anew, as
+// when it was first shown.
 void ContentView::uiScaleChanged() {
     buildToast();
+    if (aiReviewPanel_ != nullptr) {
+        dropAIReviewPanel();
+        presentAIReviewPanel();
+    }
     if (isVisible()) onAppearSetup();
 }
 
@@ -183,7 +190,9 @@ void ContentView::placeToast(bool animated) {
     toastShown_ = hasNote;
     if (!hasNote) return;
     toast_->adjustSize();
-    const QPoint target(width() - toast_->width() - toastPadding, height() - toast_->height() - toastPadding);
+    // Inside the window whatever its size: a card taller than the room left keeps its top in view.
+    const QPoint target(std::max(0, width() - toast_->width() - toastPadding),
+                        std::max(0, height() - toast_->height() - toastPadding));
     if (!animated || !appearing) {
         toast_->move(target);
         return;

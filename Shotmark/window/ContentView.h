@@ -305,6 +305,7 @@ private:
     void buildAIReview();
     QWidget* buildMiddleRow(QWidget* videoAndList);
     void presentAIReviewPanel();
+    void dropAIReviewPanel();
     AIReviewPanelActions aiReviewPanelActions();
     void restoreAIReview();
     void buildAIActions();
@@ -355,7 +356,6 @@ private:
     FindReplaceBar* findBar_ = nullptr;
     std::vector<Platform::Connection> panelConnections_;
     QWidget* contentStack_ = nullptr;
-    Platform::Connection notesConnection_;
     Platform::Connection uiScaleConnection_;
     Platform::Connection autoFollowConnection_;
     double waveformHeight_ = 280;

@@ -74,14 +74,16 @@ void ContentView::presentAIReviewPanel() {
         aiReviewPanel_ = new AIReviewPanel(*aiReview_, aiReviewPanelActions(), aiReviewSide_);
         aiReviewSide_->layout()->addWidget(aiReviewPanel_);
     }
-    // Its own close button may be closing it: it goes once the click is over.
-    if (!aiReview_->isVisible() && aiReviewPanel_ != nullptr) {
-        aiReviewPanel_->hide();
-        aiReviewPanel_->deleteLater();
-        aiReviewPanel_ = nullptr;
-    }
+    if (!aiReview_->isVisible() && aiReviewPanel_ != nullptr) dropAIReviewPanel();
     showAIReviewSide(shown);
     scheduleToolbarRefresh();
+}
+
+// Its own close button may be closing it: it goes once the click is over.
+void ContentView::dropAIReviewPanel() {
+    aiReviewPanel_->hide();
+    aiReviewPanel_->deleteLater();
+    aiReviewPanel_ = nullptr;
 }
 
 // The review panel takes its width from the video, or gives it back: the list keeps its own. A

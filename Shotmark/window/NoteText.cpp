@@ -25,7 +25,8 @@ int NoteText::layOut(QTextLayout& layout, int width) const {
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.setFont(font());
-    layout.setText(text());
+    // A text layout runs the lines of a text together: each of its line breaks starts a line.
+    layout.setText(QString(text()).replace(QLatin1Char('\n'), QChar::LineSeparator));
     const double lineWidth = std::max(1, width - contentsMargins().left() - contentsMargins().right());
     double height = 0;
     layout.beginLayout();

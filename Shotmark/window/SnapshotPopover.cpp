@@ -28,12 +28,16 @@ SnapshotPopover::SnapshotPopover(SubtitleProject& project, UndoCoordinator& undo
 }
 
 // The popover follows the list's height. The frame's layout keeps the size it last asked of this
-// view until the event loop turns: the size of the restore alert, after a restore.
+// view until the event loop turns: the size of the restore alert, after a restore. Its wrapped
+// footer needs the height it takes at the frame's width.
 void SnapshotPopover::refresh() {
     list_->setModel(SnapshotListModel::make(project_, Platform::Date::now(), QLocale().name().toStdString()));
     updateGeometry();
-    if (QWidget* frame = window(); frame != this && frame->windowFlags().testFlag(Qt::Popup))
-        frame->resize(frame->sizeHint());
+    QWidget* frame = window();
+    if (frame == this || !frame->windowFlags().testFlag(Qt::Popup)) return;
+    const QSize hint = frame->sizeHint();
+    frame->resize(hint.width(),
+                  frame->hasHeightForWidth() ? frame->heightForWidth(hint.width()) : hint.height());
 }
 
 } // namespace Shotmark

@@ -2,6 +2,7 @@
 
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/SymbolRegistry.h"
+#include "Shotmark/look/TypeScale.h"
 #include "Shotmark/toolbar/AudioSourceMenu.h"
 #include "Shotmark/toolbar/FaceLabel.h"
 #include "Shotmark/toolbar/FacePopoverButton.h"
@@ -267,6 +268,36 @@ TEST_F(MainToolbarTest, SelectionBadgeTakesItsFormFromTheSelection) {
     item<FaceButton>("selectionBadgeButton")->click();
     EXPECT_EQ(player.time, 12.0);
     EXPECT_EQ(state.listScrollRequest()->id, at(4).id);
+}
+
+QStringList shownTexts(const ToolbarFace& face) {
+    QStringList texts;
+    for (const FacePart& part : face.parts)
+        texts << part.shownText();
+    return texts;
+}
+
+// Short of room, a face gives up the room of its cut texts, the last first, down to an ellipsis;
+// the texts that are not cut stay whole.
+TEST(ToolbarFaceTest, ANarrowFaceCutsItsCutTextsLastFirstDownToTheirEllipses) {
+    const QFont font = TypeScale::font(12);
+    FacePart line1 = FacePart::text("Nous partirons demain matin", font, Qt::black);
+    FacePart line2 = FacePart::text("/ avant la marée haute", font, Qt::black);
+    line1.maxWidth = 220;
+    line2.maxWidth = 160;
+    const ToolbarFace face{.parts = {FacePart::text("#12", font, Qt::black), line1, line2},
+                           .spacing = 6,
+                           .padding = QMargins(10, 4, 10, 4)};
+    const int whole = face.size().width();
+    EXPECT_EQ(shownTexts(face.fittedTo(whole)), shownTexts(face));
+
+    const ToolbarFace narrower = face.fittedTo(whole - 30);
+    EXPECT_LE(narrower.size().width(), whole - 30);
+    EXPECT_EQ(shownTexts(narrower).mid(0, 2), shownTexts(face).mid(0, 2));
+    EXPECT_TRUE(shownTexts(narrower)[2].endsWith("…")) << shownTexts(narrower)[2].toStdString();
+
+    const QStringList least = shownTexts(face.fittedTo(0));
+    EXPECT_EQ(least, (QStringList{"#12", "…", "…"}));
 }
 
 TEST_F(MainToolbarTest, SingleSubtitleShowsItsTopIssueUnlessTheNormsAreOff) {

@@ -120,6 +120,16 @@ TEST_F(AppNoteToastTest, AWrappedTitleAndMessageShowWhole) {
     toast.grab().save(QString::fromStdString(output.string()));
 }
 
+// A message of several sentences, one a line, as an export tells what it lost.
+TEST_F(AppNoteToastTest, EachLineOfAMessageStartsALine) {
+    notifier.post("Exporté", std::string("Un\nDeux"), AppNote::Kind::warning);
+    const QLabel* message = nullptr;
+    for (auto* label : toast.findChildren<QLabel*>())
+        if (label->text() == "Un\nDeux") message = label;
+    ASSERT_NE(message, nullptr);
+    EXPECT_GE(message->height(), 2 * message->fontMetrics().lineSpacing());
+}
+
 // An unreadable answer of an AI provider, shown in the place of a short note: a long title, and a
 // message with words longer than a line.
 TEST_F(AppNoteToastTest, ALongTitleAndALongMessageShowWholeOneBelowTheOther) {
