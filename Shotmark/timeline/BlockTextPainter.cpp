@@ -1,6 +1,7 @@
 #include "Shotmark/timeline/BlockTextPainter.h"
 
 #include "Shotmark/timeline/BlockFigures.h"
+#include "Shotmark/timeline/BlockFooterLayout.h"
 #include "Shotmark/timeline/LaneFrame.h"
 #include "Shotmark/timeline/LaneInk.h"
 #include "Shotmark/timeline/LaneMetrics.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Shotmark::BlockTextPainter {
@@ -130,30 +132,33 @@ QColor figureColor(BlockFigures::Tone tone) {
     return handle(0.55);
 }
 
-void paintFigures(QPainter& painter, const LaneFrame& frame, const SubtitleEntry& entry, double centreX,
-                  double bottom) {
-    static const QFont figureFont = LaneText::font(7.5, QFont::Normal, true);
-    const auto figures = BlockFigures::of(entry, frame.norms(), frame.ataaLock);
-    const LaneText::Run gap{QStringLiteral("  "), figureFont, Qt::transparent, std::nullopt};
-    LaneText::drawRuns(painter,
-                       {{QString::number(figures.duration, 'f', 2) + QStringLiteral("s"), figureFont,
-                         handle(0.55), std::nullopt},
-                        gap,
-                        {QString::number(figures.readingSpeed, 'f', 1) + QStringLiteral(" c/s"), figureFont,
-                         figureColor(figures.speedTone), std::nullopt},
-                        gap,
-                        {localized("%lld car.", {std::to_string(figures.characters)}), figureFont,
-                         figureColor(figures.countTone), std::nullopt}},
-                       QPointF(centreX, bottom), Anchor::bottom);
-}
-
-void paintTimecodes(QPainter& painter, const SubtitleEntry& entry, const QRectF& area, double bottom) {
-    static const QFont timecodeFont = LaneText::font(7.5, QFont::Normal, true);
+// The figures and timecodes under a tall block, each piece where the footer layout puts it.
+void paintFooter(QPainter& painter, const LaneFrame& frame, const SubtitleEntry& entry, const QRectF& area,
+                 double centreX) {
+    static const QFont footerFont = LaneText::font(7.5, QFont::Normal, true);
     using FramewrightCore::TimecodeFormatter::srtTimestamp;
-    LaneText::draw(painter, QString::fromStdString(srtTimestamp(entry.timeStart)), timecodeFont, handle(0.55),
-                   QPointF(area.left(), bottom), Anchor::bottomLeading);
-    LaneText::draw(painter, QString::fromStdString(srtTimestamp(entry.timeEnd)), timecodeFont, handle(0.4),
-                   QPointF(area.right(), bottom), Anchor::bottomTrailing);
+    const auto figures = BlockFigures::of(entry, frame.norms(), frame.ataaLock);
+    // In the order of BlockFooterLayout::Item.
+    const std::pair<QString, QColor> pieces[] = {
+        {QString::number(figures.duration, 'f', 2) + QStringLiteral("s"), handle(0.55)},
+        {QString::number(figures.readingSpeed, 'f', 1) + QStringLiteral(" c/s"),
+         figureColor(figures.speedTone)},
+        {localized("%lld car.", {std::to_string(figures.characters)}), figureColor(figures.countTone)},
+        {QString::fromStdString(srtTimestamp(entry.timeStart)), handle(0.55)},
+        {QString::fromStdString(srtTimestamp(entry.timeEnd)), handle(0.4)}};
+    const QFontMetricsF metrics(footerFont);
+    const auto width = [&](BlockFooterLayout::Item item) {
+        return metrics.horizontalAdvance(pieces[static_cast<std::size_t>(item)].first);
+    };
+    using Item = BlockFooterLayout::Item;
+    const BlockFooterLayout::Widths widths{
+        width(Item::duration),  width(Item::speed),   width(Item::count),
+        width(Item::startTime), width(Item::endTime), metrics.horizontalAdvance(QStringLiteral("  "))};
+    const double bottom = area.bottom() - 5;
+    for (const auto& placed : BlockFooterLayout::place(area.left(), area.width(), centreX, widths)) {
+        const auto& [text, color] = pieces[static_cast<std::size_t>(placed.item)];
+        LaneText::draw(painter, text, footerFont, color, QPointF(placed.left, bottom), Anchor::bottomLeading);
+    }
 }
 
 void paintLineCount(QPainter& painter, const SubtitleEntry& entry, QPointF rightTop, double size,
@@ -180,11 +185,10 @@ void paintTall(QPainter& painter, const LaneFrame& frame, const QRectF& area, bo
     drawLine(painter, line1, LaneText::font(11, QFont::Medium, false, entry.isItalic), white(0.95), centreX,
              area.left(), y + (line2.isEmpty() ? 0.5 : 0.36) * h);
     if (!line2.isEmpty())
-        drawLine(painter, line2, LaneText::font(11, QFont::Normal, false, entry.isItalic), white(0.75), centreX,
-                 area.left(), y + 0.63 * h);
+        drawLine(painter, line2, LaneText::font(11, QFont::Normal, false, entry.isItalic), white(0.75),
+                 centreX, area.left(), y + 0.63 * h);
     paintLineCount(painter, entry, QPointF(area.right() - 4, y + 4), 7.5, 0.7);
-    if (details && area.width() > 60) paintFigures(painter, frame, entry, centreX, y + h - 5);
-    if (details && area.width() > 180) paintTimecodes(painter, entry, area, y + h - 5);
+    if (details) paintFooter(painter, frame, entry, area, centreX);
 }
 
 QString shortLine(const SubtitleEntry& entry) {
@@ -229,7 +233,8 @@ void paintTextImages(QPainter& painter, const QRectF& block, const BlockTextCach
                      double centreX) {
     const double inset = LaneMetrics::handleWidth + 2;
     const double left = block.left() + inset;
-    painter.setClipRect(QRectF(left, block.top(), block.width() - 2 * inset, block.height()), Qt::IntersectClip);
+    painter.setClipRect(QRectF(left, block.top(), block.width() - 2 * inset, block.height()),
+                        Qt::IntersectClip);
     const double y = block.top();
     const double h = block.height();
     if (h < tallBlock || !text.line2) {

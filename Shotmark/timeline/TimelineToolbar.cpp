@@ -83,7 +83,12 @@ TimelineToolbar::TimelineToolbar(TimelineLayoutState& layout, TimelineDragState&
     row_->addStretch(1);
     buildSelectionGroup();
     buildReadout();
-    dragConnection_ = dragState_.changed().connect([this](TimelineDragState::Field) { refresh(); });
+    dragConnection_ = dragState_.changed().connect([this](TimelineDragState::Field field) {
+        refresh();
+        // The snap mode's label and the cut-safety badge change the row's width.
+        if (field == TimelineDragState::Field::snapMode || field == TimelineDragState::Field::profile)
+            fitRow();
+    });
     applyTextSizes();
     textSizeConnection_ = Platform::Defaults::standard().observe(FramewrightCore::Typography::kOffsetKey,
                                                                  [this] { applyTextSizes(); });
@@ -101,14 +106,40 @@ void TimelineToolbar::applyTextSizes() {
     readoutPosition_->setFont(TypeScale::monospacedFont(Type::size9(), QFont::DemiBold));
     for (QLabel* label : {readoutIn_, readoutOut_})
         label->setFont(TypeScale::monospacedFont(Type::size9()));
-    layOutContent();
+    fitRow();
 }
 
 TimelineToolbar::~TimelineToolbar() = default;
 
 void TimelineToolbar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    fitRow();
+}
+
+// A row wider than the toolbar gives way in steps, so that no label is ever cut short: first the
+// read-out of the selected subtitle goes, then the chips show their symbols alone (their hover texts
+// still name them). Only a row still too wide after both is clipped at its end. Nothing is drawn
+// between the steps.
+void TimelineToolbar::fitRow() {
+    const bool single = state_.selectedEntries.size() == 1;
+    const auto chips = content_->findChildren<TimelineToolbarChip*>();
+    for (int step = 0; step < 3; ++step) {
+        readout_->setVisible(single && step < 1);
+        for (auto* chip : chips)
+            chip->setShowsLabel(step < 2);
+        if (rowWidth() <= width()) break;
+    }
     layOutContent();
+}
+
+// The width the row asks for now: its groups and their layouts keep their old measures until the
+// event loop turns, so they are all measured afresh.
+int TimelineToolbar::rowWidth() const {
+    for (auto* widget : content_->findChildren<QWidget*>())
+        widget->updateGeometry();
+    for (auto* layout : content_->findChildren<QLayout*>())
+        layout->invalidate();
+    return content_->sizeHint().width();
 }
 
 void TimelineToolbar::layOutContent() {
@@ -365,6 +396,7 @@ void TimelineToolbar::buildReadout() {
 void TimelineToolbar::setState(State state) {
     state_ = std::move(state);
     refresh();
+    fitRow();
 }
 
 void TimelineToolbar::refresh() {
@@ -440,7 +472,6 @@ void TimelineToolbar::refreshSelection() {
     const bool single = facts.count == 1;
     const bool several = facts.count >= 2;
     selectionGroup_->setVisible(facts.count >= 1);
-    readout_->setVisible(single);
     if (facts.count == 0) return;
 
     const SubtitleEntry& first = selected.front();

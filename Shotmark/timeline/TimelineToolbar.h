@@ -76,6 +76,8 @@ protected:
 
 private:
     void applyTextSizes();
+    void fitRow();
+    int rowWidth() const;
     void layOutContent();
     void buildGainGroup();
     void buildSwitches();

@@ -17,13 +17,27 @@ TimelineToolbarChip::TimelineToolbarChip(const QString& symbol, const QString& l
                                          QWidget* parent)
     : QToolButton(parent), symbol_(symbol) {
     setObjectName(QString::fromLatin1(objectName));
-    setText(label);
-    setToolButtonStyle(label.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    setLabel(label);
     applyTextSize();
     setCursor(Qt::PointingHandCursor);
-    // A crowded row clips at its end rather than shortening the labels.
+    // A crowded row drops whole labels rather than shortening them.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     restyle();
+}
+
+void TimelineToolbarChip::setLabel(const QString& label) {
+    setText(label);
+    applyButtonStyle();
+}
+
+void TimelineToolbarChip::setShowsLabel(bool shows) {
+    showsLabel_ = shows;
+    applyButtonStyle();
+}
+
+void TimelineToolbarChip::applyButtonStyle() {
+    setToolButtonStyle(showsLabel_ && !text().isEmpty() ? Qt::ToolButtonTextBesideIcon
+                                                        : Qt::ToolButtonIconOnly);
 }
 
 void TimelineToolbarChip::setSymbol(const QString& symbol) {

@@ -14,7 +14,9 @@ public:
     TimelineToolbarChip(const QString& symbol, const QString& label, const char* objectName, QWidget* parent);
 
     void setSymbol(const QString& symbol);
-    void setLabel(const QString& label) { setText(label); }
+    void setLabel(const QString& label);
+    // A crowded row shows the symbol alone; the hover text still names the switch.
+    void setShowsLabel(bool shows);
     // `tint` replaces the accent colour, with its own background opacity.
     void setActive(bool active, std::optional<PaletteColor> tint = std::nullopt,
                    double backgroundOpacity = 0.12);
@@ -27,7 +29,10 @@ public:
 private:
     void restyle();
 
+    void applyButtonStyle();
+
     QString symbol_;
+    bool showsLabel_ = true;
     bool active_ = false;
     std::optional<PaletteColor> tint_;
     double backgroundOpacity_ = 0.12;

@@ -2,6 +2,8 @@
 
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/look/TypeScale.h"
+#include "Shotmark/services/KeyBindingManager.h"
+#include "Shotmark/services/KeyCodeTable.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/services/TooltipManager.h"
 #include "Shotmark/timeline/TimelineLayoutState.h"
@@ -9,6 +11,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcut>
 #include <QToolButton>
 
 #include <algorithm>
@@ -33,6 +36,14 @@ QToolButton* iconButton(const QString& symbol, const char* name, const char* key
     return button;
 }
 
+// The button's key runs it at once (a button's own shortcut would animate a click first); the key
+// repeats while held, a step each time.
+QShortcut* shortcutOf(QToolButton* button) {
+    auto* shortcut = new QShortcut(button);
+    QObject::connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+    return shortcut;
+}
+
 } // namespace
 
 TimelineZoomGroup::TimelineZoomGroup(TimelineLayoutState& layout, QWidget* parent)
@@ -55,7 +66,18 @@ TimelineZoomGroup::TimelineZoomGroup(TimelineLayoutState& layout, QWidget* paren
         row->addWidget(control);
     connect(zoomOut_, &QToolButton::clicked, this, [this] { zoomBy(zoomOutFactor); });
     connect(zoomIn_, &QToolButton::clicked, this, [this] { zoomBy(zoomInFactor); });
+    zoomOutShortcut_ = shortcutOf(zoomOut_);
+    zoomInShortcut_ = shortcutOf(zoomIn_);
+    bindShortcuts();
+    bindingsConnection_ = KeyBindingManager::shared().changed().connect([this] { bindShortcuts(); });
     refresh();
+}
+
+// A binding without a key equivalent leaves the button without a key.
+void TimelineZoomGroup::bindShortcuts() {
+    const auto& bindings = KeyBindingManager::shared();
+    zoomOutShortcut_->setKey(KeyCodeTable::menuSequence(bindings.binding("timeline.zoomOut")));
+    zoomInShortcut_->setKey(KeyCodeTable::menuSequence(bindings.binding("timeline.zoomIn")));
 }
 
 TimelineZoomGroup::~TimelineZoomGroup() = default;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Platform/Signal.h"
+
 #include <QStringList>
 #include <QWidget>
 
 class QLabel;
+class QShortcut;
 class QToolButton;
 
 namespace Shotmark {
@@ -12,7 +15,8 @@ class TimelineLayoutState;
 class ZoomSlider;
 
 // The toolbar's zoom controls: zoom out, a logarithmic zoom slider, zoom in and the visible span.
-// Every zoom keeps the time at the follow mark in place.
+// Every zoom keeps the time at the follow mark in place. The two buttons carry the current keys of
+// their rebindable actions, as menu items do.
 class TimelineZoomGroup : public QWidget {
 public:
     static constexpr double zoomOutFactor = 2.0 / 3.0;
@@ -33,12 +37,16 @@ public:
 
 private:
     void zoomBy(double factor);
+    void bindShortcuts();
 
     TimelineLayoutState& layout_;
     QToolButton* zoomOut_;
     ZoomSlider* slider_;
     QToolButton* zoomIn_;
     QLabel* readout_;
+    QShortcut* zoomOutShortcut_;
+    QShortcut* zoomInShortcut_;
+    Platform::Connection bindingsConnection_;
 };
 
 } // namespace Shotmark

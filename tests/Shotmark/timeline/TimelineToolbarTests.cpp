@@ -10,6 +10,7 @@
 
 #include "tests/support/TempDir.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -302,6 +303,37 @@ TEST_F(ToolbarTest, TheSelectionSectionFollowsTheSelection) {
     EXPECT_EQ(colors[0], (CodableColor{1, 1, 0, 1}));
     EXPECT_FALSE(colors[1]);
     EXPECT_FALSE(picker->isPopoverOpen());
+}
+
+// A row too wide gives way step by step as the toolbar narrows: the selection's read-out first, then
+// the chips' labels; no label is ever shown cut short.
+TEST_F(ToolbarTest, ANarrowRowDropsTheReadOutThenWholeLabels) {
+    TimelineToolbar::State state;
+    state.hasCutPoints = true;
+    state.selectedEntries = {entry(7, {"Bonjour"})};
+    toolbar.setState(state);
+    const auto chips = toolbar.findChildren<TimelineToolbarChip*>();
+    bool readoutGone = false;
+    bool labelsGone = false;
+    for (int width = 1500; width >= 500; width -= 50) {
+        SCOPED_TRACE(width);
+        toolbar.resize(width, TimelineToolbar::rowHeight);
+        QApplication::processEvents();
+        const bool readout = shown("timelineSelectionReadout");
+        const bool labels = control("timelineNormsChip")->toolButtonStyle() != Qt::ToolButtonIconOnly;
+        EXPECT_FALSE(readout && readoutGone) << "a narrower row never shows more";
+        EXPECT_FALSE(labels && labelsGone);
+        EXPECT_TRUE(readout || !labels) << "the read-out goes before the labels";
+        readoutGone = !readout;
+        labelsGone = !labels;
+        for (const auto* chip : chips)
+            if (chip->isVisibleTo(&toolbar) && chip->toolButtonStyle() != Qt::ToolButtonIconOnly)
+                EXPECT_GE(chip->width(), chip->sizeHint().width()) << chip->text().toStdString();
+    }
+    EXPECT_TRUE(readoutGone && labelsGone);
+    toolbar.resize(1500, TimelineToolbar::rowHeight);
+    EXPECT_TRUE(shown("timelineSelectionReadout")) << "a wider row takes them back";
+    EXPECT_EQ(control("timelineNormsChip")->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
 }
 
 } // namespace
