@@ -114,6 +114,19 @@ private:
     std::string current_;
 };
 
+template <typename Shown>
+std::vector<std::string> linesOf(const std::vector<Piece>& pieces, const Shown& shown) {
+    LineBuilder builder;
+    for (const auto& piece : pieces) {
+        if (!shown(piece)) continue;
+        if (piece.kind == PieceKind::lineBreak)
+            builder.endLine();
+        else if (piece.kind != PieceKind::italic)
+            builder.append(piece.text);
+    }
+    return builder.finish();
+}
+
 // The pieces shown in the current stretch, each kind in document order.
 struct ActivePieces {
     std::set<std::size_t> texts;
@@ -204,9 +217,7 @@ std::vector<Change> changes(const std::vector<Piece>& pieces, const std::vector<
 }
 
 // A stretch that changes nothing shown (an empty span, or one of blanks) continues the one before.
-bool continuesPrevious(const std::vector<SubtitleEntry>& entries, const SubtitleEntry& entry) {
-    if (entries.empty()) return false;
-    const SubtitleEntry& previous = entries.back();
+bool continues(const SubtitleEntry& previous, const SubtitleEntry& entry) {
     return previous.timeEnd == entry.timeStart && previous.lines == entry.lines &&
            previous.speaker == entry.speaker && previous.isItalic == entry.isItalic;
 }
@@ -241,9 +252,9 @@ SubtitleEntry stretchEntry(std::vector<std::string> lines, const ParagraphLook& 
 TTMLParagraphReader::TTMLParagraphReader(const TTMLTimeline& timeline, const TTMLStyles& styles)
     : timeline_(timeline), styles_(styles) {}
 
-std::vector<SubtitleEntry> TTMLParagraphReader::read(const pugi::xml_node& paragraph, std::int64_t firstPosition) {
+void TTMLParagraphReader::read(const pugi::xml_node& paragraph, std::vector<SubtitleEntry>& entries) {
     const auto interval = timeline_.shownInterval(paragraph, styles_.region(paragraph));
-    if (!interval) return {};
+    if (!interval) return;
     std::vector<Piece> pieces;
     const auto spanWindow = [&](const pugi::xml_node& span) -> std::optional<Window> {
         const auto active = timeline_.interval(span);
@@ -253,12 +264,27 @@ std::vector<SubtitleEntry> TTMLParagraphReader::read(const pugi::xml_node& parag
     collect(paragraph, Window{}, spanWindow, [&](const pugi::xml_node& span) { return spanIsItalic(span, styles_); },
             pieces, steps_);
     const auto times = changeTimes(pieces, interval->begin, *interval->end);
-    const auto pending = changes(pieces, times);
     const ParagraphLook look = lookOf(paragraph, styles_);
+    const auto position = [&] { return static_cast<std::int64_t>(entries.size()) + 1; };
+    // Most paragraphs show all they hold all through their time.
+    if (times.size() == 2) {
+        const auto shown = [&](const Piece& piece) {
+            return piece.window.from <= times.front() && piece.window.to >= times.back();
+        };
+        const bool spanItalic = std::any_of(pieces.begin(), pieces.end(), [&](const Piece& piece) {
+            return piece.kind == PieceKind::italic && shown(piece);
+        });
+        auto lines = linesOf(pieces, shown);
+        if (!lines.empty())
+            entries.push_back(
+                stretchEntry(std::move(lines), look, spanItalic, times.front(), times.back(), position()));
+        return;
+    }
+    const auto pending = changes(pieces, times);
     const std::size_t budget = steps_ + stepFloor + stepsPerPiece * pieces.size();
+    const std::size_t firstEntry = entries.size();
     ActivePieces active;
     auto change = pending.begin();
-    std::vector<SubtitleEntry> entries;
     for (std::size_t stretch = 0; stretch + 1 < times.size(); ++stretch) {
         for (; change != pending.end() && change->stretch == stretch; ++change)
             active.change(pieces[change->piece], change->piece, change->enters);
@@ -268,26 +294,18 @@ std::vector<SubtitleEntry> TTMLParagraphReader::read(const pugi::xml_node& parag
                                            "the later ones are left out");
             break;
         }
-        const auto position = firstPosition + static_cast<std::int64_t>(entries.size());
         auto entry = stretchEntry(shownLines(pieces, active, steps_), look, active.italics > 0, times[stretch],
-                                  times[stretch + 1], position);
-        if (continuesPrevious(entries, entry))
+                                  times[stretch + 1], position());
+        if (entries.size() > firstEntry && continues(entries.back(), entry))
             entries.back().timeEnd = entry.timeEnd;
         else
             entries.push_back(std::move(entry));
     }
-    return entries;
 }
 
 std::vector<std::string> TTMLParagraphReader::allLines(const pugi::xml_node& paragraph) {
-    LineBuilder builder;
-    for (const auto& piece : untimedPieces(paragraph, [](const pugi::xml_node&) { return false; })) {
-        if (piece.kind == PieceKind::lineBreak)
-            builder.endLine();
-        else
-            builder.append(piece.text);
-    }
-    return builder.finish();
+    return linesOf(untimedPieces(paragraph, [](const pugi::xml_node&) { return false; }),
+                   [](const Piece&) { return true; });
 }
 
 bool TTMLParagraphReader::isItalic(const pugi::xml_node& paragraph, const TTMLStyles& styles) {

@@ -26,7 +26,8 @@ public:
 
     TTMLParagraphReader(const TTMLTimeline& timeline, const TTMLStyles& styles);
 
-    std::vector<SubtitleEntry> read(const pugi::xml_node& paragraph, std::int64_t firstPosition);
+    // Appends the paragraph's subtitles, numbered on from those already there.
+    void read(const pugi::xml_node& paragraph, std::vector<SubtitleEntry>& entries);
     // Pieces walked and looked at so far.
     std::size_t steps() const { return steps_; }
 

@@ -15,7 +15,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <vector>
 
 namespace Shotmark {
@@ -233,11 +232,10 @@ std::vector<SubtitleEntry> TTMLParser::parse(std::string_view text, TTMLReadEffo
     const TTMLTimeline timeline(document, timing.timeBase, timing.frameRateDeclared);
     const TTMLStyles styles(document);
     TTMLParagraphReader reader(timeline, styles);
+    const auto paragraphs = XmlNodes::elementsNamed(document, "p");
     std::vector<SubtitleEntry> entries;
-    for (const auto& paragraph : XmlNodes::elementsNamed(document, "p")) {
-        auto read = reader.read(paragraph, static_cast<std::int64_t>(entries.size()) + 1);
-        std::move(read.begin(), read.end(), std::back_inserter(entries));
-    }
+    entries.reserve(paragraphs.size());
+    for (const auto& paragraph : paragraphs) reader.read(paragraph, entries);
     effort.contentSteps += reader.steps();
     effort.styleSteps += styles.steps();
     return entries;

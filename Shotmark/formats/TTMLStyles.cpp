@@ -148,11 +148,14 @@ TTMLStyles::Value TTMLStyles::resolvedStyle(std::size_t style, PropertyCache& ca
     return cache.styleValues[style];
 }
 
-// The nearest of the element and its ancestors that specifies the property, each remembered.
+// The nearest of the element and its ancestors that specifies the property. What the ancestors give
+// is remembered: many elements share them, while the element itself is mostly asked once.
 TTMLStyles::Value TTMLStyles::inherited(const pugi::xml_node& element, PropertyCache& cache) const {
+    if (isContainerBoundary(element)) return std::nullopt;
+    if (const auto own = specified(element, cache)) return own;
     std::vector<pugi::xml_node> unknown;
     Value value;
-    for (pugi::xml_node node = element; !isContainerBoundary(node); node = node.parent()) {
+    for (pugi::xml_node node = element.parent(); !isContainerBoundary(node); node = node.parent()) {
         if (const auto found = cache.inherited.find(node.hash_value()); found != cache.inherited.end()) {
             value = found->second;
             break;
