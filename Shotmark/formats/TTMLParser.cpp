@@ -3,8 +3,8 @@
 #include "Platform/DecimalNumber.h"
 #include "Shotmark/formats/SubtitleParsingHelpers.h"
 #include "Shotmark/formats/TTMLNamespaces.h"
+#include "Shotmark/formats/TTMLParagraphReader.h"
 #include "Shotmark/formats/TTMLTimeline.h"
-#include "Shotmark/formats/XmlEscaping.h"
 #include "Shotmark/formats/XmlNodes.h"
 
 #include "FramewrightCore/TimecodeFormatter.h"
@@ -15,8 +15,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <functional>
-#include <iterator>
 #include <vector>
 
 namespace Shotmark {
@@ -112,126 +110,6 @@ DocumentTiming documentTiming(const pugi::xml_document& document) {
     return timing;
 }
 
-bool styleNamesItalic(const pugi::xml_node& node) {
-    const auto style = XmlNodes::attribute(node, "style");
-    return style && style->find("italic") != std::string_view::npos;
-}
-
-bool isItalicValue(std::optional<std::string_view> fontStyle) {
-    return fontStyle == std::string_view("italic");
-}
-
-// Shows a span or hides it with what it holds.
-using SpanFilter = std::function<bool(const pugi::xml_node&)>;
-
-bool everySpan(const pugi::xml_node&) {
-    return true;
-}
-
-void appendContent(const pugi::xml_node& element, const SpanFilter& isShown, std::string& current,
-                   std::vector<std::string>& lines) {
-    for (const auto& child : element.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            current += XmlEscaping::xmlCharacters(child.value());
-        } else if (child.type() == pugi::node_element) {
-            const std::string_view name = XmlNodes::localName(child.name());
-            if (name == "br") {
-                std::string line = Helpers::foldLineBreaks(current);
-                if (!line.empty()) lines.push_back(std::move(line));
-                current.clear();
-            } else if (name == "span" && isShown(child)) {
-                appendContent(child, isShown, current, lines);
-            }
-        }
-    }
-}
-
-std::vector<std::string> shownLines(const pugi::xml_node& paragraph, const SpanFilter& isShown) {
-    std::vector<std::string> lines;
-    std::string current;
-    appendContent(paragraph, isShown, current, lines);
-    if (std::string line = Helpers::foldLineBreaks(current); !line.empty()) lines.push_back(std::move(line));
-    return lines;
-}
-
-bool shownItalic(const pugi::xml_node& paragraph, const TTMLStyles& styles, const SpanFilter& isShown) {
-    if (styleNamesItalic(paragraph) || isItalicValue(styles.computed(paragraph, "fontStyle"))) return true;
-    for (const auto& span : XmlNodes::elementsNamed(paragraph, "span"))
-        if (isShown(span) && (isItalicValue(styles.specified(span, "fontStyle")) || styleNamesItalic(span)))
-            return true;
-    return false;
-}
-
-std::optional<SubtitleEntry> stretchEntry(const pugi::xml_node& paragraph, double begin, double end,
-                                          const SpanFilter& isShown, const TTMLStyles& styles,
-                                          std::int64_t position) {
-    const auto lines = shownLines(paragraph, isShown);
-    if (lines.empty()) return std::nullopt;
-    auto [line1, line2] = Helpers::twoLines(lines);
-    SubtitleEntry entry = Helpers::makeEntry(position, begin, end, std::move(line1), std::move(line2));
-    entry.isItalic = shownItalic(paragraph, styles, isShown);
-    const std::string region = Platform::Text::lower(TTMLStyles::regionName(paragraph).value_or(""));
-    entry.verticalPosition = region.find("top") != std::string::npos ? 1 : 0;
-    entry.hAlignment = TTMLParser::textAlignment(paragraph, styles);
-    entry.textColorOverride = TTMLParser::color(paragraph);
-    return entry;
-}
-
-// The times in a paragraph where one of its spans starts or stops: each stretch between two of
-// them shows the same spans.
-std::vector<double> changeTimes(const pugi::xml_node& paragraph, const TTMLTimeline::Interval& interval,
-                                const TTMLTimeline& timeline) {
-    const double begin = interval.begin;
-    const double end = *interval.end;
-    std::vector<double> inside;
-    for (const auto& span : XmlNodes::elementsNamed(paragraph, "span")) {
-        const auto spanInterval = timeline.interval(span);
-        if (!spanInterval) continue;
-        for (const double time : {spanInterval->begin, spanInterval->end.value_or(end)})
-            if (time > begin && time < end) inside.push_back(time);
-    }
-    std::sort(inside.begin(), inside.end());
-    inside.erase(std::unique(inside.begin(), inside.end()), inside.end());
-    std::vector<double> times{begin};
-    times.insert(times.end(), inside.begin(), inside.end());
-    times.push_back(end);
-    return times;
-}
-
-// A span that changes nothing shown (an empty one, or one of blanks) does not split a subtitle.
-bool continuesPrevious(const std::vector<SubtitleEntry>& entries, const SubtitleEntry& entry) {
-    if (entries.empty()) return false;
-    const SubtitleEntry& previous = entries.back();
-    return previous.timeEnd == entry.timeStart && previous.lines == entry.lines &&
-           previous.speaker == entry.speaker && previous.isItalic == entry.isItalic;
-}
-
-// One subtitle for each stretch of the paragraph's time that shows any text, holding the spans
-// active all through it.
-std::vector<SubtitleEntry> readParagraph(const pugi::xml_node& paragraph, const TTMLTimeline& timeline,
-                                         const TTMLStyles& styles, std::int64_t firstPosition) {
-    const auto interval = timeline.shownInterval(paragraph, styles.region(paragraph));
-    if (!interval) return {};
-    const auto times = changeTimes(paragraph, *interval, timeline);
-    std::vector<SubtitleEntry> entries;
-    for (std::size_t index = 0; index + 1 < times.size(); ++index) {
-        const double begin = times[index];
-        const double end = times[index + 1];
-        const auto isShown = [&](const pugi::xml_node& span) {
-            const auto spanInterval = timeline.interval(span);
-            return spanInterval && spanInterval->begin <= begin && spanInterval->end.value_or(end) >= end;
-        };
-        const auto position = firstPosition + static_cast<std::int64_t>(entries.size());
-        auto entry = stretchEntry(paragraph, begin, end, isShown, styles, position);
-        if (!entry) continue;
-        if (continuesPrevious(entries, *entry))
-            entries.back().timeEnd = end;
-        else
-            entries.push_back(std::move(*entry));
-    }
-    return entries;
-}
-
 std::optional<int> hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -270,6 +148,8 @@ std::optional<double> TTMLParser::parseTime(std::string_view text) {
 std::optional<double> TTMLParser::parseTime(std::string_view text, const TimeBase& timeBase,
                                             bool frameRateDeclared) {
     const std::string_view trimmed = Helpers::trimBlanks(text);
+    // Time expressions carry no sign: a signed one is unreadable, not a time before the start.
+    if (trimmed.find_first_of("+-") != std::string_view::npos) return std::nullopt;
     if (const auto seconds = offsetTime(trimmed, "ms", 0.001)) return seconds;
     if (const auto seconds = offsetTime(trimmed, "s", 1.0)) return seconds;
     if (const auto seconds = offsetTime(trimmed, "m", 60.0)) return seconds;
@@ -282,7 +162,7 @@ std::optional<double> TTMLParser::parseTime(std::string_view text, const TimeBas
 }
 
 std::vector<std::string> TTMLParser::extractLines(const pugi::xml_node& paragraph) {
-    return shownLines(paragraph, everySpan);
+    return TTMLParagraphReader::allLines(paragraph);
 }
 
 bool TTMLParser::isItalic(const pugi::xml_node& paragraph) {
@@ -290,7 +170,7 @@ bool TTMLParser::isItalic(const pugi::xml_node& paragraph) {
 }
 
 bool TTMLParser::isItalic(const pugi::xml_node& paragraph, const TTMLStyles& styles) {
-    return shownItalic(paragraph, styles, everySpan);
+    return TTMLParagraphReader::isItalic(paragraph, styles);
 }
 
 SubtitleHAlignment TTMLParser::textAlignment(const pugi::xml_node& paragraph) {
@@ -337,6 +217,11 @@ std::optional<CodableColor> TTMLParser::parseColor(std::string_view text) {
 }
 
 std::vector<SubtitleEntry> TTMLParser::parse(std::string_view text) {
+    TTMLReadEffort effort;
+    return parse(text, effort);
+}
+
+std::vector<SubtitleEntry> TTMLParser::parse(std::string_view text, TTMLReadEffort& effort) {
     pugi::xml_document document;
     // White space between elements is text: the blank between two spans separates their words.
     if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata,
@@ -346,11 +231,13 @@ std::vector<SubtitleEntry> TTMLParser::parse(std::string_view text) {
     const DocumentTiming timing = documentTiming(document);
     const TTMLTimeline timeline(document, timing.timeBase, timing.frameRateDeclared);
     const TTMLStyles styles(document);
+    TTMLParagraphReader reader(timeline, styles);
+    const auto paragraphs = XmlNodes::elementsNamed(document, "p");
     std::vector<SubtitleEntry> entries;
-    for (const auto& paragraph : XmlNodes::elementsNamed(document, "p")) {
-        auto read = readParagraph(paragraph, timeline, styles, static_cast<std::int64_t>(entries.size()) + 1);
-        std::move(read.begin(), read.end(), std::back_inserter(entries));
-    }
+    entries.reserve(paragraphs.size());
+    for (const auto& paragraph : paragraphs) reader.read(paragraph, entries);
+    effort.contentSteps += reader.steps();
+    effort.styleSteps += styles.steps();
     return entries;
 }
 

@@ -3,6 +3,7 @@
 #include "Shotmark/document/CodableColor.h"
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/document/SubtitleHAlignment.h"
+#include "Shotmark/formats/TTMLReadEffort.h"
 #include "Shotmark/formats/TTMLStyles.h"
 
 #include <pugixml.hpp>
@@ -33,6 +34,8 @@ public:
     static constexpr std::size_t maxElementDepth = 100;
 
     static std::vector<SubtitleEntry> parse(std::string_view text);
+    // The same, adding the work done to `effort`.
+    static std::vector<SubtitleEntry> parse(std::string_view text, TTMLReadEffort& effort);
     // Clock times, offsets in h, m, s, ms, f (frames) and t (ticks), and "hh:mm:ss:ff": real hours,
     // minutes and seconds and then frames at the effective frame rate (the media time base).
     static std::optional<double> parseTime(std::string_view text);

@@ -3,7 +3,7 @@
 #include "Shotmark/formats/TTMLNamespaces.h"
 #include "Shotmark/formats/XmlNodes.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace Shotmark {
 
@@ -33,56 +33,35 @@ bool isContainerBoundary(const pugi::xml_node& node) {
     return !node || node.type() != pugi::node_element || XmlNodes::localName(node.name()) == "tt";
 }
 
+bool isStyleElement(const pugi::xml_node& node) {
+    return node.type() == pugi::node_element && XmlNodes::localName(node.name()) == "style";
+}
+
 } // namespace
 
-TTMLStyles::TTMLStyles(const pugi::xml_node& document)
-    : styles_(elementsByID(document, "style")), regions_(elementsByID(document, "region")) {}
+TTMLStyles::TTMLStyles(const pugi::xml_node& document) : regions_(elementsByID(document, "region")) {
+    // The first style of an identifier is the one it names.
+    for (const auto& element : XmlNodes::elementsNamed(document, "style")) {
+        const auto id = XmlNodes::attribute(element, "xml:id");
+        if (id && styleIndex_.emplace(*id, styles_.size()).second) styles_.push_back(element);
+    }
+    styleReferences_.reserve(styles_.size());
+    for (const auto& style : styles_) styleReferences_.push_back(references(style));
+}
 
 std::optional<std::string_view> TTMLStyles::computed(const pugi::xml_node& element, std::string_view property,
                                                      const char* literalName) const {
-    for (pugi::xml_node node = element; !isContainerBoundary(node); node = node.parent())
-        if (const auto value = specified(node, property, literalName)) return value;
+    PropertyCache& known = cache(property, literalName);
+    if (const auto value = inherited(element, known)) return value;
     const pugi::xml_node flowsInto = region(element);
     if (!flowsInto) return std::nullopt;
-    if (const auto value = specified(flowsInto, property, literalName)) return value;
-    // Styles nested in the region element apply to it as well.
-    for (const auto& child : flowsInto.children())
-        if (child.type() == pugi::node_element && XmlNodes::localName(child.name()) == "style")
-            if (const auto value = specified(child, property, literalName)) return value;
-    return std::nullopt;
+    return fromRegion(flowsInto, known);
 }
 
 std::optional<std::string_view> TTMLStyles::specified(const pugi::xml_node& element,
                                                       std::string_view property,
                                                       const char* literalName) const {
-    Visited visited;
-    return specified(element, property, literalName, visited);
-}
-
-std::optional<std::string_view> TTMLStyles::specified(const pugi::xml_node& element,
-                                                      std::string_view property, const char* literalName,
-                                                      Visited& visited) const {
-    if (const auto value = XmlNodes::attributeNS(element, property, ttmlStylingNamespace)) return value;
-    if (literalName)
-        if (const auto value = XmlNodes::attribute(element, literalName)) return value;
-    return referenced(element, property, literalName, visited);
-}
-
-// Of several referenced styles that set the property, the last one wins; a style refers on to
-// others in the same way. Each style is looked at once, so a cycle of references ends.
-std::optional<std::string_view> TTMLStyles::referenced(const pugi::xml_node& element,
-                                                       std::string_view property, const char* literalName,
-                                                       Visited& visited) const {
-    const auto list = XmlNodes::attribute(element, "style");
-    if (!list) return std::nullopt;
-    std::optional<std::string_view> value;
-    for (const std::string_view id : identifiers(*list)) {
-        const auto found = styles_.find(id);
-        if (found == styles_.end() || !visited.insert(found->first).second) continue;
-        if (const auto styleValue = specified(found->second, property, literalName, visited))
-            value = styleValue;
-    }
-    return value;
+    return specified(element, cache(property, literalName));
 }
 
 std::optional<std::string_view> TTMLStyles::regionName(const pugi::xml_node& element) {
@@ -96,6 +75,120 @@ pugi::xml_node TTMLStyles::region(const pugi::xml_node& element) const {
     if (!name) return {};
     const auto found = regions_.find(*name);
     return found == regions_.end() ? pugi::xml_node() : found->second;
+}
+
+TTMLStyles::PropertyCache& TTMLStyles::cache(std::string_view property, const char* literalName) const {
+    const std::optional<std::string> literal =
+        literalName ? std::optional<std::string>(literalName) : std::nullopt;
+    for (auto& known : caches_)
+        if (known.localName == property && known.literalName == literal) return known;
+    PropertyCache& added = caches_.emplace_back();
+    added.localName = property;
+    added.literalName = literal;
+    added.styleResolution.assign(styles_.size(), Resolution::pending);
+    added.styleValues.assign(styles_.size(), std::nullopt);
+    return added;
+}
+
+TTMLStyles::Value TTMLStyles::own(const pugi::xml_node& element, const PropertyCache& cache) const {
+    ++steps_;
+    if (const auto value = XmlNodes::attributeNS(element, cache.localName, ttmlStylingNamespace)) return value;
+    if (cache.literalName) return XmlNodes::attribute(element, cache.literalName->c_str());
+    return std::nullopt;
+}
+
+// Of several referenced styles that set the property, the last one wins.
+TTMLStyles::Value TTMLStyles::specified(const pugi::xml_node& element, PropertyCache& cache) const {
+    if (const auto value = own(element, cache)) return value;
+    Value value;
+    for (const std::size_t style : references(element))
+        if (const auto referenced = resolvedStyle(style, cache)) value = referenced;
+    return value;
+}
+
+// A style refers on to others as an element does. The walk keeps its own stack, so a chain as long
+// as the document cannot exhaust the thread's; a reference back to a style still being resolved
+// (a cycle) adds nothing.
+TTMLStyles::Value TTMLStyles::resolvedStyle(std::size_t style, PropertyCache& cache) const {
+    struct Frame {
+        std::size_t style;
+        std::size_t next = 0;
+        Value value;
+    };
+    std::vector<Frame> stack;
+    const auto start = [&](std::size_t index) {
+        if (const auto value = own(styles_[index], cache)) {
+            cache.styleValues[index] = value;
+            cache.styleResolution[index] = Resolution::done;
+            return;
+        }
+        cache.styleResolution[index] = Resolution::inProgress;
+        stack.push_back({index, 0, std::nullopt});
+    };
+    if (cache.styleResolution[style] == Resolution::pending) start(style);
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        const auto& referenced = styleReferences_[frame.style];
+        if (frame.next == referenced.size()) {
+            cache.styleValues[frame.style] = frame.value;
+            cache.styleResolution[frame.style] = Resolution::done;
+            stack.pop_back();
+            continue;
+        }
+        const std::size_t next = referenced[frame.next];
+        ++steps_;
+        if (cache.styleResolution[next] == Resolution::pending) {
+            start(next);
+            continue;
+        }
+        if (cache.styleResolution[next] == Resolution::done && cache.styleValues[next])
+            frame.value = cache.styleValues[next];
+        ++frame.next;
+    }
+    return cache.styleValues[style];
+}
+
+// The nearest of the element and its ancestors that specifies the property. What the ancestors give
+// is remembered: many elements share them, while the element itself is mostly asked once.
+TTMLStyles::Value TTMLStyles::inherited(const pugi::xml_node& element, PropertyCache& cache) const {
+    if (isContainerBoundary(element)) return std::nullopt;
+    if (const auto own = specified(element, cache)) return own;
+    std::vector<pugi::xml_node> unknown;
+    Value value;
+    for (pugi::xml_node node = element.parent(); !isContainerBoundary(node); node = node.parent()) {
+        if (const auto found = cache.inherited.find(node.hash_value()); found != cache.inherited.end()) {
+            value = found->second;
+            break;
+        }
+        unknown.push_back(node);
+    }
+    for (auto node = unknown.rbegin(); node != unknown.rend(); ++node) {
+        if (const auto own = specified(*node, cache)) value = own;
+        cache.inherited.emplace(node->hash_value(), value);
+    }
+    return value;
+}
+
+// The region's own value, else that of the styles nested in it.
+TTMLStyles::Value TTMLStyles::fromRegion(const pugi::xml_node& region, PropertyCache& cache) const {
+    if (const auto found = cache.regions.find(region.hash_value()); found != cache.regions.end())
+        return found->second;
+    Value value = specified(region, cache);
+    for (auto child = region.first_child(); child && !value; child = child.next_sibling())
+        if (isStyleElement(child)) value = specified(child, cache);
+    cache.regions.emplace(region.hash_value(), value);
+    return value;
+}
+
+std::vector<std::size_t> TTMLStyles::references(const pugi::xml_node& element) const {
+    std::vector<std::size_t> found;
+    const auto list = XmlNodes::attribute(element, "style");
+    if (!list) return found;
+    for (const std::string_view id : identifiers(*list)) {
+        ++steps_;
+        if (const auto style = styleIndex_.find(id); style != styleIndex_.end()) found.push_back(style->second);
+    }
+    return found;
 }
 
 } // namespace Shotmark

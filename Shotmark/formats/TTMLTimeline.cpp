@@ -97,6 +97,7 @@ std::optional<TTMLTimeline::Interval> TTMLTimeline::shownInterval(const pugi::xm
         if (!latestEnd_ || *latestEnd_ <= shown->begin) return std::nullopt;
         shown->end = latestEnd_;
     }
+    if (*shown->end <= shown->begin) return std::nullopt;
     return shown;
 }
 
@@ -122,6 +123,9 @@ std::optional<TTMLTimeline::Interval> TTMLTimeline::resolve(const pugi::xml_node
     std::optional<double> ownEnd;
     if (own->end) ownEnd = reference + *own->end;
     if (own->duration) ownEnd = earlier(ownEnd, interval.begin + *own->duration);
+    // An interval whose end is not after its begin is empty: nothing in it is ever shown, and in a
+    // sequence the next sibling starts at its begin.
+    if (ownEnd && *ownEnd <= interval.begin) return Interval{interval.begin, interval.begin};
     const std::optional<double> bound = earlier(ownEnd, parentEnd);
     const std::optional<double> contentEnd = resolveChildren(element, interval.begin, bound);
     interval.end = ownEnd ? bound : earlier(contentEnd, parentEnd);

@@ -1,10 +1,16 @@
-// Reading and writing 100,000 subtitles in SRT and EBU-STL; items per second are cues per second.
+// Reading and writing 100,000 subtitles in SRT, EBU-STL and TTML; items per second are cues per
+// second. Beside them, TTML documents of 1 MB in the shapes that once froze the window (a chain of
+// styles, a paragraph of many timed spans, a chain of styles that many paragraphs refer to). Each
+// TTML read prints its goal: 100,000 paragraphs under 500 ms, any 1 MB document under 1 s.
 #include "BenchSubtitles.h"
+#include "HostileTTML.h"
 
 #include "Shotmark/formats/EBUSTLReader.h"
 #include "Shotmark/formats/EBUSTLWriter.h"
 #include "Shotmark/formats/SRTParser.h"
 #include "Shotmark/formats/SRTWriter.h"
+#include "Shotmark/formats/TTMLParser.h"
+#include "Shotmark/formats/TTMLWriter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,11 +49,46 @@ void stlRead(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * subtitleCount);
 }
 
+void readTTML(benchmark::State& state, const std::string& text, double goalMs) {
+    std::size_t subtitles = 0;
+    for (auto _ : state) {
+        const auto read = Shotmark::TTMLParser::parse(text);
+        subtitles = read.size();
+        benchmark::DoNotOptimize(read);
+    }
+    state.counters["subtitles"] = static_cast<double>(subtitles);
+    state.counters["documentMB"] = static_cast<double>(text.size()) / (1 << 20);
+    state.counters["goalMs"] = goalMs;
+}
+
+constexpr std::size_t hostileBytes = 1 << 20;
+
+void ttmlReadPlainParagraphs(benchmark::State& state) {
+    readTTML(state, Shotmark::TTMLWriter::make(manySubtitles(), "fr-FR", std::nullopt, 25), 500);
+    state.SetItemsProcessed(state.iterations() * subtitleCount);
+}
+
+void ttmlReadStyleChain(benchmark::State& state) {
+    readTTML(state, Bench::ttmlStyleChain(hostileBytes), 1000);
+}
+
+void ttmlReadTimedSpans(benchmark::State& state) {
+    readTTML(state, Bench::ttmlTimedSpans(hostileBytes), 1000);
+}
+
+void ttmlReadChainedStylesManyParagraphs(benchmark::State& state) {
+    readTTML(state, Bench::ttmlChainedStylesManyParagraphs(hostileBytes), 1000);
+}
+
 } // namespace
 
 BENCHMARK(srtWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(srtRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(stlWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(stlRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(ttmlReadPlainParagraphs)->Unit(benchmark::kMillisecond);
+BENCHMARK(ttmlReadStyleChain)->Unit(benchmark::kMillisecond);
+BENCHMARK(ttmlReadTimedSpans)->Unit(benchmark::kMillisecond);
+BENCHMARK(ttmlReadChainedStylesManyParagraphs)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

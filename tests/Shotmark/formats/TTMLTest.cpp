@@ -1,9 +1,12 @@
+#include "Shotmark/formats/TTMLParagraphReader.h"
 #include "Shotmark/formats/TTMLParser.h"
 #include "Shotmark/formats/TTMLWriter.h"
 
 #include "FormatsTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Shotmark;
 using FormatsTest::entry;
@@ -163,7 +166,7 @@ TEST(TTMLParser, linesItalicsRegionsAndAlignment) {
                      "<p begin='3s' end='4s' style='s0i'>Style id</p>"
                      "<p begin='4s' end='5s'>   <br/>  </p>"
                      "<p begin='5s'>Sans fin</p>"
-                     "<p begin='1s' end='0.5s' tts:textAlign='justify'>MARIE : Bonjour</p>"));
+                     "<p begin='1s' end='1.5s' tts:textAlign='justify'>MARIE : Bonjour</p>"));
     ASSERT_EQ(read.size(), 4u);
     EXPECT_EQ(read[0].lines, (std::vector<std::string>{"Un", "deux trois"}));
     EXPECT_EQ(read[0].verticalPosition, 1);
@@ -365,6 +368,10 @@ TEST(TTMLParser, timeContainersAndTimedSpans) {
         // An empty span changes nothing shown and splits nothing.
         {"<body><div><p begin='1s' end='3s'>Avant <span begin='1s' end='1s'>jamais</span></p></div></body>",
          {{1, 3, {"Avant"}}}},
+        // Words that roll up: each span stays from its begin to the paragraph's end.
+        {"<body><div><p begin='0s' end='3s'><span begin='1s'>Un</span> <span begin='2s'>deux</span><br/>"
+         "<span>trois</span></p></div></body>",
+         {{0, 1, {"trois"}}, {1, 2, {"Un", "trois"}}, {2, 3, {"Un deux", "trois"}}}},
         {"<body><div><p timeContainer='seq' begin='2s'><span dur='1s'>Un</span><span dur='2s'>deux</span></p>"
          "</div></body>",
          {{2, 3, {"Un"}}, {3, 5, {"deux"}}}},
@@ -423,4 +430,96 @@ TEST(TTML, exportsAtFractionalRatesKeepRealTime) {
         EXPECT_NEAR(read[1].timeStart, 7200, 1 / rate);
         EXPECT_NEAR(read[1].timeEnd, 7201.5, 1 / rate);
     }
+}
+
+TEST(TTMLParser, signedTimesAndEmptyIntervalsShowNothing) {
+    for (const char* withSign : {"-5s", "+1s", "-00:00:01.000", "00:-1:00", "-2f"})
+        EXPECT_FALSE(TTMLParser::parseTime(withSign)) << withSign;
+    expectShown({
+        {"<body><div><p begin='-5s' end='2s'>A</p></div></body>", {}},
+        {"<body><div><p begin='5s' dur='-3s'>A</p></div></body>", {}},
+        {"<body><div><p begin='5s' end='2s'>A</p></div></body>", {}},
+        {"<body><div><p begin='2s' end='2s'>A</p></div></body>", {}},
+        {"<body><div begin='5s' end='2s'><p>A</p></div></body>", {}},
+        {"<body><div><p begin='1s' end='3s'>B <span begin='-1s'>A</span></p></div></body>", {{1, 3, {"B"}}}},
+        {"<body><div><p begin='1s' end='3s'>B <span begin='1s' end='0.5s'>A</span></p></div></body>",
+         {{1, 3, {"B"}}}},
+        // An empty one takes no time in a sequence: the next starts where it would have.
+        {"<body><div timeContainer='seq'><p dur='0s'>A</p><p dur='1s'>B</p></div></body>", {{0, 1, {"B"}}}},
+        {"<head><layout><region xml:id='r' begin='5s' end='2s'/></layout></head>"
+         "<body><div region='r'><p begin='1s' end='3s'>A</p></div></body>",
+         {}},
+    });
+}
+
+namespace {
+
+// Style i refers to style i + 1; the last one sets the font style. Each paragraph refers to the first.
+std::string styleChain(std::size_t length, std::size_t paragraphs) {
+    std::string text = "<tt xmlns='http://www.w3.org/ns/ttml' xmlns:tts='http://www.w3.org/ns/ttml#styling'>"
+                       "<head><styling>";
+    for (std::size_t style = 1; style < length; ++style)
+        text += "<style xml:id='s" + std::to_string(style) + "' style='s" + std::to_string(style + 1) + "'/>";
+    text += "<style xml:id='s" + std::to_string(length) + "' tts:fontStyle='italic'/></styling></head><body><div>";
+    for (std::size_t index = 0; index < paragraphs; ++index)
+        text += "<p begin='" + std::to_string(index) + "s' end='" + std::to_string(index + 1) +
+                "s' style='s1'>x</p>";
+    return text + "</div></body></tt>";
+}
+
+} // namespace
+
+// A chain of references as long as the document neither exhausts the stack nor is walked again for
+// each paragraph that refers to it.
+TEST(TTMLParser, styleChainsAndCycles) {
+    const auto longChain = TTMLParser::parse(styleChain(100000, 1));
+    ASSERT_EQ(longChain.size(), 1u);
+    EXPECT_TRUE(longChain[0].isItalic);
+
+    TTMLReadEffort effort;
+    const auto read = TTMLParser::parse(styleChain(2000, 2000), effort);
+    ASSERT_EQ(read.size(), 2000u);
+    EXPECT_TRUE(std::all_of(read.begin(), read.end(), [](const SubtitleEntry& entry) { return entry.isItalic; }));
+    EXPECT_LT(effort.styleSteps, 20u * (2000 + 2000));
+
+    const auto cycles = TTMLParser::parse(
+        "<tt xmlns:tts='http://www.w3.org/ns/ttml#styling'><head><styling><style xml:id='a' style='b'/>"
+        "<style xml:id='b' style='c a'/><style xml:id='c' style='c' tts:textAlign='right'/>"
+        "<style xml:id='d' style='e'/><style xml:id='e' style='d'/></styling></head><body><div>"
+        "<p begin='1s' end='2s' style='a'>A</p><p begin='1s' end='2s' style='d'>D</p>"
+        "<p begin='1s' end='2s' style='b'>B</p></div></body></tt>");
+    ASSERT_EQ(cycles.size(), 3u);
+    EXPECT_EQ(cycles[0].hAlignment, SubtitleHAlignment::right);
+    EXPECT_EQ(cycles[1].hAlignment, SubtitleHAlignment::center);
+    EXPECT_EQ(cycles[2].hAlignment, SubtitleHAlignment::right);
+}
+
+// The work of a paragraph follows its size, not its size times its number of spans.
+TEST(TTMLParser, manySpansInOneParagraphAreReadInOnePass) {
+    constexpr std::size_t spans = 2000;
+    const auto paragraph = [&](bool wordsShownThroughout) {
+        std::string content = "<p begin='0s' end='" + std::to_string(spans) + "s'>";
+        for (std::size_t index = 0; index < spans; ++index) {
+            content += "\n  <span begin='" + std::to_string(index) + "s' end='" + std::to_string(index + 1) +
+                       "s'>Mot " + std::to_string(index) + "</span>";
+            if (wordsShownThroughout) content += " toujours";
+        }
+        return documentWith(content + "\n</p>");
+    };
+    TTMLReadEffort effort;
+    const auto read = TTMLParser::parse(paragraph(false), effort);
+    ASSERT_EQ(read.size(), spans);
+    EXPECT_EQ(read[1234].lines, std::vector<std::string>{"Mot 1234"});
+    EXPECT_EQ(read[1234].timeStart, 1234);
+    EXPECT_EQ(read[1234].timeEnd, 1235);
+    EXPECT_LT(effort.contentSteps, 20 * spans);
+
+    // Text shown in every stretch would make each subtitle as long as the paragraph: the work stays
+    // bounded and the later stretches are left out.
+    TTMLReadEffort crowded;
+    const auto shownThroughout = TTMLParser::parse(paragraph(true), crowded);
+    ASSERT_FALSE(shownThroughout.empty());
+    EXPECT_LT(shownThroughout.size(), spans);
+    EXPECT_EQ(shownThroughout[0].lines[0].substr(0, 15), "Mot 0 toujours ");
+    EXPECT_LT(crowded.contentSteps, TTMLParagraphReader::stepFloor + 100 * 4 * spans);
 }
