@@ -91,8 +91,9 @@ void collect(const pugi::xml_node& element, Window window, const SpanWindow& spa
 std::vector<Piece> untimedPieces(const pugi::xml_node& paragraph, const SpanItalic& spanItalic) {
     std::vector<Piece> pieces;
     std::size_t steps = 0;
-    collect(paragraph, Window{}, [](const pugi::xml_node&) { return std::optional<Window>(Window{}); },
-            spanItalic, pieces, steps);
+    collect(
+        paragraph, Window{}, [](const pugi::xml_node&) { return std::optional<Window>(Window{}); },
+        spanItalic, pieces, steps);
     return pieces;
 }
 
@@ -101,7 +102,8 @@ class LineBuilder {
 public:
     void append(std::string_view text) { current_ += text; }
     void endLine() {
-        if (std::string line = Helpers::foldLineBreaks(current_); !line.empty()) lines_.push_back(std::move(line));
+        if (std::string line = Helpers::foldLineBreaks(current_); !line.empty())
+            lines_.push_back(std::move(line));
         current_.clear();
     }
     std::vector<std::string> finish() {
@@ -212,7 +214,8 @@ std::vector<Change> changes(const std::vector<Piece>& pieces, const std::vector<
         found.push_back({stretchAt(from), index, true});
         found.push_back({stretchAt(to), index, false});
     }
-    std::sort(found.begin(), found.end(), [](const Change& a, const Change& b) { return a.stretch < b.stretch; });
+    std::sort(found.begin(), found.end(),
+              [](const Change& a, const Change& b) { return a.stretch < b.stretch; });
     return found;
 }
 
@@ -232,7 +235,8 @@ struct ParagraphLook {
 
 ParagraphLook lookOf(const pugi::xml_node& paragraph, const TTMLStyles& styles) {
     const std::string region = Platform::Text::lower(TTMLStyles::regionName(paragraph).value_or(""));
-    return {paragraphIsItalic(paragraph, styles), static_cast<std::uint8_t>(region.find("top") != std::string::npos),
+    return {paragraphIsItalic(paragraph, styles),
+            static_cast<std::uint8_t>(region.find("top") != std::string::npos),
             TTMLParser::textAlignment(paragraph, styles), TTMLParser::color(paragraph)};
 }
 
@@ -261,8 +265,9 @@ void TTMLParagraphReader::read(const pugi::xml_node& paragraph, std::vector<Subt
         if (!active) return std::nullopt;
         return Window{active->begin, active->end.value_or(forever)};
     };
-    collect(paragraph, Window{}, spanWindow, [&](const pugi::xml_node& span) { return spanIsItalic(span, styles_); },
-            pieces, steps_);
+    collect(
+        paragraph, Window{}, spanWindow,
+        [&](const pugi::xml_node& span) { return spanIsItalic(span, styles_); }, pieces, steps_);
     const auto times = changeTimes(pieces, interval->begin, *interval->end);
     const ParagraphLook look = lookOf(paragraph, styles_);
     const auto position = [&] { return static_cast<std::int64_t>(entries.size()) + 1; };
@@ -294,8 +299,8 @@ void TTMLParagraphReader::read(const pugi::xml_node& paragraph, std::vector<Subt
                                            "the later ones are left out");
             break;
         }
-        auto entry = stretchEntry(shownLines(pieces, active, steps_), look, active.italics > 0, times[stretch],
-                                  times[stretch + 1], position());
+        auto entry = stretchEntry(shownLines(pieces, active, steps_), look, active.italics > 0,
+                                  times[stretch], times[stretch + 1], position());
         if (entries.size() > firstEntry && continues(entries.back(), entry))
             entries.back().timeEnd = entry.timeEnd;
         else

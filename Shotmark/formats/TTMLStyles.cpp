@@ -46,7 +46,8 @@ TTMLStyles::TTMLStyles(const pugi::xml_node& document) : regions_(elementsByID(d
         if (id && styleIndex_.emplace(*id, styles_.size()).second) styles_.push_back(element);
     }
     styleReferences_.reserve(styles_.size());
-    for (const auto& style : styles_) styleReferences_.push_back(references(style));
+    for (const auto& style : styles_)
+        styleReferences_.push_back(references(style));
 }
 
 std::optional<std::string_view> TTMLStyles::computed(const pugi::xml_node& element, std::string_view property,
@@ -92,7 +93,8 @@ TTMLStyles::PropertyCache& TTMLStyles::cache(std::string_view property, const ch
 
 TTMLStyles::Value TTMLStyles::own(const pugi::xml_node& element, const PropertyCache& cache) const {
     ++steps_;
-    if (const auto value = XmlNodes::attributeNS(element, cache.localName, ttmlStylingNamespace)) return value;
+    if (const auto value = XmlNodes::attributeNS(element, cache.localName, ttmlStylingNamespace))
+        return value;
     if (cache.literalName) return XmlNodes::attribute(element, cache.literalName->c_str());
     return std::nullopt;
 }
@@ -186,7 +188,8 @@ std::vector<std::size_t> TTMLStyles::references(const pugi::xml_node& element) c
     if (!list) return found;
     for (const std::string_view id : identifiers(*list)) {
         ++steps_;
-        if (const auto style = styleIndex_.find(id); style != styleIndex_.end()) found.push_back(style->second);
+        if (const auto style = styleIndex_.find(id); style != styleIndex_.end())
+            found.push_back(style->second);
     }
     return found;
 }

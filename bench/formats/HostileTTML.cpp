@@ -4,8 +4,9 @@ namespace Bench {
 
 namespace {
 
-const std::string opening = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tt xmlns=\"http://www.w3.org/ns/ttml\" "
-                            "xmlns:tts=\"http://www.w3.org/ns/ttml#styling\">\n";
+const std::string opening =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tt xmlns=\"http://www.w3.org/ns/ttml\" "
+    "xmlns:tts=\"http://www.w3.org/ns/ttml#styling\">\n";
 
 std::string number(std::size_t value) {
     return std::to_string(value);
@@ -36,8 +37,8 @@ std::string ttmlStyleChain(std::size_t bytes) {
 std::string ttmlTimedSpans(std::size_t bytes) {
     std::string text = opening + "<body><div>\n<p begin=\"0s\">";
     for (std::size_t span = 0; text.size() < bytes; ++span)
-        text += "\n  <span begin=\"" + number(span) + "s\" end=\"" + number(span + 1) + "s\">Mot " + number(span) +
-                "</span>";
+        text += "\n  <span begin=\"" + number(span) + "s\" end=\"" + number(span + 1) + "s\">Mot " +
+                number(span) + "</span>";
     return text + "\n</p>\n</div></body></tt>\n";
 }
 
@@ -45,7 +46,8 @@ std::string ttmlChainedStylesManyParagraphs(std::size_t bytes) {
     std::string text = opening;
     appendStyleChain(text, bytes / 2);
     text += "<body><div>\n";
-    for (std::size_t index = 0; text.size() < bytes; ++index) text += paragraph(index);
+    for (std::size_t index = 0; text.size() < bytes; ++index)
+        text += paragraph(index);
     return text + "</div></body></tt>\n";
 }
 

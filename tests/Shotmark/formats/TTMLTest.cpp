@@ -460,7 +460,8 @@ std::string styleChain(std::size_t length, std::size_t paragraphs) {
                        "<head><styling>";
     for (std::size_t style = 1; style < length; ++style)
         text += "<style xml:id='s" + std::to_string(style) + "' style='s" + std::to_string(style + 1) + "'/>";
-    text += "<style xml:id='s" + std::to_string(length) + "' tts:fontStyle='italic'/></styling></head><body><div>";
+    text += "<style xml:id='s" + std::to_string(length) +
+            "' tts:fontStyle='italic'/></styling></head><body><div>";
     for (std::size_t index = 0; index < paragraphs; ++index)
         text += "<p begin='" + std::to_string(index) + "s' end='" + std::to_string(index + 1) +
                 "s' style='s1'>x</p>";
@@ -479,7 +480,8 @@ TEST(TTMLParser, styleChainsAndCycles) {
     TTMLReadEffort effort;
     const auto read = TTMLParser::parse(styleChain(2000, 2000), effort);
     ASSERT_EQ(read.size(), 2000u);
-    EXPECT_TRUE(std::all_of(read.begin(), read.end(), [](const SubtitleEntry& entry) { return entry.isItalic; }));
+    EXPECT_TRUE(
+        std::all_of(read.begin(), read.end(), [](const SubtitleEntry& entry) { return entry.isItalic; }));
     EXPECT_LT(effort.styleSteps, 20u * (2000 + 2000));
 
     const auto cycles = TTMLParser::parse(
