@@ -141,6 +141,10 @@ private:
     }
 
     void handlePeriodicTime(double seconds);
+    // Moves the playhead and the player without letting go of a held position.
+    void moveTo(double seconds);
+    void holdPosition(double seconds);
+    void keepHeldPosition();
     void handleLoopBoundary();
     void advanceVirtualPlayback();
     void scheduleVirtualTick();
@@ -205,6 +209,11 @@ private:
     std::optional<std::filesystem::path> externalAudioURL_;
     std::optional<std::filesystem::path> videoURL_;
     std::optional<double> initialSeekTime_;
+    // The position given on load, asked for again while the player stands elsewhere, until the user
+    // moves the playhead.
+    std::optional<double> heldPosition_;
+    int heldPositionRetries_ = 0;
+    std::uint64_t lastSeekNumber_ = 0;
 
     Platform::Connection timeObserver_;
     Platform::Connection boundaryObserver_;

@@ -111,7 +111,8 @@ void PlayerViewModel::applyInitialSeekWhenDue() {
     if (!itemReady_ || !metadataArrived_ || !initialSeekTime_) return;
     const double target = *initialSeekTime_;
     initialSeekTime_.reset();
-    seek(target);
+    // The saved position holds until the user moves the playhead.
+    holdPosition(target);
 }
 
 void PlayerViewModel::loadMediaMetadata(const std::filesystem::path& file, std::uint64_t generation) {
@@ -159,7 +160,8 @@ void PlayerViewModel::reloadWithOwnSound() {
     ++compositionGeneration_;
     MediaSource source;
     source.file = *loadedFile_;
-    source.startTime = playerTimeOr(currentTime_);
+    // A seek still on its way wins over where the player stood before it.
+    source.startTime = pendingSeekTarget_ ? frameAlignedTime(*pendingSeekTarget_) : playerTimeOr(currentTime_);
     installItem(source);
     installTimeObserver(stoppedObserverInterval);
     applyEmbeddedAudioSelection();

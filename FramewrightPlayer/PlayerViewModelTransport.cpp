@@ -13,6 +13,7 @@ constexpr double pendingTargetReach = 0.1;
 constexpr double shortestLoop = 0.1;
 constexpr double virtualTickInterval = 1.0 / 60.0;
 constexpr double scrubTimescale = 600.0;
+constexpr int heldPositionAttempts = 3;
 
 } // namespace
 
@@ -44,15 +45,42 @@ void PlayerViewModel::handlePeriodicTime(double seconds) {
 }
 
 void PlayerViewModel::seek(double seconds) {
+    heldPosition_.reset();
+    moveTo(seconds);
+}
+
+void PlayerViewModel::moveTo(double seconds) {
     reversePlayback_.stop();
     assign(pendingSeekTarget_, std::optional<double>(seconds), &PlayerViewModel::pendingSeekTargetChanged);
     setCurrentTime(seconds);
     // The player moves as soon as it has an item, even before the probe has told the duration.
-    if (currentItem_ != 0) player_->seek(frameAlignedTime(seconds));
+    const std::uint64_t seekNumber = ++lastSeekNumber_;
+    if (currentItem_ != 0)
+        player_->seek(frameAlignedTime(seconds), [this, alive = std::weak_ptr<bool>(alive_), seekNumber] {
+            if (!alive.expired() && seekNumber == lastSeekNumber_) keepHeldPosition();
+        });
     if (isPlaying_ && !mediaPresent()) virtualPlaybackAnchor_ = VirtualAnchor{seconds, clock_.now()};
 }
 
+// A seek of the player's own (a new picture output, another sound) can overtake the one asked for
+// and leave the picture elsewhere: the position held is asked for again, a few times at most.
+void PlayerViewModel::keepHeldPosition() {
+    if (!heldPosition_ || isPlaying_ || heldPositionRetries_ == 0) return;
+    const double target = frameAlignedTime(*heldPosition_);
+    const double shown = player_->currentTime();
+    if (std::isnan(shown) || std::abs(shown - target) <= frameGrid_.frameDuration() / 2) return;
+    --heldPositionRetries_;
+    moveTo(*heldPosition_);
+}
+
+void PlayerViewModel::holdPosition(double seconds) {
+    heldPosition_ = seconds;
+    heldPositionRetries_ = heldPositionAttempts;
+    moveTo(seconds);
+}
+
 void PlayerViewModel::play() {
+    heldPosition_.reset();
     reversePlayback_.stop();
     assign(playbackStartTime_, currentTime_, &PlayerViewModel::playbackStartTimeChanged);
     assign(pendingSeekTarget_, std::optional<double>(), &PlayerViewModel::pendingSeekTargetChanged);
@@ -151,6 +179,7 @@ void PlayerViewModel::stopVirtualPlayback() {
 }
 
 void PlayerViewModel::scrub(double seconds) {
+    heldPosition_.reset();
     reversePlayback_.stop();
     const double clamped = std::isnan(seconds) ? 0.0 : std::max(0.0, std::min(seconds, duration_));
     setCurrentTime(clamped);
@@ -185,6 +214,7 @@ void PlayerViewModel::endScrub(double seconds) {
 }
 
 void PlayerViewModel::seekWithResume(double seconds, double resumeDelay) {
+    heldPosition_.reset();
     if (!isPlaying_) {
         seek(seconds);
         return;
@@ -204,6 +234,7 @@ void PlayerViewModel::resumeAfterSeek() {
 }
 
 void PlayerViewModel::stepFrame(int frames) {
+    heldPosition_.reset();
     reversePlayback_.stop();
     stop();
     if (!mediaPresent()) return;

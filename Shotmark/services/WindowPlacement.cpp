@@ -13,10 +13,18 @@ namespace Shotmark {
 
 namespace {
 
-// The decorations of the last window seen framed, for when no framed window is on show.
-QMargins& lastSeenDecorations() {
+// Every side of the decorations seen on the program's framed windows, at its widest. A window manager
+// frames kinds of windows differently (a fixed-size window has no resize handle): for a window not
+// framed yet, the widest sides seen leave its frame on the screen where the narrowest would not.
+QMargins& widestDecorationsSeen() {
     static QMargins decorations;
     return decorations;
+}
+
+void noteDecorations(const QMargins& seen) {
+    QMargins& widest = widestDecorationsSeen();
+    widest = QMargins(std::max(widest.left(), seen.left()), std::max(widest.top(), seen.top()),
+                      std::max(widest.right(), seen.right()), std::max(widest.bottom(), seen.bottom()));
 }
 
 // What the window system knows of a window's frame; nothing before the window is framed.
@@ -71,14 +79,14 @@ QRect WindowPlacement::freeArea(const QWidget& window) {
     return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
-// The window's own once it is framed, else those of another framed window of the program.
+// The window's own once it is framed, else the widest seen on the program's other windows.
 QMargins WindowPlacement::expectedDecorations(const QWidget& window) {
     if (const QMargins own = decorationsOf(window); !own.isNull()) return own;
     for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (other == &window || !other->isVisible() || other->windowType() != Qt::Window) continue;
-        if (const QMargins theirs = decorationsOf(*other); !theirs.isNull()) return theirs;
+        if (other != &window && other->isVisible() && other->windowType() == Qt::Window)
+            noteDecorations(decorationsOf(*other));
     }
-    return lastSeenDecorations();
+    return widestDecorationsSeen();
 }
 
 // A window that cannot shrink as far as asked (its minimum size) keeps its title bar on the room.
@@ -96,11 +104,12 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+// The whole frame goes into the free area, whatever size the decorations were expected to have.
 void WindowPlacement::checkFramed() {
     window_.windowHandle()->removeEventFilter(this);
     deleteLater();
     const QMargins decorations = decorationsOf(window_);
-    if (!decorations.isNull()) lastSeenDecorations() = decorations;
+    noteDecorations(decorations);
     const QRect room = freeArea(window_);
     const QRect frame = window_.geometry().marginsAdded(decorations);
     if (!room.isEmpty() && !room.contains(frame))

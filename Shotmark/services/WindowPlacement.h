@@ -14,8 +14,8 @@ namespace Shotmark {
 // shrinks the window where that area is smaller. A window placed before it is first shown is mapped
 // by the window manager at that size and place; a size or place asked for afterwards may be
 // overridden. Decorations are known only once the window manager has framed a window, so before
-// that those of the windows shown so far stand in for them, and the frame is checked once more when
-// the window is first exposed.
+// that the widest seen on the windows shown so far stand in for them, and the whole frame is moved
+// and shrunk into the free area when the window is first exposed.
 class WindowPlacement final : public QObject {
     Q_OBJECT
 public:

@@ -14,10 +14,15 @@ void FakeMediaPlayer::seek(double seconds, std::function<void()> completion) {
 }
 
 void FakeMediaPlayer::landNextSeek() {
+    landNextSeekAt(waitingSeeks.front().seconds);
+}
+
+void FakeMediaPlayer::landNextSeekAt(double seconds) {
     auto next = std::move(waitingSeeks.front());
     waitingSeeks.erase(waitingSeeks.begin());
+    time = seconds;
     if (next.completion) next.completion();
-    firePeriodic(next.seconds); // a landed seek is a jump in time
+    firePeriodic(seconds); // a landed seek is a jump in time
 }
 
 void FakeMediaPlayer::landAllSeeks() {

@@ -45,6 +45,8 @@ public:
     // Runs the completion of the oldest seek still waiting, then moves the time to its target and
     // tells the periodic observers, as a player does after a jump.
     void landNextSeek();
+    // As landNextSeek, but the player ends at `seconds`: a seek of its own overtook the one asked for.
+    void landNextSeekAt(double seconds);
     void landAllSeeks();
     // Calls the periodic observer as the player would.
     void firePeriodic(double seconds);

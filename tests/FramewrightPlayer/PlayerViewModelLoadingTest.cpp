@@ -88,6 +88,53 @@ TEST_F(PlayerLoadingTest, TheInitialSeekWaitsForAReadyItemAndItsFrameGrid) {
     EXPECT_DOUBLE_EQ(player->seekTargets[0], 12.52); // 312.5 frames become 313
 }
 
+// The player ends its initial seek elsewhere (its own seek for a new picture output overtook it, and
+// reports the frame that seek found): the saved position is asked for again, until the user moves.
+TEST_F(PlayerLoadingTest, TheSavedPositionWinsOverWhereThePlayerEndedUntilTheUserMoves) {
+    vm().setInitialSeekTime(3.84);
+    vm().setVideoURL(mediaFile);
+    player->reportStatus(PlayerItemStatus::readyToPlay);
+    inspector->answerProbe(0, facts(50.0, 25.0));
+    player->landNextSeekAt(4.0);
+    ASSERT_EQ(player->seekTargets.size(), 2u);
+    EXPECT_DOUBLE_EQ(player->seekTargets[1], 3.84);
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 3.84);
+    player->landNextSeek();
+    EXPECT_DOUBLE_EQ(player->currentTime(), 3.84);
+    EXPECT_FALSE(vm().pendingSeekTarget());
+
+    // A player that never gets there is not asked for ever.
+    vm().setInitialSeekTime(3.84);
+    vm().setVideoURL(mediaFile);
+    player->reportStatus(PlayerItemStatus::readyToPlay);
+    inspector->answerProbe(0, facts(50.0, 25.0));
+    while (!player->waitingSeeks.empty()) player->landNextSeekAt(4.0);
+    EXPECT_EQ(player->seekTargets.size(), 6u); // 2 before, then the first and three more
+
+    // Once the user has moved the playhead, a late end of the seek before is left as it is.
+    vm().setInitialSeekTime(3.84);
+    vm().setVideoURL(mediaFile);
+    player->reportStatus(PlayerItemStatus::readyToPlay);
+    inspector->answerProbe(0, facts(50.0, 25.0));
+    vm().stepFrame(1);
+    player->landNextSeekAt(4.0);
+    player->landNextSeek();
+    EXPECT_TRUE(player->waitingSeeks.empty());
+    EXPECT_DOUBLE_EQ(player->currentTime(), 3.88);
+}
+
+// The own sound comes back (a separate sound was given up) while the initial seek is on its way: the
+// new item starts at the saved position, not where the player stood before the seek.
+TEST_F(PlayerLoadingTest, AReloadWhileASeekIsOnItsWayStartsAtItsTarget) {
+    vm().setInitialSeekTime(3.84);
+    vm().setVideoURL(mediaFile);
+    player->reportStatus(PlayerItemStatus::readyToPlay);
+    inspector->answerProbe(0, facts(50.0, 25.0));
+    vm().setExternalAudioURL(folder / "gone.wav");
+    ASSERT_EQ(player->items.size(), 2u);
+    EXPECT_DOUBLE_EQ(player->items.back().startTime.value_or(-1), 3.84);
+}
+
 TEST_F(PlayerLoadingTest, AFailedItemIsPublishedAndKeepsTheInitialSeek) {
     vm().setInitialSeekTime(3.0);
     vm().setVideoURL(mediaFile);

@@ -100,4 +100,22 @@ TEST(WindowPlacementTest, AWindowLargerThanTheScreenShrinksToItOrKeepsItsTitleBa
     EXPECT_EQ(unshrinkable.width(), unshrinkable.minimumWidth());
 }
 
+// The window manager may frame a window more thickly than the windows shown before it (a resizable
+// window has a resize handle that a fixed-size one has not), so it was sized from decorations thinner
+// than its own; and its native window may be made again before it is first exposed. Once framed,
+// its whole frame is on the screen all the same.
+TEST(WindowPlacementTest, AWindowOutsideTheScreenWhenFirstFramedIsFittedToIt) {
+    const QRect room = freeArea();
+    for (const bool madeAgain : {false, true}) {
+        QWidget window;
+        window.resize(room.size() + QSize(500, 400));
+        WindowPlacement::place(window);
+        window.resize(window.size() + QSize(0, 4)); // as its own decorations are 4 pixels taller
+        if (madeAgain) window.setWindowFlag(Qt::WindowStaysOnTopHint);
+        window.show();
+        settle();
+        EXPECT_TRUE(room.contains(window.frameGeometry())) << "native window made again: " << madeAgain;
+    }
+}
+
 } // namespace
