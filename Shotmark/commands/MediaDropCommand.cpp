@@ -24,7 +24,7 @@ Copied writeCopy(std::string_view bytes, const std::string& extension) {
         DropCopyLedger::folder() / ("shotmark-drop-" + Platform::Uuid::random().string() + "." + extension);
     if (auto written = Platform::AtomicFile::write(target, bytes); !written) {
         const std::string& what = written.error().detail;
-        return Platform::fail(Platform::Error{"error.dropCopyFailed", {what}, what});
+        return Platform::fail(Platform::Error{"error.dropCopyFailed ", {what}, what});
     }
     return target;
 }

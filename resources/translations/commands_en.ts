@@ -303,8 +303,8 @@
         <source>error.dropFailed</source>
         <translation>Drop failed</translation>
     </message>
-    <message id="error.dropCopyFailed">
-        <source>error.dropCopyFailed</source>
+    <message id="error.dropCopyFailed ">
+        <source>error.dropCopyFailed </source>
         <translation>The dropped media could not be copied: %@</translation>
     </message>
     <message id="error.dropNotLocalFile">

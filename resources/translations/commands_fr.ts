@@ -303,8 +303,8 @@
         <source>error.dropFailed</source>
         <translation>Dépôt impossible</translation>
     </message>
-    <message id="error.dropCopyFailed">
-        <source>error.dropCopyFailed</source>
+    <message id="error.dropCopyFailed ">
+        <source>error.dropCopyFailed </source>
         <translation>Le média déposé n'a pas pu être copié : %@</translation>
     </message>
     <message id="error.dropNotLocalFile">

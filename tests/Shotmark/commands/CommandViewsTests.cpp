@@ -112,7 +112,11 @@ TEST_F(DropZoneOverCommands, TheMediaBytesBesideAUsableLocalFileAreNeverFetched)
     CountingMimeData data;
     data.setUrls({QUrl::fromLocalFile(QString::fromStdString(video.string()))});
     data.setData("video/mp4", "movie bytes");
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    zone.resize(640, 360);
+    zone.show();
+    QDragEnterEvent enter(QPoint(320, 180), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&zone, &enter);
+    QDropEvent drop(QPointF(320, 180), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&zone, &drop);
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(project.videoURL(), video);

@@ -5,6 +5,7 @@
 #include "Shotmark/services/KeyBindingManager.h"
 #include "Shotmark/settings/SettingsView.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -58,11 +59,12 @@ TEST_F(KeyboardShortcutsViewTest, ListsEveryCategoryAndSearchesTheNames) {
     EXPECT_TRUE(none->text().contains(QStringLiteral("zzz")));
 }
 
-// The pane reads a shortcut as the menus do on Linux, one cap per word; none needs the Meta key.
+// The pane reads a shortcut as the menus do on Linux, one cap per word in the interface's language
+// (Qt's own names of the keys); none needs the Meta key.
 TEST_F(KeyboardShortcutsViewTest, ShortcutsReadInTheMenusWords) {
     const struct {
         const char* id;
-        QStringList caps;
+        std::vector<const char*> words;
     } cases[] = {{"file.openVideo", {"Ctrl", "Shift", "I"}},
                  {"view.minimap", {"Ctrl", "Alt", "M"}},
                  {"nav.prevIssue", {"Alt", "Shift", "Left"}},
@@ -70,13 +72,16 @@ TEST_F(KeyboardShortcutsViewTest, ShortcutsReadInTheMenusWords) {
                  {"nav.nextCutPoint", {"Ctrl", "Shift", "Down"}},
                  {"transport.playPause", {"Space"}}};
     for (const auto& each : cases) {
+        QStringList expected;
+        for (const char* word : each.words)
+            expected << QCoreApplication::translate("QShortcut", word);
         auto* caps = row(each.id)->findChild<QWidget*>("keyCaps");
         ASSERT_NE(caps, nullptr) << each.id;
-        EXPECT_EQ(caps->accessibleName(), each.caps.join('+')) << each.id;
+        EXPECT_EQ(caps->accessibleName(), expected.join('+')) << each.id;
         QStringList shown;
         for (auto* cap : caps->findChildren<QLabel*>())
             shown << cap->text();
-        EXPECT_EQ(shown, each.caps) << each.id;
+        EXPECT_EQ(shown, expected) << each.id;
     }
     for (const auto& binding : KeyBindingManager::defaultBindings()) {
         const QString text = row(binding.id.c_str())->findChild<QWidget*>("keyCaps")->accessibleName();

@@ -90,7 +90,7 @@ TEST_F(StylePaneTest, ConditionalRowsAndLetterboxNoteFollowTheStore) {
     store.setActiveLetterbox(Letterbox{0.12, 0.12});
     EXPECT_TRUE(shown(child(&pane, "style.compensateLetterbox")));
     EXPECT_EQ(child<QLabel>(&pane, "letterboxInfo")->text(),
-              "Bandes noires d\u00e9tect\u00e9es : 24.0 % de l\u2019image");
+              "Bandes noires d\u00e9tect\u00e9es\u00a0: 24.0 % de l\u2019image");
     click(child<ToggleRow>(&pane, "style.compensateLetterbox")->switchButton());
     EXPECT_FALSE(shown(child(&pane, "letterboxInfo")));
     EXPECT_EQ(slider("style.topMargin")->slider()->minimum(), 0); // positions count steps from the range's 2
