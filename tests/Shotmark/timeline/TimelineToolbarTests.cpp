@@ -120,7 +120,8 @@ protected:
         layout.setDuration(120);
         layout.zoomToSpan(20, 0);
         toolbar.setActions(actions());
-        toolbar.resize(1500, TimelineToolbar::rowHeight);
+        // Wide enough for the whole row, whose texts here are their longer keys.
+        toolbar.resize(2000, TimelineToolbar::rowHeight);
         toolbar.show();
     }
 
@@ -315,7 +316,7 @@ TEST_F(ToolbarTest, ANarrowRowDropsTheReadOutThenWholeLabels) {
     const auto chips = toolbar.findChildren<TimelineToolbarChip*>();
     bool readoutGone = false;
     bool labelsGone = false;
-    for (int width = 1500; width >= 500; width -= 50) {
+    for (int width = 2000; width >= 500; width -= 50) {
         SCOPED_TRACE(width);
         toolbar.resize(width, TimelineToolbar::rowHeight);
         QApplication::processEvents();
@@ -323,7 +324,7 @@ TEST_F(ToolbarTest, ANarrowRowDropsTheReadOutThenWholeLabels) {
         const bool labels = control("timelineNormsChip")->toolButtonStyle() != Qt::ToolButtonIconOnly;
         EXPECT_FALSE(readout && readoutGone) << "a narrower row never shows more";
         EXPECT_FALSE(labels && labelsGone);
-        EXPECT_TRUE(readout || !labels) << "the read-out goes before the labels";
+        EXPECT_TRUE(labels || !readout) << "the read-out goes before the labels";
         readoutGone = !readout;
         labelsGone = !labels;
         for (const auto* chip : chips)
@@ -331,7 +332,7 @@ TEST_F(ToolbarTest, ANarrowRowDropsTheReadOutThenWholeLabels) {
                 EXPECT_GE(chip->width(), chip->sizeHint().width()) << chip->text().toStdString();
     }
     EXPECT_TRUE(readoutGone && labelsGone);
-    toolbar.resize(1500, TimelineToolbar::rowHeight);
+    toolbar.resize(2000, TimelineToolbar::rowHeight);
     EXPECT_TRUE(shown("timelineSelectionReadout")) << "a wider row takes them back";
     EXPECT_EQ(control("timelineNormsChip")->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
 }
