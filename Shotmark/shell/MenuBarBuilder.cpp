@@ -68,7 +68,8 @@ void MenuBarBuilder::addFileMenu(QMenuBar& bar, const MenuCommands& commands) {
     if (commands.save || commands.saveAs || commands.close) file->addSeparator();
     addItem(*file, "menu.close", commands.close, QKeySequence::Close);
     addItem(*file, "menu.save", commands.save, QKeySequence::Save);
-    addItem(*file, "menu.saveAs", commands.saveAs, QKeySequence::SaveAs);
+    // Qt names this key only for some desktops; under another window manager it would have none.
+    addItem(*file, "menu.saveAs", commands.saveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QAction* quitSeparator = file->addSeparator();
     addItem(*file, "menu.quit", commands.quit, QKeySequence::Quit);
     DocumentMenuFiller::keepFilled(*file, quitSeparator, [] { return focusedMenus().fileItems(); });

@@ -356,6 +356,10 @@ TEST_F(DocumentTest, DocumentWindowMenusOfferSaveUndoAndHelp) {
     EXPECT_EQ(menuTitles(*window),
               (QStringList{"&menu.file", "&menu.edit", "&menu.view", "&menu.tools", "&menu.help"}));
     EXPECT_TRUE(hasItem(*window, "menu.save"));
+    // Whatever the desktop: a window manager without a platform theme names no Save As key of its own.
+    auto* saveAs = window->menuBar()->findChild<QAction*>("menu.saveAs");
+    ASSERT_NE(saveAs, nullptr);
+    EXPECT_EQ(saveAs->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     auto* undo = window->menuBar()->findChild<QAction*>("menu.undo");
     ASSERT_NE(undo, nullptr);
     EXPECT_FALSE(undo->isEnabled());
