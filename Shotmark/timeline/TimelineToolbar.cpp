@@ -117,16 +117,19 @@ void TimelineToolbar::resizeEvent(QResizeEvent* event) {
 }
 
 // A row wider than the toolbar gives way in steps, so that no label is ever cut short: first the
-// read-out of the selected subtitle goes, then the chips show their symbols alone (their hover texts
-// still name them). Only a row still too wide after both is clipped at its end. Nothing is drawn
-// between the steps.
+// read-outs of the selection go, then the chips show their symbols alone (their hover texts still name
+// them), those of the selection first, then those of the cuts, then the timeline's switches. Only a
+// row still too wide after all of them is clipped at its end. Nothing is drawn between the steps.
 void TimelineToolbar::fitRow() {
-    const bool single = state_.selectedEntries.size() == 1;
-    const auto chips = content_->findChildren<TimelineToolbarChip*>();
-    for (int step = 0; step < 3; ++step) {
-        readout_->setVisible(single && step < 1);
-        for (auto* chip : chips)
-            chip->setShowsLabel(step < 2);
+    const std::size_t selected = state_.selectedEntries.size();
+    const std::vector<std::vector<TimelineToolbarChip*>> labelTiers{
+        {italic_, dialog_, top_, lock_}, {cuts_, snap_, cutSafety_}, {norms_, cascade_, blocks_, loop_}};
+    for (std::size_t step = 0; step <= labelTiers.size() + 1; ++step) {
+        readout_->setVisible(selected == 1 && step == 0);
+        selectionInfo_->setVisible(selected >= 2 && step == 0);
+        for (std::size_t tier = 0; tier < labelTiers.size(); ++tier)
+            for (auto* chip : labelTiers[tier])
+                chip->setShowsLabel(step < tier + 2);
         if (rowWidth() <= width()) break;
     }
     layOutContent();
@@ -493,7 +496,6 @@ void TimelineToolbar::refreshSelection() {
     lock_->setHoverText(localized(locked ? "timeline.unlock" : "timeline.lock"));
     split_->setVisible(single && state_.canSplit);
     merge_->setVisible(state_.canMerge);
-    selectionInfo_->setVisible(several);
     selectionInfo_->setText(localized("toolbar.selectionInfo %lld %lld",
                                       {std::to_string(facts.count), std::to_string(facts.characterCount)}));
     smeGroup_->setVisible(several && state_.smeEnabled);

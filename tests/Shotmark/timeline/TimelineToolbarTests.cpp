@@ -307,34 +307,38 @@ TEST_F(ToolbarTest, TheSelectionSectionFollowsTheSelection) {
 }
 
 // A row too wide gives way step by step as the toolbar narrows: the selection's read-out first, then
-// the chips' labels; no label is ever shown cut short.
+// the chips' labels, those of the selection before those of the timeline's switches; no label is ever
+// shown cut short, and a wider row takes back what it dropped.
 TEST_F(ToolbarTest, ANarrowRowDropsTheReadOutThenWholeLabels) {
     TimelineToolbar::State state;
     state.hasCutPoints = true;
     state.selectedEntries = {entry(7, {"Bonjour"})};
     toolbar.setState(state);
+    const auto labelled = [this](const char* name) {
+        return control(name)->toolButtonStyle() != Qt::ToolButtonIconOnly;
+    };
     const auto chips = toolbar.findChildren<TimelineToolbarChip*>();
-    bool readoutGone = false;
-    bool labelsGone = false;
-    for (int width = 2000; width >= 500; width -= 50) {
+    // What is shown, from a row wide enough for all (its texts here are their longer keys): the read-out, a selection label, a switch label.
+    std::vector<bool> previous{true, true, true};
+    for (int width = 3000; width >= 500; width -= 50) {
         SCOPED_TRACE(width);
         toolbar.resize(width, TimelineToolbar::rowHeight);
         QApplication::processEvents();
-        const bool readout = shown("timelineSelectionReadout");
-        const bool labels = control("timelineNormsChip")->toolButtonStyle() != Qt::ToolButtonIconOnly;
-        EXPECT_FALSE(readout && readoutGone) << "a narrower row never shows more";
-        EXPECT_FALSE(labels && labelsGone);
-        EXPECT_TRUE(labels || !readout) << "the read-out goes before the labels";
-        readoutGone = !readout;
-        labelsGone = !labels;
+        const std::vector<bool> now{shown("timelineSelectionReadout"), labelled("timelineLockChip"),
+                                    labelled("timelineNormsChip")};
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            EXPECT_TRUE(previous[i] || !now[i]) << "a narrower row never shows more";
+            if (i > 0) EXPECT_TRUE(!now[i - 1] || now[i]) << "giving way in order";
+        }
+        previous = now;
         for (const auto* chip : chips)
             if (chip->isVisibleTo(&toolbar) && chip->toolButtonStyle() != Qt::ToolButtonIconOnly)
                 EXPECT_GE(chip->width(), chip->sizeHint().width()) << chip->text().toStdString();
     }
-    EXPECT_TRUE(readoutGone && labelsGone);
-    toolbar.resize(2000, TimelineToolbar::rowHeight);
-    EXPECT_TRUE(shown("timelineSelectionReadout")) << "a wider row takes them back";
-    EXPECT_EQ(control("timelineNormsChip")->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_EQ(previous, (std::vector<bool>{false, false, false}));
+    toolbar.resize(3000, TimelineToolbar::rowHeight);
+    EXPECT_TRUE(shown("timelineSelectionReadout"));
+    EXPECT_TRUE(labelled("timelineLockChip") && labelled("timelineNormsChip"));
 }
 
 } // namespace

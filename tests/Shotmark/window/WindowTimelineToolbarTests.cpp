@@ -11,6 +11,7 @@
 #include "Shotmark/services/KeyBindingManager.h"
 #include "Shotmark/services/KeyCodeTable.h"
 #include "Shotmark/shell/QtLocalization.h"
+#include "Shotmark/timeline/CombinedTimelineLane.h"
 #include "Shotmark/timeline/TimelineContainerView.h"
 #include "Shotmark/timeline/TimelineToolbar.h"
 #include "Shotmark/window/WindowTimeline.h"
@@ -62,7 +63,7 @@ protected:
     // The zoom after `key`, measured from a middle zoom so both directions have room.
     double zoomAfter(Qt::Key key) {
         auto& layout = view->timeline().view()->layout();
-        layout.setZoom(4.0 / layout.zoomLevel(), 0);
+        layout.setZoom(2.0 / layout.zoomLevel(), 0);
         const double before = zoom();
         press(key);
         return zoom() / before;
