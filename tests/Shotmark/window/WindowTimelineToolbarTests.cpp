@@ -26,21 +26,26 @@
 namespace Shotmark::Testing {
 namespace {
 
+// Three subtitles `spacing` seconds apart, each `length` seconds long.
+void setSubtitles(SubtitleProject& project, double spacing, double length) {
+    std::vector<SubtitleEntry> entries;
+    for (int i = 0; i < 3; ++i) {
+        SubtitleEntry entry;
+        entry.timeStart = i * spacing;
+        entry.timeEnd = entry.timeStart + length;
+        entry.lines = {"Texte"};
+        entries.push_back(entry);
+    }
+    project.setEntries(std::move(entries));
+    project.renumber();
+}
+
 class TimelineZoomKeysTest : public WindowFixture {
 protected:
     ~TimelineZoomKeysTest() override { KeyBindingManager::shared().resetAll(); }
 
     ContentView& window() {
-        std::vector<SubtitleEntry> entries;
-        for (double start : {0.0, 20.0, 40.0}) {
-            SubtitleEntry entry;
-            entry.timeStart = start;
-            entry.timeEnd = start + 2.0;
-            entry.lines = {"Texte"};
-            entries.push_back(entry);
-        }
-        project->setEntries(std::move(entries));
-        project->renumber();
+        setSubtitles(*project, 20.0, 2.0);
         ContentView& view = shown();
         view.resize(1280, 800);
         QApplication::processEvents();
@@ -147,16 +152,7 @@ protected:
         profile.cutSafetyEnabled = true;
         profile.smeEnabled = true;
         project->setAtaaProfile(profile);
-        std::vector<SubtitleEntry> entries;
-        for (double start : {0.0, 2.0, 4.0}) {
-            SubtitleEntry entry;
-            entry.timeStart = start;
-            entry.timeEnd = start + 1.9;
-            entry.lines = {"Texte"};
-            entries.push_back(entry);
-        }
-        project->setEntries(std::move(entries));
-        project->renumber();
+        setSubtitles(*project, 2.0, 1.9);
         project->setCutPoints({1.95, 3.95});
         ContentView& view = shown();
         view.resize(ContentView::minimumWidth, ContentView::minimumHeight);
