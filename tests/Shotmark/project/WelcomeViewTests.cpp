@@ -32,7 +32,7 @@ protected:
 
     void SetUp() override {
         coordinator.setActions(
-            {[this] { ++newProjects; }, [this](const auto& path) { opened.push_back(path); }, {}});
+            {[this] { ++newProjects; }, [this](const auto& path) { opened.push_back(path); }, {}, {}});
     }
 
     void recordProjects(std::initializer_list<const char*> names) {

@@ -127,15 +127,23 @@ TEST(BlockFooterLayout, PiecesNeverOverlapAndFollowTheWidthThresholds) {
                             << static_cast<int>(placed[i].item) << " runs into "
                             << static_cast<int>(placed[j].item);
                 }
-                if (width <= 60) EXPECT_TRUE(items.empty());
-                if (width > 60 && figures <= width)
+                if (width <= 60) {
+                    EXPECT_TRUE(items.empty());
+                }
+                if (width > 60 && figures <= width) {
                     EXPECT_TRUE(items.contains(Item::duration) && items.contains(Item::speed) &&
                                 items.contains(Item::count));
-                if (width > 60) EXPECT_TRUE(items.contains(Item::duration));
+                }
+                if (width > 60) {
+                    EXPECT_TRUE(items.contains(Item::duration));
+                }
                 const bool timecodeShown = items.contains(Item::startTime) || items.contains(Item::endTime);
-                if (width <= 180) EXPECT_FALSE(timecodeShown);
-                if (width > 180 && shift == 0 && (width - figures) / 2 >= timecodes)
+                if (width <= 180) {
+                    EXPECT_FALSE(timecodeShown);
+                }
+                if (width > 180 && shift == 0 && (width - figures) / 2 >= timecodes) {
                     EXPECT_TRUE(items.contains(Item::startTime) && items.contains(Item::endTime));
+                }
             }
         }
     }

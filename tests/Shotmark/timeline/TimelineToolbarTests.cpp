@@ -328,12 +328,15 @@ TEST_F(ToolbarTest, ANarrowRowDropsTheReadOutThenWholeLabels) {
                                     labelled("timelineNormsChip")};
         for (std::size_t i = 0; i < now.size(); ++i) {
             EXPECT_TRUE(previous[i] || !now[i]) << "a narrower row never shows more";
-            if (i > 0) EXPECT_TRUE(!now[i - 1] || now[i]) << "giving way in order";
+            if (i > 0) {
+                EXPECT_TRUE(!now[i - 1] || now[i]) << "giving way in order";
+            }
         }
         previous = now;
         for (const auto* chip : chips)
-            if (chip->isVisibleTo(&toolbar) && chip->toolButtonStyle() != Qt::ToolButtonIconOnly)
+            if (chip->isVisibleTo(&toolbar) && chip->toolButtonStyle() != Qt::ToolButtonIconOnly) {
                 EXPECT_GE(chip->width(), chip->sizeHint().width()) << chip->text().toStdString();
+            }
     }
     EXPECT_EQ(previous, (std::vector<bool>{false, false, false}));
     toolbar.resize(3000, TimelineToolbar::rowHeight);
