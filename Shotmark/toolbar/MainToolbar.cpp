@@ -172,6 +172,50 @@ void MainToolbar::setState(const ToolbarState& state) {
     presentNorms();
 }
 
+void MainToolbar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitLabels();
+}
+
+// Any item may grow (the read-out, the chips' counts), so the fit is checked whenever the row is laid
+// out again; it changes the faces only when the answer changes, so it settles at once.
+bool MainToolbar::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest) fitLabels();
+    return handled;
+}
+
+void MainToolbar::fitLabels() {
+    const bool symbolsOnly = minimumSizeHint().width() + (symbolsOnly_ ? labelsWidth() : 0) > width();
+    if (symbolsOnly == symbolsOnly_) return;
+    symbolsOnly_ = symbolsOnly;
+    presentModes();
+    // Laid out at once rather than on a later pass, so the row is never drawn with faces it has no room for.
+    layout()->activate();
+}
+
+// What the shown modes' labels add to their symbols.
+int MainToolbar::labelsWidth() const {
+    int extra = 0;
+    for (const ModeLabel& mode : modeLabels())
+        if (!mode.button->isHidden())
+            extra += ToolbarFaces::label(mode.symbol, localized(mode.label), false, palette()).size().width() -
+                     ToolbarFaces::icon(mode.symbol, false, palette()).size().width();
+    return extra;
+}
+
+std::vector<MainToolbar::ModeLabel> MainToolbar::modeLabels() const {
+    return {{editMode_, "pencil.and.outline", "toolbar.edition"},
+            {prompter_, "text.magnifyingglass", "toolbar.prompter"},
+            {aiReview_, "brain.head.profile", "toolbar.review"},
+            {find_, "magnifyingglass", "toolbar.search"}};
+}
+
+ToolbarFace MainToolbar::modeFace(const char* symbol, const char* label, bool active) const {
+    if (symbolsOnly_) return ToolbarFaces::icon(symbol, active, palette());
+    return ToolbarFaces::label(symbol, localized(label), active, palette());
+}
+
 void MainToolbar::presentMedia() {
     const QPalette& colors = palette();
     const ToolbarState::WindowFlags& window = state_.window;
@@ -207,16 +251,13 @@ void MainToolbar::presentMedia() {
 
 void MainToolbar::presentModes() {
     const QPalette& colors = palette();
-    editMode_->setFace(ToolbarFaces::label("pencil.and.outline", localized("toolbar.edition"),
-                                           state_.window.editMode, colors));
+    editMode_->setFace(modeFace("pencil.and.outline", "toolbar.edition", state_.window.editMode));
     describe(editMode_, localized("toolbar.editMode"));
-    prompter_->setFace(ToolbarFaces::label("text.magnifyingglass", localized("toolbar.prompter"),
-                                           state_.autoFollow, colors));
+    prompter_->setFace(modeFace("text.magnifyingglass", "toolbar.prompter", state_.autoFollow));
     describe(prompter_, localized("toolbar.prompterHelp"));
     aiReview_->setVisible(state_.window.showAITools && actions_.runAIReview);
     aiReview_->setEnabled(state_.entryCount > 0);
-    aiReview_->setFace(ToolbarFaces::label("brain.head.profile", localized("toolbar.review"),
-                                           state_.window.aiReviewVisible, colors));
+    aiReview_->setFace(modeFace("brain.head.profile", "toolbar.review", state_.window.aiReviewVisible));
     describe(aiReview_, localized("toolbar.aiReview"));
 
     offset_->setFace(ToolbarFaces::timeOffset(state_.timeOffset, colors));
@@ -226,8 +267,7 @@ void MainToolbar::presentModes() {
     snapshots_->setFace(ToolbarFaces::snapshots(state_.snapshotCount, colors));
     describe(snapshots_, localized("toolbar.snapshots"));
 
-    find_->setFace(ToolbarFaces::label("magnifyingglass", localized("toolbar.search"),
-                                       state_.window.findBarVisible, colors));
+    find_->setFace(modeFace("magnifyingglass", "toolbar.search", state_.window.findBarVisible));
     describe(find_, localized("toolbar.searchHelp"));
     add_->setFace(ToolbarFaces::addSubtitle(colors));
     describe(add_, localized("toolbar.addSubtitle"));

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Shotmark/toolbar/TimeOffsetPopover.h"
+#include "Shotmark/toolbar/ToolbarFace.h"
 #include "Shotmark/toolbar/ToolbarActions.h"
 #include "Shotmark/toolbar/ToolbarPopovers.h"
 #include "Shotmark/toolbar/ToolbarState.h"
 
 #include <QPointer>
+#include <vector>
 #include <QWidget>
 
 class QLabel;
@@ -63,6 +65,23 @@ private:
     void presentMedia();
     void presentModes();
     void presentNorms();
+    // Short of room, the labelled modes show their symbols alone; their hover texts still name them.
+    struct ModeLabel {
+        QWidget* button;
+        const char* symbol;
+        const char* label;
+    };
+    std::vector<ModeLabel> modeLabels() const;
+    void fitLabels();
+    int labelsWidth() const;
+    ToolbarFace modeFace(const char* symbol, const char* label, bool active) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    bool symbolsOnly_ = false;
 
     ToolbarActions actions_;
     ToolbarPopovers popovers_;

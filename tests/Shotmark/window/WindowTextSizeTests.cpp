@@ -11,6 +11,9 @@
 #include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/project/SnapshotListPopover.h"
 #include "Shotmark/shell/QtLocalization.h"
+#include "Shotmark/toolbar/FaceButton.h"
+#include "Shotmark/toolbar/FaceLabel.h"
+#include "Shotmark/toolbar/FacePopoverButton.h"
 #include "Shotmark/toolbar/MainToolbar.h"
 #include "Shotmark/window/AppNoteToast.h"
 
@@ -60,6 +63,24 @@ void expectWholeOrElided(const QLabel& label, const QWidget& container) {
 
 // Faces as drawn at their widths: each text whole or cut with an ellipsis, and the face inside its
 // control.
+// The faces are templates without their own meta-object: qobject_cast cannot tell them apart.
+template <class Painted> void expectFacesWholeOrElided(const QWidget& container) {
+    for (const QWidget* widget : container.findChildren<QWidget*>()) {
+        const auto* control = dynamic_cast<const Painted*>(widget);
+        if (!control || !control->isVisibleTo(&container)) continue;
+        const std::string name = control->objectName().toStdString();
+        const ToolbarFace shown = control->shownFace();
+        EXPECT_LE(shown.size().width(), control->width()) << name;
+        for (std::size_t index = 0; index < shown.parts.size(); ++index) {
+            const FacePart& part = shown.parts[index];
+            if (part.kind == FacePart::Kind::symbol) continue;
+            EXPECT_TRUE(part.shownText() == control->face().parts[index].content ||
+                        part.shownText().contains(ellipsis()))
+                << name << ": " << part.shownText().toStdString();
+        }
+    }
+}
+
 void expectLabelsWholeOrElided(const QWidget& container) {
     for (const QLabel* label : container.findChildren<QLabel*>())
         if (label->isVisibleTo(&container) && !label->text().isEmpty()) expectWholeOrElided(*label, container);
@@ -223,14 +244,21 @@ TEST_F(WindowTextSizeTest, TheOpenReviewPanelTakesANewTextSizeAtOnce) {
     EXPECT_TRUE(window.aiReviewPanel()->isVisible());
 }
 
-// At the window's smallest, the snapshots popover with its footer shows its texts whole or cut with
-// an ellipsis; pictures of the window with its note and popover go to the test output.
-TEST_F(WindowTextSizeTest, TheSnapshotsShowTheirTextsWholeOrElidedAtTheSmallestWidth) {
+// At the window's smallest, the toolbar (its modes giving up their labels, the read-out of the
+// selected subtitle and its issue cut) and the snapshots popover with its footer show their texts
+// whole or cut with an ellipsis; pictures of the window with its note and popover go to the test
+// output.
+TEST_F(WindowTextSizeTest, TheToolbarAndTheSnapshotsShowTheirTextsWholeOrElidedAtTheSmallestWidth) {
     for (const TextSize& size : {frenchLarge, frenchUsual, englishLarge, englishUsual}) {
         SCOPED_TRACE(size.name);
         speak(size);
         ContentView& window = smallestWindow();
         MainToolbar& toolbar = *window.toolbar();
+        EXPECT_LE(toolbar.minimumSizeHint().width(), toolbar.width()) << "the toolbar's room";
+        expectFacesWholeOrElided<FaceButton>(toolbar);
+        expectFacesWholeOrElided<FaceLabel>(toolbar);
+        expectFacesWholeOrElided<FacePopoverButton>(toolbar);
+        expectLabelsWholeOrElided(toolbar);
         exportEBUSTL(window);
         SnapshotListPopover& list = openSnapshots(window);
         QWidget& popover = *toolbar.snapshotsButton()->popover();
