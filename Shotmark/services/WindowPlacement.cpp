@@ -36,6 +36,7 @@ QMargins decorationsOf(const QWidget& window) {
 } // namespace
 
 WindowPlacement::WindowPlacement(QWidget& window) : QObject(&window), window_(window) {
+    window_.installEventFilter(this);
     window_.windowHandle()->installEventFilter(this);
 }
 
@@ -98,14 +99,20 @@ void WindowPlacement::fit(QWidget& window, const QRect& frame, const QMargins& d
     window.setGeometry(QRect(placedWithin(resized, room), resized.size()).marginsRemoved(decorations));
 }
 
+// A native window made again before its first exposure (a first OpenGL view does so) is a new
+// window handle: the watch moves to it, or the window would never be checked.
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && watched == window_.windowHandle() && window_.windowHandle()->isExposed())
+    QWindow* handle = window_.windowHandle();
+    if (watched == &window_ && event->type() == QEvent::WinIdChange && handle != nullptr)
+        handle->installEventFilter(this);
+    else if (watched == handle && event->type() == QEvent::Expose && handle->isExposed())
         checkFramed();
     return QObject::eventFilter(watched, event);
 }
 
 // The whole frame goes into the free area, whatever size the decorations were expected to have.
 void WindowPlacement::checkFramed() {
+    window_.removeEventFilter(this);
     window_.windowHandle()->removeEventFilter(this);
     deleteLater();
     const QMargins decorations = decorationsOf(window_);

@@ -100,6 +100,16 @@ TEST(WindowPlacementTest, AWindowLargerThanTheScreenShrinksToItOrKeepsItsTitleBa
     EXPECT_EQ(unshrinkable.width(), unshrinkable.minimumWidth());
 }
 
+// A window whose native window is destroyed and made anew, as the window system does for a top-level
+// window that gains its first OpenGL view.
+class RebuiltWindow : public QWidget {
+public:
+    void rebuildNativeWindow() {
+        destroy();
+        create();
+    }
+};
+
 // The window manager may frame a window more thickly than the windows shown before it (a resizable
 // window has a resize handle that a fixed-size one has not), so it was sized from decorations thinner
 // than its own; and its native window may be made again before it is first exposed. Once framed,
@@ -107,11 +117,11 @@ TEST(WindowPlacementTest, AWindowLargerThanTheScreenShrinksToItOrKeepsItsTitleBa
 TEST(WindowPlacementTest, AWindowOutsideTheScreenWhenFirstFramedIsFittedToIt) {
     const QRect room = freeArea();
     for (const bool madeAgain : {false, true}) {
-        QWidget window;
+        RebuiltWindow window;
         window.resize(room.size() + QSize(500, 400));
         WindowPlacement::place(window);
         window.resize(window.size() + QSize(0, 4)); // as its own decorations are 4 pixels taller
-        if (madeAgain) window.setWindowFlag(Qt::WindowStaysOnTopHint);
+        if (madeAgain) window.rebuildNativeWindow();
         window.show();
         settle();
         EXPECT_TRUE(room.contains(window.frameGeometry())) << "native window made again: " << madeAgain;
