@@ -84,13 +84,12 @@ std::string joined(const std::vector<std::string_view>& lines, std::size_t from)
     return text;
 }
 
-std::string cleaned(std::string_view line) {
-    std::string text(line);
-    if (text.find('{') != std::string::npos) text = SRTParser::overrideTagRegex().replaceAll(text, "");
-    return Helpers::removingTags(text);
+std::string cleaned(std::string_view line, TextReadEffort& effort) {
+    return Helpers::removingTags(SRTParser::removingOverrideTags(line, effort), effort);
 }
 
-std::optional<SubtitleEntry> readBlock(const std::vector<std::string_view>& lines, std::int64_t position) {
+std::optional<SubtitleEntry> readBlock(const std::vector<std::string_view>& lines, std::int64_t position,
+                                       TextReadEffort& effort) {
     if (lines.size() < 2) return std::nullopt;
     const std::size_t timeLine = isIndexLine(lines[0]) ? 1 : 0;
     if (timeLine >= lines.size()) return std::nullopt;
@@ -99,9 +98,11 @@ std::optional<SubtitleEntry> readBlock(const std::vector<std::string_view>& line
 
     const std::string rawText = joined(lines, timeLine + 1);
     std::vector<std::string> textLines;
-    for (std::size_t index = timeLine + 1; index < lines.size(); ++index) textLines.push_back(cleaned(lines[index]));
+    for (std::size_t index = timeLine + 1; index < lines.size(); ++index)
+        textLines.push_back(cleaned(lines[index], effort));
     auto [line1, line2] = Helpers::twoLines(textLines);
-    SubtitleEntry entry = Helpers::makeEntry(position, times->start, times->end, std::move(line1), std::move(line2));
+    SubtitleEntry entry =
+        Helpers::makeEntry(position, times->start, times->end, std::move(line1), std::move(line2));
     entry.isItalic = Helpers::containsItalicTag(rawText);
     const auto [topPlaced, alignment] = SRTParser::positionFromTag(rawText);
     entry.verticalPosition = topPlaced ? 1 : 0;
@@ -111,18 +112,40 @@ std::optional<SubtitleEntry> readBlock(const std::vector<std::string_view>& line
 
 } // namespace
 
-const Platform::Regex& SRTParser::overrideTagRegex() {
-    static const Platform::Regex regex("\\{\\\\[^}]*\\}");
-    return regex;
+// One pass: a "{\" with no "}" after it opens no tag, and neither does any later one.
+std::string SRTParser::removingOverrideTags(std::string_view text, TextReadEffort& effort) {
+    std::string kept;
+    kept.reserve(text.size());
+    std::size_t copied = 0;
+    std::size_t open = effort.find(text, '{', 0);
+    while (open != std::string_view::npos) {
+        if (open + 1 == text.size() || text[open + 1] != '\\') {
+            open = effort.find(text, '{', open + 1);
+            continue;
+        }
+        const std::size_t close = effort.find(text, '}', open + 2);
+        if (close == std::string_view::npos) break;
+        kept.append(text.substr(copied, open - copied));
+        copied = close + 1;
+        open = effort.find(text, '{', copied);
+    }
+    kept.append(text.substr(copied));
+    return kept;
 }
 
 // A plain search rather than a regular expression: it runs once for every block of a file.
 std::pair<bool, SubtitleHAlignment> SRTParser::positionFromTag(std::string_view text) {
     using enum SubtitleHAlignment;
     static constexpr std::array<std::pair<bool, SubtitleHAlignment>, 9> placements{{
-        {false, left}, {false, center}, {false, right},
-        {false, left}, {false, center}, {false, right},
-        {true, left}, {true, center}, {true, right},
+        {false, left},
+        {false, center},
+        {false, right},
+        {false, left},
+        {false, center},
+        {false, right},
+        {true, left},
+        {true, center},
+        {true, right},
     }};
     constexpr std::string_view opening = "{\\an";
     for (auto at = text.find(opening); at != std::string_view::npos; at = text.find(opening, at + 1)) {
@@ -134,13 +157,18 @@ std::pair<bool, SubtitleHAlignment> SRTParser::positionFromTag(std::string_view 
 }
 
 std::vector<SubtitleEntry> SRTParser::parse(std::string_view text) {
+    TextReadEffort effort;
+    return parse(text, effort);
+}
+
+std::vector<SubtitleEntry> SRTParser::parse(std::string_view text, TextReadEffort& effort) {
     std::string storage;
     const auto blocks = Helpers::blocks(Helpers::normalizedLineEnds(text, storage), true);
     std::vector<SubtitleEntry> entries;
     // Subtitles are large: growing the list step by step would move each one several times.
     entries.reserve(blocks.size());
     for (const auto& block : blocks) {
-        if (auto entry = readBlock(block, static_cast<std::int64_t>(entries.size()) + 1))
+        if (auto entry = readBlock(block, static_cast<std::int64_t>(entries.size()) + 1, effort))
             entries.push_back(std::move(*entry));
     }
     return entries;

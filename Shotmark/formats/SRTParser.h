@@ -2,8 +2,7 @@
 
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/document/SubtitleHAlignment.h"
-
-#include "Platform/Regex.h"
+#include "Shotmark/formats/TextReadEffort.h"
 
 #include <string_view>
 #include <utility>
@@ -15,10 +14,11 @@ namespace Shotmark {
 class SRTParser {
 public:
     static std::vector<SubtitleEntry> parse(std::string_view text);
+    static std::vector<SubtitleEntry> parse(std::string_view text, TextReadEffort& effort);
     // Top placement and alignment from the first "{\anN}" tag; bottom centre without one.
     static std::pair<bool, SubtitleHAlignment> positionFromTag(std::string_view text);
-    // "\{\\[^}]*\}": any brace group that starts with a backslash.
-    static const Platform::Regex& overrideTagRegex();
+    // The text without its override tags: each "{\", what follows and the first "}" after them.
+    static std::string removingOverrideTags(std::string_view text, TextReadEffort& effort);
 };
 
 } // namespace Shotmark

@@ -1,5 +1,7 @@
 #include "Shotmark/formats/SubtitleParsingHelpers.h"
 
+#include "Shotmark/formats/SpeakerLabel.h"
+
 #include "Platform/Text.h"
 
 #include <cmath>
@@ -9,45 +11,52 @@ namespace Shotmark {
 
 namespace {
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
 
 bool endsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-bool isBlankLine(std::string_view line) { return SubtitleParsingHelpers::trimBlanks(line).empty(); }
+bool isBlankLine(std::string_view line) {
+    return SubtitleParsingHelpers::trimBlanks(line).empty();
+}
 
 } // namespace
-
-const Platform::Regex& SubtitleParsingHelpers::tagRegex() {
-    static const Platform::Regex regex("<[^>]+>");
-    return regex;
-}
-
-const Platform::Regex& SubtitleParsingHelpers::speakerRegex() {
-    // Possessive runs before the colon keep a long line of blanks from backtracking for ever; they
-    // match exactly what the plain greedy runs match.
-    static const Platform::Regex regex("^([A-ZÀ-Ü][A-ZÀ-Ü .'-]++)\\s*+:\\s+(.+)$");
-    return regex;
-}
 
 bool SubtitleParsingHelpers::containsItalicTag(std::string_view text) {
     return text.find("<i>") != std::string_view::npos || text.find("<em>") != std::string_view::npos;
 }
 
-std::string SubtitleParsingHelpers::removingTags(std::string_view text) {
-    if (text.find('<') == std::string_view::npos) return std::string(text);
-    return tagRegex().replaceAll(text, "");
+// One pass: a "<" with no ">" after it opens no tag, and neither does any later one.
+std::string SubtitleParsingHelpers::removingTags(std::string_view text, TextReadEffort& effort) {
+    std::string kept;
+    kept.reserve(text.size());
+    std::size_t copied = 0;
+    std::size_t open = effort.find(text, '<', 0);
+    while (open != std::string_view::npos) {
+        const std::size_t close = effort.find(text, '>', open + 1);
+        if (close == std::string_view::npos) break;
+        if (close > open + 1) {
+            kept.append(text.substr(copied, open - copied));
+            copied = close + 1;
+        }
+        open = effort.find(text, '<', close > open + 1 ? close + 1 : open + 1);
+    }
+    kept.append(text.substr(copied));
+    return kept;
 }
 
-std::pair<std::optional<std::string>, std::string> SubtitleParsingHelpers::extractSpeaker(std::string_view text) {
+std::pair<std::optional<std::string>, std::string>
+SubtitleParsingHelpers::extractSpeaker(std::string_view text) {
     // Every match holds a colon; most lines have none.
     if (text.find(':') == std::string_view::npos) return {std::nullopt, std::string(text)};
-    const auto match = speakerRegex().firstMatch(text);
-    if (!match || match->groups.size() < 3 || !match->groups[1] || !match->groups[2]) return {std::nullopt, std::string(text)};
-    const std::string_view name = trimBlanks(match->group(text, 1));
+    const auto label = SpeakerLabel::find(text);
+    if (!label) return {std::nullopt, std::string(text)};
+    const std::string_view name = trimBlanks(label->name);
     if (Platform::Text::graphemeCount(name) < 2) return {std::nullopt, std::string(text)};
-    return {std::string(name), std::string(match->group(text, 2))};
+    return {std::string(name), std::string(label->spoken)};
 }
 
 SubtitleEntryKind SubtitleParsingHelpers::detectKind(std::string_view line1, std::string_view line2) {
@@ -55,7 +64,8 @@ SubtitleEntryKind SubtitleParsingHelpers::detectKind(std::string_view line1, std
     const std::string_view second = trimBlanks(line2);
     if (startsWith(first, "[") && endsWith(first, "]")) return SubtitleEntryKind::soundEffect;
     const std::string joined = std::string(line1) + std::string(line2);
-    if (joined.find("♪") != std::string::npos || joined.find("🎵") != std::string::npos) return SubtitleEntryKind::music;
+    if (joined.find("♪") != std::string::npos || joined.find("🎵") != std::string::npos)
+        return SubtitleEntryKind::music;
     if (startsWith(first, "*-") || startsWith(second, "*-")) return SubtitleEntryKind::dialogue;
     if (startsWith(first, "*") || startsWith(second, "*")) return SubtitleEntryKind::soundEffect;
     if (startsWith(first, "(") && endsWith(first, ")")) return SubtitleEntryKind::soundEffect;
@@ -75,8 +85,10 @@ std::string SubtitleParsingHelpers::foldLineBreaks(std::string_view text) {
             folded += text[index++];
             continue;
         }
-        while (!folded.empty() && (folded.back() == ' ' || folded.back() == '\t')) folded.pop_back();
-        while (index < text.size() && std::string_view(" \t\r\n").find(text[index]) != std::string_view::npos) ++index;
+        while (!folded.empty() && (folded.back() == ' ' || folded.back() == '\t'))
+            folded.pop_back();
+        while (index < text.size() && std::string_view(" \t\r\n").find(text[index]) != std::string_view::npos)
+            ++index;
         folded += ' ';
     }
     return std::string(trimBlanks(folded));
@@ -105,7 +117,7 @@ std::string_view SubtitleParsingHelpers::normalizedLineEnds(std::string_view tex
 }
 
 std::vector<std::vector<std::string_view>> SubtitleParsingHelpers::blocks(std::string_view text,
-                                                                        bool blankLinesSeparate) {
+                                                                          bool blankLinesSeparate) {
     std::vector<std::vector<std::string_view>> result;
     std::vector<std::string_view> current;
     const auto closeBlock = [&] {

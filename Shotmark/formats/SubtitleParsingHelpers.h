@@ -2,8 +2,7 @@
 
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/document/SubtitleEntryKind.h"
-
-#include "Platform/Regex.h"
+#include "Shotmark/formats/TextReadEffort.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,15 +16,11 @@ namespace Shotmark {
 // The steps every subtitle reader shares, so that all formats classify imported text alike.
 class SubtitleParsingHelpers {
 public:
-    // "<[^>]+>": any tag in angle brackets.
-    static const Platform::Regex& tagRegex();
-    // An upper-case name, a colon and the spoken text; group 1 the name, group 2 the text.
-    static const Platform::Regex& speakerRegex();
-
     static bool containsItalicTag(std::string_view text);
-    // The text with every match of `tagRegex` removed.
-    static std::string removingTags(std::string_view text);
-    // The speaker name (when the line opens with one) and the rest of the line.
+    // The text without its tags: each "<", at least one byte and the first ">" after them.
+    static std::string removingTags(std::string_view text, TextReadEffort& effort);
+    // The speaker name (when the line opens with a `SpeakerLabel` of two characters or more) and the
+    // rest of the line.
     static std::pair<std::optional<std::string>, std::string> extractSpeaker(std::string_view text);
     static SubtitleEntryKind detectKind(std::string_view line1, std::string_view line2);
 

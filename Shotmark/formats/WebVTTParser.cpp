@@ -1,9 +1,9 @@
 #include "Shotmark/formats/WebVTTParser.h"
 
+#include "Shotmark/formats/ScalarRun.h"
 #include "Shotmark/formats/SubtitleParsingHelpers.h"
 
 #include "FramewrightCore/TimecodeFormatter.h"
-#include "Platform/Regex.h"
 #include "Platform/Text.h"
 
 #include <algorithm>
@@ -75,19 +75,45 @@ std::optional<char32_t> numericReference(std::string_view name) {
     return static_cast<char32_t>(code);
 }
 
+// The ";" that may close a reference opened at an "&". One search serves every "&" before the ";"
+// it finds, so a run of them is looked at once.
+class ReferenceEnds {
+public:
+    ReferenceEnds(std::string_view text, TextReadEffort& effort) : text_(text), effort_(effort) {}
+
+    std::optional<std::size_t> after(std::size_t ampersand) {
+        constexpr std::size_t longestName = 10;
+        if (!searched_ || (semicolon_ != std::string_view::npos && semicolon_ < ampersand)) {
+            semicolon_ = effort_.find(text_, ';', ampersand);
+            searched_ = true;
+        }
+        if (semicolon_ == std::string_view::npos || semicolon_ - ampersand > longestName + 1)
+            return std::nullopt;
+        return semicolon_;
+    }
+
+private:
+    std::string_view text_;
+    TextReadEffort& effort_;
+    bool searched_ = false;
+    std::size_t semicolon_ = std::string_view::npos;
+};
+
 // Character references of cue text: the named ones WebVTT writers use and numeric ones. Anything
 // else after "&" stays as it stands.
-std::string decodeReferences(std::string_view text) {
-    constexpr std::size_t longestName = 10;
+std::string decodeReferences(std::string_view text, TextReadEffort& effort) {
     std::string decoded;
+    decoded.reserve(text.size());
+    ReferenceEnds referenceEnds(text, effort);
+    effort.bytesLooked += text.size();
     std::size_t index = 0;
     while (index < text.size()) {
-        const auto semicolon = text[index] == '&' ? text.find(';', index) : std::string_view::npos;
-        if (semicolon != std::string_view::npos && semicolon - index <= longestName + 1) {
-            const std::string_view name = text.substr(index + 1, semicolon - index - 1);
+        const auto semicolon = text[index] == '&' ? referenceEnds.after(index) : std::nullopt;
+        if (semicolon) {
+            const std::string_view name = text.substr(index + 1, *semicolon - index - 1);
             if (const auto scalar = name.starts_with('#') ? numericReference(name) : namedReference(name)) {
                 Platform::Text::appendUtf8(decoded, *scalar);
-                index = semicolon + 1;
+                index = *semicolon + 1;
                 continue;
             }
         }
@@ -96,7 +122,8 @@ std::string decodeReferences(std::string_view text) {
     return decoded;
 }
 
-std::optional<SubtitleEntry> readCue(const std::vector<std::string_view>& lines, std::int64_t position) {
+std::optional<SubtitleEntry> readCue(const std::vector<std::string_view>& lines, std::int64_t position,
+                                     TextReadEffort& effort) {
     const auto timingLine = std::find_if(lines.begin(), lines.end(), [](std::string_view line) {
         return line.find(arrow) != std::string_view::npos;
     });
@@ -109,7 +136,7 @@ std::optional<SubtitleEntry> readCue(const std::vector<std::string_view>& lines,
     for (auto line = timingLine + 1; line != lines.end(); ++line) {
         if (!rawText.empty()) rawText += '\n';
         rawText += *line;
-        textLines.push_back(decodeReferences(Helpers::removingTags(*line)));
+        textLines.push_back(decodeReferences(Helpers::removingTags(*line, effort), effort));
     }
     auto [line1, line2] = Helpers::twoLines(textLines);
     SubtitleEntry entry =
@@ -135,44 +162,81 @@ std::size_t headerEnd(std::string_view text) {
     return text.size();
 }
 
-// NUL is no character of cue text: WebVTT reads it as U+FFFD.
-std::string replacingNul(std::string text) {
-    for (std::size_t at = text.find('\0'); at != std::string::npos; at = text.find('\0', at + 3))
-        text.replace(at, 1, "\xEF\xBF\xBD");
-    return text;
+// NUL is no character of cue text: WebVTT reads it as U+FFFD. One pass, whatever the number of NULs.
+std::string replacingNul(std::string text, TextReadEffort& effort) {
+    std::size_t nul = effort.find(text, '\0', 0);
+    if (nul == std::string::npos) return text;
+    std::string replaced;
+    replaced.reserve(text.size() + 16);
+    std::size_t copied = 0;
+    while (nul != std::string::npos) {
+        replaced.append(text, copied, nul - copied);
+        replaced += "\xEF\xBF\xBD";
+        copied = nul + 1;
+        nul = effort.find(text, '\0', copied);
+    }
+    replaced.append(text, copied);
+    return replaced;
+}
+
+// The digits of the first "line:" setting given as digits and "%".
+std::optional<std::string_view> linePercentDigits(std::string_view settings) {
+    constexpr std::string_view name = "line:";
+    for (auto at = settings.find(name); at != std::string_view::npos; at = settings.find(name, at)) {
+        at += name.size();
+        const std::size_t digitsEnd = std::min(settings.find_first_not_of("0123456789", at), settings.size());
+        if (digitsEnd > at && digitsEnd < settings.size() && settings[digitsEnd] == '%')
+            return settings.substr(at, digitsEnd - at);
+        at = digitsEnd;
+    }
+    return std::nullopt;
+}
+
+// The value of the first "align:" setting: the word after it, up to white space.
+std::optional<std::string_view> alignValue(std::string_view settings) {
+    constexpr std::string_view name = "align:";
+    for (auto at = settings.find(name); at != std::string_view::npos; at = settings.find(name, at)) {
+        at += name.size();
+        const std::size_t valueEnd = ScalarRun::end(settings, at, ScalarRun::isNoWhiteSpace);
+        if (valueEnd > at) return settings.substr(at, valueEnd - at);
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 std::uint8_t WebVTTParser::lineSetting(std::string_view settings) {
-    static const Platform::Regex lineRegex("line:(\\d+)%");
-    const auto match = lineRegex.firstMatch(settings);
-    if (!match) return 0;
-    const std::string_view digits = match->group(settings, 1);
+    const auto digits = linePercentDigits(settings);
+    if (!digits) return 0;
     double percent = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), percent);
-    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(percent)) return 0;
+    const auto [end, error] = std::from_chars(digits->data(), digits->data() + digits->size(), percent);
+    if (error != std::errc() || end != digits->data() + digits->size() || !std::isfinite(percent)) return 0;
     const double row = std::round(percent / 100.0 * 22.0 + 1.0);
     return static_cast<std::uint8_t>(std::clamp(row, 1.0, 23.0));
 }
 
 SubtitleHAlignment WebVTTParser::alignSetting(std::string_view settings) {
-    static const Platform::Regex alignRegex("align:(\\S+)");
-    const auto match = alignRegex.firstMatch(settings);
-    if (!match) return SubtitleHAlignment::center;
-    const std::string value = Platform::Text::lower(match->group(settings, 1));
+    constexpr std::size_t longestValue = 5;
+    const auto word = alignValue(settings);
+    if (!word || word->size() > longestValue) return SubtitleHAlignment::center;
+    const std::string value = Platform::Text::lower(*word);
     if (value == "left" || value == "start") return SubtitleHAlignment::left;
     if (value == "right" || value == "end") return SubtitleHAlignment::right;
     return SubtitleHAlignment::center;
 }
 
 std::vector<SubtitleEntry> WebVTTParser::parse(std::string_view text) {
-    const std::string normalized = replacingNul(Helpers::normalizeLineEnds(text));
+    TextReadEffort effort;
+    return parse(text, effort);
+}
+
+std::vector<SubtitleEntry> WebVTTParser::parse(std::string_view text, TextReadEffort& effort) {
+    const std::string normalized = replacingNul(Helpers::normalizeLineEnds(text), effort);
     if (!normalized.starts_with("WEBVTT")) return {};
     const auto blocks = Helpers::blocks(std::string_view(normalized).substr(headerEnd(normalized)), false);
     std::vector<SubtitleEntry> entries;
     for (const auto& block : blocks) {
-        if (auto entry = readCue(block, static_cast<std::int64_t>(entries.size()) + 1))
+        if (auto entry = readCue(block, static_cast<std::int64_t>(entries.size()) + 1, effort))
             entries.push_back(std::move(*entry));
     }
     return entries;

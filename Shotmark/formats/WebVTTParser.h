@@ -2,6 +2,7 @@
 
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/document/SubtitleHAlignment.h"
+#include "Shotmark/formats/TextReadEffort.h"
 
 #include <cstdint>
 #include <string_view>
@@ -14,6 +15,7 @@ namespace Shotmark {
 class WebVTTParser {
 public:
     static std::vector<SubtitleEntry> parse(std::string_view text);
+    static std::vector<SubtitleEntry> parse(std::string_view text, TextReadEffort& effort);
     // The row (1 to 23) of a "line:N%" setting, 0 without a usable one.
     static std::uint8_t lineSetting(std::string_view settings);
     static SubtitleHAlignment alignSetting(std::string_view settings);

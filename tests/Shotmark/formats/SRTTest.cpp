@@ -4,6 +4,7 @@
 #include "FormatsTestSupport.h"
 
 #include "FramewrightCore/TimecodeFormatter.h"
+#include "Platform/Regex.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,8 @@ TEST(SRTParser, lineEndsAndByteOrderMark) {
 }
 
 TEST(SRTParser, aLineOfBlanksSeparatesBlocks) {
-    const auto read = SRTParser::parse("1\n00:00:01,000 --> 00:00:02,000\nUn\n \t \n2\n00:00:03,000 --> 00:00:04,000\nDeux");
+    const auto read = SRTParser::parse(
+        "1\n00:00:01,000 --> 00:00:02,000\nUn\n \t \n2\n00:00:03,000 --> 00:00:04,000\nDeux");
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0].lines, std::vector<std::string>{"Un"});
     EXPECT_EQ(read[1].lines, std::vector<std::string>{"Deux"});
@@ -86,7 +88,8 @@ TEST(SRTParser, blockShapes) {
         {"", 0},
         {"\x01\x02\xFF\xFE garbage \x00\x80", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(SRTParser::parse(c.text).size(), c.count) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(SRTParser::parse(c.text).size(), c.count) << c.text;
 
     const auto noText = SRTParser::parse("7\n00:00:01,000 --> 00:00:02,000");
     ASSERT_EQ(noText.size(), 1u);
@@ -95,9 +98,10 @@ TEST(SRTParser, blockShapes) {
 }
 
 TEST(SRTParser, tagsPlacementAndLines) {
-    const auto read = SRTParser::parse("1\n00:00:01,000 --> 00:00:02,000\n{\\an8}<i>Bonjour</i>\n\n"
-                                       "2\n00:00:03,000 --> 00:00:04,000\n{\\an5}A\nB\nC\n\n"
-                                       "3\n00:00:05,000 --> 00:00:06,000\n{\\an4}<font color=\"#ff0\">Jaune</font>");
+    const auto read =
+        SRTParser::parse("1\n00:00:01,000 --> 00:00:02,000\n{\\an8}<i>Bonjour</i>\n\n"
+                         "2\n00:00:03,000 --> 00:00:04,000\n{\\an5}A\nB\nC\n\n"
+                         "3\n00:00:05,000 --> 00:00:06,000\n{\\an4}<font color=\"#ff0\">Jaune</font>");
     ASSERT_EQ(read.size(), 3u);
     EXPECT_EQ(read[0].verticalPosition, 1);
     EXPECT_EQ(read[0].hAlignment, SubtitleHAlignment::center);
@@ -127,7 +131,8 @@ TEST(SRTParser, placementFromTheFirstWholeTag) {
         {"{\\an{\\an9}", {true, right}},
         {"{\\an\n8}", {false, center}},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(SRTParser::positionFromTag(text), expected) << text;
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(SRTParser::positionFromTag(text), expected) << text;
 }
 
 namespace {
@@ -142,10 +147,14 @@ std::optional<double> startRead(const std::string& timestamp) {
 
 TEST(SRTParser, timestampsReadAsTheTimecodeReaderReadsThem) {
     std::vector<std::string> timestamps = {
-        "00:00:01,000", "00:00:01.500", "1:02:03,004", "123456789:59:59,999", "1234567890:00:00,001",
-        "00:75:99,999", "00:00:01,5", "00:00:01,5000", "00:00:01", "+1:00:00,000", "-1:00:00,000",
-        "1e1:00:00,000", "00:00:0x1,000", "::00:00:01,000", "00:00:01,000:", "00:00:01,,000", "00;00;01,000",
-        "00:00:01 ,000", "0:0:1,000", "00:00:01,00a", "a0:00:01,000", "00:00:01,0001",
+        "00:00:01,000",        "00:00:01.500",         "1:02:03,004",
+        "123456789:59:59,999", "1234567890:00:00,001", "00:75:99,999",
+        "00:00:01,5",          "00:00:01,5000",        "00:00:01",
+        "+1:00:00,000",        "-1:00:00,000",         "1e1:00:00,000",
+        "00:00:0x1,000",       "::00:00:01,000",       "00:00:01,000:",
+        "00:00:01,,000",       "00;00;01,000",         "00:00:01 ,000",
+        "0:0:1,000",           "00:00:01,00a",         "a0:00:01,000",
+        "00:00:01,0001",
     };
     std::mt19937 random(11);
     for (int index = 0; index < 2000; ++index) {
@@ -181,15 +190,54 @@ TEST(SRTParser, aFiftyMegabyteFileReadsWhole) {
     const std::string cue = "1\n00:00:01,000 --> 00:00:02,000\nUne ligne de texte ordinaire\n\n";
     std::string text;
     text.reserve(50'000'000);
-    while (text.size() + cue.size() <= 50'000'000) text += cue;
+    while (text.size() + cue.size() <= 50'000'000)
+        text += cue;
     EXPECT_EQ(SRTParser::parse(text).size(), text.size() / cue.size());
+}
+
+TEST(SRTParser, overrideTagsReadAsTheirPatternReads) {
+    static const Platform::Regex overrideTag("\\{\\\\[^}]*\\}");
+    const std::string pieces = "{}\\a";
+    std::mt19937 random(9);
+    TextReadEffort effort;
+    for (int index = 0; index < 20000; ++index) {
+        std::string text;
+        for (std::size_t length = random() % 10; length > 0; --length)
+            text += pieces[random() % pieces.size()];
+        EXPECT_EQ(SRTParser::removingOverrideTags(text, effort), overrideTag.replaceAll(text, "")) << text;
+    }
+}
+
+// Tags that never close, or close only at the end, are looked at once: the read's work follows the
+// size of the file, not the size of a line times its tags.
+TEST(SRTParser, unclosedTagsCostWhatTheyWeigh) {
+    constexpr std::size_t bytes = 200000;
+    const auto lineOf = [](std::string_view piece, std::string_view end) {
+        std::string line;
+        while (line.size() < bytes)
+            line += piece;
+        return line + std::string(end);
+    };
+    const std::pair<std::string, std::string> shapes[] = {
+        {lineOf("<", ""), lineOf("<", "")}, {lineOf("{\\", ""), lineOf("{\\", "")}, {lineOf("<i", ">x"), "x"},
+        {lineOf("{\\an8", "}x"), "x"},      {lineOf("{<", ""), lineOf("{<", "")},
+    };
+    for (const auto& [line, kept] : shapes) {
+        const std::string text = "1\n00:00:01,000 --> 00:00:02,000\n" + line + "\n";
+        TextReadEffort effort;
+        const auto read = SRTParser::parse(text, effort);
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].lines, std::vector<std::string>{kept});
+        EXPECT_LT(effort.bytesLooked, 4 * text.size()) << line.substr(0, 8);
+    }
 }
 
 TEST(SRT, writeThenReadKeepsWhatTheFormatCarries) {
     std::mt19937 random(7);
     std::vector<SubtitleEntry> written;
     for (int index = 1; index <= 40; ++index) {
-        auto made = entry(index, index * 2.345, index * 2.345 + 1.5 + index % 3, {"Ligne " + std::to_string(index)});
+        auto made =
+            entry(index, index * 2.345, index * 2.345 + 1.5 + index % 3, {"Ligne " + std::to_string(index)});
         if (index % 2) made.lines.push_back("deuxième ligne");
         made.isItalic = index % 3 == 0;
         made.isDialog = index % 4 == 0 && made.lines.size() == 2;

@@ -1,9 +1,14 @@
 #include "Shotmark/formats/SubtitleParsingHelpers.h"
 
+#include "Platform/Regex.h"
+#include "Platform/Text.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 using Shotmark::SubtitleEntryKind;
 using Shotmark::SubtitleParsingHelpers;
@@ -41,6 +46,60 @@ TEST(SubtitleParsingHelpers, extractSpeaker) {
 TEST(SubtitleParsingHelpers, extractSpeakerOnALongBlankRunFinishes) {
     const std::string text = "AB" + std::string(200000, ' ') + ":x";
     EXPECT_FALSE(SubtitleParsingHelpers::extractSpeaker(text).first);
+    // Blanks after the colon before a line end inside the text: every blank given back used to run
+    // to that line end again.
+    const std::string blanksBeforeALineEnd = "AB:" + std::string(200000, ' ') + "x\u2028y";
+    EXPECT_FALSE(SubtitleParsingHelpers::extractSpeaker(blanksBeforeALineEnd).first);
+    const std::string blanksThenText = "AB:" + std::string(200000, ' ') + "x";
+    EXPECT_EQ(SubtitleParsingHelpers::extractSpeaker(blanksThenText).second, "x");
+}
+
+namespace {
+
+// Short texts of the characters the label's pattern tells apart, invalid UTF-8 included.
+std::vector<std::string> textsOfLabelCharacters(std::size_t count) {
+    static const std::vector<std::string> pieces = {
+        "A",  "JO", "\u00C9", "\u00D7", "\u00DD", "b",      ":",      " ",      "\t",
+        ".",  "-",  "'",      "x",      "\u00A0", "\u2028", "\u2029", "\u0085", "\v",
+        "\f", "\r", "\n",     "\r\n",   "\xFF",   "\xC3",   "\u3000", "\u200B", "1"};
+    std::mt19937 random(5);
+    std::vector<std::string> texts;
+    for (std::size_t index = 0; index < count; ++index) {
+        std::string text = index % 2 ? "AB" : "";
+        for (std::size_t length = random() % 9; length > 0; --length)
+            text += pieces[random() % pieces.size()];
+        if (index % 3 == 0) text.insert(std::min<std::size_t>(text.size(), 3), " : ");
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+} // namespace
+
+// The hand-written reading gives what the regular expression it replaces gave.
+TEST(SubtitleParsingHelpers, speakerAndTagsReadAsTheirPatternsRead) {
+    static const Platform::Regex speaker("^([A-Z\u00C0-\u00DC][A-Z\u00C0-\u00DC .'-]++)\\s*+:\\s+(.+)$");
+    static const Platform::Regex tag("<[^>]+>");
+    Shotmark::TextReadEffort effort;
+    for (const auto& text : textsOfLabelCharacters(20000)) {
+        const auto match = speaker.firstMatch(text);
+        const auto [name, spoken] = SubtitleParsingHelpers::extractSpeaker(text);
+        const bool named = match && Platform::Text::graphemeCount(
+                                        SubtitleParsingHelpers::trimBlanks(match->group(text, 1))) >= 2;
+        EXPECT_EQ(name.has_value(), named) << text;
+        if (named) {
+            EXPECT_EQ(*name, SubtitleParsingHelpers::trimBlanks(match->group(text, 1))) << text;
+            EXPECT_EQ(spoken, match->group(text, 2)) << text;
+        }
+    }
+    const std::string tagPieces = "<>a/ i";
+    std::mt19937 random(3);
+    for (int index = 0; index < 20000; ++index) {
+        std::string text;
+        for (std::size_t length = random() % 10; length > 0; --length)
+            text += tagPieces[random() % tagPieces.size()];
+        EXPECT_EQ(SubtitleParsingHelpers::removingTags(text, effort), tag.replaceAll(text, "")) << text;
+    }
 }
 
 TEST(SubtitleParsingHelpers, detectKind) {
@@ -62,7 +121,8 @@ TEST(SubtitleParsingHelpers, detectKind) {
         {"Bonjour", "(Soupir)", SubtitleEntryKind::dialogue},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SubtitleParsingHelpers::detectKind(c.first, c.second), c.kind) << c.first << " / " << c.second;
+        EXPECT_EQ(SubtitleParsingHelpers::detectKind(c.first, c.second), c.kind)
+            << c.first << " / " << c.second;
 }
 
 TEST(SubtitleParsingHelpers, makeEntryAppliesTheCommonSteps) {
@@ -71,7 +131,8 @@ TEST(SubtitleParsingHelpers, makeEntryAppliesTheCommonSteps) {
     EXPECT_EQ(entry.lines, (std::vector<std::string>{"- Oui", "- Non"}));
     EXPECT_TRUE(entry.isDialog);
     EXPECT_EQ(entry.position, 3);
-    EXPECT_EQ(SubtitleParsingHelpers::makeEntry(1, 0, 1, "Seule", "").lines, std::vector<std::string>{"Seule"});
+    EXPECT_EQ(SubtitleParsingHelpers::makeEntry(1, 0, 1, "Seule", "").lines,
+              std::vector<std::string>{"Seule"});
 }
 
 TEST(SubtitleParsingHelpers, normalizeLineEnds) {
@@ -80,7 +141,9 @@ TEST(SubtitleParsingHelpers, normalizeLineEnds) {
         {"a\nb", "a\nb"},
         {"a\r\nb\rc\n\r\n", "a\nb\nc\n\n"},
         {"\r\r\n\n\r", "\n\n\n\n"},
-        {"\xEF\xBB\xBF" "a\r", "a\n"},
+        {"\xEF\xBB\xBF"
+         "a\r",
+         "a\n"},
         {"a\xEF\xBB\xBF", "a\xEF\xBB\xBF"},
     };
     for (const auto& [text, expected] : cases) {

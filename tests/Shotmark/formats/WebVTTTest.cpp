@@ -3,7 +3,12 @@
 
 #include "FormatsTestSupport.h"
 
+#include "Platform/Regex.h"
+#include "Platform/Text.h"
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace Shotmark;
 using FormatsTest::entry;
@@ -48,6 +53,73 @@ TEST(WebVTTParser, settings) {
     };
     for (const auto& [settings, alignment] : aligns)
         EXPECT_EQ(WebVTTParser::alignSetting(settings), alignment) << settings;
+}
+
+// A number of any length is read as the number it is.
+TEST(WebVTTParser, aLongLineNumberIsReadWhole) {
+    for (const std::size_t zeros : {10, 100000, 1000000}) {
+        const std::string settings = "line:" + std::string(zeros, '0') + "50% align:right";
+        EXPECT_EQ(WebVTTParser::lineSetting(settings), 12) << zeros;
+        EXPECT_EQ(WebVTTParser::alignSetting(settings), SubtitleHAlignment::right) << zeros;
+        const auto read = WebVTTParser::parse("WEBVTT\n\n00:01.000 --> 00:02.000 " + settings + "\nA\n");
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].verticalPosition, 12);
+    }
+}
+
+// The hand-written reading of the settings gives what the regular expressions it replaces gave.
+TEST(WebVTTParser, settingsReadAsTheirPatternsRead) {
+    static const Platform::Regex line("line:(\\d+)%");
+    static const Platform::Regex align("align:(\\S+)");
+    const std::vector<std::string> pieces = {"line:",  "align:", "5",   "0", "%", " ",    "\t",    "\u00A0",
+                                             "\u2028", "left",   "END", "x", ":", "\xFF", "start", "line"};
+    std::mt19937 random(4);
+    for (int index = 0; index < 20000; ++index) {
+        std::string settings;
+        for (std::size_t length = random() % 8; length > 0; --length)
+            settings += pieces[random() % pieces.size()];
+        const auto lineMatch = line.firstMatch(settings);
+        const std::string percent = lineMatch ? std::string(lineMatch->group(settings, 1)) + "%" : "";
+        const auto alignMatch = align.firstMatch(settings);
+        const std::string word = alignMatch ? Platform::Text::lower(alignMatch->group(settings, 1)) : "";
+        EXPECT_EQ(WebVTTParser::lineSetting(settings), WebVTTParser::lineSetting("line:" + percent))
+            << settings;
+        EXPECT_EQ(WebVTTParser::alignSetting(settings), WebVTTParser::alignSetting("align:" + word))
+            << settings;
+    }
+}
+
+// Each byte of cue text is looked at a bounded number of times, whatever the cue holds.
+TEST(WebVTTParser, hostileCueTextCostsWhatItWeighs) {
+    constexpr std::size_t bytes = 200000;
+    const auto repeated = [](std::string_view piece) {
+        std::string text;
+        while (text.size() < bytes)
+            text += piece;
+        return text;
+    };
+    const auto cue = [](std::string_view text) {
+        return "00:01.000 --> 00:02.000\n" + std::string(text) + "\n\n";
+    };
+    std::string nulPerCue;
+    while (nulPerCue.size() < bytes)
+        nulPerCue += cue(std::string(1, '\0'));
+    const std::string nested = repeated("<i>") + "x" + repeated("</i>");
+    const std::pair<std::string, std::string> shapes[] = {
+        {cue(repeated("<")), repeated("<")},
+        {cue(repeated("&")), repeated("&")},
+        {cue(repeated("&am")), repeated("&am")},
+        {cue(nested), "x"},
+        {nulPerCue, "\uFFFD"},
+    };
+    for (const auto& [body, firstLine] : shapes) {
+        const std::string text = "WEBVTT\n\n" + body;
+        TextReadEffort effort;
+        const auto read = WebVTTParser::parse(text, effort);
+        ASSERT_FALSE(read.empty());
+        EXPECT_EQ(read[0].lines, std::vector<std::string>{firstLine});
+        EXPECT_LT(effort.bytesLooked, 4 * text.size()) << body.substr(0, 30);
+    }
 }
 
 TEST(WebVTTParser, headerAndCueShapes) {
