@@ -67,15 +67,27 @@ uint32_t flagsOf(const Regex::Options& options) {
 
 std::unique_ptr<icu::RegexPattern> compilePattern(std::string_view pattern, const Regex::Options& options,
                                                   UParseError& where, UErrorCode& status) {
-    const auto text = icu::UnicodeString::fromUTF8(icu::StringPiece(pattern.data(), static_cast<int32_t>(pattern.size())));
-    return std::unique_ptr<icu::RegexPattern>(icu::RegexPattern::compile(text, flagsOf(options), where, status));
+    const auto text =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(pattern.data(), static_cast<int32_t>(pattern.size())));
+    return std::unique_ptr<icu::RegexPattern>(
+        icu::RegexPattern::compile(text, flagsOf(options), where, status));
+}
+
+// A search the engine gave up (its backtracking stack is full) finds nothing more; the log tells that
+// apart from a text without a match.
+bool foundOrLogged(bool found, UErrorCode status, const std::string& pattern, std::size_t textSize) {
+    if (U_FAILURE(status))
+        Log::warning("Regex", std::string("gave up on a text of ") + std::to_string(textSize) + " bytes (" +
+                                  u_errorName(status) +
+                                  "), matches after that point are missing: " + pattern);
+    return found && U_SUCCESS(status);
 }
 
 // A matcher over the UTF-8 text itself, so every offset ICU reports is a byte offset.
 class Utf8Matcher {
 public:
     Utf8Matcher(const icu::RegexPattern& pattern, MatcherPool& pool, std::string_view text)
-        : pool_(pool), matcher_(pool.take(pattern)) {
+        : pool_(pool), matcher_(pool.take(pattern)), textSize_(text.size()) {
         UErrorCode status = U_ZERO_ERROR;
         utext_ = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
         matcher_->reset(utext_);
@@ -87,8 +99,19 @@ public:
     Utf8Matcher(const Utf8Matcher&) = delete;
     Utf8Matcher& operator=(const Utf8Matcher&) = delete;
 
-    icu::RegexMatcher& operator*() { return *matcher_; }
-    icu::RegexMatcher* operator->() { return matcher_.get(); }
+    // The next match from where the last one ended, `from` for the first.
+    bool find(const std::string& pattern, std::optional<std::size_t> from = std::nullopt) {
+        UErrorCode status = U_ZERO_ERROR;
+        const bool found =
+            from ? matcher_->find(static_cast<int64_t>(*from), status) : matcher_->find(status);
+        return foundOrLogged(found, status, pattern, textSize_);
+    }
+
+    bool matchesWhole(const std::string& pattern) {
+        UErrorCode status = U_ZERO_ERROR;
+        const bool matched = matcher_->matches(status);
+        return foundOrLogged(matched, status, pattern, textSize_);
+    }
 
     Regex::Match current() {
         UErrorCode status = U_ZERO_ERROR;
@@ -100,8 +123,11 @@ public:
         for (int32_t g = 0; g <= groups; ++g) {
             const int64_t begin = matcher_->start64(g, status);
             const int64_t end = matcher_->end64(g, status);
-            if (begin < 0) match.groups.emplace_back(std::nullopt);
-            else match.groups.emplace_back(std::make_pair(static_cast<std::size_t>(begin), static_cast<std::size_t>(end)));
+            if (begin < 0)
+                match.groups.emplace_back(std::nullopt);
+            else
+                match.groups.emplace_back(
+                    std::make_pair(static_cast<std::size_t>(begin), static_cast<std::size_t>(end)));
         }
         return match;
     }
@@ -110,18 +136,22 @@ private:
     MatcherPool& pool_;
     UText* utext_ = nullptr;
     std::unique_ptr<icu::RegexMatcher> matcher_;
+    std::size_t textSize_ = 0;
 };
 
 // Expands $n and \x in an ICU replacement text for one match.
-std::string expandReplacement(std::string_view text, std::string_view replacement, const Regex::Match& match) {
+std::string expandReplacement(std::string_view text, std::string_view replacement,
+                              const Regex::Match& match) {
     std::string out;
     for (std::size_t i = 0; i < replacement.size(); ++i) {
         const char c = replacement[i];
         if (c == '\\' && i + 1 < replacement.size()) {
             out.push_back(replacement[++i]);
-        } else if (c == '$' && i + 1 < replacement.size() && std::isdigit(static_cast<unsigned char>(replacement[i + 1]))) {
+        } else if (c == '$' && i + 1 < replacement.size() &&
+                   std::isdigit(static_cast<unsigned char>(replacement[i + 1]))) {
             std::size_t group = 0;
-            while (i + 1 < replacement.size() && std::isdigit(static_cast<unsigned char>(replacement[i + 1])) &&
+            while (i + 1 < replacement.size() &&
+                   std::isdigit(static_cast<unsigned char>(replacement[i + 1])) &&
                    group * 10 + static_cast<std::size_t>(replacement[i + 1] - '0') < match.groups.size()) {
                 group = group * 10 + static_cast<std::size_t>(replacement[++i] - '0');
             }
@@ -158,43 +188,44 @@ Result<Regex, Error> Regex::compile(std::string_view pattern, Options options) {
     UParseError parseError{};
     UErrorCode status = U_ZERO_ERROR;
     auto compiled = compilePattern(pattern, options, parseError, status);
-    if (U_FAILURE(status)) return fail(Error{"error.invalidRegex", {std::string(pattern)}, u_errorName(status)});
+    if (U_FAILURE(status))
+        return fail(Error{"error.invalidRegex", {std::string(pattern)}, u_errorName(status)});
     return Regex(std::string(pattern), std::make_shared<const Compiled>(std::move(compiled)));
 }
 
 bool Regex::search(std::string_view text) const {
     Utf8Matcher matcher(*compiled_->pattern, compiled_->matchers, text);
-    UErrorCode status = U_ZERO_ERROR;
-    return matcher->find(0, status);
+    return matcher.find(pattern_, 0);
 }
 
 bool Regex::fullMatch(std::string_view text) const {
     Utf8Matcher matcher(*compiled_->pattern, compiled_->matchers, text);
-    UErrorCode status = U_ZERO_ERROR;
-    return matcher->matches(status);
+    return matcher.matchesWhole(pattern_);
 }
 
 std::optional<Regex::Match> Regex::firstMatch(std::string_view text, std::size_t from) const {
     if (from > text.size()) return std::nullopt;
     Utf8Matcher matcher(*compiled_->pattern, compiled_->matchers, text);
-    UErrorCode status = U_ZERO_ERROR;
-    if (!matcher->find(static_cast<int64_t>(from), status)) return std::nullopt;
+    if (!matcher.find(pattern_, from)) return std::nullopt;
     return matcher.current();
 }
 
 std::vector<Regex::Match> Regex::allMatches(std::string_view text) const {
     std::vector<Match> matches;
     Utf8Matcher matcher(*compiled_->pattern, compiled_->matchers, text);
-    while (matcher->find()) matches.push_back(matcher.current());
+    while (matcher.find(pattern_))
+        matches.push_back(matcher.current());
     return matches;
 }
 
 struct Regex::Scanner::State {
+    std::string pattern;
     UText* utext = nullptr;
     std::unique_ptr<icu::RegexMatcher> matcher;
 };
 
 Regex::Scanner::Scanner(const Regex& regex) : state_(std::make_unique<State>()) {
+    state_->pattern = regex.pattern_;
     UErrorCode status = U_ZERO_ERROR;
     state_->matcher.reset(regex.compiled_->pattern->matcher(status));
 }
@@ -210,7 +241,12 @@ std::vector<Regex::Match> Regex::Scanner::allMatches(std::string_view text) {
     state_->utext = utext_openUTF8(state_->utext, text.data(), static_cast<int64_t>(text.size()), &status);
     auto& matcher = *state_->matcher;
     matcher.reset(state_->utext);
-    while (matcher.find()) {
+    const auto findNext = [&] {
+        UErrorCode findStatus = U_ZERO_ERROR;
+        const bool found = matcher.find(findStatus);
+        return foundOrLogged(found, findStatus, state_->pattern, text.size());
+    };
+    while (findNext()) {
         Match match;
         match.begin = static_cast<std::size_t>(matcher.start64(status));
         match.end = static_cast<std::size_t>(matcher.end64(status));
@@ -223,14 +259,19 @@ std::vector<Regex::Match> Regex::Scanner::allMatches(std::string_view text) {
 std::size_t Regex::countMatches(std::string_view text) const {
     std::size_t count = 0;
     Utf8Matcher matcher(*compiled_->pattern, compiled_->matchers, text);
-    while (matcher->find()) ++count;
+    while (matcher.find(pattern_))
+        ++count;
     return count;
 }
 
-std::string Regex::replaceAll(std::string_view text, const std::function<std::string(const Match&)>& replacer) const {
+// Each match is replaced as it is found: none is kept for later, however many the text holds.
+std::string Regex::replaceAll(std::string_view text,
+                              const std::function<std::string(const Match&)>& replacer) const {
     std::string out;
     std::size_t copied = 0;
-    for (const auto& match : allMatches(text)) {
+    Utf8Matcher matcher(*compiled_->pattern, compiled_->matchers, text);
+    while (matcher.find(pattern_)) {
+        const Match match = matcher.current();
         out.append(text.substr(copied, match.begin - copied));
         out += replacer(match);
         copied = match.end;

@@ -23,8 +23,9 @@ TEST(Regex, replacesWithGroupReferencesAndCallbacks) {
     static const Regex spaces(R"(\s+([?!:;]))");
     EXPECT_EQ(spaces.replaceAll("Quoi  ? Non !", "\u00A0$1"), "Quoi\u00A0? Non\u00A0!");
     static const Regex digits(R"(\d)");
-    EXPECT_EQ(digits.replaceAll("a1b2", [](const Regex::Match& m) { return "<" + std::to_string(m.begin) + ">"; }),
-              "a<1>b<3>");
+    EXPECT_EQ(
+        digits.replaceAll("a1b2", [](const Regex::Match& m) { return "<" + std::to_string(m.begin) + ">"; }),
+        "a<1>b<3>");
     EXPECT_EQ(digits.replaceFirst("a1b2", "#"), "a#b2");
 }
 
@@ -56,11 +57,15 @@ TEST(Regex, oneCompiledPatternServesManyThreads) {
     for (std::size_t t = 0; t < counts.size(); ++t)
         threads.emplace_back([&, t] {
             std::string text;
-            for (std::size_t words = 0; words <= t; ++words) text += "mot ";
-            for (int i = 0; i < 500; ++i) counts[t] += word.countMatches(text);
+            for (std::size_t words = 0; words <= t; ++words)
+                text += "mot ";
+            for (int i = 0; i < 500; ++i)
+                counts[t] += word.countMatches(text);
         });
-    for (auto& thread : threads) thread.join();
-    for (std::size_t t = 0; t < counts.size(); ++t) EXPECT_EQ(counts[t], 500u * (t + 1));
+    for (auto& thread : threads)
+        thread.join();
+    for (std::size_t t = 0; t < counts.size(); ++t)
+        EXPECT_EQ(counts[t], 500u * (t + 1));
 }
 
 TEST(Regex, aMatcherTakenUpAgainSeesOnlyTheNewText) {
@@ -76,4 +81,19 @@ TEST(Regex, aMatcherTakenUpAgainSeesOnlyTheNewText) {
     EXPECT_EQ(digits.countMatches("1 2 3"), 3u);
     EXPECT_TRUE(digits.fullMatch("42"));
     EXPECT_FALSE(digits.fullMatch("42a"));
+}
+
+// A text the engine gives up on (its backtracking stack is full) finds nothing, and says so in the
+// log rather than passing for a text without a match.
+TEST(Regex, anEngineThatGivesUpIsLogged) {
+    static const Regex percent(R"(line:(\d+)%)");
+    const std::string text = "line:" + std::string(2000000, '0') + "5%";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(percent.search(text));
+    EXPECT_FALSE(percent.firstMatch(text));
+    EXPECT_EQ(percent.replaceAll(text, "x"), text);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("gave up on a text of 2000007 bytes (U_REGEX_STACK_OVERFLOW)"), std::string::npos)
+        << log;
+    EXPECT_TRUE(percent.search("line:5%"));
 }
