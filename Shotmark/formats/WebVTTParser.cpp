@@ -235,6 +235,8 @@ std::vector<SubtitleEntry> WebVTTParser::parse(std::string_view text, TextReadEf
     if (!normalized.starts_with("WEBVTT")) return {};
     const auto blocks = Helpers::blocks(std::string_view(normalized).substr(headerEnd(normalized)), false);
     std::vector<SubtitleEntry> entries;
+    // Subtitles are large: growing the list step by step would hold it twice over while it moves.
+    entries.reserve(blocks.size());
     for (const auto& block : blocks) {
         if (auto entry = readCue(block, static_cast<std::int64_t>(entries.size()) + 1, effort))
             entries.push_back(std::move(*entry));

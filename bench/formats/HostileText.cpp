@@ -1,0 +1,136 @@
+// SRT and WebVTT files of 1 and 10 MB in the shapes that once froze the window: a line of "<" or
+// "{\" that never closes, a run of "&", a NUL in every cue, a "line:" setting with a long number,
+// nested tags, blanks after a speaker's colon. Each read prints its goals: under 1 s per MB, and a
+// peak of memory (the reading process's, file included) under 10 times the file plus 100 MB.
+#include "Shotmark/formats/SRTParser.h"
+#include "Shotmark/formats/WebVTTParser.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr std::size_t megabyte = 1 << 20;
+
+std::string repeated(std::string_view piece, std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes + piece.size());
+    while (text.size() < bytes)
+        text += piece;
+    return text;
+}
+
+std::string srtCue(std::string_view text) {
+    return "1\n00:00:01,000 --> 00:00:02,000\n" + std::string(text) + "\n";
+}
+
+std::string webVTTCue(std::string_view text, std::string_view settings = "") {
+    return "WEBVTT\n\n00:01.000 --> 00:02.000" + std::string(settings) + "\n" + std::string(text) + "\n";
+}
+
+std::string srtUnclosedAngles(std::size_t bytes) {
+    return srtCue(repeated("<", bytes));
+}
+
+std::string srtUnclosedOverrides(std::size_t bytes) {
+    return srtCue(repeated("{\\", bytes));
+}
+
+std::string srtBlanksAfterSpeaker(std::size_t bytes) {
+    return srtCue("AB:" + std::string(bytes, ' ') + "x\u2028y");
+}
+
+std::string webVTTUnclosedAngles(std::size_t bytes) {
+    return webVTTCue(repeated("<", bytes));
+}
+
+std::string webVTTAmpersands(std::size_t bytes) {
+    return webVTTCue(repeated("&", bytes));
+}
+
+std::string webVTTNulPerCue(std::size_t bytes) {
+    return "WEBVTT\n\n" + repeated(std::string_view("00:01.000 --> 00:02.000\n\0\n\n", 27), bytes);
+}
+
+std::string webVTTLongLineNumber(std::size_t bytes) {
+    return webVTTCue("x", " line:" + std::string(bytes, '0') + "50%");
+}
+
+std::string webVTTNestedTags(std::size_t bytes) {
+    return webVTTCue(repeated("<i>", bytes * 3 / 7) + "x" + repeated("</i>", bytes * 4 / 7));
+}
+
+// The largest resident size of a child process that does `work`, in MB.
+double peakMegabytesOf(const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child) return -1;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+template <auto parse> void readHostile(benchmark::State& state, std::string (*shape)(std::size_t)) {
+    const std::string text = shape(static_cast<std::size_t>(state.range(0)) * megabyte);
+    std::size_t subtitles = 0;
+    for (auto _ : state) {
+        const auto read = parse(text);
+        subtitles = read.size();
+        benchmark::DoNotOptimize(read);
+    }
+    const double fileMB = static_cast<double>(text.size()) / megabyte;
+    state.counters["subtitles"] = static_cast<double>(subtitles);
+    state.counters["documentMB"] = fileMB;
+    state.counters["goalMs"] = 1000 * fileMB;
+    state.counters["peakMB"] = peakMegabytesOf([&] { benchmark::DoNotOptimize(parse(text)); });
+    state.counters["goalPeakMB"] = 10 * fileMB + 100;
+}
+
+constexpr auto srt = [](std::string_view text) { return Shotmark::SRTParser::parse(text); };
+constexpr auto webVTT = [](std::string_view text) { return Shotmark::WebVTTParser::parse(text); };
+
+void srtReadUnclosedAngles(benchmark::State& state) {
+    readHostile<srt>(state, srtUnclosedAngles);
+}
+void srtReadUnclosedOverrides(benchmark::State& state) {
+    readHostile<srt>(state, srtUnclosedOverrides);
+}
+void srtReadBlanksAfterSpeaker(benchmark::State& state) {
+    readHostile<srt>(state, srtBlanksAfterSpeaker);
+}
+void webVTTReadUnclosedAngles(benchmark::State& state) {
+    readHostile<webVTT>(state, webVTTUnclosedAngles);
+}
+void webVTTReadAmpersands(benchmark::State& state) {
+    readHostile<webVTT>(state, webVTTAmpersands);
+}
+void webVTTReadNulPerCue(benchmark::State& state) {
+    readHostile<webVTT>(state, webVTTNulPerCue);
+}
+void webVTTReadLongLineNumber(benchmark::State& state) {
+    readHostile<webVTT>(state, webVTTLongLineNumber);
+}
+void webVTTReadNestedTags(benchmark::State& state) {
+    readHostile<webVTT>(state, webVTTNestedTags);
+}
+
+} // namespace
+
+// Sizes in MB.
+BENCHMARK(srtReadUnclosedAngles)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(srtReadUnclosedOverrides)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(srtReadBlanksAfterSpeaker)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(webVTTReadUnclosedAngles)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(webVTTReadAmpersands)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(webVTTReadNulPerCue)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(webVTTReadLongLineNumber)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(webVTTReadNestedTags)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
