@@ -1,7 +1,7 @@
-// SRT and WebVTT files of 1 and 10 MB in the shapes that once froze the window: a line of "<" or
-// "{\" that never closes, a run of "&", a NUL in every cue, a "line:" setting with a long number,
-// nested tags, blanks after a speaker's colon. Each read prints its goals: under 1 s per MB, and a
-// peak of memory (the reading process's, file included) under 10 times the file plus 100 MB.
+// SRT and WebVTT files of 1 and 10 MB in hostile shapes: a line of "<" or "{\" that never closes,
+// a run of "&", a NUL in every cue, a "line:" setting with a long number, nested tags, blanks after
+// a speaker's colon, a time with a long fraction. Each read prints its goals: under 1 s per MB, and
+// a peak of memory (the reading process's, file included) under 10 times the file plus 100 MB.
 #include "Shotmark/formats/SRTParser.h"
 #include "Shotmark/formats/WebVTTParser.h"
 
@@ -44,6 +44,14 @@ std::string srtUnclosedOverrides(std::size_t bytes) {
 
 std::string srtBlanksAfterSpeaker(std::size_t bytes) {
     return srtCue("AB:" + std::string(bytes, ' ') + "x\u2028y");
+}
+
+std::string srtLongTimestamp(std::size_t bytes) {
+    return "1\n00:00:01," + repeated("123456789", bytes) + " --> 00:00:02,000\nx\n";
+}
+
+std::string webVTTLongTimestamp(std::size_t bytes) {
+    return "WEBVTT\n\n00:01." + repeated("123456789", bytes) + " --> 00:02.000\nx\n";
 }
 
 std::string webVTTUnclosedAngles(std::size_t bytes) {
@@ -107,6 +115,12 @@ void srtReadUnclosedOverrides(benchmark::State& state) {
 void srtReadBlanksAfterSpeaker(benchmark::State& state) {
     readHostile<srt>(state, srtBlanksAfterSpeaker);
 }
+void srtReadLongTimestamp(benchmark::State& state) {
+    readHostile<srt>(state, srtLongTimestamp);
+}
+void webVTTReadLongTimestamp(benchmark::State& state) {
+    readHostile<webVTT>(state, webVTTLongTimestamp);
+}
 void webVTTReadUnclosedAngles(benchmark::State& state) {
     readHostile<webVTT>(state, webVTTUnclosedAngles);
 }
@@ -129,6 +143,8 @@ void webVTTReadNestedTags(benchmark::State& state) {
 BENCHMARK(srtReadUnclosedAngles)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(srtReadUnclosedOverrides)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(srtReadBlanksAfterSpeaker)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(srtReadLongTimestamp)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(webVTTReadLongTimestamp)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(webVTTReadUnclosedAngles)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(webVTTReadAmpersands)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(webVTTReadNulPerCue)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
