@@ -112,25 +112,8 @@ std::optional<SubtitleEntry> readBlock(const std::vector<std::string_view>& line
 
 } // namespace
 
-// One pass: a "{\" with no "}" after it opens no tag, and neither does any later one.
 std::string SRTParser::removingOverrideTags(std::string_view text, TextReadEffort& effort) {
-    std::string kept;
-    kept.reserve(text.size());
-    std::size_t copied = 0;
-    std::size_t open = effort.find(text, '{', 0);
-    while (open != std::string_view::npos) {
-        if (open + 1 == text.size() || text[open + 1] != '\\') {
-            open = effort.find(text, '{', open + 1);
-            continue;
-        }
-        const std::size_t close = effort.find(text, '}', open + 2);
-        if (close == std::string_view::npos) break;
-        kept.append(text.substr(copied, open - copied));
-        copied = close + 1;
-        open = effort.find(text, '{', copied);
-    }
-    kept.append(text.substr(copied));
-    return kept;
+    return Helpers::removingEnclosed(text, "{\\", '}', 0, effort);
 }
 
 // A plain search rather than a regular expression: it runs once for every block of a file.

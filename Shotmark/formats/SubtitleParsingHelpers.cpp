@@ -29,23 +29,36 @@ bool SubtitleParsingHelpers::containsItalicTag(std::string_view text) {
     return text.find("<i>") != std::string_view::npos || text.find("<em>") != std::string_view::npos;
 }
 
-// One pass: a "<" with no ">" after it opens no tag, and neither does any later one.
-std::string SubtitleParsingHelpers::removingTags(std::string_view text, TextReadEffort& effort) {
+// One pass: an opening with no closing byte after it encloses nothing, and neither does any later one.
+std::string SubtitleParsingHelpers::removingEnclosed(std::string_view text, std::string_view opening,
+                                                     char closing, std::size_t leastInside,
+                                                     TextReadEffort& effort) {
     std::string kept;
     kept.reserve(text.size());
     std::size_t copied = 0;
-    std::size_t open = effort.find(text, '<', 0);
+    std::size_t open = effort.find(text, opening.front(), 0);
     while (open != std::string_view::npos) {
-        const std::size_t close = effort.find(text, '>', open + 1);
-        if (close == std::string_view::npos) break;
-        if (close > open + 1) {
-            kept.append(text.substr(copied, open - copied));
-            copied = close + 1;
+        if (!text.substr(open).starts_with(opening)) {
+            open = effort.find(text, opening.front(), open + 1);
+            continue;
         }
-        open = effort.find(text, '<', close > open + 1 ? close + 1 : open + 1);
+        const std::size_t inside = open + opening.size();
+        const std::size_t close = effort.find(text, closing, inside);
+        if (close == std::string_view::npos) break;
+        if (close - inside < leastInside) {
+            open = effort.find(text, opening.front(), open + 1);
+            continue;
+        }
+        kept.append(text.substr(copied, open - copied));
+        copied = close + 1;
+        open = effort.find(text, opening.front(), copied);
     }
     kept.append(text.substr(copied));
     return kept;
+}
+
+std::string SubtitleParsingHelpers::removingTags(std::string_view text, TextReadEffort& effort) {
+    return removingEnclosed(text, "<", '>', 1, effort);
 }
 
 std::pair<std::optional<std::string>, std::string>

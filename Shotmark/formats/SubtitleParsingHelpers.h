@@ -17,6 +17,10 @@ namespace Shotmark {
 class SubtitleParsingHelpers {
 public:
     static bool containsItalicTag(std::string_view text);
+    // The text without what `opening`, at least `leastInside` bytes and the first `closing` byte after
+    // them enclose, those included.
+    static std::string removingEnclosed(std::string_view text, std::string_view opening, char closing,
+                                        std::size_t leastInside, TextReadEffort& effort);
     // The text without its tags: each "<", at least one byte and the first ">" after them.
     static std::string removingTags(std::string_view text, TextReadEffort& effort);
     // The speaker name (when the line opens with a `SpeakerLabel` of two characters or more) and the

@@ -87,7 +87,8 @@ double peakMegabytesOf(const std::function<void()>& work) {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-template <auto parse> void readHostile(benchmark::State& state, std::string (*shape)(std::size_t)) {
+template <typename Parse>
+void readHostile(benchmark::State& state, std::string (*shape)(std::size_t), Parse parse) {
     const std::string text = shape(static_cast<std::size_t>(state.range(0)) * megabyte);
     std::size_t subtitles = 0;
     for (auto _ : state) {
@@ -103,50 +104,51 @@ template <auto parse> void readHostile(benchmark::State& state, std::string (*sh
     state.counters["goalPeakMB"] = 10 * fileMB + 100;
 }
 
-constexpr auto srt = [](std::string_view text) { return Shotmark::SRTParser::parse(text); };
-constexpr auto webVTT = [](std::string_view text) { return Shotmark::WebVTTParser::parse(text); };
+void srtHostile(benchmark::State& state, std::string (*shape)(std::size_t)) {
+    readHostile(state, shape, [](std::string_view text) { return Shotmark::SRTParser::parse(text); });
+}
 
-void srtReadUnclosedAngles(benchmark::State& state) {
-    readHostile<srt>(state, srtUnclosedAngles);
-}
-void srtReadUnclosedOverrides(benchmark::State& state) {
-    readHostile<srt>(state, srtUnclosedOverrides);
-}
-void srtReadBlanksAfterSpeaker(benchmark::State& state) {
-    readHostile<srt>(state, srtBlanksAfterSpeaker);
-}
-void srtReadLongTimestamp(benchmark::State& state) {
-    readHostile<srt>(state, srtLongTimestamp);
-}
-void webVTTReadLongTimestamp(benchmark::State& state) {
-    readHostile<webVTT>(state, webVTTLongTimestamp);
-}
-void webVTTReadUnclosedAngles(benchmark::State& state) {
-    readHostile<webVTT>(state, webVTTUnclosedAngles);
-}
-void webVTTReadAmpersands(benchmark::State& state) {
-    readHostile<webVTT>(state, webVTTAmpersands);
-}
-void webVTTReadNulPerCue(benchmark::State& state) {
-    readHostile<webVTT>(state, webVTTNulPerCue);
-}
-void webVTTReadLongLineNumber(benchmark::State& state) {
-    readHostile<webVTT>(state, webVTTLongLineNumber);
-}
-void webVTTReadNestedTags(benchmark::State& state) {
-    readHostile<webVTT>(state, webVTTNestedTags);
+void webVTTHostile(benchmark::State& state, std::string (*shape)(std::size_t)) {
+    readHostile(state, shape, [](std::string_view text) { return Shotmark::WebVTTParser::parse(text); });
 }
 
 } // namespace
 
 // Sizes in MB.
-BENCHMARK(srtReadUnclosedAngles)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(srtReadUnclosedOverrides)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(srtReadBlanksAfterSpeaker)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(srtReadLongTimestamp)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(webVTTReadLongTimestamp)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(webVTTReadUnclosedAngles)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(webVTTReadAmpersands)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(webVTTReadNulPerCue)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(webVTTReadLongLineNumber)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(webVTTReadNestedTags)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(srtHostile, unclosedAngles, srtUnclosedAngles)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(srtHostile, unclosedOverrides, srtUnclosedOverrides)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(srtHostile, blanksAfterSpeaker, srtBlanksAfterSpeaker)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(srtHostile, longTimestamp, srtLongTimestamp)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(webVTTHostile, unclosedAngles, webVTTUnclosedAngles)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(webVTTHostile, ampersands, webVTTAmpersands)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(webVTTHostile, nulPerCue, webVTTNulPerCue)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(webVTTHostile, longLineNumber, webVTTLongLineNumber)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(webVTTHostile, nestedTags, webVTTNestedTags)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(webVTTHostile, longTimestamp, webVTTLongTimestamp)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 #include "Shotmark/formats/SRTWriter.h"
 
 #include "FormatsTestSupport.h"
+#include "RandomTexts.h"
 
 #include "FramewrightCore/TimecodeFormatter.h"
 #include "Platform/Regex.h"
@@ -197,15 +198,9 @@ TEST(SRTParser, aFiftyMegabyteFileReadsWhole) {
 
 TEST(SRTParser, overrideTagsReadAsTheirPatternReads) {
     static const Platform::Regex overrideTag("\\{\\\\[^}]*\\}");
-    const std::string pieces = "{}\\a";
-    std::mt19937 random(9);
     TextReadEffort effort;
-    for (int index = 0; index < 20000; ++index) {
-        std::string text;
-        for (std::size_t length = random() % 10; length > 0; --length)
-            text += pieces[random() % pieces.size()];
+    for (const auto& text : FormatsTest::randomTexts({"{", "}", "\\", "a"}, 20000, 9, 9))
         EXPECT_EQ(SRTParser::removingOverrideTags(text, effort), overrideTag.replaceAll(text, "")) << text;
-    }
 }
 
 // Tags that never close, or close only at the end, are looked at once: the read's work follows the

@@ -1,12 +1,13 @@
 #include "Shotmark/formats/SubtitleParsingHelpers.h"
 
+#include "RandomTexts.h"
+
 #include "Platform/Regex.h"
 #include "Platform/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -54,34 +55,17 @@ TEST(SubtitleParsingHelpers, extractSpeakerOnALongBlankRunFinishes) {
     EXPECT_EQ(SubtitleParsingHelpers::extractSpeaker(blanksThenText).second, "x");
 }
 
-namespace {
-
-// Short texts of the characters the label's pattern tells apart, invalid UTF-8 included.
-std::vector<std::string> textsOfLabelCharacters(std::size_t count) {
-    static const std::vector<std::string> pieces = {
-        "A",  "JO", "\u00C9", "\u00D7", "\u00DD", "b",      ":",      " ",      "\t",
-        ".",  "-",  "'",      "x",      "\u00A0", "\u2028", "\u2029", "\u0085", "\v",
-        "\f", "\r", "\n",     "\r\n",   "\xFF",   "\xC3",   "\u3000", "\u200B", "1"};
-    std::mt19937 random(5);
-    std::vector<std::string> texts;
-    for (std::size_t index = 0; index < count; ++index) {
-        std::string text = index % 2 ? "AB" : "";
-        for (std::size_t length = random() % 9; length > 0; --length)
-            text += pieces[random() % pieces.size()];
-        if (index % 3 == 0) text.insert(std::min<std::size_t>(text.size(), 3), " : ");
-        texts.push_back(text);
-    }
-    return texts;
-}
-
-} // namespace
-
 // The hand-written reading gives what the regular expression it replaces gave.
 TEST(SubtitleParsingHelpers, speakerAndTagsReadAsTheirPatternsRead) {
     static const Platform::Regex speaker("^([A-Z\u00C0-\u00DC][A-Z\u00C0-\u00DC .'-]++)\\s*+:\\s+(.+)$");
     static const Platform::Regex tag("<[^>]+>");
     Shotmark::TextReadEffort effort;
-    for (const auto& text : textsOfLabelCharacters(20000)) {
+    // The characters the label's pattern tells apart, invalid UTF-8 included.
+    const std::vector<std::string> labelPieces = {
+        "AB", "JO", " : ",  "\u00C9", "\u00D7", "\u00DD", "b",      ":",      " ",  "\t",
+        ".",  "-",  "'",    "x",      "\u00A0", "\u2028", "\u2029", "\u0085", "\v", "\f",
+        "\r", "\n", "\r\n", "\xFF",   "\xC3",   "\u3000", "\u200B", "1"};
+    for (const auto& text : FormatsTest::randomTexts(labelPieces, 20000, 8, 5)) {
         const auto match = speaker.firstMatch(text);
         const auto [name, spoken] = SubtitleParsingHelpers::extractSpeaker(text);
         const bool named = match && Platform::Text::graphemeCount(
@@ -92,14 +76,8 @@ TEST(SubtitleParsingHelpers, speakerAndTagsReadAsTheirPatternsRead) {
             EXPECT_EQ(spoken, match->group(text, 2)) << text;
         }
     }
-    const std::string tagPieces = "<>a/ i";
-    std::mt19937 random(3);
-    for (int index = 0; index < 20000; ++index) {
-        std::string text;
-        for (std::size_t length = random() % 10; length > 0; --length)
-            text += tagPieces[random() % tagPieces.size()];
+    for (const auto& text : FormatsTest::randomTexts({"<", ">", "a", "/", " ", "i"}, 20000, 9, 3))
         EXPECT_EQ(SubtitleParsingHelpers::removingTags(text, effort), tag.replaceAll(text, "")) << text;
-    }
 }
 
 TEST(SubtitleParsingHelpers, detectKind) {

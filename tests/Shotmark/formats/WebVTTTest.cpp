@@ -2,13 +2,12 @@
 #include "Shotmark/formats/WebVTTWriter.h"
 
 #include "FormatsTestSupport.h"
+#include "RandomTexts.h"
 
 #include "Platform/Regex.h"
 #include "Platform/Text.h"
 
 #include <gtest/gtest.h>
-
-#include <random>
 
 using namespace Shotmark;
 using FormatsTest::entry;
@@ -73,11 +72,7 @@ TEST(WebVTTParser, settingsReadAsTheirPatternsRead) {
     static const Platform::Regex align("align:(\\S+)");
     const std::vector<std::string> pieces = {"line:",  "align:", "5",   "0", "%", " ",    "\t",    "\u00A0",
                                              "\u2028", "left",   "END", "x", ":", "\xFF", "start", "line"};
-    std::mt19937 random(4);
-    for (int index = 0; index < 20000; ++index) {
-        std::string settings;
-        for (std::size_t length = random() % 8; length > 0; --length)
-            settings += pieces[random() % pieces.size()];
+    for (const auto& settings : FormatsTest::randomTexts(pieces, 20000, 7, 4)) {
         const auto lineMatch = line.firstMatch(settings);
         const std::string percent = lineMatch ? std::string(lineMatch->group(settings, 1)) + "%" : "";
         const auto alignMatch = align.firstMatch(settings);
