@@ -1,6 +1,7 @@
 #include "Shotmark/timeline/BlockPainter.h"
 
 #include "Shotmark/look/ColorOpacity.h"
+#include "Shotmark/timeline/BlockColumns.h"
 #include "Shotmark/timeline/BlockGrouping.h"
 #include "Shotmark/timeline/BlockTextPainter.h"
 #include "Shotmark/timeline/CutSafety.h"
@@ -25,6 +26,11 @@ constexpr double handleW = LaneMetrics::handleWidth;
 constexpr double corner = LaneMetrics::corner;
 // Blocks keep one second of margin on each side of the picture.
 constexpr double visibleMargin = 1.0;
+// Blocks ending within this of the left edge of their first pixel column are drawn together, column
+// by column.
+constexpr double denseWidth = 2.0;
+// How far a block's marks reach out of it: the danger glow and the selection ring.
+constexpr double markReach = 3.0;
 
 // The block zone below the ruler.
 struct Zone {
@@ -32,9 +38,16 @@ struct Zone {
     double height;
 
     QRectF row(const SubtitleEntry& entry, bool split, double x, double width) const {
-        if (!split) return {x, top, width, height};
+        return row(!split                ? BlockSpanIndex::fullRow
+                   : entry.isTopPlaced() ? BlockSpanIndex::upperRow
+                                         : BlockSpanIndex::lowerRow,
+                   x, width);
+    }
+
+    QRectF row(std::size_t which, double x, double width) const {
+        if (which == BlockSpanIndex::fullRow) return {x, top, width, height};
         const double half = (height - LaneMetrics::blockPad) / 2;
-        return {x, entry.isTopPlaced() ? top : top + LaneMetrics::blockPad + half, width, half};
+        return {x, which == BlockSpanIndex::upperRow ? top : top + LaneMetrics::blockPad + half, width, half};
     }
 };
 
@@ -66,10 +79,10 @@ QRectF blockRect(const Zone& zone, const SubtitleEntry& entry, bool split, doubl
     return zone.row(entry, split, x, w);
 }
 
-Look lookOf(const LaneFrame& frame, const SubtitleEntry& entry, std::optional<Level> level, bool selected,
+Look lookOf(const LaneFrame& frame, bool topPlaced, std::optional<Level> level, bool selected,
             const Edges& edges) {
-    PaletteColor fill = entry.isTopPlaced() ? ColorPalette::deepTeal : ColorPalette::blockFill;
-    PaletteColor border = entry.isTopPlaced() ? ColorPalette::teal : ColorPalette::blockBorder;
+    PaletteColor fill = topPlaced ? ColorPalette::deepTeal : ColorPalette::blockFill;
+    PaletteColor border = topPlaced ? ColorPalette::teal : ColorPalette::blockBorder;
     bool levelBorder = true;
     if (level == Level::error) {
         fill = ColorPalette::maroon;
@@ -143,6 +156,13 @@ void paintLiveHandle(QPainter& painter, const LaneFrame& frame, const QRectF& bl
     paintHandle(painter, block, left, color, left ? (selected ? 0.55 : 0.3) : (selected ? 0.4 : 0.2));
 }
 
+void paintSelectionRing(QPainter& painter, const LaneFrame& frame, const QRectF& block, std::optional<Level> level) {
+    if (level != Level::error && level != Level::warning) return;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(LaneInk::pen(withOpacity(frame.accent, 0.8), 1.5));
+    painter.drawRoundedRect(block.adjusted(-1.5, -1.5, 1.5, 1.5), corner + 1.5, corner + 1.5);
+}
+
 void paintMarks(QPainter& painter, const LaneFrame& frame, const SubtitleEntry& entry, const QRectF& block,
                 std::optional<Level> level, bool selected) {
     const double w = block.width();
@@ -152,11 +172,7 @@ void paintMarks(QPainter& painter, const LaneFrame& frame, const SubtitleEntry& 
                          QColor::fromRgbF(static_cast<float>(c.red), static_cast<float>(c.green),
                                           static_cast<float>(c.blue), static_cast<float>(c.opacity * 0.9)));
     }
-    if (selected && (level == Level::error || level == Level::warning)) {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(LaneInk::pen(withOpacity(frame.accent, 0.8), 1.5));
-        painter.drawRoundedRect(block.adjusted(-1.5, -1.5, 1.5, 1.5), corner + 1.5, corner + 1.5);
-    }
+    if (selected) paintSelectionRing(painter, frame, block, level);
     const auto textLevel = frame.ataaLock ? frame.snapshot().textLevel(entry.id) : std::nullopt;
     if (textLevel && w > 12) {
         const auto color = *textLevel == Level::error ? ColorPalette::magenta : ColorPalette::violet;
@@ -208,7 +224,7 @@ void paintBlock(QPainter& painter, const LaneFrame& frame, const Zone& zone, con
     }
     const bool selected = !frame.isTile() && frame.isSelected(entry.id);
     const auto level = shownLevel(frame, entry, index, edges);
-    const Look look = lookOf(frame, entry, level, selected, edges);
+    const Look look = lookOf(frame, entry.isTopPlaced(), level, selected, edges);
     const QRectF block = blockRect(zone, entry, entries.splitIDs().contains(entry.id), a, b, frame);
 
     painter.setBrush(look.fill);
@@ -274,6 +290,62 @@ void paintCascadeOutlines(QPainter& painter, const LaneFrame& frame, const Zone&
     }
 }
 
+// The level a run of blocks drawn together shows: as a block's, from the strongest in the run.
+std::optional<Level> runLevel(const LaneFrame& frame, std::uint8_t rank) {
+    if (!frame.ataaLock || rank == 0) return std::nullopt;
+    const Level level = BlockSpanIndex::levelOf(rank);
+    return frame.isTile() && level == Level::info ? std::nullopt : std::optional(level);
+}
+
+// A run of pixel columns of blocks drawn together: one plain block in the colours of the strongest
+// of them, the selection shown as on a block.
+void paintRun(QPainter& painter, const LaneFrame& frame, const Zone& zone, std::size_t row, double x,
+              double width, const BlockColumns::Cell& cell) {
+    const auto level = runLevel(frame, cell.ink.level);
+    const bool selected = !frame.isTile() && cell.selected;
+    const Look look = lookOf(frame, cell.ink.group > 1, level, selected, {});
+    const QRectF block = zone.row(row, x, width);
+    painter.setBrush(look.fill);
+    painter.setPen(LaneInk::pen(look.border, look.borderWidth));
+    painter.drawRect(block);
+    if (selected) paintSelectionRing(painter, frame, block, level);
+}
+
+std::vector<std::size_t> selectedIndices(const LaneFrame& frame) {
+    std::vector<std::size_t> indices;
+    if (frame.isTile() || frame.selectedIDs == nullptr) return indices;
+    for (const auto& id : *frame.selectedIDs)
+        if (const auto index = frame.drawnEntries().indexOf(id)) indices.push_back(*index);
+    std::sort(indices.begin(), indices.end());
+    return indices;
+}
+
+// Without a drag: the blocks too narrow to draw apart together per pixel column, then the others
+// whole, in list order over them.
+void paintInView(QPainter& painter, const LaneFrame& frame, const Zone& zone, std::size_t first,
+                 const CutSafety& safety) {
+    const double scale = LaneInk::deviceScale(painter);
+    const double secondsPerColumn = 1 / (frame.pixelsPerSecond * scale);
+    const int span = static_cast<int>(std::ceil(LaneMetrics::minimumBlockWidth * scale));
+    const BlockColumns::Grid grid{frame.scrollOffset / frame.pixelsPerSecond,
+                                  secondsPerColumn,
+                                  static_cast<int>(std::ceil(frame.width * scale)),
+                                  span,
+                                  denseWidth / frame.pixelsPerSecond,
+                                  span + static_cast<int>(std::ceil(markReach * scale)) + 1};
+    BlockColumns columns(grid, true);
+    std::vector<std::size_t> whole;
+    columns.gather(frame.snapshot().blockSpans(), first, selectedIndices(frame),
+                   [&whole](std::size_t index) { whole.push_back(index); });
+    for (std::size_t row = 0; row < BlockSpanIndex::rowCount; ++row)
+        columns.forEachRun(row, [&](int from, int last, const BlockColumns::Cell& cell) {
+            paintRun(painter, frame, zone, row, from / scale, (last + 1 - from) / scale, cell);
+        });
+    const auto& entries = frame.drawnEntries();
+    for (const std::size_t index : whole)
+        paintBlock(painter, frame, zone, entries[index], index, safety);
+}
+
 } // namespace
 
 void paint(QPainter& painter, const LaneFrame& frame) {
@@ -285,19 +357,19 @@ void paint(QPainter& painter, const LaneFrame& frame) {
     const std::size_t first = entries.firstEndingAtOrAfter(from);
     const CutSafety safety(frame.norms(), frame.snapshot().sortedCutPoints());
     const bool dragging = frame.isDragging() && !frame.isTile() && frame.drag.dragIDs != nullptr;
-    IdSet neighbours;
-    if (dragging) {
-        static const IdSet noSelection;
-        neighbours = BlockGrouping::selectionNeighbourIDs(
-            entries.list(), frame.selectedIDs != nullptr ? *frame.selectedIDs : noSelection, frame.isPlaying);
-        paintDragBatch(painter, frame, zone, first, to, neighbours);
+    if (!dragging) {
+        paintInView(painter, frame, zone, first, safety);
+        return;
     }
+    static const IdSet noSelection;
+    const IdSet neighbours = BlockGrouping::selectionNeighbourIDs(
+        entries.list(), frame.selectedIDs != nullptr ? *frame.selectedIDs : noSelection, frame.isPlaying);
+    paintDragBatch(painter, frame, zone, first, to, neighbours);
     for (std::size_t i = first; i < entries.size() && !(entries[i].timeStart > to); ++i) {
-        if (dragging && !frame.drag.dragIDs->contains(entries[i].id) && !neighbours.contains(entries[i].id))
-            continue;
+        if (!frame.drag.dragIDs->contains(entries[i].id) && !neighbours.contains(entries[i].id)) continue;
         paintBlock(painter, frame, zone, entries[i], i, safety);
     }
-    if (dragging && frame.drag.isMove && frame.drag.cascadeMode) paintCascadeOutlines(painter, frame, zone);
+    if (frame.drag.isMove && frame.drag.cascadeMode) paintCascadeOutlines(painter, frame, zone);
 }
 
 } // namespace Shotmark::BlockPainter

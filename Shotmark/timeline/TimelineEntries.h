@@ -39,6 +39,9 @@ public:
     // before it has ended earlier.
     std::size_t firstEndingAtOrAfter(double seconds) const;
     const IdSet& splitIDs() const { return lookups_->splitIDs; }
+    // Whether the two share their lookups: the same ids in the same places with the same times and
+    // groups.
+    bool sharesLookupsWith(const TimelineEntries& other) const { return lookups_ == other.lookups_; }
     // The last end time of all subtitles; 0 without any.
     double lastEnd() const {
         return lookups_->runningMaxEnd.empty() ? 0.0 : lookups_->runningMaxEnd.back();

@@ -14,11 +14,14 @@ std::optional<ATAAIssue::Level> lookUp(const TimelineSnapshot::Levels& levels, P
 
 TimelineSnapshot::TimelineSnapshot()
     : entries_(std::make_shared<const TimelineEntries>()), levels_(std::make_shared<const LevelMaps>()),
-      cuts_(std::make_shared<const SortedCutPoints>()) {}
+      cuts_(std::make_shared<const SortedCutPoints>()), spans_(std::make_shared<const BlockSpanIndex>()) {}
 
 TimelineSnapshot TimelineSnapshot::withEntries(SharedEntries entries) const {
     TimelineSnapshot next = *this;
     next.entries_ = std::make_shared<const TimelineEntries>(std::move(entries), *entries_);
+    // The sums read only what the entries' lookups read, besides the levels.
+    if (!next.entries_->sharesLookupsWith(*entries_))
+        next.spans_ = std::make_shared<const BlockSpanIndex>(*next.entries_, levels_->overall);
     ++next.entriesRevision_;
     return next;
 }
@@ -26,6 +29,7 @@ TimelineSnapshot TimelineSnapshot::withEntries(SharedEntries entries) const {
 TimelineSnapshot TimelineSnapshot::withLevels(Levels overall, Levels text) const {
     TimelineSnapshot next = *this;
     next.levels_ = std::make_shared<const LevelMaps>(LevelMaps{std::move(overall), std::move(text)});
+    next.spans_ = std::make_shared<const BlockSpanIndex>(*entries_, next.levels_->overall);
     ++next.levelsRevision_;
     return next;
 }

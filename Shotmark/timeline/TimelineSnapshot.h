@@ -4,6 +4,7 @@
 
 #include "Shotmark/norms/ATAAIssue.h"
 #include "Shotmark/norms/SortedCutPoints.h"
+#include "Shotmark/timeline/BlockSpanIndex.h"
 #include "Shotmark/timeline/TimelineEntries.h"
 
 #include "Platform/Uuid.h"
@@ -39,6 +40,8 @@ public:
     const SortedCutPoints& sortedCutPoints() const { return *cuts_; }
     std::optional<ATAAIssue::Level> level(Platform::Uuid id) const;
     std::optional<ATAAIssue::Level> textLevel(Platform::Uuid id) const;
+    // The subtitles with their levels, summed up for drawing many at once.
+    const BlockSpanIndex& blockSpans() const { return *spans_; }
 
     std::uint64_t entriesRevision() const { return entriesRevision_; }
     std::uint64_t levelsRevision() const { return levelsRevision_; }
@@ -53,6 +56,7 @@ private:
     std::shared_ptr<const TimelineEntries> entries_;
     std::shared_ptr<const LevelMaps> levels_;
     std::shared_ptr<const SortedCutPoints> cuts_;
+    std::shared_ptr<const BlockSpanIndex> spans_;
     std::uint64_t entriesRevision_ = 0;
     std::uint64_t levelsRevision_ = 0;
     std::uint64_t cutsRevision_ = 0;

@@ -1,6 +1,7 @@
 // The timeline's drawing budgets, offscreen into images: a lane frame during playback with 5,000
 // subtitles (goal at most 4 ms), placed from tiles and painted live, one tile at scale 1 (goal at
-// most 4 ms), and the memory of 24 tiles at scale 2.
+// most 4 ms), the memory of 24 tiles at scale 2, and a paused frame with 20,000 and with 200,000
+// subtitles of 2 ms all in view (goal under 8 ms each).
 
 #include "SampleLane.h"
 
@@ -28,6 +29,13 @@ const SampleLane& lane(double scale) {
     static const SampleLane atOne(5000, 1.0);
     static const SampleLane atTwo(5000, 2.0);
     return scale > 1 ? atTwo : atOne;
+}
+
+// `count` subtitles of 2 ms in `seconds`, the whole of them in view.
+const SampleLane& denseLane(int count) {
+    static const SampleLane twentyThousand(TimelineTesting::denseEntries(20000, 38), 1.0);
+    static const SampleLane twoHundredThousand(TimelineTesting::denseEntries(200000, 38), 1.0);
+    return count > 20000 ? twoHundredThousand : twentyThousand;
 }
 
 // Playback in the middle of the programme, scrolled on a little every frame.
@@ -88,6 +96,19 @@ void tileAtScaleOne(benchmark::State& state) {
     state.SetLabel("goal: under 4 ms (Time)");
 }
 
+void denseFrameAllInView(benchmark::State& state) {
+    const auto& sample = denseLane(static_cast<int>(state.range(0)));
+    QImage image = laneImage(1.0);
+    // One second of margin each side, as the lane is zoomed out to the whole programme.
+    const double pixelsPerSecond = laneWidth / sample.duration;
+    const auto frame = sample.frame(laneWidth, laneHeight, pixelsPerSecond, 0);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        Shotmark::LanePainter::paint(painter, frame, nullptr);
+    }
+    state.SetLabel("goal: under 8 ms");
+}
+
 void memoryOf24TilesAtScaleTwo(benchmark::State& state) {
     const auto& sample = lane(2.0);
     StripTileCache tiles(2.0);
@@ -106,6 +127,7 @@ void memoryOf24TilesAtScaleTwo(benchmark::State& state) {
 BENCHMARK(laneFrameFromTiles)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(laneFramePaintedLive)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(tileAtScaleOne)->Unit(benchmark::kMillisecond);
+BENCHMARK(denseFrameAllInView)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(memoryOf24TilesAtScaleTwo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {

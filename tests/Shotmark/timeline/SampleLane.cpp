@@ -49,8 +49,20 @@ std::vector<float> speechLevels(double duration, int perSecond) {
 
 } // namespace
 
-SampleLane::SampleLane(int count, double textScale) : textCache(textScale) {
-    auto entries = sampleEntries(count);
+std::vector<Shotmark::SubtitleEntry> denseEntries(int count, double seconds) {
+    std::vector<Shotmark::SubtitleEntry> entries;
+    for (int i = 0; i < count; ++i) {
+        const double start = 1.0 + seconds * i / count;
+        auto entry = Shotmark::SubtitleEntry::blank(i + 1, start, start + 0.002);
+        entry.lines = {phrases[i % 10]};
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+SampleLane::SampleLane(int count, double textScale) : SampleLane(sampleEntries(count), textScale) {}
+
+SampleLane::SampleLane(std::vector<Shotmark::SubtitleEntry> entries, double textScale) : textCache(textScale) {
     duration = entries.back().timeEnd + 5.0;
     std::vector<double> cuts;
     for (double c = 2.3; c < duration; c += 3.1 + std::fmod(c, 2.0))

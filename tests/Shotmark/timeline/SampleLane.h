@@ -15,6 +15,8 @@ namespace TimelineTesting {
 // bursts and a loop.
 struct SampleLane {
     explicit SampleLane(int count, double textScale = 1.0);
+    // These subtitles, with cuts, issues, a waveform and a loop over them as above.
+    SampleLane(std::vector<Shotmark::SubtitleEntry> entries, double textScale);
 
     // The lane seen over `width` × `height` points at `pixelsPerSecond`, scrolled to `scrollOffset`.
     Shotmark::LaneFrame frame(double width, double height, double pixelsPerSecond, double scrollOffset) const;
@@ -26,5 +28,9 @@ struct SampleLane {
     Shotmark::BlockTextCache textCache;
     double duration = 0;
 };
+
+// `count` subtitles of 2 ms each spread evenly over `seconds` from the first second on, as a document
+// of timed spans imports.
+std::vector<Shotmark::SubtitleEntry> denseEntries(int count, double seconds);
 
 } // namespace TimelineTesting

@@ -1,0 +1,98 @@
+#include "Shotmark/timeline/BlockSpanIndex.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+namespace Shotmark {
+
+namespace {
+
+constexpr double noEnd = -std::numeric_limits<double>::infinity();
+
+std::uint8_t rankOf(ATAAIssue::Level level) {
+    switch (level) {
+    case ATAAIssue::Level::error:
+        return 3;
+    case ATAAIssue::Level::warning:
+        return 2;
+    case ATAAIssue::Level::info:
+        break;
+    }
+    return 1;
+}
+
+} // namespace
+
+void BlockSpanIndex::RowInk::merge(RowInk other) {
+    level = std::max(level, other.level);
+    group = std::max(group, other.group);
+}
+
+ATAAIssue::Level BlockSpanIndex::levelOf(std::uint8_t rank) {
+    return rank >= 3 ? ATAAIssue::Level::error : rank == 2 ? ATAAIssue::Level::warning : ATAAIssue::Level::info;
+}
+
+BlockSpanIndex::BlockSpanIndex(const TimelineEntries& entries,
+                               const std::unordered_map<Platform::Uuid, ATAAIssue::Level>& levels) {
+    starts_.reserve(entries.size());
+    leaves_ = std::bit_ceil(std::max<std::size_t>(entries.size(), 1));
+    tree_.assign(2 * leaves_, Summary{noEnd, {}});
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const SubtitleEntry& entry = entries[i];
+        starts_.push_back(entry.timeStart);
+        const bool split = entries.splitIDs().contains(entry.id);
+        const Row row = !split ? fullRow : entry.isTopPlaced() ? upperRow : lowerRow;
+        Summary& leaf = tree_[leaves_ + i];
+        leaf.lastEnd = entry.timeEnd;
+        const auto level = levels.find(entry.id);
+        leaf.rows[row] = {level != levels.end() ? rankOf(level->second) : std::uint8_t{0},
+                          static_cast<std::uint8_t>(entry.isTopPlaced() ? 2 : 1)};
+    }
+    for (std::size_t node = leaves_ - 1; node >= 1; --node)
+        tree_[node] = merged(tree_[2 * node], tree_[2 * node + 1]);
+}
+
+BlockSpanIndex::Summary BlockSpanIndex::merged(const Summary& a, const Summary& b) {
+    Summary sum{std::max(a.lastEnd, b.lastEnd), a.rows};
+    for (std::size_t row = 0; row < rowCount; ++row)
+        sum.rows[row].merge(b.rows[row]);
+    return sum;
+}
+
+std::size_t BlockSpanIndex::firstStartingAtOrAfter(double seconds, std::size_t from) const {
+    from = std::min(from, starts_.size());
+    const auto at = std::lower_bound(starts_.begin() + static_cast<std::ptrdiff_t>(from), starts_.end(), seconds);
+    return static_cast<std::size_t>(at - starts_.begin());
+}
+
+BlockSpanIndex::Summary BlockSpanIndex::summary(std::size_t begin, std::size_t end) const {
+    Summary sum{noEnd, {}};
+    end = std::min(end, size());
+    if (begin >= end) return sum;
+    for (std::size_t low = begin + leaves_, high = end + leaves_; low < high; low /= 2, high /= 2) {
+        if (low % 2 == 1) sum = merged(sum, tree_[low++]);
+        if (high % 2 == 1) sum = merged(sum, tree_[--high]);
+    }
+    return sum;
+}
+
+void BlockSpanIndex::forEachEndingAfter(std::size_t begin, std::size_t end, double seconds,
+                                        const std::function<void(std::size_t)>& visit) const {
+    end = std::min(end, size());
+    if (begin < end) descend(1, 0, leaves_, begin, end, seconds, visit);
+}
+
+void BlockSpanIndex::descend(std::size_t node, std::size_t nodeBegin, std::size_t nodeEnd, std::size_t begin,
+                             std::size_t end, double seconds, const std::function<void(std::size_t)>& visit) const {
+    if (nodeEnd <= begin || end <= nodeBegin || !(tree_[node].lastEnd > seconds)) return;
+    if (node >= leaves_) {
+        visit(node - leaves_);
+        return;
+    }
+    const std::size_t middle = (nodeBegin + nodeEnd) / 2;
+    descend(2 * node, nodeBegin, middle, begin, end, seconds, visit);
+    descend(2 * node + 1, middle, nodeEnd, begin, end, seconds, visit);
+}
+
+} // namespace Shotmark
