@@ -17,6 +17,16 @@ bool anySelected(std::span<const std::size_t> selected, std::size_t begin, std::
 
 } // namespace
 
+std::vector<std::size_t> BlockColumns::indicesOf(const TimelineEntries& entries,
+                                                 const std::unordered_set<Platform::Uuid>* ids) {
+    std::vector<std::size_t> indices;
+    if (ids == nullptr) return indices;
+    for (const auto& id : *ids)
+        if (const auto index = entries.indexOf(id)) indices.push_back(*index);
+    std::sort(indices.begin(), indices.end());
+    return indices;
+}
+
 BlockColumns::BlockColumns(const Grid& grid, bool splitRows)
     : grid_(grid), rows_(splitRows ? BlockSpanIndex::rowCount : 1),
       cells_(rows_ * static_cast<std::size_t>(std::max(grid.columns, 0))) {}
@@ -26,7 +36,8 @@ int BlockColumns::columnOf(double seconds) const {
     return static_cast<int>(std::clamp(column, -1e9, 1e9));
 }
 
-void BlockColumns::gather(const BlockSpanIndex& spans, std::size_t first, std::span<const std::size_t> selected,
+void BlockColumns::gather(const BlockSpanIndex& spans, std::size_t first,
+                          std::span<const std::size_t> selected,
                           const std::function<void(std::size_t)>& whole) {
     if (!(grid_.secondsPerColumn > 0) || grid_.columns <= 0) return;
     // Before the margin only subtitles long enough to reach into the picture count.
@@ -35,7 +46,8 @@ void BlockColumns::gather(const BlockSpanIndex& spans, std::size_t first, std::s
     for (std::size_t begin = inMargin; begin < spans.size();) {
         const int column = columnOf(spans.start(begin));
         if (column >= grid_.columns + grid_.margin) break;
-        const std::size_t end = std::max(begin + 1, spans.firstStartingAtOrAfter(secondsAt(column + 1), begin));
+        const std::size_t end =
+            std::max(begin + 1, spans.firstStartingAtOrAfter(secondsAt(column + 1), begin));
         gatherColumn(spans, begin, end, column, selected, whole);
         begin = end;
     }
@@ -71,7 +83,8 @@ void BlockColumns::add(int column, const BlockSpanIndex::Summary& summary, bool 
         if (ink.group == 0) continue;
         const std::size_t target = rows_ == 1 ? 0 : row;
         for (int c = from; c < to; ++c) {
-            Cell& cell = cells_[target * static_cast<std::size_t>(grid_.columns) + static_cast<std::size_t>(c)];
+            Cell& cell =
+                cells_[target * static_cast<std::size_t>(grid_.columns) + static_cast<std::size_t>(c)];
             cell.ink.merge(ink);
             cell.selected = cell.selected || selected;
         }

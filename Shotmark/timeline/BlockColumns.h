@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 namespace Shotmark {
@@ -34,6 +35,10 @@ public:
         bool operator==(const Cell&) const = default;
     };
 
+    // The places of `ids` among `entries`, ascending, as `gather` takes the selection.
+    static std::vector<std::size_t> indicesOf(const TimelineEntries& entries,
+                                              const std::unordered_set<Platform::Uuid>* ids);
+
     // With `splitRows` off, the rows of the lane are gathered into one.
     BlockColumns(const Grid& grid, bool splitRows);
 
@@ -43,7 +48,8 @@ public:
     void gather(const BlockSpanIndex& spans, std::size_t first, std::span<const std::size_t> selected,
                 const std::function<void(std::size_t)>& whole);
     // Each run of equal, non-empty neighbouring columns of `row`, from `first` to `last` included.
-    void forEachRun(std::size_t row, const std::function<void(int first, int last, const Cell&)>& visit) const;
+    void forEachRun(std::size_t row,
+                    const std::function<void(int first, int last, const Cell&)>& visit) const;
 
 private:
     double secondsAt(int column) const { return grid_.firstSeconds + column * grid_.secondsPerColumn; }

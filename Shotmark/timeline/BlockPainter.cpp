@@ -156,7 +156,8 @@ void paintLiveHandle(QPainter& painter, const LaneFrame& frame, const QRectF& bl
     paintHandle(painter, block, left, color, left ? (selected ? 0.55 : 0.3) : (selected ? 0.4 : 0.2));
 }
 
-void paintSelectionRing(QPainter& painter, const LaneFrame& frame, const QRectF& block, std::optional<Level> level) {
+void paintSelectionRing(QPainter& painter, const LaneFrame& frame, const QRectF& block,
+                        std::optional<Level> level) {
     if (level != Level::error && level != Level::warning) return;
     painter.setBrush(Qt::NoBrush);
     painter.setPen(LaneInk::pen(withOpacity(frame.accent, 0.8), 1.5));
@@ -292,9 +293,8 @@ void paintCascadeOutlines(QPainter& painter, const LaneFrame& frame, const Zone&
 
 // The level a run of blocks drawn together shows: as a block's, from the strongest in the run.
 std::optional<Level> runLevel(const LaneFrame& frame, std::uint8_t rank) {
-    if (!frame.ataaLock || rank == 0) return std::nullopt;
-    const Level level = BlockSpanIndex::levelOf(rank);
-    return frame.isTile() && level == Level::info ? std::nullopt : std::optional(level);
+    const auto level = frame.ataaLock ? BlockSpanIndex::levelOf(rank) : std::nullopt;
+    return frame.isTile() && level == Level::info ? std::nullopt : level;
 }
 
 // A run of pixel columns of blocks drawn together: one plain block in the colours of the strongest
@@ -309,15 +309,6 @@ void paintRun(QPainter& painter, const LaneFrame& frame, const Zone& zone, std::
     painter.setPen(LaneInk::pen(look.border, look.borderWidth));
     painter.drawRect(block);
     if (selected) paintSelectionRing(painter, frame, block, level);
-}
-
-std::vector<std::size_t> selectedIndices(const LaneFrame& frame) {
-    std::vector<std::size_t> indices;
-    if (frame.isTile() || frame.selectedIDs == nullptr) return indices;
-    for (const auto& id : *frame.selectedIDs)
-        if (const auto index = frame.drawnEntries().indexOf(id)) indices.push_back(*index);
-    std::sort(indices.begin(), indices.end());
-    return indices;
 }
 
 // Without a drag: the blocks too narrow to draw apart together per pixel column, then the others
@@ -335,8 +326,10 @@ void paintInView(QPainter& painter, const LaneFrame& frame, const Zone& zone, st
                                   span + static_cast<int>(std::ceil(markReach * scale)) + 1};
     BlockColumns columns(grid, true);
     std::vector<std::size_t> whole;
-    columns.gather(frame.snapshot().blockSpans(), first, selectedIndices(frame),
-                   [&whole](std::size_t index) { whole.push_back(index); });
+    columns.gather(
+        frame.snapshot().blockSpans(), first,
+        BlockColumns::indicesOf(frame.drawnEntries(), frame.isTile() ? nullptr : frame.selectedIDs),
+        [&whole](std::size_t index) { whole.push_back(index); });
     for (std::size_t row = 0; row < BlockSpanIndex::rowCount; ++row)
         columns.forEachRun(row, [&](int from, int last, const BlockColumns::Cell& cell) {
             paintRun(painter, frame, zone, row, from / scale, (last + 1 - from) / scale, cell);

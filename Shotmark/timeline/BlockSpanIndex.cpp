@@ -29,8 +29,11 @@ void BlockSpanIndex::RowInk::merge(RowInk other) {
     group = std::max(group, other.group);
 }
 
-ATAAIssue::Level BlockSpanIndex::levelOf(std::uint8_t rank) {
-    return rank >= 3 ? ATAAIssue::Level::error : rank == 2 ? ATAAIssue::Level::warning : ATAAIssue::Level::info;
+std::optional<ATAAIssue::Level> BlockSpanIndex::levelOf(std::uint8_t rank) {
+    if (rank == 0) return std::nullopt;
+    return rank >= 3   ? ATAAIssue::Level::error
+           : rank == 2 ? ATAAIssue::Level::warning
+                       : ATAAIssue::Level::info;
 }
 
 BlockSpanIndex::BlockSpanIndex(const TimelineEntries& entries,
@@ -62,7 +65,8 @@ BlockSpanIndex::Summary BlockSpanIndex::merged(const Summary& a, const Summary& 
 
 std::size_t BlockSpanIndex::firstStartingAtOrAfter(double seconds, std::size_t from) const {
     from = std::min(from, starts_.size());
-    const auto at = std::lower_bound(starts_.begin() + static_cast<std::ptrdiff_t>(from), starts_.end(), seconds);
+    const auto at =
+        std::lower_bound(starts_.begin() + static_cast<std::ptrdiff_t>(from), starts_.end(), seconds);
     return static_cast<std::size_t>(at - starts_.begin());
 }
 
@@ -84,7 +88,8 @@ void BlockSpanIndex::forEachEndingAfter(std::size_t begin, std::size_t end, doub
 }
 
 void BlockSpanIndex::descend(std::size_t node, std::size_t nodeBegin, std::size_t nodeEnd, std::size_t begin,
-                             std::size_t end, double seconds, const std::function<void(std::size_t)>& visit) const {
+                             std::size_t end, double seconds,
+                             const std::function<void(std::size_t)>& visit) const {
     if (nodeEnd <= begin || end <= nodeBegin || !(tree_[node].lastEnd > seconds)) return;
     if (node >= leaves_) {
         visit(node - leaves_);

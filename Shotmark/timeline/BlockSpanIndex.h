@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -51,7 +52,8 @@ public:
     void forEachEndingAfter(std::size_t begin, std::size_t end, double seconds,
                             const std::function<void(std::size_t)>& visit) const;
 
-    static ATAAIssue::Level levelOf(std::uint8_t rank);
+    // The level of a row's `level`; none for 0.
+    static std::optional<ATAAIssue::Level> levelOf(std::uint8_t rank);
 
 private:
     static Summary merged(const Summary& a, const Summary& b);

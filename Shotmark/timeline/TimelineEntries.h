@@ -43,9 +43,7 @@ public:
     // groups.
     bool sharesLookupsWith(const TimelineEntries& other) const { return lookups_ == other.lookups_; }
     // The last end time of all subtitles; 0 without any.
-    double lastEnd() const {
-        return lookups_->runningMaxEnd.empty() ? 0.0 : lookups_->runningMaxEnd.back();
-    }
+    double lastEnd() const { return lookups_->runningMaxEnd.empty() ? 0.0 : lookups_->runningMaxEnd.back(); }
 
     // Ids of the subtitles that overlap, strictly, a subtitle of the other vertical group.
     static IdSet overlappingAcrossGroups(std::span<const SubtitleEntry> entries);

@@ -2,6 +2,7 @@
 
 #include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/services/LocalizedText.h"
+#include "Shotmark/timeline/BlockColumns.h"
 #include "Shotmark/timeline/LaneInk.h"
 #include "Shotmark/timeline/OverviewLoupeHost.h"
 #include "Shotmark/timeline/TimelineLayoutState.h"
@@ -66,14 +67,31 @@ void TimelineOverview::paintWaveform(QPainter& painter, double width, double hei
     }
 }
 
+// Subtitles narrower than a point share their pixel columns, one run of columns per colour; the
+// others are drawn each over its time.
 void TimelineOverview::paintEntries(QPainter& painter, double width, double height) const {
     const QColor accent = palette().color(QPalette::Highlight);
-    for (const auto& entry : state_.data->entries().list()) {
-        const bool selected = state_.selectedIDs && state_.selectedIDs->contains(entry.id);
+    const double scale = LaneInk::deviceScale(painter);
+    const double secondsPerColumn = state_.duration / (width * scale);
+    const int span = static_cast<int>(std::ceil(scale));
+    BlockColumns columns(
+        {0, secondsPerColumn, static_cast<int>(std::ceil(width * scale)), span, span * secondsPerColumn, 0},
+        false);
+    const auto& entries = state_.data->entries();
+    std::vector<std::size_t> whole;
+    columns.gather(state_.data->blockSpans(), 0, BlockColumns::indicesOf(entries, state_.selectedIDs),
+                   [&whole](std::size_t index) { whole.push_back(index); });
+    columns.forEachRun(0, [&](int first, int last, const BlockColumns::Cell& cell) {
+        painter.fillRect(QRectF(first / scale, height - bandHeight, (last + 1 - first) / scale, bandHeight),
+                         entryColor(BlockSpanIndex::levelOf(cell.ink.level), cell.selected, accent));
+    });
+    for (const std::size_t index : whole) {
+        const SubtitleEntry& entry = entries[index];
+        const bool selectedEntry = state_.selectedIDs && state_.selectedIDs->contains(entry.id);
         const double x = width * entry.timeStart / state_.duration;
         const double w = std::max(width * (entry.timeEnd - entry.timeStart) / state_.duration, 1.0);
         painter.fillRect(QRectF(x, height - bandHeight, w, bandHeight),
-                         entryColor(state_.data->level(entry.id), selected, accent));
+                         entryColor(state_.data->level(entry.id), selectedEntry, accent));
     }
 }
 
@@ -116,8 +134,7 @@ void TimelineOverview::paintEvent(QPaintEvent*) {
         loop && loop->start < loop->end && loop->end - loop->start > shortestDrawnLoop) {
         const double x1 = w * loop->start / state_.duration;
         const double x2 = w * loop->end / state_.duration;
-        painter.fillRect(QRectF(x1, 0, x2 - x1, h),
-                         withOpacity(Qt::green, state_.loopEnabled ? 0.3 : 0.1));
+        painter.fillRect(QRectF(x1, 0, x2 - x1, h), withOpacity(Qt::green, state_.loopEnabled ? 0.3 : 0.1));
         painter.setPen(LaneInk::pen(withOpacity(Qt::green, state_.loopEnabled ? 0.7 : 0.3), 1));
         painter.drawLine(QPointF(x1, 0), QPointF(x1, h));
         painter.drawLine(QPointF(x2, 0), QPointF(x2, h));

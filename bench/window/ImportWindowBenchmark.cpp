@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Shotmark;
@@ -30,7 +31,7 @@ using namespace Shotmark;
 namespace {
 
 constexpr int paragraphCount = 20000;
-const int runs = std::getenv("IMPORT_RUNS") != nullptr ? std::atoi(std::getenv("IMPORT_RUNS")) : 3;
+constexpr int runs = 3;
 // Longer than every debounce of the window (validation waits 0.3 s after a change).
 constexpr int settleMilliseconds = 600;
 
@@ -70,14 +71,16 @@ double busyTimeWhileSettling(int milliseconds) {
     while (std::chrono::steady_clock::now() < end) {
         QElapsedTimer timer;
         timer.start();
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QApplication::processEvents();
         busy += since(timer);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return busy;
 }
 
 double importToAnsweringWindow(const std::filesystem::path& document, AIServices& ai) {
-    auto* content = new ContentView(std::make_shared<SubtitleProject>(), std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
+    auto* content = new ContentView(std::make_shared<SubtitleProject>(), std::nullopt,
+                                    std::make_shared<Platform::UndoManager>(), ai);
     DocumentWindow window(content);
     window.resize(1600, 1000);
     window.show();
@@ -97,9 +100,10 @@ double importToAnsweringWindow(const std::filesystem::path& document, AIServices
     (void)window.grab();
     const double lastFrame = since(timer);
     const double total = import + queued + firstFrame + settling + lastFrame;
-    std::printf("%zu subtitles: import %.3f s, queued events %.3f s, first frame %.3f s, deferred work %.3f s, "
-                "frame after it %.3f s: total %.3f s\n",
-                content->project().entries().size(), import, queued, firstFrame, settling, lastFrame, total);
+    std::printf(
+        "%zu subtitles: import %.3f s, queued events %.3f s, first frame %.3f s, deferred work %.3f s, "
+        "frame after it %.3f s: total %.3f s\n",
+        content->project().entries().size(), import, queued, firstFrame, settling, lastFrame, total);
     return total;
 }
 

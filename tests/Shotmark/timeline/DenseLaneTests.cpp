@@ -3,6 +3,9 @@
 #include "ShapeCounter.h"
 
 #include "Shotmark/timeline/LanePainter.h"
+#include "Shotmark/timeline/PlaybackRef.h"
+#include "Shotmark/timeline/TimelineLayoutState.h"
+#include "Shotmark/timeline/TimelineOverview.h"
 
 #include "tests/support/TempDir.h"
 
@@ -25,7 +28,7 @@ LaneFrame wholeLane(const SampleLane& sample, double width) {
 
 const QColor background = opaque(ColorPalette::laneBackground);
 
-#define EXPECT_COLOR(actual, expected)                                                                        \
+#define EXPECT_COLOR(actual, expected)                                                                       \
     EXPECT_TRUE(near(actual, expected)) << describe(actual) << " instead of " << describe(expected)
 
 long long shapesDrawn(const LaneFrame& frame) {
@@ -87,4 +90,23 @@ TEST(DenseLane, ColumnsShowTheLevelsAndTheSelection) {
     const int x = static_cast<int>(frame.x(entries[selected].timeStart)) + 2;
     EXPECT_COLOR(image.pixelColor(x, 31), frame.accent);
     EXPECT_COLOR(image.pixelColor(x, 80), over(ColorPalette::blockFill, 0.85, background));
+}
+
+// The overview strip draws the whole programme: its subtitles of 2 ms share their pixel columns.
+TEST(DenseLane, TheOverviewDrawsByColumn) {
+    const SampleLane sample(denseEntries(20000, 38), 1.0);
+    TimelineLayoutState layout;
+    const PlaybackRef playRef;
+    TimelineOverview overview(layout, playRef, {});
+    TimelineOverview::State state;
+    state.data = &sample.data;
+    state.selectedIDs = &sample.selection;
+    state.duration = sample.duration;
+    state.showCutMarkers = false;
+    overview.setState(state);
+    constexpr int width = 400;
+    overview.resize(width, TimelineOverview::stripHeight);
+    ShapeCounter device(width, TimelineOverview::stripHeight);
+    overview.render(&device);
+    EXPECT_LE(device.shapes(), 2 * width);
 }

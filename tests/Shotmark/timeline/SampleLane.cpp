@@ -62,7 +62,8 @@ std::vector<Shotmark::SubtitleEntry> denseEntries(int count, double seconds) {
 
 SampleLane::SampleLane(int count, double textScale) : SampleLane(sampleEntries(count), textScale) {}
 
-SampleLane::SampleLane(std::vector<Shotmark::SubtitleEntry> entries, double textScale) : textCache(textScale) {
+SampleLane::SampleLane(std::vector<Shotmark::SubtitleEntry> entries, double textScale)
+    : textCache(textScale) {
     duration = entries.back().timeEnd + 5.0;
     std::vector<double> cuts;
     for (double c = 2.3; c < duration; c += 3.1 + std::fmod(c, 2.0))

@@ -27,7 +27,9 @@ public:
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++shapes; }
     void drawTextItem(const QPointF&, const QTextItem&) override { ++shapes; }
     void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { ++shapes; }
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { ++shapes; }
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
+        ++shapes;
+    }
 };
 
 ShapeCounter::ShapeCounter(int width, int height)
