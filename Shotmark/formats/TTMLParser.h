@@ -30,7 +30,7 @@ public:
     };
 
     // Real documents nest a few elements deep; a document nested deeper reads as nothing, since its
-    // paragraphs are walked by recursion.
+    // elements are walked by recursion.
     static constexpr std::size_t maxElementDepth = 100;
 
     static std::vector<SubtitleEntry> parse(std::string_view text);
