@@ -68,7 +68,9 @@ std::optional<SubtitleEntry> readSubtitle(const pugi::xml_node& subtitle, std::i
     }
     std::vector<std::string> lines;
     for (const auto& text : texts) {
-        std::string line = Helpers::foldLineBreaks(XmlEscaping::xmlCharacters(XmlNodes::textContent(text)));
+        // A subtitle found inside a text is one of its own: its words are not this one's as well.
+        std::string line =
+            Helpers::foldLineBreaks(XmlEscaping::xmlCharacters(XmlNodes::textContent(text, "Subtitle")));
         if (!line.empty()) lines.push_back(std::move(line));
     }
     if (lines.empty()) return std::nullopt;

@@ -9,11 +9,14 @@
 #include "Platform/Text.h"
 
 #include <algorithm>
-#include <functional>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
 
 namespace Shotmark {
 
@@ -31,21 +34,19 @@ struct Window {
 
 enum class PieceKind { text, blank, lineBreak, italic };
 
+// The text views the document's, or a cleaned copy the paragraph keeps.
 struct Piece {
     PieceKind kind;
-    std::string text;
+    std::string_view text;
     Window window;
 };
-
-using SpanWindow = std::function<std::optional<Window>(const pugi::xml_node&)>;
-using SpanItalic = std::function<bool(const pugi::xml_node&)>;
 
 bool isBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-bool styleNamesItalic(const pugi::xml_node& node) {
-    const auto style = XmlNodes::attribute(node, "style");
+bool styleNamesItalic(const pugi::xml_node& node, const TTMLStyles& styles) {
+    const auto style = styles.attributes().named(node, "style");
     return style && style->find("italic") != std::string_view::npos;
 }
 
@@ -53,81 +54,157 @@ bool isItalicValue(std::optional<std::string_view> fontStyle) {
     return fontStyle == std::string_view("italic");
 }
 
-bool paragraphIsItalic(const pugi::xml_node& paragraph, const TTMLStyles& styles) {
-    return styleNamesItalic(paragraph) || isItalicValue(styles.computed(paragraph, "fontStyle"));
-}
-
 bool spanIsItalic(const pugi::xml_node& span, const TTMLStyles& styles) {
-    return isItalicValue(styles.specified(span, "fontStyle")) || styleNamesItalic(span);
+    return isItalicValue(styles.specified(span, "fontStyle")) || styleNamesItalic(span, styles);
 }
 
-// The text and line breaks of the paragraph and of its spans at any depth, in document order; other
-// elements are left out with what they hold, and so is a span that is never active.
-void collect(const pugi::xml_node& element, Window window, const SpanWindow& spanWindow,
-             const SpanItalic& spanItalic, std::vector<Piece>& pieces, std::size_t& steps) {
+// The text, line breaks and spans of a paragraph and of its spans at any depth, in document order, to
+// a visitor; other elements are left out with what they hold, and so is a span that is never active.
+// The visitor says whether to walk into each span.
+template <typename Visitor>
+void walk(const pugi::xml_node& element, Window window, const TTMLTimeline& timeline, Visitor& visitor,
+          std::size_t& steps) {
     for (const auto& child : element.children()) {
         ++steps;
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            std::string text = XmlEscaping::xmlCharacters(child.value());
-            if (text.empty()) continue;
-            const PieceKind kind = isBlank(text) ? PieceKind::blank : PieceKind::text;
-            pieces.push_back({kind, std::move(text), window});
+            visitor.text(child.value(), window);
             continue;
         }
         if (child.type() != pugi::node_element) continue;
         const std::string_view name = XmlNodes::localName(child.name());
         if (name == "br") {
-            pieces.push_back({PieceKind::lineBreak, {}, window});
+            visitor.lineBreak(window);
         } else if (name == "span") {
-            const auto own = spanWindow(child);
-            if (!own) continue;
-            const Window inner{std::max(window.from, own->from), std::min(window.to, own->to)};
-            if (spanItalic(child)) pieces.push_back({PieceKind::italic, {}, inner});
-            collect(child, inner, spanWindow, spanItalic, pieces, steps);
+            const auto active = timeline.interval(child);
+            if (!active) continue;
+            const Window inner{std::max(window.from, active->begin),
+                               std::min(window.to, active->end.value_or(forever))};
+            if (visitor.enterSpan(child, inner)) walk(child, inner, timeline, visitor, steps);
         }
     }
 }
 
-std::vector<Piece> untimedPieces(const pugi::xml_node& paragraph, const SpanItalic& spanItalic) {
-    std::vector<Piece> pieces;
-    std::size_t steps = 0;
-    collect(
-        paragraph, Window{}, [](const pugi::xml_node&) { return std::optional<Window>(Window{}); },
-        spanItalic, pieces, steps);
-    return pieces;
-}
+// The first walk: the paragraph's begin and end and the times between them where a piece starts or
+// stops, and which spans are italic.
+class ChangeSurvey {
+public:
+    ChangeSurvey(const TTMLStyles& styles, double begin, double end)
+        : styles_(styles), begin_(begin), end_(end), times_{begin, end} {}
 
-// Lines as text arrives: each ends folded onto one line and is kept unless it is then empty.
-class LineBuilder {
+    void text(const char* value, Window window) {
+        if (!XmlEscaping::xmlCharacters(value).empty()) add(window);
+    }
+    void lineBreak(Window window) { add(window); }
+    bool enterSpan(const pugi::xml_node& span, Window window) {
+        if (!spanIsItalic(span, styles_)) return true;
+        italicSpans_.insert(span.hash_value());
+        italicThroughout_ = italicThroughout_ || (window.from <= begin_ && window.to >= end_);
+        add(window);
+        return true;
+    }
+
+    std::vector<double> times() {
+        std::sort(times_.begin(), times_.end());
+        times_.erase(std::unique(times_.begin(), times_.end()), times_.end());
+        return std::move(times_);
+    }
+    const std::unordered_set<std::size_t>& italicSpans() const { return italicSpans_; }
+    // An italic span is shown from the paragraph's begin to its end.
+    bool italicThroughout() const { return italicThroughout_; }
+
+private:
+    void add(Window window) {
+        for (const double time : {window.from, window.to})
+            if (time > begin_ && time < end_) times_.push_back(time);
+    }
+
+    const TTMLStyles& styles_;
+    double begin_;
+    double end_;
+    std::vector<double> times_;
+    std::unordered_set<std::size_t> italicSpans_;
+    bool italicThroughout_ = false;
+};
+
+// The two lines of a subtitle as its text arrives: each line is folded onto one as it ends and kept
+// unless it is then empty; the first kept is the first line, the others are joined by blanks into the
+// second.
+class LineJoiner {
 public:
     void append(std::string_view text) { current_ += text; }
     void endLine() {
-        if (std::string line = Helpers::foldLineBreaks(current_); !line.empty())
-            lines_.push_back(std::move(line));
+        std::string line = Helpers::foldLineBreaks(current_);
         current_.clear();
+        if (line.empty()) return;
+        if (first_.empty()) {
+            first_ = std::move(line);
+            return;
+        }
+        if (!second_.empty()) second_ += ' ';
+        second_ += line;
     }
-    std::vector<std::string> finish() {
+    std::pair<std::string, std::string> finish() {
         endLine();
-        return std::move(lines_);
+        return {std::move(first_), std::move(second_)};
     }
 
 private:
-    std::vector<std::string> lines_;
+    std::string first_;
+    std::string second_;
     std::string current_;
 };
 
-template <typename Shown>
-std::vector<std::string> linesOf(const std::vector<Piece>& pieces, const Shown& shown) {
-    LineBuilder builder;
-    for (const auto& piece : pieces) {
-        if (!shown(piece)) continue;
-        if (piece.kind == PieceKind::lineBreak)
-            builder.endLine();
-        else if (piece.kind != PieceKind::italic)
-            builder.append(piece.text);
+// The second walk of a paragraph shown whole all through its time: what its spans show all through
+// it, joined as it comes.
+class WholeText {
+public:
+    WholeText(double begin, double end) : begin_(begin), end_(end) {}
+
+    void text(const char* value, Window) { joiner_.append(XmlEscaping::xmlCharacters(value)); }
+    void lineBreak(Window) { joiner_.endLine(); }
+    bool enterSpan(const pugi::xml_node&, Window window) {
+        return window.from <= begin_ && window.to >= end_;
     }
-    return builder.finish();
-}
+    std::pair<std::string, std::string> finish() { return joiner_.finish(); }
+
+private:
+    double begin_;
+    double end_;
+    LineJoiner joiner_;
+};
+
+// The second walk of a paragraph whose stretches show different text: its pieces.
+class PieceCollector {
+public:
+    explicit PieceCollector(const std::unordered_set<std::size_t>& italicSpans) : italicSpans_(italicSpans) {}
+
+    void text(const char* value, Window window) {
+        const std::string_view text(value);
+        std::string carried = XmlEscaping::xmlCharacters(text);
+        if (carried.empty()) return;
+        const PieceKind kind = isBlank(carried) ? PieceKind::blank : PieceKind::text;
+        if (carried.size() == text.size()) {
+            pieces_.push_back({kind, text, window});
+            return;
+        }
+        keptBytes_ += carried.size();
+        pieces_.push_back({kind, cleaned_.emplace_back(std::move(carried)), window});
+    }
+    void lineBreak(Window window) { pieces_.push_back({PieceKind::lineBreak, {}, window}); }
+    bool enterSpan(const pugi::xml_node& span, Window window) {
+        if (italicSpans_.count(span.hash_value())) pieces_.push_back({PieceKind::italic, {}, window});
+        return true;
+    }
+
+    const std::vector<Piece>& pieces() const { return pieces_; }
+    std::size_t heldBytes() const { return pieces_.capacity() * sizeof(Piece) + keptBytes_; }
+
+private:
+    const std::unordered_set<std::size_t>& italicSpans_;
+    std::vector<Piece> pieces_;
+    std::deque<std::string> cleaned_;
+    std::size_t keptBytes_ = 0;
+};
 
 // The pieces shown in the current stretch, each kind in document order.
 struct ActivePieces {
@@ -156,8 +233,8 @@ std::string blankRun(const std::vector<Piece>& pieces, const std::set<std::size_
     std::string run;
     for (auto blank = blanks.upper_bound(after); blank != blanks.end() && *blank < before; ++blank) {
         ++steps;
-        const std::string& text = pieces[*blank].text;
-        if (text.find_first_of("\r\n") != std::string::npos) return "\n";
+        const std::string_view text = pieces[*blank].text;
+        if (text.find_first_of("\r\n") != std::string_view::npos) return "\n";
         run += text;
     }
     return run;
@@ -165,34 +242,23 @@ std::string blankRun(const std::vector<Piece>& pieces, const std::set<std::size_
 
 // Only the pieces of text and what lies between two of them can reach a line: blanks and breaks
 // before the first or after the last are trimmed away.
-std::vector<std::string> shownLines(const std::vector<Piece>& pieces, const ActivePieces& active,
-                                    std::size_t& steps) {
-    LineBuilder builder;
+std::pair<std::string, std::string> shownLines(const std::vector<Piece>& pieces, const ActivePieces& active,
+                                               std::size_t& steps) {
+    LineJoiner joiner;
     std::optional<std::size_t> previous;
     for (const std::size_t index : active.texts) {
         ++steps;
         if (previous) {
             const auto nextBreak = active.breaks.upper_bound(*previous);
             if (nextBreak != active.breaks.end() && *nextBreak < index)
-                builder.endLine();
+                joiner.endLine();
             else
-                builder.append(blankRun(pieces, active.blanks, *previous, index, steps));
+                joiner.append(blankRun(pieces, active.blanks, *previous, index, steps));
         }
-        builder.append(pieces[index].text);
+        joiner.append(pieces[index].text);
         previous = index;
     }
-    return builder.finish();
-}
-
-// The paragraph's begin and end, and the times between them where a piece starts or stops.
-std::vector<double> changeTimes(const std::vector<Piece>& pieces, double begin, double end) {
-    std::vector<double> times{begin, end};
-    for (const auto& piece : pieces)
-        for (const double time : {piece.window.from, piece.window.to})
-            if (time > begin && time < end) times.push_back(time);
-    std::sort(times.begin(), times.end());
-    times.erase(std::unique(times.begin(), times.end()), times.end());
-    return times;
+    return joiner.finish();
 }
 
 // A piece enters at the first stretch it is shown in and leaves after the last.
@@ -234,16 +300,20 @@ struct ParagraphLook {
 };
 
 ParagraphLook lookOf(const pugi::xml_node& paragraph, const TTMLStyles& styles) {
-    const std::string region = Platform::Text::lower(TTMLStyles::regionName(paragraph).value_or(""));
-    return {paragraphIsItalic(paragraph, styles),
+    const std::string region = Platform::Text::lower(styles.regionName(paragraph).value_or(""));
+    return {styleNamesItalic(paragraph, styles) || isItalicValue(styles.computed(paragraph, "fontStyle")),
             static_cast<std::uint8_t>(region.find("top") != std::string::npos),
-            TTMLParser::textAlignment(paragraph, styles), TTMLParser::color(paragraph)};
+            TTMLParser::textAlignment(paragraph, styles), TTMLParser::color(paragraph, styles)};
 }
 
-SubtitleEntry stretchEntry(std::vector<std::string> lines, const ParagraphLook& look, bool spanItalic,
-                           double begin, double end, std::int64_t position) {
-    auto [line1, line2] = Helpers::twoLines(lines);
-    SubtitleEntry entry = Helpers::makeEntry(position, begin, end, std::move(line1), std::move(line2));
+std::size_t byteCount(const std::pair<std::string, std::string>& lines) {
+    return lines.first.size() + lines.second.size();
+}
+
+SubtitleEntry stretchEntry(std::pair<std::string, std::string> lines, const ParagraphLook& look,
+                           bool spanItalic, double begin, double end, std::int64_t position) {
+    SubtitleEntry entry =
+        Helpers::makeEntry(position, begin, end, std::move(lines.first), std::move(lines.second));
     entry.isItalic = look.italic || spanItalic;
     entry.verticalPosition = look.verticalPosition;
     entry.hAlignment = look.alignment;
@@ -251,42 +321,45 @@ SubtitleEntry stretchEntry(std::vector<std::string> lines, const ParagraphLook& 
     return entry;
 }
 
+std::int64_t nextPosition(const std::vector<SubtitleEntry>& entries) {
+    return static_cast<std::int64_t>(entries.size()) + 1;
+}
+
 } // namespace
 
-TTMLParagraphReader::TTMLParagraphReader(const TTMLTimeline& timeline, const TTMLStyles& styles)
-    : timeline_(timeline), styles_(styles) {}
+TTMLParagraphReader::TTMLParagraphReader(const TTMLTimeline& timeline, const TTMLStyles& styles,
+                                         std::size_t documentBytes)
+    : timeline_(timeline), styles_(styles),
+      outputBudget_(outputFloor + outputBytesPerDocumentByte * documentBytes) {}
 
 void TTMLParagraphReader::read(const pugi::xml_node& paragraph, std::vector<SubtitleEntry>& entries) {
+    if (budgetSpent_) return;
     const auto interval = timeline_.shownInterval(paragraph, styles_.region(paragraph));
     if (!interval) return;
-    std::vector<Piece> pieces;
-    const auto spanWindow = [&](const pugi::xml_node& span) -> std::optional<Window> {
-        const auto active = timeline_.interval(span);
-        if (!active) return std::nullopt;
-        return Window{active->begin, active->end.value_or(forever)};
-    };
-    collect(
-        paragraph, Window{}, spanWindow,
-        [&](const pugi::xml_node& span) { return spanIsItalic(span, styles_); }, pieces, steps_);
-    const auto times = changeTimes(pieces, interval->begin, *interval->end);
-    const ParagraphLook look = lookOf(paragraph, styles_);
-    const auto position = [&] { return static_cast<std::int64_t>(entries.size()) + 1; };
-    // Most paragraphs show all they hold all through their time.
-    if (times.size() == 2) {
-        const auto shown = [&](const Piece& piece) {
-            return piece.window.from <= times.front() && piece.window.to >= times.back();
-        };
-        const bool spanItalic = std::any_of(pieces.begin(), pieces.end(), [&](const Piece& piece) {
-            return piece.kind == PieceKind::italic && shown(piece);
-        });
-        auto lines = linesOf(pieces, shown);
-        if (!lines.empty())
-            entries.push_back(
-                stretchEntry(std::move(lines), look, spanItalic, times.front(), times.back(), position()));
+    ChangeSurvey survey(styles_, interval->begin, *interval->end);
+    walk(paragraph, Window{}, timeline_, survey, steps_);
+    const auto times = survey.times();
+    if (times.size() > 2) {
+        readStretches(paragraph, times, survey.italicSpans(), entries);
         return;
     }
+    WholeText whole(times.front(), times.back());
+    walk(paragraph, Window{}, timeline_, whole, steps_);
+    auto lines = whole.finish();
+    if (lines.first.empty() || !spend(byteCount(lines))) return;
+    entries.push_back(stretchEntry(std::move(lines), lookOf(paragraph, styles_), survey.italicThroughout(),
+                                   times.front(), times.back(), nextPosition(entries)));
+}
+
+void TTMLParagraphReader::readStretches(const pugi::xml_node& paragraph, const std::vector<double>& times,
+                                        const std::unordered_set<std::size_t>& italicSpans,
+                                        std::vector<SubtitleEntry>& entries) {
+    PieceCollector collector(italicSpans);
+    walk(paragraph, Window{}, timeline_, collector, steps_);
+    heldBytes_ = std::max(heldBytes_, collector.heldBytes());
+    const auto& pieces = collector.pieces();
     const auto pending = changes(pieces, times);
-    const std::size_t budget = steps_ + stepFloor + stepsPerPiece * pieces.size();
+    const ParagraphLook look = lookOf(paragraph, styles_);
     const std::size_t firstEntry = entries.size();
     ActivePieces active;
     auto change = pending.begin();
@@ -294,13 +367,10 @@ void TTMLParagraphReader::read(const pugi::xml_node& paragraph, std::vector<Subt
         for (; change != pending.end() && change->stretch == stretch; ++change)
             active.change(pieces[change->piece], change->piece, change->enters);
         if (active.texts.empty()) continue;
-        if (steps_ > budget) {
-            Platform::Log::warning("TTML", "a paragraph splits into more subtitles than its text can fill; "
-                                           "the later ones are left out");
-            break;
-        }
-        auto entry = stretchEntry(shownLines(pieces, active, steps_), look, active.italics > 0,
-                                  times[stretch], times[stretch + 1], position());
+        auto lines = shownLines(pieces, active, steps_);
+        if (!spend(byteCount(lines))) return;
+        auto entry = stretchEntry(std::move(lines), look, active.italics > 0, times[stretch],
+                                  times[stretch + 1], nextPosition(entries));
         if (entries.size() > firstEntry && continues(entries.back(), entry))
             entries.back().timeEnd = entry.timeEnd;
         else
@@ -308,17 +378,16 @@ void TTMLParagraphReader::read(const pugi::xml_node& paragraph, std::vector<Subt
     }
 }
 
-std::vector<std::string> TTMLParagraphReader::allLines(const pugi::xml_node& paragraph) {
-    return linesOf(untimedPieces(paragraph, [](const pugi::xml_node&) { return false; }),
-                   [](const Piece&) { return true; });
-}
-
-bool TTMLParagraphReader::isItalic(const pugi::xml_node& paragraph, const TTMLStyles& styles) {
-    if (paragraphIsItalic(paragraph, styles)) return true;
-    const auto pieces =
-        untimedPieces(paragraph, [&](const pugi::xml_node& span) { return spanIsItalic(span, styles); });
-    return std::any_of(pieces.begin(), pieces.end(),
-                       [](const Piece& piece) { return piece.kind == PieceKind::italic; });
+bool TTMLParagraphReader::spend(std::size_t bytes) {
+    if (budgetSpent_) return false;
+    if (bytes <= outputBudget_ - outputBytes_) {
+        outputBytes_ += bytes;
+        return true;
+    }
+    budgetSpent_ = true;
+    Platform::Log::warning("TTML", "the document's subtitles would hold far more text than the document "
+                                   "itself; the rest of it is left out");
+    return false;
 }
 
 } // namespace Shotmark

@@ -64,25 +64,22 @@ std::optional<double> offsetTime(std::string_view text, std::string_view unit, d
     return seconds;
 }
 
-std::optional<std::string_view> stylingAttribute(const pugi::xml_node& node, std::string_view localName,
-                                                 const char* literalName) {
-    if (const auto value = XmlNodes::attributeNS(node, localName, ttmlStylingNamespace)) return value;
-    if (literalName) return XmlNodes::attribute(node, literalName);
-    return std::nullopt;
+std::optional<std::string_view> parameterText(const XmlAttributes& attributes, const pugi::xml_node& root,
+                                              std::string_view localName) {
+    if (const auto value = attributes.namespaced(root, localName, ttmlParameterNamespace)) return value;
+    return attributes.named(root, "ttp:" + std::string(localName));
 }
 
-std::optional<double> parameter(const pugi::xml_node& root, std::string_view localName,
-                                const char* literalName) {
-    auto value = XmlNodes::attributeNS(root, localName, ttmlParameterNamespace);
-    if (!value) value = XmlNodes::attribute(root, literalName);
+std::optional<double> parameter(const XmlAttributes& attributes, const pugi::xml_node& root,
+                                std::string_view localName) {
+    const auto value = parameterText(attributes, root, localName);
     if (!value) return std::nullopt;
     return Platform::DecimalNumber::parseFinite(Helpers::trimBlanks(*value));
 }
 
 // "1000 1001": numerator and denominator.
-std::optional<double> multiplier(const pugi::xml_node& root) {
-    auto value = XmlNodes::attributeNS(root, "frameRateMultiplier", ttmlParameterNamespace);
-    if (!value) value = XmlNodes::attribute(root, "ttp:frameRateMultiplier");
+std::optional<double> multiplier(const XmlAttributes& attributes, const pugi::xml_node& root) {
+    const auto value = parameterText(attributes, root, "frameRateMultiplier");
     if (!value) return std::nullopt;
     const std::string_view text = Helpers::trimBlanks(*value);
     const auto blank = text.find(' ');
@@ -98,15 +95,15 @@ struct DocumentTiming {
     bool frameRateDeclared = false;
 };
 
-DocumentTiming documentTiming(const pugi::xml_document& document) {
+DocumentTiming documentTiming(const pugi::xml_document& document, const XmlAttributes& attributes) {
     DocumentTiming timing;
     const pugi::xml_node root = document.document_element();
-    if (const auto rate = positiveRate(parameter(root, "frameRate", "ttp:frameRate"))) {
+    if (const auto rate = positiveRate(parameter(attributes, root, "frameRate"))) {
         timing.timeBase.frameRate = *rate;
         timing.frameRateDeclared = true;
     }
-    timing.timeBase.multiplier = multiplier(root).value_or(1.0);
-    timing.timeBase.tickRate = positiveRate(parameter(root, "tickRate", "ttp:tickRate"));
+    timing.timeBase.multiplier = multiplier(attributes, root).value_or(1.0);
+    timing.timeBase.tickRate = positiveRate(parameter(attributes, root, "tickRate"));
     return timing;
 }
 
@@ -161,22 +158,6 @@ std::optional<double> TTMLParser::parseTime(std::string_view text, const TimeBas
     return frameTimecode(trimmed, timeBase);
 }
 
-std::vector<std::string> TTMLParser::extractLines(const pugi::xml_node& paragraph) {
-    return TTMLParagraphReader::allLines(paragraph);
-}
-
-bool TTMLParser::isItalic(const pugi::xml_node& paragraph) {
-    return isItalic(paragraph, TTMLStyles(paragraph.root()));
-}
-
-bool TTMLParser::isItalic(const pugi::xml_node& paragraph, const TTMLStyles& styles) {
-    return TTMLParagraphReader::isItalic(paragraph, styles);
-}
-
-SubtitleHAlignment TTMLParser::textAlignment(const pugi::xml_node& paragraph) {
-    return textAlignment(paragraph, TTMLStyles(paragraph.root()));
-}
-
 SubtitleHAlignment TTMLParser::textAlignment(const pugi::xml_node& paragraph, const TTMLStyles& styles) {
     const auto value = styles.computed(paragraph, "textAlign", "tts:textAlign");
     if (!value) return SubtitleHAlignment::center;
@@ -186,8 +167,9 @@ SubtitleHAlignment TTMLParser::textAlignment(const pugi::xml_node& paragraph, co
     return SubtitleHAlignment::center;
 }
 
-std::optional<CodableColor> TTMLParser::color(const pugi::xml_node& paragraph) {
-    const auto value = stylingAttribute(paragraph, "color", "tts:color");
+std::optional<CodableColor> TTMLParser::color(const pugi::xml_node& paragraph, const TTMLStyles& styles) {
+    auto value = styles.attributes().namespaced(paragraph, "color", ttmlStylingNamespace);
+    if (!value) value = styles.attributes().named(paragraph, "tts:color");
     if (!value) return std::nullopt;
     return parseColor(*value);
 }
@@ -228,16 +210,19 @@ std::vector<SubtitleEntry> TTMLParser::parse(std::string_view text, TTMLReadEffo
                               pugi::encoding_utf8))
         return {};
     if (XmlNodes::depth(document) > maxElementDepth) return {};
-    const DocumentTiming timing = documentTiming(document);
-    const TTMLTimeline timeline(document, timing.timeBase, timing.frameRateDeclared);
     const TTMLStyles styles(document);
-    TTMLParagraphReader reader(timeline, styles);
-    const auto paragraphs = XmlNodes::elementsNamed(document, "p");
+    const DocumentTiming timing = documentTiming(document, styles.attributes());
+    const TTMLTimeline timeline(document, timing.timeBase, timing.frameRateDeclared);
+    TTMLParagraphReader reader(timeline, styles, text.size());
     std::vector<SubtitleEntry> entries;
-    entries.reserve(paragraphs.size());
-    for (const auto& paragraph : paragraphs) reader.read(paragraph, entries);
+    for (const auto& paragraph : XmlNodes::elementsNamed(document, "p"))
+        reader.read(paragraph, entries);
     effort.contentSteps += reader.steps();
     effort.styleSteps += styles.steps();
+    effort.attributeSteps += styles.attributes().steps();
+    effort.timeBytes += timeline.timeBytes();
+    effort.outputBytes += reader.outputBytes();
+    effort.heldBytes = std::max(effort.heldBytes, reader.heldBytes());
     return entries;
 }
 

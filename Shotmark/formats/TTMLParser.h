@@ -30,7 +30,7 @@ public:
     };
 
     // Real documents nest a few elements deep; a document nested deeper reads as nothing, since its
-    // prefixed attributes would be resolved through ever more ancestors.
+    // elements are walked by recursion.
     static constexpr std::size_t maxElementDepth = 100;
 
     static std::vector<SubtitleEntry> parse(std::string_view text);
@@ -41,17 +41,10 @@ public:
     static std::optional<double> parseTime(std::string_view text);
     static std::optional<double> parseTime(std::string_view text, const TimeBase& timeBase,
                                            bool frameRateDeclared);
-    // The lines of a paragraph: its text and that of its spans, at any depth, broken at each br.
-    // Characters that XML cannot carry are left out, as the writers leave them out.
-    static std::vector<std::string> extractLines(const pugi::xml_node& paragraph);
-    // Italic by the font style the paragraph computes (its own, its styles', its ancestors' or its
-    // region's), by a style attribute that names "italic", or by one of its spans.
-    static bool isItalic(const pugi::xml_node& paragraph);
-    static bool isItalic(const pugi::xml_node& paragraph, const TTMLStyles& styles);
     // By the text alignment the paragraph computes.
-    static SubtitleHAlignment textAlignment(const pugi::xml_node& paragraph);
     static SubtitleHAlignment textAlignment(const pugi::xml_node& paragraph, const TTMLStyles& styles);
-    static std::optional<CodableColor> color(const pugi::xml_node& paragraph);
+    // By the colour the paragraph sets itself.
+    static std::optional<CodableColor> color(const pugi::xml_node& paragraph, const TTMLStyles& styles);
     static std::optional<CodableColor> parseColor(std::string_view text);
 };
 

@@ -9,8 +9,16 @@ namespace Shotmark {
 struct TTMLReadEffort {
     // Nodes of paragraph content walked, and pieces of text looked at while building subtitles.
     std::size_t contentSteps = 0;
-    // Attributes and style references looked at while resolving styles.
+    // Elements, styles and style references looked at while resolving styles.
     std::size_t styleSteps = 0;
+    // Attributes looked at: once each to resolve prefixes, then by the lookups on their elements.
+    std::size_t attributeSteps = 0;
+    // Bytes of time expressions read.
+    std::size_t timeBytes = 0;
+    // Bytes of text put into subtitles, a stretch that continues the one before included.
+    std::size_t outputBytes = 0;
+    // The most bytes that the pieces of one paragraph held at once.
+    std::size_t heldBytes = 0;
 };
 
 } // namespace Shotmark

@@ -39,7 +39,8 @@ bool isStyleElement(const pugi::xml_node& node) {
 
 } // namespace
 
-TTMLStyles::TTMLStyles(const pugi::xml_node& document) : regions_(elementsByID(document, "region")) {
+TTMLStyles::TTMLStyles(const pugi::xml_node& document)
+    : attributes_(document), regions_(elementsByID(document, "region")) {
     // The first style of an identifier is the one it names.
     for (const auto& element : XmlNodes::elementsNamed(document, "style")) {
         const auto id = XmlNodes::attribute(element, "xml:id");
@@ -65,10 +66,9 @@ std::optional<std::string_view> TTMLStyles::specified(const pugi::xml_node& elem
     return specified(element, cache(property, literalName));
 }
 
-std::optional<std::string_view> TTMLStyles::regionName(const pugi::xml_node& element) {
-    for (pugi::xml_node node = element; !isContainerBoundary(node); node = node.parent())
-        if (const auto region = XmlNodes::attribute(node, "region")) return region;
-    return std::nullopt;
+std::optional<std::string_view> TTMLStyles::regionName(const pugi::xml_node& element) const {
+    return nearest(element, regionNames_,
+                   [&](const pugi::xml_node& node) { return attributes_.named(node, "region"); });
 }
 
 pugi::xml_node TTMLStyles::region(const pugi::xml_node& element) const {
@@ -93,9 +93,9 @@ TTMLStyles::PropertyCache& TTMLStyles::cache(std::string_view property, const ch
 
 TTMLStyles::Value TTMLStyles::own(const pugi::xml_node& element, const PropertyCache& cache) const {
     ++steps_;
-    if (const auto value = XmlNodes::attributeNS(element, cache.localName, ttmlStylingNamespace))
+    if (const auto value = attributes_.namespaced(element, cache.localName, ttmlStylingNamespace))
         return value;
-    if (cache.literalName) return XmlNodes::attribute(element, cache.literalName->c_str());
+    if (cache.literalName) return attributes_.named(element, *cache.literalName);
     return std::nullopt;
 }
 
@@ -150,23 +150,31 @@ TTMLStyles::Value TTMLStyles::resolvedStyle(std::size_t style, PropertyCache& ca
     return cache.styleValues[style];
 }
 
-// The nearest of the element and its ancestors that specifies the property. What the ancestors give
-// is remembered: many elements share them, while the element itself is mostly asked once.
 TTMLStyles::Value TTMLStyles::inherited(const pugi::xml_node& element, PropertyCache& cache) const {
+    return nearest(element, cache.inherited,
+                   [&](const pugi::xml_node& node) { return specified(node, cache); });
+}
+
+// The nearest of the element and its ancestors that gives a value of its own. What the ancestors give
+// is remembered: many elements share them, while the element itself is mostly asked once.
+template <typename Own>
+TTMLStyles::Value TTMLStyles::nearest(const pugi::xml_node& element, ValuesByElement& ancestors,
+                                      const Own& own) const {
     if (isContainerBoundary(element)) return std::nullopt;
-    if (const auto own = specified(element, cache)) return own;
+    if (const auto value = own(element)) return value;
     std::vector<pugi::xml_node> unknown;
     Value value;
     for (pugi::xml_node node = element.parent(); !isContainerBoundary(node); node = node.parent()) {
-        if (const auto found = cache.inherited.find(node.hash_value()); found != cache.inherited.end()) {
+        ++steps_;
+        if (const auto found = ancestors.find(node.hash_value()); found != ancestors.end()) {
             value = found->second;
             break;
         }
         unknown.push_back(node);
     }
     for (auto node = unknown.rbegin(); node != unknown.rend(); ++node) {
-        if (const auto own = specified(*node, cache)) value = own;
-        cache.inherited.emplace(node->hash_value(), value);
+        if (const auto given = own(*node)) value = given;
+        ancestors.emplace(node->hash_value(), value);
     }
     return value;
 }
@@ -184,7 +192,7 @@ TTMLStyles::Value TTMLStyles::fromRegion(const pugi::xml_node& region, PropertyC
 
 std::vector<std::size_t> TTMLStyles::references(const pugi::xml_node& element) const {
     std::vector<std::size_t> found;
-    const auto list = XmlNodes::attribute(element, "style");
+    const auto list = attributes_.named(element, "style");
     if (!list) return found;
     for (const std::string_view id : identifiers(*list)) {
         ++steps_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shotmark/formats/XmlAttributes.h"
+
 #include <pugixml.hpp>
 
 #include <cstddef>
@@ -18,7 +20,8 @@ namespace Shotmark {
 // Style resolution of a TTML document: a property given on an element itself wins over the styles
 // it refers to; an element that sets neither takes the value of its parent, and body takes it from
 // the region its content flows into. Each style, element and region is resolved once per property
-// and without recursion, so chains of references as long as the document cost no more than it.
+// and without recursion, so chains of references as long as the document cost no more than it; what
+// an ancestor gives (a property, a region) is found once for all it holds.
 class TTMLStyles {
 public:
     explicit TTMLStyles(const pugi::xml_node& document);
@@ -32,14 +35,17 @@ public:
     std::optional<std::string_view> specified(const pugi::xml_node& element, std::string_view property,
                                               const char* literalName = nullptr) const;
     // The region attribute of the element or of its nearest ancestor that has one.
-    static std::optional<std::string_view> regionName(const pugi::xml_node& element);
+    std::optional<std::string_view> regionName(const pugi::xml_node& element) const;
     // The region element that name refers to; an empty node when there is none.
     pugi::xml_node region(const pugi::xml_node& element) const;
-    // Attributes and references looked at so far.
+    // The document's attributes, their prefixes resolved.
+    const XmlAttributes& attributes() const { return attributes_; }
+    // Elements, styles and references looked at so far.
     std::size_t steps() const { return steps_; }
 
 private:
     using Value = std::optional<std::string_view>;
+    using ValuesByElement = std::unordered_map<std::size_t, Value>;
     enum class Resolution : std::uint8_t { pending, inProgress, done };
 
     // What is known of one property: per style, per element (with inheritance) and per region.
@@ -48,8 +54,8 @@ private:
         std::optional<std::string> literalName;
         std::vector<Resolution> styleResolution;
         std::vector<Value> styleValues;
-        std::unordered_map<std::size_t, Value> inherited;
-        std::unordered_map<std::size_t, Value> regions;
+        ValuesByElement inherited;
+        ValuesByElement regions;
     };
 
     PropertyCache& cache(std::string_view property, const char* literalName) const;
@@ -57,14 +63,18 @@ private:
     Value specified(const pugi::xml_node& element, PropertyCache& cache) const;
     Value resolvedStyle(std::size_t style, PropertyCache& cache) const;
     Value inherited(const pugi::xml_node& element, PropertyCache& cache) const;
+    template <typename Own>
+    Value nearest(const pugi::xml_node& element, ValuesByElement& ancestors, const Own& own) const;
     Value fromRegion(const pugi::xml_node& region, PropertyCache& cache) const;
     std::vector<std::size_t> references(const pugi::xml_node& element) const;
 
+    XmlAttributes attributes_;
     std::vector<pugi::xml_node> styles_;
     std::vector<std::vector<std::size_t>> styleReferences_;
     std::unordered_map<std::string_view, std::size_t> styleIndex_;
     std::map<std::string, pugi::xml_node, std::less<>> regions_;
     mutable std::deque<PropertyCache> caches_;
+    mutable ValuesByElement regionNames_;
     mutable std::size_t steps_ = 0;
 };
 

@@ -19,9 +19,10 @@ struct OwnTiming {
     std::optional<double> duration;
 };
 
-// Nothing when an attribute is there but holds no time. The root sets no times.
+// Nothing when an attribute is there but holds no time. The root sets no times. Adds the bytes of
+// the times read to `timeBytes`.
 std::optional<OwnTiming> ownTiming(const pugi::xml_node& element, const TTMLParser::TimeBase& timeBase,
-                                   bool frameRateDeclared) {
+                                   bool frameRateDeclared, std::size_t& timeBytes) {
     OwnTiming own;
     if (XmlNodes::localName(element.name()) == "tt") return own;
     const std::pair<const char*, std::optional<double> OwnTiming::*> attributes[] = {
@@ -29,6 +30,7 @@ std::optional<OwnTiming> ownTiming(const pugi::xml_node& element, const TTMLPars
     for (const auto& [name, field] : attributes) {
         const auto text = XmlNodes::attribute(element, name);
         if (!text) continue;
+        timeBytes += text->size();
         own.*field = TTMLParser::parseTime(*text, timeBase, frameRateDeclared);
         if (!(own.*field)) return std::nullopt;
     }
@@ -103,12 +105,17 @@ std::optional<TTMLTimeline::Interval> TTMLTimeline::shownInterval(const pugi::xm
 
 // A region with times of its own is active from its begin, counted from the start of the
 // document, to its end; one without is always active, and so is one whose times cannot be read.
+// Many paragraphs share a region: its times are read once.
 std::optional<TTMLTimeline::Interval> TTMLTimeline::regionInterval(const pugi::xml_node& region) const {
-    if (!region || !declaresTiming(region)) return std::nullopt;
-    const auto own = ownTiming(region, timeBase_, frameRateDeclared_);
-    if (!own) return std::nullopt;
-    Interval active{own->begin.value_or(0.0), own->end};
-    if (own->duration) active.end = earlier(active.end, active.begin + *own->duration);
+    if (!region) return std::nullopt;
+    if (const auto known = regions_.find(region.hash_value()); known != regions_.end()) return known->second;
+    std::optional<Interval> active;
+    if (const auto own = declaresTiming(region) ? ownTiming(region, timeBase_, frameRateDeclared_, timeBytes_)
+                                                : std::nullopt) {
+        active = Interval{own->begin.value_or(0.0), own->end};
+        if (own->duration) active->end = earlier(active->end, active->begin + *own->duration);
+    }
+    regions_.emplace(region.hash_value(), active);
     return active;
 }
 
@@ -116,7 +123,7 @@ std::optional<TTMLTimeline::Interval> TTMLTimeline::regionInterval(const pugi::x
 // previous sibling. The earlier of end and begin + dur wins.
 std::optional<TTMLTimeline::Interval> TTMLTimeline::resolve(const pugi::xml_node& element, double reference,
                                                             std::optional<double> parentEnd) {
-    const auto own = ownTiming(element, timeBase_, frameRateDeclared_);
+    const auto own = ownTiming(element, timeBase_, frameRateDeclared_, timeBytes_);
     if (!own) return std::nullopt;
     Interval interval{reference + own->begin.value_or(0.0), std::nullopt};
     if (parentEnd && interval.begin >= *parentEnd) return std::nullopt;
@@ -129,7 +136,8 @@ std::optional<TTMLTimeline::Interval> TTMLTimeline::resolve(const pugi::xml_node
     const std::optional<double> bound = earlier(ownEnd, parentEnd);
     const std::optional<double> contentEnd = resolveChildren(element, interval.begin, bound);
     interval.end = ownEnd ? bound : earlier(contentEnd, parentEnd);
-    intervals_[element.hash_value()] = interval;
+    // Only timed content is asked for later: a line break kept here would cost more than it weighs.
+    if (isTimedContent(element)) intervals_[element.hash_value()] = interval;
     if (interval.end) latestEnd_ = std::max(latestEnd_.value_or(*interval.end), *interval.end);
     return interval;
 }

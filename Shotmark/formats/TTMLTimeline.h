@@ -25,12 +25,15 @@ public:
                  bool frameRateDeclared);
 
     // Nothing for an element that is never active: a time of its own or of an ancestor cannot be
-    // read, or it would start only after its parent has ended.
+    // read, or it would start only after its parent has ended. Known for timed content alone (body,
+    // div, p and span).
     std::optional<Interval> interval(const pugi::xml_node& element) const;
     // When the element's content is on screen: its interval within that of the region it flows into
     // (an empty node for none), an open end closed at the latest end the document gives anything.
     // The result always has an end; nothing when the content is never shown or no end is known.
     std::optional<Interval> shownInterval(const pugi::xml_node& element, const pugi::xml_node& region) const;
+    // Bytes of time expressions read so far.
+    std::size_t timeBytes() const { return timeBytes_; }
 
 private:
     std::optional<Interval> resolve(const pugi::xml_node& element, double reference,
@@ -44,6 +47,8 @@ private:
     bool frameRateDeclared_;
     std::unordered_map<std::size_t, Interval> intervals_;
     std::optional<double> latestEnd_;
+    mutable std::unordered_map<std::size_t, std::optional<Interval>> regions_;
+    mutable std::size_t timeBytes_ = 0;
 };
 
 } // namespace Shotmark

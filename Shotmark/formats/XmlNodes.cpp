@@ -10,39 +10,20 @@ std::string_view XmlNodes::localName(std::string_view qualifiedName) {
     return colon == std::string_view::npos ? qualifiedName : qualifiedName.substr(colon + 1);
 }
 
-std::optional<std::string_view> XmlNodes::namespaceOfPrefix(const pugi::xml_node& node, std::string_view prefix) {
-    const std::string declaration = "xmlns:" + std::string(prefix);
-    for (pugi::xml_node current = node; current; current = current.parent()) {
-        if (current.type() != pugi::node_element) continue;
-        if (const auto bound = current.attribute(declaration.c_str())) return std::string_view(bound.value());
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string_view> XmlNodes::attributeNS(const pugi::xml_node& node, std::string_view localName,
-                                                      std::string_view namespaceURI) {
-    for (const auto& attribute : node.attributes()) {
-        const std::string_view name = attribute.name();
-        const auto colon = name.find(':');
-        if (colon == std::string_view::npos || name.substr(colon + 1) != localName) continue;
-        if (namespaceOfPrefix(node, name.substr(0, colon)) == namespaceURI) return std::string_view(attribute.value());
-    }
-    return std::nullopt;
-}
-
 std::optional<std::string_view> XmlNodes::attribute(const pugi::xml_node& node, const char* name) {
     const auto found = node.attribute(name);
     if (!found) return std::nullopt;
     return std::string_view(found.value());
 }
 
-std::string XmlNodes::textContent(const pugi::xml_node& node) {
+std::string XmlNodes::textContent(const pugi::xml_node& node, std::string_view leftOut) {
     // A walk without recursion: documents from outside may nest very deeply.
     std::string text;
     pugi::xml_node current = node.first_child();
     while (current && current != node) {
         if (current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata) text += current.value();
-        if (current.first_child()) {
+        const bool entered = current.type() != pugi::node_element || localName(current.name()) != leftOut;
+        if (entered && current.first_child()) {
             current = current.first_child();
             continue;
         }

@@ -1,9 +1,16 @@
 // Reading and writing 100,000 subtitles in SRT, EBU-STL and TTML; items per second are cues per
 // second. Beside them, TTML documents of 1 MB in the shapes that once froze the window (a chain of
 // styles, a paragraph of many timed spans, a chain of styles that many paragraphs refer to). Each
-// TTML read prints its goal: 100,000 paragraphs under 500 ms, any 1 MB document under 1 s.
+// TTML read prints its goal: 100,000 paragraphs under 500 ms, any 1 MB document under 1 s. Then
+// TTML and DCP Interop documents of 1 and 10 MB in the shapes where a step once rescanned what an
+// earlier one had read (padded region times, prefixed attributes, a long text beside timed spans,
+// line breaks, subtitles nested in texts), each with its goals: 1 s per MB, and a peak of 10 times
+// the document and 100 MB (measured outside, e.g. with /usr/bin/time on a filtered run).
 #include "BenchSubtitles.h"
+#include "HostileDCP.h"
 #include "HostileTTML.h"
+
+#include "Shotmark/formats/DCPInteropReader.h"
 
 #include "Shotmark/formats/EBUSTLReader.h"
 #include "Shotmark/formats/EBUSTLWriter.h"
@@ -49,16 +56,33 @@ void stlRead(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * subtitleCount);
 }
 
-void readTTML(benchmark::State& state, const std::string& text, double goalMs) {
+using Reader = std::vector<Shotmark::SubtitleEntry> (*)(std::string_view);
+
+void readDocument(benchmark::State& state, Reader reader, const std::string& text, double goalMs) {
     std::size_t subtitles = 0;
     for (auto _ : state) {
-        const auto read = Shotmark::TTMLParser::parse(text);
+        const auto read = reader(text);
         subtitles = read.size();
         benchmark::DoNotOptimize(read);
     }
     state.counters["subtitles"] = static_cast<double>(subtitles);
     state.counters["documentMB"] = static_cast<double>(text.size()) / (1 << 20);
     state.counters["goalMs"] = goalMs;
+}
+
+void readTTML(benchmark::State& state, const std::string& text, double goalMs) {
+    readDocument(state, Shotmark::TTMLParser::parse, text, goalMs);
+}
+
+// The argument is the document's size in MB.
+void readHostile(benchmark::State& state, Reader reader, std::string (*shape)(std::size_t)) {
+    const auto megabytes = static_cast<std::size_t>(state.range(0));
+    readDocument(state, reader, shape(megabytes << 20), 1000.0 * static_cast<double>(megabytes));
+    state.counters["goalPeakMB"] = 10.0 * static_cast<double>(megabytes) + 100;
+}
+
+void hostileTTML(benchmark::State& state, std::string (*shape)(std::size_t)) {
+    readHostile(state, Shotmark::TTMLParser::parse, shape);
 }
 
 constexpr std::size_t hostileBytes = 1 << 20;
@@ -80,6 +104,30 @@ void ttmlReadChainedStylesManyParagraphs(benchmark::State& state) {
     readTTML(state, Bench::ttmlChainedStylesManyParagraphs(hostileBytes), 1000);
 }
 
+void ttmlReadPaddedRegionTimes(benchmark::State& state) {
+    hostileTTML(state, Bench::ttmlPaddedRegionTimes);
+}
+
+void ttmlReadPrefixedAttributesOnOneElement(benchmark::State& state) {
+    hostileTTML(state, Bench::ttmlPrefixedAttributesOnOneElement);
+}
+
+void ttmlReadPrefixedAttributesOnBody(benchmark::State& state) {
+    hostileTTML(state, Bench::ttmlPrefixedAttributesOnBody);
+}
+
+void ttmlReadLongTextBesideTimedSpans(benchmark::State& state) {
+    hostileTTML(state, Bench::ttmlLongTextBesideTimedSpans);
+}
+
+void ttmlReadLineBreaks(benchmark::State& state) {
+    hostileTTML(state, Bench::ttmlLineBreaks);
+}
+
+void dcpReadSubtitlesNestedInText(benchmark::State& state) {
+    readHostile(state, Shotmark::DCPInteropReader::parse, Bench::dcpSubtitlesNestedInText);
+}
+
 } // namespace
 
 BENCHMARK(srtWrite)->Unit(benchmark::kMillisecond);
@@ -90,5 +138,11 @@ BENCHMARK(ttmlReadPlainParagraphs)->Unit(benchmark::kMillisecond);
 BENCHMARK(ttmlReadStyleChain)->Unit(benchmark::kMillisecond);
 BENCHMARK(ttmlReadTimedSpans)->Unit(benchmark::kMillisecond);
 BENCHMARK(ttmlReadChainedStylesManyParagraphs)->Unit(benchmark::kMillisecond);
+BENCHMARK(ttmlReadPaddedRegionTimes)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ttmlReadPrefixedAttributesOnOneElement)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ttmlReadPrefixedAttributesOnBody)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ttmlReadLongTextBesideTimedSpans)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ttmlReadLineBreaks)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(dcpReadSubtitlesNestedInText)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
 #include "HostileTTML.h"
 
+#include <string_view>
+
 namespace Bench {
 
 namespace {
@@ -26,6 +28,16 @@ std::string paragraph(std::size_t index) {
            number(index) + "</p>\n";
 }
 
+std::string timedSpan(std::size_t index, std::string_view text) {
+    return "<span begin=\"" + number(index) + "s\" end=\"" + number(index + 1) + "s\">" + std::string(text) +
+           "</span>";
+}
+
+// The end of a document whose body and div are still open.
+std::string closing(std::string text) {
+    return text + "</div></body></tt>\n";
+}
+
 } // namespace
 
 std::string ttmlStyleChain(std::size_t bytes) {
@@ -37,8 +49,7 @@ std::string ttmlStyleChain(std::size_t bytes) {
 std::string ttmlTimedSpans(std::size_t bytes) {
     std::string text = opening + "<body><div>\n<p begin=\"0s\">";
     for (std::size_t span = 0; text.size() < bytes; ++span)
-        text += "\n  <span begin=\"" + number(span) + "s\" end=\"" + number(span + 1) + "s\">Mot " +
-                number(span) + "</span>";
+        text += "\n  " + timedSpan(span, "Mot " + number(span));
     return text + "\n</p>\n</div></body></tt>\n";
 }
 
@@ -49,6 +60,50 @@ std::string ttmlChainedStylesManyParagraphs(std::size_t bytes) {
     for (std::size_t index = 0; text.size() < bytes; ++index)
         text += paragraph(index);
     return text + "</div></body></tt>\n";
+}
+
+std::string ttmlPaddedRegionTimes(std::size_t bytes) {
+    const std::string zeros(bytes / 4, '0');
+    std::string text = opening + "<head><layout><region xml:id=\"r\" begin=\"" + zeros + "1s\" end=\"" +
+                       zeros + "99999s\"/></layout></head>\n<body region=\"r\"><div>\n";
+    for (std::size_t index = 0; text.size() < bytes; ++index)
+        text += paragraph(index);
+    return closing(text);
+}
+
+std::string ttmlPrefixedAttributesOnOneElement(std::size_t bytes) {
+    std::string text = opening + "<body><div>\n<p begin=\"0s\" end=\"1s\"";
+    for (std::size_t index = 0; text.size() < bytes; ++index)
+        text += " xmlns:p" + number(index) + "=\"urn:p" + number(index) + "\" p" + number(index) +
+                ":fontStyle=\"italic\"";
+    return closing(text + ">Penché</p>\n");
+}
+
+std::string ttmlPrefixedAttributesOnBody(std::size_t bytes) {
+    std::string text = opening + "<body";
+    for (std::size_t index = 0; text.size() < bytes / 2; ++index)
+        text += " tts:a" + number(index) + "=\"x\"";
+    text += "><div>\n";
+    for (std::size_t index = 0; text.size() < bytes; ++index)
+        text += "<p begin=\"" + number(index) + "s\" end=\"" + number(index + 1) +
+                "s\" tts:fontStyle=\"italic\">Ligne</p>\n";
+    return closing(text);
+}
+
+std::string ttmlLongTextBesideTimedSpans(std::size_t bytes) {
+    std::string text = opening + "<body><div>\n<p begin=\"0s\" end=\"" + number(bytes) + "s\">";
+    while (text.size() < bytes / 2)
+        text += "toujours ";
+    for (std::size_t span = 0; text.size() < bytes; ++span)
+        text += timedSpan(span, "mot " + number(span));
+    return closing(text + "</p>\n");
+}
+
+std::string ttmlLineBreaks(std::size_t bytes) {
+    std::string text = opening + "<body><div>\n<p begin=\"0s\" end=\"1s\">";
+    while (text.size() < bytes)
+        text += "x<br/>";
+    return closing(text + "</p>\n");
 }
 
 } // namespace Bench

@@ -225,3 +225,26 @@ TEST(DCPInteropExporter, aBrokenCollectionLeavesTheOldFontInPlace) {
     EXPECT_EQ(TestSupport::readFile(folder / "Broken.ttf"), "previous font");
     EXPECT_TRUE(std::filesystem::exists(folder / "Film_subtitles.xml"));
 }
+
+// Each text belongs to the nearest subtitle around it: a subtitle nested in the text of another
+// neither lends it its words nor copies them again.
+TEST(DCPInteropReader, aSubtitleInsideATextIsOneOfItsOwn) {
+    constexpr std::size_t depth = 2000;
+    std::string nested;
+    for (std::size_t level = 0; level < depth; ++level)
+        nested += "<Subtitle TimeIn=\"00:00:01:000\" TimeOut=\"00:00:02:000\"><Text>Ligne " +
+                  std::to_string(level) + " ";
+    for (std::size_t level = 0; level < depth; ++level)
+        nested += "</Text></Subtitle>";
+    const std::string xml = document(nested);
+
+    const auto read = DCPInteropReader::parse(xml);
+    ASSERT_EQ(read.size(), depth);
+    EXPECT_EQ(read[0].lines, std::vector<std::string>{"Ligne 0"});
+    EXPECT_EQ(read[depth - 1].lines, std::vector<std::string>{"Ligne 1999"});
+    std::size_t bytes = 0;
+    for (const auto& entry : read)
+        for (const auto& line : entry.lines)
+            bytes += line.size();
+    EXPECT_LT(bytes, xml.size());
+}

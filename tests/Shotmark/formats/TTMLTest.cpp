@@ -517,11 +517,15 @@ TEST(TTMLParser, manySpansInOneParagraphAreReadInOnePass) {
     EXPECT_LT(effort.contentSteps, 20 * spans);
 
     // Text shown in every stretch would make each subtitle as long as the paragraph: the work stays
-    // bounded and the later stretches are left out.
+    // bounded by the text the document may give, and the later stretches are left out.
     TTMLReadEffort crowded;
-    const auto shownThroughout = TTMLParser::parse(paragraph(true), crowded);
+    const std::string crowdedDocument = paragraph(true);
+    const auto shownThroughout = TTMLParser::parse(crowdedDocument, crowded);
     ASSERT_FALSE(shownThroughout.empty());
     EXPECT_LT(shownThroughout.size(), spans);
     EXPECT_EQ(shownThroughout[0].lines[0].substr(0, 15), "Mot 0 toujours ");
-    EXPECT_LT(crowded.contentSteps, TTMLParagraphReader::stepFloor + 100 * 4 * spans);
+    EXPECT_LE(crowded.outputBytes,
+              TTMLParagraphReader::outputFloor +
+                  TTMLParagraphReader::outputBytesPerDocumentByte * crowdedDocument.size());
+    EXPECT_LT(crowded.contentSteps, crowded.outputBytes + 20 * spans);
 }
