@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Shotmark {
 
 namespace {
@@ -22,6 +24,9 @@ constexpr int shadowRadius = 20;
 constexpr int shadowDrop = 5;
 constexpr int cardRadius = 12;
 constexpr int fadeMilliseconds = 150;
+// Qt draws a fully opaque opacity effect straight onto the window, where the card's own shadow
+// effect then cannot paint and is lost: a fading overlay stays just below full opacity.
+constexpr double fadingOpacityCeiling = 0.999;
 
 } // namespace
 
@@ -62,13 +67,14 @@ void AIOverlayFrame::disappear() {
 }
 
 void AIOverlayFrame::fade(double from, double to, std::function<void()> done) {
+    from = std::min(from, fadingOpacityCeiling);
     auto* effect = new QGraphicsOpacityEffect(this);
     effect->setOpacity(from);
     setGraphicsEffect(effect);
     auto* animation = new QPropertyAnimation(effect, "opacity", this);
     animation->setDuration(fadeMilliseconds);
     animation->setStartValue(from);
-    animation->setEndValue(to);
+    animation->setEndValue(std::min(to, fadingOpacityCeiling));
     connect(animation, &QPropertyAnimation::finished, this, [this, to, done = std::move(done)] {
         if (to >= 1) setGraphicsEffect(nullptr);
         done();

@@ -2,7 +2,6 @@
 
 #include "Shotmark/list/SpellCheckedTextField.h"
 #include "Shotmark/services/KeyCodeTable.h"
-#include "Shotmark/services/KeyCodeTable.h"
 #include "Shotmark/services/KeyDispatchTarget.h"
 
 #include <QAbstractSpinBox>
@@ -10,6 +9,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -34,6 +34,12 @@ bool takesText(const QWidget* widget) {
     if (const auto* rich = qobject_cast<const QTextEdit*>(widget)) return !rich->isReadOnly();
     return qobject_cast<const QLineEdit*>(widget) != nullptr ||
            qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
+}
+
+// What keeps the keys until a click elsewhere: the text being edited, or the menu bar in its keyboard
+// mode (after Escape closed its menu), which a click on a view that takes no focus would not end.
+bool holdsKeys(const QWidget* widget) {
+    return takesText(widget) || qobject_cast<const QMenuBar*>(widget) != nullptr;
 }
 
 } // namespace
@@ -107,7 +113,7 @@ bool WindowKeyMonitor::eventFilter(QObject* watched, QEvent* event) {
         return press && dispatcher_.handleKeyUp(press->keyCode);
     }
     case QEvent::MouseButtonPress:
-        endEditingOnOutsideClick(static_cast<QMouseEvent&>(*event));
+        releaseKeysOnOutsideClick(static_cast<QMouseEvent&>(*event));
         return false;
     default:
         return false;
@@ -149,10 +155,10 @@ bool WindowKeyMonitor::runDocumentUndo(const QKeyEvent& event) {
     return false;
 }
 
-// A click outside the text being edited ends the editing; the click goes on to its target.
-void WindowKeyMonitor::endEditingOnOutsideClick(const QMouseEvent& event) {
+// A click outside what holds the keys gives them back to the window; the click goes on to its target.
+void WindowKeyMonitor::releaseKeysOnOutsideClick(const QMouseEvent& event) {
     QWidget* focus = focusedWidget();
-    if (!takesText(focus)) return;
+    if (!holdsKeys(focus)) return;
     QWidget* top = view_.window();
     const QWidget* clicked = top->childAt(top->mapFromGlobal(event.globalPosition().toPoint()));
     if (clicked == focus || (clicked != nullptr && focus->isAncestorOf(clicked))) return;

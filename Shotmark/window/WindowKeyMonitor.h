@@ -16,7 +16,8 @@ namespace Shotmark {
 
 // Feeds the key presses of one document window to its key dispatcher before menus and views see
 // them, while the window is shown: a press the dispatcher uses fires no menu shortcut and reaches
-// no view, and neither does its release. A click outside the text being edited ends the editing.
+// no view, and neither does its release. A click outside the text being edited ends the editing,
+// and one outside the menu bar ends the bar's keyboard mode.
 class WindowKeyMonitor final : public QObject {
 public:
     // `view` is the window's root view; the monitor watches the window that shows it.
@@ -39,7 +40,7 @@ private:
     bool keyDown(QKeyEvent& event, bool beforeShortcuts);
     bool runDocumentUndo(const QKeyEvent& event);
     QWidget* focusedWidget() const;
-    void endEditingOnOutsideClick(const QMouseEvent& event);
+    void releaseKeysOnOutsideClick(const QMouseEvent& event);
 
     QWidget& view_;
     KeyDispatchTarget& target_;
