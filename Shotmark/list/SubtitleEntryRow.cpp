@@ -23,6 +23,7 @@
 #include "Platform/Text.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 namespace Shotmark {
@@ -39,6 +41,9 @@ namespace {
 namespace Type = FramewrightCore::Typography;
 
 constexpr int stripeWidth = 3;
+constexpr int headerSpacing = 6;
+// The longest number the narrowest card keeps room for.
+constexpr auto longNumber = u"0000";
 
 } // namespace
 
@@ -53,7 +58,8 @@ SubtitleEntryRow::SubtitleEntryRow(QWidget* parent, SpellingService* spelling)
         refreshEntry();
     });
     column_->addWidget(toolbar_);
-    column_->addWidget(makeHeader());
+    header_ = makeHeader();
+    column_->addWidget(header_);
     speakerField_ = new SpeakerField(this);
     speakerField_->setOnSpeakerChanged([this](const std::string& speaker) { typeSpeaker(speaker); });
     column_->addWidget(speakerField_);
@@ -85,7 +91,7 @@ QWidget* SubtitleEntryRow::makeHeader() {
     auto* header = new QWidget(this);
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    row->setSpacing(headerSpacing);
 
     positionBadge_ = new CapsuleLabel(header);
     positionBadge_->setObjectName(QStringLiteral("positionBadge"));
@@ -397,6 +403,25 @@ bool SubtitleEntryRow::hasUnappliedTimeText() const {
 QColor SubtitleEntryRow::stripeColor() const {
     const auto stripe = EntryCardRules::statusStripe(data_.profile, data_.entry, data_.validation);
     return stripe.custom ? qColorOf(*stripe.custom) : CardToneColor::color(stripe.tone, palette());
+}
+
+// The narrowest card still shows its number, the italic marker and both times whole, whether or not
+// its subtitle is italic and whatever the length of its number, so that a list as narrow as the card
+// it measures leaves every card's times their room; the statistics give way first.
+QSize SubtitleEntryRow::minimumSizeHint() const {
+    QSize least = QWidget::minimumSizeHint();
+    const QMargins margins = column_->contentsMargins();
+    const int header = header_->minimumSizeHint().width() + unshownHeaderWidth();
+    least.setWidth(std::max(least.width(), margins.left() + header + margins.right()));
+    return least;
+}
+
+int SubtitleEntryRow::unshownHeaderWidth() const {
+    const int marker = italicMarker_->isHidden() ? italicMarker_->sizeHint().width() + headerSpacing : 0;
+    const QFontMetrics digits(positionBadge_->font());
+    const int number = std::max(0, digits.horizontalAdvance(QString::fromUtf16(longNumber)) -
+                                       digits.horizontalAdvance(positionBadge_->text()));
+    return marker + number;
 }
 
 void SubtitleEntryRow::paintEvent(QPaintEvent*) {

@@ -67,11 +67,15 @@ public:
     FreeBurnLines* freeBurnLines() const { return freeBurn_; }
     QColor stripeColor() const;
 
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QWidget* makeHeader();
+    // What the header leaves out here that another card shows: the italic marker, longer numbers.
+    int unshownHeaderWidth() const;
     QWidget* makeSwapRow();
     void connectEditors();
     void showHeader();
@@ -91,6 +95,7 @@ private:
     SpellingService* spelling_;
 
     QVBoxLayout* column_;
+    QWidget* header_;
     EntryRowToolbar* toolbar_;
     SpeakerField* speakerField_;
     CapsuleLabel* positionBadge_;

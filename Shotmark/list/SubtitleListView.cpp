@@ -89,6 +89,7 @@ void SubtitleListView::remakeRows() {
     measuredHeights_.clear();
     rebuildHeights();
     layoutRows();
+    holdLeastWidth();
     updateGeometry();
 }
 
@@ -166,6 +167,15 @@ QSize SubtitleListView::sizeHint() const {
 QSize SubtitleListView::minimumSizeHint() const {
     return {widthAround(measuringRow_->minimumSizeHint().width()),
             QAbstractScrollArea::minimumSizeHint().height()};
+}
+
+void SubtitleListView::setLeastWidth(int width) {
+    leastWidth_ = width;
+    holdLeastWidth();
+}
+
+void SubtitleListView::holdLeastWidth() {
+    setMinimumWidth(std::max(leastWidth_, minimumSizeHint().width()));
 }
 
 int SubtitleListView::widthAround(int rowWidth) const {

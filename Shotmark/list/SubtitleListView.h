@@ -56,6 +56,9 @@ public:
     // Wide enough for a card to show its whole header; at the least, for its number and times.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The list is never narrower than `width`, nor than its cards' numbers and times need at the
+    // interface text size of the moment.
+    void setLeastWidth(int width);
 
     double offset() const override { return offset_; }
     void setOffset(double offset) override;
@@ -95,6 +98,7 @@ private:
     SubtitleRowItem* makeMeasuringRow();
     void remakeRows();
     int widthAround(int rowWidth) const;
+    void holdLeastWidth();
     void indexEntries();
     static bool hasSpeakerLines(const ATAAProfile& profile);
     static void settleLayouts(QWidget& row);
@@ -124,6 +128,7 @@ private:
     Platform::Connection trackerConnection_;
     Platform::Connection textSizeConnection_;
     std::vector<SubtitleRowItem*> pool_;
+    int leastWidth_ = 0;
     SubtitleRowItem* measuringRow_ = nullptr;
     std::map<Signature, double> measuredHeights_;
     std::vector<double> tops_;

@@ -11,12 +11,14 @@
 #include "FramewrightCore/TimecodeFormatter.h"
 #include "FramewrightCore/Typography.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Shotmark {
 
@@ -26,8 +28,24 @@ constexpr double fieldRadius = 5;
 // How far in from the field's edges its rounded corners reach.
 constexpr int fieldCorner = 6;
 
+// The text field's width in the design; a larger text widens it.
+constexpr int leastEditorWidth = 86;
+// What a line edit keeps around its text: its margin on each side and the cursor after the text.
+constexpr int lineEditSideMargin = 2;
+constexpr int cursorWidth = 1;
+
 QString formatted(double seconds) {
     return QString::fromStdString(FramewrightCore::TimecodeFormatter::srtTimestamp(seconds));
+}
+
+// The longest time the field shows in its font: the timecode form with every digit as wide as the
+// widest one, should the font not be monospaced after all.
+double widestTimeWidth(const QFontMetricsF& metrics) {
+    QChar widest = u'0';
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
+            widest = QChar(digit);
+    return metrics.horizontalAdvance(formatted(0).replace(u'0', widest));
 }
 
 } // namespace
@@ -40,9 +58,7 @@ TimecodeField::TimecodeField(const QString& title, QWidget* parent)
     editor_->setPlaceholderText(title);
     editor_->setFrame(false);
     editor_->setFont(TypeScale::monospacedFont(FramewrightCore::Typography::size11()));
-    // Wide enough for the whole timecode in the font at hand.
-    editor_->setFixedWidth(
-        std::max(86, editor_->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00,000")) + 8));
+    editor_->setFixedWidth(editorWidth());
     editor_->setAttribute(Qt::WA_MacShowFocusRect, false);
     auto transparent = editor_->palette();
     transparent.setColor(QPalette::Base, Qt::transparent);
@@ -63,6 +79,17 @@ TimecodeField::TimecodeField(const QString& title, QWidget* parent)
         if (onSetToPlayhead_) onSetToPlayhead_();
         showStoredTime();
     });
+}
+
+// Room for the longest time or the title in the field's font, and for what the line edit keeps
+// around its text, so that no time is ever scrolled or cut, at any text size.
+int TimecodeField::editorWidth() const {
+    const QFontMetricsF metrics(editor_->font(), editor_);
+    const double text =
+        std::max(widestTimeWidth(metrics), metrics.horizontalAdvance(editor_->placeholderText()));
+    const QMargins margins = editor_->textMargins();
+    const int around = cursorWidth + 2 * lineEditSideMargin + margins.left() + margins.right();
+    return std::max(leastEditorWidth, static_cast<int>(std::ceil(text)) + around);
 }
 
 void TimecodeField::setTime(double seconds) {

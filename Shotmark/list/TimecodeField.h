@@ -38,6 +38,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int editorWidth() const;
     void commit();
 
     QLineEdit* editor_;

@@ -16,8 +16,6 @@
 #include "Shotmark/window/CinemaMode.h"
 #include "Shotmark/window/VideoSubtitleLayer.h"
 
-#include <algorithm>
-
 namespace Shotmark {
 
 void ContentView::buildCinema() {
@@ -66,9 +64,7 @@ void ContentView::arrangeVideoArea() {
     videoPanel_->setVisible(cinemaVideo || (!listAlone && !emptyProject));
     dropZone_->setVisible(!cinemaVideo && !listAlone && emptyProject);
     list_->setVisible(!cinemaVideo);
-    // Never narrower than a card's in and out times need, which the fonts at hand may make wider.
-    list_->setMinimumWidth(
-        std::max(listAlone ? listAloneMinimumWidth : listMinimumWidth, list_->minimumSizeHint().width()));
+    list_->setLeastWidth(listAlone ? listAloneMinimumWidth : listMinimumWidth);
     lowerArea_->setVisible(!cinema);
     findBar_->setVisible(findReplace_.isVisible() && !cinema);
     if (auto* navigation = videoPanel_->navBar()) navigation->setVisible(!cinemaVideo);

@@ -116,6 +116,10 @@ TEST_F(SubtitleEntryRowTest, ShowsNumberTimesStatisticsAndCounts) {
 // A narrow card leaves statistics out from the last one on instead of cutting their texts.
 TEST_F(SubtitleEntryRowTest, ANarrowCardShowsEachStatisticWholeOrNotAtAll) {
     show({"Bonjour \u00e0 tous,", "bienvenue ici."}, 1.0, 4.88);
+    // Italic and numbered on four digits, the card fills the narrowest width every card keeps.
+    data.entry.isItalic = true;
+    data.entry.position = 1234;
+    card.setData(data);
     card.show();
     const int full = card.sizeHint().width();
     const std::vector<QLabel*> statistics{card.durationLabel(), card.cpsLabel(), card.countLabel()};
