@@ -31,14 +31,7 @@ protected:
     // Numbers of three and four digits, every third subtitle italic, times up to past ten hours: every
     // kind of header.
     void fill() {
-        std::vector<SubtitleEntry> entries;
-        for (int i = 0; i < 1240; ++i) {
-            auto entry = SubtitleEntry::blank(i + 1, 30.0 * i + 6.8, 30.0 * i + 8.65);
-            entry.lines = {"R\u00e9plique num\u00e9ro " + std::to_string(i + 1), "et sa suite"};
-            entry.isItalic = i % 3 == 1;
-            entries.push_back(entry);
-        }
-        project->setEntries(std::move(entries));
+        project->setEntries(CardTimes::subtitles(1240, 30.0));
         undo.setProject(project);
         undo.setUndoManager(undoManager);
         inputs.entries = project->entries();

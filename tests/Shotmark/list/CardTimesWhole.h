@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/list/SubtitleEntryRow.h"
 #include "Shotmark/list/TimecodeField.h"
 
@@ -12,8 +13,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace CardTimes {
+
+// `count` subtitles of 1.85 s, one every `spacing` seconds from 6.8 s, every third one italic.
+inline std::vector<Shotmark::SubtitleEntry> subtitles(int count, double spacing) {
+    std::vector<Shotmark::SubtitleEntry> entries;
+    for (int i = 0; i < count; ++i) {
+        auto entry = Shotmark::SubtitleEntry::blank(i + 1, spacing * i + 6.8, spacing * i + 8.65);
+        entry.lines = {"R\u00e9plique num\u00e9ro " + std::to_string(i + 1), "et sa suite"};
+        entry.isItalic = i % 3 == 1;
+        entries.push_back(entry);
+    }
+    return entries;
+}
 
 // Where a frameless line edit lays out its text: inside the style's contents rectangle, its text
 // margins and the two pixels it keeps on each side.

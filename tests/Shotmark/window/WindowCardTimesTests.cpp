@@ -36,14 +36,7 @@ protected:
         TestMedia::MediaSpec spec;
         spec.video = TestMedia::VideoSpec{.width = 320, .height = 180, .frameCount = 25};
         TestMedia::writeMedia(video, spec);
-        std::vector<SubtitleEntry> entries;
-        for (int i = 0; i < 13; ++i) {
-            SubtitleEntry entry = SubtitleEntry::blank(i + 1, 3.5 * i + 6.8, 3.5 * i + 8.65);
-            entry.lines = {"R\u00e9plique num\u00e9ro " + std::to_string(i + 1), "et sa suite"};
-            entry.isItalic = i % 3 == 1;
-            entries.push_back(entry);
-        }
-        project->setEntries(entries);
+        project->setEntries(CardTimes::subtitles(13, 3.5));
         project->setVideoURL(video);
     }
 
