@@ -42,8 +42,8 @@ namespace Type = FramewrightCore::Typography;
 
 constexpr int stripeWidth = 3;
 constexpr int headerSpacing = 6;
-// The longest number the narrowest card keeps room for.
-constexpr auto longNumber = u"0000";
+// The longest number the narrowest card keeps room for: projects run to tens of thousands.
+constexpr auto longNumber = u"00000";
 
 } // namespace
 
