@@ -1,4 +1,5 @@
 #include "Shotmark/document/ProjectFileLimits.h"
+#include "Shotmark/document/ProjectFileOutline.h"
 #include "Shotmark/document/ProjectFileReader.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
@@ -372,6 +373,20 @@ TEST(ProjectFileTest, SnapshotsAreFoundWhereverTheTextPutsThem) {
     };
     for (const auto& json : broken)
         EXPECT_EQ(readError(json), "error.corruptFile") << json;
+}
+
+// The search for the snapshots looks at each top-level key once, whatever follows it: blanks then
+// countless colons once cost a look at the whole member for every colon.
+TEST(ProjectFileTest, TheSnapshotsSearchLooksAtEachKeyOnce) {
+    const std::string shapes[] = {
+        "{" + std::string(100'000, ' ') + std::string(100'000, ':') + "}",
+        "{" + std::string(100'000, ' ') + std::string(100'000, ':') + R"("snapshots": [{}]})",
+        R"({"version": 3,)" + std::string(50'000, ' ') + R"("snapshots")" + std::string(50'000, ':') + "[]}",
+    };
+    for (const auto& json : shapes) {
+        EXPECT_LE(ProjectFileOutline::of(json).keyBytesLooked, json.size()) << json.substr(0, 20);
+        EXPECT_EQ(readError(Platform::Deflate::compress(json)), "error.corruptFile");
+    }
 }
 
 TEST(ProjectFileTest, AnOversizedStreamIsRefusedWithoutInflatingIt) {
