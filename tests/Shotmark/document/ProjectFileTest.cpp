@@ -389,6 +389,26 @@ TEST(ProjectFileTest, TheSnapshotsSearchLooksAtEachKeyOnce) {
     }
 }
 
+// A reader that runs out of memory refuses the file with a note that says so, instead of taking the
+// program and every open project down.
+TEST(ProjectFileTest, AFileTooLargeForMemoryIsRefused) {
+    const auto bytes = Platform::Deflate::compress(R"({"version": 3, "entries": []})");
+    const SubtitleProject::ProjectTextReader failures[] = {
+        [](std::string_view, std::size_t) -> ProjectFile { throw std::bad_alloc(); },
+        [](std::string_view, std::size_t) -> ProjectFile {
+            ProjectFile file;
+            file.entries.reserve(std::size_t(-1) / 2);
+            return file;
+        },
+    };
+    for (const auto failure : failures) {
+        const auto read = SubtitleProject::readProjectFile(bytes, failure);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.error().key, "error.projectTooComplex");
+    }
+    EXPECT_TRUE(SubtitleProject::readProjectFile(bytes).ok());
+}
+
 TEST(ProjectFileTest, AnOversizedStreamIsRefusedWithoutInflatingIt) {
     EXPECT_EQ(readError(deflateBomb(300u << 20)), "error.fileTooLarge");
 }
