@@ -40,8 +40,9 @@ public:
     void importFile(const std::filesystem::path& file);
 
     // "SRT", "WebVTT", "TTML" or "EBU-STL" by the extension, compared without case; SRT for any other.
-    // A TTML file that holds a DCP Interop document is read as one.
     static std::string formatName(const std::filesystem::path& file);
+    // The file read by the reader its extension names; a TTML file that holds a DCP Interop document
+    // is read, and named, as one.
     static Platform::Result<ReadFile, Platform::Error> readSubtitleFile(const std::filesystem::path& file,
                                                                         double projectFrameRate);
 
