@@ -1,4 +1,5 @@
 #include "FramewrightCore/TimecodeFormatter.h"
+#include "FramewrightCore/TimeGrid.h"
 
 #include "Platform/DecimalNumber.h"
 
@@ -18,10 +19,6 @@ double clampedTime(double seconds) {
     return seconds >= 0 ? seconds : 0.0;
 }
 
-long long nearestCount(double value) {
-    return value < kLargestCount ? std::llround(value) : static_cast<long long>(kLargestCount);
-}
-
 long long truncatedCount(double value) {
     return value < kLargestCount ? static_cast<long long>(value) : static_cast<long long>(kLargestCount);
 }
@@ -32,16 +29,18 @@ void appendPadded(std::string& text, long long value, int width) {
         text.push_back('-');
         --width;
     }
-    unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                                             : static_cast<unsigned long long>(value);
+    unsigned long long magnitude =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     char digits[20];
     int count = 0;
     do {
         digits[count++] = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
-    for (int fill = count; fill < width; ++fill) text.push_back('0');
-    while (count > 0) text.push_back(digits[--count]);
+    for (int fill = count; fill < width; ++fill)
+        text.push_back('0');
+    while (count > 0)
+        text.push_back(digits[--count]);
 }
 
 std::string padded(long long value, int width) {
@@ -73,7 +72,7 @@ struct MillisecondSeparators {
 };
 
 std::string millisecondText(double seconds, const MillisecondSeparators& separators) {
-    const long long milliseconds = nearestCount(clampedTime(seconds) * 1000.0);
+    const long long milliseconds = TimeGrid::milliseconds().stepOf(seconds);
     const ClockFields fields = clockFields(milliseconds / 1000);
     std::string text;
     text.reserve(16);
@@ -85,6 +84,13 @@ std::string millisecondText(double seconds, const MillisecondSeparators& separat
     text += separators.afterSeconds;
     appendPadded(text, milliseconds % 1000, 3);
     return text;
+}
+
+// "HH:MM:SS" and the steps of the rest, as the grid counts them.
+std::string gridTimecode(double seconds, const TimeGrid& grid, int stepDigits) {
+    const long long step = grid.stepOf(seconds);
+    const long long perSecond = grid.stepsPerLabelledSecond();
+    return clockText(clockFields(step / perSecond)) + ":" + padded(step % perSecond, stepDigits);
 }
 
 std::vector<std::string> nonEmptyPieces(std::string_view text) {
@@ -117,31 +123,15 @@ std::string fileNameTimestamp(double seconds) {
 }
 
 std::string frameTimecode(double seconds, double frameRate) {
-    const double rate = frameRate >= 1.0 ? frameRate : 1.0;
-    const long long frames = nearestCount(clampedTime(seconds) * rate);
-    const long long base = nearestCount(rate);
-    const long long wholeSeconds = frames / base;
-    return clockText(clockFields(wholeSeconds)) + ":" + padded(frames - wholeSeconds * base, 2);
+    return gridTimecode(seconds, TimeGrid::frames(frameRate), 2);
 }
 
 std::string mediaFrameTimecode(double seconds, double frameRate) {
-    const double rate = frameRate >= 1.0 ? frameRate : 1.0;
-    const double time = clampedTime(seconds);
-    long long wholeSeconds = truncatedCount(time);
-    const double fraction = std::isfinite(time) ? time - std::floor(time) : 0.0;
-    long long frames = nearestCount(fraction * rate);
-    if (frames >= nearestCount(rate)) {
-        ++wholeSeconds;
-        frames = 0;
-    }
-    return clockText(clockFields(wholeSeconds)) + ":" + padded(frames, 2);
+    return gridTimecode(seconds, TimeGrid::mediaFrames(frameRate), 2);
 }
 
 std::string dcpTimestamp(double seconds) {
-    const double time = clampedTime(seconds);
-    const long long wholeSeconds = truncatedCount(time);
-    const long long ticks = std::min(nearestCount((time - std::trunc(time)) * 250.0), 249LL);
-    return clockText(clockFields(wholeSeconds)) + ":" + padded(ticks, 3);
+    return gridTimecode(seconds, TimeGrid::dcpTicks(), 3);
 }
 
 std::string shortTime(double seconds) {

@@ -10,6 +10,7 @@
 
 #include "Platform/AtomicFile.h"
 #include "Platform/Localizer.h"
+#include "Platform/MemoryExhaustion.h"
 #include "Platform/Text.h"
 
 #include <algorithm>
@@ -56,11 +57,14 @@ SubtitleImportCommand::readSubtitleFile(const std::filesystem::path& file, doubl
     }
     if (!Platform::Text::isValidUtf8(*bytes))
         return Platform::fail(Platform::Error{"error.notUTF8Text", {}, file.string()});
+    if (read.formatName == "TTML" && bytes->find("<DCSubtitle") != std::string::npos)
+        read.formatName = "DCP Interop";
     if (read.formatName == "WebVTT")
         read.entries = WebVTTParser::parse(*bytes);
     else if (read.formatName == "TTML")
-        read.entries = bytes->find("<DCSubtitle") != std::string::npos ? DCPInteropReader::parse(*bytes)
-                                                                       : TTMLParser::parse(*bytes);
+        read.entries = TTMLParser::parse(*bytes);
+    else if (read.formatName == "DCP Interop")
+        read.entries = DCPInteropReader::parse(*bytes);
     else
         read.entries = SRTParser::parse(*bytes);
     return read;
@@ -82,7 +86,9 @@ void SubtitleImportCommand::importFile(const std::filesystem::path& file) {
                                Localizer::text("error.fileTooLargeDetail"), AppNote::Kind::error);
         return;
     }
-    auto read = readSubtitleFile(file, context_.project.ataaProfile().fps);
+    const double frameRate = context_.project.ataaProfile().fps;
+    auto read = Platform::MemoryExhaustion::asFailure("error.importTooComplex",
+                                                      [&] { return reader_(file, frameRate); });
     if (!read) {
         context_.notifier.post(Localizer::text("error.importSubtitles"), Localizer::text(read.error()),
                                AppNote::Kind::error);

@@ -144,13 +144,31 @@ private:
             separate(at);
             return;
         default:
-            if (depth_ == 1)
-                keyIsSnapshots_ = trimmed(json_.substr(memberStart_, at - memberStart_)) == snapshotsKey;
+            if (depth_ == 1) readKey(at);
         }
     }
 
+    // Only a member's first colon ends its key; any later one makes the member no key at all. The
+    // key's text is thus looked at once, however many colons follow it.
+    void readKey(std::size_t colon) {
+        if (keyRead_) {
+            keyIsSnapshots_ = false;
+            return;
+        }
+        keyRead_ = true;
+        const std::string_view key = json_.substr(memberStart_, colon - memberStart_);
+        outline_.keyBytesLooked += key.size();
+        keyIsSnapshots_ = trimmed(key) == snapshotsKey;
+    }
+
+    void startMember(std::size_t at) {
+        memberStart_ = at;
+        keyRead_ = false;
+        keyIsSnapshots_ = false;
+    }
+
     void open(std::size_t at, char c) {
-        if (depth_ == 0) memberStart_ = at + 1;
+        if (depth_ == 0) startMember(at + 1);
         if (depth_ == 1 && keyIsSnapshots_ && c == '[') {
             inSnapshots_ = true;
             current_ = ProjectFileOutline::Snapshots{.begin = at, .end = 0, .items = {}};
@@ -176,8 +194,7 @@ private:
 
     void separate(std::size_t at) {
         if (depth_ == 1) {
-            memberStart_ = at + 1;
-            keyIsSnapshots_ = false;
+            startMember(at + 1);
         } else if (depth_ == 2 && inSnapshots_) {
             current_.items.push_back(json_.substr(itemStart_, at - itemStart_));
             itemStart_ = at + 1;
@@ -191,6 +208,7 @@ private:
     std::size_t depth_ = 0;
     std::size_t memberStart_ = 0;
     std::size_t itemStart_ = 0;
+    bool keyRead_ = false;
     bool keyIsSnapshots_ = false;
     bool inSnapshots_ = false;
     ProjectFileOutline::Snapshots current_;

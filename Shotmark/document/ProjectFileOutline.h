@@ -23,6 +23,8 @@ struct ProjectFileOutline {
     };
 
     std::size_t structureMarks = 0;
+    // Bytes of top-level keys looked at while looking for the snapshots: each at most once.
+    std::size_t keyBytesLooked = 0;
     // The last top-level "snapshots" array; absent when there is none.
     std::optional<Snapshots> snapshots;
 

@@ -242,8 +242,12 @@ public:
     writeProjectFile(const ProjectFile& record, const Path& file, SnapshotPieceCache* cache = nullptr);
     // The same with the style of the application's style store at this moment.
     Platform::Result<std::string, Platform::Error> makeProjectFile() const;
-    // Reads compressed bytes, or plain JSON when the first byte is "{". Media paths stay pending.
+    // Reads compressed bytes, or plain JSON when the first byte is "{". Media paths stay pending. A
+    // file too large or too complex for the memory at hand is refused like a damaged one.
     static FileResult readProjectFile(std::string_view bytes);
+    // The same with the JSON text read by `reader` (ProjectFileReader::read's form).
+    using ProjectTextReader = ProjectFile (*)(std::string_view json, std::size_t capacity);
+    static FileResult readProjectFile(std::string_view bytes, ProjectTextReader reader);
     // Atomic save: the old file stays as it was when anything fails.
     Platform::Result<void, Platform::Error> save(const Path& file, const SubtitleStyleProfile& style) const;
     Platform::Result<void, Platform::Error> save(const Path& file) const;

@@ -9,6 +9,7 @@
 #include "Platform/Deflate.h"
 #include "Platform/Json.h"
 #include "Platform/JsonWriter.h"
+#include "Platform/MemoryExhaustion.h"
 
 namespace Shotmark {
 
@@ -17,6 +18,7 @@ namespace {
 constexpr std::string_view projectExtension = ".shotmark";
 // Room the JSON parser may read past the end of the text.
 constexpr std::size_t parserPadding = 64;
+constexpr const char* projectTooComplex = "error.projectTooComplex";
 
 // Saves cut short (a crash, a full disk) leave their temporary files beside the project.
 void removeInterruptedSaves(const std::filesystem::path& file) {
@@ -65,6 +67,56 @@ Platform::Result<ProjectFilePieces, Platform::Error> compressedFile(const Projec
         return Platform::fail(Platform::Error{"error.projectTooLarge", {}, "project file: too large"});
     if (cache) pieces->keepSnapshotsIn(*cache);
     return std::move(*pieces);
+}
+
+// The project that a file's bytes hold, its JSON text read by `reader`.
+SubtitleProject::FileResult projectOf(std::string_view bytes, SubtitleProject::ProjectTextReader reader) {
+    if (bytes.empty()) return Platform::fail(corruptFile("empty file"));
+    Platform::ByteBuffer inflated;
+    std::string_view text = bytes;
+    std::size_t readable = bytes.size();
+    if (bytes.front() != '{') {
+        auto result = Platform::Deflate::inflate(bytes, ProjectFileLimits::maxJsonBytes, parserPadding);
+        if (!result) return Platform::fail(result.error());
+        inflated = std::move(result.value());
+        text = inflated.view();
+        readable = inflated.capacity();
+    } else if (bytes.size() > ProjectFileLimits::maxJsonBytes) {
+        return Platform::fail(Platform::Error{"error.fileTooLarge", {}, "project file: JSON too large"});
+    }
+
+    ProjectFile file;
+    try {
+        file = reader(text, readable);
+    } catch (const nlohmann::json::exception& error) {
+        return Platform::fail(corruptFile(error.what()));
+    }
+    inflated = Platform::ByteBuffer();
+
+    auto project = std::make_unique<SubtitleProject>();
+    project->setEntries(std::move(file.entries));
+    project->setAtaaProfile(file.ataaProfile.value_or(ATAAProfile::cinemaFR()));
+    const bool showCuts =
+        file.viewState && file.viewState->showCutMarkers ? *file.viewState->showCutMarkers : true;
+    project->setViewState(std::move(file.viewState));
+    project->setCutPoints(file.cutPoints.value_or(std::vector<double>{}));
+    project->setShowCutMarkers(showCuts);
+    project->setSnapshots(file.snapshots.value_or(std::vector<SubtitleProject::SharedSnapshot>{}));
+    project->setLoopRegion(file.loopRegion);
+    project->setLoopEnabled(file.loopEnabled.value_or(false));
+    project->setAiReviewResults(std::move(file.aiReviewResults));
+    project->setWorkSections(file.workSections.value_or(std::vector<WorkSection>{}));
+    project->setAudioSources(file.audioSources.value_or(std::vector<AudioSource>{}));
+    project->setActiveAudioSourceID(file.activeAudioSourceID);
+    project->setSelectedEmbeddedTrackIndex(file.selectedEmbeddedTrackIndex);
+    project->setWaveformComparisonID(file.waveformComparisonID);
+    project->setSpeakerColorMap(file.speakerColorMap.value_or(SubtitleProject::SpeakerColorMap{}));
+    project->setEbuSTLHeader(file.ebuSTLHeader);
+    project->setIsFreeBurnMode(file.isFreeBurnMode.value_or(false));
+    project->setSubtitleStyle(file.subtitleStyle);
+    if (file.videoPath) project->setPendingVideoPath(file.videoPath);
+    if (file.audioOnlyPath) project->setPendingAudioOnlyPath(file.audioOnlyPath);
+    return project;
 }
 
 } // namespace
@@ -126,52 +178,12 @@ Platform::Result<std::string, Platform::Error> SubtitleProject::makeProjectFile(
 }
 
 SubtitleProject::FileResult SubtitleProject::readProjectFile(std::string_view bytes) {
-    if (bytes.empty()) return Platform::fail(corruptFile("empty file"));
-    Platform::ByteBuffer inflated;
-    std::string_view text = bytes;
-    std::size_t readable = bytes.size();
-    if (bytes.front() != '{') {
-        auto result = Platform::Deflate::inflate(bytes, ProjectFileLimits::maxJsonBytes, parserPadding);
-        if (!result) return Platform::fail(result.error());
-        inflated = std::move(result.value());
-        text = inflated.view();
-        readable = inflated.capacity();
-    } else if (bytes.size() > ProjectFileLimits::maxJsonBytes) {
-        return Platform::fail(Platform::Error{"error.fileTooLarge", {}, "project file: JSON too large"});
-    }
+    return readProjectFile(bytes, &ProjectFileReader::read);
+}
 
-    ProjectFile file;
-    try {
-        file = ProjectFileReader::read(text, readable);
-    } catch (const nlohmann::json::exception& error) {
-        return Platform::fail(corruptFile(error.what()));
-    }
-    inflated = Platform::ByteBuffer();
-
-    auto project = std::make_unique<SubtitleProject>();
-    project->setEntries(std::move(file.entries));
-    project->setAtaaProfile(file.ataaProfile.value_or(ATAAProfile::cinemaFR()));
-    const bool showCuts =
-        file.viewState && file.viewState->showCutMarkers ? *file.viewState->showCutMarkers : true;
-    project->setViewState(std::move(file.viewState));
-    project->setCutPoints(file.cutPoints.value_or(std::vector<double>{}));
-    project->setShowCutMarkers(showCuts);
-    project->setSnapshots(file.snapshots.value_or(std::vector<SharedSnapshot>{}));
-    project->setLoopRegion(file.loopRegion);
-    project->setLoopEnabled(file.loopEnabled.value_or(false));
-    project->setAiReviewResults(std::move(file.aiReviewResults));
-    project->setWorkSections(file.workSections.value_or(std::vector<WorkSection>{}));
-    project->setAudioSources(file.audioSources.value_or(std::vector<AudioSource>{}));
-    project->setActiveAudioSourceID(file.activeAudioSourceID);
-    project->setSelectedEmbeddedTrackIndex(file.selectedEmbeddedTrackIndex);
-    project->setWaveformComparisonID(file.waveformComparisonID);
-    project->setSpeakerColorMap(file.speakerColorMap.value_or(SpeakerColorMap{}));
-    project->setEbuSTLHeader(file.ebuSTLHeader);
-    project->setIsFreeBurnMode(file.isFreeBurnMode.value_or(false));
-    project->setSubtitleStyle(file.subtitleStyle);
-    if (file.videoPath) project->setPendingVideoPath(file.videoPath);
-    if (file.audioOnlyPath) project->setPendingAudioOnlyPath(file.audioOnlyPath);
-    return project;
+SubtitleProject::FileResult SubtitleProject::readProjectFile(std::string_view bytes,
+                                                             ProjectTextReader reader) {
+    return Platform::MemoryExhaustion::asFailure(projectTooComplex, [&] { return projectOf(bytes, reader); });
 }
 
 Platform::Result<void, Platform::Error> SubtitleProject::save(const Path& file,
@@ -184,7 +196,8 @@ Platform::Result<void, Platform::Error> SubtitleProject::save(const Path& file) 
 }
 
 SubtitleProject::FileResult SubtitleProject::open(const Path& file) {
-    auto bytes = Platform::AtomicFile::read(file, ProjectFileLimits::maxFileBytes);
+    auto bytes = Platform::MemoryExhaustion::asFailure(
+        projectTooComplex, [&] { return Platform::AtomicFile::read(file, ProjectFileLimits::maxFileBytes); });
     if (!bytes) return Platform::fail(bytes.error());
     removeInterruptedSaves(file);
     return readProjectFile(bytes.value());

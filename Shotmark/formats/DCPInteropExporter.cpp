@@ -4,6 +4,7 @@
 #include "Shotmark/formats/TTCExtractor.h"
 #include "Shotmark/formats/XmlEscaping.h"
 
+#include "FramewrightCore/TimeGrid.h"
 #include "FramewrightCore/TimecodeFormatter.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/Text.h"
@@ -73,12 +74,14 @@ std::vector<std::string> outputLines(const SubtitleEntry& entry) {
     return lines;
 }
 
+// A subtitle shorter than a tick still ends a tick after it begins.
 std::string subtitleBlock(const SubtitleEntry& entry, const Layout& layout) {
+    const double end = FramewrightCore::TimeGrid::dcpTicks().separatedEnd(entry.timeStart, entry.timeEnd);
     std::string block =
         "    <Subtitle" + XmlEscaping::attribute("SpotNumber", std::to_string(entry.position)) +
         XmlEscaping::attribute("TimeIn", dcpTimestamp(entry.timeStart)) +
-        XmlEscaping::attribute("TimeOut", dcpTimestamp(entry.timeEnd)) +
-        XmlEscaping::attribute("FadeUpTime", "0") + XmlEscaping::attribute("FadeDownTime", "0") + ">\n";
+        XmlEscaping::attribute("TimeOut", dcpTimestamp(end)) + XmlEscaping::attribute("FadeUpTime", "0") +
+        XmlEscaping::attribute("FadeDownTime", "0") + ">\n";
     const auto lines = outputLines(entry);
     const bool top = entry.isTopPlaced();
     const int base = top ? layout.topBase : layout.bottomBase;

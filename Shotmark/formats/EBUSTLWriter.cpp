@@ -2,6 +2,8 @@
 
 #include "Shotmark/formats/CodePageConverter.h"
 
+#include "FramewrightCore/TimeGrid.h"
+
 #include "Platform/Text.h"
 
 #include <algorithm>
@@ -108,13 +110,10 @@ std::string EBUSTLWriter::reusedHeader(const std::string& header, std::size_t su
 }
 
 std::array<std::uint8_t, 4> EBUSTLWriter::timecodeBytes(double seconds, double frameRate) {
-    const double rate = std::isfinite(frameRate) ? std::max(frameRate, 1.0) : 1.0;
-    const double base = std::max(std::round(rate), 1.0);
-    // Past 256 hours every field is capped anyway; the cap keeps the count inside 64 bits.
-    const double maxFrames = 256.0 * 3600.0 * base;
-    const double time = std::isfinite(seconds) ? std::max(seconds, 0.0) : 0.0;
-    const auto totalFrames = static_cast<std::int64_t>(std::min(std::round(time * rate), maxFrames));
-    const auto frameBase = static_cast<std::int64_t>(base);
+    const auto grid = FramewrightCore::TimeGrid::frames(frameRate);
+    const std::int64_t frameBase = grid.stepsPerLabelledSecond();
+    // Past 256 hours every field is capped anyway.
+    const std::int64_t totalFrames = std::min<std::int64_t>(grid.stepOf(seconds), 256 * 3600 * frameBase);
     const std::int64_t wholeSeconds = totalFrames / frameBase;
     const std::int64_t frames = totalFrames % frameBase;
     return {static_cast<std::uint8_t>(std::min<std::int64_t>(wholeSeconds / 3600, 255)),
@@ -150,8 +149,11 @@ std::string EBUSTLWriter::makeTTI(const SubtitleEntry& entry, double frameRate, 
     block[2] = static_cast<char>(number >> 8);
     block[3] = '\xFF';
     block[4] = 0;
+    // A subtitle shorter than a frame still ends a frame after it begins.
+    const double end =
+        FramewrightCore::TimeGrid::frames(frameRate).separatedEnd(entry.timeStart, entry.timeEnd);
     const auto timeIn = timecodeBytes(entry.timeStart, frameRate);
-    const auto timeOut = timecodeBytes(entry.timeEnd, frameRate);
+    const auto timeOut = timecodeBytes(end, frameRate);
     std::copy(timeIn.begin(), timeIn.end(), block.begin() + 5);
     std::copy(timeOut.begin(), timeOut.end(), block.begin() + 9);
     block[13] = static_cast<char>(verticalRow(entry));

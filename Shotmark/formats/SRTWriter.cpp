@@ -2,6 +2,7 @@
 
 #include "Shotmark/formats/SubtitleExportText.h"
 
+#include "FramewrightCore/TimeGrid.h"
 #include "FramewrightCore/TimecodeFormatter.h"
 
 namespace Shotmark {
@@ -19,7 +20,9 @@ std::string SRTWriter::make(const std::vector<SubtitleEntry>& entries) {
 
 std::string SRTWriter::block(const SubtitleEntry& entry) {
     std::string block = std::to_string(entry.position) + '\n';
-    block += srtTimestamp(entry.timeStart) + " --> " + srtTimestamp(entry.timeEnd) + '\n';
+    // A subtitle shorter than a millisecond still ends a millisecond after it begins.
+    const double end = FramewrightCore::TimeGrid::milliseconds().separatedEnd(entry.timeStart, entry.timeEnd);
+    block += srtTimestamp(entry.timeStart) + " --> " + srtTimestamp(end) + '\n';
     if (const auto tag = positionTag(entry.isTopPlaced(), entry.hAlignment)) block += *tag;
     block += SubtitleExportText::taggedText(entry);
     return block;

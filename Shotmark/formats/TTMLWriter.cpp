@@ -3,6 +3,7 @@
 #include "Shotmark/formats/SubtitleExportText.h"
 #include "Shotmark/formats/XmlEscaping.h"
 
+#include "FramewrightCore/TimeGrid.h"
 #include "FramewrightCore/TimecodeFormatter.h"
 
 #include <algorithm>
@@ -105,13 +106,16 @@ std::string TTMLWriter::colorAttribute(const SubtitleEntry& entry) {
 }
 
 // Times in the media time base: real hours, minutes and seconds, then frames at the rate the header
-// declares, so that every reader places them at the same instant.
+// declares, so that every reader places them at the same instant. A subtitle shorter than a frame
+// still ends a frame after it begins.
 std::string TTMLWriter::paragraph(const SubtitleEntry& entry, double effectiveFrameRate) {
     using FramewrightCore::TimecodeFormatter::mediaFrameTimecode;
+    const double end = FramewrightCore::TimeGrid::mediaFrames(effectiveFrameRate)
+                           .separatedEnd(entry.timeStart, entry.timeEnd);
     std::string line = "          <p";
     line += XmlEscaping::attribute("xml:id", "s" + std::to_string(entry.position));
     line += XmlEscaping::attribute("begin", mediaFrameTimecode(entry.timeStart, effectiveFrameRate));
-    line += XmlEscaping::attribute("end", mediaFrameTimecode(entry.timeEnd, effectiveFrameRate));
+    line += XmlEscaping::attribute("end", mediaFrameTimecode(end, effectiveFrameRate));
     line += XmlEscaping::attribute("region", entry.isTopPlaced() ? "top" : "bottom");
     line += XmlEscaping::attribute("style", entry.isItalic ? "s0i" : "s0");
     if (entry.hAlignment == SubtitleHAlignment::left) line += XmlEscaping::attribute("tts:textAlign", "left");

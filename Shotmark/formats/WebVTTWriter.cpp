@@ -3,6 +3,7 @@
 #include "Shotmark/formats/SubtitleExportText.h"
 #include "Shotmark/formats/XmlEscaping.h"
 
+#include "FramewrightCore/TimeGrid.h"
 #include "FramewrightCore/TimecodeFormatter.h"
 
 #include <algorithm>
@@ -48,11 +49,14 @@ std::string WebVTTWriter::escapeText(std::string_view text) {
 
 std::string WebVTTWriter::make(const std::vector<SubtitleEntry>& entries) {
     using FramewrightCore::TimecodeFormatter::vttTimestamp;
+    const auto grid = FramewrightCore::TimeGrid::milliseconds();
     std::string text = "WEBVTT\n";
     for (const auto& entry : entries) {
         text += '\n';
         text += std::to_string(entry.position) + '\n';
-        text += vttTimestamp(entry.timeStart) + " --> " + vttTimestamp(entry.timeEnd);
+        // A subtitle shorter than a millisecond still ends a millisecond after it begins.
+        text += vttTimestamp(entry.timeStart) + " --> " +
+                vttTimestamp(grid.separatedEnd(entry.timeStart, entry.timeEnd));
         if (const std::string settings = cueSettings(entry); !settings.empty()) text += ' ' + settings;
         text += '\n';
         text += SubtitleExportText::taggedText(entry, escapeText) + '\n';

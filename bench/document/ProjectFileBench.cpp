@@ -4,6 +4,8 @@
 // per save (only the copy of the project's state runs on the main thread), peak memory of an open
 // under 200 MB. Beside them, as peers timed in the same run, the previous route's main steps on the
 // same file: a zlib stream and a JSON document tree (nlohmann), without even filling the records.
+// Hostile shapes, refused or read, each under 1 s per MB of text at 1 MB and 10 MB, peak memory
+// under 10 × the text + 100 MB: plain text, and compressed into a file of a few kilobytes.
 #include "Shotmark/document/ProjectSaver.h"
 #include "Shotmark/document/SubtitleProject.h"
 
@@ -67,7 +69,8 @@ double processCpuMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
-// The memory one open adds at its peak, measured in a child process so that nothing else counts.
+// The memory one open adds at its peak, measured in a child process so that nothing else counts,
+// whether the open succeeds or refuses the file.
 double openPeakMegabytes(const std::filesystem::path& file) {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return -1;
@@ -75,8 +78,8 @@ double openPeakMegabytes(const std::filesystem::path& file) {
     if (child == 0) {
         const double before = residentMegabytes();
         (void)::write(pipeEnds[1], &before, sizeof before);
-        const bool opened = SubtitleProject::open(file).ok();
-        ::_exit(opened ? 0 : 1);
+        benchmark::DoNotOptimize(SubtitleProject::open(file));
+        ::_exit(0);
     }
     double before = 0;
     (void)::read(pipeEnds[0], &before, sizeof before);
@@ -211,8 +214,43 @@ void refuseDeflateBomb(benchmark::State& state) {
     }
 }
 
+// Blanks and then colons at the top level, `megabytes` of text: once a look at the whole member for
+// every colon, 200 KB took 43 s.
+std::string blanksThenColons(std::size_t megabytes) {
+    const std::size_t half = megabytes << 19;
+    return "{" + std::string(half, ' ') + std::string(half, ':') + "}";
+}
+
+void openHostileShape(benchmark::State& state, const std::string& text, bool compressed) {
+    const auto file = benchFile();
+    const std::string bytes = compressed ? Platform::Deflate::compress(text) : text;
+    if (!Platform::AtomicFile::write(file, bytes)) state.SkipWithError("write failed");
+    const double textMB = static_cast<double>(text.size()) / (1 << 20);
+    state.counters["fileKB"] = static_cast<double>(bytes.size()) / 1024;
+    state.counters["textMB"] = textMB;
+    state.counters["peakMB"] = openPeakMegabytes(file);
+    state.counters["goalPeakMB"] = 10 * textMB + 100;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SubtitleProject::open(file));
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    state.counters["msPerMB"] = spent.count() / static_cast<double>(state.iterations()) / textMB;
+    state.counters["goalMsPerMB"] = 1000;
+    std::filesystem::remove(file);
+}
+
+void openBlanksThenColons(benchmark::State& state) {
+    openHostileShape(state, blanksThenColons(static_cast<std::size_t>(state.range(0))), false);
+}
+
+void openCompressedBlanksThenColons(benchmark::State& state) {
+    openHostileShape(state, blanksThenColons(static_cast<std::size_t>(state.range(0))), true);
+}
+
 } // namespace
 
+BENCHMARK(openBlanksThenColons)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(openCompressedBlanksThenColons)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(refuseDeflateBomb)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(peerSaveJsonTreeAndZlib)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(firstSaveOfLargeProject)->Unit(benchmark::kMillisecond)->UseRealTime();

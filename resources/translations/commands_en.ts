@@ -183,6 +183,10 @@
         <source>error.notUTF8Text</source>
         <translation>This file is not UTF-8 text.</translation>
     </message>
+    <message id="error.importTooComplex">
+        <source>error.importTooComplex</source>
+        <translation>This file is too large or too complex to read with the memory available: it was not imported and the project is unchanged.</translation>
+    </message>
     <message id="undo.beforeImport ">
         <source>undo.beforeImport </source>
         <translation>Before %@ import</translation>

@@ -183,6 +183,10 @@
         <source>error.notUTF8Text</source>
         <translation>Ce fichier n’est pas un texte UTF-8.</translation>
     </message>
+    <message id="error.importTooComplex">
+        <source>error.importTooComplex</source>
+        <translation>Ce fichier est trop volumineux ou trop complexe pour être lu avec la mémoire disponible : il n’a pas été importé et le projet est inchangé.</translation>
+    </message>
     <message id="undo.beforeImport ">
         <source>undo.beforeImport </source>
         <translation>Avant l’import %@</translation>

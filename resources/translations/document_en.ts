@@ -95,6 +95,10 @@
         <source>error.projectTooLarge</source>
         <translation>The project is larger than a project file can hold: it was not saved and the previous file is kept.</translation>
     </message>
+    <message id="error.projectTooComplex">
+        <source>error.projectTooComplex</source>
+        <translation>This project file is too large or too complex to open with the memory available: nothing was opened.</translation>
+    </message>
     <message id="error.projectTooManySubtitles %lld">
         <source>error.projectTooManySubtitles %lld</source>
         <translation>The project has more than %lld subtitles, snapshots included: it was not saved and the previous file is kept. Remove snapshots or subtitles.</translation>

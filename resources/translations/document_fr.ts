@@ -95,6 +95,10 @@
         <source>error.projectTooLarge</source>
         <translation>Le projet dépasse la taille qu’un fichier de projet peut contenir : il n’a pas été enregistré et le fichier précédent est conservé.</translation>
     </message>
+    <message id="error.projectTooComplex">
+        <source>error.projectTooComplex</source>
+        <translation>Ce fichier de projet est trop volumineux ou trop complexe pour être ouvert avec la mémoire disponible : rien n’a été ouvert.</translation>
+    </message>
     <message id="error.projectTooManySubtitles %lld">
         <source>error.projectTooManySubtitles %lld</source>
         <translation>Le projet dépasse %lld sous-titres, instantanés compris : il n’a pas été enregistré et le fichier précédent est conservé. Supprimez des instantanés ou des sous-titres.</translation>

@@ -44,7 +44,8 @@ TEST_F(SubtitleImportCommandTest, EachFormatIsReadByTheReaderItsExtensionNames) 
         {"a.SRT", twoSubtitlesSRT, "SRT"},
         {"b.Vtt", "WEBVTT\n\n00:01.000 --> 00:02.000\nUn\n\n00:03.000 --> 00:04.000\nDeux\n", "WebVTT"},
         {"c.ttml", SubtitleProjectFiles::exportTTML(other, std::nullopt), "TTML"},
-        {"d.xml", dcp, "TTML"},
+        {"d.xml", dcp, "DCP Interop"},
+        {"d.ttml", dcp, "DCP Interop"},
         {"e.stl", SubtitleProjectFiles::exportEBUSTL(other, "Titre").bytes, "EBU-STL"},
         {"f.txt", twoSubtitlesSRT, "SRT"},
         {"noextension", twoSubtitlesSRT, "SRT"},
@@ -121,6 +122,32 @@ TEST_F(SubtitleImportCommandTest, ABrokenOrOversizedFileChangesNothingAtAll) {
 
     importAnswering(exactLimit); // read, holds no subtitle
     EXPECT_EQ(notifier.last()->title, "error.noSubtitlesFound");
+}
+
+// A reader that runs out of memory refuses its file with a note that says so; the window and its
+// project go on as they were.
+TEST_F(SubtitleImportCommandTest, AFileTooLargeForMemoryIsRefusedAndChangesNothing) {
+    setEntries({subtitle(10, 11, {"Vieux"})});
+    commands.editing.addSubtitle();
+    const auto before = project.entries();
+    const SubtitleImportCommand::Reader failures[] = {
+        [](const std::filesystem::path&, double)
+            -> Platform::Result<SubtitleImportCommand::ReadFile, Platform::Error> { throw std::bad_alloc(); },
+        [](const std::filesystem::path&,
+           double) -> Platform::Result<SubtitleImportCommand::ReadFile, Platform::Error> {
+            return {{"SRT", std::vector<SubtitleEntry>(std::size_t(-1) / 2), std::nullopt}};
+        },
+    };
+    for (const auto& failure : failures) {
+        SubtitleImportCommand failing(context, failure);
+        failing.importFile(write("huge.srt", twoSubtitlesSRT));
+        EXPECT_EQ(notifier.last()->title, "error.importSubtitles");
+        EXPECT_EQ(notifier.last()->message, "error.importTooComplex");
+        EXPECT_EQ(notifier.last()->kind, AppNote::Kind::error);
+    }
+    EXPECT_EQ(project.entries(), before);
+    EXPECT_TRUE(project.snapshots().empty());
+    EXPECT_EQ(undoName(), "undo.addSubtitle");
 }
 
 TEST_F(SubtitleImportCommandTest, TheDialogOffersEverySubtitleExtension) {

@@ -1,4 +1,5 @@
 #include "Shotmark/document/ProjectFileLimits.h"
+#include "Shotmark/document/ProjectFileOutline.h"
 #include "Shotmark/document/ProjectFileReader.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
@@ -372,6 +373,40 @@ TEST(ProjectFileTest, SnapshotsAreFoundWhereverTheTextPutsThem) {
     };
     for (const auto& json : broken)
         EXPECT_EQ(readError(json), "error.corruptFile") << json;
+}
+
+// The search for the snapshots looks at each top-level key once, whatever follows it: blanks then
+// countless colons once cost a look at the whole member for every colon.
+TEST(ProjectFileTest, TheSnapshotsSearchLooksAtEachKeyOnce) {
+    const std::string shapes[] = {
+        "{" + std::string(100'000, ' ') + std::string(100'000, ':') + "}",
+        "{" + std::string(100'000, ' ') + std::string(100'000, ':') + R"("snapshots": [{}]})",
+        R"({"version": 3,)" + std::string(50'000, ' ') + R"("snapshots")" + std::string(50'000, ':') + "[]}",
+    };
+    for (const auto& json : shapes) {
+        EXPECT_LE(ProjectFileOutline::of(json).keyBytesLooked, json.size()) << json.substr(0, 20);
+        EXPECT_EQ(readError(Platform::Deflate::compress(json)), "error.corruptFile");
+    }
+}
+
+// A reader that runs out of memory refuses the file with a note that says so, instead of taking the
+// program and every open project down.
+TEST(ProjectFileTest, AFileTooLargeForMemoryIsRefused) {
+    const auto bytes = Platform::Deflate::compress(R"({"version": 3, "entries": []})");
+    const SubtitleProject::ProjectTextReader failures[] = {
+        [](std::string_view, std::size_t) -> ProjectFile { throw std::bad_alloc(); },
+        [](std::string_view, std::size_t) -> ProjectFile {
+            ProjectFile file;
+            file.entries.reserve(std::size_t(-1) / 2);
+            return file;
+        },
+    };
+    for (const auto failure : failures) {
+        const auto read = SubtitleProject::readProjectFile(bytes, failure);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.error().key, "error.projectTooComplex");
+    }
+    EXPECT_TRUE(SubtitleProject::readProjectFile(bytes).ok());
 }
 
 TEST(ProjectFileTest, AnOversizedStreamIsRefusedWithoutInflatingIt) {
