@@ -26,10 +26,6 @@ LaneFrame wholeLane(const SampleLane& sample, double width) {
     return sample.frame(width, laneHeight, width / sample.duration, 0);
 }
 
-const QColor background = opaque(ColorPalette::laneBackground);
-
-#define EXPECT_COLOR(actual, expected)                                                                       \
-    EXPECT_TRUE(near(actual, expected)) << describe(actual) << " instead of " << describe(expected)
 
 long long shapesDrawn(const LaneFrame& frame) {
     ShapeCounter device(static_cast<int>(frame.width), static_cast<int>(frame.height));

@@ -27,4 +27,11 @@ int brightness(QColor color);
 // "(r, g, b)" for failure messages.
 std::string describe(QColor color);
 
+// The lane's own background, over which its blocks are blended.
+inline const QColor background = opaque(Shotmark::ColorPalette::laneBackground);
+
 } // namespace TimelineTesting
+
+#define EXPECT_COLOR(actual, expected)                                                                       \
+    EXPECT_TRUE(TimelineTesting::near(actual, expected))                                                     \
+        << "got " << TimelineTesting::describe(actual) << ", expected " << TimelineTesting::describe(expected)

@@ -15,10 +15,6 @@ using Level = ATAAIssue::Level;
 
 namespace {
 
-#define EXPECT_COLOR(actual, expected)                                                                       \
-    EXPECT_TRUE(near(actual, expected)) << "got " << describe(actual) << ", expected " << describe(expected)
-
-const QColor background = opaque(ColorPalette::laneBackground);
 const QColor rulerBand = opaque(ColorPalette::rulerBackground);
 
 // A lane 1000 × 120 points at 100 points per second: 10 s visible, ticks every quarter second.
