@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the benchmarks need; with --fuzz, also
-# clang and its fuzzing runtime for `make fuzz`.
+# clang and its fuzzing runtime for `make fuzz`, and python3 for its seed maker.
 # Idempotent: does nothing (not even `apt-get update`) when all are present.
 set -euo pipefail
 
@@ -22,7 +22,7 @@ packages=(
     libsimdjson-dev libdeflate-dev
 )
 if [ "${1:-}" = "--fuzz" ]; then
-    packages+=(clang libclang-rt-14-dev)
+    packages+=(clang libclang-rt-14-dev python3)
 fi
 
 missing=()

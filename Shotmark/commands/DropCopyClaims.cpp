@@ -16,35 +16,35 @@ DropCopyClaims::DropCopyClaims(SubtitleProject& project, DropCopyLedger& ledger)
 }
 
 DropCopyClaims::~DropCopyClaims() {
-    for (const Path& copy : claimed_)
+    for (const Copy copy : claimed_)
         ledger_.release(copy);
 }
 
 // Claims first, then releases: a copy moving between the project's fields is never let go.
 void DropCopyClaims::follow() {
-    std::set<Path> referred = referredCopies();
-    std::vector<Path> taken;
-    std::vector<Path> dropped;
+    std::set<Copy> referred = referredCopies();
+    std::vector<Copy> taken;
+    std::vector<Copy> dropped;
     std::set_difference(referred.begin(), referred.end(), claimed_.begin(), claimed_.end(),
                         std::back_inserter(taken));
     std::set_difference(claimed_.begin(), claimed_.end(), referred.begin(), referred.end(),
                         std::back_inserter(dropped));
-    for (const Path& copy : taken)
+    for (const Copy copy : taken)
         ledger_.claim(copy);
     claimed_ = std::move(referred);
-    for (const Path& copy : dropped)
+    for (const Copy copy : dropped)
         ledger_.release(copy);
 }
 
-std::set<DropCopyClaims::Path> DropCopyClaims::referredCopies() const {
-    std::vector<Path> media;
+std::set<DropCopyClaims::Copy> DropCopyClaims::referredCopies() const {
+    std::vector<std::filesystem::path> media;
     if (project_.videoURL()) media.push_back(*project_.videoURL());
     if (project_.audioOnlyURL()) media.push_back(*project_.audioOnlyURL());
     for (const auto& source : project_.audioSources())
         media.emplace_back(source.path);
-    std::set<Path> copies;
-    std::copy_if(media.begin(), media.end(), std::inserter(copies, copies.end()),
-                 [this](const Path& path) { return ledger_.isRecorded(path); });
+    std::set<Copy> copies;
+    for (const auto& path : media)
+        if (const auto copy = ledger_.find(path)) copies.insert(*copy);
     return copies;
 }
 

@@ -4,7 +4,6 @@
 
 #include "Platform/Signal.h"
 
-#include <filesystem>
 #include <set>
 #include <vector>
 
@@ -13,8 +12,9 @@ namespace Shotmark {
 class SubtitleProject;
 
 // One window's use of dropped media copies: follows its project's media and claims the recorded
-// copies it refers to. A copy the project lets go of, and every copy when the window closes, is
-// released; the ledger removes it unless another window uses it or a saved project refers to it.
+// copies it refers to, by whatever path. A copy the project lets go of, and every copy when the
+// window closes, is released; the ledger removes it unless another window or a save on its way uses
+// it, or a saved project refers to it.
 class DropCopyClaims {
 public:
     DropCopyClaims(SubtitleProject& project, DropCopyLedger& ledger);
@@ -23,14 +23,14 @@ public:
     DropCopyClaims& operator=(const DropCopyClaims&) = delete;
 
 private:
-    using Path = std::filesystem::path;
+    using Copy = DropCopyLedger::Copy;
 
     void follow();
-    std::set<Path> referredCopies() const;
+    std::set<Copy> referredCopies() const;
 
     SubtitleProject& project_;
     DropCopyLedger& ledger_;
-    std::set<Path> claimed_;
+    std::set<Copy> claimed_;
     std::vector<Platform::Connection> connections_;
 };
 

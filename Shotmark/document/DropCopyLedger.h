@@ -1,22 +1,27 @@
 #pragma once
 
+#include "Shotmark/document/FileIdentity.h"
+
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <string>
+#include <optional>
 #include <vector>
 
 namespace Shotmark {
 
 struct ProjectFile;
 
-// The media copies that drops wrote into the temporary folder during this run, and how many windows
-// use each. A copy is removed once no window uses it, unless a project file was saved referring to
-// it: from then on it belongs to that project and is never removed here. Only recorded copies are
-// ever removed, never another file. Safe on any thread.
+// The media copies that drops wrote into the temporary folder during this run, and how many users
+// each has: the windows whose project refers to it, and the saves on their way that do. A copy is
+// known by its file, whatever path spells it. It is removed once nobody uses it, unless a project
+// file that refers to it was written: from then on it belongs to that project and is never removed
+// here. Only the file a drop wrote is ever removed, never another one put in its place. Safe on any
+// thread.
 class DropCopyLedger {
 public:
     using Path = std::filesystem::path;
+    using Copy = FileIdentity;
 
     // The program's ledger; at exit it removes the copies still recorded.
     static DropCopyLedger& shared();
@@ -32,21 +37,31 @@ public:
 
     // A copy just written; nobody uses it yet.
     void record(const Path& copy);
-    bool isRecorded(const Path& path) const;
+    // The recorded copy that `path` leads to, if any.
+    std::optional<Copy> find(const Path& path) const;
     // A window's project refers to the copy, or no longer does; the last release removes it.
-    void claim(const Path& copy);
-    void release(const Path& copy);
+    void claim(Copy copy);
+    void release(Copy copy);
     // A copy that no window took (its window closed while it was written): removed unless used.
     void discard(const Path& copy);
-    // A project file refers to these copies: they are no longer ours to remove.
-    void keepCopiesIn(const ProjectFile& record);
+
+    // A save of `record` is on its way: the copies it refers to are claimed until it ends.
+    std::vector<Copy> claimCopiesIn(const ProjectFile& record);
+    // The save ended. Written, its copies are no longer ours to remove; else they are released.
+    void settleSave(const std::vector<Copy>& copies, bool written);
 
 private:
-    void removeIfUnused(const Path& copy);
+    struct Entry {
+        Path written;
+        int users = 0;
+    };
+
+    void releaseUse(Copy copy);
+    void removeIfUnused(Copy copy);
+    std::optional<Copy> recorded(const Path& path) const;
 
     mutable std::mutex mutex_;
-    // Each recorded copy with the number of windows using it.
-    std::map<Path, int> users_;
+    std::map<Copy, Entry> copies_;
 };
 
 } // namespace Shotmark

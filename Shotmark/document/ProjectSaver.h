@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shotmark/document/DropCopyHold.h"
+#include "Shotmark/document/DropCopyLedger.h"
 #include "Shotmark/document/ProjectFile.h"
 #include "Shotmark/document/SnapshotPieceCache.h"
 
@@ -16,13 +18,13 @@ namespace Shotmark {
 // Encodes and writes one project's saves on a worker thread, one after the other in the order they
 // were asked for, so that a save costs the window only the copy of the project's state. The
 // compressed snapshots saved are kept for the next save. Dropped media copies that a save refers to
-// are kept for good. Main thread.
+// stay while it is on its way, and are kept for good once it is written. Main thread.
 class ProjectSaver {
 public:
     using Outcome = Platform::Result<void, Platform::Error>;
     using Completion = std::function<void(const Outcome&)>;
 
-    ProjectSaver() = default;
+    explicit ProjectSaver(DropCopyLedger& ledger = DropCopyLedger::shared()) : ledger_(ledger) {}
     // Waits for the write under way (a save is never cut short); completions not yet run are dropped.
     ~ProjectSaver() = default;
     ProjectSaver(const ProjectSaver&) = delete;
@@ -36,6 +38,10 @@ public:
     void finish();
 
 private:
+    // On the worker.
+    Outcome write(const ProjectFile& record, const std::filesystem::path& file, DropCopyHold& copies);
+
+    DropCopyLedger& ledger_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // Used on the worker only; outlives it.
     SnapshotPieceCache snapshotPieces_;

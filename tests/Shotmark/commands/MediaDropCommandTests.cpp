@@ -163,6 +163,57 @@ TEST_F(MediaDropTest, ClosingAWindowRemovesItsCopiesButNotAnotherWindowsNorOneAS
     EXPECT_EQ(temporaryFiles(), (std::set<std::filesystem::path>{mine, saved}));
 }
 
+// A save keeps the copies it refers to once it is written, and holds them while it is on its way; a
+// save that failed keeps nothing, so the copy goes with its window.
+TEST_F(MediaDropTest, OnlyASaveThatWasWrittenKeepsTheCopiesItRefersTo) {
+    const std::filesystem::path failing = folder / "missing" / "film.shotmark";
+    const std::filesystem::path writable = folder / "film.shotmark";
+    ProjectSaver saver;
+    const auto record = [](const OtherWindow& window) {
+        return window.project.projectFileRecord(SubtitleStyleProfile::defaultStyle());
+    };
+    auto other = makeWindow();
+    const auto unsaved = dropCopy(other->commands, other->project, "unsaved");
+    EXPECT_FALSE(saver.save(record(*other), failing));
+    other.reset();
+    EXPECT_FALSE(std::filesystem::exists(unsaved));
+
+    for (const auto& target : {failing, writable}) {
+        other = makeWindow();
+        const auto copy = dropCopy(other->commands, other->project, "saved in the background");
+        saver.saveInBackground(record(*other), target, [](const ProjectSaver::Outcome&) {});
+        other.reset(); // closed before the save may have ended
+        saver.finish();
+        EXPECT_EQ(std::filesystem::exists(copy), target == writable) << target;
+    }
+    Platform::MainQueue::drain();
+}
+
+// However the temporary folder is spelled, a copy that another window uses under its resolved path
+// (as a file manager or the file dialog gives it) stays while that window uses it, and once it saved.
+TEST_F(MediaDropTest, ACopyIsKnownByItsFileWhateverPathItsWindowsUse) {
+    std::filesystem::create_directory(temporary / "sub");
+    std::filesystem::create_directory_symlink(temporary, folder / "link");
+    for (const auto& spelling : {folder / "link", temporary / "sub" / ".."}) {
+        pointTemporaryAt(spelling);
+        auto writer = makeWindow();
+        const auto copy = dropCopy(writer->commands, writer->project, "shared");
+        const auto resolved = std::filesystem::canonical(copy);
+        ASSERT_NE(copy, resolved);
+        auto user = makeWindow();
+        EXPECT_TRUE(user->commands.drop.handleDrop({{resolved}}));
+        writer.reset();
+        EXPECT_TRUE(std::filesystem::exists(resolved)) << spelling;
+
+        ProjectSaver saver;
+        ASSERT_TRUE(saver.save(user->project.projectFileRecord(SubtitleStyleProfile::defaultStyle()),
+                               folder / "film.shotmark"));
+        user.reset();
+        EXPECT_TRUE(std::filesystem::exists(resolved)) << spelling;
+        EXPECT_FALSE(DropCopyLedger::shared().find(copy)) << "left at exit too";
+    }
+}
+
 // The note names the file that could not be written and the system's reason; root is no exception.
 TEST_F(MediaDropTest, AFailedCopyTellsWhatFailedAndWhyAndLoadsNothing) {
     const auto regularFile = touch("plain.txt");
