@@ -17,16 +17,6 @@ bool anySelected(std::span<const std::size_t> selected, std::size_t begin, std::
 
 } // namespace
 
-std::vector<std::size_t> BlockColumns::indicesOf(const TimelineEntries& entries,
-                                                 const std::unordered_set<Platform::Uuid>* ids) {
-    std::vector<std::size_t> indices;
-    if (ids == nullptr) return indices;
-    for (const auto& id : *ids)
-        if (const auto index = entries.indexOf(id)) indices.push_back(*index);
-    std::sort(indices.begin(), indices.end());
-    return indices;
-}
-
 BlockColumns::BlockColumns(const Grid& grid, bool splitRows)
     : grid_(grid), rows_(splitRows ? BlockSpanIndex::rowCount : 1),
       cells_(rows_ * static_cast<std::size_t>(std::max(grid.columns, 0))) {}

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <functional>
 #include <span>
-#include <unordered_set>
 #include <vector>
 
 namespace Shotmark {
@@ -34,10 +33,6 @@ public:
         bool empty() const { return ink.group == 0; }
         bool operator==(const Cell&) const = default;
     };
-
-    // The places of `ids` among `entries`, ascending, as `gather` takes the selection.
-    static std::vector<std::size_t> indicesOf(const TimelineEntries& entries,
-                                              const std::unordered_set<Platform::Uuid>* ids);
 
     // With `splitRows` off, the rows of the lane are gathered into one.
     BlockColumns(const Grid& grid, bool splitRows);

@@ -57,17 +57,14 @@ bool readsOutOfNorm(const SubtitleEntry& entry, double duration, const ATAAProfi
 
 } // namespace
 
-std::unordered_set<Platform::Uuid> selectionNeighbourIDs(const std::vector<SubtitleEntry>& entries,
-                                                         const std::unordered_set<Platform::Uuid>& selected,
-                                                         bool isPlaying) {
-    std::unordered_set<Platform::Uuid> neighbours;
-    if (selected.empty() || isPlaying) return neighbours;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (!selected.contains(entries[i].id)) continue;
-        for (const auto neighbour : {previousNeighbour(entries, i), nextNeighbour(entries, i)})
-            if (neighbour) neighbours.insert(entries[*neighbour].id);
-    }
-    return neighbours;
+bool neighboursSelection(const std::vector<SubtitleEntry>& entries, std::size_t index,
+                         const LaneSelection& selection) {
+    if (selection.empty()) return false;
+    // The nearest of a group before a selected one has that one as its nearest after, and so on.
+    const auto selected = [&](std::optional<std::size_t> place) {
+        return place && selection.containsPlace(*place);
+    };
+    return selected(previousNeighbour(entries, index)) || selected(nextNeighbour(entries, index));
 }
 
 std::optional<ATAAIssue::Level> liveValidationLevel(const SubtitleEntry& entry, std::size_t index,

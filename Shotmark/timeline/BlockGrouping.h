@@ -3,13 +3,11 @@
 #include "Shotmark/document/ATAAProfile.h"
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/norms/ATAAIssue.h"
-
-#include "Platform/Uuid.h"
+#include "Shotmark/timeline/LaneSelection.h"
 
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <unordered_set>
 #include <vector>
 
 namespace Shotmark {
@@ -18,11 +16,10 @@ namespace Shotmark {
 // fully drawn next to the selection, and what level a dragged block shows before validation runs.
 namespace BlockGrouping {
 
-// For each selected subtitle, the nearest subtitle of the same vertical group before and after it
-// in `entries`. Empty while playing or without a selection.
-std::unordered_set<Platform::Uuid> selectionNeighbourIDs(const std::vector<SubtitleEntry>& entries,
-                                                         const std::unordered_set<Platform::Uuid>& selected,
-                                                         bool isPlaying);
+// Whether the subtitle at `index` of `entries` is the nearest of its vertical group before or after
+// a selected one: a look at its two neighbours, however many are selected.
+bool neighboursSelection(const std::vector<SubtitleEntry>& entries, std::size_t index,
+                         const LaneSelection& selection);
 
 // The level of `entry` (at `index` of `liveEntries`, the subtitles as the drag has moved them):
 // error for a duration out of the norm or a same-group neighbour closer than the minimum gap,

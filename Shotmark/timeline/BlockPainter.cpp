@@ -14,13 +14,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <span>
+#include <vector>
 
 namespace Shotmark::BlockPainter {
 
 namespace {
 
 using Level = ATAAIssue::Level;
-using IdSet = std::unordered_set<Platform::Uuid>;
 
 constexpr double handleW = LaneMetrics::handleWidth;
 constexpr double corner = LaneMetrics::corner;
@@ -242,33 +244,10 @@ void paintBlock(QPainter& painter, const LaneFrame& frame, const Zone& zone, con
     paintText(painter, frame, entry, block, level);
 }
 
-// Blocks neither dragged nor next to the selection, as plain rectangles in three batches.
-void paintDragBatch(QPainter& painter, const LaneFrame& frame, const Zone& zone, std::size_t first, double to,
-                    const IdSet& neighbours) {
-    const auto& entries = frame.drawnEntries();
-    QPainterPath plain;
-    QPainterPath top;
-    QPainterPath selection;
-    for (std::size_t i = first; i < entries.size() && !(entries[i].timeStart > to); ++i) {
-        const SubtitleEntry& entry = entries[i];
-        if (frame.drag.dragIDs->contains(entry.id) || neighbours.contains(entry.id)) continue;
-        const QRectF rect = zone.row(entry, entries.splitIDs().contains(entry.id), frame.x(entry.timeStart),
-                                     blockWidth(entry.timeStart, entry.timeEnd, frame));
-        (frame.isSelected(entry.id) ? selection : entry.isTopPlaced() ? top : plain).addRect(rect);
-    }
-    const QColor outline = LaneInk::color(ColorPalette::handle, 0.35);
-    const auto batch = [&](const QPainterPath& path, const QColor& fill, const QColor& stroke) {
-        if (path.isEmpty()) return;
-        painter.fillPath(path, fill);
-        painter.strokePath(path, LaneInk::pen(stroke, 1));
-    };
-    batch(plain, LaneInk::color(ColorPalette::blockFill, 0.45), outline);
-    batch(top, LaneInk::color(ColorPalette::darkTeal, 0.45), outline);
-    batch(selection, withOpacity(frame.accent, 0.5), withOpacity(frame.accent, 0.6));
-}
-
-// Subtitles after the dragged ones that the cascade has pushed get a thin outline.
-void paintCascadeOutlines(QPainter& painter, const LaneFrame& frame, const Zone& zone) {
+// Subtitles after the dragged ones that the cascade has pushed get a thin outline: those of `whole`,
+// drawn each over its time; the others show where they are in their pixel columns.
+void paintCascadeOutlines(QPainter& painter, const LaneFrame& frame, const Zone& zone,
+                          std::span<const std::size_t> whole) {
     const auto& entries = frame.drawnEntries();
     std::optional<std::size_t> lastDragged;
     for (const auto& id : *frame.drag.dragIDs) {
@@ -279,15 +258,14 @@ void paintCascadeOutlines(QPainter& painter, const LaneFrame& frame, const Zone&
     const auto& stored = frame.snapshot().entries();
     painter.setBrush(Qt::NoBrush);
     painter.setPen(LaneInk::pen(LaneInk::color(ColorPalette::handle, 0.3), 1));
-    for (std::size_t i = *lastDragged + 1; i < entries.size(); ++i) {
+    for (const std::size_t i : whole) {
         const SubtitleEntry& entry = entries[i];
         if (frame.drag.dragIDs->contains(entry.id)) continue;
         const double x = frame.x(entry.timeStart);
-        const double w = blockWidth(entry.timeStart, entry.timeEnd, frame);
-        if (x >= frame.width) break;
-        if (x + w <= 0) continue;
-        if (i < stored.size() && frame.x(stored[i].timeStart) != x)
-            painter.drawRoundedRect(QRectF(x, zone.top, w, zone.height), corner, corner);
+        if (i > *lastDragged && i < stored.size() && frame.x(stored[i].timeStart) != x)
+            painter.drawRoundedRect(
+                QRectF(x, zone.top, blockWidth(entry.timeStart, entry.timeEnd, frame), zone.height), corner,
+                corner);
     }
 }
 
@@ -311,32 +289,110 @@ void paintRun(QPainter& painter, const LaneFrame& frame, const Zone& zone, std::
     if (selected) paintSelectionRing(painter, frame, block, level);
 }
 
+// The selected subtitles' places in the drawn list; tiles show no selection.
+std::span<const std::size_t> selectedPlaces(const LaneFrame& frame) {
+    if (frame.isTile() || frame.selection == nullptr) return {};
+    return frame.selection->places();
+}
+
+// The blocks of `spans` in view: those too narrow to draw apart gathered into `columns`, the others'
+// indices in list order.
+std::vector<std::size_t> gatherInView(const LaneFrame& frame, const BlockSpanIndex& spans, std::size_t first,
+                                      BlockColumns& columns) {
+    std::vector<std::size_t> whole;
+    columns.gather(spans, first, selectedPlaces(frame),
+                   [&whole](std::size_t index) { whole.push_back(index); });
+    return whole;
+}
+
+BlockColumns columnsOf(const LaneFrame& frame, double scale) {
+    const int span = static_cast<int>(std::ceil(LaneMetrics::minimumBlockWidth * scale));
+    return BlockColumns({frame.scrollOffset / frame.pixelsPerSecond, 1 / (frame.pixelsPerSecond * scale),
+                         static_cast<int>(std::ceil(frame.width * scale)), span,
+                         denseWidth / frame.pixelsPerSecond,
+                         span + static_cast<int>(std::ceil(markReach * scale)) + 1},
+                        true);
+}
+
+void forEachRun(
+    const BlockColumns& columns, double scale,
+    const std::function<void(std::size_t row, double x, double width, const BlockColumns::Cell&)>& visit) {
+    for (std::size_t row = 0; row < BlockSpanIndex::rowCount; ++row)
+        columns.forEachRun(row, [&](int from, int last, const BlockColumns::Cell& cell) {
+            visit(row, from / scale, (last + 1 - from) / scale, cell);
+        });
+}
+
 // Without a drag: the blocks too narrow to draw apart together per pixel column, then the others
 // whole, in list order over them.
 void paintInView(QPainter& painter, const LaneFrame& frame, const Zone& zone, std::size_t first,
                  const CutSafety& safety) {
     const double scale = LaneInk::deviceScale(painter);
-    const double secondsPerColumn = 1 / (frame.pixelsPerSecond * scale);
-    const int span = static_cast<int>(std::ceil(LaneMetrics::minimumBlockWidth * scale));
-    const BlockColumns::Grid grid{frame.scrollOffset / frame.pixelsPerSecond,
-                                  secondsPerColumn,
-                                  static_cast<int>(std::ceil(frame.width * scale)),
-                                  span,
-                                  denseWidth / frame.pixelsPerSecond,
-                                  span + static_cast<int>(std::ceil(markReach * scale)) + 1};
-    BlockColumns columns(grid, true);
-    std::vector<std::size_t> whole;
-    columns.gather(
-        frame.snapshot().blockSpans(), first,
-        BlockColumns::indicesOf(frame.drawnEntries(), frame.isTile() ? nullptr : frame.selectedIDs),
-        [&whole](std::size_t index) { whole.push_back(index); });
-    for (std::size_t row = 0; row < BlockSpanIndex::rowCount; ++row)
-        columns.forEachRun(row, [&](int from, int last, const BlockColumns::Cell& cell) {
-            paintRun(painter, frame, zone, row, from / scale, (last + 1 - from) / scale, cell);
-        });
+    BlockColumns columns = columnsOf(frame, scale);
+    const auto whole = gatherInView(frame, frame.snapshot().blockSpans(), first, columns);
+    forEachRun(columns, scale, [&](std::size_t row, double x, double width, const BlockColumns::Cell& cell) {
+        paintRun(painter, frame, zone, row, x, width, cell);
+    });
     const auto& entries = frame.drawnEntries();
     for (const std::size_t index : whole)
         paintBlock(painter, frame, zone, entries[index], index, safety);
+}
+
+// The plain look of the blocks that neither move nor neighbour the selection during a drag.
+struct PlainLook {
+    QColor fill;
+    QColor outline;
+
+    static PlainLook of(const LaneFrame& frame, bool topPlaced, bool selected) {
+        if (selected) return {withOpacity(frame.accent, 0.5), withOpacity(frame.accent, 0.6)};
+        return {LaneInk::color(topPlaced ? ColorPalette::darkTeal : ColorPalette::blockFill, 0.45),
+                LaneInk::color(ColorPalette::handle, 0.35)};
+    }
+};
+
+// During a drag: the blocks too narrow to draw apart plainly per pixel column; the others that
+// neither move nor neighbour the selection as plain rectangles in three batches; the rest in full.
+void paintDragFrame(QPainter& painter, const LaneFrame& frame, const Zone& zone, std::size_t first,
+                    const CutSafety& safety) {
+    const double scale = LaneInk::deviceScale(painter);
+    BlockColumns columns = columnsOf(frame, scale);
+    const auto whole = gatherInView(frame, *frame.drag.liveSpans, first, columns);
+    forEachRun(columns, scale, [&](std::size_t row, double x, double width, const BlockColumns::Cell& cell) {
+        const auto look = PlainLook::of(frame, cell.ink.group > 1, cell.selected);
+        painter.setBrush(look.fill);
+        painter.setPen(LaneInk::pen(look.outline, 1));
+        painter.drawRect(zone.row(row, x, width));
+    });
+    const auto& entries = frame.drawnEntries();
+    static const LaneSelection noSelection;
+    const LaneSelection& selection = frame.selection != nullptr ? *frame.selection : noSelection;
+    std::vector<std::size_t> full;
+    std::vector<std::size_t> still;
+    for (const std::size_t i : whole) {
+        const bool neighbour =
+            !frame.isPlaying && BlockGrouping::neighboursSelection(entries.list(), i, selection);
+        (neighbour || frame.drag.dragIDs->contains(entries[i].id) ? full : still).push_back(i);
+    }
+    QPainterPath plain;
+    QPainterPath top;
+    QPainterPath selected;
+    for (const std::size_t i : still) {
+        const SubtitleEntry& entry = entries[i];
+        const QRectF rect = zone.row(entry, entries.splitIDs().contains(entry.id), frame.x(entry.timeStart),
+                                     blockWidth(entry.timeStart, entry.timeEnd, frame));
+        (frame.isSelected(entry.id) ? selected : entry.isTopPlaced() ? top : plain).addRect(rect);
+    }
+    const auto batch = [&](const QPainterPath& path, const PlainLook& look) {
+        if (path.isEmpty()) return;
+        painter.fillPath(path, look.fill);
+        painter.strokePath(path, LaneInk::pen(look.outline, 1));
+    };
+    batch(plain, PlainLook::of(frame, false, false));
+    batch(top, PlainLook::of(frame, true, false));
+    batch(selected, PlainLook::of(frame, false, true));
+    for (const std::size_t i : full)
+        paintBlock(painter, frame, zone, entries[i], i, safety);
+    if (frame.drag.isMove && frame.drag.cascadeMode) paintCascadeOutlines(painter, frame, zone, whole);
 }
 
 } // namespace
@@ -345,24 +401,14 @@ void paint(QPainter& painter, const LaneFrame& frame) {
     const Zone zone{LaneMetrics::rulerHeight + LaneMetrics::blockPad,
                     frame.height - LaneMetrics::rulerHeight - 2 * LaneMetrics::blockPad};
     if (zone.height <= 8 || !(frame.pixelsPerSecond > 0)) return;
-    const auto& entries = frame.drawnEntries();
-    const auto [from, to] = frame.visibleSeconds(visibleMargin);
-    const std::size_t first = entries.firstEndingAtOrAfter(from);
+    const std::size_t first =
+        frame.drawnEntries().firstEndingAtOrAfter(frame.visibleSeconds(visibleMargin).first);
     const CutSafety safety(frame.norms(), frame.snapshot().sortedCutPoints());
     const bool dragging = frame.isDragging() && !frame.isTile() && frame.drag.dragIDs != nullptr;
-    if (!dragging) {
+    if (dragging)
+        paintDragFrame(painter, frame, zone, first, safety);
+    else
         paintInView(painter, frame, zone, first, safety);
-        return;
-    }
-    static const IdSet noSelection;
-    const IdSet neighbours = BlockGrouping::selectionNeighbourIDs(
-        entries.list(), frame.selectedIDs != nullptr ? *frame.selectedIDs : noSelection, frame.isPlaying);
-    paintDragBatch(painter, frame, zone, first, to, neighbours);
-    for (std::size_t i = first; i < entries.size() && !(entries[i].timeStart > to); ++i) {
-        if (!frame.drag.dragIDs->contains(entries[i].id) && !neighbours.contains(entries[i].id)) continue;
-        paintBlock(painter, frame, zone, entries[i], i, safety);
-    }
-    if (frame.drag.isMove && frame.drag.cascadeMode) paintCascadeOutlines(painter, frame, zone);
 }
 
 } // namespace Shotmark::BlockPainter

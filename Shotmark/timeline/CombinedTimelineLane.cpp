@@ -49,7 +49,7 @@ CombinedTimelineLane::CombinedTimelineLane(TimelineLayoutState& layout, Timeline
 void CombinedTimelineLane::setData(TimelineSnapshot data, LaneGestures::Inputs inputs) {
     data_ = std::move(data);
     inputs.entries = data_.sharedEntries();
-    selectedIDs_ = {inputs.selectedIDs.begin(), inputs.selectedIDs.end()};
+    selection_ = LaneSelection({inputs.selectedIDs.begin(), inputs.selectedIDs.end()}, data_.entries());
     gestures_.setInputs(std::move(inputs));
     applyCursor();
     update();
@@ -69,11 +69,13 @@ void CombinedTimelineLane::refreshDragView() {
     const auto& live = dragState_.liveEntries();
     if (!live) {
         liveEntries_.reset();
+        liveSpans_ = {};
         visualTimes_.clear();
         dragIDs_.clear();
         return;
     }
     liveEntries_.emplace(*live);
+    liveSpans_ = BlockSpanIndex(*liveEntries_, {});
     visualTimes_.clear();
     for (const auto& [id, times] : dragState_.visualDragTimes())
         visualTimes_[id] = {times.start, times.end};
@@ -94,9 +96,10 @@ void CombinedTimelineLane::paintEvent(QPaintEvent*) {
     frame.data = &data_;
     frame.profile = &profile_;
     frame.textCache = &textCache_;
-    frame.selectedIDs = &selectedIDs_;
+    frame.selection = &selection_;
     if (liveEntries_) {
         frame.drag = {.liveEntries = &*liveEntries_,
+                      .liveSpans = &liveSpans_,
                       .visualTimes = &visualTimes_,
                       .dragIDs = &dragIDs_,
                       .isMove = dragState_.phase().is<DragPhase::MovingBlock>(),

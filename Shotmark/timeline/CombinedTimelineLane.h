@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Shotmark/document/ATAAProfile.h"
+#include "Shotmark/timeline/BlockSpanIndex.h"
 #include "Shotmark/timeline/BlockTextCache.h"
 #include "Shotmark/timeline/CutPointClickHandler.h"
 #include "Shotmark/timeline/LaneGestures.h"
+#include "Shotmark/timeline/LaneSelection.h"
 #include "Shotmark/timeline/TimelineSnapshot.h"
 
 #include "Platform/Signal.h"
@@ -74,7 +76,7 @@ private:
     TimelineSnapshot data_;
     ATAAProfile profile_ = ATAAProfile::cinemaFR();
     BlockTextCache textCache_;
-    std::unordered_set<Platform::Uuid> selectedIDs_;
+    LaneSelection selection_;
     std::optional<LanePoint> pressLocation_;
     // The left button drives the tools, the middle one pans.
     Qt::MouseButton pressButton_ = Qt::NoButton;
@@ -83,6 +85,7 @@ private:
     QMenu* cutMenu_ = nullptr;
 
     std::optional<TimelineEntries> liveEntries_;
+    BlockSpanIndex liveSpans_;
     std::unordered_map<Platform::Uuid, std::pair<double, double>> visualTimes_;
     std::unordered_set<Platform::Uuid> dragIDs_;
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Shotmark/document/ATAAProfile.h"
+#include "Shotmark/timeline/BlockSpanIndex.h"
+#include "Shotmark/timeline/LaneSelection.h"
 #include "Shotmark/timeline/TimelineEntries.h"
 #include "Shotmark/timeline/TimelineSnapshot.h"
 
@@ -25,6 +27,8 @@ class BlockTextCache;
 struct LaneDragView {
     // The subtitles as the drag has moved them; none while nothing is dragged.
     const TimelineEntries* liveEntries = nullptr;
+    // The live subtitles summed up for drawing many at once, without their levels; set with them.
+    const BlockSpanIndex* liveSpans = nullptr;
     // Where each dragged subtitle is drawn (start, end), which may differ from its live times.
     const std::unordered_map<Platform::Uuid, std::pair<double, double>>* visualTimes = nullptr;
     const std::unordered_set<Platform::Uuid>* dragIDs = nullptr;
@@ -56,7 +60,7 @@ struct LaneFrame {
     const TimelineSnapshot* data = nullptr;
     const ATAAProfile* profile = nullptr;
     const BlockTextCache* textCache = nullptr;
-    const std::unordered_set<Platform::Uuid>* selectedIDs = nullptr;
+    const LaneSelection* selection = nullptr;
     LaneDragView drag;
 
     std::span<const float> samples;
@@ -86,9 +90,7 @@ struct LaneFrame {
     double x(double seconds) const { return seconds * pixelsPerSecond - scrollOffset; }
     bool isTile() const { return target == Target::tile; }
     bool isDragging() const { return drag.liveEntries != nullptr; }
-    bool isSelected(Platform::Uuid id) const {
-        return selectedIDs != nullptr && selectedIDs->contains(id);
-    }
+    bool isSelected(Platform::Uuid id) const { return selection != nullptr && selection->contains(id); }
     const TimelineSnapshot& snapshot() const;
     const ATAAProfile& norms() const;
     // The subtitles to draw: the drag's live ones while dragging, else the snapshot's.

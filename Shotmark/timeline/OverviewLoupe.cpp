@@ -87,7 +87,7 @@ void OverviewLoupe::paintEntries(QPainter& painter, double start, double end, do
         const double x0 = std::max(pps * (entry.timeStart - start), 0.0);
         const double x1 = std::min(pps * (entry.timeEnd - start), w);
         const double blockWidth = std::max(x1 - x0, 2.0);
-        const bool selected = state_.selectedIDs && state_.selectedIDs->contains(entry.id);
+        const bool selected = state_.selection != nullptr && state_.selection->contains(entry.id);
         painter.fillRect(QRectF(x0, blockTop, blockWidth, blockHeight),
                          blockColor(state_.data->level(entry.id), selected, accent));
         if (blockWidth < numberedBlockWidth) continue;

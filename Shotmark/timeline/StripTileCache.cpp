@@ -104,7 +104,7 @@ bool StripTileCache::renderTile(int index, const LaneFrame& content, double heig
     tile.height = height;
     tile.scrollOffset = index * TileGrid::tileWidth;
     // Tiles show the document as it stands: no selection and no drag under way.
-    tile.selectedIDs = nullptr;
+    tile.selection = nullptr;
     tile.drag = {};
     paintOnOnePoolThread([&] {
         QPainter painter(&image);

@@ -148,6 +148,9 @@ TimelineContainerView::~TimelineContainerView() = default;
 
 void TimelineContainerView::setInputs(TimelineInputs next) {
     const TimelineInputs previous = std::exchange(inputs_, std::move(next));
+    if (previous.selectedIDs != inputs_.selectedIDs ||
+        previous.data.entriesRevision() != inputs_.data.entriesRevision())
+        selection_ = LaneSelection(inputs_.selectedIDs, inputs_.data.entries());
     follow_.setPlayback({.isPlaying = previous.isPlaying,
                          .currentTime = inputs_.currentTime,
                          .duration = inputs_.duration,
@@ -386,7 +389,7 @@ void TimelineContainerView::refreshBars(bool force) {
         overviewRule_->setVisible(inputs_.showMinimap);
         overview_->setState(
             {.data = &inputs_.data,
-             .selectedIDs = &inputs_.selectedIDs,
+             .selection = &selection_,
              .samples = inputs_.samples,
              .waveformDuration = inputs_.waveformDuration > 0 ? inputs_.waveformDuration : timelineDuration(),
              .duration = timelineDuration(),
@@ -423,7 +426,7 @@ void TimelineContainerView::fillFrame(LaneFrame& frame, double width, double hei
     frame.data = &inputs_.data;
     frame.profile = inputs_.profile;
     frame.textCache = &textCache_;
-    frame.selectedIDs = &inputs_.selectedIDs;
+    frame.selection = &selection_;
     frame.samples = inputs_.samples;
     frame.samplesRevision = inputs_.samplesRevision;
     frame.comparisonRevision = inputs_.comparisonRevision;

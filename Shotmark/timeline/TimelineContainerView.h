@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shotmark/timeline/BlockTextCache.h"
+#include "Shotmark/timeline/LaneSelection.h"
 #include "Shotmark/timeline/PlaybackRef.h"
 #include "Shotmark/timeline/StripTileCache.h"
 #include "Shotmark/timeline/TimelineInputs.h"
@@ -103,6 +104,8 @@ private:
     TimelineDragState& dragState_;
     Platform::Clock& clock_;
     TimelineInputs inputs_;
+    // The selection of `inputs_` with its places, found again when either changes.
+    LaneSelection selection_;
     BlockTextCache textCache_;
     StripTileCache stripCache_;
     double waveformGain_;

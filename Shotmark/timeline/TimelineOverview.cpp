@@ -79,7 +79,8 @@ void TimelineOverview::paintEntries(QPainter& painter, double width, double heig
         false);
     const auto& entries = state_.data->entries();
     std::vector<std::size_t> whole;
-    columns.gather(state_.data->blockSpans(), 0, BlockColumns::indicesOf(entries, state_.selectedIDs),
+    columns.gather(state_.data->blockSpans(), 0,
+                   state_.selection != nullptr ? state_.selection->places() : std::span<const std::size_t>(),
                    [&whole](std::size_t index) { whole.push_back(index); });
     columns.forEachRun(0, [&](int first, int last, const BlockColumns::Cell& cell) {
         painter.fillRect(QRectF(first / scale, height - bandHeight, (last + 1 - first) / scale, bandHeight),
@@ -87,7 +88,7 @@ void TimelineOverview::paintEntries(QPainter& painter, double width, double heig
     });
     for (const std::size_t index : whole) {
         const SubtitleEntry& entry = entries[index];
-        const bool selectedEntry = state_.selectedIDs && state_.selectedIDs->contains(entry.id);
+        const bool selectedEntry = state_.selection != nullptr && state_.selection->contains(entry.id);
         const double x = width * entry.timeStart / state_.duration;
         const double w = std::max(width * (entry.timeEnd - entry.timeStart) / state_.duration, 1.0);
         painter.fillRect(QRectF(x, height - bandHeight, w, bandHeight),

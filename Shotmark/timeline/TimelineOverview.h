@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shotmark/timeline/LaneSelection.h"
 #include "Shotmark/timeline/PlaybackRef.h"
 #include "Shotmark/timeline/TimelineSnapshot.h"
 
@@ -26,7 +27,7 @@ class TimelineOverview : public QWidget {
 public:
     struct State {
         const TimelineSnapshot* data = nullptr;
-        const std::unordered_set<Platform::Uuid>* selectedIDs = nullptr;
+        const LaneSelection* selection = nullptr;
         std::span<const float> samples;
         // Seconds covered by `samples`.
         double waveformDuration = 0;

@@ -45,7 +45,7 @@ struct Timeline {
             TimelineCallbacks{}, dragState, nullptr, clock);
         inputs.data = sample.data;
         inputs.profile = &sample.profile;
-        inputs.selectedIDs = sample.selection;
+        inputs.selectedIDs = sample.selection.ids();
         inputs.samples = sample.samples;
         inputs.duration = sample.duration;
         inputs.currentTime = playerTime;

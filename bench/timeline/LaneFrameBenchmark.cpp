@@ -1,7 +1,8 @@
 // The timeline's drawing budgets, offscreen into images: a lane frame during playback with 5,000
 // subtitles (goal at most 4 ms), placed from tiles and painted live, one tile at scale 1 (goal at
 // most 4 ms), the memory of 24 tiles at scale 2, and a paused frame with 20,000 and with 200,000
-// subtitles of 2 ms all in view (goal under 8 ms each).
+// subtitles of 2 ms all in view (goal under 8 ms each), the same while one of them is dragged and with
+// all of them selected, and 200,000 spread over 380 s under their waveform (goal under 8 ms each).
 
 #include "SampleLane.h"
 
@@ -31,11 +32,16 @@ const SampleLane& lane(double scale) {
     return scale > 1 ? atTwo : atOne;
 }
 
-// `count` subtitles of 2 ms in `seconds`, the whole of them in view.
+// `count` subtitles of 2 ms in 38 s, the whole of them in view.
 const SampleLane& denseLane(int count) {
     static const SampleLane twentyThousand(TimelineTesting::denseEntries(20000, 38), 1.0);
     static const SampleLane twoHundredThousand(TimelineTesting::denseEntries(200000, 38), 1.0);
     return count > 20000 ? twoHundredThousand : twentyThousand;
+}
+
+// The whole of a dense lane zoomed out to fit the lane.
+LaneFrame wholeFrame(const SampleLane& sample) {
+    return sample.frame(laneWidth, laneHeight, laneWidth / sample.duration, 0);
 }
 
 // Playback in the middle of the programme, scrolled on a little every frame.
@@ -96,17 +102,51 @@ void tileAtScaleOne(benchmark::State& state) {
     state.SetLabel("goal: under 4 ms (Time)");
 }
 
-void denseFrameAllInView(benchmark::State& state) {
-    const auto& sample = denseLane(static_cast<int>(state.range(0)));
+void paintRepeatedly(benchmark::State& state, const LaneFrame& frame) {
     QImage image = laneImage(1.0);
-    // One second of margin each side, as the lane is zoomed out to the whole programme.
-    const double pixelsPerSecond = laneWidth / sample.duration;
-    const auto frame = sample.frame(laneWidth, laneHeight, pixelsPerSecond, 0);
     for (auto _ : state) {
         QPainter painter(&image);
         Shotmark::LanePainter::paint(painter, frame, nullptr);
     }
     state.SetLabel("goal: under 8 ms");
+}
+
+void denseFrameAllInView(benchmark::State& state) {
+    paintRepeatedly(state, wholeFrame(denseLane(static_cast<int>(state.range(0)))));
+}
+
+// The subtitle in the middle moved by a tenth of a second, as the lane draws it between two moves.
+void denseDragFrame(benchmark::State& state) {
+    const auto& sample = denseLane(static_cast<int>(state.range(0)));
+    std::vector<Shotmark::SubtitleEntry> moved = sample.data.entries().list();
+    auto& dragged = moved[moved.size() / 2];
+    dragged.timeStart += 0.1;
+    dragged.timeEnd += 0.1;
+    const std::unordered_set<Platform::Uuid> dragIDs{dragged.id};
+    const Shotmark::LaneSelection selection(dragIDs, sample.data.entries());
+    const Shotmark::TimelineEntries live(std::move(moved));
+    const Shotmark::BlockSpanIndex liveSpans(live, {});
+    auto frame = wholeFrame(sample);
+    frame.selection = &selection;
+    frame.drag = {.liveEntries = &live, .liveSpans = &liveSpans, .dragIDs = &dragIDs, .isMove = true};
+    paintRepeatedly(state, frame);
+}
+
+void denseFrameAllSelected(benchmark::State& state) {
+    const auto& sample = denseLane(static_cast<int>(state.range(0)));
+    std::unordered_set<Platform::Uuid> all;
+    for (const auto& entry : sample.data.entries().list())
+        all.insert(entry.id);
+    const Shotmark::LaneSelection selection(std::move(all), sample.data.entries());
+    auto frame = wholeFrame(sample);
+    frame.selection = &selection;
+    paintRepeatedly(state, frame);
+}
+
+// A long programme zoomed out whole: its waveform has far more levels than the lane has columns.
+void denseFrameLongWaveform(benchmark::State& state) {
+    static const SampleLane longLane(TimelineTesting::denseEntries(200000, 380), 1.0);
+    paintRepeatedly(state, wholeFrame(longLane));
 }
 
 void memoryOf24TilesAtScaleTwo(benchmark::State& state) {
@@ -128,6 +168,9 @@ BENCHMARK(laneFrameFromTiles)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(laneFramePaintedLive)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(tileAtScaleOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(denseFrameAllInView)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(denseDragFrame)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(denseFrameAllSelected)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(denseFrameLongWaveform)->Unit(benchmark::kMillisecond);
 BENCHMARK(memoryOf24TilesAtScaleTwo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {

@@ -31,15 +31,23 @@ ATAAProfile profile25() {
 } // namespace
 
 TEST(BlockGrouping, NeighboursAreTheNearestOfTheSameGroup) {
-    const std::vector<SubtitleEntry> entries{entry(0, 1, 0), entry(1, 2, 5), entry(2, 3, 0), entry(3, 4, 5),
-                                             entry(4, 5, 0)};
-    const auto neighbours = BlockGrouping::selectionNeighbourIDs(entries, {entries[2].id}, false);
-    EXPECT_EQ(neighbours, (std::unordered_set<Platform::Uuid>{entries[0].id, entries[4].id}));
-    EXPECT_TRUE(BlockGrouping::selectionNeighbourIDs(entries, {entries[2].id}, true).empty());
-    EXPECT_TRUE(BlockGrouping::selectionNeighbourIDs(entries, {}, false).empty());
+    const TimelineEntries entries(std::vector<SubtitleEntry>{entry(0, 1, 0), entry(1, 2, 5), entry(2, 3, 0),
+                                                             entry(3, 4, 5), entry(4, 5, 0)});
+    const auto neighbours = [&](std::vector<std::size_t> selected) {
+        LaneSelection::IdSet ids;
+        for (const std::size_t place : selected)
+            ids.insert(entries[place].id);
+        const LaneSelection selection(std::move(ids), entries);
+        std::vector<std::size_t> found;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (BlockGrouping::neighboursSelection(entries.list(), i, selection)) found.push_back(i);
+        return found;
+    };
+    EXPECT_EQ(neighbours({2}), (std::vector<std::size_t>{0, 4}));
+    EXPECT_EQ(neighbours({1}), (std::vector<std::size_t>{3}));
+    EXPECT_TRUE(neighbours({}).empty());
     // Two selected neighbours name each other.
-    const auto both = BlockGrouping::selectionNeighbourIDs(entries, {entries[0].id, entries[2].id}, false);
-    EXPECT_EQ(both, (std::unordered_set<Platform::Uuid>{entries[0].id, entries[2].id, entries[4].id}));
+    EXPECT_EQ(neighbours({0, 2}), (std::vector<std::size_t>{0, 2, 4}));
 }
 
 TEST(BlockGrouping, LiveLevelOfDurationAndReadingSpeed) {

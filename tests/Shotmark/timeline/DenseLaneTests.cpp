@@ -27,6 +27,44 @@ LaneFrame wholeLane(const SampleLane& sample, double width) {
 }
 
 
+// The subtitles at `dragged` of `sample` moved by `shift` seconds, as the lane shows a move.
+struct Drag {
+    Drag(const SampleLane& sample, const std::vector<std::size_t>& dragged, double shift)
+        : live(moved(sample.data.entries(), dragged, shift)), spans(live, {}) {
+        for (const std::size_t place : dragged)
+            ids.insert(live[place].id);
+        selection = LaneSelection(ids, sample.data.entries());
+    }
+
+    static std::vector<SubtitleEntry> moved(const TimelineEntries& entries,
+                                            const std::vector<std::size_t>& places, double shift) {
+        std::vector<SubtitleEntry> list = entries.list();
+        for (const std::size_t place : places) {
+            list[place].timeStart += shift;
+            list[place].timeEnd += shift;
+        }
+        return list;
+    }
+
+    LaneFrame over(LaneFrame frame) const {
+        frame.selection = &selection;
+        frame.drag = {.liveEntries = &live, .liveSpans = &spans, .dragIDs = &ids, .isMove = true};
+        return frame;
+    }
+
+    TimelineEntries live;
+    BlockSpanIndex spans;
+    LaneSelection::IdSet ids;
+    LaneSelection selection;
+};
+
+std::vector<std::size_t> placesUpTo(std::size_t count) {
+    std::vector<std::size_t> places(count);
+    for (std::size_t i = 0; i < count; ++i)
+        places[i] = i;
+    return places;
+}
+
 long long shapesDrawn(const LaneFrame& frame) {
     ShapeCounter device(static_cast<int>(frame.width), static_cast<int>(frame.height));
     QPainter painter(&device);
@@ -57,6 +95,33 @@ TEST(DenseLane, ShapesDrawnFollowTheWidthNotTheSubtitles) {
     }
 }
 
+// A drag over subtitles of 2 ms by the ten thousand, of one of them or of all of them selected: the
+// blocks that stay are drawn by pixel column too.
+TEST(DenseLane, ADragDrawsWhatTheWidthHolds) {
+    constexpr double width = 800;
+    for (const int count : {20000, 200000}) {
+        const SampleLane sample(denseEntries(count, 38), 1.0);
+        const Drag one(sample, {static_cast<std::size_t>(count / 2)}, 0.1);
+        EXPECT_LE(shapesDrawn(one.over(wholeLane(sample, width))), 4 * width) << count << ", one dragged";
+        const Drag all(sample, placesUpTo(static_cast<std::size_t>(count)), 0.1);
+        EXPECT_LE(shapesDrawn(all.over(wholeLane(sample, width))), 4 * width) << count << ", all dragged";
+    }
+}
+
+// The dragged subtitle's columns follow it: the selection shows where it is moved to, not where it was.
+TEST(DenseLane, ADraggedSubtitleShowsWhereItIsMoved) {
+    SampleLane sample(denseEntries(4000, 8), 1.0);
+    sample.samples.clear();
+    const std::size_t dragged = 2000; // at 5 s
+    const Drag drag(sample, {dragged}, 1.0);
+    const auto frame = drag.over(sample.frame(1000, laneHeight, 100, 0));
+    const QImage image = paintLane(frame);
+    const int from = static_cast<int>(frame.x(sample.data.entries()[dragged].timeStart)) + 1;
+    const int to = static_cast<int>(frame.x(drag.live[dragged].timeStart)) + 1;
+    EXPECT_COLOR(image.pixelColor(to, 80), over(frame.accent, 0.5, background));
+    EXPECT_COLOR(image.pixelColor(from, 80), over(ColorPalette::blockFill, 0.45, background));
+}
+
 // 4,000 subtitles of 2 ms over 8 s at 100 points a second, every one of them narrower than a point:
 // errors from 3 to 4 s, warnings from 5 to 6 s, one selected at 7 s. They are drawn in the colours
 // of their blocks, the selection as on a block.
@@ -73,7 +138,7 @@ TEST(DenseLane, ColumnsShowTheLevelsAndTheSelection) {
         if (t < 7) selected = i;
     }
     sample.data = sample.data.withCutPoints({}).withLevels(std::move(levels), {});
-    sample.selection = {entries[selected].id};
+    sample.selection = LaneSelection({entries[selected].id}, entries);
     const auto frame = sample.frame(1000, laneHeight, 100, 0);
     const QImage image = paintLane(frame);
     const auto picture = TestSupport::testOutputDir() / "timeline-lane-dense.png";
@@ -96,7 +161,7 @@ TEST(DenseLane, TheOverviewDrawsByColumn) {
     TimelineOverview overview(layout, playRef, {});
     TimelineOverview::State state;
     state.data = &sample.data;
-    state.selectedIDs = &sample.selection;
+    state.selection = &sample.selection;
     state.duration = sample.duration;
     state.showCutMarkers = false;
     overview.setState(state);

@@ -31,14 +31,14 @@ protected:
         f.fps = 25;
         f.data = &data;
         f.profile = &profile;
-        f.selectedIDs = &selection;
+        f.selection = &selection;
         return f;
     }
     QColor pixel(const LaneFrame& f, int x, int y) const { return paintLane(f).pixelColor(x, y); }
 
     TimelineSnapshot data;
     ATAAProfile profile;
-    std::unordered_set<Platform::Uuid> selection;
+    LaneSelection selection;
 };
 
 } // namespace
@@ -185,7 +185,7 @@ TEST_F(LanePainterTest, LockOffShowsNoValidationColours) {
 TEST_F(LanePainterTest, SelectedBlocks) {
     data = TimelineSnapshot().withEntries({timedEntry(2, 5), timedEntry(6, 9)});
     data = data.withLevels({{data.entries()[1].id, Level::warning}}, {});
-    selection = {data.entries()[0].id, data.entries()[1].id};
+    selection = LaneSelection({data.entries()[0].id, data.entries()[1].id}, data.entries());
     const QImage image = paintLane(frame());
     // Selected: fill 0.85, the left handle at full strength, the right one at 0.75.
     EXPECT_COLOR(image.pixelColor(310, 45), over(ColorPalette::blockFill, 0.85, background));

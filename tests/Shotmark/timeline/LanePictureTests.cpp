@@ -65,10 +65,13 @@ TEST(LanePicture, RealisticLane) {
         moved[i].timeEnd += 0.6;
     }
     const TimelineEntries live(moved);
+    const BlockSpanIndex liveSpans(live, {});
     const std::unordered_set<Platform::Uuid> dragged{moved[6].id, moved[7].id};
+    const LaneSelection selection(dragged, entries);
     auto dragging = lane.frame(1600, 170, 80, 700);
-    dragging.selectedIDs = &dragged;
+    dragging.selection = &selection;
     dragging.drag = {.liveEntries = &live,
+                     .liveSpans = &liveSpans,
                      .visualTimes = nullptr,
                      .dragIDs = &dragged,
                      .isMove = true,

@@ -80,12 +80,12 @@ SampleLane::SampleLane(std::vector<Shotmark::SubtitleEntry> entries, double text
             overall[entries[i].id] = Level::info;
         if (i % 6 == 1) text[entries[i].id] = i % 12 == 1 ? Level::error : Level::warning;
     }
-    selection.insert(entries[4].id);
     textCache.update(entries, 1);
     data = Shotmark::TimelineSnapshot()
                .withEntries(std::move(entries))
                .withCutPoints(std::move(cuts))
                .withLevels(std::move(overall), std::move(text));
+    selection = Shotmark::LaneSelection({data.entries()[4].id}, data.entries());
     profile.fps = 25;
     profile.cutSafetyEnabled = true;
     profile.cutToleranceFrames = 2;
@@ -107,7 +107,7 @@ Shotmark::LaneFrame SampleLane::frame(double width, double height, double pixels
     frame.data = &data;
     frame.profile = &profile;
     frame.textCache = &textCache;
-    frame.selectedIDs = &selection;
+    frame.selection = &selection;
     frame.samples = samples;
     frame.waveformDuration = duration;
     frame.loopRegion = FramewrightCore::LoopRegion{12.0, 16.5};

@@ -5,7 +5,6 @@
 #include "Shotmark/timeline/LaneFrame.h"
 #include "Shotmark/timeline/TimelineSnapshot.h"
 
-#include <unordered_set>
 #include <vector>
 
 namespace TimelineTesting {
@@ -24,7 +23,7 @@ struct SampleLane {
     Shotmark::TimelineSnapshot data;
     Shotmark::ATAAProfile profile;
     std::vector<float> samples;
-    std::unordered_set<Platform::Uuid> selection;
+    Shotmark::LaneSelection selection;
     Shotmark::BlockTextCache textCache;
     double duration = 0;
 };

@@ -1,5 +1,7 @@
 #include "ShapeCounter.h"
 
+#include <QPainterPath>
+
 namespace TimelineTesting {
 
 class ShapeCounter::Engine : public QPaintEngine {
@@ -19,7 +21,11 @@ public:
     void drawLines(const QLineF*, int count) override { shapes += count; }
     void drawEllipse(const QRectF&) override { ++shapes; }
     void drawEllipse(const QRect&) override { ++shapes; }
-    void drawPath(const QPainterPath&) override { ++shapes; }
+    // A path of many figures costs what they number.
+    void drawPath(const QPainterPath& path) override {
+        for (int i = 0; i < path.elementCount(); ++i)
+            shapes += path.elementAt(i).isMoveTo() ? 1 : 0;
+    }
     void drawPoints(const QPointF*, int count) override { shapes += count; }
     void drawPoints(const QPoint*, int count) override { shapes += count; }
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++shapes; }

@@ -8,7 +8,7 @@
 namespace TimelineTesting {
 
 // A paint device that draws nothing and counts the shapes painted on it: each rectangle, line,
-// point, path, polygon, ellipse, image and run of text.
+// point, figure of a path, polygon, ellipse, image and run of text.
 class ShapeCounter : public QPaintDevice {
 public:
     ShapeCounter(int width, int height);

@@ -52,7 +52,7 @@ struct Timeline : ::testing::Test {
         TimelineInputs inputs;
         inputs.data = sample.data;
         inputs.profile = &sample.profile;
-        inputs.selectedIDs = sample.selection;
+        inputs.selectedIDs = sample.selection.ids();
         inputs.samples = sample.samples;
         inputs.duration = sample.duration - 3;
         inputs.videoDuration = inputs.duration;
