@@ -29,19 +29,43 @@ QPointF point(const WaveformEnvelope::Point& p) {
 // by the opacity: the look of the stroked outline at a fraction of its cost.
 QPen outlinePen(const QColor& color, double width, double scale) {
     if (width * scale > 1.5) return LaneInk::pen(color, width);
-    QPen hairline =
-        LaneInk::pen(withOpacity(color, color.alphaF() * std::min(1.0, width * scale)), 0);
+    QPen hairline = LaneInk::pen(withOpacity(color, color.alphaF() * std::min(1.0, width * scale)), 0);
     hairline.setCosmetic(true);
     return hairline;
+}
+
+// The area between the outlines: one rectangle per device pixel column when the points stand one per
+// column, which the rasteriser fills far faster than a polygon zigzagging over every column.
+void fillBetween(QPainter& painter, const WaveformEnvelope& envelope, const QPainterPath& upper,
+                 const QColor& color, double scale) {
+    if (!envelope.perColumn) {
+        QPainterPath shape = upper;
+        for (auto p = envelope.lower.rbegin(); p != envelope.lower.rend(); ++p)
+            shape.lineTo(point(*p));
+        shape.closeSubpath();
+        painter.fillPath(shape, color);
+        return;
+    }
+    const double half = 0.5 / scale;
+    QList<QRectF> columns;
+    columns.reserve(static_cast<qsizetype>(envelope.upper.size()));
+    for (std::size_t i = 0; i < envelope.upper.size(); ++i)
+        columns.append(QRectF(QPointF(envelope.upper[i].x - half, envelope.upper[i].y),
+                              QPointF(envelope.upper[i].x + half, envelope.lower[i].y)));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawRects(columns);
 }
 
 void paintEnvelope(QPainter& painter, const LaneFrame& frame, std::span<const float> levels, double seconds,
                    const Look& look) {
     const double half = (frame.height - LaneMetrics::rulerHeight) / 2;
+    const double scale = LaneInk::deviceScale(painter);
     const WaveformEnvelope::Placement placement{.seconds = seconds,
                                                 .pixelsPerSecond = frame.pixelsPerSecond,
                                                 .left = frame.scrollOffset,
                                                 .width = frame.width,
+                                                .columnsPerPoint = scale,
                                                 .gain = frame.waveformGain,
                                                 .mid = LaneMetrics::rulerHeight + half,
                                                 .amplitude = 0.88 * half};
@@ -49,16 +73,11 @@ void paintEnvelope(QPainter& painter, const LaneFrame& frame, std::span<const fl
     if (envelope.upper.size() < 2) return;
     const QPainterPath upper = smoothPath(envelope.upper);
     const QPainterPath lower = smoothPath(envelope.lower);
-    QPainterPath shape = upper;
-    for (auto p = envelope.lower.rbegin(); p != envelope.lower.rend(); ++p)
-        shape.lineTo(point(*p));
-    shape.closeSubpath();
     // The fill's edge lies under the antialiased outlines, so the fill itself need not be antialiased.
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillPath(shape, withOpacity(look.color, look.fill));
+    fillBetween(painter, envelope, upper, withOpacity(look.color, look.fill), scale);
     painter.restore();
-    const double scale = LaneInk::deviceScale(painter);
     painter.strokePath(upper, outlinePen(withOpacity(look.color, look.upper), 1.2, scale));
     painter.strokePath(lower, outlinePen(withOpacity(look.color, look.lower), 0.8, scale));
 }

@@ -36,7 +36,7 @@ void save(const QImage& image, const char* name) {
 } // namespace
 
 // Pictures of a realistic lane for people to look at: paused with a selection, playing from tiles,
-// and during a drag.
+// during a drag, and the whole of a long programme, its waveform many levels to a pixel.
 TEST(LanePicture, RealisticLane) {
     SampleLane lane(300, scale);
     const auto paused = lane.frame(1600, 170, 80, 700);
@@ -48,6 +48,12 @@ TEST(LanePicture, RealisticLane) {
     save(render(zoomedIn), "timeline-lane-zoomed.png");
     // A narrow window on two blocks, to see their marks at full size.
     save(render(lane.frame(640, 170, 240, 2380)), "timeline-lane-detail.png");
+
+    const SampleLane longLane(130, scale);
+    auto whole = longLane.frame(1600, 170, 1600 / longLane.duration, 0);
+    whole.showSubtitleBlocks = false;
+    whole.showCutMarkers = false;
+    save(render(whole), "timeline-lane-long.png");
 
     auto playing = lane.frame(1600, 170, 80, 700);
     playing.isPlaying = true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using Shotmark::WaveformEnvelope;
@@ -20,12 +21,23 @@ WaveformEnvelope::Placement placement(double seconds, double pps, double width, 
 
 } // namespace
 
-TEST(WaveformEnvelope, DenseLevelsGiveAboutOnePointPerPoint) {
-    const std::vector<float> levels(1000, 0.5f);
-    const auto envelope = WaveformEnvelope::compute(levels, placement(10, 10, 100));
-    // p = 0.1: stride 10, indices 0..999 every 10th plus the last.
-    EXPECT_EQ(envelope.upper.size(), 101u);
-    EXPECT_NEAR(envelope.upper[1].x - envelope.upper[0].x, 1.0, 1e-9);
+// 50 levels a second over 380 s on 1,600 points, at one and two device pixels a point: one point per
+// device pixel column, each at the loudest level in it, so that a lone peak is not skipped.
+TEST(WaveformEnvelope, DenseLevelsGiveTheLoudestPerPixelColumn) {
+    std::vector<float> levels(19000, 0.1f);
+    levels[9001] = 0.9f;
+    for (const double scale : {1.0, 2.0}) {
+        auto where = placement(380, 1600.0 / 380, 1600);
+        where.columnsPerPoint = scale;
+        const auto envelope = WaveformEnvelope::compute(levels, where);
+        EXPECT_TRUE(envelope.perColumn);
+        EXPECT_EQ(envelope.upper.size(), static_cast<std::size_t>(1600 * scale));
+        EXPECT_NEAR(envelope.upper[1].x - envelope.upper[0].x, 1 / scale, 1e-9);
+        const auto peak = std::min_element(envelope.upper.begin(), envelope.upper.end(),
+                                           [](const auto& a, const auto& b) { return a.y < b.y; });
+        EXPECT_NEAR(peak->y, 100 - 50 * 0.9, 1e-5);
+        EXPECT_NEAR(peak->x, 9001 * 1600.0 / 19000, 1 / scale);
+    }
 }
 
 TEST(WaveformEnvelope, SparseLevelsSitInTheMiddleOfTheirSlots) {
