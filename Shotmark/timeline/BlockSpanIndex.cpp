@@ -47,7 +47,8 @@ BlockSpanIndex::BlockSpanIndex(const TimelineEntries& entries,
         const bool split = entries.splitIDs().contains(entry.id);
         const Row row = !split ? fullRow : entry.isTopPlaced() ? upperRow : lowerRow;
         Summary& leaf = tree_[leaves_ + i];
-        leaf.lastEnd = entry.timeEnd;
+        // A subtitle ending before its start is drawn and hit at its start.
+        leaf.lastEnd = std::max(entry.timeStart, entry.timeEnd);
         const auto level = levels.find(entry.id);
         leaf.rows[row] = {level != levels.end() ? rankOf(level->second) : std::uint8_t{0},
                           static_cast<std::uint8_t>(entry.isTopPlaced() ? 2 : 1)};

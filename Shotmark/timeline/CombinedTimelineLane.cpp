@@ -48,7 +48,7 @@ CombinedTimelineLane::CombinedTimelineLane(TimelineLayoutState& layout, Timeline
 
 void CombinedTimelineLane::setData(TimelineSnapshot data, LaneGestures::Inputs inputs) {
     data_ = std::move(data);
-    inputs.entries = data_.sharedEntries();
+    inputs.data = data_;
     selection_ = LaneSelection({inputs.selectedIDs.begin(), inputs.selectedIDs.end()}, data_.entries());
     gestures_.setInputs(std::move(inputs));
     applyCursor();
@@ -205,7 +205,7 @@ CutPointClickHandler CombinedTimelineLane::clickHandler() const {
     const auto& inputs = gestures_.inputs();
     return CutPointClickHandler({.rulerHeight = LaneMetrics::rulerHeight,
                                  .cutPoints = data_.cutPoints(),
-                                 .entries = inputs.entries->list(),
+                                 .entries = inputs.data.entries().list(),
                                  .pixelsPerSecond = layout_.pixelsPerSecond(),
                                  .scrollOffset = gestures_.effectiveScrollOffset(),
                                  .fps = inputs.fps,

@@ -54,8 +54,8 @@ double LaneGestures::frameRounded(double seconds) const {
 
 LaneHitTester LaneGestures::hitTester(double scrollOffset) const {
     const auto& live = dragState_.liveEntries();
-    return LaneHitTester{live ? *live : inputs_.entries->list(),
-                         inputs_.entries->splitIDs(),
+    return LaneHitTester{live ? *live : inputs_.data.entries().list(),
+                         inputs_.data,
                          dragState_.visualDragTimes(),
                          layout_.pixelsPerSecond(),
                          scrollOffset,
@@ -210,7 +210,7 @@ void LaneGestures::chooseBlockTool(const DragValue& value, Modifiers modifiers) 
     const HitResult hit = hitTest(start);
     if (hit.kind != HitResult::Kind::empty) {
         activeTool_ = ActiveTool::blockDrag;
-        dragState_.beginPress(hit, inputs_.entries->list(), inputs_.selectedIDs, start);
+        dragState_.beginPress(hit, inputs_.data.entries().list(), inputs_.selectedIDs, start);
         if (undoCoordinator_ != nullptr) undoCoordinator_->beginTimelineEdit(undoActionName(hit));
         return;
     }
@@ -317,7 +317,7 @@ void LaneGestures::endStep(const DragValue& value, Modifiers modifiers) {
     case ActiveTool::marquee:
         return endMarquee(value, modifiers);
     case ActiveTool::blockDrag: {
-        const auto result = dragState_.endDrag(inputs_.entries->list());
+        const auto result = dragState_.endDrag(inputs_.data.entries().list());
         if (result.entries) call(callbacks_.onEntriesChanged, *result.entries);
         if (undoCoordinator_ != nullptr) undoCoordinator_->registerTimelineEdit();
         if (result.pressedID) selectClickedBlock(*result.pressedID, modifiers);
@@ -361,7 +361,7 @@ void LaneGestures::endMarquee(const DragValue& value, Modifiers modifiers) {
 
 void LaneGestures::selectClickedBlock(Platform::Uuid id, Modifiers modifiers) {
     auto selection = inputs_.selectedIDs;
-    const auto& entries = *inputs_.entries;
+    const auto& entries = inputs_.data.entries();
     if (modifiers.shift) {
         const auto clicked = entries.indexOf(id);
         if (!clicked) {

@@ -8,6 +8,7 @@
 #include "Shotmark/timeline/MarqueeAutoScroller.h"
 #include "Shotmark/timeline/PointerCursor.h"
 #include "Shotmark/timeline/TimelineEntries.h"
+#include "Shotmark/timeline/TimelineSnapshot.h"
 
 #include "FramewrightCore/LoopRegion.h"
 
@@ -56,7 +57,7 @@ public:
 
     // What the lane shows, replaced whenever the window's data changes.
     struct Inputs {
-        std::shared_ptr<const TimelineEntries> entries = std::make_shared<TimelineEntries>();
+        TimelineSnapshot data;
         std::set<Platform::Uuid> selectedIDs;
         double fps = 25.0;
         double duration = 0.0;

@@ -5,34 +5,50 @@
 #include "Shotmark/timeline/LanePoint.h"
 #include "Shotmark/timeline/LaneRect.h"
 #include "Shotmark/timeline/TimelineDragState.h"
-#include "Shotmark/timeline/TimelineEntries.h"
+#include "Shotmark/timeline/TimelineSnapshot.h"
 
+#include <cstddef>
+#include <functional>
 #include <set>
 #include <vector>
 
 namespace Shotmark {
 
 // What lies under a point of the lane and which blocks a rectangle touches, for the lane's current
-// subtitles, scale and scroll. Pure: it changes nothing.
+// subtitles, scale and scroll. Only the subtitles near the point or the rectangle are looked at,
+// found through the stored subtitles' start-ordered sums. Pure: it changes nothing.
 struct LaneHitTester {
-    // The list walked: the drag's live list during a drag, else the lane's subtitles.
+    LaneHitTester(const std::vector<SubtitleEntry>& entries, const TimelineSnapshot& data,
+                  const TimelineDragState::VisualTimes& visualTimes, double pixelsPerSecond,
+                  double scrollOffset, double laneHeight)
+        : entries(entries), data(data), visualTimes(visualTimes), pixelsPerSecond(pixelsPerSecond),
+          scrollOffset(scrollOffset), laneHeight(laneHeight) {}
+
+    // The list whose times count: the drag's live list during a drag, else the lane's subtitles. It
+    // holds the stored subtitles place by place; those a drag moves are found by `visualTimes`.
     const std::vector<SubtitleEntry>& entries;
-    // Subtitles drawn in half rows.
-    const TimelineEntries::IdSet& splitIDs;
+    // The lane's stored subtitles, with the half rows of split ones.
+    const TimelineSnapshot& data;
     // Live times of dragged subtitles; they win over the stored times for the hit test.
     const TimelineDragState::VisualTimes& visualTimes;
-    double pixelsPerSecond = 0.0;
-    double scrollOffset = 0.0;
-    double laneHeight = 0.0;
+    double pixelsPerSecond;
+    double scrollOffset;
+    double laneHeight;
 
     // The block part under a point below the ruler; of overlapping blocks the later one wins.
     HitResult hitTest(LanePoint point) const;
-    // The subtitles whose full-band block at their stored times meets `rect`.
+    // The subtitles whose full-band block at their own times meets `rect`.
     std::set<Platform::Uuid> marqueeSelection(const LaneRect& rect) const;
+    // How many subtitles the last query looked at.
+    std::size_t lookedAt() const { return lookedAt_; }
 
 private:
     // The block at `times`; in the half rows of split subtitles when `inRows`, else the full band.
     LaneRect blockRect(const SubtitleEntry& entry, EntryTimes times, bool inRows) const;
+    // Each place of `entries` whose block may reach between x `left` and `right`, at its stored times.
+    void forEachNear(double left, double right, const std::function<void(std::size_t)>& visit) const;
+
+    mutable std::size_t lookedAt_ = 0;
 };
 
 } // namespace Shotmark

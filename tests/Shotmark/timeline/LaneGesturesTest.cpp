@@ -31,7 +31,7 @@ struct GestureFixture {
         std::vector<SubtitleEntry> entries;
         entries.push_back(SubtitleEntry::blank(1, 1, 3));
         entries.push_back(SubtitleEntry::blank(2, 5, 7));
-        inputs.entries = std::make_shared<TimelineEntries>(entries);
+        inputs.data = TimelineSnapshot().withEntries(std::move(entries));
         inputs.duration = 100;
         inputs.loopRegion = FramewrightCore::LoopRegion{10, 12};
         gestures.setInputs(inputs);

@@ -9,10 +9,13 @@ namespace {
 // A lane of 120 pt at 100 pt per second, unscrolled: the block band runs from y 31 to 115.
 struct HitFixture {
     std::vector<SubtitleEntry> entries;
-    TimelineEntries::IdSet split;
     TimelineDragState::VisualTimes live;
+    TimelineSnapshot data;
 
-    LaneHitTester tester() const { return {entries, split, live, 100.0, 0.0, 120.0}; }
+    LaneHitTester tester() {
+        data = TimelineSnapshot().withEntries(entries);
+        return {entries, data, live, 100.0, 0.0, 120.0};
+    }
     Platform::Uuid add(double start, double end, std::uint8_t vertical = 0) {
         auto entry = SubtitleEntry::blank(static_cast<std::int64_t>(entries.size() + 1), start, end);
         entry.verticalPosition = vertical;
@@ -64,8 +67,8 @@ TEST(LaneHitTester, LaterOverlapWinsAndSplitRowsSeparate) {
     HitFixture split;
     const auto top = split.add(1.0, 4.0, 5);
     const auto bottom = split.add(2.0, 3.0, 0);
-    split.split = {top, bottom};
-    // Rows of 39.5 pt: the upper from 31, the lower from 75.5.
+    // Overlapping across the groups, both are drawn in half rows. Rows of 39.5 pt: the upper from 31, the
+    // lower from 75.5.
     EXPECT_EQ(split.tester().hitTest({250, 40}), HitResult::body(top));
     EXPECT_EQ(split.tester().hitTest({250, 90}), HitResult::body(bottom));
     EXPECT_EQ(split.tester().hitTest({250, 73}).kind, HitResult::Kind::empty);
@@ -80,4 +83,29 @@ TEST(LaneHitTester, LiveTimesForHitsStoredTimesForTheMarquee) {
     EXPECT_EQ(tester.hitTest({150, 60}).kind, HitResult::Kind::empty);
     EXPECT_EQ(tester.marqueeSelection({140, 40, 20, 20}), std::set{id});
     EXPECT_TRUE(tester.marqueeSelection({540, 40, 20, 20}).empty());
+}
+
+// 200,000 subtitles of 2 ms over 38 s under one that lasts the whole time: a press and a marquee look
+// at the subtitles near them, not at all of them; a subtitle ending before its start is hit at it.
+TEST(LaneHitTester, LooksOnlyNearThePoint) {
+    HitFixture fixture;
+    const auto whole = fixture.add(0.5, 40.0);
+    for (int i = 0; i < 200000; ++i) {
+        const double start = 1.0 + 38.0 * i / 200000;
+        fixture.add(start, start + 0.002);
+    }
+    const auto reversed = fixture.add(39.5, 39.0);
+    const auto tester = fixture.tester();
+    // At 100 points a second a point holds about 50 starts; blocks are drawn at least 4 points wide.
+    const auto hit = tester.hitTest({1000.25, 60});
+    EXPECT_NE(hit.id, whole);
+    EXPECT_EQ(hit.kind, HitResult::Kind::leftHandle);
+    EXPECT_LE(tester.lookedAt(), 400u);
+    // From 20 s to 20.1 s: the starts in it and in the 4 points before it, and the whole one.
+    const auto selected = tester.marqueeSelection({2000, 40, 10, 20});
+    EXPECT_GE(selected.size(), 736u);
+    EXPECT_LE(selected.size(), 740u);
+    EXPECT_TRUE(selected.contains(whole));
+    EXPECT_LE(tester.lookedAt(), 900u);
+    EXPECT_EQ(tester.hitTest({3951, 60}).id, reversed);
 }

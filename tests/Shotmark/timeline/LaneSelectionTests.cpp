@@ -1,0 +1,24 @@
+#include "Shotmark/timeline/LaneSelection.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Shotmark;
+
+// The places are found once, in list order whatever the order of the ids; an id the list does not
+// hold has none.
+TEST(LaneSelection, PlacesOfTheSelectedInListOrder) {
+    std::vector<SubtitleEntry> list;
+    for (int i = 0; i < 6; ++i)
+        list.push_back(SubtitleEntry::blank(i + 1, i, i + 0.5));
+    const TimelineEntries entries(list);
+    const auto stranger = SubtitleEntry::blank(7, 9, 10).id;
+    const LaneSelection selection({list[4].id, stranger, list[1].id, list[3].id}, entries);
+    EXPECT_EQ(std::vector<std::size_t>(selection.places().begin(), selection.places().end()),
+              (std::vector<std::size_t>{1, 3, 4}));
+    EXPECT_TRUE(selection.contains(stranger));
+    for (std::size_t place = 0; place < list.size(); ++place)
+        EXPECT_EQ(selection.containsPlace(place), place == 1 || place == 3 || place == 4) << place;
+    EXPECT_TRUE(LaneSelection().places().empty());
+}
