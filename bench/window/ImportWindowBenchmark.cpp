@@ -2,14 +2,13 @@
 // into a shown document window, offscreen: the import itself, the events it queues, the first
 // redrawn frame, then the deferred validation and the frame after it. Goal: under 2 s of work from
 // the import to a redrawn, answering window. Prints each step of every run and the median total.
-#include "Shotmark/ai/AIServices.h"
-#include "Shotmark/ai/MemorySecretStore.h"
+#include "WindowBench.h"
+
 #include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/window/ContentView.h"
 #include "Shotmark/window/DocumentWindow.h"
 
-#include "Platform/Defaults.h"
 #include "Platform/UndoManager.h"
 
 #include <QApplication>
@@ -110,24 +109,14 @@ double importToAnsweringWindow(const std::filesystem::path& document, AIServices
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const auto folder = std::filesystem::temp_directory_path() / "shotmark-bench-import";
-    std::filesystem::create_directories(folder);
-    // The window's settings go to a private folder, never to the user's.
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(variable, QByteArray::fromStdString(folder.string()));
-    QApplication app(argc, argv);
-    Platform::Defaults aiDefaults(folder / "defaults.json");
-    MemorySecretStore secrets;
-    AIServices ai(secrets, aiDefaults);
-    const auto document = writeDocument(folder);
+    WindowBench bench(argc, argv, "shotmark-bench-import");
+    const auto document = writeDocument(bench.folder());
 
     std::vector<double> seconds;
     for (int i = 0; i < runs; ++i)
-        seconds.push_back(importToAnsweringWindow(document, ai));
+        seconds.push_back(importToAnsweringWindow(document, bench.ai()));
     std::sort(seconds.begin(), seconds.end());
     std::printf("import of a 1 MB TTML of %d subtitles to a redrawn window: median %.3f s (goal under 2 s)\n",
                 paragraphCount, seconds[seconds.size() / 2]);
-    std::filesystem::remove_all(folder);
     return 0;
 }

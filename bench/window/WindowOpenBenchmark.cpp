@@ -1,13 +1,12 @@
 // Opening a project of 10,000 subtitles to a drawn document window, offscreen: the file read and
 // decoded, the window built, shown (its set-up validates every subtitle) and painted once whole.
 // Goal: under 1 s. Prints each run and the median.
-#include "Shotmark/ai/AIServices.h"
-#include "Shotmark/ai/MemorySecretStore.h"
+#include "WindowBench.h"
+
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/window/ContentView.h"
 #include "Shotmark/window/DocumentWindow.h"
 
-#include "Platform/Defaults.h"
 #include "Platform/UndoManager.h"
 
 #include <QApplication>
@@ -73,27 +72,17 @@ double openToDrawnWindow(const std::filesystem::path& file, AIServices& ai) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const auto folder = std::filesystem::temp_directory_path() / "shotmark-bench-window";
-    std::filesystem::create_directories(folder);
-    // The window's settings go to a private folder, never to the user's.
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(variable, QByteArray::fromStdString(folder.string()));
-    QApplication app(argc, argv);
-    Platform::Defaults aiDefaults(folder / "defaults.json");
-    MemorySecretStore secrets;
-    AIServices ai(secrets, aiDefaults);
-    const auto file = writeProject(folder);
+    WindowBench bench(argc, argv, "shotmark-bench-window");
+    const auto file = writeProject(bench.folder());
 
     std::vector<double> seconds;
     for (int i = 0; i < runs; ++i) {
-        seconds.push_back(openToDrawnWindow(file, ai));
+        seconds.push_back(openToDrawnWindow(file, bench.ai()));
         std::printf("open %zu subtitles to a drawn window, run %d: %.3f s\n", subtitleCount, i + 1,
                     seconds.back());
     }
     std::sort(seconds.begin(), seconds.end());
     std::printf("open %zu subtitles to a drawn window: median %.3f s, best %.3f s (goal under 1 s)\n",
                 subtitleCount, seconds[seconds.size() / 2], seconds.front());
-    std::filesystem::remove_all(folder);
     return 0;
 }
