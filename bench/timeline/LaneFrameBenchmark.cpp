@@ -132,6 +132,17 @@ void denseDragFrame(benchmark::State& state) {
     paintRepeatedly(state, frame);
 }
 
+// What the lane makes of the drag's live list at each move before it draws: its lookups and sums.
+void denseDragLiveList(benchmark::State& state) {
+    const auto& sample = denseLane(static_cast<int>(state.range(0)));
+    const std::vector<Shotmark::SubtitleEntry>& moved = sample.data.entries().list();
+    for (auto _ : state) {
+        const Shotmark::TimelineEntries live(moved);
+        benchmark::DoNotOptimize(Shotmark::BlockSpanIndex(live, {}));
+    }
+    state.SetLabel("beside each drag frame");
+}
+
 void denseFrameAllSelected(benchmark::State& state) {
     const auto& sample = denseLane(static_cast<int>(state.range(0)));
     std::unordered_set<Platform::Uuid> all;
@@ -169,6 +180,7 @@ BENCHMARK(laneFramePaintedLive)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(tileAtScaleOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(denseFrameAllInView)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(denseDragFrame)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(denseDragLiveList)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(denseFrameAllSelected)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(denseFrameLongWaveform)->Unit(benchmark::kMillisecond);
 BENCHMARK(memoryOf24TilesAtScaleTwo)->Unit(benchmark::kMillisecond)->Iterations(3);
