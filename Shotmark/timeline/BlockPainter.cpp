@@ -289,10 +289,11 @@ void paintRun(QPainter& painter, const LaneFrame& frame, const Zone& zone, std::
     if (selected) paintSelectionRing(painter, frame, block, level);
 }
 
-// The selected subtitles' places in the drawn list; tiles show no selection.
+// The places in the drawn list shown as selected; tiles show no selection, a drag the dragged ones too.
 std::span<const std::size_t> selectedPlaces(const LaneFrame& frame) {
-    if (frame.isTile() || frame.selection == nullptr) return {};
-    return frame.selection->places();
+    if (frame.isTile()) return {};
+    if (frame.isDragging()) return frame.drag.markedPlaces;
+    return frame.selection != nullptr ? frame.selection->places() : std::span<const std::size_t>();
 }
 
 // The blocks of `spans` in view: those too narrow to draw apart gathered into `columns`, the others'

@@ -13,6 +13,9 @@
 #include <QNativeGestureEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Shotmark {
 
 namespace {
@@ -26,6 +29,15 @@ LaneGestures::Modifiers modifiersOf(const QMouseEvent& event) {
 
 LanePoint pointOf(const QMouseEvent& event) {
     return {event.position().x(), event.position().y()};
+}
+
+// The dragged places and the selected ones, ascending.
+std::vector<std::size_t> markedPlaces(std::vector<std::size_t> dragged, const LaneSelection& selection) {
+    std::sort(dragged.begin(), dragged.end());
+    std::vector<std::size_t> marked;
+    std::set_union(dragged.begin(), dragged.end(), selection.places().begin(), selection.places().end(),
+                   std::back_inserter(marked));
+    return marked;
 }
 
 } // namespace
@@ -70,12 +82,14 @@ void CombinedTimelineLane::refreshDragView() {
     if (!live) {
         liveEntries_.reset();
         liveSpans_ = {};
+        markedPlaces_.clear();
         visualTimes_.clear();
         dragIDs_.clear();
         return;
     }
     liveEntries_.emplace(*live);
     liveSpans_ = BlockSpanIndex(*liveEntries_, {});
+    markedPlaces_ = markedPlaces(dragState_.dragIndices(), selection_);
     visualTimes_.clear();
     for (const auto& [id, times] : dragState_.visualDragTimes())
         visualTimes_[id] = {times.start, times.end};
@@ -100,6 +114,7 @@ void CombinedTimelineLane::paintEvent(QPaintEvent*) {
     if (liveEntries_) {
         frame.drag = {.liveEntries = &*liveEntries_,
                       .liveSpans = &liveSpans_,
+                      .markedPlaces = markedPlaces_,
                       .visualTimes = &visualTimes_,
                       .dragIDs = &dragIDs_,
                       .isMove = dragState_.phase().is<DragPhase::MovingBlock>(),

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 class QMenu;
 
@@ -86,6 +87,7 @@ private:
 
     std::optional<TimelineEntries> liveEntries_;
     BlockSpanIndex liveSpans_;
+    std::vector<std::size_t> markedPlaces_;
     std::unordered_map<Platform::Uuid, std::pair<double, double>> visualTimes_;
     std::unordered_set<Platform::Uuid> dragIDs_;
 

@@ -29,6 +29,9 @@ struct LaneDragView {
     const TimelineEntries* liveEntries = nullptr;
     // The live subtitles summed up for drawing many at once, without their levels; set with them.
     const BlockSpanIndex* liveSpans = nullptr;
+    // The places shown as selected among blocks drawn together: the selection's and the dragged
+    // subtitles', ascending.
+    std::span<const std::size_t> markedPlaces;
     // Where each dragged subtitle is drawn (start, end), which may differ from its live times.
     const std::unordered_map<Platform::Uuid, std::pair<double, double>>* visualTimes = nullptr;
     const std::unordered_set<Platform::Uuid>* dragIDs = nullptr;

@@ -5,9 +5,11 @@
 #include "Shotmark/timeline/LaneInk.h"
 #include "Shotmark/timeline/LaneMetrics.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace Shotmark::WaveformPainter {
@@ -34,27 +36,45 @@ QPen outlinePen(const QColor& color, double width, double scale) {
     return hairline;
 }
 
-// The area between the outlines: one rectangle per device pixel column when the points stand one per
-// column, which the rasteriser fills far faster than a polygon zigzagging over every column.
-void fillBetween(QPainter& painter, const WaveformEnvelope& envelope, const QPainterPath& upper,
-                 const QColor& color, double scale) {
-    if (!envelope.perColumn) {
-        QPainterPath shape = upper;
-        for (auto p = envelope.lower.rbegin(); p != envelope.lower.rend(); ++p)
-            shape.lineTo(point(*p));
-        shape.closeSubpath();
-        painter.fillPath(shape, color);
-        return;
+// The area between the outlines, column by column into an image of the device's pixels placed in one
+// go when the points stand one per device pixel column: as a polygon zigzagging over every column
+// it costs the rasteriser dearly, and as a shape per column a call each, which Qt may hand to its
+// threads one by one.
+void fillColumns(QPainter& painter, const WaveformEnvelope& envelope, const QColor& color, double scale,
+                 double width) {
+    double top = envelope.upper.front().y;
+    double bottom = envelope.lower.front().y;
+    for (std::size_t i = 0; i < envelope.upper.size(); ++i) {
+        top = std::min(top, envelope.upper[i].y);
+        bottom = std::max(bottom, envelope.lower[i].y);
     }
-    const double half = 0.5 / scale;
-    QList<QRectF> columns;
-    columns.reserve(static_cast<qsizetype>(envelope.upper.size()));
-    for (std::size_t i = 0; i < envelope.upper.size(); ++i)
-        columns.append(QRectF(QPointF(envelope.upper[i].x - half, envelope.upper[i].y),
-                              QPointF(envelope.upper[i].x + half, envelope.lower[i].y)));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawRects(columns);
+    const int firstRow = static_cast<int>(std::floor(top * scale));
+    QImage columns(static_cast<int>(std::ceil(width * scale)),
+                   std::max(static_cast<int>(std::ceil(bottom * scale)) - firstRow, 1),
+                   QImage::Format_ARGB32_Premultiplied);
+    columns.fill(Qt::transparent);
+    const QRgb ink = qPremultiply(color.rgba());
+    for (std::size_t i = 0; i < envelope.upper.size(); ++i) {
+        const int column = static_cast<int>(std::floor(envelope.upper[i].x * scale));
+        if (column < 0 || column >= columns.width()) continue;
+        const int from = std::clamp(static_cast<int>(std::lround(envelope.upper[i].y * scale)) - firstRow, 0,
+                                    columns.height());
+        const int to = std::clamp(static_cast<int>(std::lround(envelope.lower[i].y * scale)) - firstRow, from,
+                                  columns.height());
+        for (int row = from; row < to; ++row)
+            reinterpret_cast<QRgb*>(columns.scanLine(row))[column] = ink;
+    }
+    columns.setDevicePixelRatio(scale);
+    painter.drawImage(QPointF(0, firstRow / scale), columns);
+}
+
+void fillBetween(QPainter& painter, const WaveformEnvelope& envelope, const QPainterPath& upper,
+                 const QColor& color) {
+    QPainterPath shape = upper;
+    for (auto p = envelope.lower.rbegin(); p != envelope.lower.rend(); ++p)
+        shape.lineTo(point(*p));
+    shape.closeSubpath();
+    painter.fillPath(shape, color);
 }
 
 void paintEnvelope(QPainter& painter, const LaneFrame& frame, std::span<const float> levels, double seconds,
@@ -76,7 +96,10 @@ void paintEnvelope(QPainter& painter, const LaneFrame& frame, std::span<const fl
     // The fill's edge lies under the antialiased outlines, so the fill itself need not be antialiased.
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    fillBetween(painter, envelope, upper, withOpacity(look.color, look.fill), scale);
+    if (envelope.perColumn)
+        fillColumns(painter, envelope, withOpacity(look.color, look.fill), scale, frame.width);
+    else
+        fillBetween(painter, envelope, upper, withOpacity(look.color, look.fill));
     painter.restore();
     painter.strokePath(upper, outlinePen(withOpacity(look.color, look.upper), 1.2, scale));
     painter.strokePath(lower, outlinePen(withOpacity(look.color, look.lower), 0.8, scale));

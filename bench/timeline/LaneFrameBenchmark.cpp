@@ -119,7 +119,8 @@ void denseFrameAllInView(benchmark::State& state) {
 void denseDragFrame(benchmark::State& state) {
     const auto& sample = denseLane(static_cast<int>(state.range(0)));
     std::vector<Shotmark::SubtitleEntry> moved = sample.data.entries().list();
-    auto& dragged = moved[moved.size() / 2];
+    const std::vector<std::size_t> marked{moved.size() / 2};
+    auto& dragged = moved[marked.front()];
     dragged.timeStart += 0.1;
     dragged.timeEnd += 0.1;
     const std::unordered_set<Platform::Uuid> dragIDs{dragged.id};
@@ -128,7 +129,11 @@ void denseDragFrame(benchmark::State& state) {
     const Shotmark::BlockSpanIndex liveSpans(live, {});
     auto frame = wholeFrame(sample);
     frame.selection = &selection;
-    frame.drag = {.liveEntries = &live, .liveSpans = &liveSpans, .dragIDs = &dragIDs, .isMove = true};
+    frame.drag = {.liveEntries = &live,
+                  .liveSpans = &liveSpans,
+                  .markedPlaces = marked,
+                  .dragIDs = &dragIDs,
+                  .isMove = true};
     paintRepeatedly(state, frame);
 }
 

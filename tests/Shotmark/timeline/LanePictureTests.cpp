@@ -74,10 +74,12 @@ TEST(LanePicture, RealisticLane) {
     const BlockSpanIndex liveSpans(live, {});
     const std::unordered_set<Platform::Uuid> dragged{moved[6].id, moved[7].id};
     const LaneSelection selection(dragged, entries);
+    const std::vector<std::size_t> marked{6, 7};
     auto dragging = lane.frame(1600, 170, 80, 700);
     dragging.selection = &selection;
     dragging.drag = {.liveEntries = &live,
                      .liveSpans = &liveSpans,
+                     .markedPlaces = marked,
                      .visualTimes = nullptr,
                      .dragIDs = &dragged,
                      .isMove = true,
