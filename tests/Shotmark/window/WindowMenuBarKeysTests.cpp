@@ -7,7 +7,6 @@
 #include "Shotmark/shell/MenuCommands.h"
 #include "Shotmark/timeline/CombinedTimelineLane.h"
 #include "Shotmark/timeline/TimelineContainerView.h"
-#include "Shotmark/timeline/TimelineStatusBar.h"
 #include "Shotmark/window/DocumentWindow.h"
 #include "Shotmark/window/WindowTimeline.h"
 
@@ -85,7 +84,7 @@ TEST_F(WindowMenuBarKeysTest, AClickInTheContentGivesTheKeysBackToTheWindow) {
     const auto& layout = timeline.layout();
     const QPoint onTheSecondBlock(static_cast<int>(6 * layout.pixelsPerSecond() - layout.scrollOffset()),
                                   lane.height() * 3 / 5);
-    QWidget& statusBar = *timeline.findChild<TimelineStatusBar*>();
+    QWidget& statusBar = *timeline.findChild<QWidget*>(QStringLiteral("timelineStatusBar"));
     QWidget& video = *content().videoPanel();
     const std::vector<std::pair<const char*, std::function<void()>>> clicks{
         {"a timeline block", [&] { click(lane, onTheSecondBlock); }},
