@@ -5,10 +5,11 @@
 // TTML and DCP Interop documents of 1 and 10 MB in the shapes where a step once rescanned what an
 // earlier one had read (padded region times, prefixed attributes, a long text beside timed spans,
 // line breaks, subtitles nested in texts), each with its goals: 1 s per MB, and a peak of 10 times
-// the document and 100 MB (measured outside, e.g. with /usr/bin/time on a filtered run).
+// the document and 100 MB (the reading process's, document included).
 #include "BenchSubtitles.h"
 #include "HostileDCP.h"
 #include "HostileTTML.h"
+#include "PeakMemory.h"
 
 #include "Shotmark/formats/DCPInteropReader.h"
 
@@ -77,7 +78,9 @@ void readTTML(benchmark::State& state, const std::string& text, double goalMs) {
 // The argument is the document's size in MB.
 void readHostile(benchmark::State& state, Reader reader, std::string (*shape)(std::size_t)) {
     const auto megabytes = static_cast<std::size_t>(state.range(0));
-    readDocument(state, reader, shape(megabytes << 20), 1000.0 * static_cast<double>(megabytes));
+    const std::string text = shape(megabytes << 20);
+    readDocument(state, reader, text, 1000.0 * static_cast<double>(megabytes));
+    state.counters["peakMB"] = Bench::peakMegabytesOf([&] { benchmark::DoNotOptimize(reader(text)); });
     state.counters["goalPeakMB"] = 10.0 * static_cast<double>(megabytes) + 100;
 }
 

@@ -2,16 +2,13 @@
 // a run of "&", a NUL in every cue, a "line:" setting with a long number, nested tags, blanks after
 // a speaker's colon, a time with a long fraction. Each read prints its goals: under 1 s per MB, and
 // a peak of memory (the reading process's, file included) under 10 times the file plus 100 MB.
+#include "PeakMemory.h"
+
 #include "Shotmark/formats/SRTParser.h"
 #include "Shotmark/formats/WebVTTParser.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <functional>
 #include <string>
 
 namespace {
@@ -74,19 +71,6 @@ std::string webVTTNestedTags(std::size_t bytes) {
     return webVTTCue(repeated("<i>", bytes * 3 / 7) + "x" + repeated("</i>", bytes * 4 / 7));
 }
 
-// The largest resident size of a child process that does `work`, in MB.
-double peakMegabytesOf(const std::function<void()>& work) {
-    const pid_t child = fork();
-    if (child == 0) {
-        work();
-        _exit(0);
-    }
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child) return -1;
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 template <typename Parse>
 void readHostile(benchmark::State& state, std::string (*shape)(std::size_t), Parse parse) {
     const std::string text = shape(static_cast<std::size_t>(state.range(0)) * megabyte);
@@ -100,7 +84,7 @@ void readHostile(benchmark::State& state, std::string (*shape)(std::size_t), Par
     state.counters["subtitles"] = static_cast<double>(subtitles);
     state.counters["documentMB"] = fileMB;
     state.counters["goalMs"] = 1000 * fileMB;
-    state.counters["peakMB"] = peakMegabytesOf([&] { benchmark::DoNotOptimize(parse(text)); });
+    state.counters["peakMB"] = Bench::peakMegabytesOf([&] { benchmark::DoNotOptimize(parse(text)); });
     state.counters["goalPeakMB"] = 10 * fileMB + 100;
 }
 
