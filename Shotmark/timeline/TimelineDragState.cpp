@@ -208,6 +208,13 @@ void TimelineDragState::updateDrag(LaneSize translation, LanePoint location, dou
                 moveBlocks(dragIDs_, list, shift, mediaEnd);
             });
         }
+    } else if (shift == 0.0 &&
+               (phase_.is<DragPhase::ResizingLeft>() || phase_.is<DragPhase::ResizingRight>())) {
+        // An edge pressed and not moved changes nothing, not even where its limits cross (a subtitle
+        // shorter than the minimum duration would otherwise be lengthened by a click).
+        if (!dragOriginEntries_) return;
+        setVisualDragTimes({});
+        recomputeLiveEntries(true, [](Entries&) {});
     } else if (const auto* left = phase_.get<DragPhase::ResizingLeft>()) {
         if (!dragOriginEntries_) return;
         const auto id = left->id;

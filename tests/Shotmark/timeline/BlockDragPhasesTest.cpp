@@ -114,6 +114,22 @@ TEST_F(BlockDragTest, HandlePressResizesAtOnceFromTheEdgeAtThePress) {
     EXPECT_EQ(*state.liveEntries(), entries);
 }
 
+TEST_F(BlockDragTest, AnEdgePressedAndNotMovedChangesNothing) {
+    // Shorter than the minimum duration and close behind its neighbour: both edges' limits cross.
+    entries = {entry(1, 2), entry(2.1, 2.102), entry(9, 10)};
+    for (const HitResult hit : {HitResult::leftHandle(id(1)), HitResult::rightHandle(id(1))}) {
+        state.beginPress(hit, entries, {}, press);
+        dragTo(0);
+        EXPECT_EQ(*state.liveEntries(), entries);
+        dragTo(40);
+        dragTo(0);
+        EXPECT_EQ(*state.liveEntries(), entries);
+        const auto result = state.endDrag(entries);
+        ASSERT_TRUE(result.entries);
+        EXPECT_EQ(*result.entries, entries);
+    }
+}
+
 TEST_F(BlockDragTest, OneTapPerNewSnapTarget) {
     state.setSnapEnabled(true);
     state.setCutPoints({4.0});
