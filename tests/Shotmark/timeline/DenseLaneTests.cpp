@@ -26,7 +26,6 @@ LaneFrame wholeLane(const SampleLane& sample, double width) {
     return sample.frame(width, laneHeight, width / sample.duration, 0);
 }
 
-
 // The subtitles at `dragged` (ascending) of `sample` moved by `shift` seconds, as the lane shows a
 // move; they are the selection when `selected`.
 struct Drag {

@@ -34,4 +34,5 @@ inline const QColor background = opaque(Shotmark::ColorPalette::laneBackground);
 
 #define EXPECT_COLOR(actual, expected)                                                                       \
     EXPECT_TRUE(TimelineTesting::near(actual, expected))                                                     \
-        << "got " << TimelineTesting::describe(actual) << ", expected " << TimelineTesting::describe(expected)
+        << "got " << TimelineTesting::describe(actual) << ", expected "                                      \
+        << TimelineTesting::describe(expected)
