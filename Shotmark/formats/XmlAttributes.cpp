@@ -1,5 +1,7 @@
 #include "Shotmark/formats/XmlAttributes.h"
 
+#include "Shotmark/formats/XmlNodes.h"
+
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -31,24 +33,15 @@ struct XmlAttributes::Scopes {
 
 XmlAttributes::XmlAttributes(const pugi::xml_node& root) {
     Scopes scopes;
-    // A walk without recursion: documents from outside may nest very deeply.
-    pugi::xml_node current = root.first_child();
-    while (current && current != root) {
-        if (current.type() == pugi::node_element) enter(current, scopes);
-        if (current.first_child()) {
-            current = current.first_child();
-            continue;
-        }
-        // Leave the node and each ancestor whose last child it ends.
-        while (current != root) {
-            if (current.type() == pugi::node_element) scopes.leave();
-            if (current.next_sibling()) {
-                current = current.next_sibling();
-                break;
-            }
-            current = current.parent();
-        }
-    }
+    XmlNodes::walk(
+        root,
+        [&](const pugi::xml_node& node) {
+            if (node.type() == pugi::node_element) enter(node, scopes);
+            return true;
+        },
+        [&](const pugi::xml_node& node) {
+            if (node.type() == pugi::node_element) scopes.leave();
+        });
     std::sort(namespaces_.begin(), namespaces_.end());
 }
 

@@ -22,6 +22,34 @@ public:
     static std::size_t depth(const pugi::xml_node& root);
     // Every element below `root` at any depth whose local name is `name`, in document order.
     static std::vector<pugi::xml_node> elementsNamed(const pugi::xml_node& root, const char* localName);
+
+    // Every node below `root` in document order, without recursion: documents from outside may nest
+    // very deeply. `enter(node)` says whether to walk into what the node holds; `leave(node)` follows
+    // once the node and all it holds are done, for every node entered or not.
+    template <class Enter, class Leave>
+    static void walk(const pugi::xml_node& root, Enter&& enter, Leave&& leave) {
+        pugi::xml_node current = root.first_child();
+        while (current) {
+            if (enter(current) && current.first_child()) {
+                current = current.first_child();
+                continue;
+            }
+            current = leavingUpward(current, root, leave);
+        }
+    }
+
+private:
+    // Leaves `current` and each ancestor whose last child it ends; the next node to enter, or an
+    // empty node at the end of the walk.
+    template <class Leave>
+    static pugi::xml_node leavingUpward(pugi::xml_node current, const pugi::xml_node& root, Leave& leave) {
+        while (current != root) {
+            leave(current);
+            if (current.next_sibling()) return current.next_sibling();
+            current = current.parent();
+        }
+        return {};
+    }
 };
 
 } // namespace Shotmark
