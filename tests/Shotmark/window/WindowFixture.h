@@ -19,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Shotmark::Testing {
 
@@ -63,6 +66,21 @@ public:
         view = std::make_unique<ContentView>(project, std::nullopt, undoManager, ai, scheduler, clock,
                                              std::move(ports));
         return *view;
+    }
+
+    // The project's subtitles, numbered: one of `lines` at each of `starts`, `length` seconds long.
+    void setSubtitlesAt(std::initializer_list<double> starts, double length,
+                        const std::vector<std::string>& lines) {
+        std::vector<SubtitleEntry> entries;
+        for (const double start : starts) {
+            SubtitleEntry entry;
+            entry.timeStart = start;
+            entry.timeEnd = start + length;
+            entry.lines = lines;
+            entries.push_back(entry);
+        }
+        project->setEntries(std::move(entries));
+        project->renumber();
     }
 
     // Ends the current user event, so the next edit is its own undo step.

@@ -18,16 +18,7 @@ protected:
         ATAAProfile profile = ATAAProfile::cinemaFR();
         profile.fps = 25;
         project->setAtaaProfile(profile);
-        std::vector<SubtitleEntry> entries;
-        for (double start : {0.0, 2.0, 4.0}) {
-            SubtitleEntry entry;
-            entry.timeStart = start;
-            entry.timeEnd = start + 1.0;
-            entry.lines = {"Texte"};
-            entries.push_back(entry);
-        }
-        project->setEntries(std::move(entries));
-        project->renumber();
+        setSubtitlesAt({0.0, 2.0, 4.0}, 1.0, {"Texte"});
         return shown();
     }
     void press(ContentView& view, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

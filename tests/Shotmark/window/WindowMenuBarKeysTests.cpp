@@ -29,16 +29,7 @@ protected:
     void SetUp() override {
         // The menus' titles give their letters.
         Platform::Localizer::setLookup(AITestSupport::lookupOf("en"));
-        std::vector<SubtitleEntry> entries;
-        for (double start : {1.0, 5.0}) {
-            SubtitleEntry entry;
-            entry.timeStart = start;
-            entry.timeEnd = start + 2.0;
-            entry.lines = {"Texte"};
-            entries.push_back(entry);
-        }
-        project->setEntries(std::move(entries));
-        project->renumber();
+        setSubtitlesAt({1.0, 5.0}, 2.0, {"Texte"});
         window = std::make_unique<DocumentWindow>(&made());
         view.release(); // the window owns its content
         MenuBarBuilder::build(*window->menuBar(), MenuCommands{});

@@ -46,16 +46,7 @@ protected:
         ATAAProfile profile = ATAAProfile::cinemaFR();
         profile.fps = 25;
         project->setAtaaProfile(profile);
-        std::vector<SubtitleEntry> entries;
-        for (double start : {0.0, 2.0, 4.0}) {
-            SubtitleEntry entry;
-            entry.timeStart = start;
-            entry.timeEnd = start + 1.0;
-            entry.lines = {"Texte", "Suite"};
-            entries.push_back(entry);
-        }
-        project->setEntries(std::move(entries));
-        project->renumber();
+        setSubtitlesAt({0.0, 2.0, 4.0}, 1.0, {"Texte", "Suite"});
         project->setCutPoints({2.4, 2.6});
         project->setIsFreeBurnMode(freeBurn);
         ContentView& view = shown();

@@ -44,16 +44,7 @@ protected:
         auto profile = project->ataaProfile();
         profile.fps = 25;
         project->setAtaaProfile(profile);
-        std::vector<SubtitleEntry> entries;
-        for (double start : {0.2, 0.8, 1.4}) {
-            SubtitleEntry entry;
-            entry.timeStart = start;
-            entry.timeEnd = start + 0.4;
-            entry.lines = {"Bonjour"};
-            entries.push_back(entry);
-        }
-        project->setEntries(std::move(entries));
-        project->renumber();
+        setSubtitlesAt({0.2, 0.8, 1.4}, 0.4, {"Bonjour"});
         project->setVideoURL(clip);
         project->setLoopRegion(FramewrightCore::LoopRegion{0.4, 1.2});
         project->setLoopEnabled(true);
