@@ -4,6 +4,7 @@
 // subtitles of 2 ms all in view (goal under 8 ms each), the same while one of them is dragged and with
 // all of them selected, and 200,000 spread over 380 s under their waveform (goal under 8 ms each).
 
+#include "SampleDrag.h"
 #include "SampleLane.h"
 
 #include "Shotmark/timeline/LanePainter.h"
@@ -118,22 +119,8 @@ void denseFrameAllInView(benchmark::State& state) {
 // The subtitle in the middle moved by a tenth of a second, as the lane draws it between two moves.
 void denseDragFrame(benchmark::State& state) {
     const auto& sample = denseLane(static_cast<int>(state.range(0)));
-    std::vector<Shotmark::SubtitleEntry> moved = sample.data.entries().list();
-    const std::vector<std::size_t> marked{moved.size() / 2};
-    auto& dragged = moved[marked.front()];
-    dragged.timeStart += 0.1;
-    dragged.timeEnd += 0.1;
-    const std::unordered_set<Platform::Uuid> dragIDs{dragged.id};
-    const Shotmark::LaneSelection selection(dragIDs, sample.data.entries());
-    const Shotmark::TimelineEntries live(std::move(moved));
-    const Shotmark::BlockSpanIndex liveSpans(live, {});
-    auto frame = wholeFrame(sample);
-    frame.selection = &selection;
-    frame.drag = {.liveEntries = &live,
-                  .liveSpans = &liveSpans,
-                  .markedPlaces = marked,
-                  .dragIDs = &dragIDs,
-                  .isMove = true};
+    const TimelineTesting::SampleDrag drag(sample, {sample.data.entries().size() / 2}, 0.1, true);
+    const auto frame = drag.over(wholeFrame(sample));
     paintRepeatedly(state, frame);
 }
 

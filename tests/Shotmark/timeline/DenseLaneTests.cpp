@@ -1,4 +1,5 @@
 #include "LaneImage.h"
+#include "SampleDrag.h"
 #include "SampleLane.h"
 #include "ShapeCounter.h"
 
@@ -25,43 +26,6 @@ constexpr double laneHeight = 170;
 LaneFrame wholeLane(const SampleLane& sample, double width) {
     return sample.frame(width, laneHeight, width / sample.duration, 0);
 }
-
-// The subtitles at `dragged` (ascending) of `sample` moved by `shift` seconds, as the lane shows a
-// move; they are the selection when `selected`.
-struct Drag {
-    Drag(const SampleLane& sample, const std::vector<std::size_t>& dragged, double shift, bool selected)
-        : live(moved(sample.data.entries(), dragged, shift)), spans(live, {}), marked(dragged) {
-        for (const std::size_t place : dragged)
-            ids.insert(live[place].id);
-        if (selected) selection = LaneSelection(ids, sample.data.entries());
-    }
-
-    static std::vector<SubtitleEntry> moved(const TimelineEntries& entries,
-                                            const std::vector<std::size_t>& places, double shift) {
-        std::vector<SubtitleEntry> list = entries.list();
-        for (const std::size_t place : places) {
-            list[place].timeStart += shift;
-            list[place].timeEnd += shift;
-        }
-        return list;
-    }
-
-    LaneFrame over(LaneFrame frame) const {
-        frame.selection = &selection;
-        frame.drag = {.liveEntries = &live,
-                      .liveSpans = &spans,
-                      .markedPlaces = marked,
-                      .dragIDs = &ids,
-                      .isMove = true};
-        return frame;
-    }
-
-    TimelineEntries live;
-    BlockSpanIndex spans;
-    std::vector<std::size_t> marked;
-    LaneSelection::IdSet ids;
-    LaneSelection selection;
-};
 
 std::vector<std::size_t> placesUpTo(std::size_t count) {
     std::vector<std::size_t> places(count);
@@ -106,9 +70,9 @@ TEST(DenseLane, ADragDrawsWhatTheWidthHolds) {
     constexpr double width = 800;
     for (const int count : {20000, 200000}) {
         const SampleLane sample(denseEntries(count, 38), 1.0);
-        const Drag one(sample, {static_cast<std::size_t>(count / 2)}, 0.1, true);
+        const SampleDrag one(sample, {static_cast<std::size_t>(count / 2)}, 0.1, true);
         EXPECT_LE(shapesDrawn(one.over(wholeLane(sample, width))), 4 * width) << count << ", one dragged";
-        const Drag all(sample, placesUpTo(static_cast<std::size_t>(count)), 0.1, true);
+        const SampleDrag all(sample, placesUpTo(static_cast<std::size_t>(count)), 0.1, true);
         EXPECT_LE(shapesDrawn(all.over(wholeLane(sample, width))), 4 * width) << count << ", all dragged";
     }
 }
@@ -119,7 +83,7 @@ TEST(DenseLane, ADraggedSubtitleShowsWhereItIsMoved) {
     SampleLane sample(denseEntries(4000, 8), 1.0);
     sample.samples.clear();
     const std::size_t dragged = 2000; // at 5 s
-    const Drag drag(sample, {dragged}, 1.0, false);
+    const SampleDrag drag(sample, {dragged}, 1.0, false);
     const auto frame = drag.over(sample.frame(1000, laneHeight, 100, 0));
     const QImage image = paintLane(frame);
     const int from = static_cast<int>(frame.x(sample.data.entries()[dragged].timeStart)) + 1;
