@@ -1,85 +1,39 @@
 #include "Shotmark/norms/ATAAFixer.h"
 
 #include "Shotmark/norms/NormsText.h"
+#include "Shotmark/norms/WordSplits.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <unicode/utf8.h>
 
 namespace Shotmark::ATAAFixer {
 
 namespace {
 
-// The words of a text trimmed of horizontal space, and the two lines of every split between them.
-class Words {
-public:
-    explicit Words(std::string_view text) : text_(NormsText::trimHorizontalSpace(text)) {
-        const auto length = static_cast<int32_t>(text_.size());
-        const auto* bytes = reinterpret_cast<const uint8_t*>(text_.data());
-        std::size_t wordStart = 0;
-        for (int32_t index = 0; index < length;) {
-            const auto start = static_cast<std::size_t>(index);
-            UChar32 c;
-            U8_NEXT(bytes, index, length, c);
-            if (c < 0 || !NormsText::isHorizontalSpace(static_cast<char32_t>(c))) continue;
-            if (start > wordStart) words_.push_back(text_.substr(wordStart, start - wordStart));
-            wordStart = static_cast<std::size_t>(index);
-        }
-        if (text_.size() > wordStart) words_.push_back(text_.substr(wordStart));
-    }
-
-    std::string_view text() const { return text_; }
-    std::int64_t textLength() const { return NormsText::length(text_); }
-    std::int64_t count() const { return static_cast<std::int64_t>(words_.size()); }
-    std::string_view word(std::int64_t index) const { return words_[static_cast<std::size_t>(index)]; }
-
-    // Words [from, to) joined by single spaces.
-    std::string joined(std::int64_t from, std::int64_t to) const {
-        std::string line;
-        for (auto i = from; i < to; ++i) {
-            if (i > from) line += ' ';
-            line += word(i);
-        }
-        return line;
-    }
-
-private:
-    std::string_view text_;
-    std::vector<std::string_view> words_;
-};
-
-// The two lines of split s (line 1 has the first s words) with their lengths.
-struct Split {
-    std::string line1;
-    std::string line2;
-    std::int64_t length1 = 0;
-    std::int64_t length2 = 0;
-
-    Split(const Words& words, std::int64_t s)
-        : line1(words.joined(0, s)), line2(words.joined(s, words.count())), length1(NormsText::length(line1)),
-          length2(NormsText::length(line2)) {}
-
-    bool fits(std::int64_t maxChars) const { return length1 <= maxChars && length2 <= maxChars; }
-    double largerShare() const {
-        return static_cast<double>(std::max(length1, length2)) / static_cast<double>(length1 + length2);
-    }
-    std::int64_t difference() const { return std::llabs(length1 - length2); }
-    bool isUnclean(const SubtitleLanguagePack& pack) const {
-        return pack.endsWithHangingWord(line1) || pack.startsWithBindingWord(line2);
-    }
-    LineBreak lineBreak() const { return {line1, line2}; }
-};
-
+// The break rules over the measured splits of one text; a split's lines are made only when chosen.
 class Splits {
 public:
-    Splits(const Words& words, const SubtitleLanguagePack& pack) : words_(words), pack_(pack) {
-        for (std::int64_t s = 0; s < words.count(); ++s)
-            splits_.emplace_back(words, s);
-    }
+    Splits(const WordSplits& words, const SubtitleLanguagePack& pack, std::int64_t maxChars)
+        : words_(words), pack_(pack), maxChars_(maxChars) {}
 
-    const Split& at(std::int64_t s) const { return splits_[static_cast<std::size_t>(s)]; }
-    bool isUnclean(std::int64_t s) const { return at(s).isUnclean(pack_); }
+    bool fits(std::int64_t s) const {
+        return words_.length1(s) <= maxChars_ && words_.length2(s) <= maxChars_;
+    }
+    double largerShare(std::int64_t s) const {
+        const auto length1 = words_.length1(s);
+        const auto length2 = words_.length2(s);
+        return static_cast<double>(std::max(length1, length2)) / static_cast<double>(length1 + length2);
+    }
+    std::int64_t difference(std::int64_t s) const {
+        return std::llabs(words_.length1(s) - words_.length2(s));
+    }
+    bool isUnclean(std::int64_t s) const {
+        return pack_.endsWithHangingWord(words_.line1(s)) || pack_.startsWithBindingWord(words_.line2(s));
+    }
+    LineBreak lineBreak(std::int64_t s) const {
+        return {std::string(words_.line1(s)), std::string(words_.line2(s))};
+    }
 
     // The first split after a word that matches `end` (never the first or last word) meeting `accept`.
     template <class Accept>
@@ -93,7 +47,7 @@ public:
         const auto half = (words_.textLength() + 1) / 2;
         std::int64_t best = 1;
         for (std::int64_t s = 2; s < words_.count(); ++s)
-            if (std::llabs(at(s).length1 - half) < std::llabs(at(best).length1 - half)) best = s;
+            if (std::llabs(words_.length1(s) - half) < std::llabs(words_.length1(best) - half)) best = s;
         return best;
     }
 
@@ -107,10 +61,10 @@ public:
         return s;
     }
 
-    std::int64_t forwardFrom(std::int64_t best, std::int64_t maxChars) const {
+    std::int64_t forwardFrom(std::int64_t best) const {
         auto chosen = best;
         for (auto f = best + 1; f <= words_.count() - 1; ++f) {
-            if (at(f).length1 > maxChars) break;
+            if (words_.length1(f) > maxChars_) break;
             chosen = f;
             if (!isUnclean(f)) break;
         }
@@ -118,12 +72,12 @@ public:
     }
 
 private:
-    const Words& words_;
+    const WordSplits& words_;
     const SubtitleLanguagePack& pack_;
-    std::vector<Split> splits_;
+    std::int64_t maxChars_;
 };
 
-LineBreak oneLine(const Words& words) {
+LineBreak oneLine(const WordSplits& words) {
     return {std::string(words.text()), std::nullopt};
 }
 
@@ -140,51 +94,49 @@ const Platform::Regex& clauseEndRegex() {
 }
 
 LineBreak bestLineBreak(std::string_view text, std::int64_t maxChars, const SubtitleLanguagePack& pack) {
-    const Words words(text);
+    const WordSplits words(text);
     if (words.textLength() <= maxChars || words.count() <= 1) return oneLine(words);
-    const Splits splits(words, pack);
+    const Splits splits(words, pack, maxChars);
     if (words.count() >= 3) {
         const auto sentence = splits.afterPunctuation(sentenceEndRegex(), [&](std::int64_t s) {
-            return splits.at(s).fits(maxChars) && splits.at(s).largerShare() <= 0.85;
+            return splits.fits(s) && splits.largerShare(s) <= 0.85;
         });
-        if (sentence) return splits.at(*sentence).lineBreak();
+        if (sentence) return splits.lineBreak(*sentence);
         const auto clause = splits.afterPunctuation(clauseEndRegex(), [&](std::int64_t s) {
-            return splits.at(s).fits(maxChars) && splits.at(s).largerShare() <= 0.8 && !splits.isUnclean(s);
+            return splits.fits(s) && splits.largerShare(s) <= 0.8 && !splits.isUnclean(s);
         });
-        if (clause) return splits.at(*clause).lineBreak();
+        if (clause) return splits.lineBreak(*clause);
     }
     const auto best = splits.mostBalanced();
     const auto backward = splits.backwardFrom(best);
-    const auto forward = splits.forwardFrom(best, maxChars);
-    const auto& forwardSplit = splits.at(forward);
-    const bool forwardUsable = forwardSplit.fits(maxChars) && !splits.isUnclean(forward);
+    const auto forward = splits.forwardFrom(best);
+    const bool forwardUsable = splits.fits(forward) && !splits.isUnclean(forward);
     const auto chosen =
-        forwardUsable && forwardSplit.difference() < splits.at(backward).difference() ? forward : backward;
-    if (!splits.at(chosen).fits(maxChars)) return oneLine(words);
-    return splits.at(chosen).lineBreak();
+        forwardUsable && splits.difference(forward) < splits.difference(backward) ? forward : backward;
+    if (!splits.fits(chosen)) return oneLine(words);
+    return splits.lineBreak(chosen);
 }
 
 std::optional<std::pair<std::string, std::string>>
 pyramidLineBreak(std::string_view text, std::int64_t maxChars, const SubtitleLanguagePack& pack) {
-    const Words words(text);
+    const WordSplits words(text);
     if (words.count() < 2) return std::nullopt;
-    const Splits splits(words, pack);
+    const Splits splits(words, pack, maxChars);
     std::vector<Candidate> candidates;
     for (std::int64_t s = 1; s < words.count(); ++s) {
-        const auto& split = splits.at(s);
-        if (!split.fits(maxChars) || split.length2 < split.length1) continue;
-        candidates.push_back({s, split.length2 - split.length1, splits.isUnclean(s)});
+        if (!splits.fits(s) || words.length2(s) < words.length1(s)) continue;
+        candidates.push_back({s, words.length2(s) - words.length1(s), splits.isUnclean(s)});
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         return std::pair(a.hasHanging, a.diff) < std::pair(b.hasHanging, b.diff);
     });
     if (candidates.empty()) return std::nullopt;
-    const auto& split = splits.at(candidates.front().split);
-    return std::pair(split.line1, split.line2);
+    const auto chosen = candidates.front().split;
+    return std::pair(std::string(words.line1(chosen)), std::string(words.line2(chosen)));
 }
 
 std::vector<std::string> wordWrap(std::string_view text, std::int64_t width) {
-    const Words words(text);
+    const WordSplits words(text);
     const auto length = words.textLength();
     if (length <= width || words.count() <= 1) return {std::string(words.text())};
     const auto lineCount = std::max<std::int64_t>(
