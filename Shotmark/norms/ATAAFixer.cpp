@@ -2,11 +2,10 @@
 
 #include "Shotmark/norms/NormsText.h"
 
-#include "Platform/Text.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <unicode/utf8.h>
 
 namespace Shotmark::ATAAFixer {
 
@@ -57,7 +56,7 @@ bool endsWithJoiningStop(std::string_view text) {
 bool startsWithLine2Guard(std::string_view line2) {
     const auto text = NormsText::trimHorizontalSpace(line2);
     return !text.empty() && std::string_view("*-(").find(text.front()) != std::string_view::npos &&
-           Platform::Text::graphemeBoundaries(text)[1] == 1;
+           NormsText::firstCharacterEnd(text) == 1;
 }
 
 std::int64_t lengthDifference(std::string_view a, std::string_view b) {
@@ -252,15 +251,21 @@ SubtitleEntry fixFreeBurn(const SubtitleEntry& entry, const SubtitleEntry* previ
 }
 
 std::string capitalizeFirstLetter(std::string_view text) {
-    std::size_t start = 0;
-    const auto codePoints = Platform::Text::toUtf32(text);
-    for (const char32_t c : codePoints) {
-        if (leadingMarks.find(c) == std::u32string_view::npos) break;
-        start += 1;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    for (int32_t offset = 0; offset < length;) {
+        int32_t next = offset;
+        UChar32 c;
+        U8_NEXT(bytes, next, length, c);
+        if (c >= 0 && leadingMarks.find(static_cast<char32_t>(c)) != std::u32string_view::npos) {
+            offset = next;
+            continue;
+        }
+        if (c < 0 || !NormsText::isLowercase(static_cast<char32_t>(c))) break;
+        const auto at = static_cast<std::size_t>(offset);
+        return std::string(text.substr(0, at)) + NormsText::upperFirstCharacter(text.substr(at));
     }
-    if (start == codePoints.size() || !NormsText::isLowercase(codePoints[start])) return std::string(text);
-    const auto offset = Platform::Text::fromUtf32(std::u32string_view(codePoints).substr(0, start)).size();
-    return std::string(text.substr(0, offset)) + NormsText::upperFirstCharacter(text.substr(offset));
+    return std::string(text);
 }
 
 std::string removeForbiddenCharacters(std::string_view text) {

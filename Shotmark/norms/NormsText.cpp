@@ -69,9 +69,21 @@ bool NormsText::lastCharacterIs(std::string_view text, std::string_view characte
     return u_getIntPropertyValue(static_cast<UChar32>(before), UCHAR_GRAPHEME_CLUSTER_BREAK) != U_GCB_PREPEND;
 }
 
+// A break found before the end of a prefix cut between code points is a break of the whole text: the
+// break rules look back, never further ahead than the next code point.
+std::size_t NormsText::firstCharacterEnd(std::string_view text) {
+    for (std::size_t prefix = 64; prefix < text.size(); prefix *= 2) {
+        auto cut = static_cast<int32_t>(prefix);
+        U8_SET_CP_START(reinterpret_cast<const uint8_t*>(text.data()), 0, cut);
+        const auto breaks = Platform::Text::graphemeBoundaries(text.substr(0, static_cast<std::size_t>(cut)));
+        if (breaks.size() > 2) return breaks[1];
+    }
+    return text.empty() ? 0 : Platform::Text::graphemeBoundaries(text)[1];
+}
+
 std::string NormsText::upperFirstCharacter(std::string_view text) {
     if (text.empty()) return {};
-    const auto first = Platform::Text::graphemeBoundaries(text)[1];
+    const auto first = firstCharacterEnd(text);
     return Platform::Text::upper(text.substr(0, first)) + std::string(text.substr(first));
 }
 

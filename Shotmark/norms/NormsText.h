@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ struct NormsText {
 
     // The number of characters.
     static std::int64_t length(std::string_view text);
+    // The byte offset where the first character ends; 0 for an empty text. Reads about that
+    // character, not the whole text.
+    static std::size_t firstCharacterEnd(std::string_view text);
     // The last character is exactly one of the ASCII marks in `asciiCandidates`.
     static bool lastCharacterIsOneOf(std::string_view text, std::string_view asciiCandidates);
     // The last character is exactly `character`, a single code point that stands alone (no mark).

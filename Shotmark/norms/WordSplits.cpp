@@ -32,24 +32,43 @@ WordSplits::WordSplits(std::string_view text)
     measure();
 }
 
-// A space joins no character to its neighbours but a prepended mark before it
-// and a combining mark after it, and every rule that looks further back stops
-// at it. So a line cut at a word's edge holds the joined text's character
-// breaks inside it, plus its own two ends.
+// A space joins no character to its neighbours but a prepended mark before it and a combining mark
+// after it, and every rule that looks further back stops at it. So a line cut at a word's edge holds
+// the joined text's character breaks inside it, plus its own two ends; and the joined text's breaks
+// are found chunk by chunk of whole words, each chunk read with the space before it so that the
+// break after that space is its own.
 void WordSplits::measure() {
-    const auto breaks = Platform::Text::graphemeBoundaries(joined_);
-    const auto total = static_cast<std::int64_t>(breaks.size());
     lengthThrough_.reserve(starts_.size());
     lengthFrom_.reserve(starts_.size());
-    std::size_t passed = 0;
-    for (std::int64_t index = 0; index < count(); ++index) {
-        while (passed < breaks.size() && breaks[passed] <= startOf(index))
-            ++passed;
-        lengthFrom_.push_back(total - static_cast<std::int64_t>(passed));
-        while (passed < breaks.size() && breaks[passed] < endOf(index))
-            ++passed;
-        lengthThrough_.push_back(static_cast<std::int64_t>(passed));
+    const std::string_view joined(joined_);
+    // Breaks of the joined text before the current chunk's, its start included.
+    std::int64_t counted = 0;
+    for (std::int64_t first = 0; first < count();) {
+        auto last = first + 1;
+        while (last < count() && startOf(last) - startOf(first) < chunkBytes)
+            ++last;
+        const std::size_t chunkStart = first == 0 ? 0 : startOf(first) - 1;
+        const std::size_t chunkEnd = last == count() ? joined.size() : startOf(last);
+        const auto breaks =
+            Platform::Text::graphemeBoundaries(joined.substr(chunkStart, chunkEnd - chunkStart));
+        // Its own breaks: after its first byte (the text's start is the first chunk's), before its end.
+        const auto begin = breaks.begin() + (first == 0 ? 0 : 1);
+        const auto end = breaks.end() - 1;
+        auto passed = begin;
+        for (auto index = first; index < last; ++index) {
+            while (passed != end && chunkStart + *passed <= startOf(index))
+                ++passed;
+            lengthFrom_.push_back(counted + (passed - begin));
+            while (passed != end && chunkStart + *passed < endOf(index))
+                ++passed;
+            lengthThrough_.push_back(counted + (passed - begin));
+        }
+        counted += end - begin;
+        first = last;
     }
+    // Every break and the text's end, less those up to a word's start.
+    for (auto& length : lengthFrom_)
+        length = counted + 1 - length;
 }
 
 std::size_t WordSplits::endOf(std::int64_t index) const {

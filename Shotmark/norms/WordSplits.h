@@ -34,6 +34,9 @@ private:
     std::size_t endOf(std::int64_t index) const;
     void measure();
 
+    // Enough words to read at a time that reading costs little, few enough that their breaks stay small.
+    static constexpr std::size_t chunkBytes = 16 * 1024;
+
     std::string_view text_;
     std::int64_t textLength_ = 0;
     // The words joined by single spaces, and where each word starts in it.

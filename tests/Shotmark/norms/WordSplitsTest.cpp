@@ -55,3 +55,20 @@ TEST(WordSplits, everySplitHasTheLinesAndLengthsOfItsWordsJoinedBySpaces) {
             EXPECT_EQ(splits.word(static_cast<std::int64_t>(i)), c.words[i]) << c.text;
     }
 }
+
+// A long text is measured in pieces: the lengths stay exact across them, where every word edge
+// holds a mark that reaches over the space.
+TEST(WordSplits, aLongTextKeepsExactLengthsAcrossItsPieces) {
+    const std::vector<std::string> pool = {"\u0301ab",       "c\u0600", "\u200D\U0001F469",
+                                           "d\u00e9j\u00e0", "e\u0301", "\U0001F44D\U0001F3FD"};
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < 12000; ++i)
+        words.push_back(pool[i % pool.size()]);
+    const WordSplits splits(joined(words, 0, words.size()));
+    ASSERT_EQ(splits.count(), static_cast<std::int64_t>(words.size()));
+    for (std::size_t s = 0; s <= words.size(); s += 997) {
+        const auto split = static_cast<std::int64_t>(s);
+        EXPECT_EQ(splits.length1(split), NormsText::length(joined(words, 0, s))) << s;
+        EXPECT_EQ(splits.length2(split), NormsText::length(joined(words, s, words.size()))) << s;
+    }
+}
