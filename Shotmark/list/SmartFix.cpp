@@ -6,8 +6,11 @@
 #include "Shotmark/document/UndoCoordinator.h"
 
 #include "Platform/Localizer.h"
+#include "Platform/MemoryExhaustion.h"
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
 
 namespace Shotmark {
 
@@ -56,52 +59,77 @@ std::string joinedMessages(const std::vector<ATAAIssue>& issues) {
 
 void SmartFix::run(Context& context, Platform::Uuid id) {
     if (context.selectedIDs.contains(id) && context.selectedIDs.size() >= 2) {
-        context.undo.performEdit(Platform::Localizer::text("undo.autoFix"), [&] { fixSelection(context); });
+        auto change = Platform::MemoryExhaustion::asFailure(
+            "error.fixTooComplex",
+            [&]() -> Platform::Result<Change, Platform::Error> { return selectionChange(context); });
+        if (!change) return refuse(context);
+        context.undo.performEdit(Platform::Localizer::text("undo.autoFix"),
+                                 [&] { context.project.setEntries(std::move(*change->entries)); });
         return;
     }
     if (const auto index = context.project.indexOf(id)) fixOne(context, id, *index);
 }
 
 void SmartFix::fixOne(Context& context, Platform::Uuid id, std::size_t index) {
-    auto& project = context.project;
+    const auto found = context.cachedValidations.find(id);
+    const auto* cached = found != context.cachedValidations.end() ? &found->second : nullptr;
+    auto change = Platform::MemoryExhaustion::asFailure(
+        "error.fixTooComplex",
+        [&]() -> Platform::Result<Change, Platform::Error> { return oneChange(context, index, cached); });
+    if (!change) return refuse(context);
+    const bool changed = !change->isEmpty();
+    if (changed)
+        context.undo.performEdit(Platform::Localizer::text("undo.autoFix"),
+                                 [&] { apply(context, index, std::move(*change)); });
+    if (!context.postNote) return;
+    try {
+        postOutcome(context, id, index, changed, cached);
+    } catch (const std::bad_alloc&) {
+        // The fix is made and is one undo step; only the note about what is left is lost.
+    } catch (const std::length_error&) {
+    }
+}
+
+// The text first, then the timing when the subtitle has (or the fixed text gives it) a timing issue;
+// timing fixes move times only, so the subtitle keeps its place and its text is fixed again there.
+SmartFix::Change SmartFix::oneChange(const Context& context, std::size_t index,
+                                     const ATAAValidation* cached) {
+    const auto& project = context.project;
     const auto profile = project.ataaProfile();
     const bool freeBurn = project.isFreeBurnMode();
-    const auto cached = context.cachedValidations.find(id);
-    const auto first = cached != context.cachedValidations.end()
-                           ? cached->second
-                           : validate(project.entries(), index, profile, freeBurn);
-    const auto fixed = textFixed(project.entries(), index, profile, freeBurn);
-    const bool textChanged = !(fixed == project.entries()[index]);
-    auto work = project.entries();
-    bool tryTiming = hasTimingIssue(first);
-    if (textChanged) {
-        work[index] = fixed;
-        tryTiming = tryTiming || hasTimingIssue(validate(work, index, profile, freeBurn));
+    const auto& entries = project.entries();
+    const bool hadTimingIssue =
+        hasTimingIssue(cached ? *cached : validate(entries, index, profile, freeBurn));
+    auto fixed = textFixed(entries, index, profile, freeBurn);
+    const bool textChanged = !(fixed == entries[index]);
+    auto work = entries;
+    if (textChanged) work[index] = fixed;
+    const bool tryTiming =
+        hadTimingIssue || (textChanged && hasTimingIssue(validate(work, index, profile, freeBurn)));
+    const bool timed = tryTiming && (ATAAFixer::applyTimingCascade(index, work, profile, context.mediaEnd) ||
+                                     ATAAFixer::applyTiming(index, work, profile, context.mediaEnd));
+    if (timed) {
+        if (textChanged) work[index] = textFixed(work, index, profile, freeBurn);
+        return {.entry = std::nullopt, .entries = std::move(work)};
     }
-    std::optional<std::vector<SubtitleEntry>> timingResult;
-    if (tryTiming) {
-        timingResult = ATAAFixer::fixTimingCascade(index, work, profile, context.mediaEnd);
-        if (!timingResult) timingResult = ATAAFixer::fixTiming(index, work, profile, context.mediaEnd);
+    if (textChanged) return {.entry = std::move(fixed), .entries = std::nullopt};
+    return {};
+}
+
+void SmartFix::apply(Context& context, std::size_t index, Change change) {
+    if (change.entries) {
+        context.project.setEntries(std::move(*change.entries));
+        return;
     }
-    const bool changed = textChanged || timingResult.has_value();
-    if (changed) {
-        context.undo.performEdit(Platform::Localizer::text("undo.autoFix"), [&] {
-            if (!timingResult) {
-                project.modifyEntry(index, [&](SubtitleEntry& entry) { entry = fixed; });
-                return;
-            }
-            project.setEntries(*timingResult);
-            if (!textChanged) return;
-            if (const auto moved = project.indexOf(id)) {
-                const auto refixed = textFixed(project.entries(), *moved, profile, freeBurn);
-                project.modifyEntry(*moved, [&](SubtitleEntry& entry) { entry = refixed; });
-            }
-        });
-    }
-    if (!context.postNote) return;
+    context.project.modifyEntry(index, [&](SubtitleEntry& entry) { entry = std::move(*change.entry); });
+}
+
+void SmartFix::postOutcome(Context& context, Platform::Uuid id, std::size_t index, bool changed,
+                           const ATAAValidation* cached) {
+    auto& project = context.project;
     const auto now = project.indexOf(id).value_or(index);
     if (now >= project.entries().size()) return;
-    const auto after = validate(project.entries(), now, profile, freeBurn);
+    const auto after = validate(project.entries(), now, project.ataaProfile(), project.isFreeBurnMode());
     const bool reword = std::any_of(after.issues().begin(), after.issues().end(), needsRewording);
     if (reword) {
         if (changed)
@@ -113,8 +141,7 @@ void SmartFix::fixOne(Context& context, Platform::Uuid id, std::size_t index) {
         return;
     }
     if (changed) return;
-    const auto& remaining =
-        cached != context.cachedValidations.end() ? cached->second.issues() : after.issues();
+    const auto& remaining = cached ? cached->issues() : after.issues();
     if (remaining.empty())
         context.postNote(Platform::Localizer::text("notification.noIssuesFound"), std::nullopt);
     else
@@ -122,26 +149,28 @@ void SmartFix::fixOne(Context& context, Platform::Uuid id, std::size_t index) {
                          joinedMessages(remaining));
 }
 
-void SmartFix::fixSelection(Context& context) {
-    auto& project = context.project;
+// Every selected subtitle's text in list order, each after the one before it is fixed, then the
+// timing from the first of them.
+SmartFix::Change SmartFix::selectionChange(const Context& context) {
+    const auto& project = context.project;
     const auto profile = project.ataaProfile();
     const bool freeBurn = project.isFreeBurnMode();
-    std::vector<std::size_t> indices;
-    for (std::size_t i = 0; i < project.entries().size(); ++i)
-        if (context.selectedIDs.contains(project.entries()[i].id)) indices.push_back(i);
-    if (indices.empty()) return;
-    for (const auto index : indices) {
-        const auto fixed = textFixed(project.entries(), index, profile, freeBurn);
-        project.modifyEntry(index, [&](SubtitleEntry& entry) { entry = fixed; });
+    auto entries = project.entries();
+    std::optional<std::size_t> first;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (!context.selectedIDs.contains(entries[index].id)) continue;
+        if (!first) first = index;
+        entries[index] = textFixed(entries, index, profile, freeBurn);
     }
-    const auto first = indices.front();
-    if (first >= project.entries().size()) return;
-    if (auto plain = ATAAFixer::fixTiming(first, project.entries(), profile, context.mediaEnd)) {
-        project.setEntries(std::move(*plain));
-        return;
-    }
-    if (auto cascade = ATAAFixer::fixTimingCascade(first, project.entries(), profile, context.mediaEnd))
-        project.setEntries(std::move(*cascade));
+    if (first && !ATAAFixer::applyTiming(*first, entries, profile, context.mediaEnd))
+        ATAAFixer::applyTimingCascade(*first, entries, profile, context.mediaEnd);
+    return {.entry = std::nullopt, .entries = std::move(entries)};
+}
+
+void SmartFix::refuse(const Context& context) {
+    if (context.postError)
+        context.postError(Platform::Localizer::text("error.fixSubtitles"),
+                          Platform::Localizer::text("error.fixTooComplex"));
 }
 
 } // namespace Shotmark

@@ -109,6 +109,9 @@ void ContentView::smartFixEntry(Platform::Uuid id) {
                               commands_->context.effectiveDuration(),
                               [this](const std::string& title, const std::optional<std::string>& message) {
                                   notifier_.post(title, message, AppNote::Kind::info);
+                              },
+                              [this](const std::string& title, const std::optional<std::string>& message) {
+                                  notifier_.post(title, message, AppNote::Kind::error);
                               }};
     SmartFix::run(context, id);
 }

@@ -187,6 +187,14 @@
         <source>error.importTooComplex</source>
         <translation>This file is too large or too complex to read with the memory available: it was not imported and the project is unchanged.</translation>
     </message>
+    <message id="error.fixSubtitles">
+        <source>error.fixSubtitles</source>
+        <translation>The fix could not be made</translation>
+    </message>
+    <message id="error.fixTooComplex">
+        <source>error.fixTooComplex</source>
+        <translation>These subtitles are too long or too complex to fix with the memory available. The project is unchanged.</translation>
+    </message>
     <message id="undo.beforeImport ">
         <source>undo.beforeImport </source>
         <translation>Before %@ import</translation>

@@ -187,6 +187,14 @@
         <source>error.importTooComplex</source>
         <translation>Ce fichier est trop volumineux ou trop complexe pour être lu avec la mémoire disponible : il n’a pas été importé et le projet est inchangé.</translation>
     </message>
+    <message id="error.fixSubtitles">
+        <source>error.fixSubtitles</source>
+        <translation>Correction impossible</translation>
+    </message>
+    <message id="error.fixTooComplex">
+        <source>error.fixTooComplex</source>
+        <translation>Ces sous-titres sont trop longs ou trop complexes pour être corrigés avec la mémoire disponible. Le projet est inchangé.</translation>
+    </message>
     <message id="undo.beforeImport ">
         <source>undo.beforeImport </source>
         <translation>Avant l’import %@</translation>

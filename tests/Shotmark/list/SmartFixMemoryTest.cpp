@@ -1,0 +1,59 @@
+// Smart fix meets a memory that runs out (played by an allocation tally that refuses large blocks):
+// the fix is refused with an error note, and the project and its undo history stay as they were.
+#include "Shotmark/list/SmartFix.h"
+
+#include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/document/UndoCoordinator.h"
+
+#include "Platform/Clock.h"
+#include "tests/Shotmark/document/SpacedSubtitles.h"
+#include "tests/support/AllocationTally.h"
+
+#include <gtest/gtest.h>
+
+using namespace Shotmark;
+
+TEST(SmartFixMemory, aFixThatRunsOutOfMemoryChangesNothingAndSaysSo) {
+    constexpr std::size_t largestGranted = 64 * 1024;
+    std::string longLine;
+    while (longLine.size() < 4 * largestGranted)
+        longLine += "tu viens avec nous ";
+    Platform::ManualClock clock;
+    Platform::ManualScheduler scheduler{clock};
+    auto undoManager = std::make_shared<Platform::UndoManager>(scheduler);
+    auto project = std::make_shared<SubtitleProject>();
+    UndoCoordinator undo{scheduler};
+    project->setEntries(Testing::spacedSubtitles({{"il arrive."}, {longLine}, {"Merci."}}, 4.0, 2.0));
+    undo.setProject(project);
+    undo.setUndoManager(undoManager);
+    const auto before = project->entries();
+    const auto longOne = before[1].id;
+
+    for (const auto& selection : {std::set<Platform::Uuid>{}, std::set{before[0].id, longOne}}) {
+        std::vector<std::pair<std::string, std::optional<std::string>>> errors;
+        std::vector<std::string> notes;
+        SmartFix::Context context{
+            .project = *project,
+            .undo = undo,
+            .selectedIDs = selection,
+            .cachedValidations = {},
+            .mediaEnd = 60.0,
+            .postNote = [&](const std::string& title,
+                            const std::optional<std::string>&) { notes.push_back(title); },
+            .postError =
+                [&](const std::string& title, const std::optional<std::string>& message) {
+                    errors.emplace_back(title, message);
+                }};
+        {
+            const Testing::AllocationTally tally(largestGranted);
+            SmartFix::run(context, longOne);
+        }
+        scheduler.advance(1.0);
+        ASSERT_EQ(errors.size(), 1u) << selection.size();
+        EXPECT_EQ(errors[0].first, "error.fixSubtitles");
+        EXPECT_EQ(errors[0].second, "error.fixTooComplex");
+        EXPECT_TRUE(notes.empty());
+        EXPECT_EQ(project->entries(), before);
+        EXPECT_FALSE(undoManager->canUndo());
+    }
+}
