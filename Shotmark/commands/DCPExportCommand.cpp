@@ -40,15 +40,18 @@ void DCPExportCommand::exportDCP() {
     if (width > 0 && height > 0) aspectRatio = static_cast<double>(width) / height;
     const auto options = choice->form.options(project.ataaProfile().language, project.ataaProfile().fps,
                                               SubtitleStyleStore::shared().style(), aspectRatio);
-    if (const auto written = DCPInteropExporter::exportTo(project.entries(), options, choice->folder);
-        !written) {
+    const auto written = DCPInteropExporter::exportTo(project.entries(), options, choice->folder);
+    if (!written) {
         context_.notifier.post(Localizer::text("error.exportDCP"), Localizer::text(written.error()),
                                AppNote::Kind::error);
         return;
     }
     const std::string fontPart = options.fontURL ? " + " + choice->form.fontName() : "";
-    context_.notifier.post(Localizer::text("notification.dcpExported ", {fontPart}),
-                           "Format : " + std::string(DCPInteropExporter::rawValue(options.dcpFormat)));
+    std::string detail = "Format : " + std::string(DCPInteropExporter::rawValue(options.dcpFormat));
+    const bool lost = *written > 0;
+    if (lost) detail += "\n" + Localizer::format("notification.xmlCharactersLeftOut %lld", *written);
+    context_.notifier.post(Localizer::text("notification.dcpExported ", {fontPart}), detail,
+                           lost ? AppNote::Kind::warning : AppNote::Kind::info);
 }
 
 } // namespace Shotmark

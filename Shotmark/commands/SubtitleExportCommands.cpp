@@ -43,7 +43,8 @@ std::vector<std::string> nonEmptyPieces(const std::string& text, char separator)
 std::optional<std::string> ebuSTLLossText(const EBUSTLWriter::Losses& losses) {
     std::vector<std::string> sentences;
     if (losses.replacedCharacters > 0)
-        sentences.push_back(Localizer::format("notification.ebustlCharactersReplaced %lld", losses.replacedCharacters));
+        sentences.push_back(
+            Localizer::format("notification.ebustlCharactersReplaced %lld", losses.replacedCharacters));
     if (losses.cutSubtitles > 0)
         sentences.push_back(Localizer::format("notification.ebustlSubtitlesCut %lld", losses.cutSubtitles));
     if (sentences.empty()) return std::nullopt;
@@ -51,6 +52,12 @@ std::optional<std::string> ebuSTLLossText(const EBUSTLWriter::Losses& losses) {
     for (std::size_t index = 1; index < sentences.size(); ++index)
         text += "\n" + sentences[index];
     return text;
+}
+
+// The characters that XML cannot hold, left out of a TTML or DCP document.
+std::optional<std::string> xmlLossText(std::size_t leftOutCharacters) {
+    if (leftOutCharacters == 0) return std::nullopt;
+    return Localizer::format("notification.xmlCharactersLeftOut %lld", leftOutCharacters);
 }
 
 } // namespace
@@ -114,22 +121,24 @@ void SubtitleExportCommands::exportWebVTT() {
 }
 
 void SubtitleExportCommands::exportTTML() {
+    std::size_t leftOut = 0;
     Export format{"ttml", "TTML",      Localizer::text("notification.ttmlExported"), "error.exportTTML",
                   {},     std::nullopt};
     if (isNetflixProfile() && generateQCReport_) {
         format.action = generateQCReport_;
         format.actionLabel = Localizer::text("action.generateQCReport");
     }
-    runExport(format, [this](const auto& file) {
+    format.losses = [&leftOut] { return xmlLossText(leftOut); };
+    runExport(format, [this, &leftOut](const auto& file) {
         return Platform::AtomicFile::write(
-            file, SubtitleProjectFiles::exportTTML(context_.project, documentTitle()));
+            file, SubtitleProjectFiles::exportTTML(context_.project, documentTitle(), leftOut));
     });
 }
 
 void SubtitleExportCommands::exportEBUSTL() {
     EBUSTLWriter::Losses losses;
-    Export format{"stl",        "EBU-STL", Localizer::text("notification.ebustlExported"), "error.exportEBUSTL",
-                  {},           std::nullopt};
+    Export format{"stl", "EBU-STL",   Localizer::text("notification.ebustlExported"), "error.exportEBUSTL",
+                  {},    std::nullopt};
     format.losses = [&losses] { return ebuSTLLossText(losses); };
     runExport(format, [this, &losses](const auto& file) {
         auto output = SubtitleProjectFiles::exportEBUSTL(context_.project, documentTitle().value_or(""));

@@ -30,6 +30,13 @@ std::string lowerExtension(const std::filesystem::path& file) {
     return extension;
 }
 
+std::vector<SubtitleEntry> readTTML(std::string_view text, bool& restLeftOut) {
+    TTMLReadEffort effort;
+    auto entries = TTMLParser::parse(text, effort);
+    restLeftOut = effort.restLeftOut;
+    return entries;
+}
+
 bool needsSME(const SubtitleEntry& entry) {
     return entry.textColorOverride || !entry.speaker.empty() || entry.verticalPosition != 0;
 }
@@ -62,7 +69,7 @@ SubtitleImportCommand::readSubtitleFile(const std::filesystem::path& file, doubl
     if (read.formatName == "WebVTT")
         read.entries = WebVTTParser::parse(*bytes);
     else if (read.formatName == "TTML")
-        read.entries = TTMLParser::parse(*bytes);
+        read.entries = readTTML(*bytes, read.restLeftOut);
     else if (read.formatName == "DCP Interop")
         read.entries = DCPInteropReader::parse(*bytes);
     else
@@ -100,6 +107,7 @@ void SubtitleImportCommand::importFile(const std::filesystem::path& file) {
 void SubtitleImportCommand::replaceEntries(const std::filesystem::path& file, ReadFile read) {
     SubtitleProject& project = context_.project;
     const std::string format = read.formatName;
+    const bool restLeftOut = read.restLeftOut;
     if (!project.entries().empty())
         project.createSnapshot(Localizer::text("undo.beforeImport ", {format}),
                                ProjectSnapshot::SnapshotTrigger::beforeImport);
@@ -123,8 +131,14 @@ void SubtitleImportCommand::replaceEntries(const std::filesystem::path& file, Re
                                AppNote::Kind::warning);
         return;
     }
-    context_.notifier.post(
-        Localizer::text("notification.subtitlesImported ", {std::to_string(count) + " " + format}));
+    const std::string title =
+        Localizer::text("notification.subtitlesImported ", {std::to_string(count) + " " + format});
+    if (restLeftOut) {
+        context_.notifier.post(title, Localizer::text("notification.importRestLeftOut"),
+                               AppNote::Kind::warning);
+        return;
+    }
+    context_.notifier.post(title);
 }
 
 } // namespace Shotmark

@@ -28,6 +28,9 @@ public:
         std::string formatName;
         std::vector<SubtitleEntry> entries;
         std::optional<std::string> ebuSTLHeader;
+        // Whether the reader stopped before the end of a document whose subtitles would have held
+        // far more text than the document itself (TTML): the note says so.
+        bool restLeftOut = false;
     };
     using Reader =
         std::function<Platform::Result<ReadFile, Platform::Error>(const std::filesystem::path&, double)>;

@@ -67,15 +67,15 @@ std::vector<SubtitleEntry> withGaps(std::vector<SubtitleEntry> entries, double f
     return entries;
 }
 
+// At least one line: a subtitle without text still shows on its own spot.
 std::vector<std::string> outputLines(const SubtitleEntry& entry) {
-    auto lines = SubtitleExportText::keptLines(entry);
+    auto lines = SubtitleExportText::writtenLines(entry);
     if (lines.empty()) lines.emplace_back();
-    lines.front() = SubtitleExportText::speakerPrefix(entry) + lines.front();
     return lines;
 }
 
 // A subtitle shorter than a tick still ends a tick after it begins.
-std::string subtitleBlock(const SubtitleEntry& entry, const Layout& layout) {
+std::string subtitleBlock(const SubtitleEntry& entry, const Layout& layout, std::size_t& leftOut) {
     const double end = FramewrightCore::TimeGrid::dcpTicks().separatedEnd(entry.timeStart, entry.timeEnd);
     std::string block =
         "    <Subtitle" + XmlEscaping::attribute("SpotNumber", std::to_string(entry.position)) +
@@ -96,7 +96,7 @@ std::string subtitleBlock(const SubtitleEntry& entry, const Layout& layout) {
         const int row = top ? index : count - 1 - index;
         block += "      <Text" +
                  XmlEscaping::attribute("VPosition", std::to_string(base + row * layout.lineStep)) + common +
-                 ">" + XmlEscaping::escape(lines[static_cast<std::size_t>(index)]) + "</Text>\n";
+                 ">" + XmlEscaping::escape(lines[static_cast<std::size_t>(index)], leftOut) + "</Text>\n";
     }
     return block + "    </Subtitle>\n";
 }
@@ -159,6 +159,12 @@ std::optional<DCPInteropExporter::DCPFormat> DCPInteropExporter::formatFromRawVa
 }
 
 std::string DCPInteropExporter::makeXML(const std::vector<SubtitleEntry>& entries, const Options& options) {
+    std::size_t leftOut = 0;
+    return makeXML(entries, options, leftOut);
+}
+
+std::string DCPInteropExporter::makeXML(const std::vector<SubtitleEntry>& entries, const Options& options,
+                                        std::size_t& leftOutCharacters) {
     const Layout layout = layoutOf(options);
     // The name the export writes the font under, so that the document finds it.
     const std::string uri = fontFileName(options).value_or("");
@@ -179,7 +185,7 @@ std::string DCPInteropExporter::makeXML(const std::vector<SubtitleEntry>& entrie
            " VAlign=\"bottom\"> </Text>\n";
     xml += "    </Subtitle>\n";
     for (const auto& entry : withGaps(entries, options.fps))
-        xml += subtitleBlock(entry, layout);
+        xml += subtitleBlock(entry, layout, leftOutCharacters);
     xml += "  </Font>\n";
     xml += "</DCSubtitle>\n";
     return xml;
@@ -204,21 +210,25 @@ std::optional<std::string> DCPInteropExporter::fontFileName(const Options& optio
     return *name + ".ttf";
 }
 
-Platform::Result<void, Platform::Error>
+Platform::Result<std::size_t, Platform::Error>
 DCPInteropExporter::exportTo(const std::vector<SubtitleEntry>& entries, const Options& options,
                              const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return Platform::fail(exportError(error.message()));
     const auto documentPath = folder / (sanitizedTitle(options.movieTitle) + "_subtitles.xml");
-    if (auto written = Platform::AtomicFile::write(documentPath, makeXML(entries, options)); !written)
-        return written;
-    if (!options.fontURL) return {};
+    std::size_t leftOut = 0;
+    if (auto written = Platform::AtomicFile::write(documentPath, makeXML(entries, options, leftOut));
+        !written)
+        return Platform::fail(written.error());
+    if (!options.fontURL) return leftOut;
     const auto name = fontFileName(options);
     if (!name) return Platform::fail(exportError("font file name is not a file name"));
     const auto bytes = fontBytes(*options.fontURL);
     if (!bytes) return Platform::fail(bytes.error());
-    return Platform::AtomicFile::write(folder / *name, *bytes);
+    if (auto written = Platform::AtomicFile::write(folder / *name, *bytes); !written)
+        return Platform::fail(written.error());
+    return leftOut;
 }
 
 } // namespace Shotmark

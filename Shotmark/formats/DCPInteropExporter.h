@@ -6,6 +6,7 @@
 #include "Platform/Error.h"
 #include "Platform/Result.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,10 +42,14 @@ public:
     static std::optional<DCPFormat> formatFromRawValue(std::string_view rawValue);
 
     static std::string makeXML(const std::vector<SubtitleEntry>& entries, const Options& options);
-    // Writes "<title>_subtitles.xml" and the font file into `folder`, each atomically.
-    static Platform::Result<void, Platform::Error> exportTo(const std::vector<SubtitleEntry>& entries,
-                                                            const Options& options,
-                                                            const std::filesystem::path& folder);
+    // The same, adding to `leftOutCharacters` the characters of the texts that XML cannot hold.
+    static std::string makeXML(const std::vector<SubtitleEntry>& entries, const Options& options,
+                               std::size_t& leftOutCharacters);
+    // Writes "<title>_subtitles.xml" and the font file into `folder`, each atomically. The
+    // characters of the texts that XML cannot hold, left out of the document.
+    static Platform::Result<std::size_t, Platform::Error> exportTo(const std::vector<SubtitleEntry>& entries,
+                                                                   const Options& options,
+                                                                   const std::filesystem::path& folder);
 
     // The title with the nine characters that file systems refuse (and control characters) as "_".
     static std::string sanitizedTitle(std::string_view title);

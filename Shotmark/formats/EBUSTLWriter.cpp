@@ -1,6 +1,7 @@
 #include "Shotmark/formats/EBUSTLWriter.h"
 
 #include "Shotmark/formats/CodePageConverter.h"
+#include "Shotmark/formats/SubtitleExportText.h"
 
 #include "FramewrightCore/TimeGrid.h"
 
@@ -58,9 +59,11 @@ char colorCode(const CodableColor& color) {
                              (color.blue >= 0.5 ? 4 : 0));
 }
 
+// Without a row of its own, the last line sits on row 21.
 std::uint8_t verticalRow(const SubtitleEntry& entry) {
     if (entry.verticalPosition != 0) return entry.verticalPosition;
-    return entry.line2().empty() ? 21 : 20;
+    const std::size_t lines = std::max<std::size_t>(SubtitleExportText::writtenLines(entry).size(), 1);
+    return static_cast<std::uint8_t>(22 - std::min<std::size_t>(lines, 21));
 }
 
 } // namespace
@@ -123,18 +126,18 @@ std::array<std::uint8_t, 4> EBUSTLWriter::timecodeBytes(double seconds, double f
 
 std::string EBUSTLWriter::textField(const SubtitleEntry& entry, const EBUSTLTextCodec& codec,
                                     std::size_t& replaced) {
-    auto [line1, line2] = entry.dialogueText();
-    if (!entry.speaker.empty()) line1 = Platform::Text::upper(entry.speaker) + " : " + line1;
     std::string field;
     const std::optional<char> color =
         entry.textColorOverride ? std::optional<char>(colorCode(*entry.textColorOverride)) : std::nullopt;
     if (color) field += *color;
     if (entry.isItalic) field += italicOn;
-    codec.encode(line1, field, replaced);
-    if (!line2.empty()) {
-        field += rowBreak;
-        if (color) field += *color;
-        codec.encode(line2, field, replaced);
+    const auto lines = SubtitleExportText::writtenLines(entry);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (index > 0) {
+            field += rowBreak;
+            if (color) field += *color;
+        }
+        codec.encode(lines[index], field, replaced);
     }
     if (entry.isItalic) field += italicOff;
     return field;

@@ -1,5 +1,6 @@
 #include "Shotmark/formats/SRTParser.h"
 
+#include "Shotmark/formats/SRTTextEscape.h"
 #include "Shotmark/formats/SubtitleParsingHelpers.h"
 
 #include "FramewrightCore/TimecodeFormatter.h"
@@ -84,8 +85,12 @@ std::string joined(const std::vector<std::string_view>& lines, std::size_t from)
     return text;
 }
 
+std::string withoutTags(std::string_view text, TextReadEffort& effort) {
+    return Helpers::removingTags(SRTParser::removingOverrideTags(text, effort), effort);
+}
+
 std::string cleaned(std::string_view line, TextReadEffort& effort) {
-    return Helpers::removingTags(SRTParser::removingOverrideTags(line, effort), effort);
+    return SRTTextEscape::unescaped(line, effort, withoutTags);
 }
 
 std::optional<SubtitleEntry> readBlock(const std::vector<std::string_view>& lines, std::int64_t position,

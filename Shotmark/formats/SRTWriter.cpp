@@ -1,5 +1,6 @@
 #include "Shotmark/formats/SRTWriter.h"
 
+#include "Shotmark/formats/SRTTextEscape.h"
 #include "Shotmark/formats/SubtitleExportText.h"
 
 #include "FramewrightCore/TimeGrid.h"
@@ -24,7 +25,7 @@ std::string SRTWriter::block(const SubtitleEntry& entry) {
     const double end = FramewrightCore::TimeGrid::milliseconds().separatedEnd(entry.timeStart, entry.timeEnd);
     block += srtTimestamp(entry.timeStart) + " --> " + srtTimestamp(end) + '\n';
     if (const auto tag = positionTag(entry.isTopPlaced(), entry.hAlignment)) block += *tag;
-    block += SubtitleExportText::taggedText(entry);
+    block += SubtitleExportText::taggedText(entry, SRTTextEscape::escaped);
     return block;
 }
 

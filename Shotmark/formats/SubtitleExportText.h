@@ -11,15 +11,15 @@ namespace Shotmark {
 // The text of a subtitle as the writers put it into files.
 class SubtitleExportText {
 public:
-    // The upper-case speaker and " : ", or nothing when the subtitle has no speaker.
-    static std::string speakerPrefix(const SubtitleEntry& entry);
-    // The non-empty lines, with dialogue dashes when the subtitle is a dialogue.
-    static std::vector<std::string> keptLines(const SubtitleEntry& entry);
-    // The speaker prefix and the kept lines that hold more than blanks, on separate lines, in "<i>"
-    // tags when italic: the text of an SRT block and of a WebVTT cue. `escape`, when given, turns the
-    // prefix and each line into the format's text (the tags are not escaped).
-    static std::string taggedText(const SubtitleEntry& entry,
-                                  std::string (*escape)(std::string_view) = nullptr);
+    // The lines of the written block, with dialogue dashes when the subtitle is a dialogue and the
+    // upper-case speaker and " : " before the first: a line break inside a line (CR, LF, CR LF, VT,
+    // FF, NEL, U+2028, U+2029) starts a line of the block, and the lines that hold nothing but white
+    // space are left out, since readers take them for the end of the block. Empty when there is
+    // neither text nor speaker.
+    static std::vector<std::string> writtenLines(const SubtitleEntry& entry);
+    // The written lines, each turned into the format's text by `escape`, on separate lines, in
+    // "<i>" tags when italic: the text of an SRT block and of a WebVTT cue.
+    static std::string taggedText(const SubtitleEntry& entry, std::string (*escape)(std::string_view));
 };
 
 } // namespace Shotmark

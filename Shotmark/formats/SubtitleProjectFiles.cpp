@@ -39,7 +39,7 @@ bool SubtitleProjectFiles::importXML(SubtitleProject& project, const std::filesy
     const auto text = Platform::AtomicFile::read(file, maxFileSize);
     if (!text || !isValidUtf8(*text)) return false;
     auto entries = text->find("<DCSubtitle") != std::string::npos ? DCPInteropReader::parse(*text)
-                                                                   : TTMLParser::parse(*text);
+                                                                  : TTMLParser::parse(*text);
     if (entries.empty()) return false;
     project.setEntries(std::move(entries));
     return true;
@@ -62,19 +62,28 @@ bool SubtitleProjectFiles::importEBUSTL(SubtitleProject& project, const std::fil
 }
 
 Platform::Result<void, Platform::Error> SubtitleProjectFiles::exportSRT(SubtitleProject& project,
-                                                                       const std::filesystem::path& file) {
-    if (auto written = Platform::AtomicFile::write(file, SRTWriter::make(project.entries())); !written) return written;
+                                                                        const std::filesystem::path& file) {
+    if (auto written = Platform::AtomicFile::write(file, SRTWriter::make(project.entries())); !written)
+        return written;
     project.setSrtFileURL(file);
     return {};
 }
 
-std::string SubtitleProjectFiles::exportTTML(const SubtitleProject& project, const std::optional<std::string>& title) {
+std::string SubtitleProjectFiles::exportTTML(const SubtitleProject& project,
+                                             const std::optional<std::string>& title) {
+    std::size_t leftOut = 0;
+    return exportTTML(project, title, leftOut);
+}
+
+std::string SubtitleProjectFiles::exportTTML(const SubtitleProject& project,
+                                             const std::optional<std::string>& title,
+                                             std::size_t& leftOutCharacters) {
     const auto& profile = project.ataaProfile();
-    return TTMLWriter::make(project.entries(), profile.language, title, profile.fps);
+    return TTMLWriter::make(project.entries(), profile.language, title, profile.fps, leftOutCharacters);
 }
 
 EBUSTLWriter::Output SubtitleProjectFiles::exportEBUSTL(const SubtitleProject& project,
-                                                         const std::optional<std::string>& title) {
+                                                        const std::optional<std::string>& title) {
     const auto& profile = project.ataaProfile();
     const auto& pack = languagePack(profile.language);
     EBUSTLWriter::Options options;

@@ -28,10 +28,15 @@ public:
     static bool importEBUSTL(SubtitleProject& project, const std::filesystem::path& file);
 
     // Writes the SRT text atomically and remembers the file.
-    static Platform::Result<void, Platform::Error> exportSRT(SubtitleProject& project, const std::filesystem::path& file);
+    static Platform::Result<void, Platform::Error> exportSRT(SubtitleProject& project,
+                                                             const std::filesystem::path& file);
     static std::string exportTTML(const SubtitleProject& project, const std::optional<std::string>& title);
+    // The same, adding to `leftOutCharacters` the characters of the texts that XML cannot hold.
+    static std::string exportTTML(const SubtitleProject& project, const std::optional<std::string>& title,
+                                  std::size_t& leftOutCharacters);
     // The bytes of the file and how many characters its code table lacked.
-    static EBUSTLWriter::Output exportEBUSTL(const SubtitleProject& project, const std::optional<std::string>& title);
+    static EBUSTLWriter::Output exportEBUSTL(const SubtitleProject& project,
+                                             const std::optional<std::string>& title);
 };
 
 } // namespace Shotmark

@@ -37,6 +37,8 @@ public:
     std::size_t outputBytes() const { return outputBytes_; }
     // The most bytes that the pieces of one paragraph held at once.
     std::size_t heldBytes() const { return heldBytes_; }
+    // Whether the budget ran out, leaving the rest of the document out.
+    bool budgetSpent() const { return budgetSpent_; }
 
 private:
     void readStretches(const pugi::xml_node& paragraph, const std::vector<double>& times,

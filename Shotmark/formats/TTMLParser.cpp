@@ -223,6 +223,7 @@ std::vector<SubtitleEntry> TTMLParser::parse(std::string_view text, TTMLReadEffo
     effort.timeBytes += timeline.timeBytes();
     effort.outputBytes += reader.outputBytes();
     effort.heldBytes = std::max(effort.heldBytes, reader.heldBytes());
+    effort.restLeftOut = effort.restLeftOut || reader.budgetSpent();
     return entries;
 }
 

@@ -108,7 +108,8 @@ std::string TTMLWriter::colorAttribute(const SubtitleEntry& entry) {
 // Times in the media time base: real hours, minutes and seconds, then frames at the rate the header
 // declares, so that every reader places them at the same instant. A subtitle shorter than a frame
 // still ends a frame after it begins.
-std::string TTMLWriter::paragraph(const SubtitleEntry& entry, double effectiveFrameRate) {
+std::string TTMLWriter::paragraph(const SubtitleEntry& entry, double effectiveFrameRate,
+                                  std::size_t& leftOut) {
     using FramewrightCore::TimecodeFormatter::mediaFrameTimecode;
     const double end = FramewrightCore::TimeGrid::mediaFrames(effectiveFrameRate)
                            .separatedEnd(entry.timeStart, entry.timeEnd);
@@ -124,21 +125,27 @@ std::string TTMLWriter::paragraph(const SubtitleEntry& entry, double effectiveFr
     line += colorAttribute(entry);
     line += originAttribute(entry);
     line += '>';
-    line += XmlEscaping::escape(SubtitleExportText::speakerPrefix(entry));
-    const auto lines = SubtitleExportText::keptLines(entry);
+    const auto lines = SubtitleExportText::writtenLines(entry);
     for (std::size_t index = 0; index < lines.size(); ++index) {
         if (index > 0) line += "<br/>";
-        line += XmlEscaping::escape(lines[index]);
+        line += XmlEscaping::escape(lines[index], leftOut);
     }
     return line + "</p>\n";
 }
 
 std::string TTMLWriter::make(const std::vector<SubtitleEntry>& entries, std::string_view language,
                              const std::optional<std::string>& title, double frameRate) {
+    std::size_t leftOut = 0;
+    return make(entries, language, title, frameRate, leftOut);
+}
+
+std::string TTMLWriter::make(const std::vector<SubtitleEntry>& entries, std::string_view language,
+                             const std::optional<std::string>& title, double frameRate,
+                             std::size_t& leftOutCharacters) {
     std::string text = header(language, title, frameRate);
     const double effectiveFrameRate = frameRateParameters(frameRate).effectiveFrameRate();
     for (const auto& entry : entries)
-        text += paragraph(entry, effectiveFrameRate);
+        text += paragraph(entry, effectiveFrameRate, leftOutCharacters);
     text += "    </div>\n";
     text += "  </body>\n";
     text += "</tt>";

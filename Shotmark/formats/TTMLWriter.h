@@ -2,6 +2,7 @@
 
 #include "Shotmark/document/SubtitleEntry.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,13 +24,17 @@ public:
 
     static std::string make(const std::vector<SubtitleEntry>& entries, std::string_view language,
                             const std::optional<std::string>& title, double frameRate);
+    // The same, adding to `leftOutCharacters` the characters of the texts that XML cannot hold.
+    static std::string make(const std::vector<SubtitleEntry>& entries, std::string_view language,
+                            const std::optional<std::string>& title, double frameRate,
+                            std::size_t& leftOutCharacters);
     static FrameRateParameters frameRateParameters(double frameRate);
     // The attribute with its leading blank, or the empty text.
     static std::string originAttribute(const SubtitleEntry& entry);
     static std::string colorAttribute(const SubtitleEntry& entry);
 
 private:
-    static std::string paragraph(const SubtitleEntry& entry, double effectiveFrameRate);
+    static std::string paragraph(const SubtitleEntry& entry, double effectiveFrameRate, std::size_t& leftOut);
 };
 
 } // namespace Shotmark

@@ -18,14 +18,22 @@ bool isNonCharacterAt(std::string_view text, std::size_t index) {
 } // namespace
 
 std::string XmlEscaping::xmlCharacters(std::string_view text) {
+    std::size_t leftOut = 0;
+    return xmlCharacters(text, leftOut);
+}
+
+std::string XmlEscaping::xmlCharacters(std::string_view text, std::size_t& leftOut) {
     std::string kept;
     kept.reserve(text.size());
     for (std::size_t index = 0; index < text.size(); ++index) {
         if (isNonCharacterAt(text, index)) {
             index += 2;
-            continue;
+            ++leftOut;
+        } else if (isForbiddenControl(static_cast<unsigned char>(text[index]))) {
+            ++leftOut;
+        } else {
+            kept += text[index];
         }
-        if (!isForbiddenControl(static_cast<unsigned char>(text[index]))) kept += text[index];
     }
     return kept;
 }
@@ -59,6 +67,10 @@ std::string XmlEscaping::escapeMarkup(std::string_view text, Quotes quotes) {
 
 std::string XmlEscaping::escape(std::string_view text) {
     return escapeMarkup(xmlCharacters(text), Quotes::doubleAndSingle);
+}
+
+std::string XmlEscaping::escape(std::string_view text, std::size_t& leftOut) {
+    return escapeMarkup(xmlCharacters(text, leftOut), Quotes::doubleAndSingle);
 }
 
 std::string XmlEscaping::attribute(std::string_view name, std::string_view value) {

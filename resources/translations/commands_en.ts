@@ -519,6 +519,14 @@
         <source>notification.ebustlCharactersReplaced %lld</source>
         <translation>Characters missing from the EBU code table, written as “?”: %lld</translation>
     </message>
+    <message id="notification.xmlCharactersLeftOut %lld">
+        <source>notification.xmlCharactersLeftOut %lld</source>
+        <translation>Characters that XML cannot hold (control characters), left out: %lld</translation>
+    </message>
+    <message id="notification.importRestLeftOut">
+        <source>notification.importRestLeftOut</source>
+        <translation>Part of the document was left out: its subtitles would hold far more text than the document itself.</translation>
+    </message>
     <message id="notification.ebustlSubtitlesCut %lld">
         <source>notification.ebustlSubtitlesCut %lld</source>
         <translation>Subtitles cut at 112 bytes: %lld</translation>

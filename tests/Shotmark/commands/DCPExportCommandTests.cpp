@@ -106,6 +106,15 @@ TEST_F(DCPExportCommandTest, ExportsTheDocumentAndTheFontIntoTheChosenFolder) {
     EXPECT_EQ(notifier.notes[0].message, "Format : Scope (2.39:1)");
 }
 
+TEST_F(DCPExportCommandTest, TheNoteTellsHowManyCharactersXMLCouldNotHold) {
+    setEntries({subtitle(1, 2, {std::string("a\0b\x07", 4)}), subtitle(3, 4, {"c\rd"})});
+    dialog.folder = folder / "dcp";
+    command.exportDCP();
+    ASSERT_EQ(notifier.notes.size(), 1u);
+    EXPECT_EQ(notifier.notes[0].kind, AppNote::Kind::warning);
+    EXPECT_EQ(notifier.notes[0].message, "Format : Flat (1.85:1)\nnotification.xmlCharactersLeftOut 2");
+}
+
 TEST_F(DCPExportCommandTest, ANeverSavedProjectProposesItsDefaultTitleAndFailuresAreTold) {
     command.exportDCP(); // cancelled
     EXPECT_EQ(dialog.shown->movieTitle, "Mon Film");

@@ -110,6 +110,26 @@ TEST_F(SubtitleExportCommandsTest, AnEBUSTLExportTellsWhatTheCodeTableAndTheText
     EXPECT_FALSE(notifier.last()->message);
 }
 
+TEST_F(SubtitleExportCommandsTest, ATTMLExportTellsHowManyCharactersXMLCouldNotHold) {
+    setEntries({subtitle(1, 2,
+                         {std::string("a\x01"
+                                      "b\0c",
+                                      5)}),
+                subtitle(3, 4, {"d\x1B"})});
+    fileChooser.answer(folder / "lost.ttml");
+    exports.exportTTML();
+    EXPECT_EQ(notifier.last()->title, "notification.ttmlExported");
+    EXPECT_EQ(notifier.last()->kind, AppNote::Kind::warning);
+    EXPECT_EQ(notifier.last()->message, "notification.xmlCharactersLeftOut 3");
+
+    setEntries({subtitle(1, 2, {"un\rdeux"})});
+    fileChooser.answer(folder / "whole.ttml");
+    exports.exportTTML();
+    EXPECT_EQ(notifier.last()->kind, AppNote::Kind::info);
+    EXPECT_FALSE(notifier.last()->message);
+    EXPECT_NE(read(folder / "whole.ttml").find(">un<br/>deux</p>"), std::string::npos);
+}
+
 TEST_F(SubtitleExportCommandsTest, ATTMLExportUnderNetflixOffersTheQCReport) {
     useProfile("Netflix", "fr-FR");
     int reports = 0;

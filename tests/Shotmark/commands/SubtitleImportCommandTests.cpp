@@ -60,6 +60,27 @@ TEST_F(SubtitleImportCommandTest, EachFormatIsReadByTheReaderItsExtensionNames) 
     EXPECT_TRUE(project.ebuSTLHeader());
 }
 
+// Text shown all through a paragraph beside 500 timed spans would be in each of their subtitles:
+// far more text than the document holds, so the reader stops, and the note says what it left out.
+TEST_F(SubtitleImportCommandTest, ATTMLImportThatLeftPartOfTheDocumentOutSaysSo) {
+    std::string document = "<tt xmlns='http://www.w3.org/ns/ttml'><body><div><p begin='0s' end='500s'>";
+    for (int word = 0; word < 20000; ++word)
+        document += "toujours ";
+    for (int index = 0; index < 500; ++index)
+        document += "<span begin='" + std::to_string(index) + "s' end='" + std::to_string(index + 1) +
+                    "s'>mot</span>";
+    document += "</p></div></body></tt>";
+    testing::internal::CaptureStderr();
+    importAnswering(write("roll.ttml", document));
+    testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(project.entries().empty());
+    EXPECT_LT(project.entries().size(), 500u);
+    EXPECT_EQ(notifier.last()->title,
+              "notification.subtitlesImported " + std::to_string(project.entries().size()) + " TTML");
+    EXPECT_EQ(notifier.last()->message, "notification.importRestLeftOut");
+    EXPECT_EQ(notifier.last()->kind, AppNote::Kind::warning);
+}
+
 TEST_F(SubtitleImportCommandTest, ImportSnapshotsTheOldSubtitlesAndLeavesNothingToUndo) {
     setEntries({subtitle(10, 11, {"Vieux"})});
     project.setCutPoints({5});

@@ -108,6 +108,7 @@ TEST(TTMLReadCost, textShownInEveryStretchStaysWithinTheDocumentsBudget) {
     EXPECT_LE(textBytes(read), budget);
     EXPECT_LE(effort.outputBytes, budget);
     EXPECT_NE(log.find("left out"), std::string::npos);
+    EXPECT_TRUE(effort.restLeftOut);
 }
 
 // A paragraph shown whole is joined as it is walked: nothing is kept for each of its text nodes

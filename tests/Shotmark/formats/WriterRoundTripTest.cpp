@@ -1,0 +1,109 @@
+#include "tests/Shotmark/formats/WriterRoundTrip.h"
+#include "tests/Shotmark/formats/FormatsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace WriterRoundTrip;
+using FormatsTest::entry;
+
+// A subtitle whose text holds line breaks or a format's syntax, between two plain ones, so that a
+// subtitle forged out of it, or one it swallows, shows in the count.
+Entries sandwiched(std::vector<std::string> lines, bool italic = false) {
+    Entries entries{entry(1, 1, 2, {"Avant"}), entry(2, 3, 4, std::move(lines)), entry(3, 5, 6, {"Après"})};
+    entries[1].isItalic = italic;
+    return entries;
+}
+
+// Texts that once reached the file raw. In every format a line break inside a line becomes a line
+// of the block and the lines of white space are left out. SRT has no escapes: a word joiner
+// (U+2060, shown as nothing) breaks "-->" ("--⁠>"), a number line ("⁠99"), "<" ("<⁠") and "{\"
+// ("{⁠\"), and the SRT reader takes the joiners out. WebVTT writes "-->" as "--&gt;" and "<" as
+// "&lt;", the spec's escapes; TTML and DCP escape XML's syntax and hold "-->" and numbers as text.
+const std::vector<std::vector<std::string>> hardTexts = {
+    {"vrai\r\r99\r00:00:09,000 --> 00:00:10,000\rFORGED"},
+    {"avant\r\raprès"},
+    {"un\ndeux", "trois\r\nquatre"},
+    {"cinq\u2028six\u2029sept\u0085huit"},
+    {"neuf\v\fdix"},
+    {"   ", "\t", "onze"},
+    {"12", "+13", "-14"},
+    {"a --> b", "-->", "--->"},
+    {"00:00:01,000 --> 00:00:02,000"},
+    {"<b>gras</b> <i>", "{\\an8}haut", "&amp; &lt;"},
+    {"\u00A0\u3000", "fin\r\n\r\n1\r\n00:00:01,000 --> 00:00:02,000\r\nFAUX"},
+};
+
+TEST(WriterRoundTrip, EveryWrittenSubtitleReadsBackOnceWithEveryWord) {
+    for (const auto& lines : hardTexts)
+        for (const bool italic : {false, true}) {
+            const Entries written = sandwiched(lines, italic);
+            for (const Format format : formats) {
+                const Trip trip = roundTrip(format, written);
+                ASSERT_EQ(trip.read.size(), 3u) << name(format) << ": " << lines.front() << "\n"
+                                                << trip.written;
+                for (std::size_t index = 0; index < 3; ++index)
+                    EXPECT_EQ(words(shownText(trip.read[index])), expectedWords(format, written[index]))
+                        << name(format) << ": " << lines.front() << "\n"
+                        << trip.written;
+            }
+        }
+}
+
+TEST(WriterRoundTrip, ADialogueWithASpeakerKeepsEveryWord) {
+    Entries written = sandwiched({"Oui\rnon", "42"});
+    written[1].isDialog = true;
+    written[1].speaker = "Ana\nMaria";
+    for (const Format format : formats) {
+        const Trip trip = roundTrip(format, written);
+        ASSERT_EQ(trip.read.size(), 3u) << name(format) << "\n" << trip.written;
+        EXPECT_EQ(words(shownText(trip.read[1])), expectedWords(format, written[1])) << name(format);
+    }
+}
+
+// The forms the table above relies on, as the files hold them.
+TEST(WriterRoundTrip, SyntaxInsideATextIsWrittenInItsEscapedForm) {
+    struct Case {
+        Format format;
+        std::string line;
+        std::string written;
+    };
+    const Case cases[] = {
+        {Format::srt, "a --> b", "\na --\u2060> b"},
+        {Format::srt, "99", "\n\u206099"},
+        {Format::srt, "<b>", "\n<\u2060b>"},
+        {Format::srt, "{\\an8}", "\n{\u2060\\an8}"},
+        {Format::srt, "un\r\rdeux", "\nun\ndeux"},
+        {Format::webVTT, "a --> b", "\na --&gt; b\n"},
+        {Format::webVTT, "un\r\rdeux", "\nun\ndeux\n"},
+        {Format::ttml, "un\r\rdeux", ">un<br/>deux</p>"},
+    };
+    for (const Case& test : cases) {
+        const std::string file = roundTrip(test.format, {entry(1, 1, 2, {test.line})}).written;
+        EXPECT_TRUE(file.ends_with(test.written) || file.find(test.written) != std::string::npos)
+            << name(test.format) << ": " << test.line << "\n"
+            << file;
+    }
+}
+
+TEST(WriterRoundTrip, TheXMLWritersCountTheCharactersTheyLeaveOut) {
+    const Entries written = {entry(1, 1, 2,
+                                   {std::string("a\x01"
+                                                "b\0c",
+                                                5),
+                                    "\x1B\xEF\xBF\xBF"}),
+                             entry(2, 3, 4, {"d\re"})};
+    for (const Format format : {Format::ttml, Format::dcp}) {
+        const Trip trip = roundTrip(format, written);
+        EXPECT_EQ(trip.leftOutCharacters, 4u) << name(format);
+        EXPECT_EQ(trip.leftOutCharacters, xmlLeftOut(written)) << name(format);
+        ASSERT_EQ(trip.read.size(), 2u) << name(format);
+        EXPECT_EQ(trip.read[1].lines, (std::vector<std::string>{"d", "e"})) << name(format);
+    }
+}
+
+} // namespace
