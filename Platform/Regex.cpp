@@ -219,41 +219,58 @@ std::vector<Regex::Match> Regex::allMatches(std::string_view text) const {
 }
 
 struct Regex::Scanner::State {
+    // Kept alive for the matcher, which reads it, whatever becomes of the Regex.
+    std::shared_ptr<const Compiled> compiled;
     std::string pattern;
+    Limits limits;
     UText* utext = nullptr;
     std::unique_ptr<icu::RegexMatcher> matcher;
 };
 
-Regex::Scanner::Scanner(const Regex& regex) : state_(std::make_unique<State>()) {
+namespace {
+
+UBool onEngineTick(const void* context, int32_t) {
+    const auto& onTick = *static_cast<const std::function<bool()>*>(context);
+    return onTick();
+}
+
+RegexOutcome outcomeOf(UErrorCode status, const std::string& pattern, std::size_t textSize) {
+    if (U_SUCCESS(status)) return RegexOutcome::finished;
+    if (status == U_REGEX_STOPPED_BY_CALLER) return RegexOutcome::stopped;
+    foundOrLogged(false, status, pattern, textSize);
+    return RegexOutcome::givenUp;
+}
+
+} // namespace
+
+Regex::Scanner::Scanner(const Regex& regex, Limits limits) : state_(std::make_unique<State>()) {
+    state_->compiled = regex.compiled_;
     state_->pattern = regex.pattern_;
+    state_->limits = std::move(limits);
     UErrorCode status = U_ZERO_ERROR;
     state_->matcher.reset(regex.compiled_->pattern->matcher(status));
+    if (!state_->matcher) return;
+    state_->matcher->setTimeLimit(state_->limits.ticksPerText, status);
+    if (state_->limits.onTick)
+        state_->matcher->setMatchCallback(onEngineTick, &state_->limits.onTick, status);
 }
 
 Regex::Scanner::~Scanner() {
     if (state_->utext) utext_close(state_->utext);
 }
 
-std::vector<Regex::Match> Regex::Scanner::allMatches(std::string_view text) {
-    std::vector<Match> matches;
-    if (!state_->matcher) return matches;
+RegexOutcome Regex::Scanner::scan(std::string_view text, const MatchSink& onMatch) {
+    if (!state_->matcher) return RegexOutcome::givenUp;
     UErrorCode status = U_ZERO_ERROR;
     state_->utext = utext_openUTF8(state_->utext, text.data(), static_cast<int64_t>(text.size()), &status);
     auto& matcher = *state_->matcher;
     matcher.reset(state_->utext);
-    const auto findNext = [&] {
-        UErrorCode findStatus = U_ZERO_ERROR;
-        const bool found = matcher.find(findStatus);
-        return foundOrLogged(found, findStatus, state_->pattern, text.size());
-    };
-    while (findNext()) {
-        Match match;
-        match.begin = static_cast<std::size_t>(matcher.start64(status));
-        match.end = static_cast<std::size_t>(matcher.end64(status));
-        match.groups.emplace_back(std::make_pair(match.begin, match.end));
-        matches.push_back(std::move(match));
+    while (matcher.find(status) && U_SUCCESS(status)) {
+        const auto begin = static_cast<std::size_t>(matcher.start64(status));
+        const auto end = static_cast<std::size_t>(matcher.end64(status));
+        if (!onMatch(begin, end)) return RegexOutcome::stopped;
     }
-    return matches;
+    return outcomeOf(status, state_->pattern, text.size());
 }
 
 std::size_t Regex::countMatches(std::string_view text) const {

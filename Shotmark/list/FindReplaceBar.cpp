@@ -274,9 +274,7 @@ void FindReplaceBar::showState() {
     status_->setVisible(!state_.searchText().empty());
     status_->setText(QString::fromStdString(state_.statusText()));
     const bool hasMatches = !state_.matches().empty();
-    setTextColor(status_, hasMatches                  ? CardToneColor::secondary(palette())
-                          : state_.lastReplaceCount() ? ColorPalette::green()
-                                                      : ColorPalette::red());
+    setTextColor(status_, statusColor());
     caseToggle_->setChecked(state_.caseSensitive());
     wordToggle_->setChecked(state_.wholeWord());
     regexToggle_->setChecked(state_.useRegex());
@@ -293,6 +291,23 @@ void FindReplaceBar::showState() {
                                                      ? QStringLiteral("chevron.up.chevron.down")
                                                      : QStringLiteral("arrow.2.squarepath"),
                                                  Type::size11(), palette().color(QPalette::WindowText)));
+}
+
+// A search that could not finish is a warning, whatever it found; no match is an error.
+QColor FindReplaceBar::statusColor() const {
+    switch (state_.outcome()) {
+    case FindReplaceOutcome::givenUp:
+    case FindReplaceOutcome::stopped:
+    case FindReplaceOutcome::replaceStopped:
+        return ColorPalette::orange();
+    case FindReplaceOutcome::searching:
+        return CardToneColor::secondary(palette());
+    case FindReplaceOutcome::complete:
+    case FindReplaceOutcome::moreThanKept:
+        break;
+    }
+    if (!state_.matches().empty()) return CardToneColor::secondary(palette());
+    return state_.lastReplaceCount() ? ColorPalette::green() : ColorPalette::red();
 }
 
 QStringList FindReplaceBar::symbolNames() {

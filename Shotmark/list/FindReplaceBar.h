@@ -2,6 +2,7 @@
 
 #include "Platform/Signal.h"
 
+#include <QColor>
 #include <QWidget>
 
 #include <functional>
@@ -52,6 +53,7 @@ private:
                                 double size);
     void navigate(bool forward);
     void showState();
+    QColor statusColor() const;
 
     FindReplaceState& state_;
     Actions actions_;

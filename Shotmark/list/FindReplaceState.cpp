@@ -29,11 +29,30 @@ void FindReplaceState::clampCurrentIndex() {
 }
 
 std::string FindReplaceState::statusText() const {
+    using Outcome = FindReplaceOutcome;
     if (searchText_.empty()) return {};
     if (regexError_) return *regexError_;
-    if (!matches_.empty())
-        return Platform::Localizer::format("find.matchCount %lld %lld", currentMatchIndex_ + 1,
-                                           static_cast<std::int64_t>(matches_.size()));
+    const auto count = static_cast<std::int64_t>(matches_.size());
+    switch (outcome_) {
+    case Outcome::searching:
+        return Platform::Localizer::text("find.searching");
+    case Outcome::replaceStopped:
+        return Platform::Localizer::text("find.replaceStopped");
+    case Outcome::givenUp:
+        return count == 0 ? Platform::Localizer::text("find.givenUp")
+                          : Platform::Localizer::format("find.givenUpAfter %lld %lld", currentMatchIndex_ + 1,
+                                                        count);
+    case Outcome::stopped:
+        return count == 0 ? Platform::Localizer::text("find.stopped")
+                          : Platform::Localizer::format("find.stoppedAfter %lld %lld", currentMatchIndex_ + 1,
+                                                        count);
+    case Outcome::moreThanKept:
+        return Platform::Localizer::format("find.matchCountMore %lld %lld", currentMatchIndex_ + 1, count);
+    case Outcome::complete:
+        break;
+    }
+    if (count > 0)
+        return Platform::Localizer::format("find.matchCount %lld %lld", currentMatchIndex_ + 1, count);
     if (!lastReplaceCount_) return Platform::Localizer::text("find.noResults");
     return Platform::Localizer::format("find.replaced %lld", *lastReplaceCount_);
 }

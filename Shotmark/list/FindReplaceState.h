@@ -2,6 +2,7 @@
 
 #include "Shotmark/list/EntryRowData.h"
 #include "Shotmark/list/FieldFilter.h"
+#include "Shotmark/list/FindReplaceOutcome.h"
 #include "Shotmark/list/HighlightRange.h"
 #include "Shotmark/list/MatchField.h"
 #include "Shotmark/list/QuickFixPreset.h"
@@ -37,6 +38,7 @@ public:
         currentMatchIndex,
         regexError,
         lastReplaceCount,
+        outcome,
     };
 
     FindReplaceState() = default;
@@ -80,6 +82,9 @@ public:
         assign(lastReplaceCount_, count, Field::lastReplaceCount);
     }
 
+    FindReplaceOutcome outcome() const { return outcome_; }
+    void setOutcome(FindReplaceOutcome outcome) { assign(outcome_, outcome, Field::outcome); }
+
     // The match at the current index, when the index lies inside the list.
     std::optional<SubtitleMatch> currentMatch() const;
     // Forward and backward with wrap-around; nothing without matches.
@@ -87,8 +92,9 @@ public:
     void previousMatch();
     // An index past the end of the list goes back to 0.
     void clampCurrentIndex();
-    // The text beside the search field: empty, the pattern error, "n of m", no result or the
-    // number replaced by the last replace-all.
+    // The text beside the search field: empty, the pattern error, "n of m" (with "m+" when there are
+    // more), a search still running, given up or stopped, no result, or the number replaced by the last
+    // replace-all.
     std::string statusText() const;
     // Loads a preset into the two fields and the switches and shows the replace row; searches nothing.
     void applyQuickFix(QuickFixPreset preset);
@@ -118,6 +124,7 @@ private:
     std::int64_t currentMatchIndex_ = 0;
     std::optional<std::string> regexError_;
     std::optional<std::int64_t> lastReplaceCount_;
+    FindReplaceOutcome outcome_ = FindReplaceOutcome::complete;
 };
 
 } // namespace Shotmark

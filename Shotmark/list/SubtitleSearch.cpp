@@ -1,55 +1,16 @@
 #include "Shotmark/list/SubtitleSearch.h"
 
 #include "Platform/Regex.h"
-#include "Platform/Text.h"
 
-#include <algorithm>
+#include <climits>
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
 namespace Shotmark {
 
 namespace {
-
-struct SearchedLine {
-    MatchField field;
-    std::string_view text;
-};
-
-std::vector<SearchedLine> linesToSearch(const SubtitleEntry& entry, const SubtitleSearch::Options& options) {
-    std::vector<SearchedLine> lines;
-    if (options.isFreeBurnMode || options.fieldFilter == FieldFilter::allLines) {
-        for (std::size_t i = 0; i < entry.lines.size(); ++i)
-            lines.push_back({MatchField::line(static_cast<std::int64_t>(i)), entry.lines[i]});
-        return lines;
-    }
-    const std::string_view first = entry.lines.empty() ? std::string_view() : entry.lines[0];
-    const std::string_view second = entry.lines.size() < 2 ? std::string_view() : entry.lines[1];
-    if (options.fieldFilter != FieldFilter::line2) lines.push_back({MatchField::line1(), first});
-    if (options.fieldFilter != FieldFilter::line1) lines.push_back({MatchField::line2(), second});
-    return lines;
-}
-
-void appendMatches(Platform::Regex::Scanner& scanner, const SubtitleEntry& entry, std::int64_t entryIndex,
-                   const SearchedLine& line, std::vector<SubtitleMatch>& out) {
-    if (line.text.empty()) return;
-    for (const auto& found : scanner.allMatches(line.text)) {
-        if (found.begin > found.end || found.end > line.text.size()) continue;
-        const auto matched = line.text.substr(found.begin, found.end - found.begin);
-        SubtitleMatch match;
-        match.entryID = entry.id;
-        match.entryIndex = entryIndex;
-        match.field = line.field;
-        match.range = {found.begin, found.end};
-        match.matchedText = std::string(matched);
-        match.characterOffset =
-            static_cast<std::int64_t>(Platform::Text::graphemeCount(line.text.substr(0, found.begin)));
-        match.characterLength = static_cast<std::int64_t>(Platform::Text::graphemeCount(matched));
-        out.push_back(std::move(match));
-    }
-}
 
 // The line a match addresses, or none when the subtitle no longer has it.
 std::optional<std::string> lineText(const SubtitleEntry& entry, const MatchField& field) {
@@ -80,17 +41,6 @@ void storeLine(SubtitleEntry& entry, const MatchField& field, std::string text) 
     }
 }
 
-// The match's subtitle: where the search saw it when it is still there, else looked up by id.
-SubtitleEntry* entryOf(const SubtitleMatch& match, std::vector<SubtitleEntry>& entries) {
-    const auto hint = static_cast<std::size_t>(match.entryIndex);
-    if (match.entryIndex >= 0 && hint < entries.size() && entries[hint].id == match.entryID)
-        return &entries[hint];
-    const auto found = std::find_if(entries.begin(), entries.end(), [&](const SubtitleEntry& candidate) {
-        return candidate.id == match.entryID;
-    });
-    return found == entries.end() ? nullptr : &*found;
-}
-
 bool isPatternSyntax(char c) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x80 || c == ' ') return false;
@@ -110,52 +60,122 @@ std::string SubtitleSearch::escapedPattern(std::string_view text) {
     return out;
 }
 
-Platform::Result<std::vector<SubtitleMatch>, Platform::Error>
-SubtitleSearch::findMatches(std::string_view searchText, const std::vector<SubtitleEntry>& entries,
-                            const Options& options, const std::set<Platform::Uuid>& selectedIDs) {
-    std::vector<SubtitleMatch> matches;
-    if (searchText.empty()) return matches;
+Platform::Result<std::unique_ptr<SubtitleSearch>, Platform::Error>
+SubtitleSearch::start(std::string_view searchText, SharedEntries entries, const Options& options,
+                      std::set<Platform::Uuid> selectedIDs, Platform::Clock& clock) {
     std::string pattern = options.useRegex ? std::string(searchText) : escapedPattern(searchText);
-    if (options.wholeWord) pattern = "\\b" + pattern + "\\b";
+    if (options.wholeWord && !pattern.empty()) pattern = "\\b" + pattern + "\\b";
     auto compiled = Platform::Regex::compile(pattern, {.caseInsensitive = !options.caseSensitive});
     if (!compiled) return Platform::fail(compiled.error());
-    Platform::Regex::Scanner scanner(*compiled);
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        const auto& entry = entries[index];
-        if (options.scope == SearchScope::selection && !selectedIDs.contains(entry.id)) continue;
-        for (const auto& line : linesToSearch(entry, options))
-            appendMatches(scanner, entry, static_cast<std::int64_t>(index), line, matches);
-    }
-    return matches;
+    auto search = std::unique_ptr<SubtitleSearch>(
+        new SubtitleSearch(*compiled, std::move(entries), options, std::move(selectedIDs), clock));
+    if (searchText.empty()) search->state_ = State::finished;
+    return search;
 }
 
-void SubtitleSearch::replace(const SubtitleMatch& match, std::string_view replacement,
-                             std::vector<SubtitleEntry>& entries) {
-    auto* entry = entryOf(match, entries);
-    if (!entry) return;
-    auto text = lineText(*entry, match.field);
+SubtitleSearch::SubtitleSearch(const Platform::Regex& regex, SharedEntries entries, const Options& options,
+                               std::set<Platform::Uuid> selectedIDs, Platform::Clock& clock)
+    : entries_(std::move(entries)), options_(options), selectedIDs_(std::move(selectedIDs)), clock_(clock),
+      startTime_(clock.now()) {
+    scanner_ = std::make_unique<Platform::Regex::Scanner>(
+        regex, Platform::Regex::Scanner::Limits{.ticksPerText = ticksPerLine,
+                                                .onTick = [this] { return onEngineTick(); }});
+}
+
+SubtitleSearch::~SubtitleSearch() = default;
+
+bool SubtitleSearch::onEngineTick() {
+    ++effort_.engineTicks;
+    return effort_.engineTicks <= ticksInAll && clock_.now() - startTime_ <= secondsInAll;
+}
+
+std::vector<SubtitleSearch::Line> SubtitleSearch::linesOf(std::size_t entryIndex) const {
+    const auto& entry = entries_[entryIndex];
+    std::vector<Line> lines;
+    const auto add = [&](MatchField field, std::string_view text) {
+        lines.push_back({.entryIndex = entryIndex, .entry = &entry, .field = field, .text = text});
+    };
+    if (options_.isFreeBurnMode || options_.fieldFilter == FieldFilter::allLines) {
+        for (std::size_t i = 0; i < entry.lines.size(); ++i)
+            add(MatchField::line(static_cast<std::int64_t>(i)), entry.lines[i]);
+        return lines;
+    }
+    const std::string_view first = entry.lines.empty() ? std::string_view() : entry.lines[0];
+    const std::string_view second = entry.lines.size() < 2 ? std::string_view() : entry.lines[1];
+    if (options_.fieldFilter != FieldFilter::line2) add(MatchField::line1(), first);
+    if (options_.fieldFilter != FieldFilter::line1) add(MatchField::line2(), second);
+    return lines;
+}
+
+bool SubtitleSearch::searchLine(const Line& line, const MatchSink& onMatch, const LineSink& onLineEnd) {
+    if (line.text.empty()) return true;
+    bool enough = false;
+    const auto outcome = scanner_->scan(line.text, [&](std::size_t begin, std::size_t end) {
+        enough = !onMatch(line, begin, end);
+        return !enough;
+    });
+    ++effort_.lines;
+    effort_.bytes += line.text.size();
+    if (enough) {
+        state_ = State::finished;
+        return false;
+    }
+    switch (outcome) {
+    case Platform::RegexOutcome::finished:
+        if (onLineEnd) onLineEnd(line);
+        return true;
+    case Platform::RegexOutcome::givenUp:
+        state_ = State::givenUp;
+        return false;
+    case Platform::RegexOutcome::stopped:
+        state_ = State::stopped;
+        return false;
+    }
+    return false;
+}
+
+bool SubtitleSearch::stepIsSpent(const StepLimits& limits, const Effort& atStart, double startTime) const {
+    return effort_.bytes - atStart.bytes >= limits.bytes ||
+           effort_.engineTicks - atStart.engineTicks >= limits.engineTicks ||
+           clock_.now() - startTime >= limits.seconds;
+}
+
+SubtitleSearch::State SubtitleSearch::step(const StepLimits& limits, const MatchSink& onMatch,
+                                           const LineSink& onLineEnd) {
+    const auto atStart = effort_;
+    const double stepStart = clock_.now();
+    while (state_ == State::searching) {
+        if (nextEntry_ >= entries_.size()) {
+            state_ = State::finished;
+            break;
+        }
+        if (clock_.now() - startTime_ > secondsInAll) {
+            state_ = State::stopped;
+            break;
+        }
+        const auto index = nextEntry_++;
+        if (options_.scope == SearchScope::selection && !selectedIDs_.contains(entries_[index].id)) continue;
+        for (const auto& line : linesOf(index))
+            if (!searchLine(line, onMatch, onLineEnd)) break;
+        if (state_ == State::searching && stepIsSpent(limits, atStart, stepStart)) break;
+    }
+    return state_;
+}
+
+SubtitleSearch::State SubtitleSearch::run(const MatchSink& onMatch, const LineSink& onLineEnd) {
+    constexpr StepLimits whole{.bytes = SIZE_MAX, .engineTicks = INT64_MAX, .seconds = 1e300};
+    return step(whole, onMatch, onLineEnd);
+}
+
+void SubtitleSearch::replace(const SubtitleMatch& match, std::string_view replacement, SubtitleEntry& entry) {
+    if (entry.id != match.entryID) return;
+    auto text = lineText(entry, match.field);
     if (!text) return;
     const auto& range = match.range;
     if (range.begin <= range.end && range.end <= text->size() &&
         std::string_view(*text).substr(range.begin, range.end - range.begin) == match.matchedText)
         text->replace(range.begin, range.end - range.begin, replacement);
-    storeLine(*entry, match.field, std::move(*text));
-}
-
-std::vector<SubtitleEntry> SubtitleSearch::replaceAll(const std::vector<SubtitleMatch>& matches,
-                                                      std::string_view replacement,
-                                                      std::vector<SubtitleEntry> entries) {
-    std::map<std::pair<Platform::Uuid, MatchField>, std::vector<const SubtitleMatch*>> groups;
-    for (const auto& match : matches)
-        groups[{match.entryID, match.field}].push_back(&match);
-    for (auto& [key, group] : groups) {
-        std::stable_sort(group.begin(), group.end(), [](const SubtitleMatch* a, const SubtitleMatch* b) {
-            return a->characterOffset > b->characterOffset;
-        });
-        for (const auto* match : group)
-            replace(*match, replacement, entries);
-    }
-    return entries;
+    storeLine(entry, match.field, std::move(*text));
 }
 
 } // namespace Shotmark

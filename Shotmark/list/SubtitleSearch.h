@@ -1,15 +1,23 @@
 #pragma once
 
 #include "Shotmark/list/FieldFilter.h"
+#include "Shotmark/list/MatchField.h"
 #include "Shotmark/list/SearchScope.h"
 #include "Shotmark/list/SubtitleMatch.h"
 
+#include "Shotmark/document/SharedEntries.h"
 #include "Shotmark/document/SubtitleEntry.h"
 
+#include "Platform/Clock.h"
 #include "Platform/Error.h"
+#include "Platform/Regex.h"
 #include "Platform/Result.h"
 #include "Platform/Uuid.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,7 +25,11 @@
 
 namespace Shotmark {
 
-// Find and replace over plain subtitle values, on ICU regular expressions. Stateless.
+// One walk of a search over a subtitle list, subtitle by subtitle, line by line, left to right, in
+// steps: each step searches lines until its share of work is spent, so that no step holds the window,
+// and the whole walk stops once the engine has worked for about two seconds. A pattern the engine
+// gives up on (a line past its time limit or its backtracking stack) ends the walk there. Main
+// thread only.
 class SubtitleSearch {
 public:
     struct Options {
@@ -30,23 +42,87 @@ public:
         bool isFreeBurnMode = false;
     };
 
-    // Every match, subtitle by subtitle, line by line, left to right. An empty search text finds
-    // nothing; a pattern that does not compile is an error and finds nothing.
-    static Platform::Result<std::vector<SubtitleMatch>, Platform::Error>
-    findMatches(std::string_view searchText, const std::vector<SubtitleEntry>& entries,
-                const Options& options, const std::set<Platform::Uuid>& selectedIDs = {});
+    // One line of one subtitle as the walk meets it.
+    struct Line {
+        std::size_t entryIndex = 0;
+        const SubtitleEntry* entry = nullptr;
+        MatchField field = MatchField::line1();
+        std::string_view text;
+    };
 
-    // Replaces the match's text, inserted literally ("$1" stays "$1"). A match whose subtitle or line
-    // is gone, or whose text changed since the search, replaces nothing.
-    static void replace(const SubtitleMatch& match, std::string_view replacement,
-                        std::vector<SubtitleEntry>& entries);
-    // Every match, each line from its end towards its start so the ranges still to do stay valid.
-    static std::vector<SubtitleEntry> replaceAll(const std::vector<SubtitleMatch>& matches,
-                                                 std::string_view replacement,
-                                                 std::vector<SubtitleEntry> entries);
+    // The work done so far, counted as it goes.
+    struct Effort {
+        std::size_t lines = 0;
+        std::size_t bytes = 0;
+        std::int64_t engineTicks = 0;
+    };
+
+    // The share of one step: it ends after the line that takes it past any of these.
+    struct StepLimits {
+        std::size_t bytes = 256 * 1024;
+        std::int64_t engineTicks = 50;
+        double seconds = 0.04;
+    };
+
+    enum class State { searching, finished, givenUp, stopped };
+
+    // Receives each match of a line (byte offsets); false ends the walk as finished.
+    using MatchSink = std::function<bool(const Line& line, std::size_t begin, std::size_t end)>;
+    // Called after each line searched to its end.
+    using LineSink = std::function<void(const Line& line)>;
+
+    // The engine's ticks (10,000 backtracking steps, up to a millisecond) that one line may take
+    // before the engine gives up on it, and that the whole walk may take before it stops.
+    static constexpr std::int32_t ticksPerLine = 50;
+    static constexpr std::int64_t ticksInAll = 2000;
+    // The walk also stops after this long, whatever the engine counted.
+    static constexpr double secondsInAll = 2.0;
+
+    // A walk over `entries` (kept alive by the walk), or an error for a pattern that does not compile.
+    // An empty search text finds nothing.
+    static Platform::Result<std::unique_ptr<SubtitleSearch>, Platform::Error>
+    start(std::string_view searchText, SharedEntries entries, const Options& options,
+          std::set<Platform::Uuid> selectedIDs = {}, Platform::Clock& clock = Platform::Clock::shared());
+
+    SubtitleSearch(const SubtitleSearch&) = delete;
+    SubtitleSearch& operator=(const SubtitleSearch&) = delete;
+    ~SubtitleSearch();
+
+    // Searches on from where the last step ended; the state after the step.
+    State step(const StepLimits& limits, const MatchSink& onMatch, const LineSink& onLineEnd = {});
+    // The whole walk at once (Replace All, tests).
+    State run(const MatchSink& onMatch, const LineSink& onLineEnd = {});
+
+    State state() const { return state_; }
+    const Effort& effort() const { return effort_; }
+    const SharedEntries& entries() const { return entries_; }
+
+    // Replaces the match's text in its subtitle, inserted literally ("$1" stays "$1"). Another
+    // subtitle, a line that is gone or a text that changed since the search replaces nothing.
+    static void replace(const SubtitleMatch& match, std::string_view replacement, SubtitleEntry& entry);
 
     // The text with every pattern metacharacter escaped, so that it matches itself.
     static std::string escapedPattern(std::string_view text);
+
+private:
+    SubtitleSearch(const Platform::Regex& regex, SharedEntries entries, const Options& options,
+                   std::set<Platform::Uuid> selectedIDs, Platform::Clock& clock);
+
+    bool onEngineTick();
+    bool stepIsSpent(const StepLimits& limits, const Effort& atStart, double startTime) const;
+    // Searches one line; false when the walk ends with it.
+    bool searchLine(const Line& line, const MatchSink& onMatch, const LineSink& onLineEnd);
+    std::vector<Line> linesOf(std::size_t entryIndex) const;
+
+    SharedEntries entries_;
+    Options options_;
+    std::set<Platform::Uuid> selectedIDs_;
+    Platform::Clock& clock_;
+    double startTime_ = 0;
+    std::unique_ptr<Platform::Regex::Scanner> scanner_;
+    std::size_t nextEntry_ = 0;
+    State state_ = State::searching;
+    Effort effort_;
 };
 
 } // namespace Shotmark

@@ -23,6 +23,34 @@
         <source>find.replaced %lld</source>
         <translation>%lld replaced</translation>
     </message>
+    <message id="find.searching">
+        <source>find.searching</source>
+        <translation>Searching…</translation>
+    </message>
+    <message id="find.matchCountMore %lld %lld">
+        <source>find.matchCountMore %lld %lld</source>
+        <translation>%lld of %lld+</translation>
+    </message>
+    <message id="find.givenUp">
+        <source>find.givenUp</source>
+        <translation>Search given up: pattern too complex</translation>
+    </message>
+    <message id="find.givenUpAfter %lld %lld">
+        <source>find.givenUpAfter %lld %lld</source>
+        <translation>%lld of %lld, then given up: pattern too complex</translation>
+    </message>
+    <message id="find.stopped">
+        <source>find.stopped</source>
+        <translation>Search stopped: it took too long</translation>
+    </message>
+    <message id="find.stoppedAfter %lld %lld">
+        <source>find.stoppedAfter %lld %lld</source>
+        <translation>%lld of %lld, then stopped: it took too long</translation>
+    </message>
+    <message id="find.replaceStopped">
+        <source>find.replaceStopped</source>
+        <translation>Replace All stopped: pattern too complex, nothing replaced</translation>
+    </message>
     <message id="find.searchPlaceholder">
         <source>find.searchPlaceholder</source>
         <translation>Find</translation>

@@ -23,6 +23,34 @@
         <source>find.replaced %lld</source>
         <translation>%lld remplacé(s)</translation>
     </message>
+    <message id="find.searching">
+        <source>find.searching</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message id="find.matchCountMore %lld %lld">
+        <source>find.matchCountMore %lld %lld</source>
+        <translation>%lld sur %lld+</translation>
+    </message>
+    <message id="find.givenUp">
+        <source>find.givenUp</source>
+        <translation>Recherche abandonnée : motif trop complexe</translation>
+    </message>
+    <message id="find.givenUpAfter %lld %lld">
+        <source>find.givenUpAfter %lld %lld</source>
+        <translation>%lld sur %lld, puis abandon : motif trop complexe</translation>
+    </message>
+    <message id="find.stopped">
+        <source>find.stopped</source>
+        <translation>Recherche arrêtée : trop longue</translation>
+    </message>
+    <message id="find.stoppedAfter %lld %lld">
+        <source>find.stoppedAfter %lld %lld</source>
+        <translation>%lld sur %lld, puis arrêt : trop longue</translation>
+    </message>
+    <message id="find.replaceStopped">
+        <source>find.replaceStopped</source>
+        <translation>Tout remplacer arrêté : motif trop complexe, rien n’a été remplacé</translation>
+    </message>
     <message id="find.searchPlaceholder">
         <source>find.searchPlaceholder</source>
         <translation>Rechercher</translation>

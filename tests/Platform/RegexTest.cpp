@@ -97,3 +97,38 @@ TEST(Regex, anEngineThatGivesUpIsLogged) {
         << log;
     EXPECT_TRUE(percent.search("line:5%"));
 }
+
+// A scan over a text a pattern backtracks on without end: the engine gives up within its time limit,
+// a caller's tick callback can stop it sooner, and either is told apart from a text without a match.
+TEST(Regex, aScanEndsGivenUpOrStoppedAndSaysWhich) {
+    const auto runaway = Regex::compile("(a+)+$").value();
+    const std::string text = "aa aaa " + std::string(28, 'a') + "!";
+    std::vector<std::size_t> begins;
+    const auto collect = [&begins](std::size_t begin, std::size_t) {
+        begins.push_back(begin);
+        return true;
+    };
+
+    int ticks = 0;
+    Regex::Scanner limited(runaway, {.ticksPerText = 20, .onTick = [&ticks] { return ++ticks > 0; }});
+    EXPECT_EQ(limited.scan(text, collect), Platform::RegexOutcome::givenUp);
+    EXPECT_LE(ticks, 20);
+    EXPECT_TRUE(begins.empty());
+    EXPECT_EQ(limited.scan("aa", collect), Platform::RegexOutcome::finished) << "the next text starts afresh";
+    EXPECT_EQ(begins, std::vector<std::size_t>{0});
+
+    ticks = 0;
+    Regex::Scanner stoppable(runaway, {.ticksPerText = 0, .onTick = [&ticks] { return ++ticks < 5; }});
+    EXPECT_EQ(stoppable.scan(text, collect), Platform::RegexOutcome::stopped);
+    EXPECT_EQ(ticks, 5);
+
+    Regex::Scanner words(Regex::compile("\\w+").value(), {});
+    begins.clear();
+    EXPECT_EQ(words.scan("un deux trois",
+                         [&begins](std::size_t begin, std::size_t) {
+                             begins.push_back(begin);
+                             return begins.size() < 2;
+                         }),
+              Platform::RegexOutcome::stopped);
+    EXPECT_EQ(begins, (std::vector<std::size_t>{0, 3}));
+}

@@ -53,6 +53,32 @@ TEST(FindReplaceStateTest, StatusText) {
     EXPECT_EQ(state.statusText(), "find.matchCount 2 2");
 }
 
+// A search that did not see the whole list says so, with or without matches; never "no results".
+TEST(FindReplaceStateTest, StatusTextOfASearchThatDidNotFinish) {
+    struct Case {
+        FindReplaceOutcome outcome;
+        std::size_t matches;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {FindReplaceOutcome::searching, 0, "find.searching"},
+        {FindReplaceOutcome::moreThanKept, 2, "find.matchCountMore 1 2"},
+        {FindReplaceOutcome::givenUp, 0, "find.givenUp"},
+        {FindReplaceOutcome::givenUp, 2, "find.givenUpAfter 1 2"},
+        {FindReplaceOutcome::stopped, 0, "find.stopped"},
+        {FindReplaceOutcome::stopped, 2, "find.stoppedAfter 1 2"},
+        {FindReplaceOutcome::replaceStopped, 2, "find.replaceStopped"},
+    };
+    for (const auto& c : cases) {
+        FindReplaceState state;
+        state.setSearchText("x");
+        const std::vector<MatchField> fields(c.matches, MatchField::line1());
+        state.setMatches(matchesIn(Platform::Uuid::random(), fields));
+        state.setOutcome(c.outcome);
+        EXPECT_EQ(state.statusText(), c.expected);
+    }
+}
+
 TEST(FindReplaceStateTest, NavigationWrapsAndNotifiesOnlyOnChange) {
     FindReplaceState state;
     Notifications seen(state);

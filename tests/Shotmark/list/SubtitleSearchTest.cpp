@@ -1,4 +1,6 @@
 #include "Shotmark/list/SubtitleSearch.h"
+#include "Shotmark/list/FindReplaceMatches.h"
+#include "Shotmark/list/FindReplaceRewrite.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,14 @@ SubtitleEntry entryWith(std::vector<std::string> lines) {
     return entry;
 }
 
+std::vector<SubtitleEntry> manyEntries(std::size_t count, const std::vector<std::string>& lines) {
+    std::vector<SubtitleEntry> entries;
+    entries.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        entries.push_back(entryWith(lines));
+    return entries;
+}
+
 std::vector<std::string> matchedTexts(const std::vector<SubtitleMatch>& matches) {
     std::vector<std::string> texts;
     for (const auto& match : matches)
@@ -19,12 +29,60 @@ std::vector<std::string> matchedTexts(const std::vector<SubtitleMatch>& matches)
     return texts;
 }
 
+// A whole search, as the find bar keeps it.
+struct Found {
+    SubtitleSearch::State state = SubtitleSearch::State::searching;
+    SubtitleSearch::Effort effort;
+    FindReplaceMatches kept;
+};
+
+Found search(std::string_view text, std::vector<SubtitleEntry> entries, SubtitleSearch::Options options = {},
+             std::set<Platform::Uuid> selection = {}) {
+    Found found;
+    auto started =
+        SubtitleSearch::start(text, SharedEntries(std::move(entries)), options, std::move(selection));
+    EXPECT_TRUE(started.ok());
+    if (!started.ok()) return found;
+    auto& walk = **started;
+    found.state = walk.run([&found](const SubtitleSearch::Line& line, std::size_t begin, std::size_t end) {
+        return found.kept.add(line, begin, end);
+    });
+    found.effort = walk.effort();
+    return found;
+}
+
 std::vector<SubtitleMatch> find(std::string_view text, const std::vector<SubtitleEntry>& entries,
                                 SubtitleSearch::Options options = {},
                                 const std::set<Platform::Uuid>& selection = {}) {
-    auto found = SubtitleSearch::findMatches(text, entries, options, selection);
-    EXPECT_TRUE(found.ok());
-    return found.ok() ? *found : std::vector<SubtitleMatch>{};
+    auto found = search(text, entries, options, selection);
+    EXPECT_EQ(found.state, SubtitleSearch::State::finished);
+    return found.kept.take();
+}
+
+// Replace All's walk: the lines it rewrote and how many matches it replaced.
+std::pair<std::vector<SubtitleEntry>, std::int64_t> replaceAll(std::string_view text,
+                                                               std::vector<SubtitleEntry> entries,
+                                                               SubtitleSearch::Options options,
+                                                               std::string replacement) {
+    auto walk = SubtitleSearch::start(text, SharedEntries(entries), options).value();
+    FindReplaceRewrite rewrite(std::move(replacement));
+    EXPECT_EQ(walk->run(
+                  [&](const SubtitleSearch::Line& line, std::size_t begin, std::size_t end) {
+                      rewrite.addMatch(line, begin, end);
+                      return true;
+                  },
+                  [&](const SubtitleSearch::Line& line) { rewrite.endLine(line); }),
+              SubtitleSearch::State::finished);
+    rewrite.applyTo(entries);
+    return {std::move(entries), rewrite.replacedCount()};
+}
+
+std::string repeated(std::string_view piece, std::size_t times) {
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
 }
 
 } // namespace
@@ -58,7 +116,7 @@ TEST(SubtitleSearchTest, MatchTypesAndSwitches) {
 TEST(SubtitleSearchTest, EmptyTextFindsNothingAndAnInvalidPatternIsAnError) {
     const std::vector<SubtitleEntry> entries{entryWith({"(abc"})};
     EXPECT_TRUE(find("", entries, {.useRegex = true}).empty());
-    const auto invalid = SubtitleSearch::findMatches("(abc", entries, {.useRegex = true});
+    const auto invalid = SubtitleSearch::start("(abc", SharedEntries(entries), {.useRegex = true});
     ASSERT_FALSE(invalid.ok());
     EXPECT_EQ(invalid.error().key, "error.invalidRegex");
     EXPECT_EQ(matchedTexts(find("(abc", entries, {.wholeWord = false})), std::vector<std::string>{"(abc"});
@@ -92,14 +150,88 @@ TEST(SubtitleSearchTest, LinesScopeAndOrder) {
 
 TEST(SubtitleSearchTest, CharacterOffsetsCountGraphemes) {
     // A family emoji (five code points, eight UTF-16 units) and a decomposed accent before the match.
-    const auto entry = entryWith({"\U0001F468\u200D\U0001F469\u200D\U0001F467 e\u0301 chat"});
+    const auto entry = entryWith({"\U0001F468\u200D\U0001F469\u200D\U0001F467 e\u0301 chat e\u0301"});
     const auto matches = find("chat", {entry});
     ASSERT_EQ(matches.size(), 1u);
     EXPECT_EQ(matches[0].characterOffset, 4);
     EXPECT_EQ(matches[0].characterLength, 4);
-    const auto accent = find("e\u0301", {entry});
-    ASSERT_EQ(accent.size(), 1u);
-    EXPECT_EQ(accent[0].characterLength, 1);
+    const auto accents = find("e\u0301", {entry});
+    ASSERT_EQ(accents.size(), 2u);
+    EXPECT_EQ(accents[0].characterLength, 1);
+    EXPECT_EQ(accents[1].characterOffset, 9);
+}
+
+// Each match is placed from the previous one of its line: the line's characters are counted once, not
+// once per match from the line's start.
+TEST(SubtitleSearchTest, AllMatchesOfALineCountItsCharactersOnce) {
+    const auto line = repeated("\u00e9 ", FindReplaceMatches::kept - 1);
+    const auto found = search("\u00e9", {entryWith({line})});
+    const auto& matches = found.kept.matches();
+    ASSERT_EQ(matches.size(), FindReplaceMatches::kept - 1);
+    EXPECT_FALSE(found.kept.hasMore());
+    EXPECT_EQ(matches.back().characterOffset, 2 * static_cast<std::int64_t>(matches.size() - 1));
+    EXPECT_LE(found.kept.bytesCounted(), line.size());
+}
+
+// A pattern that matches everywhere, empty text included: the bar keeps the first matches and says
+// there are more, and the walk ends there instead of going through the whole list.
+TEST(SubtitleSearchTest, MatchesBeyondTheKeptEndTheWalk) {
+    const auto entries = manyEntries(5000, {"un chat", "deux chats"});
+    for (const char* pattern : {"x*", "a*", "."}) {
+        SCOPED_TRACE(pattern);
+        const auto found = search(pattern, entries, {.useRegex = true});
+        EXPECT_EQ(found.state, SubtitleSearch::State::finished);
+        EXPECT_EQ(found.kept.matches().size(), FindReplaceMatches::kept);
+        EXPECT_TRUE(found.kept.hasMore());
+        EXPECT_LE(found.effort.lines, FindReplaceMatches::kept + 1);
+    }
+    const auto few = search("chats", entries);
+    EXPECT_EQ(few.kept.matches().size(), FindReplaceMatches::kept);
+    EXPECT_TRUE(few.kept.hasMore());
+}
+
+// Patterns that backtrack without end: the engine gives up on a line within its limit and the walk
+// ends there, the matches before it kept; a pattern that is merely slow on every line is stopped once
+// the whole walk has spent its share.
+TEST(SubtitleSearchTest, ACostlyPatternEndsGivenUpOrStoppedWithWhatItFound) {
+    const std::vector<SubtitleEntry> runaway{entryWith({"a"}), entryWith({std::string(28, 'a') + "!"}),
+                                             entryWith({"aa"})};
+    const auto givenUp = search("(a+)+$", runaway, {.useRegex = true});
+    EXPECT_EQ(givenUp.state, SubtitleSearch::State::givenUp);
+    EXPECT_EQ(matchedTexts(givenUp.kept.matches()), std::vector<std::string>{"a"});
+    EXPECT_LE(givenUp.effort.engineTicks, SubtitleSearch::ticksPerLine + 1);
+
+    const auto longLine = search("(a+)+$", {entryWith({std::string(1 << 20, 'a')})}, {.useRegex = true});
+    EXPECT_NE(longLine.state, SubtitleSearch::State::finished) << "a match the engine could not finish";
+
+    const auto ordinary =
+        manyEntries(20000, {"Papa a cach\u00e9 la banane dans la cabane de Sarah.", "Il ne dort jamais."});
+    for (const char* pattern : {"(\\w+\\s?)+$", "(.*a){12}"}) {
+        SCOPED_TRACE(pattern);
+        const auto slow = search(pattern, ordinary, {.useRegex = true});
+        EXPECT_TRUE(slow.state != SubtitleSearch::State::finished || slow.kept.hasMore());
+        EXPECT_LT(slow.effort.lines, 2 * ordinary.size());
+        EXPECT_LE(slow.effort.engineTicks, SubtitleSearch::ticksInAll + 1);
+    }
+}
+
+// Every step ends once it has searched its share, so the walk over a long list is many short steps.
+TEST(SubtitleSearchTest, EachStepSearchesItsShare) {
+    const auto entries =
+        manyEntries(20000, {"Le chat dort sur le canap\u00e9,", "mais le chien ne dort jamais."});
+    auto walk = SubtitleSearch::start("jamais!", SharedEntries(entries), {}).value();
+    const SubtitleSearch::StepLimits limits{.bytes = 16 * 1024, .engineTicks = 10, .seconds = 1e9};
+    const auto noMatch = [](const SubtitleSearch::Line&, std::size_t, std::size_t) { return true; };
+    std::size_t steps = 0;
+    std::size_t bytesBefore = 0;
+    while (walk->step(limits, noMatch) == SubtitleSearch::State::searching) {
+        ++steps;
+        EXPECT_LT(walk->effort().bytes - bytesBefore, limits.bytes + 100);
+        bytesBefore = walk->effort().bytes;
+    }
+    EXPECT_EQ(walk->state(), SubtitleSearch::State::finished);
+    EXPECT_EQ(walk->effort().lines, 2 * entries.size());
+    EXPECT_GE(steps, walk->effort().bytes / (limits.bytes + 100));
 }
 
 TEST(SubtitleSearchTest, ReplaceOneIsLiteralAndSkipsStaleMatches) {
@@ -107,40 +239,53 @@ TEST(SubtitleSearchTest, ReplaceOneIsLiteralAndSkipsStaleMatches) {
     const auto matches = find("(chat)", entries, {.useRegex = true});
     ASSERT_EQ(matches.size(), 2u);
 
-    SubtitleSearch::replace(matches[1], "[$1]", entries);
+    SubtitleSearch::replace(matches[1], "[$1]", entries[0]);
     EXPECT_EQ(entries[0].lines, (std::vector<std::string>{"le chat", "un [$1]"}));
 
     entries[0].lines[0] = "le chien";
-    SubtitleSearch::replace(matches[0], "X", entries);
+    SubtitleSearch::replace(matches[0], "X", entries[0]);
     EXPECT_EQ(entries[0].lines[0], "le chien");
 
     auto gone = matches[0];
     gone.entryID = Platform::Uuid::random();
     const auto before = entries;
-    SubtitleSearch::replace(gone, "X", entries);
+    SubtitleSearch::replace(gone, "X", entries[0]);
     EXPECT_EQ(entries, before);
 }
 
-TEST(SubtitleSearchTest, ReplaceAllWorksFromTheEndOfEachLine) {
+TEST(SubtitleSearchTest, ReplaceAllRewritesEachLineOnce) {
     struct Case {
         const char* search;
         bool regex;
         const char* line;
         const char* replacement;
         const char* expected;
+        std::int64_t replaced;
     };
     const std::vector<Case> cases{
-        {"a", false, "a a", "aa", "aa aa"},
-        {"aa", false, "aaaa", "b", "bb"},
-        {"(\\w+)", true, "deux mots", "[$1]", "[$1] [$1]"},
-        {"\\s+$", true, "fin   ", "", "fin"},
-        {"\u00ab|\u00bb", true, "\u00ab oui \u00bb", "\"", "\" oui \""},
+        {"a", false, "a a", "aa", "aa aa", 4},
+        {"aa", false, "aaaa", "b", "bb", 4},
+        {"(\\w+)", true, "deux mots", "[$1]", "[$1] [$1]", 4},
+        {"\\s+$", true, "fin   ", "", "fin", 2},
+        {"\u00ab|\u00bb", true, "\u00ab oui \u00bb", "\"", "\" oui \"", 4},
+        {"x*", true, "ab", "-", "-a-b-", 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        const std::vector<SubtitleEntry> entries{entryWith({c.line, c.line})};
-        const auto matches = find(c.search, entries, {.caseSensitive = true, .useRegex = c.regex});
-        const auto replaced = SubtitleSearch::replaceAll(matches, c.replacement, entries);
+        const auto [replaced, count] =
+            replaceAll(c.search, {entryWith({c.line, c.line})}, {.caseSensitive = true, .useRegex = c.regex},
+                       c.replacement);
         EXPECT_EQ(replaced[0].lines, (std::vector<std::string>{c.expected, c.expected}));
+        EXPECT_EQ(count, c.replaced);
     }
+    const auto [emptied, count] = replaceAll("deux", {entryWith({"un", "deux"})}, {}, "");
+    EXPECT_EQ(emptied[0].lines, std::vector<std::string>{"un"});
+}
+
+// Replace All does not stop where the bar does: every match of the list is replaced.
+TEST(SubtitleSearchTest, ReplaceAllReachesPastTheMatchesTheBarKeeps) {
+    const auto entries = manyEntries(3000, {"un chat", "deux chats"});
+    const auto [replaced, count] = replaceAll("chat", entries, {}, "chien");
+    EXPECT_EQ(count, 6000);
+    EXPECT_EQ(replaced.back().lines, (std::vector<std::string>{"un chien", "deux chiens"}));
 }

@@ -19,6 +19,8 @@
 
 #include "tests/support/TempDir.h"
 
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,6 +124,24 @@ TEST_F(WindowFindTest, APatternThatDoesNotCompileIsToldInTheBar) {
     find.setUseRegex(false); // searched at once
     EXPECT_TRUE(find.matches().empty());
     EXPECT_FALSE(find.regexError());
+}
+
+// A pattern that backtracks without end over one line: the window comes back and its bar says the
+// search was given up, never "no results".
+TEST_F(WindowFindTest, AGivenUpSearchIsToldInTheBar) {
+    fill(3, "chat");
+    project->modifyEntries([](auto& entries) { entries[1].lines = {std::string(28, 'a') + "!"}; });
+    Shotmark::ContentView view(project, std::nullopt, undo, ai, scheduler);
+    view.show();
+    auto& find = view.findReplace();
+    find.setIsVisible(true);
+    find.setUseRegex(true);
+    find.setSearchText("(a+)+$");
+    scheduler.advance(0.3);
+    auto* status = view.findChild<QLabel*>("findStatus");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text().toStdString(), Platform::Localizer::text("find.givenUp"));
+    EXPECT_NE(status->text().toStdString(), Platform::Localizer::text("find.noResults"));
 }
 
 TEST_F(WindowFindTest, TheDetachedWindowShowsTheSubtitlesOfTheMomentItOpened) {

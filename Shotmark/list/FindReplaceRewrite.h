@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Shotmark/list/SubtitleSearch.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Shotmark {
+
+// Replace All's new text of each line that holds a match, made as the search walks the list: each
+// line is copied once, piece by piece between its matches, and the replacement is inserted literally.
+class FindReplaceRewrite {
+public:
+    explicit FindReplaceRewrite(std::string replacement) : replacement_(std::move(replacement)) {}
+
+    void addMatch(const SubtitleSearch::Line& line, std::size_t begin, std::size_t end);
+    void endLine(const SubtitleSearch::Line& line);
+
+    std::int64_t replacedCount() const { return replacedCount_; }
+    // Writes the new lines into `entries`, the list the search walked (same subtitles, same places).
+    void applyTo(std::vector<SubtitleEntry>& entries);
+
+private:
+    struct RewrittenLine {
+        std::size_t entryIndex = 0;
+        MatchField field = MatchField::line1();
+        std::string text;
+    };
+
+    std::string replacement_;
+    std::vector<RewrittenLine> lines_;
+    // The line being rewritten: its text up to `copied_` is in the last of `lines_`.
+    bool inLine_ = false;
+    std::size_t copied_ = 0;
+    std::int64_t replacedCount_ = 0;
+};
+
+} // namespace Shotmark
