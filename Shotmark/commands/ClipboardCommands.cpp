@@ -85,14 +85,11 @@ const char* ClipboardCommands::undoKey(PasteRequest::Kind kind) {
     return kind == PasteRequest::Kind::subtitles ? "undo.pasteSubtitles" : "undo.pasteText";
 }
 
-// One undo step for the whole paste.
+// One undo step for the whole paste, which moves the list in: nothing here copies or compares it.
 void ClipboardCommands::apply(const char* undoName, PasteOutcome outcome) {
     if (outcome.status == PasteOutcome::Status::tooLarge) noteTooLarge();
     if (outcome.status != PasteOutcome::Status::pasted) return;
-    context_.undo.performEdit(Localizer::text(undoName), [&] {
-        context_.project.setEntries(std::move(outcome.entries));
-        context_.project.renumber();
-    });
+    context_.undo.replaceEntries(Localizer::text(undoName), std::move(outcome.entries));
     if (outcome.selection) context_.state.setSelectedIDs(std::move(*outcome.selection));
 }
 
@@ -122,7 +119,8 @@ void ClipboardCommands::insertSubtitles(std::vector<SubtitleEntry> block, Platfo
     }
     auto selection = PasteBuilder::idsOf(block);
     apply("undo.insertSubtitles",
-          {PasteOutcome::Status::pasted, PasteBuilder::withBlock(entries, block, index), std::move(selection)});
+          {PasteOutcome::Status::pasted, IndexedEntries(PasteBuilder::withBlock(entries, block, index)),
+           std::move(selection)});
 }
 
 } // namespace Shotmark

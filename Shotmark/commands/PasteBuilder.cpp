@@ -55,7 +55,8 @@ PasteOutcome pastedSubtitles(const PasteRequest& request, std::vector<SubtitleEn
     const std::size_t index = insertionIndex(entries, block->front().timeStart);
     keepGaps(*block, entries, index, request.gap);
     auto selection = idsOf(*block);
-    return {Status::pasted, withBlock(std::move(entries), *block, index), std::move(selection)};
+    return {Status::pasted, IndexedEntries(withBlock(std::move(entries), *block, index)),
+            std::move(selection)};
 }
 
 std::vector<std::size_t> indicesOf(const std::vector<SubtitleEntry>& entries, const std::set<Platform::Uuid>& ids) {
@@ -113,7 +114,8 @@ void appendPairs(std::vector<SubtitleEntry>& entries, std::size_t after, const P
 }
 
 // The pairs go into the selected subtitles in list order (one pair into the first only); the pairs
-// beyond the selection become new subtitles, so they count against the room left.
+// beyond the selection become new subtitles, so they count against the room left. A paste that
+// changes nothing is nothing to land.
 PasteOutcome pastedText(const PasteRequest& request, std::vector<SubtitleEntry> entries,
                         const std::stop_token& stop) {
     const auto selected = indicesOf(entries, request.selection);
@@ -122,14 +124,20 @@ PasteOutcome pastedText(const PasteRequest& request, std::vector<SubtitleEntry> 
     if (!pairs) return {Status::tooLarge, {}, {}};
     if (pairs->empty() || stop.stop_requested()) return {};
     const std::size_t written = pairs->size() == 1 ? 1 : std::min(selected.size(), pairs->size());
+    bool changed = false;
     for (std::size_t k = 0; k < written; ++k) {
-        entries[selected[k]].setLine1((*pairs)[k].line1);
-        entries[selected[k]].setLine2((*pairs)[k].line2);
+        SubtitleEntry& entry = entries[selected[k]];
+        const auto lines = entry.lines;
+        entry.setLine1((*pairs)[k].line1);
+        entry.setLine2((*pairs)[k].line2);
+        changed = changed || entry.lines != lines;
     }
+    const std::size_t count = entries.size();
     if (pairs->size() > written)
         appendPairs(entries, selected.back(), request, pairs->begin() + static_cast<std::ptrdiff_t>(written),
                     pairs->end());
-    return {Status::pasted, std::move(entries), std::nullopt};
+    if (!changed && entries.size() == count) return {};
+    return {Status::pasted, IndexedEntries(std::move(entries)), std::nullopt};
 }
 
 } // namespace

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "Shotmark/document/SubtitleEntry.h"
+#include "Shotmark/document/IndexedEntries.h"
 
 #include "Platform/Uuid.h"
 
 #include <optional>
 #include <set>
-#include <vector>
 
 namespace Shotmark {
 
@@ -21,8 +20,8 @@ struct PasteOutcome {
     };
 
     Status status = Status::nothing;
-    // The whole list after the paste.
-    std::vector<SubtitleEntry> entries;
+    // The whole list after the paste, sorted, numbered and indexed where the paste was worked out.
+    IndexedEntries entries;
     // The selection after the paste, when the paste chooses one.
     std::optional<std::set<Platform::Uuid>> selection;
 };

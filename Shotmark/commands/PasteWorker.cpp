@@ -5,6 +5,18 @@
 
 namespace Shotmark {
 
+namespace {
+
+// On the worker: the list after the paste, with the copy that the project will share with its views.
+PasteOutcome workedOut(const PasteRequest& request, const SharedEntries& entries,
+                       const std::stop_token& stop) {
+    auto outcome = PasteBuilder::build(request, entries.list(), stop);
+    if (!stop.stop_requested()) outcome.entries.publish();
+    return outcome;
+}
+
+} // namespace
+
 void PasteWorker::start(PasteRequest request) {
     cancel();
     request_ = std::make_shared<const PasteRequest>(std::move(request));
@@ -26,13 +38,15 @@ void PasteWorker::stopRuns() {
         run.thread.request_stop();
 }
 
+// The worker copies the list from the one the project shares with its views, and hands back the
+// list after the paste ready to move in.
 void PasteWorker::run() {
     listChanged_ = false;
     stopRuns();
     auto done = std::make_shared<std::atomic<bool>>(false);
-    runs_.push_back({done, std::jthread([this, done, request = request_, entries = project_.entries(),
+    runs_.push_back({done, std::jthread([this, done, request = request_, entries = project_.sharedEntries(),
                                          ticket = gate_.open()](std::stop_token stop) mutable {
-                         auto outcome = PasteBuilder::build(*request, std::move(entries), stop);
+                         auto outcome = workedOut(*request, entries, stop);
                          if (!stop.stop_requested())
                              ticket.post([this, outcome = std::move(outcome)]() mutable { finished(std::move(outcome)); });
                          done->store(true);

@@ -60,6 +60,16 @@ SharedEntriesPublisher::reusedVersion(const std::vector<SubtitleEntry>& entries)
     return version;
 }
 
+// The versions published before it are let go: the changes since them are not known. The adopted
+// version was made writable and is written again only once no one else holds it (reusedVersion).
+void SharedEntriesPublisher::adopt(SharedEntries published) {
+    versions_.assign(1, std::const_pointer_cast<Version>(published.version_));
+    wholeListChanged_ = false;
+    idsChanged_ = false;
+    changed_.clear();
+    current_ = std::move(published);
+}
+
 const SharedEntries& SharedEntriesPublisher::current(const std::vector<SubtitleEntry>& entries) {
     if (current_) return *current_;
     std::optional<std::uint64_t> lastRevision;

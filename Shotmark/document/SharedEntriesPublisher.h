@@ -22,6 +22,11 @@ public:
 
     // The list as it stands: published at the first call after a change, then the same.
     const SharedEntries& current(const std::vector<SubtitleEntry>& entries);
+    // The list published for the list as it stands, if any, without publishing one.
+    const std::optional<SharedEntries>& published() const { return current_; }
+    // A whole new list that comes with a copy published elsewhere: that copy becomes the current
+    // one, where publishing the list again would copy it on this thread.
+    void adopt(SharedEntries published);
 
 private:
     using Version = SharedEntries::Version;

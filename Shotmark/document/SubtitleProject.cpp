@@ -1,21 +1,13 @@
 #include "Shotmark/document/SubtitleProject.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Shotmark {
 
 namespace {
 
-bool startsAreInOrder(const std::vector<SubtitleEntry>& entries) {
-    for (std::size_t i = 1; i < entries.size(); ++i)
-        if (entries[i].timeStart < entries[i - 1].timeStart) return false;
-    return true;
-}
-
-void numberFromOne(std::vector<SubtitleEntry>& entries) {
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        entries[i].position = static_cast<std::int64_t>(i + 1);
-}
+using Order = IndexedEntries;
 
 } // namespace
 
@@ -49,11 +41,26 @@ bool SubtitleProject::startIsInOrderAt(std::size_t index) const {
 // An out-of-order list is numbered by the sort instead, after it has been put in order.
 void SubtitleProject::setEntries(std::vector<SubtitleEntry> entries) {
     const auto previousIds = entryIds();
-    if (startsAreInOrder(entries)) numberFromOne(entries);
+    if (Order::startsAreInOrder(entries)) Order::numberFromOne(entries);
     const bool same = entries == entries_;
     entries_ = std::move(entries);
     entriesDidChange(previousIds);
     if (!same) changed_.emit(Field::entries);
+}
+
+// The published copies go with their lists: the one handed back keeps the copy the views share now.
+IndexedEntries SubtitleProject::exchangeEntries(IndexedEntries entries) {
+    IndexedEntries previous;
+    previous.published_ = sharedEntries_.published();
+    previous.entries_ = std::exchange(entries_, std::move(entries.entries_));
+    previous.index_ = std::exchange(indexByID_, std::move(entries.index_));
+    if (entries.published_)
+        sharedEntries_.adopt(std::move(*entries.published_));
+    else
+        sharedEntries_.listChanged(true);
+    changed_.emit(Field::indexByID);
+    changed_.emit(Field::entries);
+    return previous;
 }
 
 void SubtitleProject::modifyEntries(const std::function<void(std::vector<SubtitleEntry>&)>& change) {
@@ -95,7 +102,7 @@ const SharedEntries& SubtitleProject::sharedEntries() const {
 
 void SubtitleProject::entriesDidChange(const std::vector<Platform::Uuid>& previousIds) {
     sharedEntries_.listChanged(!holdsIds(previousIds));
-    if (!isSortingEntries_ && !startsAreInOrder(entries_)) sortAndRenumber();
+    if (!isSortingEntries_ && !Order::startsAreInOrder(entries_)) sortAndRenumber();
     if (!holdsIds(previousIds)) rebuildIndex();
 }
 
@@ -103,21 +110,15 @@ void SubtitleProject::entriesDidChange(const std::vector<Platform::Uuid>& previo
 // lowering of the sorting flag.
 void SubtitleProject::sortAndRenumber() {
     assign(isSortingEntries_, true, Field::isSortingEntries);
-    std::stable_sort(entries_.begin(), entries_.end(), [](const SubtitleEntry& a, const SubtitleEntry& b) {
-        return a.timeStart < b.timeStart;
-    });
-    numberFromOne(entries_);
+    Order::sortByStart(entries_);
+    Order::numberFromOne(entries_);
     sharedEntries_.listChanged(true);
     changed_.emit(Field::entries);
     assign(isSortingEntries_, false, Field::isSortingEntries);
 }
 
 void SubtitleProject::rebuildIndex() {
-    EntryIndex index;
-    index.reserve(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        index[entries_[i].id] = static_cast<std::int64_t>(i);
-    assign(indexByID_, std::move(index), Field::indexByID);
+    assign(indexByID_, Order::indexOf(entries_), Field::indexByID);
 }
 
 std::optional<std::size_t> SubtitleProject::indexOf(Platform::Uuid id) const {

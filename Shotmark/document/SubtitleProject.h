@@ -4,6 +4,7 @@
 #include "Shotmark/document/ATAAProfile.h"
 #include "Shotmark/document/AudioSource.h"
 #include "Shotmark/document/CodableColor.h"
+#include "Shotmark/document/IndexedEntries.h"
 #include "Shotmark/document/Letterbox.h"
 #include "Shotmark/document/MediaRelocation.h"
 #include "Shotmark/document/ProjectFile.h"
@@ -77,7 +78,7 @@ public:
 
     using Path = std::filesystem::path;
     using SpeakerColorMap = std::map<std::string, CodableColor>;
-    using EntryIndex = std::unordered_map<Platform::Uuid, std::int64_t>;
+    using EntryIndex = IndexedEntries::Index;
     using FileResult = Platform::Result<std::unique_ptr<SubtitleProject>, Platform::Error>;
 
     static constexpr std::size_t maxSnapshots = 20;
@@ -98,6 +99,9 @@ public:
     const SharedEntries& sharedEntries() const;
     // Whole-list assignment, numbered from 1: silent when equal element by element.
     void setEntries(std::vector<SubtitleEntry> entries);
+    // Whole-list replacement by a list made elsewhere, neither copied nor compared: always notified.
+    // Hands back the list it replaces, so that an undo step can keep it by move.
+    IndexedEntries exchangeEntries(IndexedEntries entries);
     // In-place changes: always notified.
     void modifyEntries(const std::function<void(std::vector<SubtitleEntry>&)>& change);
     void modifyEntry(std::size_t index, const std::function<void(SubtitleEntry&)>& change);

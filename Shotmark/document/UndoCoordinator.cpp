@@ -97,6 +97,16 @@ void UndoCoordinator::registerSpeakerColorMapChange(const std::string& name,
                               &SubtitleProject::setSpeakerColorMap);
 }
 
+// The held list goes back into the project, and the list it takes out is held by the inverse step.
+void UndoCoordinator::registerExchangeStep(const std::string& name, std::shared_ptr<IndexedEntries> held) {
+    registerStep(name, [name, held](UndoCoordinator& coordinator, SubtitleProject& project) {
+        coordinator.whileUndoing([&] {
+            *held = project.exchangeEntries(std::move(*held));
+            coordinator.registerExchangeStep(name, held);
+        });
+    });
+}
+
 // Entry steps (one subtitle, found again by id).
 
 void UndoCoordinator::registerEntryChange(const std::string& name, Platform::Uuid id,
@@ -160,6 +170,16 @@ void UndoCoordinator::performEdit(const std::string& name, const Edit& edit) {
     auto after = project->entries();
     endBatchEditLater();
     if (before != after) registerEntriesChange(name, std::move(before), std::move(after));
+}
+
+void UndoCoordinator::replaceEntries(const std::string& name, IndexedEntries entries) {
+    commitTextEdit();
+    const auto project = project_.lock();
+    if (!project) return;
+    startBatchEdit();
+    auto replaced = project->exchangeEntries(std::move(entries));
+    endBatchEditLater();
+    registerExchangeStep(name, std::make_shared<IndexedEntries>(std::move(replaced)));
 }
 
 void UndoCoordinator::performEntryEdit(const std::string& name, Platform::Uuid id, const Edit& edit) {

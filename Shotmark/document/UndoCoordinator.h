@@ -2,6 +2,7 @@
 
 #include "Shotmark/document/ATAAProfile.h"
 #include "Shotmark/document/CodableColor.h"
+#include "Shotmark/document/IndexedEntries.h"
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/document/WorkSection.h"
 
@@ -48,6 +49,10 @@ public:
     // it): one step when it changed.
     void performEdit(const std::string& name, const Edit& edit);
     void performEntryEdit(const std::string& name, Platform::Uuid id, const Edit& edit);
+    // A whole list worked out elsewhere replaces the project's: one step, which keeps the list it
+    // replaced by move. Its undo and redo exchange the two lists again, so that neither the edit nor
+    // its undo or redo copies or compares the whole list.
+    void replaceEntries(const std::string& name, IndexedEntries entries);
 
     // Steps for changes the caller made itself.
     void registerEntriesChange(const std::string& name, std::vector<SubtitleEntry> before,
@@ -94,6 +99,7 @@ private:
     void restoreValue(SubtitleProject& project, const std::string& name,
                       const std::shared_ptr<const T>& restore, const std::shared_ptr<const T>& other,
                       Setter<T> setter);
+    void registerExchangeStep(const std::string& name, std::shared_ptr<IndexedEntries> held);
     void registerEntryStep(const std::string& name, Platform::Uuid id,
                            std::shared_ptr<const SubtitleEntry> restore,
                            std::shared_ptr<const SubtitleEntry> other);

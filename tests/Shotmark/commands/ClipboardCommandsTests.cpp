@@ -6,6 +6,8 @@
 
 #include "Platform/MainQueue.h"
 
+#include "tests/support/AllocationCount.h"
+
 namespace Shotmark::Testing {
 namespace {
 
@@ -87,6 +89,9 @@ TEST_F(ClipboardCommandsTest, DataFromAnotherProgramThatIsNotAnArrayOfSubtitlesI
         EXPECT_EQ(project.entries(), before) << data;
     }
     EXPECT_FALSE(canUndo());
+    clipboard.contents = {{}, "garde"};
+    commandsOf().pasteText();
+    EXPECT_FALSE(canUndo()) << "the same line again changes nothing";
 
     clipboard.contents = {{{CopiedSubtitles::mimeType, "garbage"}}, "texte\nbrut"};
     commandsOf().pasteText();
@@ -161,6 +166,47 @@ TEST_F(ClipboardCommandsTest, ALargePasteIsWorkedOutAwayFromTheDocumentAndLandsA
     EXPECT_EQ(undoName(), "undo.pasteText");
     undoManager->undo();
     EXPECT_EQ(firstLines(), (std::vector<std::string>{"édité", "deux"})) << "one step";
+}
+
+// The worker hands over the list ready to move in, with the copy the views share, and the step keeps
+// the list it replaced: landing, undoing and redoing a paste of 30,000 subtitles, each time up to the
+// list the views take, copy, compare and index nothing of the list on the main thread (each copied
+// subtitle would cost an allocation at least).
+TEST_F(ClipboardCommandsTest, ALargePasteLandsUndoesAndRedoesWithoutCopyingTheList) {
+    setEntries({subtitle(1, 2, {"un"}), subtitle(3, 4, {"deux"})});
+    select({1});
+    clipboard.contents.text = blocks("ligne", 30000);
+    commandsOf().pasteText();
+    std::size_t landing = 0;
+    {
+        TestSupport::AllocationCount count;
+        landPaste();
+        EXPECT_EQ(project.sharedEntries().size(), 30002u);
+        landing = count.count();
+    }
+    ASSERT_EQ(project.entries().size(), 30002u);
+    EXPECT_EQ(at(30001).line1(), "ligne 29999");
+    EXPECT_EQ(at(30001).position, 30002);
+    EXPECT_EQ(project.indexOf(at(20000).id), 20000u);
+    EXPECT_EQ(undoName(), "undo.pasteText");
+    EXPECT_LT(landing, 1000u);
+
+    endEvent();
+    const auto* landed = project.entries().data();
+    std::size_t undoAndRedo = 0;
+    {
+        TestSupport::AllocationCount count;
+        undoManager->undo();
+        EXPECT_EQ(project.sharedEntries().size(), 2u);
+        undoManager->redo();
+        EXPECT_EQ(project.sharedEntries().list().back().line1(), "ligne 29999");
+        undoAndRedo = count.count();
+    }
+    EXPECT_EQ(project.entries().data(), landed) << "the landed list itself came back";
+    undoManager->undo();
+    EXPECT_EQ(firstLines(), (std::vector<std::string>{"un", "deux"}));
+    EXPECT_EQ(project.indexOf(at(20000).id), 20000u);
+    EXPECT_LT(undoAndRedo, 1000u);
 }
 
 TEST_F(ClipboardCommandsTest, ANewerPasteDropsTheOneUnderWay) {

@@ -33,7 +33,17 @@ std::vector<std::size_t> places(const std::optional<std::span<const std::size_t>
 TEST(SharedEntriesTest, EveryPublishedListIsTheProjectsAndHeldOnesNeverChange) {
     SubtitleProject project;
     project.setEntries(spaced(8));
+    IndexedEntries taken;
     const std::vector<std::pair<const char*, std::function<void()>>> edits{
+        {"a list made elsewhere with its copy",
+         [&] {
+             IndexedEntries made(spaced(9));
+             made.publish();
+             taken = project.exchangeEntries(std::move(made));
+         }},
+        {"a text in it", [&] { retext(project, 8, "neuf"); }},
+        {"the list taken out, back", [&] { taken = project.exchangeEntries(std::move(taken)); }},
+        {"a list made elsewhere without a copy", [&] { project.exchangeEntries(IndexedEntries(spaced(8))); }},
         {"one text", [&] { retext(project, 3, "trois"); }},
         {"two texts",
          [&] {
@@ -107,6 +117,14 @@ TEST(SharedEntriesTest, AListTellsThePlacesChangedSinceTheOneBefore) {
 
     project.insertEntry(0, SubtitleEntry::blank(0, 0.0, 0.5));
     EXPECT_FALSE(project.sharedEntries().hasSameIdsAs(sorted));
+
+    // A list made elsewhere with its copy: that copy is handed out, and the next list tells its places.
+    IndexedEntries made(spaced(3));
+    made.publish();
+    project.exchangeEntries(std::move(made));
+    const SharedEntries adopted = project.sharedEntries();
+    retext(project, 1, "un");
+    EXPECT_EQ(places(project.sharedEntries().changedSince(adopted)), std::vector<std::size_t>{1});
 
     // Lists from elsewhere compare their ids; what changed between them is not known.
     const SharedEntries copy(project.entries());

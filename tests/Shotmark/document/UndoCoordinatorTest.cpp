@@ -3,6 +3,8 @@
 
 #include "Platform/Clock.h"
 
+#include "tests/support/AllocationCount.h"
+
 #include <gtest/gtest.h>
 
 using namespace Shotmark;
@@ -81,6 +83,53 @@ TEST_F(UndoCoordinatorTest, ListStepsUndoAndRedoWithoutLimit) {
         EXPECT_EQ(project->entries(), after);
         EXPECT_EQ(undoManager->undoActionName(), "undo.deleteSubtitle");
     }
+}
+
+// A list made elsewhere, out of order and unnumbered, with its shared copy: it lands sorted, numbered
+// and indexed, and its step moves the two lists and their shared copies in and out again, never
+// copying a list (a copied subtitle allocates).
+TEST_F(UndoCoordinatorTest, AReplacedListIsMovedInAndOutAsOneStep) {
+    std::vector<SubtitleEntry> made;
+    for (int i = 20000; i > 0; --i) {
+        auto entry = SubtitleEntry::blank(0, i * 2.0, i * 2.0 + 1.5);
+        entry.lines = {"made " + std::to_string(i)};
+        made.push_back(entry);
+    }
+    IndexedEntries replacement(std::move(made));
+    replacement.publish();
+    const auto before = project->entries();
+    (void)project->sharedEntries();
+    const auto* beforeList = project->entries().data();
+    {
+        TestSupport::AllocationCount count;
+        coordinator->replaceEntries("undo.pasteText", std::move(replacement));
+        EXPECT_EQ(project->sharedEntries().list().front().line1(), "made 1");
+        EXPECT_LT(count.count(), 100u);
+    }
+    endEvent();
+    ASSERT_EQ(project->entries().size(), 20000u);
+    EXPECT_EQ(entryAt(0).line1(), "made 1");
+    EXPECT_EQ(entryAt(19999).position, 20000);
+    EXPECT_EQ(project->indexOf(entryAt(12345).id), 12345u);
+    EXPECT_EQ(undoManager->undoActionName(), "undo.pasteText");
+    EXPECT_TRUE(coordinator->isBatchEditing());
+
+    const auto* landed = project->entries().data();
+    for (int round = 0; round < 2; ++round) {
+        TestSupport::AllocationCount count;
+        coordinator->undo();
+        EXPECT_EQ(project->entries().data(), beforeList);
+        EXPECT_EQ(project->sharedEntries().list(), before);
+        EXPECT_EQ(project->indexOf(before[3].id), 3u);
+        EXPECT_EQ(undoManager->redoActionName(), "undo.pasteText");
+        coordinator->redo();
+        EXPECT_EQ(project->entries().data(), landed);
+        EXPECT_EQ(project->sharedEntries().size(), 20000u);
+        EXPECT_EQ(undoManager->undoActionName(), "undo.pasteText");
+        EXPECT_LT(count.count(), 200u);
+    }
+    coordinator->undo();
+    EXPECT_EQ(project->entries(), before);
 }
 
 TEST_F(UndoCoordinatorTest, CutPointAndProfileStepsRestoreTheirValues) {
