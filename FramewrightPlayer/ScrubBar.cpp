@@ -46,18 +46,15 @@ void ScrubBar::setScrubbing(bool scrubbing) {
 void ScrubBar::setSpans(std::vector<Span> spans) {
     if (spans == spans_) return;
     spans_ = std::move(spans);
+    spanRunColumns_ = -1;
     update();
 }
 
-QRectF ScrubBar::spanRect(const Span& span, double duration, double width, double height) {
-    const double usable = width - 2 * trackInset;
-    const double x = trackInset + usable * span.first / duration;
-    const double spanWidth = std::max(shortestSpan, usable * (span.second - span.first) / duration);
-    return {x, (height - trackHeight) / 2, spanWidth, trackHeight};
-}
-
+// The cinema controls set the duration at every move of the playhead.
 void ScrubBar::setDuration(double seconds) {
+    if (seconds == duration_) return;
     duration_ = seconds;
+    spanRunColumns_ = -1;
     update();
 }
 
@@ -96,6 +93,29 @@ void ScrubBar::mouseReleaseEvent(QMouseEvent* event) {
     update();
 }
 
+const std::vector<SpanColumns::Run>& ScrubBar::spanRuns(int columns, int shortestColumns) {
+    if (columns != spanRunColumns_ || shortestColumns != spanRunShortest_) {
+        spanRuns_ = SpanColumns::runs(spans_, duration_, columns, shortestColumns);
+        spanRunColumns_ = columns;
+        spanRunShortest_ = shortestColumns;
+    }
+    return spanRuns_;
+}
+
+void ScrubBar::drawSpans(QPainter& painter) {
+    const double ratio = devicePixelRatioF();
+    const double usable = width() - 2 * trackInset;
+    const int columns = std::max(0, static_cast<int>(std::lround(usable * ratio)));
+    const int shortest = std::max(1, static_cast<int>(std::lround(shortestSpan * ratio)));
+    const double top = (height() - trackHeight) / 2;
+    painter.setBrush(QColor::fromRgbF(1.0f, 0.8f, 0.0f, 0.6f));
+    for (const SpanColumns::Run& run : spanRuns(columns, shortest)) {
+        const QRectF rect(trackInset + run.first / ratio, top, (run.last + 1 - run.first) / ratio,
+                          trackHeight);
+        painter.drawRoundedRect(rect, 1, 1);
+    }
+}
+
 void ScrubBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -108,11 +128,7 @@ void ScrubBar::paintEvent(QPaintEvent*) {
     painter.setBrush(QColor::fromRgbF(1, 1, 1, 0.15));
     painter.drawRoundedRect(track, slim ? 0 : 2, slim ? 0 : 2);
     if (!(duration_ > 0)) return;
-    if (!slim) {
-        painter.setBrush(QColor::fromRgbF(1.0f, 0.8f, 0.0f, 0.6f));
-        for (const Span& span : spans_)
-            painter.drawRoundedRect(spanRect(span, duration_, width(), height()), 1, 1);
-    }
+    if (!slim) drawSpans(painter);
     const double fraction = std::clamp(displayedTime() / duration_, 0.0, 1.0);
     const double x = fraction * (width() - 2 * inset) + inset;
     painter.setBrush(palette().color(QPalette::Highlight));

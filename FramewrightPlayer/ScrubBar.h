@@ -1,7 +1,10 @@
 #pragma once
 
+#include "FramewrightPlayer/SpanColumns.h"
+
 #include <QWidget>
 
+class QPainter;
 class QVariantAnimation;
 
 #include <functional>
@@ -12,7 +15,9 @@ namespace FramewrightPlayer {
 
 // A track with the spans of the subtitles, progress and a playhead; dragging anywhere on it seeks
 // through `onSeek`, and the end of a drag is told with its last time through `onScrubEnded`. The
-// slim look (over a cinema picture) draws a thinner track and no playhead knob.
+// slim look (over a cinema picture) draws a thinner track and no playhead knob. The spans are drawn
+// by device pixel column, gathered once per change of the spans, the duration or the width, so a
+// frame costs what the bar is wide, however many subtitles there are.
 class ScrubBar : public QWidget {
     Q_OBJECT
 
@@ -37,8 +42,6 @@ public:
     bool isScrubbing() const { return isScrubbing_; }
     // The media time under a pointer at `x` of the bar's width, within 0 and the duration.
     double timeAt(double x) const;
-    // Where a span is drawn in a bar `width` wide: at least 2 wide, however short.
-    static QRectF spanRect(const Span& span, double duration, double width, double height);
 
 signals:
     void scrubbingChanged();
@@ -52,11 +55,19 @@ protected:
 private:
     void dragTo(double x);
     void setScrubbing(bool scrubbing);
+    // The spans' runs of device pixel columns along the track, gathered again only when what they
+    // depend on changed.
+    const std::vector<SpanColumns::Run>& spanRuns(int columns, int shortestColumns);
+    void drawSpans(QPainter& painter);
 
     std::function<void(double)> onSeek_;
     std::function<void(double)> onScrubEnded_;
     Look look_;
     std::vector<Span> spans_;
+    std::vector<SpanColumns::Run> spanRuns_;
+    // What spanRuns_ was gathered for; columns below 0 when it must be gathered again.
+    int spanRunColumns_ = -1;
+    int spanRunShortest_ = 0;
     double duration_ = 0;
     double time_ = 0;
     double scrubTime_ = 0;

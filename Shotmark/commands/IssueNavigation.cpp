@@ -50,6 +50,23 @@ std::set<Platform::Uuid> IssueNavigation::filteredIssueIDs() const {
     return {};
 }
 
+std::int64_t IssueNavigation::filteredIssueCount() const {
+    const ValidationCaches& caches = context_.validation;
+    switch (context_.state.issueNavFilter()) {
+    case IssueNavFilter::all:
+        return caches.validationCounts().size();
+    case IssueNavFilter::errors:
+        return caches.validationCounts().count(ATAAIssue::Level::error);
+    case IssueNavFilter::warnings:
+        return caches.validationCounts().count(ATAAIssue::Level::warning);
+    case IssueNavFilter::timing:
+        return caches.timingCounts().size();
+    case IssueNavFilter::text:
+        return caches.textCounts().size();
+    }
+    return 0;
+}
+
 bool IssueNavigation::hasCutSafetyIssue(const SubtitleEntry& entry, const SortedCutPoints& cuts,
                                         const ATAAProfile& profile) {
     if (profile.cutSafetyFrames <= profile.cutToleranceFrames + 1) return false;

@@ -6,6 +6,7 @@
 
 #include "Platform/Uuid.h"
 
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
         : context_(context), navigation_(navigation) {}
 
     std::set<Platform::Uuid> filteredIssueIDs() const;
+    // How many filteredIssueIDs() holds, from the caches' running counts.
+    std::int64_t filteredIssueCount() const;
     std::set<Platform::Uuid> allIssueIDs() const;
 
     // Whether the start (and, when the profile checks it, the end) lies inside the band between the

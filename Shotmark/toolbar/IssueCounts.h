@@ -1,18 +1,13 @@
 #pragma once
 
-#include "Shotmark/norms/ATAAIssue.h"
-
-#include "Platform/Uuid.h"
+#include "Shotmark/windowmodel/CountedLevels.h"
 
 #include <cstdint>
-#include <unordered_map>
 
 namespace Shotmark {
 
 // How many subtitles carry issues, by level, as the toolbar's chips show them.
 struct IssueCounts {
-    using Levels = std::unordered_map<Platform::Uuid, ATAAIssue::Level>;
-
     std::int64_t warnings = 0;
     std::int64_t errors = 0;
     // Subtitles with at least one issue of any level.
@@ -20,8 +15,9 @@ struct IssueCounts {
     std::int64_t text = 0;
     std::int64_t textErrors = 0;
 
-    // From the overall level of each subtitle with issues and the level of its text issues.
-    static IssueCounts of(const Levels& validationLevels, const Levels& textLevels);
+    // From the overall level of each subtitle with issues and the level of its text issues, read
+    // from their running counts.
+    static IssueCounts of(const CountedLevels& validationLevels, const CountedLevels& textLevels);
 
     bool operator==(const IssueCounts&) const = default;
 };

@@ -32,9 +32,9 @@ ToolbarState ToolbarState::make(const WindowCommands& commands, WindowFlags wind
     state.ataaLock = context.state.ataaLock();
     state.isFreeBurnMode = project.isFreeBurnMode();
     state.profileName = project.ataaProfile().name;
-    state.issues = IssueCounts::of(context.validation.validationLevels(), context.validation.textLevels());
+    state.issues = IssueCounts::of(context.validation.validationCounts(), context.validation.textCounts());
     state.issueNavFilter = context.state.issueNavFilter();
-    state.filteredIssueCount = static_cast<std::int64_t>(commands.issues.filteredIssueIDs().size());
+    state.filteredIssueCount = commands.issues.filteredIssueCount();
     return state;
 }
 

@@ -1,6 +1,7 @@
 // The main toolbar at the top of the window, and its copy at the head of the cinema controls. Both
 // are drawn again from the window's state once per turn of the event loop after anything they show
-// changed; their controls run the window's commands.
+// changed, never for a move of the playhead or of the views; their controls run the window's
+// commands.
 #include "Shotmark/window/ContentView.h"
 
 #include "FramewrightPlayer/DetachedVideoManager.h"
@@ -20,6 +21,31 @@
 #include <QTimer>
 
 namespace Shotmark {
+
+namespace {
+
+// The view's own record, captured as the playhead moves; the toolbar shows none of it.
+bool toolbarShows(SubtitleProject::Field field) {
+    return field != SubtitleProject::Field::viewState;
+}
+
+// The window state ToolbarState::make reads; the rest follows the playhead and the scrolling.
+bool toolbarShows(WindowState::Field field) {
+    using Field = WindowState::Field;
+    switch (field) {
+    case Field::selectedIDs:
+    case Field::timeOffset:
+    case Field::issueNavFilter:
+    case Field::ataaLock:
+    case Field::editMode:
+    case Field::videoHidden:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 QWidget* ContentView::buildToolbar(QWidget* parent) {
     toolbar_ = new MainToolbar(toolbarActions(), ProfileStore::shared(), toolbarPopovers(), parent);
@@ -81,14 +107,14 @@ void ContentView::observeToolbarSources() {
             toolbar_->refreshProfile();
             cinemaToolbar_->refreshProfile();
         }
-        scheduleToolbarRefresh();
+        if (toolbarShows(field)) scheduleToolbarRefresh();
     }));
     toolbarConnections_.push_back(windowState_.changed().connect([this](WindowState::Field field) {
         if (field == WindowState::Field::ataaLock) validation_->setNormsEnabled(windowState_.ataaLock());
         if (field == WindowState::Field::videoHidden) arrangeVideoArea();
         if (field == WindowState::Field::editMode || field == WindowState::Field::videoHidden)
             captureViewState();
-        scheduleToolbarRefresh();
+        if (toolbarShows(field)) scheduleToolbarRefresh();
     }));
     toolbarConnections_.push_back(validation_->changed().connect(refresh));
     toolbarConnections_.push_back(findReplace_.changed().connect([this](FindReplaceState::Field field) {

@@ -56,18 +56,18 @@ void ValidationCaches::revalidateAll() {
     const auto& entries = project_.entries();
     auto records = ATAAValidation::validateAll(entries, project_.ataaProfile(), project_.isFreeBurnMode(),
                                                validatedMediaDuration(), validatedCutPoints());
-    Levels levels;
-    Levels timing;
-    Levels text;
+    CountedLevels levels;
+    CountedLevels timing;
+    CountedLevels text;
     levels.reserve(entries.size());
     for (const auto& entry : entries) {
         auto found = records.find(entry.id);
         if (found == records.end()) continue;
         ATAAValidation& record = found->second;
         record = record.removingSuppressed(entry.suppressedIssues);
-        if (!record.issues().empty()) levels.emplace(entry.id, record.level());
-        if (record.timingLevel()) timing.emplace(entry.id, *record.timingLevel());
-        if (record.textLevel()) text.emplace(entry.id, *record.textLevel());
+        if (!record.issues().empty()) levels.set(entry.id, record.level());
+        timing.set(entry.id, record.timingLevel());
+        text.set(entry.id, record.textLevel());
     }
     validationLevels_ = std::move(levels);
     timingLevels_ = std::move(timing);
@@ -119,15 +119,9 @@ void ValidationCaches::storePartial(Platform::Uuid id, const ATAAValidation& rec
         return;
     }
     validations_.insert_or_assign(id, record);
-    validationLevels_.insert_or_assign(id, record.level());
-    const auto keep = [&id](Levels& levels, std::optional<ATAAIssue::Level> level) {
-        if (level)
-            levels.insert_or_assign(id, *level);
-        else
-            levels.erase(id);
-    };
-    keep(timingLevels_, record.timingLevel());
-    keep(textLevels_, record.textLevel());
+    validationLevels_.set(id, record.level());
+    timingLevels_.set(id, record.timingLevel());
+    textLevels_.set(id, record.textLevel());
 }
 
 } // namespace Shotmark

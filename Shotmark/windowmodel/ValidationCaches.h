@@ -2,6 +2,7 @@
 
 #include "Shotmark/norms/ATAAIssue.h"
 #include "Shotmark/norms/ATAAValidation.h"
+#include "Shotmark/windowmodel/CountedLevels.h"
 
 #include "Platform/OneShotTimer.h"
 #include "Platform/Scheduler.h"
@@ -27,7 +28,7 @@ class ValidationRulesStore;
 // the last keystroke. Main thread only.
 class ValidationCaches {
 public:
-    using Levels = std::unordered_map<Platform::Uuid, ATAAIssue::Level>;
+    using Levels = CountedLevels::Levels;
     using MediaDuration = std::function<std::optional<double>()>;
 
     static constexpr double fullPassDelay = 0.3;
@@ -58,9 +59,13 @@ public:
     // Every subtitle's record without its suppressed findings.
     const std::unordered_map<Platform::Uuid, ATAAValidation>& validations() const { return validations_; }
     // Overall level of the subtitles that still have findings.
-    const Levels& validationLevels() const { return validationLevels_; }
-    const Levels& timingLevels() const { return timingLevels_; }
-    const Levels& textLevels() const { return textLevels_; }
+    const Levels& validationLevels() const { return validationLevels_.levels(); }
+    const Levels& timingLevels() const { return timingLevels_.levels(); }
+    const Levels& textLevels() const { return textLevels_.levels(); }
+    // The same levels with how many subtitles hold each, counted as the passes change them.
+    const CountedLevels& validationCounts() const { return validationLevels_; }
+    const CountedLevels& timingCounts() const { return timingLevels_; }
+    const CountedLevels& textCounts() const { return textLevels_; }
 
     // After every pass.
     Platform::Signal<>& changed() { return changed_; }
@@ -77,9 +82,9 @@ private:
     Platform::OneShotTimer debounce_;
     Platform::OneShotTimer partialDebounce_;
     std::unordered_map<Platform::Uuid, ATAAValidation> validations_;
-    Levels validationLevels_;
-    Levels timingLevels_;
-    Levels textLevels_;
+    CountedLevels validationLevels_;
+    CountedLevels timingLevels_;
+    CountedLevels textLevels_;
     Platform::Signal<> changed_;
     std::vector<Platform::Connection> connections_;
     bool normsEnabled_ = true;

@@ -22,11 +22,22 @@ TEST(IssueCountsTest, CountsSubtitlesByOverallLevelAndTextIssuesApart) {
     const Platform::Uuid a = Platform::Uuid::random(), b = Platform::Uuid::random(),
                          c = Platform::Uuid::random(), d = Platform::Uuid::random();
     // b has timing and text issues: once among the errors by its overall level, once among the texts.
-    const IssueCounts counts =
-        IssueCounts::of({{a, Level::warning}, {b, Level::error}, {c, Level::error}, {d, Level::info}},
-                        {{b, Level::error}, {d, Level::info}});
-    EXPECT_EQ(counts, (IssueCounts{.warnings = 1, .errors = 2, .total = 4, .text = 2, .textErrors = 1}));
-    EXPECT_EQ(IssueCounts::of({}, {}), IssueCounts{});
+    CountedLevels overall;
+    CountedLevels text;
+    EXPECT_EQ(IssueCounts::of(overall, text), IssueCounts{});
+    const std::pair<Platform::Uuid, Level> levels[] = {
+        {a, Level::warning}, {b, Level::error}, {c, Level::error}, {d, Level::info}};
+    for (const auto& [id, level] : levels)
+        overall.set(id, level);
+    text.set(b, Level::error);
+    text.set(d, Level::info);
+    EXPECT_EQ(IssueCounts::of(overall, text),
+              (IssueCounts{.warnings = 1, .errors = 2, .total = 4, .text = 2, .textErrors = 1}));
+    // A subtitle whose level changes or goes moves out of its old count.
+    overall.set(a, Level::error);
+    text.erase(b);
+    EXPECT_EQ(IssueCounts::of(overall, text),
+              (IssueCounts{.warnings = 0, .errors = 3, .total = 4, .text = 1, .textErrors = 0}));
 }
 
 TEST(SelectionSummaryTest, RangeFollowsListOrderAndOnlyTheFirstTwoLinesCount) {

@@ -38,11 +38,14 @@ TEST_F(ToolbarStateTest, IssueCountsAndTheFilteredSetFollowTheCachesAndTheFilter
               (IssueCounts{.warnings = 1, .errors = 2, .total = 3, .text = 2, .textErrors = 0}));
     EXPECT_EQ(shown.entryCount, 7);
     EXPECT_EQ(shown.filteredIssueCount, 3);
-    const std::pair<IssueNavFilter, std::int64_t> filtered[] = {
-        {IssueNavFilter::errors, 2}, {IssueNavFilter::warnings, 1}, {IssueNavFilter::text, 2}};
+    const std::pair<IssueNavFilter, std::int64_t> filtered[] = {{IssueNavFilter::errors, 2},
+                                                                {IssueNavFilter::warnings, 1},
+                                                                {IssueNavFilter::timing, 2},
+                                                                {IssueNavFilter::text, 2}};
     for (const auto& [filter, count] : filtered) {
         state.setIssueNavFilter(filter);
         EXPECT_EQ(make().filteredIssueCount, count) << issueNavFilterLabel(filter);
+        EXPECT_EQ(commands.issues.filteredIssueIDs().size(), static_cast<std::size_t>(count));
     }
 }
 

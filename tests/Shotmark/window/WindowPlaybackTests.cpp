@@ -8,10 +8,12 @@
 #include "Shotmark/ai/MemorySecretStore.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/list/SubtitleListView.h"
+#include "Shotmark/toolbar/MainToolbar.h"
 #include "Shotmark/window/TransportBar.h"
 
 #include "tests/support/TempDir.h"
 
+#include <QCoreApplication>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -118,6 +120,35 @@ TEST_F(WindowPlaybackTest, TheTransportStepsFromSubtitleToSubtitle) {
     bar->button("previousSubtitleButton")->click();
     ASSERT_EQ(view.windowState().selectedIDs().size(), 1u);
     EXPECT_NE(*view.windowState().selectedIDs().begin(), selected);
+}
+
+// The toolbar counts the whole list's issues and selection: it is made again when they change,
+// never because the playhead moved, paused or playing.
+TEST_F(WindowPlaybackTest, PlayheadMovesLeaveTheToolbarAsItWas) {
+    auto& toolbar = *view.toolbar();
+    // The validation of the new list has run.
+    scheduler.advance(1.0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(toolbar.state().entryCount, 60);
+    Shotmark::ToolbarState marked = toolbar.state();
+    marked.entryCount = -1;
+    toolbar.setState(marked);
+    auto& player = view.playerVM();
+    const auto moveTo = [&](double time) {
+        player.seek(time);
+        scheduler.advance(0.1);
+        QCoreApplication::processEvents();
+    };
+    for (double time : {3.5, 41.2, 80.0})
+        moveTo(time);
+    player.togglePlayPause();
+    for (double time : {10.5, 11.5, 12.5})
+        moveTo(time);
+    EXPECT_EQ(toolbar.state().entryCount, -1);
+
+    view.windowState().setSelectedIDs({entry(3).id});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(toolbar.state().entryCount, 60);
 }
 
 } // namespace

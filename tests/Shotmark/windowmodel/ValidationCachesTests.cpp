@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using Shotmark::SubtitleEntry;
 using Shotmark::ValidationCaches;
 
@@ -109,6 +111,39 @@ TEST_F(ValidationCachesTest, NormsOffEmptyTheCachesUntilTheyAreOnAgain) {
     EXPECT_TRUE(caches.validations().empty());
     caches.setNormsEnabled(true);
     EXPECT_EQ(caches.validationLevels().size(), 3u);
+}
+
+// The counts are kept as the passes go, never counted again; they always agree with the levels.
+TEST_F(ValidationCachesTest, RunningCountsFollowEveryKindOfPass) {
+    using Level = Shotmark::ATAAIssue::Level;
+    const auto expectCountsMatchLevels = [this](const char* step) {
+        for (const auto* counted :
+             {&caches.validationCounts(), &caches.timingCounts(), &caches.textCounts()}) {
+            EXPECT_EQ(counted->size(), static_cast<std::int64_t>(counted->levels().size())) << step;
+            for (Level level : {Level::error, Level::warning, Level::info})
+                EXPECT_EQ(counted->count(level),
+                          std::ranges::count_if(counted->levels(),
+                                                [level](const auto& pair) { return pair.second == level; }))
+                    << step;
+        }
+    };
+    addShortSubtitles(5);
+    caches.revalidateAll();
+    ASSERT_EQ(caches.validationCounts().size(), 5);
+    expectCountsMatchLevels("full pass");
+    // Long enough now: the partial pass drops its findings.
+    project.modifyEntry(2, [](SubtitleEntry& entry) { entry.timeEnd = entry.timeStart + 1.5; });
+    caches.runPartialValidation(2);
+    expectCountsMatchLevels("partial pass");
+    caches.forget({project.entries()[0].id});
+    expectCountsMatchLevels("forgotten");
+    EXPECT_EQ(caches.validationCounts().size(), static_cast<std::int64_t>(caches.validationLevels().size()));
+    caches.setNormsEnabled(false);
+    EXPECT_EQ(caches.validationCounts().size(), 0);
+    EXPECT_EQ(caches.validationCounts().count(Level::error) + caches.validationCounts().count(Level::warning),
+              0);
+    caches.setNormsEnabled(true);
+    expectCountsMatchLevels("norms on again");
 }
 
 TEST_F(ValidationCachesTest, ChangedRulesRevalidateAtOnce) {
