@@ -115,14 +115,15 @@ void TimelineDragState::cascadeMoveBlocks(const IDs& ids, Entries& entries, doub
             entry.timeStart = start;
         }
     }
-    pushChains(entries, left.members, right.members, first, last);
+    pushedPlaces_.clear();
+    pushChains(entries, left.members, right.members, first, last, pushedPlaces_);
     quantizeToFrames(positions, entries, mediaEnd);
     setVisualDragTimes(std::move(smoothTimes));
 }
 
 void TimelineDragState::pushChains(Entries& entries, const std::vector<std::size_t>& leftChain,
                                    const std::vector<std::size_t>& rightChain, std::size_t first,
-                                   std::size_t last) const {
+                                   std::size_t last, std::vector<std::size_t>& pushed) const {
     // Pushed subtitles land on whole frames and keep their length in frames, with or without the lock.
     const FrameGrid grid = frames();
     const double gapFrames = ataaLock_ ? static_cast<double>(profile_.minGapFrames) : 0.0;
@@ -134,6 +135,7 @@ void TimelineDragState::pushChains(Entries& entries, const std::vector<std::size
             const double length = grid.nearestFrame(entry.timeEnd - entry.timeStart);
             entry.timeStart = grid.timeOfFrame(frame);
             entry.timeEnd = grid.timeOfFrame(frame + length);
+            pushed.push_back(j);
         }
         previous = entry.timeEnd;
     }
@@ -146,6 +148,7 @@ void TimelineDragState::pushChains(Entries& entries, const std::vector<std::size
             const double length = grid.nearestFrame(entry.timeEnd - entry.timeStart);
             entry.timeEnd = std::max(grid.timeOfFrame(frame), 0.0);
             entry.timeStart = std::max(grid.timeOfFrame(frame - length), 0.0);
+            pushed.push_back(j);
         }
         previous = entry.timeStart;
     }
