@@ -80,11 +80,13 @@ void TimelineDragState::setLiveEntries(std::optional<Entries> entries) {
 
 void TimelineDragState::setDragOriginEntries(std::optional<Entries> entries) {
     edgeTargets_.reset();
+    dragChains_.reset();
     assign(dragOriginEntries_, std::move(entries), Field::dragOriginEntries);
 }
 
 void TimelineDragState::setDragIDs(IDs ids) {
     edgeTargets_.reset();
+    dragChains_.reset();
     assign(dragIDs_, std::move(ids), Field::dragIDs);
 }
 
@@ -199,8 +201,8 @@ void TimelineDragState::updateDrag(LaneSize translation, LanePoint location, dou
     if (phase_.is<DragPhase::MovingBlock>()) {
         if (cascadeMode_) {
             if (!dragOriginEntries_) return;
-            recomputeLiveEntries(true,
-                                 [&](Entries& list) { cascadeMoveBlocks(dragIDs_, list, shift, mediaEnd); });
+            recomputeLiveEntries(
+                true, [&](Entries& list) { cascadeMove(dragIDs_, list, shift, mediaEnd, &dragChains_); });
         } else {
             if (!liveEntries_) return;
             recomputeLiveEntries(false, [&](Entries& list) {

@@ -75,6 +75,14 @@ public:
         std::optional<Platform::Uuid> pressedID;
     };
 
+    // The unlocked subtitles of the dragged rows on one side of a moved block, nearest first, up to
+    // the first locked one, which a cascade pushes.
+    struct Chain {
+        std::vector<std::size_t> members;
+        std::optional<std::size_t> wall; // the locked subtitle that ends it
+        double totalLength = 0.0;
+    };
+
     static constexpr double snapThreshold = 0.08;
     // A resized edge stuck to a target comes free only beyond this distance.
     static constexpr double snapReleaseDistance = 0.12;
@@ -211,6 +219,15 @@ private:
     std::vector<std::size_t> placesMovedByEngine(std::size_t size) const;
     void noteSnapForHaptics();
 
+    struct Chains {
+        Chain left;
+        Chain right;
+    };
+    Chains chainsOf(const IDs& ids, const Entries& entries, const std::vector<std::size_t>& positions) const;
+    // The cascade, with the chains in `known` when set, else found there from `entries`.
+    void cascadeMove(const IDs& ids, Entries& entries, double delta, double mediaEnd,
+                     std::optional<Chains>* known);
+
     struct OffsetLimits {
         double lo;
         double hi;
@@ -269,6 +286,9 @@ private:
     std::vector<std::size_t> pushedPlaces_;
     mutable std::optional<SortedCutPoints> cutTargets_;
     mutable std::optional<SortedCutPoints> edgeTargets_;
+    // The chains of the drag under way: every cascade update starts again from the press's list, so
+    // they are found once.
+    std::optional<Chains> dragChains_;
     Platform::Signal<Field> changed_;
 };
 
