@@ -2,8 +2,8 @@
 // subtitles (goal at most 4 ms), placed from tiles and painted live, one tile at scale 1 (goal at
 // most 4 ms), the memory of 24 tiles at scale 2, and a paused frame with 20,000 and with 200,000
 // subtitles of 2 ms all in view (goal under 8 ms each), the same while one of them is dragged, with
-// what the lane updates of the list at each move of that drag, and with all of them selected, and 200,000
-// spread over 380 s under their waveform (goal under 8 ms each).
+// what the lane updates of the list at each move of that drag, and with all of them selected, and
+// 200,000 spread over 380 s under their waveform (goal under 8 ms each).
 
 #include "SampleDrag.h"
 #include "SampleLane.h"
