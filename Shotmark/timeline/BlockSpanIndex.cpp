@@ -36,25 +36,49 @@ std::optional<ATAAIssue::Level> BlockSpanIndex::levelOf(std::uint8_t rank) {
                        : ATAAIssue::Level::info;
 }
 
-BlockSpanIndex::BlockSpanIndex(const TimelineEntries& entries,
-                               const std::unordered_map<Platform::Uuid, ATAAIssue::Level>& levels) {
+BlockSpanIndex::BlockSpanIndex(const TimelineEntries& entries, const Levels& levels) {
     starts_.reserve(entries.size());
     leaves_ = std::bit_ceil(std::max<std::size_t>(entries.size(), 1));
     tree_.assign(2 * leaves_, Summary{noEnd, {}});
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const SubtitleEntry& entry = entries[i];
-        starts_.push_back(entry.timeStart);
-        const bool split = entries.splitIDs().contains(entry.id);
-        const Row row = !split ? fullRow : entry.isTopPlaced() ? upperRow : lowerRow;
-        Summary& leaf = tree_[leaves_ + i];
-        // A subtitle ending before its start is drawn and hit at its start.
-        leaf.lastEnd = std::max(entry.timeStart, entry.timeEnd);
-        const auto level = levels.find(entry.id);
-        leaf.rows[row] = {level != levels.end() ? rankOf(level->second) : std::uint8_t{0},
-                          static_cast<std::uint8_t>(entry.isTopPlaced() ? 2 : 1)};
+        starts_.push_back(entries[i].timeStart);
+        tree_[leaves_ + i] = leafOf(entries, i, levels);
     }
     for (std::size_t node = leaves_ - 1; node >= 1; --node)
         tree_[node] = merged(tree_[2 * node], tree_[2 * node + 1]);
+}
+
+BlockSpanIndex::Summary BlockSpanIndex::leafOf(const TimelineEntries& entries, std::size_t index,
+                                               const Levels& levels) {
+    const SubtitleEntry& entry = entries[index];
+    const bool split = entries.splitIDs().contains(entry.id);
+    const Row row = !split ? fullRow : entry.isTopPlaced() ? upperRow : lowerRow;
+    // A subtitle ending before its start is drawn and hit at its start.
+    Summary leaf{std::max(entry.timeStart, entry.timeEnd), {}};
+    const auto level = levels.find(entry.id);
+    leaf.rows[row] = {level != levels.end() ? rankOf(level->second) : std::uint8_t{0},
+                      static_cast<std::uint8_t>(entry.isTopPlaced() ? 2 : 1)};
+    return leaf;
+}
+
+void BlockSpanIndex::refresh(const TimelineEntries& entries, std::span<const std::size_t> places,
+                             const Levels& levels) {
+    std::vector<std::size_t> nodes;
+    nodes.reserve(places.size());
+    for (const std::size_t place : places) {
+        if (place >= size()) continue;
+        starts_[place] = entries[place].timeStart;
+        tree_[leaves_ + place] = leafOf(entries, place, levels);
+        nodes.push_back((leaves_ + place) / 2);
+    }
+    // Level by level up to the root, each parent once.
+    while (!nodes.empty() && nodes.front() >= 1) {
+        nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+        for (std::size_t& node : nodes) {
+            tree_[node] = merged(tree_[2 * node], tree_[2 * node + 1]);
+            node /= 2;
+        }
+    }
 }
 
 BlockSpanIndex::Summary BlockSpanIndex::merged(const Summary& a, const Summary& b) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -37,9 +38,14 @@ public:
         std::array<RowInk, rowCount> rows;
     };
 
+    using Levels = std::unordered_map<Platform::Uuid, ATAAIssue::Level>;
+
     BlockSpanIndex() = default;
-    BlockSpanIndex(const TimelineEntries& entries,
-                   const std::unordered_map<Platform::Uuid, ATAAIssue::Level>& levels);
+    BlockSpanIndex(const TimelineEntries& entries, const Levels& levels);
+
+    // Makes the subtitles at `places` (ascending) anew from `entries`, which has as many as this
+    // index, and the sums above them: a few steps per place and level of the tree.
+    void refresh(const TimelineEntries& entries, std::span<const std::size_t> places, const Levels& levels);
 
     std::size_t size() const { return starts_.size(); }
     double start(std::size_t index) const { return starts_[index]; }
@@ -56,6 +62,7 @@ public:
     static std::optional<ATAAIssue::Level> levelOf(std::uint8_t rank);
 
 private:
+    static Summary leafOf(const TimelineEntries& entries, std::size_t index, const Levels& levels);
     static Summary merged(const Summary& a, const Summary& b);
     void descend(std::size_t node, std::size_t nodeBegin, std::size_t nodeEnd, std::size_t begin,
                  std::size_t end, double seconds, const std::function<void(std::size_t)>& visit) const;

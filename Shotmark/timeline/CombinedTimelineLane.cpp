@@ -51,8 +51,8 @@ CombinedTimelineLane::CombinedTimelineLane(TimelineLayoutState& layout, Timeline
     setAccessibleName(localized("timelineedit.lane"));
     // Hover sets the cursor.
     setMouseTracking(true);
-    dragConnection_ = dragState_.changed().connect([this](TimelineDragState::Field) {
-        refreshDragView();
+    dragConnection_ = dragState_.changed().connect([this](TimelineDragState::Field field) {
+        refreshDragView(field);
         update();
     });
     layoutConnection_ = layout_.changed().connect([this](TimelineLayoutState::Property) { update(); });
@@ -77,23 +77,41 @@ void CombinedTimelineLane::setPainter(Painter painter) {
     update();
 }
 
-void CombinedTimelineLane::refreshDragView() {
-    const auto& live = dragState_.liveEntries();
-    if (!live) {
-        liveEntries_.reset();
-        liveSpans_ = {};
+void CombinedTimelineLane::refreshDragView(TimelineDragState::Field field) {
+    using Field = TimelineDragState::Field;
+    if (!dragState_.liveEntries()) {
+        dragLookups_.reset();
+        pressData_ = {};
         markedPlaces_.clear();
         visualTimes_.clear();
         dragIDs_.clear();
         return;
     }
-    liveEntries_.emplace(*live);
-    liveSpans_ = BlockSpanIndex(*liveEntries_, {});
-    markedPlaces_ = markedPlaces(dragState_.dragIndices(), selection_);
-    visualTimes_.clear();
-    for (const auto& [id, times] : dragState_.visualDragTimes())
-        visualTimes_[id] = {times.start, times.end};
-    dragIDs_ = {dragState_.dragIDs().begin(), dragState_.dragIDs().end()};
+    const bool starting = !dragLookups_;
+    if (starting) pressData_ = data_;
+    if (starting || field == Field::liveEntries) followLiveEntries();
+    if (starting || field == Field::dragIndices || field == Field::dragIDs) {
+        markedPlaces_ = markedPlaces(dragState_.dragIndices(), selection_);
+        dragIDs_ = {dragState_.dragIDs().begin(), dragState_.dragIDs().end()};
+    }
+    if (starting || field == Field::visualDragTimes) {
+        visualTimes_.clear();
+        for (const auto& [id, times] : dragState_.visualDragTimes())
+            visualTimes_[id] = {times.start, times.end};
+    }
+}
+
+// A move updates what it changed; a live list replaced from outside the drag engine, whose places
+// the press's list cannot tell, is summed up whole.
+void CombinedTimelineLane::followLiveEntries() {
+    const auto& live = *dragState_.liveEntries();
+    if (!dragState_.liveFollowsPress() || live.size() != pressData_.entries().size()) {
+        const auto whole = TimelineSnapshot().withEntries(SharedEntries(live));
+        dragLookups_.emplace(whole, whole.entries().list());
+        return;
+    }
+    if (!dragLookups_ || !dragLookups_->follows(live)) dragLookups_.emplace(pressData_, live);
+    dragLookups_->follow(dragState_.movedPlaces());
 }
 
 void CombinedTimelineLane::paintEvent(QPaintEvent*) {
@@ -111,9 +129,9 @@ void CombinedTimelineLane::paintEvent(QPaintEvent*) {
     frame.profile = &profile_;
     frame.textCache = &textCache_;
     frame.selection = &selection_;
-    if (liveEntries_) {
-        frame.drag = {.liveEntries = &*liveEntries_,
-                      .liveSpans = &liveSpans_,
+    if (dragLookups_) {
+        frame.drag = {.liveEntries = &dragLookups_->entries(),
+                      .liveSpans = &dragLookups_->spans(),
                       .markedPlaces = markedPlaces_,
                       .visualTimes = &visualTimes_,
                       .dragIDs = &dragIDs_,

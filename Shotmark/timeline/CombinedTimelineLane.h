@@ -4,8 +4,10 @@
 #include "Shotmark/timeline/BlockSpanIndex.h"
 #include "Shotmark/timeline/BlockTextCache.h"
 #include "Shotmark/timeline/CutPointClickHandler.h"
+#include "Shotmark/timeline/DragLookups.h"
 #include "Shotmark/timeline/LaneGestures.h"
 #include "Shotmark/timeline/LaneSelection.h"
+#include "Shotmark/timeline/TimelineDragState.h"
 #include "Shotmark/timeline/TimelineSnapshot.h"
 
 #include "Platform/Signal.h"
@@ -67,8 +69,9 @@ private:
     void applyCursor();
     CutPointClickHandler clickHandler() const;
     void showCutMenu(double x, QPoint globalPosition);
-    // The drag engine's live state in the painters' form.
-    void refreshDragView();
+    // The drag engine's live state in the painters' form, updated where `field` changed it.
+    void refreshDragView(TimelineDragState::Field field);
+    void followLiveEntries();
 
     TimelineLayoutState& layout_;
     TimelineDragState& dragState_;
@@ -85,8 +88,9 @@ private:
     Painter painter_;
     QMenu* cutMenu_ = nullptr;
 
-    std::optional<TimelineEntries> liveEntries_;
-    BlockSpanIndex liveSpans_;
+    // The data at the press, which the drag's live list follows.
+    TimelineSnapshot pressData_;
+    std::optional<DragLookups> dragLookups_;
     std::vector<std::size_t> markedPlaces_;
     std::unordered_map<Platform::Uuid, std::pair<double, double>> visualTimes_;
     std::unordered_set<Platform::Uuid> dragIDs_;

@@ -1,5 +1,6 @@
 #include "Shotmark/timeline/TimelineDragState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -73,16 +74,19 @@ void TimelineDragState::setCutPoints(std::vector<double> cutPoints) {
 
 void TimelineDragState::setLiveEntries(std::optional<Entries> entries) {
     liveEntriesFollowOrigin_ = false;
+    movedPlaces_.clear();
     assign(liveEntries_, std::move(entries), Field::liveEntries);
 }
 
 void TimelineDragState::setDragOriginEntries(std::optional<Entries> entries) {
     edgeTargets_.reset();
+    dragChains_.reset();
     assign(dragOriginEntries_, std::move(entries), Field::dragOriginEntries);
 }
 
 void TimelineDragState::setDragIDs(IDs ids) {
     edgeTargets_.reset();
+    dragChains_.reset();
     assign(dragIDs_, std::move(ids), Field::dragIDs);
 }
 
@@ -172,9 +176,11 @@ void TimelineDragState::beginHandlePress(const HitResult& hit, std::optional<std
 }
 
 void TimelineDragState::startLiveEntries(const Entries& entries) {
-    setLiveEntries(entries);
-    liveEntriesFollowOrigin_ = true;
     setDragOriginEntries(entries);
+    // Already the press's list when its observers hear of it.
+    liveEntriesFollowOrigin_ = true;
+    movedPlaces_.clear();
+    assign(liveEntries_, std::optional<Entries>(entries), Field::liveEntries);
 }
 
 void TimelineDragState::updateDrag(LaneSize translation, LanePoint location, double mediaEnd,
@@ -195,8 +201,8 @@ void TimelineDragState::updateDrag(LaneSize translation, LanePoint location, dou
     if (phase_.is<DragPhase::MovingBlock>()) {
         if (cascadeMode_) {
             if (!dragOriginEntries_) return;
-            recomputeLiveEntries(true,
-                                 [&](Entries& list) { cascadeMoveBlocks(dragIDs_, list, shift, mediaEnd); });
+            recomputeLiveEntries(
+                true, [&](Entries& list) { cascadeMove(dragIDs_, list, shift, mediaEnd, &dragChains_); });
         } else {
             if (!liveEntries_) return;
             recomputeLiveEntries(false, [&](Entries& list) {
@@ -232,26 +238,61 @@ void TimelineDragState::updateDrag(LaneSize translation, LanePoint location, dou
 }
 
 void TimelineDragState::recomputeLiveEntries(bool fromOrigin, const std::function<void(Entries&)>& engine) {
-    if (fromOrigin &&
-        !(liveEntries_ && liveEntriesFollowOrigin_ && liveEntries_->size() == dragOriginEntries_->size())) {
+    const bool follows = liveEntries_ && liveEntriesFollowOrigin_ && dragOriginEntries_ &&
+                         liveEntries_->size() == dragOriginEntries_->size();
+    if (follows) return recomputeMovedPlaces(engine);
+    if (fromOrigin) {
         // The live list was replaced from outside: start again from a full copy of the press's list.
         Entries list = *dragOriginEntries_;
+        pushedPlaces_.clear();
         engine(list);
-        setLiveEntries(std::move(list));
         liveEntriesFollowOrigin_ = true;
+        movedPlaces_ = placesMovedByEngine(list.size());
+        assign(liveEntries_, std::optional<Entries>(std::move(list)), Field::liveEntries);
         return;
     }
     Entries& list = *liveEntries_;
     copyTimes(list, timesBeforeUpdate_);
-    if (fromOrigin) {
-        const Entries& origin = *dragOriginEntries_;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            list[i].timeStart = origin[i].timeStart;
-            list[i].timeEnd = origin[i].timeEnd;
-        }
-    }
     engine(list);
     if (timesDiffer(list, timesBeforeUpdate_)) changed_.emit(Field::liveEntries);
+}
+
+void TimelineDragState::recomputeMovedPlaces(const std::function<void(Entries&)>& engine) {
+    Entries& list = *liveEntries_;
+    const Entries& origin = *dragOriginEntries_;
+    const std::vector<std::size_t> before = std::move(movedPlaces_);
+    timesBeforeUpdate_.clear();
+    for (const std::size_t place : before) {
+        timesBeforeUpdate_.push_back({list[place].timeStart, list[place].timeEnd});
+        list[place].timeStart = origin[place].timeStart;
+        list[place].timeEnd = origin[place].timeEnd;
+    }
+    pushedPlaces_.clear();
+    engine(list);
+    movedPlaces_ = placesMovedByEngine(list.size());
+    const auto movedFrom = [&](std::size_t place, EntryTimes times) {
+        return list[place].timeStart != times.start || list[place].timeEnd != times.end;
+    };
+    bool changed = false;
+    for (std::size_t k = 0; k < before.size() && !changed; ++k)
+        changed = movedFrom(before[k], timesBeforeUpdate_[k]);
+    for (const std::size_t place : movedPlaces_) {
+        if (changed) break;
+        if (!std::binary_search(before.begin(), before.end(), place))
+            changed = movedFrom(place, {origin[place].timeStart, origin[place].timeEnd});
+    }
+    if (changed) changed_.emit(Field::liveEntries);
+}
+
+std::vector<std::size_t> TimelineDragState::placesMovedByEngine(std::size_t size) const {
+    std::vector<std::size_t> places;
+    places.reserve(dragIndices_.size() + pushedPlaces_.size());
+    for (const std::size_t place : dragIndices_)
+        if (place < size) places.push_back(place);
+    places.insert(places.end(), pushedPlaces_.begin(), pushedPlaces_.end());
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    return places;
 }
 
 void TimelineDragState::noteSnapForHaptics() {

@@ -75,6 +75,14 @@ public:
         std::optional<Platform::Uuid> pressedID;
     };
 
+    // The unlocked subtitles of the dragged rows on one side of a moved block, nearest first, up to
+    // the first locked one, which a cascade pushes.
+    struct Chain {
+        std::vector<std::size_t> members;
+        std::optional<std::size_t> wall; // the locked subtitle that ends it
+        double totalLength = 0.0;
+    };
+
     static constexpr double snapThreshold = 0.08;
     // A resized edge stuck to a target comes free only beyond this distance.
     static constexpr double snapReleaseDistance = 0.12;
@@ -111,6 +119,11 @@ public:
     const IDs& dragIDs() const { return dragIDs_; }
     const std::vector<std::size_t>& dragIndices() const { return dragIndices_; }
     const std::vector<EntryTimes>& dragOriginTimes() const { return dragOriginTimes_; }
+    // Whether the live list is the press's list with other times only, the same ids in the same places.
+    bool liveFollowsPress() const { return liveEntries_.has_value() && liveEntriesFollowOrigin_; }
+    // While the live list follows the press's: the places whose times may differ from the press's,
+    // ascending. A move changes only these, so what is drawn of the list is updated there alone.
+    const std::vector<std::size_t>& movedPlaces() const { return movedPlaces_; }
 
     // Written by the window, its toolbar and key bindings.
     void setAtaaLock(bool on);
@@ -199,7 +212,21 @@ private:
     void startLiveEntries(const Entries& entries);
     // Runs one engine on the live list, started again from the press, and notifies when times changed.
     void recomputeLiveEntries(bool fromOrigin, const std::function<void(Entries&)>& engine);
+    // The same on a live list that follows the press's: only the places the last update moved are
+    // restored and compared.
+    void recomputeMovedPlaces(const std::function<void(Entries&)>& engine);
+    // The dragged places and those the engine pushed, ascending.
+    std::vector<std::size_t> placesMovedByEngine(std::size_t size) const;
     void noteSnapForHaptics();
+
+    struct Chains {
+        Chain left;
+        Chain right;
+    };
+    Chains chainsOf(const IDs& ids, const Entries& entries, const std::vector<std::size_t>& positions) const;
+    // The cascade, with the chains in `known` when set, else found there from `entries`.
+    void cascadeMove(const IDs& ids, Entries& entries, double delta, double mediaEnd,
+                     std::optional<Chains>* known);
 
     struct OffsetLimits {
         double lo;
@@ -209,16 +236,19 @@ private:
     // Moves the block's offset onto a snap target near its start or end, within the limits.
     double snapOffset(double offset, const OffsetLimits& limits, const Entries& entries, std::size_t first,
                       std::size_t last);
+    // Pushes the chains clear of the block; the places of the subtitles it moved are added to `pushed`.
     void pushChains(Entries& entries, const std::vector<std::size_t>& leftChain,
-                    const std::vector<std::size_t>& rightChain, std::size_t first, std::size_t last) const;
+                    const std::vector<std::size_t>& rightChain, std::size_t first, std::size_t last,
+                    std::vector<std::size_t>& pushed) const;
     void applyOffset(const std::vector<std::size_t>& positions, Entries& entries, double offset,
                      VisualTimes& smoothTimes) const;
-    void resizeEdge(Platform::Uuid id, Entries& entries, double proposed, double mediaEnd,
-                    bool isEndEdge);
+    void resizeEdge(Platform::Uuid id, Entries& entries, double proposed, double mediaEnd, bool isEndEdge);
     // A resized edge catches a target within the snap distance and stays on it until the pointer is
     // beyond the release distance.
     double stickySnap(double time, bool isEndEdge, double lower, double upper);
     void enforceMinimumDuration(double& start, double& end, double minimum) const;
+    // The place of `id`: the dragged place when it holds it, else the first that does.
+    std::optional<std::size_t> positionOf(Platform::Uuid id, const Entries& entries) const;
 
     const SortedCutPoints& cutTargets() const;
     const SortedCutPoints& edgeTargets() const;
@@ -251,8 +281,14 @@ private:
     // the times instead of copying every subtitle again.
     bool liveEntriesFollowOrigin_ = false;
     std::vector<EntryTimes> timesBeforeUpdate_;
+    std::vector<std::size_t> movedPlaces_;
+    // The places the last cascade pushed, in no order.
+    std::vector<std::size_t> pushedPlaces_;
     mutable std::optional<SortedCutPoints> cutTargets_;
     mutable std::optional<SortedCutPoints> edgeTargets_;
+    // The chains of the drag under way: every cascade update starts again from the press's list, so
+    // they are found once.
+    std::optional<Chains> dragChains_;
     Platform::Signal<Field> changed_;
 };
 

@@ -11,11 +11,7 @@ namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
-struct Chain {
-    std::vector<std::size_t> members; // nearest first
-    std::optional<std::size_t> wall;  // the locked subtitle that ends it
-    double totalLength = 0.0;
-};
+using Chain = TimelineDragState::Chain;
 
 // The unlocked subtitles of the dragged rows on one side of the block, up to the first locked one.
 template <class Step>
@@ -66,23 +62,36 @@ void TimelineDragState::moveBlocks(const IDs& ids, Entries& entries, double delt
 }
 
 void TimelineDragState::cascadeMoveBlocks(const IDs& ids, Entries& entries, double delta, double mediaEnd) {
-    auto positions = draggedPositions(ids, entries);
-    if (positions.empty() || !std::isfinite(delta)) return;
-    std::sort(positions.begin(), positions.end());
-    const std::size_t first = positions.front();
-    const std::size_t last = positions.back();
+    cascadeMove(ids, entries, delta, mediaEnd, nullptr);
+}
+
+TimelineDragState::Chains TimelineDragState::chainsOf(const IDs& ids, const Entries& entries,
+                                                      const std::vector<std::size_t>& positions) const {
     std::set<TimelineRow> rows;
     for (const std::size_t i : positions)
         rows.insert(timelineRow(entries[i]));
-
     const auto before = [](std::size_t j) {
         return j > 0 ? std::optional<std::size_t>(j - 1) : std::nullopt;
     };
     const auto after = [&](std::size_t j) {
         return j + 1 < entries.size() ? std::optional<std::size_t>(j + 1) : std::nullopt;
     };
-    const Chain left = collectChain(entries, ids, rows, before(first), before);
-    const Chain right = collectChain(entries, ids, rows, after(last), after);
+    return {collectChain(entries, ids, rows, before(positions.front()), before),
+            collectChain(entries, ids, rows, after(positions.back()), after)};
+}
+
+void TimelineDragState::cascadeMove(const IDs& ids, Entries& entries, double delta, double mediaEnd,
+                                    std::optional<Chains>* known) {
+    auto positions = draggedPositions(ids, entries);
+    if (positions.empty() || !std::isfinite(delta)) return;
+    std::sort(positions.begin(), positions.end());
+    const std::size_t first = positions.front();
+    const std::size_t last = positions.back();
+    std::optional<Chains> found;
+    std::optional<Chains>& chains = known != nullptr ? *known : found;
+    if (!chains) chains = chainsOf(ids, entries, positions);
+    const Chain& left = chains->left;
+    const Chain& right = chains->right;
 
     // The offsets at which a chain lies packed against its wall (or 0, or the media end).
     const double g = gap();
@@ -115,14 +124,15 @@ void TimelineDragState::cascadeMoveBlocks(const IDs& ids, Entries& entries, doub
             entry.timeStart = start;
         }
     }
-    pushChains(entries, left.members, right.members, first, last);
+    pushedPlaces_.clear();
+    pushChains(entries, left.members, right.members, first, last, pushedPlaces_);
     quantizeToFrames(positions, entries, mediaEnd);
     setVisualDragTimes(std::move(smoothTimes));
 }
 
 void TimelineDragState::pushChains(Entries& entries, const std::vector<std::size_t>& leftChain,
                                    const std::vector<std::size_t>& rightChain, std::size_t first,
-                                   std::size_t last) const {
+                                   std::size_t last, std::vector<std::size_t>& pushed) const {
     // Pushed subtitles land on whole frames and keep their length in frames, with or without the lock.
     const FrameGrid grid = frames();
     const double gapFrames = ataaLock_ ? static_cast<double>(profile_.minGapFrames) : 0.0;
@@ -134,6 +144,7 @@ void TimelineDragState::pushChains(Entries& entries, const std::vector<std::size
             const double length = grid.nearestFrame(entry.timeEnd - entry.timeStart);
             entry.timeStart = grid.timeOfFrame(frame);
             entry.timeEnd = grid.timeOfFrame(frame + length);
+            pushed.push_back(j);
         }
         previous = entry.timeEnd;
     }
@@ -146,6 +157,7 @@ void TimelineDragState::pushChains(Entries& entries, const std::vector<std::size
             const double length = grid.nearestFrame(entry.timeEnd - entry.timeStart);
             entry.timeEnd = std::max(grid.timeOfFrame(frame), 0.0);
             entry.timeStart = std::max(grid.timeOfFrame(frame - length), 0.0);
+            pushed.push_back(j);
         }
         previous = entry.timeStart;
     }

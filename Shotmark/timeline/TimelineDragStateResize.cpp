@@ -8,8 +8,7 @@ namespace Shotmark {
 
 namespace {
 
-std::optional<std::size_t> firstPositionOf(const TimelineDragState::Entries& entries,
-                                           Platform::Uuid id) {
+std::optional<std::size_t> firstPositionOf(const TimelineDragState::Entries& entries, Platform::Uuid id) {
     const auto found =
         std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.id == id; });
     if (found == entries.end()) return std::nullopt;
@@ -18,19 +17,23 @@ std::optional<std::size_t> firstPositionOf(const TimelineDragState::Entries& ent
 
 } // namespace
 
-void TimelineDragState::resizeLeft(Platform::Uuid id, Entries& entries, double newIn,
-                                   double mediaEnd) {
+std::optional<std::size_t> TimelineDragState::positionOf(Platform::Uuid id, const Entries& entries) const {
+    if (dragIndices_.size() == 1 && dragIndices_[0] < entries.size() && entries[dragIndices_[0]].id == id)
+        return dragIndices_[0];
+    return firstPositionOf(entries, id);
+}
+
+void TimelineDragState::resizeLeft(Platform::Uuid id, Entries& entries, double newIn, double mediaEnd) {
     resizeEdge(id, entries, newIn, mediaEnd, false);
 }
 
-void TimelineDragState::resizeRight(Platform::Uuid id, Entries& entries, double newOut,
-                                    double mediaEnd) {
+void TimelineDragState::resizeRight(Platform::Uuid id, Entries& entries, double newOut, double mediaEnd) {
     resizeEdge(id, entries, newOut, mediaEnd, true);
 }
 
-void TimelineDragState::resizeEdge(Platform::Uuid id, Entries& entries, double proposed,
-                                   double mediaEnd, bool isEndEdge) {
-    const auto position = firstPositionOf(entries, id);
+void TimelineDragState::resizeEdge(Platform::Uuid id, Entries& entries, double proposed, double mediaEnd,
+                                   bool isEndEdge) {
+    const auto position = positionOf(id, entries);
     if (!position) return;
     const std::size_t i = *position;
     const double start = entries[i].timeStart;

@@ -49,16 +49,22 @@ TimelineEntries::TimelineEntries(SharedEntries entries, const TimelineEntries& e
 
 std::shared_ptr<const TimelineEntries::Lookups> TimelineEntries::lookUp(const SharedEntries& entries) {
     auto lookups = std::make_shared<Lookups>();
-    lookups->runningMaxEnd.reserve(entries.size());
-    lookups->indexById.reserve(entries.size());
-    double maximum = -std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        maximum = std::max(maximum, entries[i].timeEnd);
-        lookups->runningMaxEnd.push_back(maximum);
-        lookups->indexById[entries[i].id] = i;
-    }
-    lookups->splitIDs = overlappingAcrossGroups(entries.list());
+    auto index = std::make_shared<IndexById>();
+    index->reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        (*index)[entries[i].id] = i;
+    lookups->indexById = std::move(index);
+    lookUpTimes(entries.list(), *lookups);
     return lookups;
+}
+
+void TimelineEntries::lookUpTimes(const std::vector<SubtitleEntry>& list, Lookups& lookups) {
+    lookups.runningMaxEnd.clear();
+    lookups.runningMaxEnd.reserve(list.size());
+    double maximum = -std::numeric_limits<double>::infinity();
+    for (const SubtitleEntry& entry : list)
+        lookups.runningMaxEnd.push_back(maximum = std::max(maximum, entry.timeEnd));
+    lookups.splitIDs = overlappingAcrossGroups(list);
 }
 
 // The lookups read only the ids, their order, the times and the group of each subtitle.
@@ -73,8 +79,8 @@ bool TimelineEntries::placesSameAs(const TimelineEntries& earlier) const {
 }
 
 std::optional<std::size_t> TimelineEntries::indexOf(Platform::Uuid id) const {
-    const auto found = lookups_->indexById.find(id);
-    if (found == lookups_->indexById.end()) return std::nullopt;
+    const auto found = lookups_->indexById->find(id);
+    if (found == lookups_->indexById->end()) return std::nullopt;
     return found->second;
 }
 

@@ -18,7 +18,9 @@ namespace Shotmark {
 // Subtitles as the timeline draws them, in start-time order, with what drawing looks up: the
 // position of each id, the running maximum of the end times (so that a subtitle hidden under a long
 // one before it is still found by the visible-range search) and the subtitles that overlap one of
-// the other vertical group and are drawn in half rows. Immutable; shared with the drag engine.
+// the other vertical group and are drawn in half rows. Immutable; shared with the drag engine. During a
+// drag the lane draws a form of it over the drag engine's live list whose lookups `DragLookups` patches
+// at each move.
 class TimelineEntries {
 public:
     using IdSet = std::unordered_set<Platform::Uuid>;
@@ -29,10 +31,10 @@ public:
     // after typing in a card.
     TimelineEntries(SharedEntries entries, const TimelineEntries& earlier);
 
-    const std::vector<SubtitleEntry>& list() const { return entries_.list(); }
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    const SubtitleEntry& operator[](std::size_t index) const { return entries_[index]; }
+    const std::vector<SubtitleEntry>& list() const { return *list_; }
+    std::size_t size() const { return list_->size(); }
+    bool empty() const { return list_->empty(); }
+    const SubtitleEntry& operator[](std::size_t index) const { return (*list_)[index]; }
 
     std::optional<std::size_t> indexOf(Platform::Uuid id) const;
     // The first index from which a subtitle may still end at or after `seconds`: every subtitle
@@ -49,15 +51,23 @@ public:
     static IdSet overlappingAcrossGroups(std::span<const SubtitleEntry> entries);
 
 private:
+    friend class DragLookups;
+    using IndexById = std::unordered_map<Platform::Uuid, std::size_t>;
     struct Lookups {
         std::vector<double> runningMaxEnd;
-        std::unordered_map<Platform::Uuid, std::size_t> indexById;
+        std::shared_ptr<const IndexById> indexById;
         IdSet splitIDs;
     };
+    // A list owned elsewhere with these lookups, which its owner keeps in step with it.
+    TimelineEntries(const std::vector<SubtitleEntry>& list, std::shared_ptr<const Lookups> lookups)
+        : list_(&list), lookups_(std::move(lookups)) {}
     static std::shared_ptr<const Lookups> lookUp(const SharedEntries& entries);
+    static void lookUpTimes(const std::vector<SubtitleEntry>& list, Lookups& lookups);
     bool placesSameAs(const TimelineEntries& earlier) const;
 
     SharedEntries entries_;
+    // The list drawn: the one of `entries_`, or the drag's live list.
+    const std::vector<SubtitleEntry>* list_ = &entries_.list();
     std::shared_ptr<const Lookups> lookups_;
 };
 

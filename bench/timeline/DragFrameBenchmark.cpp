@@ -1,26 +1,30 @@
-// One drag update on a long film: 5,000 subtitles and 1,500 cuts, snapping and the norm lock on.
-// Each iteration is what the lane asks for at every pointer move. Goal: under 0.5 ms.
+// One drag update on a long film: 5,000 subtitles and 1,500 cuts, then 200,000 subtitles and 60,000
+// cuts, snapping and the norm lock on. Each iteration is what a pointer move costs before the lane
+// draws: the drag engine's update and the lane following the live list. Goals: under 0.5 ms at 5,000;
+// at 200,000 under 16 ms for the move with its frame (the frame itself is bench_timeline's
+// denseDragFrame, about 5 ms).
+#include "Shotmark/timeline/DragLookups.h"
 #include "Shotmark/timeline/TimelineDragState.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <unistd.h>
 
 using namespace Shotmark;
 
 namespace {
 
-constexpr int subtitleCount = 5000;
-constexpr int cutCount = 1500;
 constexpr double pixelsPerSecond = 100.0;
 constexpr double noMediaEnd = std::numeric_limits<double>::infinity();
+constexpr int longFilm = 200000;
 
-std::vector<SubtitleEntry> film() {
+std::vector<SubtitleEntry> film(int count) {
     std::vector<SubtitleEntry> entries;
-    entries.reserve(subtitleCount);
-    for (int i = 0; i < subtitleCount; ++i) {
+    entries.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
         auto entry = SubtitleEntry::blank(i + 1, i * 3.0, i * 3.0 + 2.0);
         entry.lines = {"Réplique numéro " + std::to_string(i + 1), "et sa seconde ligne"};
         entry.verticalPosition = i % 10 == 0 ? 8 : 0;
@@ -29,81 +33,102 @@ std::vector<SubtitleEntry> film() {
     return entries;
 }
 
-std::vector<double> cuts() {
+// A cut every ten seconds, three for every ten subtitles.
+std::vector<double> cuts(int subtitles) {
     std::vector<double> times;
-    for (int i = 0; i < cutCount; ++i)
+    for (int i = 0; i < subtitles * 3 / 10; ++i)
         times.push_back(i * 10.0 + 0.37);
     return times;
 }
 
-// A drag state with its own settings file, pressed on the middle subtitle of the film.
+const TimelineSnapshot& filmData(int count) {
+    static const TimelineSnapshot fiveThousand = TimelineSnapshot().withEntries(SharedEntries(film(5000)));
+    static const TimelineSnapshot twoHundredThousand =
+        TimelineSnapshot().withEntries(SharedEntries(film(longFilm)));
+    return count == longFilm ? twoHundredThousand : fiveThousand;
+}
+
+// A drag state with its own settings file, pressed on the middle subtitle of the film, and what
+// the lane draws of it.
 struct Drag {
-    explicit Drag(bool cascade) {
+    Drag(int count, bool cascade) : data(filmData(count)) {
         state.setSnapEnabled(true);
         state.setCascadeMode(cascade);
-        state.setCutPoints(cuts());
+        state.setCutPoints(cuts(count));
     }
     ~Drag() { std::filesystem::remove(defaults.file()); }
 
     void press(HitResult::Kind kind) {
-        state.beginPress({kind, entries[subtitleCount / 2].id}, entries, {}, {0, 0});
+        const auto& entries = data.entries();
+        state.beginPress({kind, entries[entries.size() / 2].id}, entries.list(), {}, {0, 0});
+        lookups = std::make_unique<DragLookups>(data, *state.liveEntries());
         state.updateDrag({10, 0}, {10, 0}, noMediaEnd, pixelsPerSecond);
     }
     // Back and forth over a few seconds, catching and leaving snap targets.
     void frame(int step) {
         const double dx = ((step % 400) - 200) * 1.7;
         state.updateDrag({dx, 0}, {dx, 0}, noMediaEnd, pixelsPerSecond);
+        lookups->follow(state.movedPlaces());
     }
 
+    TimelineSnapshot data;
     Platform::Defaults defaults{std::filesystem::temp_directory_path() /
                                 ("shotmark-bench-" + std::to_string(::getpid()) + ".json")};
     TimelineDragState state{SnapHapticPerformer::silent(), defaults};
-    std::vector<SubtitleEntry> entries = film();
+    std::unique_ptr<DragLookups> lookups;
 };
+
+void label(benchmark::State& bench, int count) {
+    bench.SetLabel(count == longFilm ? "goal: under 16 ms with its 5 ms frame" : "goal: under 0.5 ms");
+}
 
 void run(benchmark::State& bench, Drag& drag) {
     int step = 0;
     for (auto _ : bench) {
         drag.frame(step++);
-        benchmark::DoNotOptimize(drag.state.liveEntries());
+        benchmark::DoNotOptimize(drag.lookups->spans());
     }
+    bench.counters["visited"] = static_cast<double>(drag.lookups->visited());
+    label(bench, static_cast<int>(bench.range(0)));
 }
 
 void moveFrame(benchmark::State& bench) {
-    Drag drag(false);
+    Drag drag(static_cast<int>(bench.range(0)), false);
     drag.press(HitResult::Kind::body);
     run(bench, drag);
 }
 
 void cascadeFrame(benchmark::State& bench) {
-    Drag drag(true);
+    Drag drag(static_cast<int>(bench.range(0)), true);
     drag.press(HitResult::Kind::body);
     run(bench, drag);
 }
 
 void resizeFrame(benchmark::State& bench) {
-    Drag drag(false);
+    Drag drag(static_cast<int>(bench.range(0)), false);
     drag.press(HitResult::Kind::rightHandle);
     run(bench, drag);
 }
 
-// The start of a drag: the press copies the list (argument 0), and the first move also sorts the
-// snap targets (argument 1). Paid once per drag.
+// The start of a drag: the press copies the list and the lane makes its lookups (second argument
+// 0), and the first move also sorts the snap targets (1). Paid once per drag.
 void pressAndFirstMove(benchmark::State& bench) {
-    Drag drag(false);
+    Drag drag(static_cast<int>(bench.range(0)), false);
     for (auto _ : bench) {
         drag.press(HitResult::Kind::body);
-        if (bench.range(0)) drag.frame(0);
+        if (bench.range(1)) drag.frame(0);
         bench.PauseTiming();
-        drag.state.endDrag(drag.entries);
+        drag.state.endDrag(drag.data.entries().list());
+        drag.lookups.reset();
         bench.ResumeTiming();
     }
+    bench.SetLabel("once per drag");
 }
 
 } // namespace
 
-BENCHMARK(pressAndFirstMove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(moveFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(cascadeFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(resizeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(pressAndFirstMove)->ArgsProduct({{5000, longFilm}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(moveFrame)->Arg(5000)->Arg(longFilm)->Unit(benchmark::kMicrosecond);
+BENCHMARK(cascadeFrame)->Arg(5000)->Arg(longFilm)->Unit(benchmark::kMicrosecond);
+BENCHMARK(resizeFrame)->Arg(5000)->Arg(longFilm)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,12 +1,14 @@
 // The timeline's drawing budgets, offscreen into images: a lane frame during playback with 5,000
 // subtitles (goal at most 4 ms), placed from tiles and painted live, one tile at scale 1 (goal at
 // most 4 ms), the memory of 24 tiles at scale 2, and a paused frame with 20,000 and with 200,000
-// subtitles of 2 ms all in view (goal under 8 ms each), the same while one of them is dragged and with
-// all of them selected, and 200,000 spread over 380 s under their waveform (goal under 8 ms each).
+// subtitles of 2 ms all in view (goal under 8 ms each), the same while one of them is dragged, with
+// what the lane updates of the list at each move of that drag, and with all of them selected, and
+// 200,000 spread over 380 s under their waveform (goal under 8 ms each).
 
 #include "SampleDrag.h"
 #include "SampleLane.h"
 
+#include "Shotmark/timeline/DragLookups.h"
 #include "Shotmark/timeline/LanePainter.h"
 #include "Shotmark/timeline/StripTileCache.h"
 
@@ -124,14 +126,22 @@ void denseDragFrame(benchmark::State& state) {
     paintRepeatedly(state, frame);
 }
 
-// What the lane makes of the drag's live list at each move before it draws: its lookups and sums.
+// What the lane makes of the drag's live list at each move before it draws: the lookups and sums
+// of the subtitle in the middle, moved back and forth over a tenth of a second.
 void denseDragLiveList(benchmark::State& state) {
     const auto& sample = denseLane(static_cast<int>(state.range(0)));
-    const std::vector<Shotmark::SubtitleEntry>& moved = sample.data.entries().list();
+    std::vector<Shotmark::SubtitleEntry> live = sample.data.entries().list();
+    Shotmark::DragLookups lookups(sample.data, live);
+    const std::size_t moved[] = {live.size() / 2};
+    const Shotmark::SubtitleEntry origin = live[moved[0]];
+    int step = 0;
     for (auto _ : state) {
-        const Shotmark::TimelineEntries live(moved);
-        benchmark::DoNotOptimize(Shotmark::BlockSpanIndex(live, {}));
+        const double shift = 0.001 * (step++ % 100);
+        live[moved[0]].timeStart = origin.timeStart + shift;
+        live[moved[0]].timeEnd = origin.timeEnd + shift;
+        lookups.follow(moved);
     }
+    state.counters["visited"] = static_cast<double>(lookups.visited());
     state.SetLabel("beside each drag frame");
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <vector>
 
 using namespace Shotmark;
 using Shotmark::Testing::DragFixture;
@@ -145,6 +147,37 @@ TEST_F(BlockDragTest, OneTapPerNewSnapTarget) {
     dragTo(197);
     EXPECT_EQ(haptics.taps.size(), 2u);
     EXPECT_EQ(haptics.taps.front(), HapticPattern::alignment);
+}
+
+// Each update starts again from the press at the places the last one moved, pushed ones included,
+// and names the places it moves: those alone are restored, compared and drawn anew.
+TEST_F(BlockDragTest, AnUpdateRestoresAndNamesOnlyThePlacesItMoves) {
+    state.setAtaaLock(false);
+    using Places = std::vector<std::size_t>;
+    struct Case {
+        bool cascade;
+        std::optional<HitResult> handle;
+        Places far;
+    };
+    for (const auto& [cascade, handle, far] :
+         {Case{false, {}, {0}}, Case{true, {}, {0, 1, 2}}, Case{false, HitResult::rightHandle(id(0)), {0}}}) {
+        state.setCascadeMode(cascade);
+        if (handle)
+            state.beginPress(*handle, entries, {}, press);
+        else
+            pressBody(0);
+        dragTo(10);
+        dragTo(900);
+        EXPECT_EQ(state.movedPlaces(), far) << cascade;
+        dragTo(100);
+        auto expected = entries;
+        expected[0].timeEnd = 3;
+        if (!handle) expected[0].timeStart = 2;
+        EXPECT_EQ(*state.liveEntries(), expected) << cascade;
+        EXPECT_EQ(state.movedPlaces(), Places{0}) << cascade;
+        state.endDrag(entries);
+        EXPECT_TRUE(state.movedPlaces().empty());
+    }
 }
 
 TEST_F(BlockDragTest, ListWrittenBackDuringTheDragIsWhatTheNextUpdateWorksOn) {

@@ -2,6 +2,7 @@
 
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
+#include "Shotmark/timeline/LaneFrame.h"
 #include "Shotmark/timeline/TimelineDragState.h"
 #include "Shotmark/timeline/TimelineLayoutState.h"
 
@@ -203,6 +204,43 @@ TEST_F(LaneTest, RulerPressSeeksAtOnceAndLowerHalfPans) {
 
     drag({500, lowerY}, {450, lowerY});
     EXPECT_DOUBLE_EQ(layout.scrollOffset(), 150);
+}
+
+// Each move draws the drag engine's own live list, never a copy of it, with its half rows as the whole
+// list made again would have them: the dragged subtitle moved under a top-placed one shares its time.
+TEST_F(LaneTest, AMoveDrawsTheLiveListItselfNotACopy) {
+    auto entries = project->entries();
+    SubtitleEntry top = SubtitleEntry::blank(4, 8.0, 9.5);
+    top.verticalPosition = 3;
+    entries.insert(entries.begin() + 2, top);
+    project->setEntries(entries);
+    refresh();
+    struct Drawn {
+        const std::vector<SubtitleEntry>* list;
+        std::size_t split;
+        std::size_t wholeSplit;
+    };
+    std::vector<Drawn> drawn;
+    lane->setPainter([&drawn](QPainter&, LaneFrame& frame) {
+        if (!frame.isDragging()) return;
+        const auto& live = frame.drawnEntries();
+        drawn.push_back({&live.list(), live.splitIDs().size(),
+                         TimelineEntries(SharedEntries(live.list())).splitIDs().size()});
+    });
+    const QPointF from{x(6.0), blockY};
+    send(QEvent::MouseButtonPress, from);
+    for (const double shift : {0.5, 2.0, 1.0, 2.0}) {
+        send(QEvent::MouseMove, {x(6.0 + shift), blockY});
+        lane->grab();
+        ASSERT_TRUE(dragState.liveEntries().has_value());
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(drawn.back().list, &*dragState.liveEntries()) << shift;
+        EXPECT_EQ(drawn.back().split, drawn.back().wholeSplit) << shift;
+        EXPECT_EQ(drawn.back().split, shift > 1.5 ? 2u : 0u) << shift;
+    }
+    send(QEvent::MouseButtonRelease, {x(8.0), blockY});
+    scheduler.runDue();
+    EXPECT_NEAR(entry(1).timeStart, 7.0, 0.05);
 }
 
 // A picture of a block dragged onto a cut, with the snap guide, for people to look at.

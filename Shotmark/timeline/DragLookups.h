@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Shotmark/document/SubtitleEntry.h"
+#include "Shotmark/timeline/BlockSpanIndex.h"
+#include "Shotmark/timeline/EntryTimes.h"
+#include "Shotmark/timeline/TimelineEntries.h"
+#include "Shotmark/timeline/TimelineSnapshot.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Shotmark {
+
+// What the lane draws of the subtitles during a drag, kept in step with the drag engine's live list:
+// the press's lookups and sums (without levels), patched at each move where the move changed them
+// instead of made again for the whole list. Made once per drag.
+class DragLookups {
+public:
+    // `press` holds the list as it was at the press; `live` is the drag engine's list, with the same
+    // ids in the same places, which the engine changes in place and which outlives this.
+    DragLookups(TimelineSnapshot press, const std::vector<SubtitleEntry>& live);
+    DragLookups(const DragLookups&) = delete;
+    DragLookups& operator=(const DragLookups&) = delete;
+
+    // Follows the live list after a move; `moved` holds the places whose times may differ from the
+    // press's, ascending.
+    void follow(std::span<const std::size_t> moved);
+
+    // Whether this follows the list `live`.
+    bool follows(const std::vector<SubtitleEntry>& live) const { return &live == &live_; }
+    const TimelineEntries& entries() const { return entries_; }
+    const BlockSpanIndex& spans() const { return spans_; }
+    // The subtitles the last `follow` looked at.
+    std::size_t visited() const { return visited_; }
+
+private:
+    // Sums a move of this many places up from scratch rather than place by place.
+    bool isWholeList(std::size_t places) const;
+    void followWhole(std::span<const std::size_t> moved);
+    void followPlaces(std::span<const std::size_t> moved, const std::vector<std::size_t>& places);
+    EntryTimes shownTimes(std::size_t place) const;
+    // Each subtitle of the press's list but `places` overlapping `times` strictly, in the other group
+    // than `topPlaced`, until `visit` returns true; whether one did.
+    bool anyStillOverlapping(EntryTimes times, bool topPlaced, const std::vector<std::size_t>& places,
+                             const std::function<bool(std::size_t)>& visit);
+    bool isSplit(std::size_t place, const std::vector<std::size_t>& places);
+    // The places whose half-row state the move changed.
+    std::vector<std::size_t> followSplits(const std::vector<std::size_t>& places);
+    void followRunningMaximum(const std::vector<std::size_t>& places);
+    void remember(std::span<const std::size_t> moved);
+
+    TimelineSnapshot press_;
+    const std::vector<SubtitleEntry>& live_;
+    std::shared_ptr<TimelineEntries::Lookups> lookups_;
+    TimelineEntries entries_;
+    BlockSpanIndex spans_;
+    // The places shown at the times of the last move rather than the press's, ascending, and those
+    // times.
+    std::vector<std::size_t> shown_;
+    std::vector<EntryTimes> shownTimes_;
+    std::size_t visited_ = 0;
+};
+
+} // namespace Shotmark
