@@ -3,6 +3,7 @@
 #include "tests/Shotmark/window/WindowFixture.h"
 
 #include "FramewrightCore/Typography.h"
+#include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/timeline/TimelineContainerView.h"
 #include "Shotmark/window/WindowTimeline.h"
 
@@ -189,7 +190,7 @@ TEST_F(WindowListTest, ADeletedSubtitleLeavesTheSelectionAndTheValidationAtOnce)
 // copies its ids, which at 200,000 subtitles took seconds.
 TEST_F(WindowListTest, SelectAllAndEscapeShareTheWindowsSelectionWithTheListAndTheTimeline) {
     ContentView& view = window(300);
-    QTest::keyClick(view.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    view.commands().editing.selectAll();
     const auto& selected = view.windowState().selectedIDs();
     ASSERT_EQ(selected.size(), 300u);
     const Platform::Uuid* held = &*selected.begin();
