@@ -23,6 +23,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace Shotmark;
@@ -40,8 +41,8 @@ const std::vector<std::vector<std::string>> sampleLines{
     {"Nous avons attendu toute la nuit devant la porte.", "Personne n'est venu."},
 };
 
-SubtitleProject sampleProject(std::size_t count) {
-    SubtitleProject project;
+std::shared_ptr<SubtitleProject> sampleProject(std::size_t count) {
+    auto project = std::make_shared<SubtitleProject>();
     std::vector<SubtitleEntry> entries;
     entries.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -49,13 +50,13 @@ SubtitleProject sampleProject(std::size_t count) {
         entry.lines = sampleLines[i % sampleLines.size()];
         entries.push_back(entry);
     }
-    project.setEntries(std::move(entries));
+    project->setEntries(std::move(entries));
     return project;
 }
 
 std::filesystem::path writeProject(const std::filesystem::path& folder) {
     const auto file = folder / "bench.shotmark";
-    if (!sampleProject(openedCount).save(file)) {
+    if (!sampleProject(openedCount)->save(file)) {
         std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
         std::exit(1);
     }
@@ -129,8 +130,8 @@ double mainThreadSeconds(DocumentWindow& window, const std::function<void()>& st
 }
 
 void measureSelection(AIServices& ai) {
-    auto* content = new ContentView(std::make_shared<SubtitleProject>(sampleProject(selectedCount)),
-                                    std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
+    auto* content = new ContentView(sampleProject(selectedCount), std::nullopt,
+                                    std::make_shared<Platform::UndoManager>(), ai);
     DocumentWindow window(content);
     window.show();
     drawWhole(window);
