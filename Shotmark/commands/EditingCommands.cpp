@@ -9,6 +9,8 @@
 #include "Platform/Localizer.h"
 
 #include <algorithm>
+#include <set>
+#include <vector>
 
 namespace Shotmark {
 
@@ -94,7 +96,7 @@ bool EditingCommands::confirmsDeletion(std::size_t count) const {
 }
 
 void EditingCommands::deleteSubtitles() {
-    const auto ids = context_.state.selectedIDs();
+    const std::set<Platform::Uuid> ids = context_.state.selectedIDs();
     if (ids.empty()) return;
     if (!confirmsDeletion(ids.size())) return;
     context_.state.setSelectedIDs({});
@@ -107,10 +109,12 @@ void EditingCommands::deleteSubtitles() {
 }
 
 void EditingCommands::selectAll() {
-    std::set<Platform::Uuid> ids;
-    for (const SubtitleEntry& entry : context_.project.entries())
-        ids.insert(entry.id);
-    context_.state.setSelectedIDs(std::move(ids));
+    const auto& entries = context_.project.entries();
+    std::vector<Platform::Uuid> ids;
+    ids.reserve(entries.size());
+    for (const SubtitleEntry& entry : entries)
+        ids.push_back(entry.id);
+    context_.state.setSelectedIDs(SubtitleSelection(std::move(ids)));
 }
 
 void EditingCommands::swapSubtitles(Platform::Uuid a, Platform::Uuid b) {

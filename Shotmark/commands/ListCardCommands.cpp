@@ -7,13 +7,15 @@
 
 #include "Platform/Localizer.h"
 
+#include <set>
+
 namespace Shotmark {
 
 using Platform::Localizer;
 
 void ListCardCommands::deleteEntry(Platform::Uuid id) {
     if (!context_.project.indexOf(id)) return;
-    const auto selected = context_.state.selectedIDs();
+    const std::set<Platform::Uuid> selected = context_.state.selectedIDs();
     if (selected.contains(id) && selected.size() >= 2) {
         context_.state.setSelectedIDs({});
         context_.validation.forget(selected);

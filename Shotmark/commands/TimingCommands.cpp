@@ -7,21 +7,28 @@
 
 #include "Platform/Localizer.h"
 
+#include <utility>
+
 namespace Shotmark {
 
 using Platform::Localizer;
 
 TimingCommands::TimingCommands(CommandContext& context) : context_(context) {
     selectionWillChange_ = context_.state.selectionWillChange().connect(
-        [this](const std::set<Platform::Uuid>& previous) { previousSelection_ = previous; });
-    selectionChanged_ = context_.state.observe(WindowState::Field::selectedIDs, [this] {
-        std::set<Platform::Uuid> left;
-        for (const auto& id : previousSelection_) {
-            if (!context_.state.isSelected(id)) left.insert(id);
-        }
-        previousSelection_.clear();
-        if (context_.autoFitEnabled()) autoFit(left);
-    });
+        [this](const SubtitleSelection& previous) { previousSelection_ = previous; });
+    selectionChanged_ =
+        context_.state.observe(WindowState::Field::selectedIDs, [this] { fitLeftSubtitles(); });
+}
+
+// The subtitles that left the selection are looked at only while auto-fit is on.
+void TimingCommands::fitLeftSubtitles() {
+    const auto previous = std::exchange(previousSelection_, {});
+    if (!context_.autoFitEnabled()) return;
+    std::vector<Platform::Uuid> left;
+    for (const auto& id : previous) {
+        if (!context_.state.isSelected(id)) left.push_back(id);
+    }
+    autoFit(SubtitleSelection(std::move(left)));
 }
 
 bool TimingCommands::hasTimingIssue(const std::vector<SubtitleEntry>& entries, std::size_t index) const {
@@ -93,7 +100,7 @@ bool TimingCommands::fitTextAndTiming(std::vector<SubtitleEntry>& entries, std::
     return changed;
 }
 
-void TimingCommands::autoFit(const std::set<Platform::Uuid>& ids) {
+void TimingCommands::autoFit(const SubtitleSelection& ids) {
     if (ids.empty() || context_.undo.undoingDepth() > 0) return;
     const double limit = context_.effectiveDuration();
     const auto before = context_.project.entries();

@@ -2,10 +2,10 @@
 
 #include "Shotmark/commands/CommandContext.h"
 #include "Shotmark/document/SubtitleEntry.h"
+#include "Shotmark/windowmodel/SubtitleSelection.h"
 
 #include "Platform/Signal.h"
 
-#include <set>
 #include <vector>
 
 namespace Shotmark {
@@ -20,18 +20,18 @@ public:
     void fixTiming();
     void fixAllTimings();
     // Fits text and timing of these subtitles in one step; nothing while an undo or redo is applied.
-    void autoFit(const std::set<Platform::Uuid>& ids);
+    void autoFit(const SubtitleSelection& ids);
 
     // Whether the validator finds a timing issue at `index` of the list, judged against its
     // neighbours there, without cuts or media length.
     bool hasTimingIssue(const std::vector<SubtitleEntry>& entries, std::size_t index) const;
 
 private:
-    void selectionWillChange(const std::set<Platform::Uuid>& previous);
+    void fitLeftSubtitles();
     bool fitTextAndTiming(std::vector<SubtitleEntry>& entries, std::size_t index, double limit) const;
 
     CommandContext& context_;
-    std::set<Platform::Uuid> previousSelection_;
+    SubtitleSelection previousSelection_;
     Platform::Connection selectionWillChange_;
     Platform::Connection selectionChanged_;
 };

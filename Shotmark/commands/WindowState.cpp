@@ -8,7 +8,7 @@ Platform::Connection WindowState::observe(Field field, std::function<void()> cal
     });
 }
 
-void WindowState::setSelectedIDs(std::set<Platform::Uuid> ids) {
+void WindowState::setSelectedIDs(SubtitleSelection ids) {
     if (ids == selectedIDs_) return;
     selectionWillChange_.emit(selectedIDs_);
     selectedIDs_ = std::move(ids);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shotmark/commands/IssueNavFilter.h"
+#include "Shotmark/windowmodel/SubtitleSelection.h"
 
 #include "Platform/Signal.h"
 #include "Platform/Uuid.h"
@@ -8,7 +9,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 
 namespace Shotmark {
@@ -74,10 +74,10 @@ public:
     Platform::Signal<Field>& changed() { return changed_; }
     [[nodiscard]] Platform::Connection observe(Field field, std::function<void()> callback);
     // Told of every selection change with the selection it replaced, before `changed` is emitted.
-    Platform::Signal<std::set<Platform::Uuid>>& selectionWillChange() { return selectionWillChange_; }
+    Platform::Signal<SubtitleSelection>& selectionWillChange() { return selectionWillChange_; }
 
-    const std::set<Platform::Uuid>& selectedIDs() const { return selectedIDs_; }
-    void setSelectedIDs(std::set<Platform::Uuid> ids);
+    const SubtitleSelection& selectedIDs() const { return selectedIDs_; }
+    void setSelectedIDs(SubtitleSelection ids);
     bool isSelected(Platform::Uuid id) const { return selectedIDs_.contains(id); }
 
     const std::optional<std::int64_t>& lastClickedIndex() const { return lastClickedIndex_; }
@@ -131,8 +131,8 @@ private:
     }
 
     Platform::Signal<Field> changed_;
-    Platform::Signal<std::set<Platform::Uuid>> selectionWillChange_;
-    std::set<Platform::Uuid> selectedIDs_;
+    Platform::Signal<SubtitleSelection> selectionWillChange_;
+    SubtitleSelection selectedIDs_;
     std::optional<std::int64_t> lastClickedIndex_;
     double timeOffset_ = 0;
     IssueNavFilter issueNavFilter_ = IssueNavFilter::all;

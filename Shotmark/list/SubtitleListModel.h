@@ -8,12 +8,13 @@
 #include "Shotmark/document/SharedEntries.h"
 #include "Shotmark/document/SubtitleEntry.h"
 
+#include "Shotmark/windowmodel/SubtitleSelection.h"
+
 #include "Platform/Uuid.h"
 
 #include <cstddef>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,7 +36,7 @@ public:
 
     struct Inputs {
         SharedEntries entries;
-        std::set<Platform::Uuid> selectedIDs;
+        SubtitleSelection selectedIDs;
         bool editMode = false;
         // The subtitles as they stand during a timeline drag.
         std::optional<std::vector<SubtitleEntry>> liveEntries;

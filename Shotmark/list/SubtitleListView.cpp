@@ -77,8 +77,10 @@ SubtitleRowItem* SubtitleListView::makeMeasuringRow() {
 }
 
 // Rows take their text sizes when they are made, so a new interface text size makes them again, also
-// while the window is open; a row being edited is kept as it is.
+// while the window is open; a row being edited is kept as it is. The cards change height: the
+// subtitle at the top of the list stays there, as far into its card as before.
 void SubtitleListView::remakeRows() {
+    const auto top = topPlace();
     std::erase_if(pool_, [](SubtitleRowItem* row) {
         if (row->isPinned()) return false;
         delete row;
@@ -89,8 +91,29 @@ void SubtitleListView::remakeRows() {
     measuredHeights_.clear();
     rebuildHeights();
     layoutRows();
+    if (top) showAtTop(*top);
     holdLeastWidth();
     updateGeometry();
+}
+
+std::optional<SubtitleListView::TopPlace> SubtitleListView::topPlace() const {
+    const auto index = rowIndexAt(0);
+    if (!index) return std::nullopt;
+    const double height = tops_[*index + 1] - tops_[*index];
+    return TopPlace{model_.inputs().entries[*index].id,
+                    height > 0 ? (offset_ - tops_[*index]) / height : 0.0};
+}
+
+// Measures made while the rows are laid out may move the card again, so it is placed until it stays.
+void SubtitleListView::showAtTop(const TopPlace& place) {
+    const auto found = indexByID_.find(place.id);
+    if (found == indexByID_.end()) return;
+    for (int pass = 0; pass < 3; ++pass) {
+        const double top = tops_[found->second];
+        const double wanted = top + place.fraction * (tops_[found->second + 1] - top);
+        if (std::abs(std::clamp(wanted, 0.0, maximumOffset()) - offset_) < 0.5) return;
+        setOffset(wanted);
+    }
 }
 
 QString SubtitleListView::dragMimeType() {
@@ -121,7 +144,8 @@ void SubtitleListView::setInputs(SubtitleListModel model, SubtitleListActions ac
 }
 
 // Whether rows of subtitles that did not change keep their layout signature.
-bool SubtitleListView::sameRowLayouts(const SubtitleListModel::Inputs& now, const SubtitleListModel::Inputs& before) {
+bool SubtitleListView::sameRowLayouts(const SubtitleListModel::Inputs& now,
+                                      const SubtitleListModel::Inputs& before) {
     return now.editMode == before.editMode && now.isFreeBurnMode == before.isFreeBurnMode &&
            hasSpeakerLines(now.profile) == hasSpeakerLines(before.profile);
 }

@@ -93,6 +93,13 @@ private:
         int width;
         auto operator<=>(const Signature&) const = default;
     };
+    // The subtitle at the top of the view, and how far into its card the view begins (0 to 1).
+    struct TopPlace {
+        Platform::Uuid id;
+        double fraction = 0;
+    };
+    std::optional<TopPlace> topPlace() const;
+    void showAtTop(const TopPlace& place);
     Signature signatureOf(std::size_t index) const;
     double measure(const Signature& signature, std::size_t index);
     SubtitleRowItem* makeMeasuringRow();

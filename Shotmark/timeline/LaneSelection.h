@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Shotmark/timeline/TimelineEntries.h"
+#include "Shotmark/windowmodel/SubtitleSelection.h"
 
 #include "Platform/Uuid.h"
 
 #include <cstddef>
 #include <span>
-#include <unordered_set>
 #include <vector>
 
 namespace Shotmark {
@@ -15,7 +15,7 @@ namespace Shotmark {
 // that a frame looks up only the selected subtitles it shows, however many are selected.
 class LaneSelection {
 public:
-    using IdSet = std::unordered_set<Platform::Uuid>;
+    using IdSet = SubtitleSelection;
 
     LaneSelection() = default;
     // Ids missing from `entries` are kept but have no place.

@@ -5,6 +5,7 @@
 #include "Shotmark/timeline/LaneCallbacks.h"
 #include "Shotmark/timeline/TimelineSnapshot.h"
 #include "Shotmark/timeline/TimelineToolbarActions.h"
+#include "Shotmark/windowmodel/SubtitleSelection.h"
 
 #include "FramewrightCore/LoopRegion.h"
 #include "Platform/Uuid.h"
@@ -13,7 +14,6 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <unordered_set>
 #include <vector>
 
 namespace Shotmark {
@@ -23,7 +23,7 @@ namespace Shotmark {
 struct TimelineInputs {
     TimelineSnapshot data;
     const ATAAProfile* profile = nullptr;
-    std::unordered_set<Platform::Uuid> selectedIDs;
+    SubtitleSelection selectedIDs;
     // The waveform levels, owned by the window's waveform model.
     std::span<const float> samples;
     // Seconds covered by `samples`; 0 or less stands for the timeline's duration.

@@ -4,21 +4,23 @@
 
 namespace Shotmark {
 
-EntryClick EntryClick::apply(const std::vector<SubtitleEntry>& entries, std::set<Platform::Uuid> selected,
+EntryClick EntryClick::apply(const std::vector<SubtitleEntry>& entries, const SubtitleSelection& selected,
                              std::optional<std::int64_t> anchor, std::int64_t index, bool shift,
                              bool command) {
     const auto count = static_cast<std::int64_t>(entries.size());
-    if (index < 0 || index >= count) return {std::move(selected), anchor, false};
+    if (index < 0 || index >= count) return {selected, anchor, false};
     if (anchor && (*anchor < 0 || *anchor >= count)) anchor.reset();
     Platform::Uuid id = entries[static_cast<std::size_t>(index)].id;
     if (shift && anchor) {
+        std::set<Platform::Uuid> widened = selected;
         for (std::int64_t i = std::min(index, *anchor); i <= std::max(index, *anchor); ++i)
-            selected.insert(entries[static_cast<std::size_t>(i)].id);
-        return {std::move(selected), anchor, false};
+            widened.insert(entries[static_cast<std::size_t>(i)].id);
+        return {std::move(widened), anchor, false};
     }
     if (command) {
-        if (!selected.erase(id)) selected.insert(id);
-        return {std::move(selected), index, false};
+        std::set<Platform::Uuid> toggled = selected;
+        if (!toggled.erase(id)) toggled.insert(id);
+        return {std::move(toggled), index, false};
     }
     return {{id}, index, true};
 }

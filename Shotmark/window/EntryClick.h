@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shotmark/document/SubtitleEntry.h"
+#include "Shotmark/windowmodel/SubtitleSelection.h"
 
 #include "Platform/Uuid.h"
 
@@ -19,8 +20,9 @@ struct EntryClick {
     std::optional<std::int64_t> lastClickedIndex;
     bool isPlainClick = false;
 
-    // An anchor that no longer lies in the list counts as no anchor.
-    static EntryClick apply(const std::vector<SubtitleEntry>& entries, std::set<Platform::Uuid> selected,
+    // An anchor that no longer lies in the list counts as no anchor. Only a click that adds to or
+    // takes from the selection copies it.
+    static EntryClick apply(const std::vector<SubtitleEntry>& entries, const SubtitleSelection& selected,
                             std::optional<std::int64_t> anchor, std::int64_t index, bool shift, bool command);
 };
 

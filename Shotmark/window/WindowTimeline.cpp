@@ -128,8 +128,8 @@ void WindowTimeline::observe() {
         if (field == TimelineDragState::Field::ataaLock)
             window_.windowState().setAtaaLock(dragState_.ataaLock());
     }));
-    for (const auto flag :
-         {WindowSettings::Flag::showMinimap, WindowSettings::Flag::showSectionBar, WindowSettings::Flag::autoFit})
+    for (const auto flag : {WindowSettings::Flag::showMinimap, WindowSettings::Flag::showSectionBar,
+                            WindowSettings::Flag::autoFit})
         connections_.push_back(window_.settings().observe(flag, [this] {
             readSwitches();
             push();
@@ -195,8 +195,7 @@ void WindowTimeline::readLoop() {
 }
 
 void WindowTimeline::readSelection() {
-    const auto& ids = window_.windowState().selectedIDs();
-    inputs_.selectedIDs = {ids.begin(), ids.end()};
+    inputs_.selectedIDs = window_.windowState().selectedIDs();
 }
 
 void WindowTimeline::readPlayer() {

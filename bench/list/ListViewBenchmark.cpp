@@ -1,13 +1,16 @@
 // The list offscreen: one scroll frame with 10,000 subtitles (offset moved, rows re-bound, viewport
 // drawn into an image; goal p95 under 8 ms) and one keystroke in a card to the repainted card with
 // its subtitle and neighbours validated again, with 10,000 and with 100,000 subtitles (goal p95 under
-// 4 ms for both: an edit of one subtitle costs the same whatever the length of the list).
+// 4 ms for both: an edit of one subtitle costs the same whatever the length of the list), and the
+// list handed a selection of all its 200,000 subtitles, then none, each to its drawn viewport (goal
+// under 0.1 s of the main thread each).
 #include "Shotmark/list/LineEditorRow.h"
 #include "Shotmark/list/SpellCheckedTextField.h"
 #include "Shotmark/list/SubtitleEntryRow.h"
 #include "Shotmark/list/SubtitleListView.h"
 #include "Shotmark/list/SubtitleRowItem.h"
 
+#include "Shotmark/windowmodel/SubtitleSelection.h"
 #include "Shotmark/windowmodel/ValidationCaches.h"
 
 #include "Shotmark/document/SubtitleProject.h"
@@ -64,9 +67,10 @@ struct Fixture {
         QApplication::processEvents();
     }
     // The window hands the list its inputs again after every change.
-    void refresh() {
+    void refresh(SubtitleSelection selection = {}) {
         SubtitleListModel::Inputs inputs;
         inputs.entries = project->sharedEntries();
+        inputs.selectedIDs = std::move(selection);
         inputs.validations = &caches.validations();
         inputs.profile = project->ataaProfile();
         view.setInputs(SubtitleListModel(inputs), actions);
@@ -136,9 +140,45 @@ void keystrokes(Fixture& fixture) {
     }
     std::printf("  of which the keystroke, the card's own update and the validation: p50 %.2f ms\n",
                 percentile(typed, 0.5));
-    std::printf("keystroke to repainted card and re-validated neighbours, %zu subtitles: p50 %.2f ms, p95 %.2f "
-                "ms (goal p95 < 4 ms)\n",
-                fixture.project->entries().size(), percentile(samples, 0.5), percentile(samples, 0.95));
+    std::printf(
+        "keystroke to repainted card and re-validated neighbours, %zu subtitles: p50 %.2f ms, p95 %.2f "
+        "ms (goal p95 < 4 ms)\n",
+        fixture.project->entries().size(), percentile(samples, 0.5), percentile(samples, 0.95));
+}
+
+double threadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// The main thread's processor time from the new inputs to the drawn viewport.
+double selectionFrame(Fixture& fixture, SubtitleSelection selection) {
+    QImage frame(fixture.view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    const double start = threadCpuMilliseconds();
+    fixture.refresh(std::move(selection));
+    QPainter painter(&frame);
+    fixture.view.viewport()->render(&painter);
+    painter.end();
+    return threadCpuMilliseconds() - start;
+}
+
+void selectAllAndClear(Fixture& fixture) {
+    std::vector<Platform::Uuid> ids;
+    for (const auto& entry : fixture.project->entries())
+        ids.push_back(entry.id);
+    const SubtitleSelection all(std::move(ids));
+    std::vector<double> selecting;
+    std::vector<double> clearing;
+    for (int i = 0; i < 9; ++i) {
+        selecting.push_back(selectionFrame(fixture, all));
+        clearing.push_back(selectionFrame(fixture, {}));
+    }
+    const auto count = fixture.project->entries().size();
+    std::printf("list shows all %zu subtitles selected: p50 %.2f ms of the main thread (goal < 100 ms)\n",
+                count, percentile(selecting, 0.5));
+    std::printf("list shows none of %zu subtitles selected: p50 %.2f ms of the main thread (goal < 100 ms)\n",
+                count, percentile(clearing, 0.5));
 }
 
 } // namespace
@@ -151,7 +191,11 @@ int main(int argc, char** argv) {
         scrollFrames(fixture);
         keystrokes(fixture);
     }
-    Fixture large(100000);
-    keystrokes(large);
+    {
+        Fixture large(100000);
+        keystrokes(large);
+    }
+    Fixture largest(200000);
+    selectAllAndClear(largest);
     return 0;
 }

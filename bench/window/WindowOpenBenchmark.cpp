@@ -1,8 +1,12 @@
-// Opening a project of 10,000 subtitles to a drawn document window, offscreen: the file read and
+// Opening a project of 100,000 subtitles to a drawn document window, offscreen: the file read and
 // decoded, the window built, shown (its set-up validates every subtitle) and painted once whole.
-// Goal: under 1 s. Prints each run and the median.
+// Goal: under 1 s. Then, in a shown window of 200,000 subtitles, select all and clear the selection,
+// each to a drawn window. Goal: under 0.1 s of the main thread's processor time each. Prints each
+// run and the median.
 #include "WindowBench.h"
 
+#include "Shotmark/commands/EditingCommands.h"
+#include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/window/ContentView.h"
 #include "Shotmark/window/DocumentWindow.h"
@@ -16,15 +20,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <vector>
 
 using namespace Shotmark;
 
 namespace {
 
-constexpr std::size_t subtitleCount = 10000;
-constexpr int runs = 7;
+constexpr std::size_t openedCount = 100000;
+constexpr std::size_t selectedCount = 200000;
+constexpr int runs = 5;
 
 const std::vector<std::vector<std::string>> sampleLines{
     {"Je suis all\u00e9 au march\u00e9 ce matin", "et j'ai achet\u00e9 des pommes."},
@@ -33,40 +41,114 @@ const std::vector<std::vector<std::string>> sampleLines{
     {"Nous avons attendu toute la nuit devant la porte.", "Personne n'est venu."},
 };
 
-std::filesystem::path writeProject(const std::filesystem::path& folder) {
-    SubtitleProject project;
+std::shared_ptr<SubtitleProject> sampleProject(std::size_t count) {
+    auto project = std::make_shared<SubtitleProject>();
     std::vector<SubtitleEntry> entries;
-    for (std::size_t i = 0; i < subtitleCount; ++i) {
+    entries.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
         auto entry = SubtitleEntry::blank(static_cast<std::int64_t>(i + 1), i * 3.0, i * 3.0 + 2.2);
         entry.lines = sampleLines[i % sampleLines.size()];
         entries.push_back(entry);
     }
-    project.setEntries(std::move(entries));
+    project->setEntries(std::move(entries));
+    return project;
+}
+
+std::filesystem::path writeProject(const std::filesystem::path& folder) {
     const auto file = folder / "bench.shotmark";
-    if (!project.save(file)) {
+    if (!sampleProject(openedCount)->save(file)) {
         std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
         std::exit(1);
     }
     return file;
 }
 
-double openToDrawnWindow(const std::filesystem::path& file, AIServices& ai) {
+double seconds(std::chrono::steady_clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct OpenTimes {
+    double reading = 0;
+    double whole = 0;
+};
+
+// One whole frame of the window, as the screen would get it.
+void drawWhole(DocumentWindow& window) {
+    QApplication::processEvents();
+    if (window.grab().toImage().isNull()) std::exit(1);
+}
+
+OpenTimes openToDrawnWindow(const std::filesystem::path& file, AIServices& ai) {
     const auto start = std::chrono::steady_clock::now();
     auto opened = SubtitleProject::open(file);
     if (!opened) {
         std::fprintf(stderr, "cannot open the project\n");
         std::exit(1);
     }
+    const auto read = std::chrono::steady_clock::now();
     auto* content =
         new ContentView(std::move(opened.value()), file, std::make_shared<Platform::UndoManager>(), ai);
     DocumentWindow window(content);
     window.show();
-    QApplication::processEvents();
-    // One whole frame of the window, as the screen would get it.
-    const QImage frame = window.grab().toImage();
+    drawWhole(window);
     const auto end = std::chrono::steady_clock::now();
-    if (frame.isNull()) std::exit(1);
-    return std::chrono::duration<double>(end - start).count();
+    return {seconds(read - start), seconds(end - start)};
+}
+
+double median(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+void measureOpening(const std::filesystem::path& file, AIServices& ai) {
+    std::vector<double> wholes;
+    std::vector<double> readings;
+    for (int i = 0; i < runs; ++i) {
+        const auto times = openToDrawnWindow(file, ai);
+        wholes.push_back(times.whole);
+        readings.push_back(times.reading);
+        std::printf("open %zu subtitles to a drawn window, run %d: %.3f s (reading %.3f s)\n", openedCount,
+                    i + 1, times.whole, times.reading);
+    }
+    std::printf(
+        "open %zu subtitles to a drawn window: median %.3f s, of which reading %.3f s (goal under 1 s)\n",
+        openedCount, median(wholes), median(readings));
+}
+
+// The main thread's processor time from the step to the window drawn after it.
+double mainThreadSeconds(DocumentWindow& window, const std::function<void()>& step) {
+    const double start = threadCpuSeconds();
+    step();
+    drawWhole(window);
+    return threadCpuSeconds() - start;
+}
+
+void measureSelection(AIServices& ai) {
+    auto* content = new ContentView(sampleProject(selectedCount), std::nullopt,
+                                    std::make_shared<Platform::UndoManager>(), ai);
+    DocumentWindow window(content);
+    window.show();
+    drawWhole(window);
+    std::vector<double> selecting;
+    std::vector<double> clearing;
+    for (int i = 0; i < runs; ++i) {
+        selecting.push_back(
+            mainThreadSeconds(window, [content] { content->commands().editing.selectAll(); }));
+        clearing.push_back(
+            mainThreadSeconds(window, [content] { content->windowState().setSelectedIDs({}); }));
+        std::printf("select all / clear, %zu subtitles, run %d: %.3f s / %.3f s of the main thread\n",
+                    selectedCount, i + 1, selecting.back(), clearing.back());
+    }
+    std::printf("select all, %zu subtitles: median %.3f s of the main thread (goal under 0.1 s)\n",
+                selectedCount, median(selecting));
+    std::printf("clear the selection, %zu subtitles: median %.3f s of the main thread (goal under 0.1 s)\n",
+                selectedCount, median(clearing));
 }
 
 } // namespace
@@ -74,15 +156,7 @@ double openToDrawnWindow(const std::filesystem::path& file, AIServices& ai) {
 int main(int argc, char** argv) {
     WindowBench bench(argc, argv, "shotmark-bench-window");
     const auto file = writeProject(bench.folder());
-
-    std::vector<double> seconds;
-    for (int i = 0; i < runs; ++i) {
-        seconds.push_back(openToDrawnWindow(file, bench.ai()));
-        std::printf("open %zu subtitles to a drawn window, run %d: %.3f s\n", subtitleCount, i + 1,
-                    seconds.back());
-    }
-    std::sort(seconds.begin(), seconds.end());
-    std::printf("open %zu subtitles to a drawn window: median %.3f s, best %.3f s (goal under 1 s)\n",
-                subtitleCount, seconds[seconds.size() / 2], seconds.front());
+    measureOpening(file, bench.ai());
+    measureSelection(bench.ai());
     return 0;
 }

@@ -34,7 +34,7 @@ TEST(BlockGrouping, NeighboursAreTheNearestOfTheSameGroup) {
     const TimelineEntries entries(std::vector<SubtitleEntry>{entry(0, 1, 0), entry(1, 2, 5), entry(2, 3, 0),
                                                              entry(3, 4, 5), entry(4, 5, 0)});
     const auto neighbours = [&](std::vector<std::size_t> selected) {
-        LaneSelection::IdSet ids;
+        TimelineEntries::IdSet ids;
         for (const std::size_t place : selected)
             ids.insert(entries[place].id);
         const LaneSelection selection(std::move(ids), entries);

@@ -25,7 +25,7 @@ struct SampleDrag {
     Shotmark::TimelineEntries live;
     Shotmark::BlockSpanIndex spans;
     std::vector<std::size_t> marked;
-    Shotmark::LaneSelection::IdSet ids;
+    Shotmark::TimelineEntries::IdSet ids;
     Shotmark::LaneSelection selection;
 };
 

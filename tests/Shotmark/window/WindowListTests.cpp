@@ -1,6 +1,11 @@
 // The subtitle list as a user works it in a real window: wheel and hand scrolling over the cards,
-// deleting.
+// deleting, selecting all, a new interface text size.
 #include "tests/Shotmark/window/WindowFixture.h"
+
+#include "FramewrightCore/Typography.h"
+#include "Shotmark/commands/WindowCommands.h"
+#include "Shotmark/timeline/TimelineContainerView.h"
+#include "Shotmark/window/WindowTimeline.h"
 
 #include "Shotmark/list/LineEditorRow.h"
 #include "Shotmark/list/SpellCheckedTextField.h"
@@ -120,7 +125,8 @@ TEST_F(WindowListTest, HandScrollingHoldsTheListOverCardsAndEditors) {
         const char* name;
         Qt::MouseButton button;
         Qt::KeyboardModifiers modifiers;
-    } cases[] = {{"middle button", Qt::MiddleButton, {}}, {"Alt with the left button", Qt::LeftButton, Qt::AltModifier}};
+    } cases[] = {{"middle button", Qt::MiddleButton, {}},
+                 {"Alt with the left button", Qt::LeftButton, Qt::AltModifier}};
     for (const auto& each : cases) {
         list().setOffset(200);
         QApplication::processEvents();
@@ -177,6 +183,55 @@ TEST_F(WindowListTest, ADeletedSubtitleLeavesTheSelectionAndTheValidationAtOnce)
         EXPECT_FALSE(view.validation().validations().contains(id));
         EXPECT_FALSE(view.validation().validationLevels().contains(id));
         EXPECT_FALSE(view.validation().timingLevels().contains(id));
+    }
+}
+
+// Select all and Escape hand the list and the timeline the window's own selection: none of them
+// copies its ids, which at 200,000 subtitles took seconds.
+TEST_F(WindowListTest, SelectAllAndEscapeShareTheWindowsSelectionWithTheListAndTheTimeline) {
+    ContentView& view = window(300);
+    view.commands().editing.selectAll();
+    const auto& selected = view.windowState().selectedIDs();
+    ASSERT_EQ(selected.size(), 300u);
+    const Platform::Uuid* held = &*selected.begin();
+    EXPECT_EQ(&*list().model().inputs().selectedIDs.begin(), held) << "the list copied the selection";
+    EXPECT_EQ(&*view.timeline().view()->inputs().selectedIDs.begin(), held) << "the timeline copied it";
+    for (SubtitleRowItem* row : list().boundRows())
+        EXPECT_TRUE(list().model().isSelected(static_cast<std::size_t>(row->state().index)));
+
+    QTest::keyClick(view.windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(view.windowState().selectedIDs().empty());
+    EXPECT_TRUE(list().model().inputs().selectedIDs.empty());
+    EXPECT_TRUE(view.timeline().view()->inputs().selectedIDs.empty());
+}
+
+// Cards change height with the interface text size; the list kept its offset in points, so it showed
+// other subtitles after each change. The subtitle at the top stays there, as far into its card.
+TEST_F(WindowListTest, ANewTextSizeKeepsTheSubtitleAtTheTopOfTheList) {
+    namespace Typography = FramewrightCore::Typography;
+    struct RestoredTextSize {
+        double offset = Typography::uiSizeOffset();
+        ~RestoredTextSize() { Typography::setUiSizeOffset(offset); }
+    } restored;
+    Typography::setUiSizeOffset(4.0);
+    window(400);
+    const Platform::Uuid top = project->entries()[200].id;
+    list().setOffset(*list().offsetShowing(top, 0.0) + 12.0);
+    QApplication::processEvents();
+    const auto placeOfTop = [&]() -> std::optional<double> {
+        const SubtitleRowItem* row = list().rowFor(top);
+        if (row == nullptr || row->y() > 0 || row->y() + row->height() <= 0) return std::nullopt;
+        return -row->y() / static_cast<double>(row->height());
+    };
+    const auto first = placeOfTop();
+    ASSERT_TRUE(first);
+    for (const double size : {-1.0, 1.0, 2.0, 4.0}) {
+        SCOPED_TRACE(size);
+        Typography::setUiSizeOffset(size);
+        QApplication::processEvents();
+        const auto now = placeOfTop();
+        ASSERT_TRUE(now) << "another subtitle is at the top";
+        EXPECT_NEAR(*now, *first, 0.05);
     }
 }
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Platform/Uuid.h"
+
+#include <concepts>
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
+#include <ranges>
+#include <set>
+#include <type_traits>
+#include <vector>
+
+namespace Shotmark {
+
+// The subtitles a window has selected, by id, in id order. Its copies share one list of ids, so the
+// window's state, the list and the timeline hold the selection of 200,000 subtitles without copying
+// it; a selection is never changed in place, a new one is a new value.
+class SubtitleSelection {
+public:
+    using value_type = Platform::Uuid;
+    using const_iterator = const Platform::Uuid*;
+    using iterator = const_iterator;
+
+    SubtitleSelection() = default;
+    SubtitleSelection(std::initializer_list<Platform::Uuid> ids);
+    // Ids in any order, repeated or not.
+    explicit SubtitleSelection(std::vector<Platform::Uuid> ids);
+    template <std::input_iterator Iterator>
+    requires std::convertible_to<std::iter_value_t<Iterator>, Platform::Uuid>
+    SubtitleSelection(Iterator first, Iterator last)
+        : SubtitleSelection(std::vector<Platform::Uuid>(first, last)) {}
+    // The sets of ids the commands and the views make.
+    template <std::ranges::input_range Ids>
+    requires std::same_as<std::ranges::range_value_t<Ids>, Platform::Uuid> &&
+        (!std::same_as<std::remove_cvref_t<Ids>, SubtitleSelection>)SubtitleSelection(const Ids& ids)
+        : SubtitleSelection(std::ranges::begin(ids), std::ranges::end(ids)) {}
+
+    bool empty() const { return size() == 0; }
+    std::size_t size() const { return ids_ ? ids_->size() : 0; }
+    bool contains(Platform::Uuid id) const;
+    const_iterator begin() const { return ids_ ? ids_->data() : nullptr; }
+    const_iterator end() const { return begin() + size(); }
+
+    // Two copies of one selection compare equal without looking at their ids.
+    bool operator==(const SubtitleSelection& other) const;
+    // For the commands that keep a set of their own; costs one pass over the ids.
+    operator std::set<Platform::Uuid>() const { return {begin(), end()}; }
+
+private:
+    std::shared_ptr<const std::vector<Platform::Uuid>> ids_;
+};
+
+} // namespace Shotmark
