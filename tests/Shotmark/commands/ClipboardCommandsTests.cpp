@@ -6,7 +6,7 @@
 
 #include "Platform/MainQueue.h"
 
-#include "tests/support/AllocationCount.h"
+#include "tests/support/AllocationTally.h"
 
 namespace Shotmark::Testing {
 namespace {
@@ -179,10 +179,10 @@ TEST_F(ClipboardCommandsTest, ALargePasteLandsUndoesAndRedoesWithoutCopyingTheLi
     commandsOf().pasteText();
     std::size_t landing = 0;
     {
-        TestSupport::AllocationCount count;
+        Shotmark::Testing::AllocationTally count;
         landPaste();
         EXPECT_EQ(project.sharedEntries().size(), 30002u);
-        landing = count.count();
+        landing = count.allocations();
     }
     ASSERT_EQ(project.entries().size(), 30002u);
     EXPECT_EQ(at(30001).line1(), "ligne 29999");
@@ -195,12 +195,12 @@ TEST_F(ClipboardCommandsTest, ALargePasteLandsUndoesAndRedoesWithoutCopyingTheLi
     const auto* landed = project.entries().data();
     std::size_t undoAndRedo = 0;
     {
-        TestSupport::AllocationCount count;
+        Shotmark::Testing::AllocationTally count;
         undoManager->undo();
         EXPECT_EQ(project.sharedEntries().size(), 2u);
         undoManager->redo();
         EXPECT_EQ(project.sharedEntries().list().back().line1(), "ligne 29999");
-        undoAndRedo = count.count();
+        undoAndRedo = count.allocations();
     }
     EXPECT_EQ(project.entries().data(), landed) << "the landed list itself came back";
     undoManager->undo();

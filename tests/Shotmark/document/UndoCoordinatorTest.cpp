@@ -3,7 +3,7 @@
 
 #include "Platform/Clock.h"
 
-#include "tests/support/AllocationCount.h"
+#include "tests/support/AllocationTally.h"
 
 #include <gtest/gtest.h>
 
@@ -101,10 +101,10 @@ TEST_F(UndoCoordinatorTest, AReplacedListIsMovedInAndOutAsOneStep) {
     (void)project->sharedEntries();
     const auto* beforeList = project->entries().data();
     {
-        TestSupport::AllocationCount count;
+        Shotmark::Testing::AllocationTally count;
         coordinator->replaceEntries("undo.pasteText", std::move(replacement));
         EXPECT_EQ(project->sharedEntries().list().front().line1(), "made 1");
-        EXPECT_LT(count.count(), 100u);
+        EXPECT_LT(count.allocations(), 100u);
     }
     endEvent();
     ASSERT_EQ(project->entries().size(), 20000u);
@@ -116,7 +116,7 @@ TEST_F(UndoCoordinatorTest, AReplacedListIsMovedInAndOutAsOneStep) {
 
     const auto* landed = project->entries().data();
     for (int round = 0; round < 2; ++round) {
-        TestSupport::AllocationCount count;
+        Shotmark::Testing::AllocationTally count;
         coordinator->undo();
         EXPECT_EQ(project->entries().data(), beforeList);
         EXPECT_EQ(project->sharedEntries().list(), before);
@@ -126,7 +126,7 @@ TEST_F(UndoCoordinatorTest, AReplacedListIsMovedInAndOutAsOneStep) {
         EXPECT_EQ(project->entries().data(), landed);
         EXPECT_EQ(project->sharedEntries().size(), 20000u);
         EXPECT_EQ(undoManager->undoActionName(), "undo.pasteText");
-        EXPECT_LT(count.count(), 200u);
+        EXPECT_LT(count.allocations(), 200u);
     }
     coordinator->undo();
     EXPECT_EQ(project->entries(), before);
