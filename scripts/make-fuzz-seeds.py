@@ -132,11 +132,19 @@ def project_file():
     yield "deep-nesting.json", '{"version": 3, "entries": [], "viewState": ' + "[" * 200_000 + "]" * 200_000 + "}"
 
 
+def writers():
+    # Subtitles (U+001E) of lines (U+001F) full of line breaks and the formats' syntax, up to the
+    # 16 KiB that the target reads.
+    hard = "vrai\r\r99\r00:00:09,000 --> 00:00:10,000\rFORGED <b>{\\an8}&amp;\u2028\x01 "
+    yield "long-lines.txt", "\x1e".join("\x1f".join([long_text(500), hard * 5]) for _ in range(16))
+    yield "many-breaks.txt", "\x1e".join(("mot\r\n\n12\r" * 80) for _ in range(16))
+
+
 def main():
     out = Path(sys.argv[1])
     small_seeds = Path(__file__).resolve().parent.parent / "tests" / "fuzz" / "corpus"
     kinds = {"srt": srt(), "webvtt": webvtt(), "ttml": ttml(), "dcp": dcp(), "edl": edl(),
-             "ebustl": ebustl(small_seeds), "ttc": ttc(), "project_file": project_file()}
+             "ebustl": ebustl(small_seeds), "ttc": ttc(), "project_file": project_file(), "writers": writers()}
     for kind, seeds in kinds.items():
         (out / kind).mkdir(parents=True, exist_ok=True)
         for name, content in seeds:

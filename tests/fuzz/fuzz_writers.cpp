@@ -13,6 +13,9 @@ namespace {
 using namespace WriterRoundTrip;
 
 constexpr std::size_t mostSubtitles = 16;
+// Subtitles are short: the texts are cut at 16 KiB, so that a round trip through five writers and
+// readers, checked word by word, stays within the fuzzer's time limit.
+constexpr std::size_t mostBytes = 16 * 1024;
 // A word joiner typed beside SRT's syntax reads as the writer's own; the texts hold none.
 constexpr std::string_view wordJoiner = "\u2060";
 
@@ -77,7 +80,14 @@ void check(Format format, const Entries& entries) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (text.size() > mostBytes) {
+        // At the start of a character, so that a text of UTF-8 stays one.
+        std::size_t cut = mostBytes;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut;
+        text = text.substr(0, cut);
+    }
     if (!Platform::Text::isValidUtf8(text) || text.find(wordJoiner) != std::string_view::npos) return 0;
     const Entries entries = entriesOf(text);
     for (const Format format : formats)
