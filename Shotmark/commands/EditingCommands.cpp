@@ -1,5 +1,6 @@
 #include "Shotmark/commands/EditingCommands.h"
 
+#include "Shotmark/commands/FixWithinMemory.h"
 #include "Shotmark/commands/NavigationCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
@@ -123,7 +124,7 @@ void EditingCommands::swapSubtitles(Platform::Uuid a, Platform::Uuid b) {
     if (!i || !j) return;
     const bool fitTiming = context_.autoFitEnabled() && context_.state.ataaLock();
     const double limit = context_.effectiveDuration();
-    context_.undo.performEdit(Localizer::text("undo.swapSubtitles"), [&] {
+    auto swapped = fixWithinMemory(context_.notifier, [&] {
         auto entries = context_.project.entries();
         const SubtitleEntry first = entries[*i];
         const SubtitleEntry second = entries[*j];
@@ -132,13 +133,15 @@ void EditingCommands::swapSubtitles(Platform::Uuid a, Platform::Uuid b) {
         if (fitTiming) {
             const auto& profile = context_.project.ataaProfile();
             for (std::size_t k : {std::min(*i, *j), std::max(*i, *j)}) {
-                if (!context_.validateInList(entries, k).timingLevel()) continue;
-                if (auto fitted = ATAAFixer::fixTimingCascade(k, entries, profile, limit))
-                    entries = std::move(*fitted);
+                if (context_.validateInList(entries, k).timingLevel())
+                    ATAAFixer::applyTimingCascade(k, entries, profile, limit);
             }
         }
-        context_.project.setEntries(std::move(entries));
+        return entries;
     });
+    if (!swapped) return;
+    context_.undo.performEdit(Localizer::text("undo.swapSubtitles"),
+                              [&] { context_.project.setEntries(std::move(*swapped)); });
 }
 
 } // namespace Shotmark

@@ -1,5 +1,6 @@
 #include "Shotmark/commands/TimingCommands.h"
 
+#include "Shotmark/commands/FixWithinMemory.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/norms/ATAAFixer.h"
@@ -41,7 +42,7 @@ void TimingCommands::fixTiming() {
     const bool cascade = context_.state.ataaLock();
     const double limit = context_.effectiveDuration();
     const auto& profile = context_.project.ataaProfile();
-    context_.undo.performEdit(Localizer::text("undo.fixTiming"), [&] {
+    auto fixed = fixWithinMemory(context_.notifier, [&] {
         auto entries = context_.project.entries();
         if (cascade) {
             // The cascade from the earliest subtitle also fits the ones it pushes.
@@ -50,30 +51,38 @@ void TimingCommands::fixTiming() {
             for (std::size_t index : selected)
                 ATAAFixer::applyTiming(index, entries, profile, limit);
         }
-        context_.project.setEntries(std::move(entries));
+        return entries;
     });
+    if (!fixed) return;
+    context_.undo.performEdit(Localizer::text("undo.fixTiming"),
+                              [&] { context_.project.setEntries(std::move(*fixed)); });
 }
 
 void TimingCommands::fixAllTimings() {
     const double limit = context_.effectiveDuration();
     const auto& profile = context_.project.ataaProfile();
-    const auto before = context_.project.entries();
-    auto entries = before;
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (!hasTimingIssue(entries, index)) continue;
-        if (!ATAAFixer::applyTimingCascade(index, entries, profile, limit))
-            ATAAFixer::applyTiming(index, entries, profile, limit);
-    }
-    if (entries == before) {
+    const auto& before = context_.project.entries();
+    auto entries = fixWithinMemory(context_.notifier, [&] {
+        auto entries = before;
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            if (!hasTimingIssue(entries, index)) continue;
+            if (!ATAAFixer::applyTimingCascade(index, entries, profile, limit))
+                ATAAFixer::applyTiming(index, entries, profile, limit);
+        }
+        return entries;
+    });
+    if (!entries) return;
+    if (*entries == before) {
         context_.notifier.post(Localizer::text("error.noTimingIssues"));
         return;
     }
     std::size_t changed = 0;
-    for (std::size_t index = 0; index < std::min(before.size(), entries.size()); ++index) {
-        if (!(before[index] == entries[index])) ++changed;
+    for (std::size_t index = 0; index < std::min(before.size(), entries->size()); ++index) {
+        if (!(before[index] == (*entries)[index])) ++changed;
     }
-    context_.project.setEntries(entries);
-    context_.undo.registerEntriesChange(Localizer::text("undo.fixAllTimings"), before,
+    auto previous = before;
+    context_.project.setEntries(std::move(*entries));
+    context_.undo.registerEntriesChange(Localizer::text("undo.fixAllTimings"), std::move(previous),
                                         context_.project.entries());
     context_.validation.revalidateAll();
     context_.notifier.post(Localizer::text("notification.timingFixed"),
@@ -103,18 +112,23 @@ bool TimingCommands::fitTextAndTiming(std::vector<SubtitleEntry>& entries, std::
 void TimingCommands::autoFit(const SubtitleSelection& ids) {
     if (ids.empty() || context_.undo.undoingDepth() > 0) return;
     const double limit = context_.effectiveDuration();
-    const auto before = context_.project.entries();
-    auto entries = before;
+    const auto& before = context_.project.entries();
     bool changed = false;
-    // In list order, so the result never depends on the order of the set. Fixes keep the order of
-    // the list, so each index stays valid.
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (!ids.contains(entries[index].id) || entries[index].isCascadeLocked) continue;
-        changed |= fitTextAndTiming(entries, index, limit);
-    }
-    if (!changed) return;
-    context_.project.setEntries(std::move(entries));
-    context_.undo.registerEntriesChange(Localizer::text("undo.autoFit"), before, context_.project.entries());
+    auto entries = fixWithinMemory(context_.notifier, [&] {
+        auto entries = before;
+        // In list order, so the result never depends on the order of the set. Fixes keep the order of
+        // the list, so each index stays valid.
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            if (!ids.contains(entries[index].id) || entries[index].isCascadeLocked) continue;
+            changed |= fitTextAndTiming(entries, index, limit);
+        }
+        return entries;
+    });
+    if (!entries || !changed) return;
+    auto previous = before;
+    context_.project.setEntries(std::move(*entries));
+    context_.undo.registerEntriesChange(Localizer::text("undo.autoFit"), std::move(previous),
+                                        context_.project.entries());
 }
 
 } // namespace Shotmark

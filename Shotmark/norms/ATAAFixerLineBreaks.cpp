@@ -36,10 +36,15 @@ public:
     }
 
     // The first split after a word that matches `end` (never the first or last word) meeting `accept`.
+    // Every match holds one of `marks`, so most words need no matcher.
     template <class Accept>
-    std::optional<std::int64_t> afterPunctuation(const Platform::Regex& end, Accept accept) const {
-        for (std::int64_t i = 1; i <= words_.count() - 2; ++i)
-            if (end.search(words_.word(i)) && accept(i + 1)) return i + 1;
+    std::optional<std::int64_t> afterPunctuation(const Platform::Regex& end, std::string_view marks,
+                                                 Accept accept) const {
+        for (std::int64_t i = 1; i <= words_.count() - 2; ++i) {
+            const auto word = words_.word(i);
+            if (word.find_first_of(marks) != std::string_view::npos && end.search(word) && accept(i + 1))
+                return i + 1;
+        }
         return std::nullopt;
     }
 
@@ -98,11 +103,11 @@ LineBreak bestLineBreak(std::string_view text, std::int64_t maxChars, const Subt
     if (words.textLength() <= maxChars || words.count() <= 1) return oneLine(words);
     const Splits splits(words, pack, maxChars);
     if (words.count() >= 3) {
-        const auto sentence = splits.afterPunctuation(sentenceEndRegex(), [&](std::int64_t s) {
+        const auto sentence = splits.afterPunctuation(sentenceEndRegex(), ".?!", [&](std::int64_t s) {
             return splits.fits(s) && splits.largerShare(s) <= 0.85;
         });
         if (sentence) return splits.lineBreak(*sentence);
-        const auto clause = splits.afterPunctuation(clauseEndRegex(), [&](std::int64_t s) {
+        const auto clause = splits.afterPunctuation(clauseEndRegex(), ",:", [&](std::int64_t s) {
             return splits.fits(s) && splits.largerShare(s) <= 0.8 && !splits.isUnclean(s);
         });
         if (clause) return splits.lineBreak(*clause);
