@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -59,11 +60,31 @@ double residentMegabytes() {
     return static_cast<double>(resident) * 4096.0 / 1e6;
 }
 
-double secondsOf(const std::function<void()>& step) {
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
+
+// A step's time, and the main thread's processor time in it: on a busy machine the first also
+// counts the time the thread waited for a processor.
+struct Step {
+    double seconds = 0;
+    double processorSeconds = 0;
+
+    static Step of(const std::function<void()>& step) {
+        const auto start = std::chrono::steady_clock::now();
+        const double processorStart = threadSeconds();
+        step();
+        return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                threadSeconds() - processorStart};
+    }
+    Step longer(const Step& other) const { return other.seconds > seconds ? other : *this; }
+    void print(const char* what, const char* goal) const {
+        std::printf("%s: %.3f s, of which the main thread's processor time %.3f s (goal %s)\n", what, seconds,
+                    processorSeconds, goal);
+    }
+};
 
 // One window's document, state and commands, its ports in memory, its delays on a manual clock.
 struct HeadlessWindow {
@@ -114,27 +135,27 @@ int main() {
 
         const double residentBefore = residentMegabytes();
         auto& clipboard = window.commands.clipboard;
-        const double command = secondsOf([&] { clipboard.pasteText(); });
-        double landing = 0;
+        const Step command = Step::of([&] { clipboard.pasteText(); });
+        Step landing;
         while (clipboard.isPasting()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            landing = std::max(landing, secondsOf([&] {
-                                   Platform::MainQueue::drain();
-                                   (void)window.project.sharedEntries();
-                               }));
+            landing = landing.longer(Step::of([&] {
+                Platform::MainQueue::drain();
+                (void)window.project.sharedEntries();
+            }));
         }
         const std::size_t count = window.project.entries().size();
         const double residentAfter = residentMegabytes();
         // The end of the user event, which closes the undo group, and the validation's pass after the
         // change (the window's own work, beside the paste's).
-        const double validation = secondsOf([&] { window.scheduler.advance(1.0); });
+        const Step validation = Step::of([&] { window.scheduler.advance(1.0); });
 
-        const double undo = secondsOf([&] {
+        const Step undo = Step::of([&] {
             window.undo.undo();
             (void)window.project.sharedEntries();
         });
         const std::size_t undone = window.project.entries().size();
-        const double redo = secondsOf([&] {
+        const Step redo = Step::of([&] {
             window.undo.redo();
             (void)window.project.sharedEntries();
         });
@@ -142,14 +163,13 @@ int main() {
         std::printf(
             "paste of %.1f MB of blocks: %zu subtitles after it, %zu after its undo, %zu after its redo\n",
             megabytes, count, undone, window.project.entries().size());
-        std::printf("the paste command, up to the worker's start: %.3f s (goal under 0.1 s)\n", command);
-        std::printf(
-            "longest main-thread step while the paste is worked out and lands: %.3f s (goal under 0.1 s)\n",
-            landing);
+        command.print("the paste command, up to the worker's start", "under 0.1 s");
+        landing.print("longest main-thread step while the paste is worked out and lands", "under 0.1 s");
         std::printf("memory added by the paste: %.0f MB\n", residentAfter - residentBefore);
-        std::printf("the validation's deferred pass over the pasted list: %.3f s\n", validation);
-        std::printf("undo of the paste: %.3f s (goal under 1 s)\n", undo);
-        std::printf("redo of the paste: %.3f s (goal under 1 s)\n", redo);
+        validation.print("the validation's deferred pass over the pasted list, on the main thread",
+                         "under 0.1 s a step; the window's, not the paste's");
+        undo.print("undo of the paste", "under 1 s");
+        redo.print("redo of the paste", "under 1 s");
     }
     std::filesystem::remove_all(folder);
     return 0;
