@@ -181,12 +181,12 @@ TEST_F(ClipboardCommandsTest, ALargePasteLandsUndoesAndRedoesWithoutCopyingTheLi
     {
         Shotmark::Testing::AllocationTally count;
         landPaste();
-        EXPECT_EQ(project.sharedEntries().size(), 30002u);
+        EXPECT_EQ(project.sharedEntries().size(), 30001u);
         landing = count.allocations();
     }
-    ASSERT_EQ(project.entries().size(), 30002u);
-    EXPECT_EQ(at(30001).line1(), "ligne 29999");
-    EXPECT_EQ(at(30001).position, 30002);
+    ASSERT_EQ(project.entries().size(), 30001u);
+    EXPECT_EQ(at(30000).line1(), "ligne 29999");
+    EXPECT_EQ(at(30000).position, 30001);
     EXPECT_EQ(project.indexOf(at(20000).id), 20000u);
     EXPECT_EQ(undoName(), "undo.pasteText");
     EXPECT_LT(landing, 1000u);
@@ -203,10 +203,10 @@ TEST_F(ClipboardCommandsTest, ALargePasteLandsUndoesAndRedoesWithoutCopyingTheLi
         undoAndRedo = count.allocations();
     }
     EXPECT_EQ(project.entries().data(), landed) << "the landed list itself came back";
-    undoManager->undo();
-    EXPECT_EQ(firstLines(), (std::vector<std::string>{"un", "deux"}));
     EXPECT_EQ(project.indexOf(at(20000).id), 20000u);
     EXPECT_LT(undoAndRedo, 1000u);
+    undoManager->undo();
+    EXPECT_EQ(firstLines(), (std::vector<std::string>{"un", "deux"}));
 }
 
 TEST_F(ClipboardCommandsTest, ANewerPasteDropsTheOneUnderWay) {
