@@ -86,7 +86,9 @@ SubtitleSearch::~SubtitleSearch() = default;
 
 bool SubtitleSearch::onEngineTick() {
     ++effort_.engineTicks;
-    return effort_.engineTicks <= ticksInAll && clock_.now() - startTime_ <= secondsInAll;
+    const double now = clock_.now();
+    lineOverTime_ = now - lineStartTime_ > secondsPerLine;
+    return !lineOverTime_ && effort_.engineTicks <= ticksInAll && now - startTime_ <= secondsInAll;
 }
 
 std::vector<SubtitleSearch::Line> SubtitleSearch::linesOf(std::size_t entryIndex) const {
@@ -110,6 +112,8 @@ std::vector<SubtitleSearch::Line> SubtitleSearch::linesOf(std::size_t entryIndex
 bool SubtitleSearch::searchLine(const Line& line, const MatchSink& onMatch, const LineSink& onLineEnd) {
     if (line.text.empty()) return true;
     bool enough = false;
+    lineStartTime_ = clock_.now();
+    lineOverTime_ = false;
     const auto outcome = scanner_->scan(line.text, [&](std::size_t begin, std::size_t end) {
         enough = !onMatch(line, begin, end);
         return !enough;
@@ -128,7 +132,7 @@ bool SubtitleSearch::searchLine(const Line& line, const MatchSink& onMatch, cons
         state_ = State::givenUp;
         return false;
     case Platform::RegexOutcome::stopped:
-        state_ = State::stopped;
+        state_ = lineOverTime_ ? State::givenUp : State::stopped;
         return false;
     }
     return false;

@@ -75,7 +75,9 @@ public:
     // before the engine gives up on it, and that the whole walk may take before it stops.
     static constexpr std::int32_t ticksPerLine = 50;
     static constexpr std::int64_t ticksInAll = 2000;
-    // The walk also stops after this long, whatever the engine counted.
+    // Ticks vary with the pattern, so the clock bounds them too: the engine gives up on a line after
+    // this long, and the walk stops after that long, whatever the engine counted.
+    static constexpr double secondsPerLine = 0.03;
     static constexpr double secondsInAll = 2.0;
 
     // A walk over `entries` (kept alive by the walk), or an error for a pattern that does not compile.
@@ -119,6 +121,8 @@ private:
     std::set<Platform::Uuid> selectedIDs_;
     Platform::Clock& clock_;
     double startTime_ = 0;
+    double lineStartTime_ = 0;
+    bool lineOverTime_ = false;
     std::unique_ptr<Platform::Regex::Scanner> scanner_;
     std::size_t nextEntry_ = 0;
     State state_ = State::searching;
