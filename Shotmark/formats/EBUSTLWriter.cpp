@@ -127,15 +127,16 @@ std::array<std::uint8_t, 4> EBUSTLWriter::timecodeBytes(double seconds, double f
 std::string EBUSTLWriter::textField(const SubtitleEntry& entry, const EBUSTLTextCodec& codec,
                                     std::size_t& replaced) {
     std::string field;
-    const std::optional<char> color =
-        entry.textColorOverride ? std::optional<char>(colorCode(*entry.textColorOverride)) : std::nullopt;
-    if (color) field += *color;
+    // Each row starts with the colour code again: a row break resets it.
+    const std::string color =
+        entry.textColorOverride ? std::string(1, colorCode(*entry.textColorOverride)) : std::string();
+    field += color;
     if (entry.isItalic) field += italicOn;
     const auto lines = SubtitleExportText::writtenLines(entry);
     for (std::size_t index = 0; index < lines.size(); ++index) {
         if (index > 0) {
             field += rowBreak;
-            if (color) field += *color;
+            field += color;
         }
         codec.encode(lines[index], field, replaced);
     }
