@@ -42,7 +42,7 @@ TEST(WriterRoundTrip, EveryWrittenSubtitleReadsBackOnceWithEveryWord) {
     for (const auto& lines : hardTexts)
         for (const bool italic : {false, true}) {
             const Entries written = sandwiched(lines, italic);
-            for (const Format format : formats) {
+            for (const WriterRoundTrip::Format format : formats) {
                 const Trip trip = roundTrip(format, written);
                 ASSERT_EQ(trip.read.size(), 3u) << name(format) << ": " << lines.front() << "\n"
                                                 << trip.written;
@@ -58,7 +58,7 @@ TEST(WriterRoundTrip, ADialogueWithASpeakerKeepsEveryWord) {
     Entries written = sandwiched({"Oui\rnon", "42"});
     written[1].isDialog = true;
     written[1].speaker = "Ana\nMaria";
-    for (const Format format : formats) {
+    for (const WriterRoundTrip::Format format : formats) {
         const Trip trip = roundTrip(format, written);
         ASSERT_EQ(trip.read.size(), 3u) << name(format) << "\n" << trip.written;
         EXPECT_EQ(words(shownText(trip.read[1])), expectedWords(format, written[1])) << name(format);
@@ -68,19 +68,19 @@ TEST(WriterRoundTrip, ADialogueWithASpeakerKeepsEveryWord) {
 // The forms the table above relies on, as the files hold them.
 TEST(WriterRoundTrip, SyntaxInsideATextIsWrittenInItsEscapedForm) {
     struct Case {
-        Format format;
+        WriterRoundTrip::Format format;
         std::string line;
         std::string written;
     };
     const Case cases[] = {
-        {Format::srt, "a --> b", "\na --\u2060> b"},
-        {Format::srt, "99", "\n\u206099"},
-        {Format::srt, "<b>", "\n<\u2060b>"},
-        {Format::srt, "{\\an8}", "\n{\u2060\\an8}"},
-        {Format::srt, "un\r\rdeux", "\nun\ndeux"},
-        {Format::webVTT, "a --> b", "\na --&gt; b\n"},
-        {Format::webVTT, "un\r\rdeux", "\nun\ndeux\n"},
-        {Format::ttml, "un\r\rdeux", ">un<br/>deux</p>"},
+        {WriterRoundTrip::Format::srt, "a --> b", "\na --\u2060> b"},
+        {WriterRoundTrip::Format::srt, "99", "\n\u206099"},
+        {WriterRoundTrip::Format::srt, "<b>", "\n<\u2060b>"},
+        {WriterRoundTrip::Format::srt, "{\\an8}", "\n{\u2060\\an8}"},
+        {WriterRoundTrip::Format::srt, "un\r\rdeux", "\nun\ndeux"},
+        {WriterRoundTrip::Format::webVTT, "a --> b", "\na --&gt; b\n"},
+        {WriterRoundTrip::Format::webVTT, "un\r\rdeux", "\nun\ndeux\n"},
+        {WriterRoundTrip::Format::ttml, "un\r\rdeux", ">un<br/>deux</p>"},
     };
     for (const Case& test : cases) {
         const std::string file = roundTrip(test.format, {entry(1, 1, 2, {test.line})}).written;
@@ -97,7 +97,8 @@ TEST(WriterRoundTrip, TheXMLWritersCountTheCharactersTheyLeaveOut) {
                                                 5),
                                     "\x1B\xEF\xBF\xBF"}),
                              entry(2, 3, 4, {"d\re"})};
-    for (const Format format : {Format::ttml, Format::dcp}) {
+    for (const WriterRoundTrip::Format format :
+         {WriterRoundTrip::Format::ttml, WriterRoundTrip::Format::dcp}) {
         const Trip trip = roundTrip(format, written);
         EXPECT_EQ(trip.leftOutCharacters, 4u) << name(format);
         EXPECT_EQ(trip.leftOutCharacters, xmlLeftOut(written)) << name(format);
