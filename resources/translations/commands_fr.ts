@@ -521,11 +521,11 @@
     </message>
     <message id="notification.xmlCharactersLeftOut %lld">
         <source>notification.xmlCharactersLeftOut %lld</source>
-        <translation>Caractères que XML ne peut contenir (caractères de contrôle), omis : %lld</translation>
+        <translation>Caractères que XML ne peut contenir (caractères de contrôle), omis : %lld</translation>
     </message>
     <message id="notification.importRestLeftOut">
         <source>notification.importRestLeftOut</source>
-        <translation>Une partie du document a été omise : ses sous-titres contiendraient bien plus de texte que le document lui-même.</translation>
+        <translation>Une partie du document a été omise : ses sous-titres contiendraient bien plus de texte que le document lui-même.</translation>
     </message>
     <message id="notification.ebustlSubtitlesCut %lld">
         <source>notification.ebustlSubtitlesCut %lld</source>
