@@ -94,8 +94,9 @@ void ClipboardCommands::apply(const char* undoName, PasteOutcome outcome) {
 }
 
 void ClipboardCommands::noteTooLarge() {
-    context_.notifier.post(Localizer::format("notification.pasteTooLarge %lld", ProjectFileLimits::maxSubtitles),
-                           std::nullopt, AppNote::Kind::warning);
+    context_.notifier.post(
+        Localizer::format("notification.pasteTooLarge %lld", ProjectFileLimits::maxSubtitles), std::nullopt,
+        AppNote::Kind::warning);
 }
 
 void ClipboardCommands::insertSubtitles(std::vector<SubtitleEntry> block, Platform::Uuid target) {
@@ -111,11 +112,13 @@ void ClipboardCommands::insertSubtitles(std::vector<SubtitleEntry> block, Platfo
     const auto targetIndex = context_.project.indexOf(target);
     std::size_t index = 0;
     if (fromThisProject && targetIndex) {
-        block = PasteBuilder::copiesAt(std::move(block), entries[*targetIndex].timeEnd + context_.minimumGap());
+        block =
+            PasteBuilder::copiesAt(std::move(block), entries[*targetIndex].timeEnd + context_.minimumGap());
         index = *targetIndex + 1;
     } else {
         block = PasteBuilder::copiesAt(std::move(block), context_.player.currentTime());
-        index = fromThisProject ? entries.size() : PasteBuilder::insertionIndex(entries, block.front().timeStart);
+        index =
+            fromThisProject ? entries.size() : PasteBuilder::insertionIndex(entries, block.front().timeStart);
     }
     auto selection = PasteBuilder::idsOf(block);
     apply("undo.insertSubtitles",

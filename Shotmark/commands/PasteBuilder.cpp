@@ -59,7 +59,8 @@ PasteOutcome pastedSubtitles(const PasteRequest& request, std::vector<SubtitleEn
             std::move(selection)};
 }
 
-std::vector<std::size_t> indicesOf(const std::vector<SubtitleEntry>& entries, const std::set<Platform::Uuid>& ids) {
+std::vector<std::size_t> indicesOf(const std::vector<SubtitleEntry>& entries,
+                                   const std::set<Platform::Uuid>& ids) {
     std::vector<std::size_t> indices;
     if (ids.empty()) return indices;
     for (std::size_t index = 0; index < entries.size(); ++index) {
@@ -92,7 +93,8 @@ void appendPairs(std::vector<SubtitleEntry>& entries, std::size_t after, const P
     if (after >= entries.size()) return;
     std::vector<SubtitleEntry> result;
     result.reserve(entries.size() + static_cast<std::size_t>(last - first));
-    std::move(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(after + 1), std::back_inserter(result));
+    std::move(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(after + 1),
+              std::back_inserter(result));
     std::size_t next = after + 1;
     for (auto pair = first; pair != last; ++pair) {
         const double start = result.back().timeEnd + request.gap;
@@ -142,7 +144,8 @@ PasteOutcome pastedText(const PasteRequest& request, std::vector<SubtitleEntry> 
 
 } // namespace
 
-PasteOutcome build(const PasteRequest& request, std::vector<SubtitleEntry> entries, const std::stop_token& stop) {
+PasteOutcome build(const PasteRequest& request, std::vector<SubtitleEntry> entries,
+                   const std::stop_token& stop) {
     switch (request.kind) {
     case PasteRequest::Kind::subtitles:
         return pastedSubtitles(request, std::move(entries), stop);
@@ -172,10 +175,10 @@ std::size_t insertionIndex(const std::vector<SubtitleEntry>& entries, double tim
     return static_cast<std::size_t>(found - entries.begin());
 }
 
-std::vector<SubtitleEntry> withBlock(std::vector<SubtitleEntry> entries, const std::vector<SubtitleEntry>& block,
-                                     std::size_t index) {
-    entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(std::min(index, entries.size())), block.begin(),
-                   block.end());
+std::vector<SubtitleEntry> withBlock(std::vector<SubtitleEntry> entries,
+                                     const std::vector<SubtitleEntry>& block, std::size_t index) {
+    entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(std::min(index, entries.size())),
+                   block.begin(), block.end());
     return entries;
 }
 

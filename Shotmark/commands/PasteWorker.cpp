@@ -48,7 +48,9 @@ void PasteWorker::run() {
                                          ticket = gate_.open()](std::stop_token stop) mutable {
                          auto outcome = workedOut(*request, entries, stop);
                          if (!stop.stop_requested())
-                             ticket.post([this, outcome = std::move(outcome)]() mutable { finished(std::move(outcome)); });
+                             ticket.post([this, outcome = std::move(outcome)]() mutable {
+                                 finished(std::move(outcome));
+                             });
                          done->store(true);
                      })});
 }

@@ -27,7 +27,8 @@ std::optional<SharedEntriesPublisher::Places> SharedEntriesPublisher::pendingCha
 }
 
 // Through every version published after the kept one of `revision`, then what changed since.
-std::optional<SharedEntriesPublisher::Places> SharedEntriesPublisher::changesSince(std::uint64_t revision) const {
+std::optional<SharedEntriesPublisher::Places>
+SharedEntriesPublisher::changesSince(std::uint64_t revision) const {
     auto places = pendingChanges();
     if (!places) return std::nullopt;
     auto previous = revision;
@@ -43,8 +44,8 @@ std::optional<SharedEntriesPublisher::Places> SharedEntriesPublisher::changesSin
 // The newest kept version that only this publisher still holds, brought up to date.
 std::shared_ptr<SharedEntries::Version>
 SharedEntriesPublisher::reusedVersion(const std::vector<SubtitleEntry>& entries) {
-    const auto unheld =
-        std::find_if(versions_.rbegin(), versions_.rend(), [](const auto& version) { return version.use_count() == 1; });
+    const auto unheld = std::find_if(versions_.rbegin(), versions_.rend(),
+                                     [](const auto& version) { return version.use_count() == 1; });
     if (unheld == versions_.rend()) return nullptr;
     // The last holder, maybe on another thread, let go before the count dropped: read its release
     // before writing into the list.

@@ -273,11 +273,9 @@ public:
     bool pathInProject(const Path& file) const;
     Path absoluteMediaURL(const std::string& storedPath) const;
     Platform::Result<Path, Platform::Error> copyPrimaryMediaIntoProject(const Path& folder);
-    Platform::Result<Path, Platform::Error> copyAudioSourceIntoProject(Platform::Uuid id,
-                                                                       const Path& folder);
+    Platform::Result<Path, Platform::Error> copyAudioSourceIntoProject(Platform::Uuid id, const Path& folder);
     Platform::Result<Path, Platform::Error> renamePrimaryMedia(const std::string& newName);
-    Platform::Result<Path, Platform::Error> renameAudioSource(Platform::Uuid id,
-                                                              const std::string& newName);
+    Platform::Result<Path, Platform::Error> renameAudioSource(Platform::Uuid id, const std::string& newName);
     // The same operations in three steps, so the file work can run on a worker: plan (checks the
     // media and the name), MediaRelocation::perform, then adopt, which points the project at the
     // result unless the reference moved on meanwhile ("error.mediaChanged").

@@ -109,8 +109,8 @@ void UndoCoordinator::registerExchangeStep(const std::string& name, std::shared_
 
 // Entry steps (one subtitle, found again by id).
 
-void UndoCoordinator::registerEntryChange(const std::string& name, Platform::Uuid id,
-                                          SubtitleEntry before, SubtitleEntry after) {
+void UndoCoordinator::registerEntryChange(const std::string& name, Platform::Uuid id, SubtitleEntry before,
+                                          SubtitleEntry after) {
     registerEntryStep(name, id, std::make_shared<const SubtitleEntry>(std::move(before)),
                       std::make_shared<const SubtitleEntry>(std::move(after)));
 }
@@ -123,8 +123,7 @@ void UndoCoordinator::registerEntryStep(const std::string& name, Platform::Uuid 
     });
 }
 
-void UndoCoordinator::restoreEntry(SubtitleProject& project, const std::string& name,
-                                   Platform::Uuid id,
+void UndoCoordinator::restoreEntry(SubtitleProject& project, const std::string& name, Platform::Uuid id,
                                    const std::shared_ptr<const SubtitleEntry>& restore,
                                    const std::shared_ptr<const SubtitleEntry>& other) {
     whileUndoing([&] {

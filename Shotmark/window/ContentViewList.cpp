@@ -86,14 +86,11 @@ SubtitleListActions ContentView::makeSubtitleListActions() {
     actions.onTextEdit = [this](std::int64_t index) { validation_->schedulePartialValidation(index); };
     actions.onTabFromL2 = [&cards](std::int64_t index) { cards.focusNextEntryLine1(index); };
     actions.onBacktabFromL1 = [&cards](std::int64_t index) { cards.focusPreviousEntryLine2(index); };
-    actions.forceScrollTo = [&commands](Platform::Uuid id) {
-        commands.navigation.scrollListToSelection(id);
-    };
+    actions.forceScrollTo = [&commands](Platform::Uuid id) { commands.navigation.scrollListToSelection(id); };
     actions.onSwapContent = [&commands](Platform::Uuid dragged, Platform::Uuid target) {
         commands.editing.swapSubtitles(dragged, target);
     };
-    actions.onInsertFromDrag = [&commands](const std::vector<SubtitleEntry>& entries,
-                                           Platform::Uuid target) {
+    actions.onInsertFromDrag = [&commands](const std::vector<SubtitleEntry>& entries, Platform::Uuid target) {
         commands.clipboard.insertSubtitles(entries, target);
     };
     actions.onDeselectAll = [this] { windowState_.setSelectedIDs({}); };

@@ -156,7 +156,8 @@ TEST_F(ClipboardCommandsTest, ALargePasteIsWorkedOutAwayFromTheDocumentAndLandsA
     EXPECT_EQ(firstLines(), (std::vector<std::string>{"un", "deux"})) << "nothing until it lands";
 
     // An edit made meanwhile is kept: the paste is worked out again on the list as it is now.
-    undo.performEdit("undo.edit", [&] { project.modifyEntry(0, [](SubtitleEntry& entry) { entry.lines = {"édité"}; }); });
+    undo.performEdit("undo.edit",
+                     [&] { project.modifyEntry(0, [](SubtitleEntry& entry) { entry.lines = {"édité"}; }); });
     endEvent();
     landPaste();
     ASSERT_EQ(project.entries().size(), 30001u);

@@ -12,7 +12,8 @@ namespace {
 std::vector<SubtitleEntry> spaced(std::size_t count) {
     std::vector<SubtitleEntry> entries;
     for (std::size_t i = 0; i < count; ++i) {
-        entries.push_back(SubtitleEntry::blank(0, 2.0 * static_cast<double>(i), 2.0 * static_cast<double>(i) + 1.0));
+        entries.push_back(
+            SubtitleEntry::blank(0, 2.0 * static_cast<double>(i), 2.0 * static_cast<double>(i) + 1.0));
         entries.back().setLine1("ligne " + std::to_string(i));
     }
     return entries;
@@ -57,10 +58,12 @@ TEST(SharedEntriesTest, EveryPublishedListIsTheProjectsAndHeldOnesNeverChange) {
          }},
         {"a start past its neighbour",
          [&] { project.modifyEntry(1, [](SubtitleEntry& entry) { entry.timeStart = 9.5; }); }},
-        {"a new id", [&] { project.modifyEntry(2, [](SubtitleEntry& entry) { entry.id = Platform::Uuid::random(); }); }},
+        {"a new id",
+         [&] { project.modifyEntry(2, [](SubtitleEntry& entry) { entry.id = Platform::Uuid::random(); }); }},
         {"an insertion", [&] { project.insertEntry(4, SubtitleEntry::blank(0, 7.5, 7.9)); }},
         {"a deletion", [&] { project.deleteEntry(project.entries()[6].id); }},
-        {"a whole list, same ids", [&] {
+        {"a whole list, same ids",
+         [&] {
              auto shifted = project.entries();
              for (auto& entry : shifted)
                  entry.timeStart += 0.25;
@@ -78,7 +81,8 @@ TEST(SharedEntriesTest, EveryPublishedListIsTheProjectsAndHeldOnesNeverChange) {
             for (std::size_t i = 0; i < published.size(); ++i)
                 ASSERT_EQ(published[i].line1(), project.entries()[i].line1()) << edits[step].first;
             // Some lists stay held, as a view or a worker may hold them; the others are let go.
-            if ((step + static_cast<std::size_t>(round)) % 4 == 0) held.emplace_back(published, published.list());
+            if ((step + static_cast<std::size_t>(round)) % 4 == 0)
+                held.emplace_back(published, published.list());
         }
     for (const auto& [list, asPublished] : held)
         EXPECT_EQ(list.list(), asPublished);
