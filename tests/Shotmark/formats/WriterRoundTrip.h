@@ -100,11 +100,16 @@ inline std::string shownText(const SubtitleEntry& entry) {
     return text;
 }
 
-// The text the writer was given: the speaker upper-cased as every writer writes it, and the
-// dialogue dashes.
+// The text the writer was given: the speaker upper-cased and opening the first line, as every
+// writer writes it, and the dialogue dashes.
 inline std::string givenText(const SubtitleEntry& entry) {
-    std::string text = entry.speaker.empty() ? std::string() : Platform::Text::upper(entry.speaker) + " :";
-    for (const auto& line : entry.dialogueLines())
+    auto lines = entry.dialogueLines();
+    if (!entry.speaker.empty()) {
+        if (lines.empty()) lines.emplace_back();
+        lines.front().insert(0, Platform::Text::upper(entry.speaker) + " : ");
+    }
+    std::string text;
+    for (const auto& line : lines)
         text += '\n' + line;
     return text;
 }
