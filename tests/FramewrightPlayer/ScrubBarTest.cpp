@@ -3,6 +3,7 @@
 #include "FramewrightPlayer/ScrubBar.h"
 #include "FramewrightPlayer/SpanColumns.h"
 #include "tests/Shotmark/timeline/ShapeCounter.h"
+#include "tests/support/TempDir.h"
 
 #include <QImage>
 
@@ -94,6 +95,7 @@ TEST_F(ScrubBarTest, EverySpanShowsWhereItLiesAfterEachChange) {
     EXPECT_TRUE(spanAt(125));
     EXPECT_FALSE(spanAt(200));
     EXPECT_TRUE(spanAt(300)); // far shorter than a column, still shown
+    bar.grab().save(QString::fromStdString((TestSupport::testOutputDir() / "scrub-bar-spans.png").string()));
     // A new duration moves the spans with it.
     bar.setDuration(800);
     EXPECT_TRUE(spanAt(60));
