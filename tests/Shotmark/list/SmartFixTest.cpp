@@ -27,9 +27,9 @@ protected:
             .selectedIDs = std::move(selection),
             .cachedValidations = {},
             .mediaEnd = 60.0,
-            .postNote = [this](const std::string& title, const std::optional<std::string>&) {
-                notes.push_back(title);
-            }};
+            .postNote = [this](const std::string& title,
+                               const std::optional<std::string>&) { notes.push_back(title); },
+            .postError = {}};
         SmartFix::run(context, project->entries()[index].id);
         scheduler.advance(1.0);
     }

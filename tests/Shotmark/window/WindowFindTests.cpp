@@ -130,7 +130,8 @@ TEST_F(WindowFindTest, APatternThatDoesNotCompileIsToldInTheBar) {
 // search was given up, never "no results".
 TEST_F(WindowFindTest, AGivenUpSearchIsToldInTheBar) {
     fill(3, "chat");
-    project->modifyEntries([](auto& entries) { entries[1].lines = {std::string(28, 'a') + "!"}; });
+    const std::string backtracking = std::string(28, 'a') + "!";
+    project->modifyEntries([&](auto& entries) { entries[1].lines.assign(1, backtracking); });
     Shotmark::ContentView view(project, std::nullopt, undo, ai, scheduler);
     view.show();
     auto& find = view.findReplace();
