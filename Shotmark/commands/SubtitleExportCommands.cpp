@@ -54,10 +54,10 @@ std::optional<std::string> ebuSTLLossText(const EBUSTLWriter::Losses& losses) {
     return text;
 }
 
-// The characters that XML cannot hold, left out of a TTML or DCP document.
-std::optional<std::string> xmlLossText(std::size_t leftOutCharacters) {
+// The characters a format cannot hold, left out of the file, as the note of `key` counts them.
+std::optional<std::string> leftOutText(const char* key, std::size_t leftOutCharacters) {
     if (leftOutCharacters == 0) return std::nullopt;
-    return Localizer::format("notification.xmlCharactersLeftOut %lld", leftOutCharacters);
+    return Localizer::format(key, leftOutCharacters);
 }
 
 } // namespace
@@ -109,15 +109,13 @@ void SubtitleExportCommands::exportSRT() {
 }
 
 void SubtitleExportCommands::exportWebVTT() {
-    runExport({"vtt",
-               "WebVTT",
-               Localizer::text("notification.webvttExported"),
-               "error.exportWebVTT",
-               {},
-               std::nullopt},
-              [this](const auto& file) {
-                  return Platform::AtomicFile::write(file, WebVTTWriter::make(context_.project.entries()));
-              });
+    std::size_t leftOut = 0;
+    Export format{"vtt", "WebVTT",    Localizer::text("notification.webvttExported"), "error.exportWebVTT",
+                  {},    std::nullopt};
+    format.losses = [&leftOut] { return leftOutText("notification.webvttCharactersLeftOut %lld", leftOut); };
+    runExport(format, [this, &leftOut](const auto& file) {
+        return Platform::AtomicFile::write(file, WebVTTWriter::make(context_.project.entries(), leftOut));
+    });
 }
 
 void SubtitleExportCommands::exportTTML() {
@@ -128,7 +126,7 @@ void SubtitleExportCommands::exportTTML() {
         format.action = generateQCReport_;
         format.actionLabel = Localizer::text("action.generateQCReport");
     }
-    format.losses = [&leftOut] { return xmlLossText(leftOut); };
+    format.losses = [&leftOut] { return leftOutText("notification.xmlCharactersLeftOut %lld", leftOut); };
     runExport(format, [this, &leftOut](const auto& file) {
         return Platform::AtomicFile::write(
             file, SubtitleProjectFiles::exportTTML(context_.project, documentTitle(), leftOut));

@@ -3,52 +3,71 @@
 #include "Platform/Text.h"
 
 #include <algorithm>
-#include <array>
-#include <tuple>
-#include <utility>
+#include <optional>
 
 namespace Shotmark {
 
 namespace {
 
 constexpr std::string_view wordJoiner = "\u2060";
+// The last bytes of "<", "{\" and "-->" as they are broken: where a place for a joiner is looked for.
+constexpr std::string_view syntaxBytes = "<{>";
 
-struct Escape {
-    std::string_view plain;
-    std::string_view broken;
-};
+// The end of the run of word joiners that starts at `from`.
+std::size_t joinersEnd(std::string_view text, std::size_t from, TextReadEffort& effort) {
+    const std::size_t start = from;
+    while (text.substr(from).starts_with(wordJoiner))
+        from += wordJoiner.size();
+    effort.bytesLooked += from - start;
+    return from;
+}
 
-// The tag openings first: the reader splits the line at them before it takes the tags out.
-constexpr std::array<Escape, 3> escapes{{
-    {"<", "<\u2060"},
-    {"{\\", "{\u2060\\"},
-    {"-->", "--\u2060>"},
-}};
+// The start of the run of word joiners that ends at `end`.
+std::size_t joinersStart(std::string_view text, std::size_t end, TextReadEffort& effort) {
+    const std::size_t start = end;
+    while (text.substr(0, end).ends_with(wordJoiner))
+        end -= wordJoiner.size();
+    effort.bytesLooked += start - end;
+    return end;
+}
 
-// The escapes of a text in order, each written plain or broken as `form` chooses. Each kind keeps
-// where it next occurs, so that the text is searched once for each kind, however many there are.
-class EscapeScanner {
-public:
-    EscapeScanner(std::string_view text, std::string_view Escape::*form) : text_(text), form_(form) {
-        for (std::size_t kind = 0; kind < escapes.size(); ++kind)
-            next_[kind] = text.find(escapes[kind].*form);
+std::size_t joinerCount(std::size_t runBytes) {
+    return runBytes / wordJoiner.size();
+}
+
+// Where the joiner that breaks the syntax ending at `at` ("<", "{" before "\", ">" after "--") goes,
+// with the joiners already there: after "<" and "{", after "--". Nothing when `at` holds no syntax or
+// fewer than `leastJoiners` joiners break it: 0 for a text to write, 1 for a text as written.
+std::optional<std::size_t> joinerPlace(std::string_view text, std::size_t at, std::size_t leastJoiners,
+                                       TextReadEffort& effort) {
+    switch (text[at]) {
+    case '<': {
+        const std::size_t end = joinersEnd(text, at + 1, effort);
+        if (joinerCount(end - at - 1) >= leastJoiners) return at + 1;
+        return std::nullopt;
     }
-
-    // The first escape at or after `from`, or nothing.
-    std::pair<std::size_t, const Escape*> next(std::size_t from) {
-        std::pair<std::size_t, const Escape*> first{std::string_view::npos, nullptr};
-        for (std::size_t kind = 0; kind < escapes.size(); ++kind) {
-            if (next_[kind] < from) next_[kind] = text_.find(escapes[kind].*form_, from);
-            if (next_[kind] < first.first) first = {next_[kind], &escapes[kind]};
-        }
-        return first;
+    case '{': {
+        const std::size_t end = joinersEnd(text, at + 1, effort);
+        if (end < text.size() && text[end] == '\\' && joinerCount(end - at - 1) >= leastJoiners)
+            return at + 1;
+        return std::nullopt;
     }
+    default: {
+        const std::size_t start = joinersStart(text, at, effort);
+        if (start >= 2 && text.substr(start - 2, 2) == "--" && joinerCount(at - start) >= leastJoiners)
+            return start;
+        return std::nullopt;
+    }
+    }
+}
 
-private:
-    std::string_view text_;
-    std::string_view Escape::*form_;
-    std::array<std::size_t, escapes.size()> next_{};
-};
+// A line that reads as an index after its leading joiners, with at least `leastJoiners` of them.
+bool isIndexPlace(std::string_view line, std::size_t leastJoiners) {
+    TextReadEffort unused;
+    const std::size_t end = joinersEnd(line, 0, unused);
+    return joinerCount(end) >= leastJoiners &&
+           SRTTextEscape::readsAsIndex(Platform::Text::trim(line.substr(end)));
+}
 
 } // namespace
 
@@ -61,15 +80,18 @@ bool SRTTextEscape::readsAsIndex(std::string_view line) {
 std::string SRTTextEscape::escaped(std::string_view line) {
     std::string out;
     out.reserve(line.size());
+    if (isIndexPlace(line, 0)) out = wordJoiner;
+    TextReadEffort unused;
     std::size_t copied = 0;
-    EscapeScanner scanner(line, &Escape::plain);
-    for (auto [at, escape] = scanner.next(0); escape; std::tie(at, escape) = scanner.next(copied)) {
-        out.append(line.substr(copied, at - copied));
-        out.append(escape->broken);
-        copied = at + escape->plain.size();
+    for (auto at = line.find_first_of(syntaxBytes); at != std::string_view::npos;
+         at = line.find_first_of(syntaxBytes, at + 1)) {
+        const auto place = joinerPlace(line, at, 0, unused);
+        if (!place) continue;
+        out.append(line.substr(copied, *place - copied));
+        out += wordJoiner;
+        copied = *place;
     }
     out.append(line.substr(copied));
-    if (readsAsIndex(Platform::Text::trim(out))) out.insert(0, wordJoiner);
     return out;
 }
 
@@ -80,23 +102,25 @@ std::string SRTTextEscape::unescaped(std::string_view line, TextReadEffort& effo
     std::size_t copied = 0;
     // Tags are taken out of the pieces between escaped openings only, so that no tag spans one.
     std::string piece;
-    EscapeScanner scanner(line, &Escape::broken);
-    for (auto [at, escape] = scanner.next(0); escape; std::tie(at, escape) = scanner.next(copied)) {
-        piece.append(line.substr(copied, at - copied));
-        copied = at + escape->broken.size();
-        if (escape->plain == "-->") {
-            piece += escape->plain;
-            continue;
+    effort.bytesLooked += line.size();
+    for (auto at = line.find_first_of(syntaxBytes); at != std::string_view::npos;
+         at = line.find_first_of(syntaxBytes, at + 1)) {
+        const auto place = joinerPlace(line, at, 1, effort);
+        if (!place) continue;
+        if (line[at] == '>') {
+            // An arrow opens no tag: it stays in its piece.
+            piece.append(line.substr(copied, *place - copied));
+        } else {
+            piece.append(line.substr(copied, at - copied));
+            out += removeTags(piece, effort);
+            out += line[at];
+            piece.clear();
         }
-        out += removeTags(piece, effort);
-        out += escape->plain;
-        piece.clear();
+        copied = *place + wordJoiner.size();
     }
     piece.append(line.substr(copied));
     out += removeTags(piece, effort);
-    const std::string_view text = out;
-    if (text.starts_with(wordJoiner) && readsAsIndex(Platform::Text::trim(text.substr(wordJoiner.size()))))
-        out.erase(0, wordJoiner.size());
+    if (isIndexPlace(out, 1)) out.erase(0, wordJoiner.size());
     return out;
 }
 

@@ -64,12 +64,15 @@ std::vector<std::string> SubtitleExportText::writtenLines(const SubtitleEntry& e
 }
 
 std::string SubtitleExportText::taggedText(const SubtitleEntry& entry,
-                                           std::string (*escape)(std::string_view)) {
+                                           const std::function<std::string(std::string_view)>& escape) {
     std::string text;
-    const auto lines = writtenLines(entry);
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (index > 0) text += '\n';
-        text += escape(lines[index]);
+    bool first = true;
+    for (const auto& line : writtenLines(entry)) {
+        std::string escaped = escape(line);
+        if (Platform::Text::trim(escaped).empty()) continue;
+        if (!first) text += '\n';
+        text += escaped;
+        first = false;
     }
     if (entry.isItalic) return "<i>" + text + "</i>";
     return text;

@@ -2,6 +2,7 @@
 
 #include "Shotmark/document/SubtitleEntry.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,10 @@ public:
     // neither text nor speaker.
     static std::vector<std::string> writtenLines(const SubtitleEntry& entry);
     // The written lines, each turned into the format's text by `escape`, on separate lines, in
-    // "<i>" tags when italic: the text of an SRT block and of a WebVTT cue.
-    static std::string taggedText(const SubtitleEntry& entry, std::string (*escape)(std::string_view));
+    // "<i>" tags when italic: the text of an SRT block and of a WebVTT cue. A line that `escape`
+    // leaves blank is left out as well.
+    static std::string taggedText(const SubtitleEntry& entry,
+                                  const std::function<std::string(std::string_view)>& escape);
 };
 
 } // namespace Shotmark

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Shotmark {
 
@@ -17,6 +18,13 @@ namespace {
 long linePercent(std::uint8_t verticalPosition) {
     const long percent = std::lround((verticalPosition - 1) / 22.0 * 100.0);
     return std::min(percent, 100L);
+}
+
+// The text without its NULs, counted in `leftOut`.
+std::string withoutNul(std::string_view text, std::size_t& leftOut) {
+    std::string kept(text);
+    leftOut += std::erase(kept, '\0');
+    return kept;
 }
 
 } // namespace
@@ -48,6 +56,11 @@ std::string WebVTTWriter::escapeText(std::string_view text) {
 }
 
 std::string WebVTTWriter::make(const std::vector<SubtitleEntry>& entries) {
+    std::size_t leftOut = 0;
+    return make(entries, leftOut);
+}
+
+std::string WebVTTWriter::make(const std::vector<SubtitleEntry>& entries, std::size_t& leftOutCharacters) {
     using FramewrightCore::TimecodeFormatter::vttTimestamp;
     const auto grid = FramewrightCore::TimeGrid::milliseconds();
     std::string text = "WEBVTT\n";
@@ -59,7 +72,10 @@ std::string WebVTTWriter::make(const std::vector<SubtitleEntry>& entries) {
                 vttTimestamp(grid.separatedEnd(entry.timeStart, entry.timeEnd));
         if (const std::string settings = cueSettings(entry); !settings.empty()) text += ' ' + settings;
         text += '\n';
-        text += SubtitleExportText::taggedText(entry, escapeText) + '\n';
+        text += SubtitleExportText::taggedText(entry, [&leftOutCharacters](std::string_view line) {
+            return escapeText(withoutNul(line, leftOutCharacters));
+        });
+        text += '\n';
     }
     return text;
 }

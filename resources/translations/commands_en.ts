@@ -523,6 +523,10 @@
         <source>notification.xmlCharactersLeftOut %lld</source>
         <translation>Characters that XML cannot hold (control characters), left out: %lld</translation>
     </message>
+    <message id="notification.webvttCharactersLeftOut %lld">
+        <source>notification.webvttCharactersLeftOut %lld</source>
+        <translation>Characters that WebVTT cannot hold (NUL), left out: %lld</translation>
+    </message>
     <message id="notification.importRestLeftOut">
         <source>notification.importRestLeftOut</source>
         <translation>Part of the document was left out: its subtitles would hold far more text than the document itself.</translation>

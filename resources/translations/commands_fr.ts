@@ -523,6 +523,10 @@
         <source>notification.xmlCharactersLeftOut %lld</source>
         <translation>Caractères que XML ne peut contenir (caractères de contrôle), omis : %lld</translation>
     </message>
+    <message id="notification.webvttCharactersLeftOut %lld">
+        <source>notification.webvttCharactersLeftOut %lld</source>
+        <translation>Caractères que WebVTT ne peut contenir (NUL), omis : %lld</translation>
+    </message>
     <message id="notification.importRestLeftOut">
         <source>notification.importRestLeftOut</source>
         <translation>Une partie du document a été omise : ses sous-titres contiendraient bien plus de texte que le document lui-même.</translation>

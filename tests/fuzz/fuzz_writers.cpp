@@ -16,8 +16,6 @@ constexpr std::size_t mostSubtitles = 16;
 // Subtitles are short: the texts are cut at 16 KiB, so that a round trip through five writers and
 // readers, checked word by word, stays within the fuzzer's time limit.
 constexpr std::size_t mostBytes = 16 * 1024;
-// A word joiner typed beside SRT's syntax reads as the writer's own; the texts hold none.
-constexpr std::string_view wordJoiner = "\u2060";
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
@@ -73,8 +71,7 @@ void check(Format format, const Entries& entries) {
     if (read.size() != expected.size()) std::abort();
     // A subtitle cut at the EBU-STL text field's size keeps only its first words.
     if (trip.cutSubtitles == 0 && read != expected) std::abort();
-    if ((format == Format::ttml || format == Format::dcp) && trip.leftOutCharacters != xmlLeftOut(entries))
-        std::abort();
+    if (leavesOut(format) && trip.leftOutCharacters != leftOut(format, entries)) std::abort();
 }
 
 } // namespace
@@ -88,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             --cut;
         text = text.substr(0, cut);
     }
-    if (!Platform::Text::isValidUtf8(text) || text.find(wordJoiner) != std::string_view::npos) return 0;
+    if (!Platform::Text::isValidUtf8(text)) return 0;
     const Entries entries = entriesOf(text);
     for (const Format format : formats)
         check(format, entries);

@@ -130,6 +130,16 @@ TEST_F(SubtitleExportCommandsTest, ATTMLExportTellsHowManyCharactersXMLCouldNotH
     EXPECT_NE(read(folder / "whole.ttml").find(">un<br/>deux</p>"), std::string::npos);
 }
 
+TEST_F(SubtitleExportCommandsTest, AWebVTTExportTellsHowManyNULsItLeftOut) {
+    setEntries({subtitle(1, 2, {std::string("a\0b", 3), "\x01"})});
+    fileChooser.answer(folder / "lost.vtt");
+    exports.exportWebVTT();
+    EXPECT_EQ(notifier.last()->title, "notification.webvttExported");
+    EXPECT_EQ(notifier.last()->kind, AppNote::Kind::warning);
+    EXPECT_EQ(notifier.last()->message, "notification.webvttCharactersLeftOut 1");
+    EXPECT_NE(read(folder / "lost.vtt").find("\nab\n\x01\n"), std::string::npos);
+}
+
 TEST_F(SubtitleExportCommandsTest, ATTMLExportUnderNetflixOffersTheQCReport) {
     useProfile("Netflix", "fr-FR");
     int reports = 0;

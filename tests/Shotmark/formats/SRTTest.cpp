@@ -213,9 +213,22 @@ TEST(SRTParser, unclosedTagsCostWhatTheyWeigh) {
             line += piece;
         return line + std::string(end);
     };
+    // Runs of word joiners beside the syntax they break: one is taken out of each.
+    const auto repeated = [](std::string_view piece) {
+        std::string line;
+        for (std::size_t count = 0; count < bytes / 8; ++count)
+            line += piece;
+        return line;
+    };
     const std::pair<std::string, std::string> shapes[] = {
-        {lineOf("<", ""), lineOf("<", "")}, {lineOf("{\\", ""), lineOf("{\\", "")}, {lineOf("<i", ">x"), "x"},
-        {lineOf("{\\an8", "}x"), "x"},      {lineOf("{<", ""), lineOf("{<", "")},
+        {lineOf("<", ""), lineOf("<", "")},
+        {lineOf("{\\", ""), lineOf("{\\", "")},
+        {lineOf("<i", ">x"), "x"},
+        {lineOf("{\\an8", "}x"), "x"},
+        {lineOf("{<", ""), lineOf("{<", "")},
+        {repeated("<\u2060"), repeated("<")},
+        {repeated("--\u2060\u2060>"), repeated("--\u2060>")},
+        {repeated("{\u2060\u2060"), repeated("{\u2060\u2060")},
     };
     for (const auto& [line, kept] : shapes) {
         const std::string text = "1\n00:00:01,000 --> 00:00:02,000\n" + line + "\n";

@@ -41,7 +41,7 @@ inline const char* name(Format format) {
 struct Trip {
     std::string written;
     Entries read;
-    // What the writer counted as lost: characters left out (XML) or subtitles cut (EBU-STL).
+    // What the writer counted as lost: characters left out (XML, WebVTT) or subtitles cut (EBU-STL).
     std::size_t leftOutCharacters = 0;
     std::size_t cutSubtitles = 0;
 };
@@ -54,7 +54,7 @@ inline Trip roundTrip(Format format, const Entries& entries) {
         trip.read = Shotmark::SRTParser::parse(trip.written);
         break;
     case Format::webVTT:
-        trip.written = Shotmark::WebVTTWriter::make(entries);
+        trip.written = Shotmark::WebVTTWriter::make(entries, trip.leftOutCharacters);
         trip.read = Shotmark::WebVTTParser::parse(trip.written);
         break;
     case Format::ttml:
@@ -139,8 +139,8 @@ inline std::string throughCodeTable(std::string_view text) {
 }
 
 // The words a subtitle must read back with, in each format: all of them, but for what the format
-// cannot hold and the export's note counts (XML's control characters, the EBU-STL code table's
-// missing characters), and NUL, which WebVTT reads as U+FFFD.
+// cannot hold and the export's note counts (XML's control characters, WebVTT's NUL, the EBU-STL code
+// table's missing characters).
 inline std::u32string expectedWords(Format format, const SubtitleEntry& entry) {
     const std::string given = givenText(entry);
     switch (format) {
@@ -148,8 +148,7 @@ inline std::u32string expectedWords(Format format, const SubtitleEntry& entry) {
         return words(given);
     case Format::webVTT: {
         std::u32string kept = words(given);
-        for (auto& scalar : kept)
-            if (scalar == 0) scalar = 0xFFFD;
+        std::erase(kept, U'\0');
         return kept;
     }
     case Format::ttml:
@@ -161,13 +160,16 @@ inline std::u32string expectedWords(Format format, const SubtitleEntry& entry) {
     return {};
 }
 
-// The characters of the texts that XML cannot hold, as the note must count them.
-inline std::size_t xmlLeftOut(const Entries& entries) {
+// Whether the format leaves out what it cannot hold and counts it, rather than replacing it.
+inline bool leavesOut(Format format) {
+    return format == Format::webVTT || format == Format::ttml || format == Format::dcp;
+}
+
+// The characters of the texts that the format leaves out, as the note must count them.
+inline std::size_t leftOut(Format format, const Entries& entries) {
     std::size_t count = 0;
-    for (const auto& entry : entries) {
-        const std::u32string all = words(givenText(entry));
-        count += all.size() - words(Shotmark::XmlEscaping::xmlCharacters(givenText(entry))).size();
-    }
+    for (const auto& entry : entries)
+        count += words(givenText(entry)).size() - expectedWords(format, entry).size();
     return count;
 }
 

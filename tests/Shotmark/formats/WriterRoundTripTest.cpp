@@ -65,6 +65,44 @@ TEST(WriterRoundTrip, ADialogueWithASpeakerKeepsEveryWord) {
     }
 }
 
+// A word joiner typed beside the syntax SRT breaks with one is the text's own: the writer keeps it
+// beside its own and the reader takes out only one, so every joiner reads back.
+TEST(WriterRoundTrip, WordJoinersBesideTheSyntaxReadBackAsTyped) {
+    const std::string joiner = "\u2060";
+    const std::vector<std::string> texts = {
+        "<" + joiner + "i>",
+        joiner + "<i>" + joiner,
+        "<" + joiner + joiner + "b>x</b>",
+        "{" + joiner + "\\an8}",
+        "{" + joiner + joiner + "\\",
+        "{\\" + joiner + "an8}",
+        "--" + joiner + ">",
+        "--" + joiner + joiner + ">",
+        "-" + joiner + "->",
+        "---" + joiner + ">",
+        "-->" + joiner,
+        "00:00:09,000 --" + joiner + "> 00:00:10,000",
+        joiner + "99",
+        joiner + joiner + "+7",
+        joiner + " -12",
+        "1" + joiner + "2",
+        "99" + joiner,
+        joiner,
+    };
+    for (const auto& text : texts)
+        for (const bool italic : {false, true}) {
+            const Entries written = sandwiched({text, "-" + text}, italic);
+            for (const WriterRoundTrip::Format format : formats) {
+                const Trip trip = roundTrip(format, written);
+                ASSERT_EQ(trip.read.size(), 3u) << name(format) << ": " << text << "\n" << trip.written;
+                EXPECT_EQ(words(shownText(trip.read[1])), expectedWords(format, written[1]))
+                    << name(format) << ": " << text << "\n"
+                    << trip.written;
+                EXPECT_EQ(trip.read[1].isItalic, italic) << name(format) << ": " << text;
+            }
+        }
+}
+
 // The forms the table above relies on, as the files hold them.
 TEST(WriterRoundTrip, SyntaxInsideATextIsWrittenInItsEscapedForm) {
     struct Case {
@@ -78,6 +116,9 @@ TEST(WriterRoundTrip, SyntaxInsideATextIsWrittenInItsEscapedForm) {
         {WriterRoundTrip::Format::srt, "<b>", "\n<\u2060b>"},
         {WriterRoundTrip::Format::srt, "{\\an8}", "\n{\u2060\\an8}"},
         {WriterRoundTrip::Format::srt, "un\r\rdeux", "\nun\ndeux"},
+        {WriterRoundTrip::Format::srt, "\u206099", "\n\u2060\u206099"},
+        {WriterRoundTrip::Format::srt, "{\u2060\\an8}", "\n{\u2060\u2060\\an8}"},
+        {WriterRoundTrip::Format::srt, "a --\u2060> b", "\na --\u2060\u2060> b"},
         {WriterRoundTrip::Format::webVTT, "a --> b", "\na --&gt; b\n"},
         {WriterRoundTrip::Format::webVTT, "un\r\rdeux", "\nun\ndeux\n"},
         {WriterRoundTrip::Format::ttml, "un\r\rdeux", ">un<br/>deux</p>"},
@@ -90,21 +131,42 @@ TEST(WriterRoundTrip, SyntaxInsideATextIsWrittenInItsEscapedForm) {
     }
 }
 
-TEST(WriterRoundTrip, TheXMLWritersCountTheCharactersTheyLeaveOut) {
+// What a format cannot hold is left out and counted: XML's control characters and non-characters,
+// and WebVTT's NUL, which its reader returns as U+FFFD. A line that held nothing else is left out
+// with them, so that the block stays whole.
+TEST(WriterRoundTrip, TheWritersCountTheCharactersTheyLeaveOut) {
+    const std::string nul(1, '\0');
     const Entries written = {entry(1, 1, 2,
-                                   {std::string("a\x01"
-                                                "b\0c",
-                                                5),
+                                   {"a\x01"
+                                    "b" +
+                                        nul + "c",
                                     "\x1B\xEF\xBF\xBF"}),
-                             entry(2, 3, 4, {"d\re"})};
-    for (const WriterRoundTrip::Format format :
-         {WriterRoundTrip::Format::ttml, WriterRoundTrip::Format::dcp}) {
+                             entry(2, 3, 4, {"d\re", nul + nul, "f"}), entry(3, 5, 6, {"g"})};
+    const std::pair<WriterRoundTrip::Format, std::size_t> cases[] = {{WriterRoundTrip::Format::ttml, 6},
+                                                                     {WriterRoundTrip::Format::dcp, 6},
+                                                                     {WriterRoundTrip::Format::webVTT, 3}};
+    for (const auto& [format, count] : cases) {
         const Trip trip = roundTrip(format, written);
-        EXPECT_EQ(trip.leftOutCharacters, 4u) << name(format);
-        EXPECT_EQ(trip.leftOutCharacters, xmlLeftOut(written)) << name(format);
-        ASSERT_EQ(trip.read.size(), 2u) << name(format);
-        EXPECT_EQ(trip.read[1].lines, (std::vector<std::string>{"d", "e"})) << name(format);
+        EXPECT_EQ(trip.leftOutCharacters, count) << name(format);
+        EXPECT_EQ(trip.leftOutCharacters, leftOut(format, written)) << name(format);
+        ASSERT_EQ(trip.read.size(), 3u) << name(format) << "\n" << trip.written;
+        for (std::size_t index = 0; index < 3; ++index)
+            EXPECT_EQ(words(shownText(trip.read[index])), expectedWords(format, written[index]))
+                << name(format) << "\n"
+                << trip.written;
     }
+}
+
+// C0 controls other than NUL and the line breaks are WebVTT text: they read back as written.
+TEST(WriterRoundTrip, WebVTTKeepsTheOtherControlCharacters) {
+    std::string controls;
+    for (char control = 1; control < 0x20; ++control)
+        if (!WriterRoundTrip::isLineBreak(static_cast<char32_t>(control))) controls += control;
+    controls += '\x7F';
+    const Trip trip = roundTrip(WriterRoundTrip::Format::webVTT, {entry(1, 1, 2, {"a" + controls + "b"})});
+    EXPECT_EQ(trip.leftOutCharacters, 0u);
+    ASSERT_EQ(trip.read.size(), 1u);
+    EXPECT_EQ(trip.read[0].lines.front(), "a" + controls + "b");
 }
 
 } // namespace
