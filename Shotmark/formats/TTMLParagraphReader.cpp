@@ -1,6 +1,7 @@
 #include "Shotmark/formats/TTMLParagraphReader.h"
 
 #include "Shotmark/formats/SubtitleParsingHelpers.h"
+#include "Shotmark/formats/TTMLLineJoiner.h"
 #include "Shotmark/formats/TTMLParser.h"
 #include "Shotmark/formats/XmlEscaping.h"
 #include "Shotmark/formats/XmlNodes.h"
@@ -126,34 +127,6 @@ private:
     bool italicThroughout_ = false;
 };
 
-// The two lines of a subtitle as its text arrives: each line is folded onto one as it ends and kept
-// unless it is then empty; the first kept is the first line, the others are joined by blanks into the
-// second.
-class LineJoiner {
-public:
-    void append(std::string_view text) { current_ += text; }
-    void endLine() {
-        std::string line = Helpers::foldLineBreaks(current_);
-        current_.clear();
-        if (line.empty()) return;
-        if (first_.empty()) {
-            first_ = std::move(line);
-            return;
-        }
-        if (!second_.empty()) second_ += ' ';
-        second_ += line;
-    }
-    std::pair<std::string, std::string> finish() {
-        endLine();
-        return {std::move(first_), std::move(second_)};
-    }
-
-private:
-    std::string first_;
-    std::string second_;
-    std::string current_;
-};
-
 // The second walk of a paragraph shown whole all through its time: what its spans show all through
 // it, joined as it comes.
 class WholeText {
@@ -170,7 +143,7 @@ public:
 private:
     double begin_;
     double end_;
-    LineJoiner joiner_;
+    TTMLLineJoiner joiner_;
 };
 
 // The second walk of a paragraph whose stretches show different text: its pieces.
@@ -244,7 +217,7 @@ std::string blankRun(const std::vector<Piece>& pieces, const std::set<std::size_
 // before the first or after the last are trimmed away.
 std::pair<std::string, std::string> shownLines(const std::vector<Piece>& pieces, const ActivePieces& active,
                                                std::size_t& steps) {
-    LineJoiner joiner;
+    TTMLLineJoiner joiner;
     std::optional<std::size_t> previous;
     for (const std::size_t index : active.texts) {
         ++steps;
@@ -345,10 +318,23 @@ void TTMLParagraphReader::read(const pugi::xml_node& paragraph, std::vector<Subt
     }
     WholeText whole(times.front(), times.back());
     walk(paragraph, Window{}, timeline_, whole, steps_);
-    auto lines = whole.finish();
+    append(paragraph, whole.finish(), survey.italicThroughout(), times.front(), times.back(), entries);
+}
+
+void TTMLParagraphReader::read(const pugi::xml_node& paragraph, std::pair<std::string, std::string>& lines,
+                               std::vector<SubtitleEntry>& entries) {
+    if (budgetSpent_) return;
+    const auto interval = timeline_.shownInterval(paragraph, styles_.region(paragraph));
+    if (!interval) return;
+    append(paragraph, std::move(lines), false, interval->begin, *interval->end, entries);
+}
+
+void TTMLParagraphReader::append(const pugi::xml_node& paragraph, std::pair<std::string, std::string> lines,
+                                 bool italicThroughout, double begin, double end,
+                                 std::vector<SubtitleEntry>& entries) {
     if (lines.first.empty() || !spend(byteCount(lines))) return;
-    entries.push_back(stretchEntry(std::move(lines), lookOf(paragraph, styles_), survey.italicThroughout(),
-                                   times.front(), times.back(), nextPosition(entries)));
+    entries.push_back(stretchEntry(std::move(lines), lookOf(paragraph, styles_), italicThroughout, begin, end,
+                                   nextPosition(entries)));
 }
 
 void TTMLParagraphReader::readStretches(const pugi::xml_node& paragraph, const std::vector<double>& times,

@@ -8,7 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Shotmark {
@@ -31,6 +33,10 @@ public:
 
     // Appends the paragraph's subtitles, numbered on from those already there.
     void read(const pugi::xml_node& paragraph, std::vector<SubtitleEntry>& entries);
+    // The same for a paragraph without spans whose lines were read apart from the tree: they are
+    // taken.
+    void read(const pugi::xml_node& paragraph, std::pair<std::string, std::string>& lines,
+              std::vector<SubtitleEntry>& entries);
     // Nodes walked and pieces looked at so far.
     std::size_t steps() const { return steps_; }
     // Bytes of text put into subtitles so far, a stretch that continues the one before included.
@@ -44,6 +50,8 @@ private:
     void readStretches(const pugi::xml_node& paragraph, const std::vector<double>& times,
                        const std::unordered_set<std::size_t>& italicSpans,
                        std::vector<SubtitleEntry>& entries);
+    void append(const pugi::xml_node& paragraph, std::pair<std::string, std::string> lines,
+                bool italicThroughout, double begin, double end, std::vector<SubtitleEntry>& entries);
     // False, once logged, when the text would go past the document's budget.
     bool spend(std::size_t bytes);
 

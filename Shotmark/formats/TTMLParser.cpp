@@ -4,6 +4,7 @@
 #include "Shotmark/formats/SubtitleParsingHelpers.h"
 #include "Shotmark/formats/TTMLNamespaces.h"
 #include "Shotmark/formats/TTMLParagraphReader.h"
+#include "Shotmark/formats/TTMLPlainParagraphs.h"
 #include "Shotmark/formats/TTMLTimeline.h"
 #include "Shotmark/formats/XmlNodes.h"
 
@@ -131,6 +132,16 @@ std::optional<std::array<int, 3>> hexComponents(std::string_view digits) {
     return components;
 }
 
+// The document's tree: without the content of the plain paragraphs when they were cut out, whole
+// otherwise. White space between elements is text: the blank between two spans separates their words.
+bool load(pugi::xml_document& document, std::string_view text, std::optional<TTMLPlainParagraphs>& plain) {
+    constexpr unsigned options = pugi::parse_default | pugi::parse_ws_pcdata;
+    if (!plain) return document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
+    if (plain->failed() || plain->depth() > TTMLParser::maxElementDepth) return false;
+    auto& skeleton = plain->skeleton();
+    return document.load_buffer_inplace(skeleton.data(), skeleton.size(), options, pugi::encoding_utf8);
+}
+
 } // namespace
 
 double TTMLParser::TimeBase::effectiveTickRate(bool frameRateDeclared) const {
@@ -204,19 +215,29 @@ std::vector<SubtitleEntry> TTMLParser::parse(std::string_view text) {
 }
 
 std::vector<SubtitleEntry> TTMLParser::parse(std::string_view text, TTMLReadEffort& effort) {
+    auto plain = TTMLPlainParagraphs::cut(text);
     pugi::xml_document document;
-    // White space between elements is text: the blank between two spans separates their words.
-    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata,
-                              pugi::encoding_utf8))
-        return {};
-    if (XmlNodes::depth(document) > maxElementDepth) return {};
+    if (!load(document, text, plain) || XmlNodes::depth(document) > maxElementDepth) return {};
+    auto paragraphs = XmlNodes::elementsNamed(document, "p");
+    if (plain && paragraphs.size() != plain->paragraphCount()) {
+        // The scanner saw the document otherwise than the parser: it is read whole.
+        plain.reset();
+        if (!load(document, text, plain) || XmlNodes::depth(document) > maxElementDepth) return {};
+        paragraphs = XmlNodes::elementsNamed(document, "p");
+    }
+    effort.heldNodes =
+        std::max({effort.heldNodes, XmlNodes::nodeCount(document), plain ? plain->heldNodes() : 0});
     const TTMLStyles styles(document);
     const DocumentTiming timing = documentTiming(document, styles.attributes());
     const TTMLTimeline timeline(document, timing.timeBase, timing.frameRateDeclared);
     TTMLParagraphReader reader(timeline, styles, text.size());
     std::vector<SubtitleEntry> entries;
-    for (const auto& paragraph : XmlNodes::elementsNamed(document, "p"))
-        reader.read(paragraph, entries);
+    for (std::size_t ordinal = 0; ordinal < paragraphs.size(); ++ordinal) {
+        if (auto* lines = plain ? plain->lines(ordinal) : nullptr)
+            reader.read(paragraphs[ordinal], *lines, entries);
+        else
+            reader.read(paragraphs[ordinal], entries);
+    }
     effort.contentSteps += reader.steps();
     effort.styleSteps += styles.steps();
     effort.attributeSteps += styles.attributes().steps();

@@ -19,6 +19,8 @@ struct TTMLReadEffort {
     std::size_t outputBytes = 0;
     // The most bytes that the pieces of one paragraph held at once.
     std::size_t heldBytes = 0;
+    // The most nodes that an XML tree built for the read held at once.
+    std::size_t heldNodes = 0;
     // Whether the text went past what the document's size allows, and the rest was left out.
     bool restLeftOut = false;
 };

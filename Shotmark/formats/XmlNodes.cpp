@@ -43,6 +43,18 @@ std::size_t XmlNodes::depth(const pugi::xml_node& root) {
     return deepest;
 }
 
+std::size_t XmlNodes::nodeCount(const pugi::xml_node& root) {
+    std::size_t count = 0;
+    walk(
+        root,
+        [&count](const pugi::xml_node&) {
+            ++count;
+            return true;
+        },
+        [](const pugi::xml_node&) {});
+    return count;
+}
+
 std::vector<pugi::xml_node> XmlNodes::elementsNamed(const pugi::xml_node& root, const char* name) {
     std::vector<pugi::xml_node> found;
     walk(

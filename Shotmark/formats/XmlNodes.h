@@ -20,6 +20,8 @@ public:
     static std::string textContent(const pugi::xml_node& node, std::string_view leftOut);
     // How many levels of elements lie below `root` (0 when it holds none).
     static std::size_t depth(const pugi::xml_node& root);
+    // How many nodes lie below `root`, at any depth.
+    static std::size_t nodeCount(const pugi::xml_node& root);
     // Every element below `root` at any depth whose local name is `name`, in document order.
     static std::vector<pugi::xml_node> elementsNamed(const pugi::xml_node& root, const char* localName);
 

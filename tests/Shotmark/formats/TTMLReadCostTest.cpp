@@ -111,11 +111,12 @@ TEST(TTMLReadCost, textShownInEveryStretchStaysWithinTheDocumentsBudget) {
     EXPECT_TRUE(effort.restLeftOut);
 }
 
-// A paragraph shown whole is joined as it is walked: nothing is kept for each of its text nodes
-// and line breaks.
+// A paragraph shown whole is joined as it is read: nothing is kept for each of its text nodes and
+// line breaks, and the XML tree holds a stretch of them at a time.
 TEST(TTMLReadCost, aParagraphShownWholeHoldsNothingPerNode) {
+    constexpr std::size_t lines = 100000;
     std::string document = opening + "<body><div><p begin='0s' end='1s'>";
-    for (std::size_t line = 0; line < 20000; ++line)
+    for (std::size_t line = 0; line < lines; ++line)
         document += "x<br/>";
     document += "y</p></div></body></tt>";
 
@@ -124,7 +125,8 @@ TEST(TTMLReadCost, aParagraphShownWholeHoldsNothingPerNode) {
     ASSERT_EQ(read.size(), 1u);
     ASSERT_EQ(read[0].lines.size(), 2u);
     EXPECT_EQ(read[0].lines[0], "x");
-    EXPECT_EQ(read[0].lines[1].size(), 2 * 19999 + 1);
+    EXPECT_EQ(read[0].lines[1].size(), 2 * (lines - 1) + 1);
     EXPECT_TRUE(read[0].lines[1].ends_with("x x y"));
     EXPECT_LT(effort.heldBytes, document.size());
+    EXPECT_LT(effort.heldNodes, lines / 2);
 }

@@ -3,6 +3,7 @@
 #include "Shotmark/formats/TTMLWriter.h"
 
 #include "FormatsTestSupport.h"
+#include "RandomTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,19 @@ std::string documentWith(std::string_view paragraphs, std::string_view rootAttri
     return "<?xml version=\"1.0\"?><tt xmlns=\"http://www.w3.org/ns/ttml\" "
            "xmlns:tts=\"http://www.w3.org/ns/ttml#styling\" " +
            std::string(rootAttributes) + "><body><div>" + std::string(paragraphs) + "</div></body></tt>";
+}
+
+// Each subtitle read as "start-end:line/line/|", italic ones marked "i".
+std::string shownSubtitles(const std::string& document) {
+    std::string text;
+    for (const auto& read : TTMLParser::parse(document)) {
+        text += std::to_string(read.timeStart) + "-" + std::to_string(read.timeEnd) +
+                (read.isItalic ? "i:" : ":");
+        for (const auto& line : read.lines)
+            text += line + "/";
+        text += "|";
+    }
+    return text;
 }
 
 } // namespace
@@ -528,4 +542,62 @@ TEST(TTMLParser, manySpansInOneParagraphAreReadInOnePass) {
               TTMLParagraphReader::outputFloor +
                   TTMLParagraphReader::outputBytesPerDocumentByte * crowdedDocument.size());
     EXPECT_LT(crowded.contentSteps, crowded.outputBytes + 20 * spans);
+}
+
+// Paragraphs without spans are read apart from the document's tree: what they show, and when, reads
+// as the tree reads it, whatever markup lies in and around them; a document that is not well-formed
+// or nests too deep inside a paragraph reads as nothing.
+TEST(TTMLParser, paragraphsWithoutSpansReadAsTheTreeReadsThem) {
+    std::string deep = "<p begin='0s' end='1s'>";
+    for (std::size_t level = 0; level < TTMLParser::maxElementDepth; ++level)
+        deep += "<b>";
+    for (std::size_t level = 0; level < TTMLParser::maxElementDepth; ++level)
+        deep += "</b>";
+    deep += "</p>";
+    const std::pair<std::string, std::string> cases[] = {
+        {documentWith("<p begin='0s' end='1s'>un<br/>deux &amp; <![CDATA[<trois>]]></p>"),
+         "0.000000-1.000000:un/deux & <trois>/|"},
+        {documentWith(
+             "<!-- <p begin='0s' end='1s'>non</p> --><p begin='0s' end='1s' title='a>b'>oui<?pi <p>?>"
+             "<b>caché</b><br />là</p>"),
+         "0.000000-1.000000:oui/là/|"},
+        {documentWith("<p begin='0s' end='3s'>dehors<p begin='1s' end='2s'>dedans</p></p>"),
+         "0.000000-3.000000:dehors/|1.000000-2.000000:dedans/|"},
+        {documentWith("<p begin='0s'>sans fin</p><p begin='1s' end='3s'>x</p>"),
+         "0.000000-3.000000:sans fin/|1.000000-3.000000:x/|"},
+        {"<!DOCTYPE tt>" + documentWith("<p begin='0s' end='1s'>a<br/>b</p>"), "0.000000-1.000000:a/b/|"},
+        {documentWith("<p begin='0s' end='1s'>a</b></p>"), ""},
+        {documentWith("<p begin='0s' end='1s'>a<br/></p"), ""},
+        {documentWith("<p begin='0s' end='1s'>a<br x/></p>"), ""},
+        {documentWith(deep), ""},
+    };
+    for (const auto& [document, expected] : cases)
+        EXPECT_EQ(shownSubtitles(document), expected) << document;
+}
+
+// Against the whole tree's reading, over documents of random paragraphs: a document type declaration,
+// which the scanner does not know, has the reader build the whole tree.
+TEST(TTMLParser, paragraphsReadApartReadAsTheWholeTreeOnRandomDocuments) {
+    std::string longParagraph = "<p begin='0s' end='5s'>";
+    for (std::size_t line = 0; line < 15000; ++line)
+        longParagraph += "x<br/>&amp;";
+    longParagraph += "</p>";
+    const std::vector<std::string> pieces = {
+        "<p begin='0s' end='2s'>x<br/>y</p>",
+        "<p begin='1s'>a</p>",
+        "<tt:p begin='1s' end='2s'>b<b>c<br/></b>d<tt:br/>e</tt:p>",
+        "<p begin='0s' end='1s'><span begin='0.5s'>s</span>t</p>",
+        "<p/>",
+        "<p begin='0s' end='4s'>o<p begin='1s' end='2s'>i</p></p>",
+        "<p begin='2s' end='3s'>&#65;\r\n<br />z<![CDATA[</p>]]></p>",
+        "<div begin='1s'><p>w<!--</p>--></p></div>",
+        "<p begin='1s' end='2s'>bad</b></p>",
+        " ",
+        longParagraph,
+    };
+    for (const auto& paragraphs : FormatsTest::randomTexts(pieces, 400, 6, 11)) {
+        const std::string document = documentWith(paragraphs);
+        EXPECT_EQ(shownSubtitles(document), shownSubtitles("<!DOCTYPE tt>" + document))
+            << paragraphs.substr(0, 200);
+    }
 }

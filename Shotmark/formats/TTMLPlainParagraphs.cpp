@@ -1,0 +1,105 @@
+#include "Shotmark/formats/TTMLPlainParagraphs.h"
+
+#include "Shotmark/formats/TTMLLineJoiner.h"
+#include "Shotmark/formats/XmlEscaping.h"
+#include "Shotmark/formats/XmlMarkupScanner.h"
+#include "Shotmark/formats/XmlNodes.h"
+
+#include "Platform/Text.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+
+namespace Shotmark {
+
+namespace {
+
+using Kind = XmlMarkupScanner::Kind;
+
+// A stretch of a cut paragraph ends at the first markup of its level past this many bytes.
+constexpr std::size_t stretchBytes = 64 * 1024;
+
+} // namespace
+
+std::optional<TTMLPlainParagraphs> TTMLPlainParagraphs::cut(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
+    TTMLPlainParagraphs plain;
+    if (!plain.scan(text)) return std::nullopt;
+    plain.skeleton_.append(text.substr(plain.copied_));
+    return plain;
+}
+
+TTMLPlainParagraphs::Lines* TTMLPlainParagraphs::lines(std::size_t ordinal) {
+    auto& lines = paragraphs_[ordinal];
+    return lines ? &*lines : nullptr;
+}
+
+bool TTMLPlainParagraphs::scan(std::string_view text) {
+    std::vector<OpenElement> open;
+    // One tree, emptied for each stretch.
+    pugi::xml_document stretch;
+    XmlMarkupScanner scanner(text);
+    for (auto token = scanner.next(); token.kind != Kind::end; token = scanner.next()) {
+        if (token.kind == Kind::unknown) return false;
+        const bool inPlainParagraph = !open.empty() && open.back().paragraph && open.back().plain;
+        if (inPlainParagraph && token.begin - stretchStarts_.back() >= stretchBytes)
+            stretchStarts_.push_back(token.begin);
+        if (token.kind == Kind::endTag) {
+            if (open.empty() || open.back().name != token.name) return false;
+            if (inPlainParagraph) closePlain(text, open.back(), token.begin, stretch);
+            open.pop_back();
+            continue;
+        }
+        if (token.kind != Kind::startTag && token.kind != Kind::emptyTag) continue;
+        const std::string_view name = XmlNodes::localName(token.name);
+        if (name == "p" || name == "span")
+            for (auto& element : open)
+                if (element.paragraph) element.plain = false;
+        depth_ = std::max(depth_, open.size() + 1);
+        const bool paragraph = name == "p";
+        if (paragraph) paragraphs_.emplace_back();
+        if (token.kind == Kind::emptyTag) continue;
+        open.push_back({token.name, paragraph, true, paragraphs_.size() - 1, token.end});
+        if (paragraph) stretchStarts_.assign(1, token.end);
+    }
+    return open.empty();
+}
+
+void TTMLPlainParagraphs::closePlain(std::string_view text, const OpenElement& paragraph,
+                                     std::size_t contentEnd, pugi::xml_document& stretch) {
+    bool holdsText = false;
+    paragraphs_[paragraph.ordinal] = read(text, contentEnd, stretch, holdsText);
+    skeleton_.append(text.substr(copied_, paragraph.contentBegin - copied_));
+    // Text of its own keeps a paragraph without an end shown for as long as its parent.
+    if (holdsText) skeleton_ += 'x';
+    copied_ = contentEnd;
+}
+
+TTMLPlainParagraphs::Lines TTMLPlainParagraphs::read(std::string_view text, std::size_t contentEnd,
+                                                     pugi::xml_document& stretch, bool& holdsText) {
+    TTMLLineJoiner joiner;
+    for (std::size_t index = 0; index < stretchStarts_.size(); ++index) {
+        const std::size_t begin = stretchStarts_[index];
+        const std::size_t end = index + 1 < stretchStarts_.size() ? stretchStarts_[index + 1] : contentEnd;
+        if (begin == end) continue;
+        if (!stretch.load_buffer(text.data() + begin, end - begin,
+                                 pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment,
+                                 pugi::encoding_utf8)) {
+            failed_ = true;
+            return {};
+        }
+        heldNodes_ = std::max(heldNodes_, XmlNodes::nodeCount(stretch));
+        for (const auto& child : stretch.children()) {
+            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+                joiner.append(XmlEscaping::xmlCharacters(child.value()));
+                holdsText = holdsText || !Platform::Text::trimCharacters(child.value(), " \t\r\n").empty();
+            } else if (child.type() == pugi::node_element && XmlNodes::localName(child.name()) == "br") {
+                joiner.endLine();
+            }
+        }
+    }
+    return joiner.finish();
+}
+
+} // namespace Shotmark
