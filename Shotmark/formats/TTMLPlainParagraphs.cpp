@@ -17,6 +17,8 @@ namespace {
 
 using Kind = XmlMarkupScanner::Kind;
 
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 // A stretch of a cut paragraph ends at the first markup of its level past this many bytes.
 constexpr std::size_t stretchBytes = 64 * 1024;
 
@@ -43,7 +45,9 @@ bool TTMLPlainParagraphs::scan(std::string_view text) {
     for (auto token = scanner.next(); token.kind != Kind::end; token = scanner.next()) {
         if (token.kind == Kind::unknown) return false;
         const bool inPlainParagraph = !open.empty() && open.back().paragraph && open.back().plain;
-        if (inPlainParagraph && token.begin - stretchStarts_.back() >= stretchBytes)
+        // Stretches start at markup: text keeps its first bytes whole.
+        if (inPlainParagraph && token.kind != Kind::text &&
+            token.begin - stretchStarts_.back() >= stretchBytes)
             stretchStarts_.push_back(token.begin);
         if (token.kind == Kind::endTag) {
             if (open.empty() || open.back().name != token.name) return false;
@@ -60,7 +64,9 @@ bool TTMLPlainParagraphs::scan(std::string_view text) {
         const bool paragraph = name == "p";
         if (paragraph) paragraphs_.emplace_back();
         if (token.kind == Kind::emptyTag) continue;
-        open.push_back({token.name, paragraph, true, paragraphs_.size() - 1, token.end});
+        // A stretch that opens with a byte order mark would lose it, as the start of a buffer does.
+        const bool plain = !text.substr(token.end).starts_with(byteOrderMark);
+        open.push_back({token.name, paragraph, plain, paragraphs_.size() - 1, token.end});
         if (paragraph) stretchStarts_.assign(1, token.end);
     }
     return open.empty();

@@ -580,7 +580,7 @@ TEST(TTMLParser, paragraphsWithoutSpansReadAsTheTreeReadsThem) {
 TEST(TTMLParser, paragraphsReadApartReadAsTheWholeTreeOnRandomDocuments) {
     std::string longParagraph = "<p begin='0s' end='5s'>";
     for (std::size_t line = 0; line < 15000; ++line)
-        longParagraph += "x<br/>&amp;";
+        longParagraph += "<br/>\uFEFFx&amp;";
     longParagraph += "</p>";
     const std::vector<std::string> pieces = {
         "<p begin='0s' end='2s'>x<br/>y</p>",
@@ -592,6 +592,7 @@ TEST(TTMLParser, paragraphsReadApartReadAsTheWholeTreeOnRandomDocuments) {
         "<p begin='2s' end='3s'>&#65;\r\n<br />z<![CDATA[</p>]]></p>",
         "<div begin='1s'><p>w<!--</p>--></p></div>",
         "<p begin='1s' end='2s'>bad</b></p>",
+        "<p begin='0s' end='1s'>\uFEFFbom</p>",
         " ",
         longParagraph,
     };
