@@ -584,6 +584,7 @@ TEST(TTMLParser, paragraphsReadApartReadAsTheWholeTreeOnRandomDocuments) {
     longParagraph += "</p>";
     const std::vector<std::string> pieces = {
         "<p begin='0s' end='2s'>x<br/>y</p>",
+        "<p begin='0s' end='2s'> \t x <br/>\r\n y \r</p>",
         "<p begin='1s'>a</p>",
         "<tt:p begin='1s' end='2s'>b<b>c<br/></b>d<tt:br/>e</tt:p>",
         "<p begin='0s' end='1s'><span begin='0.5s'>s</span>t</p>",
