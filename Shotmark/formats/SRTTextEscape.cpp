@@ -3,14 +3,14 @@
 #include "Platform/Text.h"
 
 #include <algorithm>
-#include <optional>
+#include <utility>
 
 namespace Shotmark {
 
 namespace {
 
 constexpr std::string_view wordJoiner = "\u2060";
-// The last bytes of "<", "{\" and "-->" as they are broken: where a place for a joiner is looked for.
+// The bytes that end "<", "{\" and "-->" where the writer breaks them.
 constexpr std::string_view syntaxBytes = "<{>";
 
 // The end of the run of word joiners that starts at `from`.
@@ -23,49 +23,35 @@ std::size_t joinersEnd(std::string_view text, std::size_t from, TextReadEffort& 
 }
 
 // The start of the run of word joiners that ends at `end`.
-std::size_t joinersStart(std::string_view text, std::size_t end, TextReadEffort& effort) {
-    const std::size_t start = end;
+std::size_t joinersStart(std::string_view text, std::size_t end) {
     while (text.substr(0, end).ends_with(wordJoiner))
         end -= wordJoiner.size();
-    effort.bytesLooked += start - end;
     return end;
 }
 
-std::size_t joinerCount(std::size_t runBytes) {
-    return runBytes / wordJoiner.size();
+// Whether the run of joiners from `start` to `end` (none, in a text to write) lies where the writer
+// breaks SRT's syntax: after "<", between "{" and "\", between "--" and ">".
+bool breaksSyntax(std::string_view text, std::size_t start, std::size_t end) {
+    if (start == 0) return false;
+    const char before = text[start - 1];
+    const char after = end < text.size() ? text[end] : '\0';
+    if (before == '<') return true;
+    if (before == '{') return after == '\\';
+    return before == '-' && start >= 2 && text[start - 2] == '-' && after == '>';
 }
 
-// Where the joiner that breaks the syntax ending at `at` ("<", "{" before "\", ">" after "--") goes,
-// with the joiners already there: after "<" and "{", after "--". Nothing when `at` holds no syntax or
-// fewer than `leastJoiners` joiners break it: 0 for a text to write, 1 for a text as written.
-std::optional<std::size_t> joinerPlace(std::string_view text, std::size_t at, std::size_t leastJoiners,
-                                       TextReadEffort& effort) {
-    switch (text[at]) {
-    case '<': {
-        const std::size_t end = joinersEnd(text, at + 1, effort);
-        if (joinerCount(end - at - 1) >= leastJoiners) return at + 1;
-        return std::nullopt;
-    }
-    case '{': {
-        const std::size_t end = joinersEnd(text, at + 1, effort);
-        if (end < text.size() && text[end] == '\\' && joinerCount(end - at - 1) >= leastJoiners)
-            return at + 1;
-        return std::nullopt;
-    }
-    default: {
-        const std::size_t start = joinersStart(text, at, effort);
-        if (start >= 2 && text.substr(start - 2, 2) == "--" && joinerCount(at - start) >= leastJoiners)
-            return start;
-        return std::nullopt;
-    }
-    }
+// The run of joiners beside the syntax byte at `at`: the one before a ">", after a "<" or "{".
+std::pair<std::size_t, std::size_t> runBeside(std::string_view text, std::size_t at) {
+    TextReadEffort unused;
+    if (text[at] == '>') return {joinersStart(text, at), at};
+    return {at + 1, joinersEnd(text, at + 1, unused)};
 }
 
 // A line that reads as an index after its leading joiners, with at least `leastJoiners` of them.
 bool isIndexPlace(std::string_view line, std::size_t leastJoiners) {
     TextReadEffort unused;
     const std::size_t end = joinersEnd(line, 0, unused);
-    return joinerCount(end) >= leastJoiners &&
+    return end / wordJoiner.size() >= leastJoiners &&
            SRTTextEscape::readsAsIndex(Platform::Text::trim(line.substr(end)));
 }
 
@@ -81,15 +67,16 @@ std::string SRTTextEscape::escaped(std::string_view line) {
     std::string out;
     out.reserve(line.size());
     if (isIndexPlace(line, 0)) out = wordJoiner;
-    TextReadEffort unused;
     std::size_t copied = 0;
+    // A run between "<" and ">" is broken once.
+    std::size_t lastBroken = std::string_view::npos;
     for (auto at = line.find_first_of(syntaxBytes); at != std::string_view::npos;
          at = line.find_first_of(syntaxBytes, at + 1)) {
-        const auto place = joinerPlace(line, at, 0, unused);
-        if (!place) continue;
-        out.append(line.substr(copied, *place - copied));
+        const auto [start, end] = runBeside(line, at);
+        if (start == lastBroken || !breaksSyntax(line, start, end)) continue;
+        out.append(line.substr(copied, start - copied));
         out += wordJoiner;
-        copied = *place;
+        copied = lastBroken = start;
     }
     out.append(line.substr(copied));
     return out;
@@ -103,20 +90,22 @@ std::string SRTTextEscape::unescaped(std::string_view line, TextReadEffort& effo
     // Tags are taken out of the pieces between escaped openings only, so that no tag spans one.
     std::string piece;
     effort.bytesLooked += line.size();
-    for (auto at = line.find_first_of(syntaxBytes); at != std::string_view::npos;
-         at = line.find_first_of(syntaxBytes, at + 1)) {
-        const auto place = joinerPlace(line, at, 1, effort);
-        if (!place) continue;
-        if (line[at] == '>') {
-            // An arrow opens no tag: it stays in its piece.
-            piece.append(line.substr(copied, *place - copied));
-        } else {
-            piece.append(line.substr(copied, at - copied));
-            out += removeTags(piece, effort);
-            out += line[at];
-            piece.clear();
+    for (auto start = line.find(wordJoiner); start != std::string_view::npos;) {
+        const std::size_t end = joinersEnd(line, start, effort);
+        if (breaksSyntax(line, start, end)) {
+            const char opening = line[start - 1];
+            if (opening == '-') {
+                // An arrow opens no tag: it stays in its piece.
+                piece.append(line.substr(copied, start - copied));
+            } else {
+                piece.append(line.substr(copied, start - 1 - copied));
+                out += removeTags(piece, effort);
+                out += opening;
+                piece.clear();
+            }
+            copied = start + wordJoiner.size();
         }
-        copied = *place + wordJoiner.size();
+        start = line.find(wordJoiner, end);
     }
     piece.append(line.substr(copied));
     out += removeTags(piece, effort);

@@ -1,7 +1,8 @@
 // SRT and WebVTT files of 1 and 10 MB in hostile shapes: a line of "<" or "{\" that never closes,
-// a run of "&", a NUL in every cue, a "line:" setting with a long number, nested tags, blanks after
-// a speaker's colon, a time with a long fraction. Each read prints its goals: under 1 s per MB, and
-// a peak of memory (the reading process's, file included) under 10 times the file plus 100 MB.
+// long runs of word joiners beside SRT's syntax, a run of "&", a NUL in every cue, a "line:" setting with a
+// long number, nested tags, blanks after a speaker's colon, a time with a long fraction. Each read prints its
+// goals: under 1 s per MB, and a peak of memory (the reading process's, file included) under 10 times the
+// file plus 100 MB.
 #include "PeakMemory.h"
 
 #include "Shotmark/formats/SRTParser.h"
@@ -37,6 +38,12 @@ std::string srtUnclosedAngles(std::size_t bytes) {
 
 std::string srtUnclosedOverrides(std::size_t bytes) {
     return srtCue(repeated("{\\", bytes));
+}
+
+// Word joiners beside the syntax the writer breaks with one: each "{" and "--" before a long run.
+std::string srtJoinerRuns(std::size_t bytes) {
+    const std::string run = repeated("\u2060", 3000);
+    return srtCue(repeated("<" + run + "{" + run + "\\--" + run + ">", bytes));
 }
 
 std::string srtBlanksAfterSpeaker(std::size_t bytes) {
@@ -107,6 +114,7 @@ BENCHMARK_CAPTURE(srtHostile, unclosedOverrides, srtUnclosedOverrides)
     ->Arg(1)
     ->Arg(10)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(srtHostile, joinerRuns, srtJoinerRuns)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(srtHostile, blanksAfterSpeaker, srtBlanksAfterSpeaker)
     ->Arg(1)
     ->Arg(10)
