@@ -19,6 +19,14 @@ using Kind = XmlMarkupScanner::Kind;
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
+// A line break without attributes ("<br/>", "<tt:br />"): all that a paragraph read apart may hold
+// besides text, since any other element (times, styles, regions) is something the tree knows.
+bool isBareBreak(std::string_view text, const XmlMarkupScanner::Token& tag) {
+    if (tag.kind != Kind::emptyTag || XmlNodes::localName(tag.name) != "br") return false;
+    const std::size_t afterName = tag.begin + 1 + tag.name.size();
+    return Platform::Text::trimCharacters(text.substr(afterName, tag.end - 2 - afterName), " \t\r\n").empty();
+}
+
 // A stretch of a cut paragraph ends at the first markup of its level past this many bytes.
 constexpr std::size_t stretchBytes = 64 * 1024;
 
@@ -57,16 +65,19 @@ bool TTMLPlainParagraphs::scan(std::string_view text) {
         }
         if (token.kind != Kind::startTag && token.kind != Kind::emptyTag) continue;
         const std::string_view name = XmlNodes::localName(token.name);
-        if (name == "p" || name == "span")
-            for (auto& element : open)
-                if (element.paragraph) element.plain = false;
+        const bool bareBreak = isBareBreak(text, token);
+        for (auto& element : open)
+            if (element.paragraph) {
+                element.plain = element.plain && bareBreak;
+                element.holdsBreak = true;
+            }
         depth_ = std::max(depth_, open.size() + 1);
         const bool paragraph = name == "p";
         if (paragraph) paragraphs_.emplace_back();
         if (token.kind == Kind::emptyTag) continue;
         // A stretch that opens with a byte order mark would lose it, as the start of a buffer does.
         const bool plain = !text.substr(token.end).starts_with(byteOrderMark);
-        open.push_back({token.name, paragraph, plain, paragraphs_.size() - 1, token.end});
+        open.push_back({token.name, paragraph, plain, false, paragraphs_.size() - 1, token.end});
         if (paragraph) stretchStarts_.assign(1, token.end);
     }
     return open.empty();
@@ -77,8 +88,10 @@ void TTMLPlainParagraphs::closePlain(std::string_view text, const OpenElement& p
     bool holdsText = false;
     paragraphs_[paragraph.ordinal] = read(text, contentEnd, stretch, holdsText);
     skeleton_.append(text.substr(copied_, paragraph.contentBegin - copied_));
-    // Text of its own keeps a paragraph without an end shown for as long as its parent.
+    // Text of its own keeps a paragraph without an end shown for as long as its parent, and a line
+    // break gives the document's latest end the paragraph's begin, as it did in the tree.
     if (holdsText) skeleton_ += 'x';
+    if (paragraph.holdsBreak) skeleton_ += "<br/>";
     copied_ = contentEnd;
 }
 

@@ -11,11 +11,12 @@
 
 namespace Shotmark {
 
-// The paragraphs of a TTML document that hold no span (text and line breaks, the most common kind),
-// cut out of the document before its tree is built and read a stretch at a time, so that the tree
-// holds none of their nodes: a paragraph of a million line breaks costs what its bytes weigh, not a
-// node of the tree for each. A cut paragraph keeps its tag, and a placeholder text when its own text
-// shows anything, so that its times read as before.
+// The paragraphs of a TTML document that hold nothing but text and line breaks without attributes
+// (the most common kind), cut out of the document before its tree is built and read a stretch at a
+// time, so that the tree holds none of their nodes: a paragraph of a million line breaks costs what
+// its bytes weigh, not a node of the tree for each. A cut paragraph keeps its tag, a placeholder
+// text when its own text shows anything and one line break when it held any, so that the document's
+// times read as before.
 class TTMLPlainParagraphs {
 public:
     using Lines = std::pair<std::string, std::string>;
@@ -39,11 +40,13 @@ public:
     std::size_t heldNodes() const { return heldNodes_; }
 
 private:
-    // An open element, and for a paragraph where its content starts and whether it holds no span.
+    // An open element, and for a paragraph where its content starts, whether it holds nothing but
+    // text and bare line breaks, and whether it holds any.
     struct OpenElement {
         std::string_view name;
         bool paragraph = false;
         bool plain = true;
+        bool holdsBreak = false;
         std::size_t ordinal = 0;
         std::size_t contentBegin = 0;
     };
