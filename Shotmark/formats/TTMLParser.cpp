@@ -215,7 +215,7 @@ std::vector<SubtitleEntry> TTMLParser::parse(std::string_view text) {
 }
 
 std::vector<SubtitleEntry> TTMLParser::parse(std::string_view text, TTMLReadEffort& effort) {
-    auto plain = TTMLPlainParagraphs::cut(text);
+    auto plain = TTMLPlainParagraphs::cut(text, maxElementDepth);
     pugi::xml_document document;
     if (!load(document, text, plain) || XmlNodes::depth(document) > maxElementDepth) return {};
     auto paragraphs = XmlNodes::elementsNamed(document, "p");

@@ -32,10 +32,10 @@ constexpr std::size_t stretchBytes = 64 * 1024;
 
 } // namespace
 
-std::optional<TTMLPlainParagraphs> TTMLPlainParagraphs::cut(std::string_view text) {
+std::optional<TTMLPlainParagraphs> TTMLPlainParagraphs::cut(std::string_view text, std::size_t maxDepth) {
     if (text.find('\0') != std::string_view::npos) return std::nullopt;
     TTMLPlainParagraphs plain;
-    if (!plain.scan(text)) return std::nullopt;
+    if (!plain.scan(text, maxDepth)) return std::nullopt;
     plain.skeleton_.append(text.substr(plain.copied_));
     return plain;
 }
@@ -45,7 +45,7 @@ TTMLPlainParagraphs::Lines* TTMLPlainParagraphs::lines(std::size_t ordinal) {
     return lines ? &*lines : nullptr;
 }
 
-bool TTMLPlainParagraphs::scan(std::string_view text) {
+bool TTMLPlainParagraphs::scan(std::string_view text, std::size_t maxDepth) {
     std::vector<OpenElement> open;
     // One tree, emptied for each stretch.
     pugi::xml_document stretch;
@@ -72,6 +72,8 @@ bool TTMLPlainParagraphs::scan(std::string_view text) {
                 element.holdsBreak = true;
             }
         depth_ = std::max(depth_, open.size() + 1);
+        // The document is refused: nothing more is looked at.
+        if (depth_ > maxDepth) return true;
         const bool paragraph = name == "p";
         if (paragraph) paragraphs_.emplace_back();
         if (token.kind == Kind::emptyTag) continue;

@@ -22,14 +22,15 @@ public:
     using Lines = std::pair<std::string, std::string>;
 
     // Nothing when the text holds a NUL or markup the scanner does not know: the document is then
-    // parsed whole.
-    static std::optional<TTMLPlainParagraphs> cut(std::string_view text);
+    // parsed whole. The scan stops at the first element nested deeper than `maxDepth`: `depth()`
+    // then says the document is to be refused.
+    static std::optional<TTMLPlainParagraphs> cut(std::string_view text, std::size_t maxDepth);
 
     // The document without the content of the cut paragraphs, to be parsed in place.
     std::string& skeleton() { return skeleton_; }
     // Whether the content of a cut paragraph did not parse: the document is not well-formed.
     bool failed() const { return failed_; }
-    // How many levels of elements the whole document nests.
+    // How many levels of elements the document nests, up to the first past the most allowed.
     std::size_t depth() const { return depth_; }
     // How many paragraphs the document holds, cut or not.
     std::size_t paragraphCount() const { return paragraphs_.size(); }
@@ -51,7 +52,7 @@ private:
         std::size_t contentBegin = 0;
     };
 
-    bool scan(std::string_view text);
+    bool scan(std::string_view text, std::size_t maxDepth);
     void closePlain(std::string_view text, const OpenElement& paragraph, std::size_t contentEnd,
                     pugi::xml_document& stretch);
     // Reads a cut paragraph's content up to `contentEnd`, one stretch of `stretchStarts_` at a time
