@@ -123,7 +123,7 @@ private:
     }
 
     void splitOneLongLine() {
-        if (!l2_.empty() || NormsText::length(l1_) <= maxChars_) return;
+        if (!l2_.empty() || !NormsText::longerThan(l1_, maxChars_)) return;
         auto broken = bestLineBreak(l1_, maxChars_, pack_);
         l1_ = std::move(broken.line1);
         l2_ = broken.line2.value_or("");
@@ -141,7 +141,7 @@ private:
     void mergeOrBalance() {
         const auto joined = l1_ + " " + l2_;
         if (!endsWithJoiningStop(NormsText::trimHorizontalSpace(l1_)) &&
-            NormsText::length(joined) <= maxChars_) {
+            !NormsText::longerThan(joined, maxChars_)) {
             l1_ = joined;
             l2_.clear();
             return;
@@ -160,7 +160,7 @@ private:
         if (!hanging && !unbalanced && !topHeavy) return;
         const auto broken = bestLineBreak(joined, maxChars_, pack_);
         if (!broken.line2) {
-            if (NormsText::length(joined) <= maxChars_) {
+            if (!NormsText::longerThan(joined, maxChars_)) {
                 l1_ = broken.line1;
                 l2_.clear();
             } else if (topHeavy) {
@@ -245,8 +245,8 @@ SubtitleEntry fixFreeBurn(const SubtitleEntry& entry, const SubtitleEntry* previ
     }
     text = NormsText::replacingAll(text, "  ", " ");
     auto fixed = entry;
-    fixed.lines = NormsText::length(text) <= freeBurnWidth ? std::vector<std::string>{text}
-                                                           : wordWrap(text, freeBurnWidth);
+    fixed.lines = NormsText::longerThan(text, freeBurnWidth) ? wordWrap(text, freeBurnWidth)
+                                                             : std::vector<std::string>{text};
     return fixed;
 }
 

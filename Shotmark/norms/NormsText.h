@@ -18,6 +18,8 @@ struct NormsText {
 
     // The number of characters.
     static std::int64_t length(std::string_view text);
+    // More than `characters` characters. Reads about that many, not the whole text.
+    static bool longerThan(std::string_view text, std::int64_t characters);
     // The byte offset where the first character ends; 0 for an empty text. Reads about that
     // character, not the whole text.
     static std::size_t firstCharacterEnd(std::string_view text);

@@ -82,3 +82,17 @@ TEST(LineBreakCost, fixingALongSubtitleCostsAFewCopiesOfIt) {
     });
     expectLinear("free burn", [&](const std::string& line) { EXPECT_GT(fixed({line}, true).size(), 2u); });
 }
+
+// No split of a text more than twice the limit long can fit: such a text is answered from its first
+// characters, and costs the one copy that is the result.
+TEST(LineBreakCost, aLineNoSplitCanFitIsAnsweredFromItsStart) {
+    const auto line = longLine(manyWords);
+    {
+        AllocationTally tally;
+        EXPECT_EQ(ATAAFixer::bestLineBreak(" " + line, 40).line1, line);
+        EXPECT_LT(tally.bytes(), 2 * line.size() + 4096);
+    }
+    AllocationTally tally;
+    EXPECT_FALSE(ATAAFixer::pyramidLineBreak(line, 40));
+    EXPECT_LT(tally.bytes(), 4096u);
+}
