@@ -9,9 +9,8 @@ namespace {
 LatinScriptLanguagePack::Setup frenchSetup() {
     return {
         .lowercaseAfterPunctuation =
-            GuardedRegex("(?<!\\.)([.?!]) ([a-z\u00e0\u00e2\u00e9\u00e8\u00ea\u00eb\u00ee\u00ef"
-                         "\u00f4\u00f9\u00fb\u00fc\u0153\u00e7])",
-                         {}, {". ", "? ", "! "}),
+            LowercaseAfterSentenceMark(U".?!", U"\u00e0\u00e2\u00e9\u00e8\u00ea\u00eb\u00ee\u00ef"
+                                               U"\u00f4\u00f9\u00fb\u00fc\u0153\u00e7"),
         .hangingWord = HangingWordPattern(
             {"le",     "la",      "les",     "un",         "une",   "des",         "de",    "du",
              "au",     "aux",     "et",      "ou",         "ni",    "\u00e0",      "en",    "dans",

@@ -13,8 +13,7 @@ constexpr std::array<std::string_view, 4> germanQuotes{"\u201e", "\u201c", "\u20
 
 LatinScriptLanguagePack::Setup germanSetup() {
     return {
-        .lowercaseAfterPunctuation =
-            GuardedRegex("(?<!\\.)([.?!]) ([a-z\u00e4\u00f6\u00fc\u00df])", {}, {". ", "? ", "! "}),
+        .lowercaseAfterPunctuation = LowercaseAfterSentenceMark(U".?!", U"\u00e4\u00f6\u00fc\u00df"),
         .hangingWord = HangingWordPattern(
             {"der",      "die",     "das",   "dem",     "den",          "des",   "ein",       "eine",
              "einem",    "einen",   "einer", "eines",   "und",          "oder",  "aber",      "denn",
