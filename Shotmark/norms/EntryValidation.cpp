@@ -94,7 +94,8 @@ void EntryValidation::checkDuration() {
     }
     if (duration_ > profile_.maxDuration + tolerance)
         add("tooLong", "v.tooLong %@ %@",
-            {ATAAValidation::millisecondsText(duration_), Platform::DecimalNumber::fixed(profile_.maxDuration, 0)},
+            {ATAAValidation::millisecondsText(duration_),
+             Platform::DecimalNumber::fixed(profile_.maxDuration, 0)},
             Level::error, Kind::timing);
 }
 
@@ -132,10 +133,12 @@ void EntryValidation::checkReadingSpeed() {
     const double speed = std::round(static_cast<double>(characters) / duration_ * 100.0) / 100.0;
     if (speed > profile_.maxCPS)
         add("cpsHigh", "v.cpsTooFast %@ %@",
-            {Platform::DecimalNumber::fixed(speed, 1), Platform::DecimalNumber::fixed(profile_.maxCPS, 0)}, Level::warning, Kind::timing);
+            {Platform::DecimalNumber::fixed(speed, 1), Platform::DecimalNumber::fixed(profile_.maxCPS, 0)},
+            Level::warning, Kind::timing);
     else if (characters >= 4 && speed < profile_.minCPS)
         add("cpsLow", "v.cpsTooSlow %@ %@",
-            {Platform::DecimalNumber::fixed(speed, 1), Platform::DecimalNumber::fixed(profile_.minCPS, 0)}, Level::warning, Kind::timing);
+            {Platform::DecimalNumber::fixed(speed, 1), Platform::DecimalNumber::fixed(profile_.minCPS, 0)},
+            Level::warning, Kind::timing);
 }
 
 void EntryValidation::checkCharacters() {

@@ -146,4 +146,8 @@ std::string NormsText::replacingAll(std::string_view text, std::string_view what
     return replaced += text.substr(copied);
 }
 
+void NormsText::replaceAll(std::string& text, std::string_view what, std::string_view by) {
+    if (text.find(what) != std::string::npos) text = replacingAll(text, what, by);
+}
+
 } // namespace Shotmark

@@ -40,6 +40,8 @@ struct NormsText {
 
     // Every occurrence of `what`, left to right without overlaps, replaced by `by`.
     static std::string replacingAll(std::string_view text, std::string_view what, std::string_view by);
+    // The same in place: a text without `what` is left as it is, never copied.
+    static void replaceAll(std::string& text, std::string_view what, std::string_view by);
 };
 
 } // namespace Shotmark

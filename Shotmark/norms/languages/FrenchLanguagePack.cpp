@@ -60,12 +60,14 @@ bool FrenchLanguagePack::startsWithBindingWord(std::string_view line) const {
 }
 
 std::string FrenchLanguagePack::normalizeTypography(std::string_view text) const {
-    auto normalized = NormsText::replacingAll(text, "\u00ab", "\"");
-    normalized = NormsText::replacingAll(normalized, "\u00bb", "\"");
-    normalized = NormsText::replacingAll(normalized, "\" ", "\"");
-    normalized = NormsText::replacingAll(normalized, " \"", "\"");
-    normalized = caCorrection_.replaceAll(normalized, "\u00c7a");
-    return capitalCaCorrection_.replaceAll(normalized, "\u00c7A");
+    std::string normalized(text);
+    NormsText::replaceAll(normalized, "\u00ab", "\"");
+    NormsText::replaceAll(normalized, "\u00bb", "\"");
+    NormsText::replaceAll(normalized, "\" ", "\"");
+    NormsText::replaceAll(normalized, " \"", "\"");
+    caCorrection_.replaceAllIn(normalized, "\u00c7a");
+    capitalCaCorrection_.replaceAllIn(normalized, "\u00c7A");
+    return normalized;
 }
 
 } // namespace Shotmark

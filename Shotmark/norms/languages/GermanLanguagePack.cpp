@@ -56,10 +56,12 @@ void GermanLanguagePack::appendQuoteIssues(std::string_view joinedText, const Va
 }
 
 std::string GermanLanguagePack::normalizeTypography(std::string_view text) const {
-    auto normalized = NormsText::replacingAll(text, "\u201e", "\"");
-    normalized = NormsText::replacingAll(normalized, "\u201c", "\"");
-    normalized = NormsText::replacingAll(normalized, "\u201a", "'");
-    return NormsText::replacingAll(normalized, "\u2018", "'");
+    std::string normalized(text);
+    NormsText::replaceAll(normalized, "\u201e", "\"");
+    NormsText::replaceAll(normalized, "\u201c", "\"");
+    NormsText::replaceAll(normalized, "\u201a", "'");
+    NormsText::replaceAll(normalized, "\u2018", "'");
+    return normalized;
 }
 
 } // namespace Shotmark

@@ -26,4 +26,8 @@ std::string GuardedRegex::replaceAll(std::string_view text, std::string_view rep
     return regex_.get().replaceAll(text, replacement);
 }
 
+void GuardedRegex::replaceAllIn(std::string& text, std::string_view replacement) const {
+    if (mayMatch(text)) text = regex_.get().replaceAll(text, replacement);
+}
+
 } // namespace Shotmark

@@ -91,7 +91,7 @@ void SpanishLanguagePack::appendQuoteIssues(std::string_view joinedText, const V
 std::string SpanishLanguagePack::normalizeTypography(std::string_view text) const {
     std::string normalized(text);
     for (const auto quote : spanishQuotes)
-        normalized = NormsText::replacingAll(normalized, quote, "\"");
+        NormsText::replaceAll(normalized, quote, "\"");
     return normalized;
 }
 

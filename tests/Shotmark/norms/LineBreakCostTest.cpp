@@ -96,3 +96,19 @@ TEST(LineBreakCost, aLineNoSplitCanFitIsAnsweredFromItsStart) {
     EXPECT_FALSE(ATAAFixer::pyramidLineBreak(line, 40));
     EXPECT_LT(tally.bytes(), 4096u);
 }
+
+// A step that finds nothing to change in a long line leaves it as it is: the text fix of a line that
+// needs no typography makes a handful of copies of it, however many steps look at it.
+TEST(LineBreakCost, stepsThatChangeNothingCopyNothing) {
+    const auto line = longLine(manyWords);
+    for (const auto* language : {"fr", "de", "es", "en"}) {
+        auto profile = ATAAProfile::cinemaFR();
+        profile.language = language;
+        SubtitleEntry entry;
+        entry.lines = {line};
+        AllocationTally tally;
+        const auto fixed = ATAAFixer::fix(entry, nullptr, profile, true, false);
+        EXPECT_EQ(fixed.lines, entry.lines) << language;
+        EXPECT_LT(tally.bytes(), 6 * line.size()) << language << " " << tally.bytes() / line.size();
+    }
+}
