@@ -58,7 +58,12 @@ EntryValidation::EntryValidation(const SubtitleEntry& entry, const ATAAProfile& 
                                  const ValidationContext& context)
     : entry_(entry), profile_(profile), context_(context), line1_(lineAt(entry, 0)), line2_(lineAt(entry, 1)),
       count1_(NormsText::length(line1_)), count2_(NormsText::length(line2_)),
-      joinedText_(joined(line1_, line2_)), duration_(entry.timeEnd - entry.timeStart) {}
+      duration_(entry.timeEnd - entry.timeStart) {}
+
+const std::string& EntryValidation::joinedText() {
+    if (!joinedText_) joinedText_ = joined(line1_, line2_);
+    return *joinedText_;
+}
 
 void EntryValidation::add(std::string key, const char* messageKey, std::initializer_list<std::string> values,
                           Level level, Kind kind) {
@@ -143,15 +148,15 @@ void EntryValidation::checkReadingSpeed() {
 
 void EntryValidation::checkCharacters() {
     // These marks are ASCII: a byte search finds exactly their code points.
-    if (context_.rules.checkForbiddenChars && joinedText_.find_first_of(";()[]") != std::string::npos)
+    if (context_.rules.checkForbiddenChars && joinedText().find_first_of(";()[]") != std::string::npos)
         add("forbiddenChars", "v.forbiddenChars", {}, Level::warning, Kind::text);
-    if (context_.rules.checkThreeDots && joinedText_.find("...") != std::string::npos)
+    if (context_.rules.checkThreeDots && joinedText().find("...") != std::string::npos)
         add("threeDots", "v.threeDots", {}, Level::warning, Kind::text);
 }
 
 void EntryValidation::addLanguageFindings(const SubtitleLanguagePack& pack, const SubtitleEntry* previous) {
     auto found =
-        pack.typographyIssues(line1_, line2_, joinedText_, context_.rules, previous, context_.translate);
+        pack.typographyIssues(line1_, line2_, joinedText(), context_.rules, previous, context_.translate);
     std::move(found.begin(), found.end(), std::back_inserter(issues_));
 }
 
