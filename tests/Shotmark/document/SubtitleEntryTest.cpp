@@ -215,15 +215,20 @@ TEST(SubtitleEntryTest, CanonicalEqualityLooksAtTheStretchThatDiffers) {
     }
 }
 
-// A fix that trims the end of a long line is told apart from it without normalising the whole line.
+// A fix that raises the first letter of a long line or trims its end is told apart from it without
+// normalising the whole line.
 TEST(SubtitleEntryTest, CanonicalEqualityOfLongLinesCostsWhatDiffers) {
     std::string line;
     while (line.size() < 1'000'000)
         line += "d\u00e9j\u00e0 vu, e\u0301te\u0301 ";
     const auto trimmed = line.substr(0, line.size() - 1);
     const auto composed = line.substr(0, line.size() - 8) + "\u00e9t\u00e9 ";
+    const auto bothEnds = "D" + trimmed.substr(1);
+    const auto decomposedBothEnds = "de\u0301" + composed.substr(3);
     const Testing::AllocationTally tally;
     EXPECT_FALSE(canonicallyEqual(line, trimmed));
     EXPECT_TRUE(canonicallyEqual(line, composed));
+    EXPECT_FALSE(canonicallyEqual(line, bothEnds));
+    EXPECT_TRUE(canonicallyEqual(line, decomposedBothEnds));
     EXPECT_LT(tally.bytes(), 4096u);
 }
