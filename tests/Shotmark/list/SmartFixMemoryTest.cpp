@@ -1,5 +1,6 @@
-// Smart fix meets a memory that runs out (played by an allocation tally that refuses large blocks):
-// the fix is refused with an error note, and the project and its undo history stay as they were.
+// Smart fix and the memory it takes, counted by an allocation tally: a memory that runs out (played by
+// a tally that refuses large blocks) refuses the fix with an error note, the project and its undo
+// history as they were; a long subtitle costs a bounded number of copies of its text.
 #include "Shotmark/list/SmartFix.h"
 
 #include "Shotmark/document/SubtitleProject.h"
@@ -13,19 +14,32 @@
 
 using namespace Shotmark;
 
+namespace {
+
+// A long subtitle between two short ones, in a project with its undo history.
+struct LongSubtitleProject {
+    Platform::ManualClock clock;
+    Platform::ManualScheduler scheduler{clock};
+    std::shared_ptr<Platform::UndoManager> undoManager = std::make_shared<Platform::UndoManager>(scheduler);
+    std::shared_ptr<SubtitleProject> project = std::make_shared<SubtitleProject>();
+    UndoCoordinator undo{scheduler};
+
+    explicit LongSubtitleProject(const std::string& longLine) {
+        project->setEntries(Testing::spacedSubtitles({{"il arrive."}, {longLine}, {"Merci."}}, 4.0, 2.0));
+        undo.setProject(project);
+        undo.setUndoManager(undoManager);
+    }
+};
+
+} // namespace
+
 TEST(SmartFixMemory, aFixThatRunsOutOfMemoryChangesNothingAndSaysSo) {
     constexpr std::size_t largestGranted = 64 * 1024;
     std::string longLine;
     while (longLine.size() < 4 * largestGranted)
         longLine += "tu viens avec nous ";
-    Platform::ManualClock clock;
-    Platform::ManualScheduler scheduler{clock};
-    auto undoManager = std::make_shared<Platform::UndoManager>(scheduler);
-    auto project = std::make_shared<SubtitleProject>();
-    UndoCoordinator undo{scheduler};
-    project->setEntries(Testing::spacedSubtitles({{"il arrive."}, {longLine}, {"Merci."}}, 4.0, 2.0));
-    undo.setProject(project);
-    undo.setUndoManager(undoManager);
+    LongSubtitleProject fixture(longLine);
+    auto& [clock, scheduler, undoManager, project, undo] = fixture;
     const auto before = project->entries();
     const auto longOne = before[1].id;
 
@@ -64,14 +78,8 @@ TEST(SmartFixMemory, aLongSubtitleIsCopiedAFewTimes) {
     std::string longLine;
     while (longLine.size() < 256 * 1024)
         longLine += "je suis all\u00e9 au march\u00e9, ce matin. Qu'il vienne avec nous ";
-    Platform::ManualClock clock;
-    Platform::ManualScheduler scheduler{clock};
-    auto undoManager = std::make_shared<Platform::UndoManager>(scheduler);
-    auto project = std::make_shared<SubtitleProject>();
-    UndoCoordinator undo{scheduler};
-    project->setEntries(Testing::spacedSubtitles({{"il arrive."}, {longLine}, {"Merci."}}, 4.0, 2.0));
-    undo.setProject(project);
-    undo.setUndoManager(undoManager);
+    LongSubtitleProject fixture(longLine);
+    auto& [clock, scheduler, undoManager, project, undo] = fixture;
     std::vector<std::string> notes;
     SmartFix::Context context{.project = *project,
                               .undo = undo,
