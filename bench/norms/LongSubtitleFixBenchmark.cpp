@@ -118,15 +118,14 @@ void smartFixOfALongSubtitle(benchmark::State& state) {
 }
 
 // What auto-fit runs for one subtitle the user leaves: the text fix, then the timing fix when the
-// validator finds a timing issue, on its own copy of the list.
+// timing checks find an issue, on its own copy of the list.
 void autoFitLongSubtitle(const std::vector<SubtitleEntry>& subtitles) {
     const auto& profile = ATAAProfile::cinemaFR();
     auto entries = subtitles;
     const std::size_t index = 2;
     entries[index].lines = ATAAFixer::fix(entries[index], &entries[index - 1], profile, false, false).lines;
-    const auto validation =
-        ATAAValidation::validateEntry(entries[index], &entries[index - 1], &entries[index + 1], profile,
-                                      false, false, std::nullopt, SortedCutPoints{});
+    const auto validation = ATAAValidation::validateTiming(entries[index], &entries[index + 1], profile,
+                                                           false, std::nullopt, SortedCutPoints{});
     if (validation.timingLevel()) ATAAFixer::applyTimingCascade(index, entries, profile, 60.0);
     benchmark::DoNotOptimize(entries);
 }
