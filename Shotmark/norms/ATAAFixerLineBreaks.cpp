@@ -99,6 +99,8 @@ LineBreak oneLine(const WordSplits& words) {
 // The two lines of a split hold the text's characters but the space between them, so a text of
 // more than twice the limit and that space has no split that fits.
 bool noSplitFits(std::string_view text, std::int64_t maxChars) {
+    // A limit beyond the text's bytes fits it whole, and doubling it could overflow.
+    if (maxChars >= static_cast<std::int64_t>(text.size())) return false;
     return WordSplits::joinedLongerThan(text, 2 * maxChars + 1);
 }
 

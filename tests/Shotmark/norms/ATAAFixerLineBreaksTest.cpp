@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Shotmark;
 using ATAAFixer::LineBreak;
 using Pair = std::optional<std::pair<std::string, std::string>>;
@@ -61,6 +63,8 @@ TEST(LineBreaking, breaksAfterSentencesClausesOrAtTheCleanestBalancedPlace) {
         {"twice the limit and the space between, once the inner space is single", "aaaa  bbbb", 4,
          twoLines("aaaa", "bbbb")},
         {"longer than both lines can hold", " aaaa bbbb  cccc dddd ", 4, oneLine("aaaa bbbb  cccc dddd")},
+        {"a limit too large to double", "aaaa bbbb", std::numeric_limits<std::int64_t>::max(),
+         oneLine("aaaa bbbb")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ATAAFixer::bestLineBreak(c.text, c.maxChars), c.expected) << c.why;
