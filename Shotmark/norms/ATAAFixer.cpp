@@ -105,7 +105,7 @@ public:
 
     void rebreak() {
         for (auto* line : {&l1_, &l2_})
-            if (line->starts_with(dialogueDash)) line->erase(0, dialogueDash.size());
+            if (line->starts_with(dialogueDash)) *line = withoutDialogueDash(*line);
         splitOneLongLine();
         repairBadBreak();
         if (!l2_.empty() && !startsWithLine2Guard(l2_)) mergeOrBalance();
