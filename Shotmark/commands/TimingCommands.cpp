@@ -4,6 +4,7 @@
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/norms/ATAAFixer.h"
+#include "Shotmark/norms/ATAAValidation.h"
 #include "Shotmark/windowmodel/ValidationCaches.h"
 
 #include "Platform/Localizer.h"
@@ -32,8 +33,14 @@ void TimingCommands::fitLeftSubtitles() {
     autoFit(SubtitleSelection(std::move(left)));
 }
 
+// The timing checks alone: the text checks read the whole text and decide nothing here.
 bool TimingCommands::hasTimingIssue(const std::vector<SubtitleEntry>& entries, std::size_t index) const {
-    return context_.validateInList(entries, index).timingLevel().has_value();
+    const auto& project = context_.project;
+    const SubtitleEntry* next = index + 1 < entries.size() ? &entries[index + 1] : nullptr;
+    return ATAAValidation::validateTiming(entries[index], next, project.ataaProfile(),
+                                          project.isFreeBurnMode(), std::nullopt, SortedCutPoints{})
+        .timingLevel()
+        .has_value();
 }
 
 void TimingCommands::fixTiming() {
@@ -96,10 +103,10 @@ bool TimingCommands::fitTextAndTiming(std::vector<SubtitleEntry>& entries, std::
     const auto& profile = project.ataaProfile();
     bool changed = false;
     const SubtitleEntry* previous = index > 0 ? &entries[index - 1] : nullptr;
-    const auto fixed = ATAAFixer::fix(entries[index], previous, profile, profile.smeExtendedEnabled,
-                                      project.isFreeBurnMode());
+    auto fixed = ATAAFixer::fix(entries[index], previous, profile, profile.smeExtendedEnabled,
+                                project.isFreeBurnMode());
     if (fixed.lines != entries[index].lines) {
-        entries[index].lines = fixed.lines;
+        entries[index].lines = std::move(fixed.lines);
         changed = true;
     }
     if (hasTimingIssue(entries, index)) {

@@ -34,12 +34,18 @@ const SubtitleEntry* at(const std::vector<SubtitleEntry>& entries, std::size_t i
     return index < entries.size() ? &entries[index] : nullptr;
 }
 
-// Without media length or cuts: the checks that need them are the window cache's.
-ATAAValidation validate(const std::vector<SubtitleEntry>& entries, std::size_t index,
-                        const ATAAProfile& profile, bool freeBurn) {
-    return ATAAValidation::validateEntry(entries[index], index > 0 ? &entries[index - 1] : nullptr,
+// Without media length or cuts: the checks that need them are the window cache's. `entry` stands at
+// `index` in place of the list's own.
+ATAAValidation validateAt(const SubtitleEntry& entry, const std::vector<SubtitleEntry>& entries,
+                          std::size_t index, const ATAAProfile& profile, bool freeBurn) {
+    return ATAAValidation::validateEntry(entry, index > 0 ? &entries[index - 1] : nullptr,
                                          at(entries, index + 1), profile, profile.smeExtendedEnabled,
                                          freeBurn, std::nullopt, SortedCutPoints{});
+}
+
+ATAAValidation validate(const std::vector<SubtitleEntry>& entries, std::size_t index,
+                        const ATAAProfile& profile, bool freeBurn) {
+    return validateAt(entries[index], entries, index, profile, freeBurn);
 }
 
 SubtitleEntry textFixed(const std::vector<SubtitleEntry>& entries, std::size_t index,
@@ -78,12 +84,13 @@ void SmartFix::fixOne(Context& context, Platform::Uuid id, std::size_t index) {
         [&]() -> Platform::Result<Change, Platform::Error> { return oneChange(context, index, cached); });
     if (!change) return refuse(context);
     const bool changed = !change->isEmpty();
+    auto after = std::move(change->validation);
     if (changed)
         context.undo.performEdit(Platform::Localizer::text("undo.autoFix"),
                                  [&] { apply(context, index, std::move(*change)); });
     if (!context.postNote) return;
     try {
-        postOutcome(context, id, index, changed, cached);
+        postOutcome(context, id, index, changed, cached, std::move(after));
     } catch (const std::bad_alloc&) {
         // The fix is made and is one undo step; only the note about what is left is lost.
     } catch (const std::length_error&) {
@@ -92,27 +99,32 @@ void SmartFix::fixOne(Context& context, Platform::Uuid id, std::size_t index) {
 
 // The text first, then the timing when the subtitle has (or the fixed text gives it) a timing issue;
 // timing fixes move times only, so the subtitle keeps its place and its text is fixed again there.
+// The text is checked in full once, on the fixed subtitle; before, only its timing is.
 SmartFix::Change SmartFix::oneChange(const Context& context, std::size_t index,
                                      const ATAAValidation* cached) {
     const auto& project = context.project;
     const auto profile = project.ataaProfile();
     const bool freeBurn = project.isFreeBurnMode();
     const auto& entries = project.entries();
-    const bool hadTimingIssue =
-        hasTimingIssue(cached ? *cached : validate(entries, index, profile, freeBurn));
+    const bool hadTimingIssue = hasTimingIssue(
+        cached ? *cached
+               : ATAAValidation::validateTiming(entries[index], at(entries, index + 1), profile, freeBurn,
+                                                std::nullopt, SortedCutPoints{}));
     auto fixed = textFixed(entries, index, profile, freeBurn);
     const bool textChanged = !(fixed == entries[index]);
-    auto work = entries;
-    if (textChanged) work[index] = fixed;
-    const bool tryTiming =
-        hadTimingIssue || (textChanged && hasTimingIssue(validate(work, index, profile, freeBurn)));
-    const bool timed = tryTiming && (ATAAFixer::applyTimingCascade(index, work, profile, context.mediaEnd) ||
-                                     ATAAFixer::applyTiming(index, work, profile, context.mediaEnd));
-    if (timed) {
-        if (textChanged) work[index] = textFixed(work, index, profile, freeBurn);
-        return {.entry = std::nullopt, .entries = std::move(work)};
+    std::optional<ATAAValidation> validation;
+    if (textChanged && !hadTimingIssue) validation = validateAt(fixed, entries, index, profile, freeBurn);
+    if (hadTimingIssue || (validation && hasTimingIssue(*validation))) {
+        auto work = entries;
+        if (textChanged) work[index] = fixed;
+        if (ATAAFixer::applyTimingCascade(index, work, profile, context.mediaEnd) ||
+            ATAAFixer::applyTiming(index, work, profile, context.mediaEnd)) {
+            if (textChanged) work[index] = textFixed(work, index, profile, freeBurn);
+            return {.entry = std::nullopt, .entries = std::move(work), .validation = std::nullopt};
+        }
     }
-    if (textChanged) return {.entry = std::move(fixed), .entries = std::nullopt};
+    if (textChanged)
+        return {.entry = std::move(fixed), .entries = std::nullopt, .validation = std::move(validation)};
     return {};
 }
 
@@ -124,12 +136,15 @@ void SmartFix::apply(Context& context, std::size_t index, Change change) {
     context.project.modifyEntry(index, [&](SubtitleEntry& entry) { entry = std::move(*change.entry); });
 }
 
+// `known` is the validation of the subtitle as the fix left it, when the fix made one.
 void SmartFix::postOutcome(Context& context, Platform::Uuid id, std::size_t index, bool changed,
-                           const ATAAValidation* cached) {
+                           const ATAAValidation* cached, std::optional<ATAAValidation> known) {
     auto& project = context.project;
     const auto now = project.indexOf(id).value_or(index);
     if (now >= project.entries().size()) return;
-    const auto after = validate(project.entries(), now, project.ataaProfile(), project.isFreeBurnMode());
+    const auto after =
+        known ? std::move(*known)
+              : validate(project.entries(), now, project.ataaProfile(), project.isFreeBurnMode());
     const bool reword = std::any_of(after.issues().begin(), after.issues().end(), needsRewording);
     if (reword) {
         if (changed)

@@ -41,10 +41,12 @@ public:
     static void run(Context& context, Platform::Uuid id);
 
 private:
-    // What a fix changes: one subtitle's text, or the whole list.
+    // What a fix changes: one subtitle's text, or the whole list; with the validation of the
+    // subtitle as changed, when the fix made it.
     struct Change {
         std::optional<SubtitleEntry> entry;
         std::optional<std::vector<SubtitleEntry>> entries;
+        std::optional<ATAAValidation> validation;
 
         bool isEmpty() const { return !entry && !entries; }
     };
@@ -54,7 +56,7 @@ private:
     static void apply(Context& context, std::size_t index, Change change);
     static void fixOne(Context& context, Platform::Uuid id, std::size_t index);
     static void postOutcome(Context& context, Platform::Uuid id, std::size_t index, bool changed,
-                            const ATAAValidation* cached);
+                            const ATAAValidation* cached, std::optional<ATAAValidation> after);
     static void refuse(const Context& context);
 };
 

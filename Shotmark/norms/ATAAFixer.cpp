@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view dialogueDash = "- ";
 constexpr std::string_view musicMarker = "\u266a";
 constexpr std::int64_t freeBurnWidth = 50;
+constexpr std::string_view forbiddenCharacters = "[]();";
 // A line 1 ending in one of these is not merged with line 2.
 constexpr std::array<std::string_view, 7> joiningStops{".", ",", ";", ":", "!", "?", "\u2026"};
 // Skipped before the letter that capitalizeFirstLetter raises.
@@ -23,8 +24,24 @@ std::string lineAt(const SubtitleEntry& entry, std::size_t index) {
     return index < entry.lines.size() ? entry.lines[index] : std::string();
 }
 
-std::string withEllipses(std::string_view text) {
-    return NormsText::replacingAll(text, "...", "\u2026");
+void giveEllipses(std::string& text) {
+    NormsText::replaceAll(text, "...", "\u2026");
+}
+
+// Copies only a text that holds a forbidden character.
+void dropForbiddenCharacters(std::string& text) {
+    if (text.find_first_of(forbiddenCharacters) != std::string::npos) text = removeForbiddenCharacters(text);
+}
+
+// The line moved out of the entry, which is about to get its fixed lines.
+std::string takeLine(SubtitleEntry& entry, std::size_t index) {
+    return index < entry.lines.size() ? std::move(entry.lines[index]) : std::string();
+}
+
+void trimInPlace(std::string& text) {
+    const auto kept = NormsText::trimHorizontalSpace(text);
+    if (kept.size() == text.size()) return;
+    text = std::string(kept);
 }
 
 std::string trimmed(std::string_view text) {
@@ -71,8 +88,8 @@ public:
     void normalize(const SubtitleEntry* previous) {
         for (auto* line : {&l1_, &l2_}) {
             *line = pack_.normalizeTypography(*line);
-            *line = removeForbiddenCharacters(*line);
-            *line = withEllipses(*line);
+            dropForbiddenCharacters(*line);
+            giveEllipses(*line);
             *line = pack_.fixCapitalization(*line);
         }
         if (!l2_.empty() && NormsText::lastCharacterIsOneOf(l1_, ".?!") &&
@@ -87,16 +104,16 @@ public:
     }
 
     void rebreak() {
-        l1_ = withoutDialogueDash(l1_);
-        l2_ = withoutDialogueDash(l2_);
+        for (auto* line : {&l1_, &l2_})
+            if (line->starts_with(dialogueDash)) *line = withoutDialogueDash(*line);
         splitOneLongLine();
         repairBadBreak();
         if (!l2_.empty() && !startsWithLine2Guard(l2_)) mergeOrBalance();
     }
 
     void trim() {
-        l1_ = trimmed(l1_);
-        l2_ = trimmed(l2_);
+        trimInPlace(l1_);
+        trimInPlace(l2_);
     }
 
     void addSmeMarkers(SubtitleEntry& entry) {
@@ -123,7 +140,7 @@ private:
     }
 
     void splitOneLongLine() {
-        if (!l2_.empty() || NormsText::length(l1_) <= maxChars_) return;
+        if (!l2_.empty() || !NormsText::longerThan(l1_, maxChars_)) return;
         auto broken = bestLineBreak(l1_, maxChars_, pack_);
         l1_ = std::move(broken.line1);
         l2_ = broken.line2.value_or("");
@@ -141,7 +158,7 @@ private:
     void mergeOrBalance() {
         const auto joined = l1_ + " " + l2_;
         if (!endsWithJoiningStop(NormsText::trimHorizontalSpace(l1_)) &&
-            NormsText::length(joined) <= maxChars_) {
+            !NormsText::longerThan(joined, maxChars_)) {
             l1_ = joined;
             l2_.clear();
             return;
@@ -160,7 +177,7 @@ private:
         if (!hanging && !unbalanced && !topHeavy) return;
         const auto broken = bestLineBreak(joined, maxChars_, pack_);
         if (!broken.line2) {
-            if (NormsText::length(joined) <= maxChars_) {
+            if (!NormsText::longerThan(joined, maxChars_)) {
                 l1_ = broken.line1;
                 l2_.clear();
             } else if (topHeavy) {
@@ -212,7 +229,8 @@ SubtitleEntry fix(const SubtitleEntry& entry, const SubtitleEntry* previous, con
                   bool smeExtended, bool freeBurn) {
     if (freeBurn) return fixFreeBurn(entry, previous, profile);
     auto fixed = entry;
-    TextFix text(lineAt(entry, 0), lineAt(entry, 1), languagePack(profile.language), profile.maxCharsPerLine);
+    TextFix text(takeLine(fixed, 0), takeLine(fixed, 1), languagePack(profile.language),
+                 profile.maxCharsPerLine);
     text.normalize(previous);
     if (entry.isDialog)
         text.giveDialogueDashes();
@@ -231,7 +249,7 @@ SubtitleEntry fixFreeBurn(const SubtitleEntry& entry, const SubtitleEntry* previ
     for (auto& line : lines)
         line = pack.normalizeTypography(line);
     for (auto& line : lines)
-        line = withEllipses(line);
+        giveEllipses(line);
     for (auto& line : lines)
         line = pack.fixCapitalization(line);
     if (previous && !lines.empty() && endsSentence(previous->lines))
@@ -245,8 +263,8 @@ SubtitleEntry fixFreeBurn(const SubtitleEntry& entry, const SubtitleEntry* previ
     }
     text = NormsText::replacingAll(text, "  ", " ");
     auto fixed = entry;
-    fixed.lines = NormsText::length(text) <= freeBurnWidth ? std::vector<std::string>{text}
-                                                           : wordWrap(text, freeBurnWidth);
+    fixed.lines = NormsText::longerThan(text, freeBurnWidth) ? wordWrap(text, freeBurnWidth)
+                                                             : std::vector<std::string>{text};
     return fixed;
 }
 
@@ -273,7 +291,7 @@ std::string removeForbiddenCharacters(std::string_view text) {
     kept.reserve(text.size());
     // ASCII marks: removing their bytes removes exactly those code points.
     std::copy_if(text.begin(), text.end(), std::back_inserter(kept),
-                 [](char c) { return std::string_view("[]();").find(c) == std::string_view::npos; });
+                 [](char c) { return forbiddenCharacters.find(c) == std::string_view::npos; });
     return kept;
 }
 

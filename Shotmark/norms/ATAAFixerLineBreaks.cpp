@@ -4,12 +4,26 @@
 #include "Shotmark/norms/WordSplits.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
 namespace Shotmark::ATAAFixer {
 
 namespace {
+
+// `end` is one of `marks` at the end of the word, where ICU's "$" also stands before one final line
+// break: only a word that ends in a line break needs a matcher.
+bool endsWithMark(std::string_view word, std::string_view marks, const Platform::Regex& end) {
+    if (word.empty() || word.find_first_of(marks) == std::string_view::npos) return false;
+    if (marks.find(word.back()) != std::string_view::npos) return true;
+    constexpr std::array<std::string_view, 7> lineBreaks{"\n",     "\v",     "\f",    "\r",
+                                                         "\u0085", "\u2028", "\u2029"};
+    const bool endsInLineBreak =
+        std::any_of(lineBreaks.begin(), lineBreaks.end(),
+                    [&](std::string_view lineBreak) { return word.ends_with(lineBreak); });
+    return endsInLineBreak && end.search(word);
+}
 
 // The break rules over the measured splits of one text; a split's lines are made only when chosen.
 class Splits {
@@ -36,15 +50,11 @@ public:
     }
 
     // The first split after a word that matches `end` (never the first or last word) meeting `accept`.
-    // Every match holds one of `marks`, so most words need no matcher.
     template <class Accept>
     std::optional<std::int64_t> afterPunctuation(const Platform::Regex& end, std::string_view marks,
                                                  Accept accept) const {
-        for (std::int64_t i = 1; i <= words_.count() - 2; ++i) {
-            const auto word = words_.word(i);
-            if (word.find_first_of(marks) != std::string_view::npos && end.search(word) && accept(i + 1))
-                return i + 1;
-        }
+        for (std::int64_t i = 1; i <= words_.count() - 2; ++i)
+            if (endsWithMark(words_.word(i), marks, end) && accept(i + 1)) return i + 1;
         return std::nullopt;
     }
 
@@ -86,6 +96,14 @@ LineBreak oneLine(const WordSplits& words) {
     return {std::string(words.text()), std::nullopt};
 }
 
+// The two lines of a split hold the text's characters but the space between them, so a text of
+// more than twice the limit and that space has no split that fits.
+bool noSplitFits(std::string_view text, std::int64_t maxChars) {
+    // A limit beyond the text's bytes fits it whole, and doubling it could overflow.
+    if (maxChars >= static_cast<std::int64_t>(text.size())) return false;
+    return WordSplits::joinedLongerThan(text, 2 * maxChars + 1);
+}
+
 } // namespace
 
 const Platform::Regex& sentenceEndRegex() {
@@ -99,6 +117,7 @@ const Platform::Regex& clauseEndRegex() {
 }
 
 LineBreak bestLineBreak(std::string_view text, std::int64_t maxChars, const SubtitleLanguagePack& pack) {
+    if (noSplitFits(text, maxChars)) return {std::string(NormsText::trimHorizontalSpace(text)), std::nullopt};
     const WordSplits words(text);
     if (words.textLength() <= maxChars || words.count() <= 1) return oneLine(words);
     const Splits splits(words, pack, maxChars);
@@ -124,6 +143,7 @@ LineBreak bestLineBreak(std::string_view text, std::int64_t maxChars, const Subt
 
 std::optional<std::pair<std::string, std::string>>
 pyramidLineBreak(std::string_view text, std::int64_t maxChars, const SubtitleLanguagePack& pack) {
+    if (noSplitFits(text, maxChars)) return std::nullopt;
     const WordSplits words(text);
     if (words.count() < 2) return std::nullopt;
     const Splits splits(words, pack, maxChars);

@@ -72,8 +72,10 @@ std::size_t lastOfRun(std::size_t index, const std::vector<SubtitleEntry>& entri
 } // namespace
 
 double idealDuration(const SubtitleEntry& entry, const ATAAProfile& profile) {
-    const auto characters = NormsText::length(entry.lines.size() > 0 ? entry.lines[0] : std::string()) +
-                            NormsText::length(entry.lines.size() > 1 ? entry.lines[1] : std::string());
+    const auto lineAt = [&](std::size_t index) {
+        return index < entry.lines.size() ? std::string_view(entry.lines[index]) : std::string_view();
+    };
+    const auto characters = NormsText::length(lineAt(0)) + NormsText::length(lineAt(1));
     // A profile without a usable reading speed asks no reading time.
     const bool canRead = characters >= 1 && std::isfinite(profile.maxCPS) && profile.maxCPS > 0.0;
     const double reading = canRead ? static_cast<double>(characters) / profile.maxCPS : 0.0;

@@ -100,6 +100,21 @@ ATAAValidation ATAAValidation::validateEntry(const SubtitleEntry& entry, const S
                             languagePack(profile.language));
 }
 
+ATAAValidation ATAAValidation::validateTiming(const SubtitleEntry& entry, const SubtitleEntry* next,
+                                              const ATAAProfile& profile, bool freeBurn,
+                                              std::optional<double> mediaDuration,
+                                              const SortedCutPoints& cutPoints,
+                                              const ValidationContext& context) {
+    if (freeBurn) return {};
+    EntryValidation validation(entry, profile, context);
+    validation.checkMediaBounds(mediaDuration);
+    validation.checkDuration();
+    validation.checkGap(next);
+    validation.checkReadingSpeed();
+    validation.checkCutSafety(cutPoints);
+    return ATAAValidation(validation.takeIssues());
+}
+
 std::unordered_map<Platform::Uuid, ATAAValidation>
 ATAAValidation::validateAll(const std::vector<SubtitleEntry>& entries, const ATAAProfile& profile,
                             bool freeBurn, std::optional<double> mediaDuration,

@@ -30,6 +30,14 @@ public:
                                         const SortedCutPoints& cutPoints,
                                         const ValidationContext& context = ValidationContext::current());
 
+    // The timing findings of validateEntry alone, in the same order: what decides whether a timing
+    // fix is tried, without the text checks and their reading of the whole text.
+    static ATAAValidation validateTiming(const SubtitleEntry& entry, const SubtitleEntry* next,
+                                         const ATAAProfile& profile, bool freeBurn,
+                                         std::optional<double> mediaDuration,
+                                         const SortedCutPoints& cutPoints,
+                                         const ValidationContext& context = ValidationContext::current());
+
     // Every subtitle, compared with its neighbours in time order; keyed by id, suppressed
     // findings included.
     static std::unordered_map<Platform::Uuid, ATAAValidation>

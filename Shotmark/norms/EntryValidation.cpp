@@ -58,7 +58,12 @@ EntryValidation::EntryValidation(const SubtitleEntry& entry, const ATAAProfile& 
                                  const ValidationContext& context)
     : entry_(entry), profile_(profile), context_(context), line1_(lineAt(entry, 0)), line2_(lineAt(entry, 1)),
       count1_(NormsText::length(line1_)), count2_(NormsText::length(line2_)),
-      joinedText_(joined(line1_, line2_)), duration_(entry.timeEnd - entry.timeStart) {}
+      duration_(entry.timeEnd - entry.timeStart) {}
+
+const std::string& EntryValidation::joinedText() {
+    if (!joinedText_) joinedText_ = joined(line1_, line2_);
+    return *joinedText_;
+}
 
 void EntryValidation::add(std::string key, const char* messageKey, std::initializer_list<std::string> values,
                           Level level, Kind kind) {
@@ -94,7 +99,8 @@ void EntryValidation::checkDuration() {
     }
     if (duration_ > profile_.maxDuration + tolerance)
         add("tooLong", "v.tooLong %@ %@",
-            {ATAAValidation::millisecondsText(duration_), Platform::DecimalNumber::fixed(profile_.maxDuration, 0)},
+            {ATAAValidation::millisecondsText(duration_),
+             Platform::DecimalNumber::fixed(profile_.maxDuration, 0)},
             Level::error, Kind::timing);
 }
 
@@ -132,23 +138,25 @@ void EntryValidation::checkReadingSpeed() {
     const double speed = std::round(static_cast<double>(characters) / duration_ * 100.0) / 100.0;
     if (speed > profile_.maxCPS)
         add("cpsHigh", "v.cpsTooFast %@ %@",
-            {Platform::DecimalNumber::fixed(speed, 1), Platform::DecimalNumber::fixed(profile_.maxCPS, 0)}, Level::warning, Kind::timing);
+            {Platform::DecimalNumber::fixed(speed, 1), Platform::DecimalNumber::fixed(profile_.maxCPS, 0)},
+            Level::warning, Kind::timing);
     else if (characters >= 4 && speed < profile_.minCPS)
         add("cpsLow", "v.cpsTooSlow %@ %@",
-            {Platform::DecimalNumber::fixed(speed, 1), Platform::DecimalNumber::fixed(profile_.minCPS, 0)}, Level::warning, Kind::timing);
+            {Platform::DecimalNumber::fixed(speed, 1), Platform::DecimalNumber::fixed(profile_.minCPS, 0)},
+            Level::warning, Kind::timing);
 }
 
 void EntryValidation::checkCharacters() {
     // These marks are ASCII: a byte search finds exactly their code points.
-    if (context_.rules.checkForbiddenChars && joinedText_.find_first_of(";()[]") != std::string::npos)
+    if (context_.rules.checkForbiddenChars && joinedText().find_first_of(";()[]") != std::string::npos)
         add("forbiddenChars", "v.forbiddenChars", {}, Level::warning, Kind::text);
-    if (context_.rules.checkThreeDots && joinedText_.find("...") != std::string::npos)
+    if (context_.rules.checkThreeDots && joinedText().find("...") != std::string::npos)
         add("threeDots", "v.threeDots", {}, Level::warning, Kind::text);
 }
 
 void EntryValidation::addLanguageFindings(const SubtitleLanguagePack& pack, const SubtitleEntry* previous) {
     auto found =
-        pack.typographyIssues(line1_, line2_, joinedText_, context_.rules, previous, context_.translate);
+        pack.typographyIssues(line1_, line2_, joinedText(), context_.rules, previous, context_.translate);
     std::move(found.begin(), found.end(), std::back_inserter(issues_));
 }
 

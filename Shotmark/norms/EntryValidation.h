@@ -18,7 +18,8 @@
 namespace Shotmark {
 
 // The checks of one subtitle, run in the validator's fixed order over values prepared once: its
-// first two lines, their character counts, their joined text and its duration.
+// first two lines, their character counts, their joined text (made when a text check first needs it)
+// and its duration.
 class EntryValidation {
 public:
     EntryValidation(const SubtitleEntry& entry, const ATAAProfile& profile, const ValidationContext& context);
@@ -44,6 +45,7 @@ private:
     bool hasUsableFrameRate() const;
     double framesToSeconds(std::int64_t frames) const { return static_cast<double>(frames) / profile_.fps; }
     void checkCutSafetyOfEdge(const char* label, double time, const SortedCutPoints& cutPoints);
+    const std::string& joinedText();
     void checkContrast(const CodableColor& foreground);
 
     const SubtitleEntry& entry_;
@@ -53,7 +55,7 @@ private:
     std::string_view line2_;
     std::int64_t count1_ = 0;
     std::int64_t count2_ = 0;
-    std::string joinedText_;
+    std::optional<std::string> joinedText_;
     double duration_ = 0.0;
     std::vector<ATAAIssue> issues_;
 };

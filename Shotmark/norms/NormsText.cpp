@@ -5,6 +5,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Shotmark {
@@ -91,6 +92,21 @@ std::int64_t NormsText::length(std::string_view text) {
     return static_cast<std::int64_t>(Platform::Text::graphemeCount(text));
 }
 
+// A prefix cut between code points has no more characters than the whole text (see
+// firstCharacterEnd): prefixes twice as long each time, so a long text is read a few times at most
+// up to where its count is passed.
+bool NormsText::longerThan(std::string_view text, std::int64_t characters) {
+    if (characters < 0) return true;
+    const auto wanted = static_cast<std::size_t>(characters);
+    if (text.size() <= wanted) return false;
+    for (auto prefix = std::max<std::size_t>(64, 4 * (wanted + 1)); prefix < text.size(); prefix *= 2) {
+        auto cut = static_cast<int32_t>(prefix);
+        U8_SET_CP_START(reinterpret_cast<const uint8_t*>(text.data()), 0, cut);
+        if (length(text.substr(0, static_cast<std::size_t>(cut))) > characters) return true;
+    }
+    return length(text) > characters;
+}
+
 char32_t NormsText::firstCodePoint(std::string_view text) {
     int32_t index = 0;
     return text.empty() ? U'\0' : decodeAt(text, index);
@@ -128,6 +144,10 @@ std::string NormsText::replacingAll(std::string_view text, std::string_view what
         copied = at + what.size();
     }
     return replaced += text.substr(copied);
+}
+
+void NormsText::replaceAll(std::string& text, std::string_view what, std::string_view by) {
+    if (text.find(what) != std::string::npos) text = replacingAll(text, what, by);
 }
 
 } // namespace Shotmark

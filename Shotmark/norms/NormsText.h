@@ -18,6 +18,8 @@ struct NormsText {
 
     // The number of characters.
     static std::int64_t length(std::string_view text);
+    // More than `characters` characters. Reads about that many, not the whole text.
+    static bool longerThan(std::string_view text, std::int64_t characters);
     // The byte offset where the first character ends; 0 for an empty text. Reads about that
     // character, not the whole text.
     static std::size_t firstCharacterEnd(std::string_view text);
@@ -38,6 +40,8 @@ struct NormsText {
 
     // Every occurrence of `what`, left to right without overlaps, replaced by `by`.
     static std::string replacingAll(std::string_view text, std::string_view what, std::string_view by);
+    // The same in place: a text without `what` is left as it is, never copied.
+    static void replaceAll(std::string& text, std::string_view what, std::string_view by);
 };
 
 } // namespace Shotmark

@@ -6,30 +6,64 @@
 
 #include <unicode/utf8.h>
 
+#include <algorithm>
+
 namespace Shotmark {
 
-WordSplits::WordSplits(std::string_view text)
-    : text_(NormsText::trimHorizontalSpace(text)), textLength_(NormsText::length(text_)) {
-    joined_.reserve(text_.size());
-    const auto length = static_cast<int32_t>(text_.size());
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text_.data());
+namespace {
+
+// Hands each word of `text` (its runs of characters between horizontal space) to `take` in order,
+// until `take` returns false.
+template <class Take> void forEachWord(std::string_view text, Take take) {
+    const auto length = static_cast<int32_t>(text.size());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     std::size_t wordStart = 0;
-    const auto addWord = [&](std::size_t end) {
-        if (end <= wordStart) return;
-        if (!joined_.empty()) joined_ += ' ';
-        starts_.push_back(joined_.size());
-        joined_ += text_.substr(wordStart, end - wordStart);
+    const auto takeUpTo = [&](std::size_t end) {
+        return end <= wordStart || take(text.substr(wordStart, end - wordStart));
     };
     for (int32_t index = 0; index < length;) {
         const auto start = static_cast<std::size_t>(index);
         UChar32 c;
         U8_NEXT(bytes, index, length, c);
         if (c < 0 || !NormsText::isHorizontalSpace(static_cast<char32_t>(c))) continue;
-        addWord(start);
+        if (!takeUpTo(start)) return;
         wordStart = static_cast<std::size_t>(index);
     }
-    addWord(text_.size());
+    takeUpTo(text.size());
+}
+
+void appendWord(std::string& joined, std::string_view word) {
+    if (!joined.empty()) joined += ' ';
+    joined += word;
+}
+
+} // namespace
+
+WordSplits::WordSplits(std::string_view text)
+    : text_(NormsText::trimHorizontalSpace(text)), textLength_(NormsText::length(text_)) {
+    joined_.reserve(text_.size());
+    forEachWord(text_, [&](std::string_view word) {
+        starts_.push_back(joined_.empty() ? 0 : joined_.size() + 1);
+        appendWord(joined_, word);
+        return true;
+    });
     measure();
+}
+
+// Joined words of a prefix twice as long each time: a prefix has no more characters than the whole.
+bool WordSplits::joinedLongerThan(std::string_view text, std::int64_t characters) {
+    const auto trimmed = NormsText::trimHorizontalSpace(text);
+    for (auto bytes = 4 * static_cast<std::size_t>(std::max<std::int64_t>(characters, 0) + 16);; bytes *= 2) {
+        std::string joined;
+        bool whole = true;
+        forEachWord(trimmed, [&](std::string_view word) {
+            whole = joined.size() < bytes;
+            if (whole) appendWord(joined, word);
+            return whole;
+        });
+        if (NormsText::longerThan(joined, characters)) return true;
+        if (whole) return false;
+    }
 }
 
 // A space joins no character to its neighbours but a prepended mark before it and a combining mark

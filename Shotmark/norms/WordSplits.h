@@ -16,6 +16,11 @@ class WordSplits {
 public:
     explicit WordSplits(std::string_view text);
 
+    // The words of `text` joined by single spaces hold more than `characters` characters. Reads
+    // about that many, not the whole text: a text that long has no split whose two lines are each
+    // at most half as long.
+    static bool joinedLongerThan(std::string_view text, std::int64_t characters);
+
     // The text trimmed of horizontal space, its inner space as given.
     std::string_view text() const { return text_; }
     std::int64_t textLength() const { return textLength_; }

@@ -89,10 +89,11 @@ bool ArabicLanguagePack::startsWithBindingWord(std::string_view line) const {
 std::string ArabicLanguagePack::normalizeTypography(std::string_view text) const {
     auto normalized = diacritics_.get().replaceAll(text, "");
     for (const auto quote : straightenedQuotes)
-        normalized = NormsText::replacingAll(normalized, quote, "\"");
-    normalized = NormsText::replacingAll(normalized, ",", "\u060c");
-    normalized = NormsText::replacingAll(normalized, ";", "\u061b");
-    return NormsText::replacingAll(normalized, "?", "\u061f");
+        NormsText::replaceAll(normalized, quote, "\"");
+    NormsText::replaceAll(normalized, ",", "\u060c");
+    NormsText::replaceAll(normalized, ";", "\u061b");
+    NormsText::replaceAll(normalized, "?", "\u061f");
+    return normalized;
 }
 
 } // namespace Shotmark

@@ -6,7 +6,7 @@ namespace {
 
 LatinScriptLanguagePack::Setup englishSetup() {
     return {
-        .lowercaseAfterPunctuation = GuardedRegex("(?<!\\.)([.?!]) ([a-z])", {}, {". ", "? ", "! "}),
+        .lowercaseAfterPunctuation = LowercaseAfterSentenceMark(U".?!", U""),
         .hangingWord = HangingWordPattern(
             {"a",     "an",    "the",   "in",    "on",    "at",     "by",    "for",   "to",    "of",
              "or",    "and",   "but",   "if",    "so",    "as",     "is",    "it",    "he",    "we",

@@ -9,9 +9,8 @@ namespace {
 LatinScriptLanguagePack::Setup frenchSetup() {
     return {
         .lowercaseAfterPunctuation =
-            GuardedRegex("(?<!\\.)([.?!]) ([a-z\u00e0\u00e2\u00e9\u00e8\u00ea\u00eb\u00ee\u00ef"
-                         "\u00f4\u00f9\u00fb\u00fc\u0153\u00e7])",
-                         {}, {". ", "? ", "! "}),
+            LowercaseAfterSentenceMark(U".?!", U"\u00e0\u00e2\u00e9\u00e8\u00ea\u00eb\u00ee\u00ef"
+                                               U"\u00f4\u00f9\u00fb\u00fc\u0153\u00e7"),
         .hangingWord = HangingWordPattern(
             {"le",     "la",      "les",     "un",         "une",   "des",         "de",    "du",
              "au",     "aux",     "et",      "ou",         "ni",    "\u00e0",      "en",    "dans",
@@ -61,12 +60,14 @@ bool FrenchLanguagePack::startsWithBindingWord(std::string_view line) const {
 }
 
 std::string FrenchLanguagePack::normalizeTypography(std::string_view text) const {
-    auto normalized = NormsText::replacingAll(text, "\u00ab", "\"");
-    normalized = NormsText::replacingAll(normalized, "\u00bb", "\"");
-    normalized = NormsText::replacingAll(normalized, "\" ", "\"");
-    normalized = NormsText::replacingAll(normalized, " \"", "\"");
-    normalized = caCorrection_.replaceAll(normalized, "\u00c7a");
-    return capitalCaCorrection_.replaceAll(normalized, "\u00c7A");
+    std::string normalized(text);
+    NormsText::replaceAll(normalized, "\u00ab", "\"");
+    NormsText::replaceAll(normalized, "\u00bb", "\"");
+    NormsText::replaceAll(normalized, "\" ", "\"");
+    NormsText::replaceAll(normalized, " \"", "\"");
+    caCorrection_.replaceAllIn(normalized, "\u00c7a");
+    capitalCaCorrection_.replaceAllIn(normalized, "\u00c7A");
+    return normalized;
 }
 
 } // namespace Shotmark

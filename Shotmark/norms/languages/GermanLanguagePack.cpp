@@ -13,8 +13,7 @@ constexpr std::array<std::string_view, 4> germanQuotes{"\u201e", "\u201c", "\u20
 
 LatinScriptLanguagePack::Setup germanSetup() {
     return {
-        .lowercaseAfterPunctuation =
-            GuardedRegex("(?<!\\.)([.?!]) ([a-z\u00e4\u00f6\u00fc\u00df])", {}, {". ", "? ", "! "}),
+        .lowercaseAfterPunctuation = LowercaseAfterSentenceMark(U".?!", U"\u00e4\u00f6\u00fc\u00df"),
         .hangingWord = HangingWordPattern(
             {"der",      "die",     "das",   "dem",     "den",          "des",   "ein",       "eine",
              "einem",    "einen",   "einer", "eines",   "und",          "oder",  "aber",      "denn",
@@ -57,10 +56,12 @@ void GermanLanguagePack::appendQuoteIssues(std::string_view joinedText, const Va
 }
 
 std::string GermanLanguagePack::normalizeTypography(std::string_view text) const {
-    auto normalized = NormsText::replacingAll(text, "\u201e", "\"");
-    normalized = NormsText::replacingAll(normalized, "\u201c", "\"");
-    normalized = NormsText::replacingAll(normalized, "\u201a", "'");
-    return NormsText::replacingAll(normalized, "\u2018", "'");
+    std::string normalized(text);
+    NormsText::replaceAll(normalized, "\u201e", "\"");
+    NormsText::replaceAll(normalized, "\u201c", "\"");
+    NormsText::replaceAll(normalized, "\u201a", "'");
+    NormsText::replaceAll(normalized, "\u2018", "'");
+    return normalized;
 }
 
 } // namespace Shotmark

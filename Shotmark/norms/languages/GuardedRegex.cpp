@@ -16,14 +16,8 @@ bool GuardedRegex::search(std::string_view text) const {
     return mayMatch(text) && regex_.get().search(text);
 }
 
-std::vector<Platform::Regex::Match> GuardedRegex::allMatches(std::string_view text) const {
-    if (!mayMatch(text)) return {};
-    return regex_.get().allMatches(text);
-}
-
-std::string GuardedRegex::replaceAll(std::string_view text, std::string_view replacement) const {
-    if (!mayMatch(text)) return std::string(text);
-    return regex_.get().replaceAll(text, replacement);
+void GuardedRegex::replaceAllIn(std::string& text, std::string_view replacement) const {
+    if (mayMatch(text)) text = regex_.get().replaceAll(text, replacement);
 }
 
 } // namespace Shotmark

@@ -18,8 +18,8 @@ public:
                  const char* sourceFile = __builtin_FILE());
 
     bool search(std::string_view text) const;
-    std::vector<Platform::Regex::Match> allMatches(std::string_view text) const;
-    std::string replaceAll(std::string_view text, std::string_view replacement) const;
+    // Every match replaced in place: a text that cannot match is left as it is, never copied.
+    void replaceAllIn(std::string& text, std::string_view replacement) const;
 
     const Platform::Regex& regex() const { return regex_.get(); }
 

@@ -76,10 +76,8 @@ bool LatinScriptLanguagePack::endsWithHangingWord(std::string_view line) const {
 
 std::string LatinScriptLanguagePack::fixCapitalization(std::string_view text) const {
     std::string fixed(text);
-    const auto matches = setup_.lowercaseAfterPunctuation.allMatches(text);
-    for (auto match = matches.rbegin(); match != matches.rend(); ++match) {
-        const auto& letter = match->groups[2];
-        if (!letter) continue;
+    const auto letters = setup_.lowercaseAfterPunctuation.letters(text);
+    for (auto letter = letters.rbegin(); letter != letters.rend(); ++letter) {
         const auto [begin, end] = *letter;
         fixed.replace(begin, end - begin, Platform::Text::upper(text.substr(begin, end - begin)));
     }

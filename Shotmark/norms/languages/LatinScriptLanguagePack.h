@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Shotmark/norms/languages/GuardedRegex.h"
 #include "Shotmark/norms/languages/HangingWordPattern.h"
+#include "Shotmark/norms/languages/LowercaseAfterSentenceMark.h"
 #include "Shotmark/norms/languages/SubtitleLanguagePack.h"
 
 #include <string>
@@ -26,8 +26,7 @@ public:
     };
 
     struct Setup {
-        // Group 1 the mark, group 2 the lowercase letter after one space.
-        GuardedRegex lowercaseAfterPunctuation;
+        LowercaseAfterSentenceMark lowercaseAfterPunctuation;
         HangingWordPattern hangingWord;
         // Skipped at the start of line 1 before the letter that must follow the previous sentence.
         std::u32string previousSentenceSkip;

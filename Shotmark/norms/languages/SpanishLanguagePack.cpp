@@ -14,8 +14,7 @@ constexpr std::array<std::string_view, 5> spanishQuotes{"\u00ab", "\u00bb", "\u2
 LatinScriptLanguagePack::Setup spanishSetup() {
     return {
         .lowercaseAfterPunctuation =
-            GuardedRegex("(?<!\\.)([\\.\\?!\u00bf\u00a1]) ([a-z\u00e1\u00e9\u00ed\u00f3\u00fa\u00fc\u00f1])",
-                         {}, {". ", "? ", "! ", "\u00bf ", "\u00a1 "}),
+            LowercaseAfterSentenceMark(U".?!\u00bf\u00a1", U"\u00e1\u00e9\u00ed\u00f3\u00fa\u00fc\u00f1"),
         .hangingWord = HangingWordPattern({"el",         "la",
                                            "los",        "las",
                                            "un",         "una",
@@ -92,7 +91,7 @@ void SpanishLanguagePack::appendQuoteIssues(std::string_view joinedText, const V
 std::string SpanishLanguagePack::normalizeTypography(std::string_view text) const {
     std::string normalized(text);
     for (const auto quote : spanishQuotes)
-        normalized = NormsText::replacingAll(normalized, quote, "\"");
+        NormsText::replaceAll(normalized, quote, "\"");
     return normalized;
 }
 

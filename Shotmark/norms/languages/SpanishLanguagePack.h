@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shotmark/norms/languages/GuardedRegex.h"
 #include "Shotmark/norms/languages/LatinScriptLanguagePack.h"
 
 namespace Shotmark {

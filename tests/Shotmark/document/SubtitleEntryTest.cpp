@@ -1,8 +1,12 @@
 #include "Shotmark/document/SubtitleEntry.h"
+#include "Shotmark/document/CanonicalText.h"
 
 #include "Platform/Json.h"
+#include "tests/support/AllocationTally.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace Shotmark;
 
@@ -185,4 +189,46 @@ TEST(SubtitleEntryTest, EqualityCoversPositionAndCanonicalText) {
     b = a;
     b.suppressedIssues = {"x"};
     EXPECT_NE(a, b);
+}
+
+// Only the stretch where two texts differ is normalised: it must be widened to where normalisation
+// starts afresh, or a mark, a jamo or a reordering at its edge would decide wrongly.
+TEST(SubtitleEntryTest, CanonicalEqualityLooksAtTheStretchThatDiffers) {
+    const std::string start(300, 'a');
+    const std::vector<std::tuple<std::string, std::string, bool>> cases = {
+        {start + "caf\u00e9", start + "cafe\u0301", true},
+        {start + "cafe", start + "caf\u00e9", false},
+        {"x\u1100\u1161y", "x\uAC00y", true},
+        {"x\u1100\u1161y", "x\u1100y", false},
+        {"e\u0301\u0327" + start, "e\u0327\u0301" + start, true},
+        {start + "\u00e9\u0327z", start + "e\u0327\u0301z", true},
+        {start + "A\u030a" + start, start + "\u00c5" + start, true},
+        {start + "A\u030a" + start, start + "\u212b" + start, true},
+        {"\u00e9", "e\u0301\u0301", false},
+        {start, start + "\u0301", false},
+        {start + "\xff\xc3", start + "\xff\xc3\xa9", false},
+        {"\xc3\xa9" + start, "e\xcc\x81" + start, true},
+    };
+    for (const auto& [a, b, equal] : cases) {
+        EXPECT_EQ(canonicallyEqual(a, b), equal) << a << " | " << b;
+        EXPECT_EQ(canonicallyEqual(b, a), equal) << b << " | " << a;
+    }
+}
+
+// A fix that raises the first letter of a long line or trims its end is told apart from it without
+// normalising the whole line.
+TEST(SubtitleEntryTest, CanonicalEqualityOfLongLinesCostsWhatDiffers) {
+    std::string line;
+    while (line.size() < 1'000'000)
+        line += "d\u00e9j\u00e0 vu, e\u0301te\u0301 ";
+    const auto trimmed = line.substr(0, line.size() - 1);
+    const auto composed = line.substr(0, line.size() - 8) + "\u00e9t\u00e9 ";
+    const auto bothEnds = "D" + trimmed.substr(1);
+    const auto decomposedBothEnds = "de\u0301" + composed.substr(3);
+    const Testing::AllocationTally tally;
+    EXPECT_FALSE(canonicallyEqual(line, trimmed));
+    EXPECT_TRUE(canonicallyEqual(line, composed));
+    EXPECT_FALSE(canonicallyEqual(line, bothEnds));
+    EXPECT_TRUE(canonicallyEqual(line, decomposedBothEnds));
+    EXPECT_LT(tally.bytes(), 4096u);
 }

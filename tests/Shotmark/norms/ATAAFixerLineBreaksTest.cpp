@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Shotmark;
 using ATAAFixer::LineBreak;
 using Pair = std::optional<std::pair<std::string, std::string>>;
@@ -52,6 +54,17 @@ TEST(LineBreaking, breaksAfterSentencesClausesOrAtTheCleanestBalancedPlace) {
         {"one word too long", "Anticonstitutionnellement", 10, oneLine("Anticonstitutionnellement")},
         {"two words, one too long", "Oui anticonstitutionnellement", 10,
          oneLine("Oui anticonstitutionnellement")},
+        {"a sentence end before the word's one final line break",
+         "Il est parti hier.\n Nous ne l'avons pas revu depuis ce jour.", 40,
+         twoLines("Il est parti hier.\n", "Nous ne l'avons pas revu depuis ce jour.")},
+        {"no sentence end before two line breaks",
+         "Il est parti hier.\n\n Nous ne l'avons pas revu depuis ce jour.", 40,
+         twoLines("Il est parti hier.\n\n Nous ne l'avons", "pas revu depuis ce jour.")},
+        {"twice the limit and the space between, once the inner space is single", "aaaa  bbbb", 4,
+         twoLines("aaaa", "bbbb")},
+        {"longer than both lines can hold", " aaaa bbbb  cccc dddd ", 4, oneLine("aaaa bbbb  cccc dddd")},
+        {"a limit too large to double", "aaaa bbbb", std::numeric_limits<std::int64_t>::max(),
+         oneLine("aaaa bbbb")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ATAAFixer::bestLineBreak(c.text, c.maxChars), c.expected) << c.why;

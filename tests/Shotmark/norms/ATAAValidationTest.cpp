@@ -92,3 +92,37 @@ TEST(ATAAValidation, computesRelativeLuminanceOfWcag2) {
     EXPECT_NEAR(ATAAValidation::relativeLuminance(1, 1, 0), 0.9278, 1e-4);
     EXPECT_NEAR(ATAAValidation::relativeLuminance(0.04, 0.04, 0.04), 0.04 / 12.92, 1e-12);
 }
+
+// The timing check alone finds what the whole check finds of timing, in the same order.
+TEST(ATAAValidation, timingAloneFindsTheTimingFindingsOfTheWholeCheck) {
+    struct Case {
+        const char* why;
+        double start;
+        double end;
+        std::vector<std::string> lines;
+        double nextStart;
+        std::size_t timingFindings;
+    };
+    const std::vector<Case> cases = {
+        {"clean", 1.0, 3.0, {"Il vient."}, 5.0, 0},
+        {"too short, hanging word, overlap", 1.0, 1.1, {"Il vient de", "partir. ok"}, 1.05, 3},
+        {"too fast and too long a line", 1.0, 1.5, {std::string(80, 'a')}, 9.0, 2},
+        {"too slow, too long, past the media, near a cut", 59.0, 69.0, {"Oui merci"}, 70.0, 3},
+        {"no duration", 2.0, 2.0, {"(Oui)..."}, 9.0, 1},
+    };
+    auto profile = ATAAProfile::cinemaFR();
+    profile.cutSafetyEnabled = true;
+    const SortedCutPoints cuts(std::vector<double>{0.9, 59.1});
+    for (const auto& c : cases) {
+        auto entry = SubtitleEntry::blank(1, c.start, c.end);
+        entry.lines = c.lines;
+        const auto next = SubtitleEntry::blank(2, c.nextStart, c.nextStart + 2.0);
+        for (const bool freeBurn : {false, true}) {
+            const auto whole =
+                ATAAValidation::validateEntry(entry, nullptr, &next, profile, true, freeBurn, 58.5, cuts);
+            const auto timing = ATAAValidation::validateTiming(entry, &next, profile, freeBurn, 58.5, cuts);
+            EXPECT_EQ(timing.issues(), whole.timingIssues()) << c.why;
+            EXPECT_EQ(timing.issues().size(), freeBurn ? 0 : c.timingFindings) << c.why;
+        }
+    }
+}

@@ -82,3 +82,33 @@ TEST(LineBreakCost, fixingALongSubtitleCostsAFewCopiesOfIt) {
     });
     expectLinear("free burn", [&](const std::string& line) { EXPECT_GT(fixed({line}, true).size(), 2u); });
 }
+
+// No split of a text more than twice the limit long can fit: such a text is answered from its first
+// characters, and costs the one copy that is the result.
+TEST(LineBreakCost, aLineNoSplitCanFitIsAnsweredFromItsStart) {
+    const auto line = longLine(manyWords);
+    {
+        AllocationTally tally;
+        EXPECT_EQ(ATAAFixer::bestLineBreak(" " + line, 40).line1, line);
+        EXPECT_LT(tally.bytes(), 2 * line.size() + 4096);
+    }
+    AllocationTally tally;
+    EXPECT_FALSE(ATAAFixer::pyramidLineBreak(line, 40));
+    EXPECT_LT(tally.bytes(), 4096u);
+}
+
+// A step that finds nothing to change in a long line leaves it as it is: the text fix of a line that
+// needs no typography makes a handful of copies of it, however many steps look at it.
+TEST(LineBreakCost, stepsThatChangeNothingCopyNothing) {
+    const auto line = longLine(manyWords);
+    for (const auto* language : {"fr", "de", "es", "en"}) {
+        auto profile = ATAAProfile::cinemaFR();
+        profile.language = language;
+        SubtitleEntry entry;
+        entry.lines = {line};
+        AllocationTally tally;
+        const auto fixed = ATAAFixer::fix(entry, nullptr, profile, true, false);
+        EXPECT_EQ(fixed.lines, entry.lines) << language;
+        EXPECT_LT(tally.bytes(), 6 * line.size()) << language << " " << tally.bytes() / line.size();
+    }
+}

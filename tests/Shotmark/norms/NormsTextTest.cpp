@@ -37,3 +37,30 @@ TEST(NormsText, replacesLeftToRightWithoutOverlaps) {
     EXPECT_EQ(NormsText::replacingAll("\"  x", "\" ", "\""), "\" x");
     EXPECT_EQ(NormsText::replacingAll("", "a", "b"), "");
 }
+
+// Counted on prefixes of the text: a cut inside a cluster must not count more than the whole has.
+TEST(NormsText, tellsATextLongerThanACountOfCharacters) {
+    struct Case {
+        std::string text;
+        std::int64_t characters;
+        bool longer;
+    };
+    const std::string accents = [] {
+        std::string text;
+        for (int i = 0; i < 100; ++i)
+            text += "e\u0301\u0301\u0301";
+        return text;
+    }();
+    const std::vector<Case> cases = {
+        {"", 0, false},
+        {"a", 0, true},
+        {"e\u0301", 1, false},
+        {accents, 100, false},
+        {accents, 99, true},
+        {std::string(1000, 'x'), 999, true},
+        {std::string(1000, 'x'), 1000, false},
+        {"\U0001F1EB\U0001F1F7", 1, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NormsText::longerThan(c.text, c.characters), c.longer) << c.text << " " << c.characters;
+}
