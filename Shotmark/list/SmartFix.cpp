@@ -179,7 +179,7 @@ SmartFix::Change SmartFix::selectionChange(const Context& context) {
     }
     if (first && !ATAAFixer::applyTiming(*first, entries, profile, context.mediaEnd))
         ATAAFixer::applyTimingCascade(*first, entries, profile, context.mediaEnd);
-    return {.entry = std::nullopt, .entries = std::move(entries)};
+    return {.entry = std::nullopt, .entries = std::move(entries), .validation = std::nullopt};
 }
 
 void SmartFix::refuse(const Context& context) {
