@@ -44,8 +44,8 @@ protected:
 
         LaneCallbacks callbacks;
         callbacks.onSeek = [this](double t) { seeks.push_back(t); };
-        callbacks.onEntriesChanged = [this](const std::vector<SubtitleEntry>& list) {
-            project->setEntries(list);
+        callbacks.onEntriesChanged = [this](const std::vector<SubtitleEntry>& changed) {
+            project->replaceEntriesByID(changed);
             refresh();
         };
         callbacks.onSelectionChanged = [this](const std::set<Platform::Uuid>& ids) {
@@ -216,16 +216,16 @@ TEST_F(LaneTest, AMoveDrawsTheLiveListItselfNotACopy) {
     project->setEntries(entries);
     refresh();
     struct Drawn {
-        const std::vector<SubtitleEntry>* list;
+        double movedStart;
         std::size_t split;
         std::size_t wholeSplit;
     };
     std::vector<Drawn> drawn;
-    lane->setPainter([&drawn](QPainter&, LaneFrame& frame) {
+    lane->setPainter([&drawn, this](QPainter&, LaneFrame& frame) {
         if (!frame.isDragging()) return;
         const auto& live = frame.drawnEntries();
-        drawn.push_back({&live.list(), live.splitIDs().size(),
-                         TimelineEntries(SharedEntries(live.list())).splitIDs().size()});
+        drawn.push_back({live[1].timeStart, live.splitIDs().size(),
+                         TimelineEntries::overlappingAcrossGroups(*dragState.liveEntries()).size()});
     });
     const QPointF from{x(6.0), blockY};
     send(QEvent::MouseButtonPress, from);
@@ -234,7 +234,7 @@ TEST_F(LaneTest, AMoveDrawsTheLiveListItselfNotACopy) {
         lane->grab();
         ASSERT_TRUE(dragState.liveEntries().has_value());
         ASSERT_FALSE(drawn.empty());
-        EXPECT_EQ(drawn.back().list, &*dragState.liveEntries()) << shift;
+        EXPECT_EQ(drawn.back().movedStart, (*dragState.liveEntries())[1].timeStart) << shift;
         EXPECT_EQ(drawn.back().split, drawn.back().wholeSplit) << shift;
         EXPECT_EQ(drawn.back().split, shift > 1.5 ? 2u : 0u) << shift;
     }
