@@ -127,6 +127,32 @@ TEST_F(LaneTest, OneDragIsOneMoveStepThatUndoes) {
     EXPECT_FALSE(undoManager->canUndo()); // the moves made one step, not three
 }
 
+// A top-placed subtitle dragged past the start of a lower one: the project puts its list in order
+// again, and undo and redo put back the times and the order.
+TEST_F(LaneTest, ADragPastTheOtherRowKeepsTheListInOrderAndUndoes) {
+    auto entries = project->entries();
+    SubtitleEntry top = SubtitleEntry::blank(4, 12.5, 13.5);
+    top.verticalPosition = 3;
+    entries.push_back(top);
+    project->setEntries(entries);
+    refresh();
+    const auto before = project->entries();
+    drag({x(13.0), blockY}, {x(10.0), blockY});
+    ASSERT_EQ(project->entries().size(), 4u);
+    EXPECT_EQ(entry(2).id, top.id);
+    EXPECT_NEAR(entry(2).timeStart, 9.5, 0.05);
+    EXPECT_EQ(entry(2).position, 3);
+    EXPECT_EQ(project->indexOf(top.id), 2u);
+
+    undoManager->undo();
+    scheduler.runDue();
+    EXPECT_EQ(project->entries(), before);
+    EXPECT_EQ(project->indexOf(top.id), 3u);
+    undoManager->redo();
+    scheduler.runDue();
+    EXPECT_EQ(entry(2).id, top.id);
+}
+
 TEST_F(LaneTest, ResizeFromEachEdgeMovesThatEdgeOnly) {
     struct Case {
         double grab;
