@@ -87,6 +87,26 @@ void SubtitleProject::modifyEntry(std::size_t index, const std::function<void(Su
     changed_.emit(Field::entries);
 }
 
+void SubtitleProject::replaceEntriesByID(const std::vector<SubtitleEntry>& changed) {
+    std::vector<std::size_t> places;
+    for (const auto& entry : changed) {
+        const auto index = indexOf(entry.id);
+        if (!index) continue;
+        entries_[*index] = entry;
+        sharedEntries_.entryChanged(*index);
+        places.push_back(*index);
+    }
+    if (places.empty()) return;
+    const bool sorted =
+        !isSortingEntries_ && !std::all_of(places.begin(), places.end(),
+                                           [this](std::size_t place) { return startIsInOrderAt(place); });
+    if (sorted) {
+        sortAndRenumber();
+        rebuildIndex();
+    }
+    changed_.emit(Field::entries);
+}
+
 void SubtitleProject::insertEntry(std::size_t index, SubtitleEntry entry) {
     modifyEntries([&](std::vector<SubtitleEntry>& entries) {
         entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(std::min(index, entries.size())),

@@ -105,6 +105,9 @@ public:
     // In-place changes: always notified.
     void modifyEntries(const std::function<void(std::vector<SubtitleEntry>&)>& change);
     void modifyEntry(std::size_t index, const std::function<void(SubtitleEntry&)>& change);
+    // Subtitles replaced by the ones of the same id in `changed`, ids unknown here left out: notified
+    // once, and only their places are checked against their neighbours and copied into the shared list.
+    void replaceEntriesByID(const std::vector<SubtitleEntry>& changed);
     void insertEntry(std::size_t index, SubtitleEntry entry);
     const EntryIndex& indexByID() const { return indexByID_; }
     bool isSortingEntries() const { return isSortingEntries_; }

@@ -115,6 +115,22 @@ void UndoCoordinator::registerEntryChange(const std::string& name, Platform::Uui
                       std::make_shared<const SubtitleEntry>(std::move(after)));
 }
 
+void UndoCoordinator::registerEntriesReplaced(const std::string& name, std::vector<SubtitleEntry> before,
+                                              std::vector<SubtitleEntry> after) {
+    registerReplacedStep(name, std::make_shared<const std::vector<SubtitleEntry>>(std::move(before)),
+                         std::make_shared<const std::vector<SubtitleEntry>>(std::move(after)));
+}
+
+void UndoCoordinator::registerReplacedStep(const std::string& name, SharedEntryList restore,
+                                           SharedEntryList other) {
+    registerStep(name, [name, restore, other](UndoCoordinator& coordinator, SubtitleProject& project) {
+        coordinator.whileUndoing([&] {
+            project.replaceEntriesByID(*restore);
+            coordinator.registerReplacedStep(name, other, restore);
+        });
+    });
+}
+
 void UndoCoordinator::registerEntryStep(const std::string& name, Platform::Uuid id,
                                         std::shared_ptr<const SubtitleEntry> restore,
                                         std::shared_ptr<const SubtitleEntry> other) {
@@ -206,26 +222,22 @@ void UndoCoordinator::performEntryEdit(const std::string& name, Platform::Uuid i
 
 void UndoCoordinator::beginTimelineEdit(std::optional<std::string> name) {
     commitTextEdit();
-    const auto project = project_.lock();
-    coalescingSnapshot_ = project ? std::optional(project->entries()) : std::nullopt;
+    timelineEditPending_ = true;
     coalescingActionName_ = std::move(name);
     changed_.emit();
 }
 
-void UndoCoordinator::registerTimelineEdit() {
-    if (!coalescingSnapshot_) {
+void UndoCoordinator::registerTimelineEdit(std::vector<SubtitleEntry> before,
+                                           std::vector<SubtitleEntry> after) {
+    if (!timelineEditPending_) {
         coalescingActionName_.reset();
         return;
     }
-    const auto project = project_.lock();
-    auto before = std::move(*coalescingSnapshot_);
     const auto name = coalescingActionName_.value_or(Platform::Localizer::text("undo.editTimeline"));
-    coalescingSnapshot_.reset();
+    timelineEditPending_ = false;
     coalescingActionName_.reset();
     changed_.emit();
-    if (!project) return;
-    auto after = project->entries();
-    if (before != after) registerEntriesChange(name, std::move(before), std::move(after));
+    if (before != after) registerEntriesReplaced(name, std::move(before), std::move(after));
 }
 
 // Typing.
@@ -297,8 +309,8 @@ void UndoCoordinator::redo() {
 void UndoCoordinator::clearHistory() {
     if (undoManager_) undoManager_->removeAllActions();
     commitTextEdit();
-    if (coalescingSnapshot_ || coalescingActionName_) {
-        coalescingSnapshot_.reset();
+    if (timelineEditPending_ || coalescingActionName_) {
+        timelineEditPending_ = false;
         coalescingActionName_.reset();
         changed_.emit();
     }

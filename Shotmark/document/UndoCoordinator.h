@@ -59,6 +59,9 @@ public:
                                std::vector<SubtitleEntry> after);
     void registerEntryChange(const std::string& name, Platform::Uuid id, SubtitleEntry before,
                              SubtitleEntry after);
+    // Several subtitles changed, found again by id: the step holds those subtitles only.
+    void registerEntriesReplaced(const std::string& name, std::vector<SubtitleEntry> before,
+                                 std::vector<SubtitleEntry> after);
     void registerCutPointsChange(const std::string& name, std::vector<double> before,
                                  std::vector<double> after);
     void registerProfileChange(const std::string& name, ATAAProfile before, ATAAProfile after);
@@ -67,9 +70,10 @@ public:
     void registerSpeakerColorMapChange(const std::string& name, std::map<std::string, CodableColor> before,
                                        std::map<std::string, CodableColor> after);
 
-    // A drag on the timeline, from its start to its end.
+    // A drag on the timeline, from its start to its end, which hands over the subtitles it changed as
+    // they were and as they are: one step when any changed.
     void beginTimelineEdit(std::optional<std::string> name = std::nullopt);
-    void registerTimelineEdit();
+    void registerTimelineEdit(std::vector<SubtitleEntry> before, std::vector<SubtitleEntry> after);
 
     // Typing in a line ("line1" or "line2") of a subtitle: begin before the text changes, continue after.
     void beginTextEdit(Platform::Uuid id, const std::string& field);
@@ -84,7 +88,7 @@ public:
     std::int64_t undoingDepth() const { return undoingDepth_; }
     bool isBatchEditing() const { return isBatchEditing_; }
     bool hasPendingTextEdit() const { return textCoalesceEntryID_.has_value(); }
-    bool hasPendingTimelineEdit() const { return coalescingSnapshot_.has_value(); }
+    bool hasPendingTimelineEdit() const { return timelineEditPending_; }
     // After every change of the readable state above.
     Platform::Signal<>& changed() { return changed_; }
 
@@ -100,6 +104,8 @@ private:
                       const std::shared_ptr<const T>& restore, const std::shared_ptr<const T>& other,
                       Setter<T> setter);
     void registerExchangeStep(const std::string& name, std::shared_ptr<IndexedEntries> held);
+    using SharedEntryList = std::shared_ptr<const std::vector<SubtitleEntry>>;
+    void registerReplacedStep(const std::string& name, SharedEntryList restore, SharedEntryList other);
     void registerEntryStep(const std::string& name, Platform::Uuid id,
                            std::shared_ptr<const SubtitleEntry> restore,
                            std::shared_ptr<const SubtitleEntry> other);
@@ -122,7 +128,7 @@ private:
     std::shared_ptr<Platform::UndoManager> undoManager_;
     std::int64_t undoingDepth_ = 0;
     bool isBatchEditing_ = false;
-    std::optional<std::vector<SubtitleEntry>> coalescingSnapshot_;
+    bool timelineEditPending_ = false;
     std::optional<std::string> coalescingActionName_;
     Platform::OneShotTimer textCoalesceTimer_;
     std::optional<Platform::Uuid> textCoalesceEntryID_;

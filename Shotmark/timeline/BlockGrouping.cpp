@@ -34,7 +34,7 @@ bool isGapTooShort(double gap, const ATAAProfile& profile) {
     return gap < -slack || gap < minimum - slack;
 }
 
-bool crowdsNeighbour(const SubtitleEntry& entry, std::size_t index, std::span<const SubtitleEntry> live,
+bool crowdsNeighbour(const SubtitleEntry& entry, std::size_t index, const TimelineEntries& live,
                      const ATAAProfile& profile) {
     if (index > 0 && index - 1 < live.size()) {
         const SubtitleEntry& previous = live[index - 1];
@@ -57,8 +57,7 @@ bool readsOutOfNorm(const SubtitleEntry& entry, double duration, const ATAAProfi
 
 } // namespace
 
-bool neighboursSelection(const std::vector<SubtitleEntry>& entries, std::size_t index,
-                         const LaneSelection& selection) {
+bool neighboursSelection(const TimelineEntries& entries, std::size_t index, const LaneSelection& selection) {
     if (selection.empty()) return false;
     // The nearest of a group before a selected one has that one as its nearest after, and so on.
     const auto selected = [&](std::optional<std::size_t> place) {
@@ -68,8 +67,7 @@ bool neighboursSelection(const std::vector<SubtitleEntry>& entries, std::size_t 
 }
 
 std::optional<ATAAIssue::Level> liveValidationLevel(const SubtitleEntry& entry, std::size_t index,
-                                                    bool edgeInDanger,
-                                                    std::span<const SubtitleEntry> liveEntries,
+                                                    bool edgeInDanger, const TimelineEntries& liveEntries,
                                                     const ATAAProfile& profile) {
     const double duration = entry.timeEnd - entry.timeStart;
     if (isTooShortOrLong(duration, profile)) return ATAAIssue::Level::error;

@@ -4,11 +4,10 @@
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/norms/ATAAIssue.h"
 #include "Shotmark/timeline/LaneSelection.h"
+#include "Shotmark/timeline/TimelineEntries.h"
 
 #include <cstddef>
 #include <optional>
-#include <span>
-#include <vector>
 
 namespace Shotmark {
 
@@ -18,16 +17,14 @@ namespace BlockGrouping {
 
 // Whether the subtitle at `index` of `entries` is the nearest of its vertical group before or after
 // a selected one: a look at its two neighbours, however many are selected.
-bool neighboursSelection(const std::vector<SubtitleEntry>& entries, std::size_t index,
-                         const LaneSelection& selection);
+bool neighboursSelection(const TimelineEntries& entries, std::size_t index, const LaneSelection& selection);
 
 // The level of `entry` (at `index` of `liveEntries`, the subtitles as the drag has moved them):
 // error for a duration out of the norm or a same-group neighbour closer than the minimum gap,
 // warning for a reading speed out of the norm or an edge in a cut danger zone. `liveEntries` is
 // empty outside a drag, and then no neighbour is tested.
 std::optional<ATAAIssue::Level> liveValidationLevel(const SubtitleEntry& entry, std::size_t index,
-                                                    bool edgeInDanger,
-                                                    std::span<const SubtitleEntry> liveEntries,
+                                                    bool edgeInDanger, const TimelineEntries& liveEntries,
                                                     const ATAAProfile& profile);
 
 } // namespace BlockGrouping

@@ -127,7 +127,7 @@ std::optional<Level> shownLevel(const LaneFrame& frame, const SubtitleEntry& ent
         return level == Level::info ? std::nullopt : level;
     }
     if (frame.isDragging() && !frame.drag.isMove)
-        return BlockGrouping::liveValidationLevel(entry, index, edges.any(), frame.drawnEntries().list(),
+        return BlockGrouping::liveValidationLevel(entry, index, edges.any(), frame.drawnEntries(),
                                                   frame.norms());
     return frame.snapshot().level(entry.id);
 }
@@ -370,8 +370,7 @@ void paintDragFrame(QPainter& painter, const LaneFrame& frame, const Zone& zone,
     std::vector<std::size_t> full;
     std::vector<std::size_t> still;
     for (const std::size_t i : whole) {
-        const bool neighbour =
-            !frame.isPlaying && BlockGrouping::neighboursSelection(entries.list(), i, selection);
+        const bool neighbour = !frame.isPlaying && BlockGrouping::neighboursSelection(entries, i, selection);
         (neighbour || frame.drag.dragIDs->contains(entries[i].id) ? full : still).push_back(i);
     }
     QPainterPath plain;

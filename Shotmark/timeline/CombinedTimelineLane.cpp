@@ -101,15 +101,9 @@ void CombinedTimelineLane::refreshDragView(TimelineDragState::Field field) {
     }
 }
 
-// A move updates what it changed; a live list replaced from outside the drag engine, whose places
-// the press's list cannot tell, is summed up whole.
+// A move updates what it changed.
 void CombinedTimelineLane::followLiveEntries() {
     const auto& live = *dragState_.liveEntries();
-    if (!dragState_.liveFollowsPress() || live.size() != pressData_.entries().size()) {
-        const auto whole = TimelineSnapshot().withEntries(SharedEntries(live));
-        dragLookups_.emplace(whole, whole.entries().list());
-        return;
-    }
     if (!dragLookups_ || !dragLookups_->follows(live)) dragLookups_.emplace(pressData_, live);
     dragLookups_->follow(dragState_.movedPlaces());
 }

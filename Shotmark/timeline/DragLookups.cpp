@@ -30,7 +30,7 @@ std::vector<std::size_t> merged(std::span<const std::size_t> a, std::span<const 
 
 } // namespace
 
-DragLookups::DragLookups(TimelineSnapshot press, const std::vector<SubtitleEntry>& live)
+DragLookups::DragLookups(TimelineSnapshot press, const DragEntries& live)
     : press_(std::move(press)), live_(live),
       lookups_(std::make_shared<TimelineEntries::Lookups>(*press_.entries().lookups_)),
       entries_(live_, lookups_), spans_(press_.entries(), {}) {}

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/timeline/BlockSpanIndex.h"
+#include "Shotmark/timeline/DragEntries.h"
 #include "Shotmark/timeline/EntryTimes.h"
 #include "Shotmark/timeline/TimelineEntries.h"
 #include "Shotmark/timeline/TimelineSnapshot.h"
@@ -19,9 +19,9 @@ namespace Shotmark {
 // instead of made again for the whole list. Made once per drag.
 class DragLookups {
 public:
-    // `press` holds the list as it was at the press; `live` is the drag engine's list, with the same
-    // ids in the same places, which the engine changes in place and which outlives this.
-    DragLookups(TimelineSnapshot press, const std::vector<SubtitleEntry>& live);
+    // `press` holds the list as it was at the press; `live` is the drag engine's list over it, which
+    // the engine changes in place and which outlives this.
+    DragLookups(TimelineSnapshot press, const DragEntries& live);
     DragLookups(const DragLookups&) = delete;
     DragLookups& operator=(const DragLookups&) = delete;
 
@@ -30,7 +30,7 @@ public:
     void follow(std::span<const std::size_t> moved);
 
     // Whether this follows the list `live`.
-    bool follows(const std::vector<SubtitleEntry>& live) const { return &live == &live_; }
+    bool follows(const DragEntries& live) const { return &live == &live_; }
     const TimelineEntries& entries() const { return entries_; }
     const BlockSpanIndex& spans() const { return spans_; }
     // The subtitles the last `follow` looked at.
@@ -53,7 +53,7 @@ private:
     void remember(std::span<const std::size_t> moved);
 
     TimelineSnapshot press_;
-    const std::vector<SubtitleEntry>& live_;
+    const DragEntries& live_;
     std::shared_ptr<TimelineEntries::Lookups> lookups_;
     TimelineEntries entries_;
     BlockSpanIndex spans_;

@@ -17,6 +17,7 @@ namespace Shotmark {
 // makes its step do nothing.
 struct LaneCallbacks {
     std::function<void(double)> onSeek;
+    // The subtitles a drag changed, with their new times; the others are as they were.
     std::function<void(const std::vector<SubtitleEntry>&)> onEntriesChanged;
     std::function<void(const std::set<Platform::Uuid>&)> onSelectionChanged;
     std::function<void(const std::set<Platform::Uuid>&)> onMarqueeSelectionChanged;

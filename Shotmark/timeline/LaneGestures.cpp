@@ -53,13 +53,8 @@ double LaneGestures::frameRounded(double seconds) const {
 }
 
 LaneHitTester LaneGestures::hitTester(double scrollOffset) const {
-    const auto& live = dragState_.liveEntries();
-    return LaneHitTester{live ? *live : inputs_.data.entries().list(),
-                         inputs_.data,
-                         dragState_.visualDragTimes(),
-                         layout_.pixelsPerSecond(),
-                         scrollOffset,
-                         laneHeight_};
+    return LaneHitTester{inputs_.data.entries().list(), inputs_.data, dragState_.visualDragTimes(),
+                         layout_.pixelsPerSecond(),     scrollOffset, laneHeight_};
 }
 
 HitResult LaneGestures::hitTest(LanePoint point) const {
@@ -210,7 +205,7 @@ void LaneGestures::chooseBlockTool(const DragValue& value, Modifiers modifiers) 
     const HitResult hit = hitTest(start);
     if (hit.kind != HitResult::Kind::empty) {
         activeTool_ = ActiveTool::blockDrag;
-        dragState_.beginPress(hit, inputs_.data.entries().list(), inputs_.selectedIDs, start);
+        dragState_.beginPress(hit, inputs_.data, inputs_.selectedIDs, start);
         if (undoCoordinator_ != nullptr) undoCoordinator_->beginTimelineEdit(undoActionName(hit));
         return;
     }
@@ -317,9 +312,11 @@ void LaneGestures::endStep(const DragValue& value, Modifiers modifiers) {
     case ActiveTool::marquee:
         return endMarquee(value, modifiers);
     case ActiveTool::blockDrag: {
-        const auto result = dragState_.endDrag(inputs_.data.entries().list());
-        if (result.entries) call(callbacks_.onEntriesChanged, *result.entries);
-        if (undoCoordinator_ != nullptr) undoCoordinator_->registerTimelineEdit();
+        auto result = dragState_.endDrag();
+        auto changes = std::move(result.changes).value_or(TimelineDragState::Changes{});
+        if (!changes.after.empty()) call(callbacks_.onEntriesChanged, changes.after);
+        if (undoCoordinator_ != nullptr)
+            undoCoordinator_->registerTimelineEdit(std::move(changes.before), std::move(changes.after));
         if (result.pressedID) selectClickedBlock(*result.pressedID, modifiers);
         return;
     }

@@ -24,8 +24,7 @@ struct LaneHitTester {
         : entries(entries), data(data), visualTimes(visualTimes), pixelsPerSecond(pixelsPerSecond),
           scrollOffset(scrollOffset), laneHeight(laneHeight) {}
 
-    // The list whose times count: the drag's live list during a drag, else the lane's subtitles. It
-    // holds the stored subtitles place by place; those a drag moves are found by `visualTimes`.
+    // The lane's stored subtitles, whose times count but for those a drag moves, found by `visualTimes`.
     const std::vector<SubtitleEntry>& entries;
     // The lane's stored subtitles, with the half rows of split ones.
     const TimelineSnapshot& data;

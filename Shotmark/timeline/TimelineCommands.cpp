@@ -73,7 +73,7 @@ void TimelineCommands::seek(double time) {
 }
 
 void TimelineCommands::applyEntries(const std::vector<SubtitleEntry>& entries) {
-    window_.context.project.setEntries(entries);
+    window_.context.project.replaceEntriesByID(entries);
 }
 
 void TimelineCommands::selectionChanged(const std::set<Platform::Uuid>& ids) {

@@ -34,7 +34,7 @@ public:
     LaneCallbacks laneCallbacks();
 
     void seek(double time);
-    // The subtitles as a drag left them; the drag's undo step is the lane's.
+    // The subtitles a drag changed, replaced by id; the drag's undo step is the lane's.
     void applyEntries(const std::vector<SubtitleEntry>& entries);
     // A click on a block: one subtitle is revealed in the list, and with seek-on-select the
     // playhead goes to it.

@@ -3,36 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <unordered_map>
 
 namespace Shotmark {
-
-namespace {
-
-// The positions of a list by id; a later subtitle with the same id wins.
-std::unordered_map<Platform::Uuid, std::size_t> positionsByID(const TimelineDragState::Entries& entries) {
-    std::unordered_map<Platform::Uuid, std::size_t> positions;
-    positions.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        positions[entries[i].id] = i;
-    return positions;
-}
-
-void copyTimes(const TimelineDragState::Entries& entries, std::vector<EntryTimes>& times) {
-    times.resize(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        times[i] = {entries[i].timeStart, entries[i].timeEnd};
-}
-
-bool timesDiffer(const TimelineDragState::Entries& entries, const std::vector<EntryTimes>& times) {
-    if (entries.size() != times.size()) return true;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].timeStart != times[i].start || entries[i].timeEnd != times[i].end) return true;
-    }
-    return false;
-}
-
-} // namespace
 
 TimelineDragState::TimelineDragState(SnapHapticPerformer& haptics, Platform::Defaults& defaults,
                                      Platform::Clock& clock)
@@ -72,20 +44,7 @@ void TimelineDragState::setCutPoints(std::vector<double> cutPoints) {
     changed_.emit(Field::cutPoints);
 }
 
-void TimelineDragState::setLiveEntries(std::optional<Entries> entries) {
-    liveEntriesFollowOrigin_ = false;
-    movedPlaces_.clear();
-    assign(liveEntries_, std::move(entries), Field::liveEntries);
-}
-
-void TimelineDragState::setDragOriginEntries(std::optional<Entries> entries) {
-    edgeTargets_.reset();
-    dragChains_.reset();
-    assign(dragOriginEntries_, std::move(entries), Field::dragOriginEntries);
-}
-
 void TimelineDragState::setDragIDs(IDs ids) {
-    edgeTargets_.reset();
     dragChains_.reset();
     assign(dragIDs_, std::move(ids), Field::dragIDs);
 }
@@ -103,9 +62,11 @@ double TimelineDragState::gap() const {
     return ataaLock_ ? static_cast<double>(profile_.minGapFrames) / frames().fps() : 0.0;
 }
 
-std::vector<std::size_t> TimelineDragState::draggedPositions(const IDs& ids, const Entries& entries) const {
+std::vector<std::size_t> TimelineDragState::draggedPositions(const IDs& ids,
+                                                             const DragEntries& entries) const {
     std::vector<std::size_t> positions;
-    if (!dragIndices_.empty()) {
+    // During a drag the press found them; what it did not find is not in the list.
+    if (liveEntries_ || !dragIndices_.empty()) {
         for (const std::size_t i : dragIndices_) {
             if (i < entries.size()) positions.push_back(i);
         }
@@ -117,25 +78,21 @@ std::vector<std::size_t> TimelineDragState::draggedPositions(const IDs& ids, con
     return positions;
 }
 
-void TimelineDragState::beginPress(const HitResult& hit, const Entries& entries, const IDs& selectedIDs,
+void TimelineDragState::beginPress(const HitResult& hit, const TimelineSnapshot& data, const IDs& selectedIDs,
                                    LanePoint location) {
     setLastSnappedCutTime(std::nullopt);
     setLastHapticWallTime(0.0);
     setResizeSnapLock(std::nullopt);
 
     if (hit.kind == HitResult::Kind::empty) return;
-    const auto positions = positionsByID(entries);
-    const auto positionOf = [&](Platform::Uuid id) -> std::optional<std::size_t> {
-        const auto found = positions.find(id);
-        return found == positions.end() ? std::nullopt : std::optional<std::size_t>(found->second);
-    };
+    const auto& entries = data.entries();
     const auto isLocked = [&](Platform::Uuid id) {
-        const auto position = positionOf(id);
+        const auto position = entries.indexOf(id);
         return position && entries[*position].isCascadeLocked;
     };
 
     if (hit.kind != HitResult::Kind::body) {
-        if (!isLocked(hit.id)) beginHandlePress(hit, positionOf(hit.id), entries);
+        if (!isLocked(hit.id)) beginHandlePress(hit, entries.indexOf(hit.id), data);
         return;
     }
     IDs dragged;
@@ -145,42 +102,46 @@ void TimelineDragState::beginPress(const HitResult& hit, const Entries& entries,
             if (!isLocked(id)) dragged.insert(id);
         }
     }
-    beginBodyPress(hit.id, std::move(dragged), entries, location);
+    beginBodyPress(hit.id, std::move(dragged), data, location);
 }
 
-void TimelineDragState::beginBodyPress(Platform::Uuid id, IDs dragged, const Entries& entries,
+// The dragged places come from the snapshot's index: a press looks at the dragged subtitles only.
+void TimelineDragState::beginBodyPress(Platform::Uuid id, IDs dragged, const TimelineSnapshot& data,
                                        LanePoint location) {
+    const auto& entries = data.entries();
     std::vector<std::size_t> indices;
+    for (const auto& draggedID : dragged)
+        if (const auto place = entries.indexOf(draggedID)) indices.push_back(*place);
+    std::sort(indices.begin(), indices.end());
     std::vector<EntryTimes> originTimes;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (!dragged.contains(entries[i].id)) continue;
-        indices.push_back(i);
-        originTimes.push_back({entries[i].timeStart, entries[i].timeEnd});
-    }
+    originTimes.reserve(indices.size());
+    for (const std::size_t place : indices)
+        originTimes.push_back({entries[place].timeStart, entries[place].timeEnd});
     setDragIDs(std::move(dragged));
     setDragIndices(std::move(indices));
     setDragOriginTimes(std::move(originTimes));
     setPhase(DragPhase::Pressing{id, location});
-    startLiveEntries(entries);
+    startLiveEntries(data);
 }
 
 void TimelineDragState::beginHandlePress(const HitResult& hit, std::optional<std::size_t> position,
-                                         const Entries& entries) {
+                                         const TimelineSnapshot& data) {
+    const auto& entries = data.entries();
     setDragIDs({hit.id});
     setDragIndices(position ? std::vector<std::size_t>{*position} : std::vector<std::size_t>{});
     if (hit.kind == HitResult::Kind::leftHandle)
         setPhase(DragPhase::ResizingLeft{hit.id, position ? entries[*position].timeStart : 0.0});
     else
         setPhase(DragPhase::ResizingRight{hit.id, position ? entries[*position].timeEnd : 0.0});
-    startLiveEntries(entries);
+    startLiveEntries(data);
 }
 
-void TimelineDragState::startLiveEntries(const Entries& entries) {
-    setDragOriginEntries(entries);
-    // Already the press's list when its observers hear of it.
-    liveEntriesFollowOrigin_ = true;
+void TimelineDragState::startLiveEntries(const TimelineSnapshot& data) {
+    press_ = data;
+    dragChains_.reset();
     movedPlaces_.clear();
-    assign(liveEntries_, std::optional<Entries>(entries), Field::liveEntries);
+    liveEntries_.emplace(data.entries().shared());
+    changed_.emit(Field::liveEntries);
 }
 
 void TimelineDragState::updateDrag(LaneSize translation, LanePoint location, double mediaEnd,
@@ -195,77 +156,44 @@ void TimelineDragState::updateDrag(LaneSize translation, LanePoint location, dou
     // A scale that is not a positive number would turn the translation into an infinite offset.
     if (!(pixelsPerSecond > 0.0) || !std::isfinite(pixelsPerSecond) || !std::isfinite(translation.width))
         return;
+    if (!liveEntries_) return;
     const double shift = translation.width / pixelsPerSecond;
     if (std::isnan(mediaEnd)) mediaEnd = std::numeric_limits<double>::infinity();
 
     if (phase_.is<DragPhase::MovingBlock>()) {
-        if (cascadeMode_) {
-            if (!dragOriginEntries_) return;
-            recomputeLiveEntries(
-                true, [&](Entries& list) { cascadeMove(dragIDs_, list, shift, mediaEnd, &dragChains_); });
-        } else {
-            if (!liveEntries_) return;
-            recomputeLiveEntries(false, [&](Entries& list) {
-                for (std::size_t k = 0; k < dragIndices_.size() && k < dragOriginTimes_.size(); ++k) {
-                    if (dragIndices_[k] >= list.size()) continue;
-                    list[dragIndices_[k]].timeStart = dragOriginTimes_[k].start;
-                    list[dragIndices_[k]].timeEnd = dragOriginTimes_[k].end;
-                }
+        recomputeLiveEntries([&](DragEntries& list) {
+            if (cascadeMode_)
+                cascadeMove(dragIDs_, list, shift, mediaEnd, &dragChains_);
+            else
                 moveBlocks(dragIDs_, list, shift, mediaEnd);
-            });
-        }
+        });
     } else if (shift == 0.0 &&
                (phase_.is<DragPhase::ResizingLeft>() || phase_.is<DragPhase::ResizingRight>())) {
         // An edge pressed and not moved changes nothing, not even where its limits cross (a subtitle
         // shorter than the minimum duration would otherwise be lengthened by a click).
-        if (!dragOriginEntries_) return;
         setVisualDragTimes({});
-        recomputeLiveEntries(true, [](Entries&) {});
+        recomputeLiveEntries([](DragEntries&) {});
     } else if (const auto* left = phase_.get<DragPhase::ResizingLeft>()) {
-        if (!dragOriginEntries_) return;
         const auto id = left->id;
         const double newIn = left->originalIn + shift;
-        recomputeLiveEntries(true, [&](Entries& list) { resizeLeft(id, list, newIn, mediaEnd); });
+        recomputeLiveEntries([&](DragEntries& list) { resizeLeft(id, list, newIn, mediaEnd); });
     } else if (const auto* right = phase_.get<DragPhase::ResizingRight>()) {
-        if (!dragOriginEntries_) return;
         const auto id = right->id;
         const double newOut = right->originalOut + shift;
-        recomputeLiveEntries(true, [&](Entries& list) { resizeRight(id, list, newOut, mediaEnd); });
+        recomputeLiveEntries([&](DragEntries& list) { resizeRight(id, list, newOut, mediaEnd); });
     } else {
         return;
     }
     noteSnapForHaptics();
 }
 
-void TimelineDragState::recomputeLiveEntries(bool fromOrigin, const std::function<void(Entries&)>& engine) {
-    const bool follows = liveEntries_ && liveEntriesFollowOrigin_ && dragOriginEntries_ &&
-                         liveEntries_->size() == dragOriginEntries_->size();
-    if (follows) return recomputeMovedPlaces(engine);
-    if (fromOrigin) {
-        // The live list was replaced from outside: start again from a full copy of the press's list.
-        Entries list = *dragOriginEntries_;
-        pushedPlaces_.clear();
-        engine(list);
-        liveEntriesFollowOrigin_ = true;
-        movedPlaces_ = placesMovedByEngine(list.size());
-        assign(liveEntries_, std::optional<Entries>(std::move(list)), Field::liveEntries);
-        return;
-    }
-    Entries& list = *liveEntries_;
-    copyTimes(list, timesBeforeUpdate_);
-    engine(list);
-    if (timesDiffer(list, timesBeforeUpdate_)) changed_.emit(Field::liveEntries);
-}
-
-void TimelineDragState::recomputeMovedPlaces(const std::function<void(Entries&)>& engine) {
-    Entries& list = *liveEntries_;
-    const Entries& origin = *dragOriginEntries_;
+void TimelineDragState::recomputeLiveEntries(const std::function<void(DragEntries&)>& engine) {
+    DragEntries& list = *liveEntries_;
     const std::vector<std::size_t> before = std::move(movedPlaces_);
     timesBeforeUpdate_.clear();
     for (const std::size_t place : before) {
         timesBeforeUpdate_.push_back({list[place].timeStart, list[place].timeEnd});
-        list[place].timeStart = origin[place].timeStart;
-        list[place].timeEnd = origin[place].timeEnd;
+        list.restoreTimes(place);
     }
     pushedPlaces_.clear();
     engine(list);
@@ -273,13 +201,14 @@ void TimelineDragState::recomputeMovedPlaces(const std::function<void(Entries&)>
     const auto movedFrom = [&](std::size_t place, EntryTimes times) {
         return list[place].timeStart != times.start || list[place].timeEnd != times.end;
     };
+    const auto& press = *press_;
     bool changed = false;
     for (std::size_t k = 0; k < before.size() && !changed; ++k)
         changed = movedFrom(before[k], timesBeforeUpdate_[k]);
     for (const std::size_t place : movedPlaces_) {
         if (changed) break;
         if (!std::binary_search(before.begin(), before.end(), place))
-            changed = movedFrom(place, {origin[place].timeStart, origin[place].timeEnd});
+            changed = movedFrom(place, {press.entries()[place].timeStart, press.entries()[place].timeEnd});
     }
     if (changed) changed_.emit(Field::liveEntries);
 }
@@ -301,12 +230,17 @@ void TimelineDragState::noteSnapForHaptics() {
     setLastSnappedCutTime(snappedTime_);
 }
 
-TimelineDragState::DragResult TimelineDragState::endDrag(const Entries& entries) {
+TimelineDragState::DragResult TimelineDragState::endDrag() {
     DragResult result;
     if (const auto* pressing = phase_.get<DragPhase::Pressing>()) {
         result.pressedID = pressing->id;
-    } else if (!phase_.is<DragPhase::Idle>()) {
-        result.entries = liveEntries_ ? std::move(*liveEntries_) : entries;
+    } else if (!phase_.is<DragPhase::Idle>() && liveEntries_) {
+        Changes changes;
+        for (const std::size_t place : liveEntries_->changedPlaces()) {
+            changes.before.push_back(press_->entries()[place]);
+            changes.after.push_back((*liveEntries_)[place]);
+        }
+        result.changes = std::move(changes);
     }
     resetDrag();
     return result;
@@ -314,8 +248,13 @@ TimelineDragState::DragResult TimelineDragState::endDrag(const Entries& entries)
 
 void TimelineDragState::resetDrag() {
     setPhase(DragPhase::Idle{});
-    setLiveEntries(std::nullopt);
-    setDragOriginEntries(std::nullopt);
+    movedPlaces_.clear();
+    dragChains_.reset();
+    press_.reset();
+    if (liveEntries_) {
+        liveEntries_.reset();
+        changed_.emit(Field::liveEntries);
+    }
     setDragIDs({});
     setDragIndices({});
     setDragOriginTimes({});

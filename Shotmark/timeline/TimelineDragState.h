@@ -4,6 +4,7 @@
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/document/ViewStateData.h"
 #include "Shotmark/norms/SortedCutPoints.h"
+#include "Shotmark/timeline/DragEntries.h"
 #include "Shotmark/timeline/DragPhase.h"
 #include "Shotmark/timeline/EntryTimes.h"
 #include "Shotmark/timeline/FrameGrid.h"
@@ -12,6 +13,7 @@
 #include "Shotmark/timeline/LanePoint.h"
 #include "Shotmark/timeline/LaneSize.h"
 #include "Shotmark/timeline/SnapHapticPerformer.h"
+#include "Shotmark/timeline/TimelineSnapshot.h"
 
 #include "Platform/Clock.h"
 #include "Platform/Defaults.h"
@@ -31,15 +33,14 @@ namespace Shotmark {
 
 // The timeline editing state of one document window: the switches that govern how subtitles move on
 // the lane, copies of the profile and cut points, and the live state of one block drag. The drag
-// engine moves and resizes subtitles on copies of the list only; the lane hands the finished list to
-// the window, which stores it as one undo step. Every field notifies `changed()` only when a write
-// really changes it. Main thread only.
+// engine moves and resizes subtitles over the press's shared list, copying only the subtitles it
+// changes; the lane hands the changed subtitles to the window, which stores them as one undo step.
+// Every field notifies `changed()` only when a write really changes it. Main thread only.
 class TimelineDragState {
 public:
     enum class Field {
         phase,
         liveEntries,
-        dragOriginEntries,
         ataaLock,
         autoFit,
         cascadeMode,
@@ -68,10 +69,15 @@ public:
     using IDs = std::set<Platform::Uuid>;
     using VisualTimes = std::map<Platform::Uuid, EntryTimes>;
 
-    // What a finished drag hands back: the new list after a move or resize, or the id of a block that
-    // was only clicked; at most one of the two.
+    // The subtitles a drag changed, in list order, as they were at the press and with their new times.
+    struct Changes {
+        std::vector<SubtitleEntry> before;
+        std::vector<SubtitleEntry> after;
+    };
+    // What a finished drag hands back: what a move or resize changed, or the id of a block that was
+    // only clicked; at most one of the two.
     struct DragResult {
-        std::optional<Entries> entries;
+        std::optional<Changes> changes;
         std::optional<Platform::Uuid> pressedID;
     };
 
@@ -101,8 +107,8 @@ public:
     Platform::Signal<Field>& changed() { return changed_; }
 
     const DragPhase& phase() const { return phase_; }
-    const std::optional<Entries>& liveEntries() const { return liveEntries_; }
-    const std::optional<Entries>& dragOriginEntries() const { return dragOriginEntries_; }
+    // The subtitles as the drag under way has moved them.
+    const std::optional<DragEntries>& liveEntries() const { return liveEntries_; }
     bool ataaLock() const { return ataaLock_; }
     bool autoFit() const { return autoFit_; }
     bool cascadeMode() const { return cascadeMode_; }
@@ -119,10 +125,8 @@ public:
     const IDs& dragIDs() const { return dragIDs_; }
     const std::vector<std::size_t>& dragIndices() const { return dragIndices_; }
     const std::vector<EntryTimes>& dragOriginTimes() const { return dragOriginTimes_; }
-    // Whether the live list is the press's list with other times only, the same ids in the same places.
-    bool liveFollowsPress() const { return liveEntries_.has_value() && liveEntriesFollowOrigin_; }
-    // While the live list follows the press's: the places whose times may differ from the press's,
-    // ascending. A move changes only these, so what is drawn of the list is updated there alone.
+    // During a drag: the places whose times may differ from the press's, ascending. A move changes
+    // only these, so what is drawn of the list is updated there alone.
     const std::vector<std::size_t>& movedPlaces() const { return movedPlaces_; }
 
     // Written by the window, its toolbar and key bindings.
@@ -134,37 +138,38 @@ public:
     void setSnapMode(SnapMode mode);
     void setProfile(ATAAProfile profile);
     void setCutPoints(std::vector<double> cutPoints);
-    // The subtitle list writes the live list back through its binding.
-    void setLiveEntries(std::optional<Entries> entries);
     // The saved switches of the project's view state, where present; an unknown snap mode is ignored.
     void applyViewState(const ViewStateData& viewState);
 
-    // Block drag: a press on the lane, every change of the gesture, its end.
-    void beginPress(const HitResult& hit, const Entries& entries, const IDs& selectedIDs, LanePoint location);
+    // Block drag: a press on the lane, every change of the gesture, its end. The press keeps `data`,
+    // the lane's snapshot, whose list and lookups it shares instead of copying them.
+    void beginPress(const HitResult& hit, const TimelineSnapshot& data, const IDs& selectedIDs,
+                    LanePoint location);
     // `mediaEnd` is the latest time a subtitle may end (+inf when unknown); `pixelsPerSecond` is the
     // lane's horizontal scale.
     void updateDrag(LaneSize translation, LanePoint location, double mediaEnd, double pixelsPerSecond);
-    DragResult endDrag(const Entries& entries);
+    DragResult endDrag();
     void resetDrag();
 
     // Moves the subtitles of `ids` by `delta` seconds (or as far as allowed), stopping at neighbours.
-    void moveBlocks(const IDs& ids, Entries& entries, double delta, double mediaEnd);
+    void moveBlocks(const IDs& ids, DragEntries& entries, double delta, double mediaEnd);
     // The same, pushing the neighbours of their rows along until a locked subtitle or an end.
-    void cascadeMoveBlocks(const IDs& ids, Entries& entries, double delta, double mediaEnd);
+    void cascadeMoveBlocks(const IDs& ids, DragEntries& entries, double delta, double mediaEnd);
 
     // Moves the start or the end of one subtitle; neighbours are never pushed.
-    void resizeLeft(Platform::Uuid id, Entries& entries, double newIn, double mediaEnd);
-    void resizeRight(Platform::Uuid id, Entries& entries, double newOut, double mediaEnd);
+    void resizeLeft(Platform::Uuid id, DragEntries& entries, double newIn, double mediaEnd);
+    void resizeRight(Platform::Uuid id, DragEntries& entries, double newOut, double mediaEnd);
     // The latest end for the subtitle at `position`: the next start of its row less the gap, else the
     // later of the media end and the list's last end.
-    double rightResizeLimit(std::size_t position, const Entries& entries, const SubtitleEntry& entry,
+    double rightResizeLimit(std::size_t position, const DragEntries& entries, const SubtitleEntry& entry,
                             double mediaEnd) const;
 
     // The time an edge proposed at `time` snaps to; `time` itself when no target is near.
     double snapTime(double time, bool isEndEdge) const;
     // With the norm lock on: whole frames, minimum and maximum duration and minimum gaps for the
     // subtitles at `positions`.
-    void quantizeToFrames(const std::vector<std::size_t>& positions, Entries& entries, double mediaEnd) const;
+    void quantizeToFrames(const std::vector<std::size_t>& positions, DragEntries& entries,
+                          double mediaEnd) const;
     // The shortest length, in seconds, a drag may give the subtitle.
     double minimumDuration(const SubtitleEntry& entry) const;
 
@@ -181,7 +186,6 @@ private:
         changed_.emit(which);
     }
     void setPhase(DragPhase phase) { assign(phase_, std::move(phase), Field::phase); }
-    void setDragOriginEntries(std::optional<Entries> entries);
     void setSnappedTime(std::optional<double> time) { assign(snappedTime_, time, Field::snappedTime); }
     void setVisualDragTimes(VisualTimes times) {
         assign(visualDragTimes_, std::move(times), Field::visualDragTimes);
@@ -205,16 +209,15 @@ private:
     // The minimum gap in seconds: the profile's under the norm lock, else none.
     double gap() const;
     // `dragIndices` during a drag, else the positions of `ids`, ascending.
-    std::vector<std::size_t> draggedPositions(const IDs& ids, const Entries& entries) const;
-    void beginBodyPress(Platform::Uuid id, IDs dragged, const Entries& entries, LanePoint location);
-    void beginHandlePress(const HitResult& hit, std::optional<std::size_t> position, const Entries& entries);
-    // The press's list becomes both the live list and the origin every update starts again from.
-    void startLiveEntries(const Entries& entries);
-    // Runs one engine on the live list, started again from the press, and notifies when times changed.
-    void recomputeLiveEntries(bool fromOrigin, const std::function<void(Entries&)>& engine);
-    // The same on a live list that follows the press's: only the places the last update moved are
-    // restored and compared.
-    void recomputeMovedPlaces(const std::function<void(Entries&)>& engine);
+    std::vector<std::size_t> draggedPositions(const IDs& ids, const DragEntries& entries) const;
+    void beginBodyPress(Platform::Uuid id, IDs dragged, const TimelineSnapshot& data, LanePoint location);
+    void beginHandlePress(const HitResult& hit, std::optional<std::size_t> position,
+                          const TimelineSnapshot& data);
+    // The press's list, shared, becomes the live list every update starts again from.
+    void startLiveEntries(const TimelineSnapshot& data);
+    // Runs one engine on the live list started again from the press: only the places the last update
+    // moved are restored and compared, and a change of times is notified.
+    void recomputeLiveEntries(const std::function<void(DragEntries&)>& engine);
     // The dragged places and those the engine pushed, ascending.
     std::vector<std::size_t> placesMovedByEngine(std::size_t size) const;
     void noteSnapForHaptics();
@@ -223,9 +226,10 @@ private:
         Chain left;
         Chain right;
     };
-    Chains chainsOf(const IDs& ids, const Entries& entries, const std::vector<std::size_t>& positions) const;
+    Chains chainsOf(const IDs& ids, const DragEntries& entries,
+                    const std::vector<std::size_t>& positions) const;
     // The cascade, with the chains in `known` when set, else found there from `entries`.
-    void cascadeMove(const IDs& ids, Entries& entries, double delta, double mediaEnd,
+    void cascadeMove(const IDs& ids, DragEntries& entries, double delta, double mediaEnd,
                      std::optional<Chains>* known);
 
     struct OffsetLimits {
@@ -234,32 +238,36 @@ private:
         double clamp(double offset) const;
     };
     // Moves the block's offset onto a snap target near its start or end, within the limits.
-    double snapOffset(double offset, const OffsetLimits& limits, const Entries& entries, std::size_t first,
-                      std::size_t last);
+    double snapOffset(double offset, const OffsetLimits& limits, const DragEntries& entries,
+                      std::size_t first, std::size_t last);
     // Pushes the chains clear of the block; the places of the subtitles it moved are added to `pushed`.
-    void pushChains(Entries& entries, const std::vector<std::size_t>& leftChain,
+    void pushChains(DragEntries& entries, const std::vector<std::size_t>& leftChain,
                     const std::vector<std::size_t>& rightChain, std::size_t first, std::size_t last,
                     std::vector<std::size_t>& pushed) const;
-    void applyOffset(const std::vector<std::size_t>& positions, Entries& entries, double offset,
+    void applyOffset(const std::vector<std::size_t>& positions, DragEntries& entries, double offset,
                      VisualTimes& smoothTimes) const;
-    void resizeEdge(Platform::Uuid id, Entries& entries, double proposed, double mediaEnd, bool isEndEdge);
+    void resizeEdge(Platform::Uuid id, DragEntries& entries, double proposed, double mediaEnd,
+                    bool isEndEdge);
     // A resized edge catches a target within the snap distance and stays on it until the pointer is
     // beyond the release distance.
     double stickySnap(double time, bool isEndEdge, double lower, double upper);
     void enforceMinimumDuration(double& start, double& end, double minimum) const;
     // The place of `id`: the dragged place when it holds it, else the first that does.
-    std::optional<std::size_t> positionOf(Platform::Uuid id, const Entries& entries) const;
+    std::optional<std::size_t> positionOf(Platform::Uuid id, const DragEntries& entries) const;
 
     const SortedCutPoints& cutTargets() const;
-    const SortedCutPoints& edgeTargets() const;
+    // The edges of the press's subtitles but the dragged ones nearest to `time` on either side, among
+    // those within `reach` of it: found through the press's sums, never by sorting every edge.
+    SortedCutPoints::Around edgesAround(double time, double reach) const;
 
     SnapHapticPerformer& haptics_;
     Platform::Defaults& defaults_;
     Platform::Clock& clock_;
 
     DragPhase phase_;
-    std::optional<Entries> liveEntries_;
-    std::optional<Entries> dragOriginEntries_;
+    std::optional<DragEntries> liveEntries_;
+    // The lane's snapshot at the press: the list the live one starts from, and its lookups.
+    std::optional<TimelineSnapshot> press_;
     bool ataaLock_ = true;
     bool autoFit_ = false;
     bool cascadeMode_ = false;
@@ -277,15 +285,11 @@ private:
     std::vector<std::size_t> dragIndices_;
     std::vector<EntryTimes> dragOriginTimes_;
 
-    // True while the live list is the press's list with other times only, so an update can restore
-    // the times instead of copying every subtitle again.
-    bool liveEntriesFollowOrigin_ = false;
     std::vector<EntryTimes> timesBeforeUpdate_;
     std::vector<std::size_t> movedPlaces_;
     // The places the last cascade pushed, in no order.
     std::vector<std::size_t> pushedPlaces_;
     mutable std::optional<SortedCutPoints> cutTargets_;
-    mutable std::optional<SortedCutPoints> edgeTargets_;
     // The chains of the drag under way: every cascade update starts again from the press's list, so
     // they are found once.
     std::optional<Chains> dragChains_;

@@ -15,7 +15,7 @@ using Chain = TimelineDragState::Chain;
 
 // The unlocked subtitles of the dragged rows on one side of the block, up to the first locked one.
 template <class Step>
-Chain collectChain(const TimelineDragState::Entries& entries, const TimelineDragState::IDs& ids,
+Chain collectChain(const DragEntries& entries, const TimelineDragState::IDs& ids,
                    const std::set<TimelineRow>& rows, std::optional<std::size_t> start, Step step) {
     Chain chain;
     for (auto j = start; j; j = step(*j)) {
@@ -37,7 +37,7 @@ double TimelineDragState::OffsetLimits::clamp(double offset) const {
     return std::max(lo, std::min(offset, hi));
 }
 
-void TimelineDragState::moveBlocks(const IDs& ids, Entries& entries, double delta, double mediaEnd) {
+void TimelineDragState::moveBlocks(const IDs& ids, DragEntries& entries, double delta, double mediaEnd) {
     const auto positions = draggedPositions(ids, entries);
     if (positions.empty() || !std::isfinite(delta)) return;
     const double g = gap();
@@ -61,11 +61,12 @@ void TimelineDragState::moveBlocks(const IDs& ids, Entries& entries, double delt
     setVisualDragTimes(std::move(smoothTimes));
 }
 
-void TimelineDragState::cascadeMoveBlocks(const IDs& ids, Entries& entries, double delta, double mediaEnd) {
+void TimelineDragState::cascadeMoveBlocks(const IDs& ids, DragEntries& entries, double delta,
+                                          double mediaEnd) {
     cascadeMove(ids, entries, delta, mediaEnd, nullptr);
 }
 
-TimelineDragState::Chains TimelineDragState::chainsOf(const IDs& ids, const Entries& entries,
+TimelineDragState::Chains TimelineDragState::chainsOf(const IDs& ids, const DragEntries& entries,
                                                       const std::vector<std::size_t>& positions) const {
     std::set<TimelineRow> rows;
     for (const std::size_t i : positions)
@@ -80,7 +81,7 @@ TimelineDragState::Chains TimelineDragState::chainsOf(const IDs& ids, const Entr
             collectChain(entries, ids, rows, after(positions.back()), after)};
 }
 
-void TimelineDragState::cascadeMove(const IDs& ids, Entries& entries, double delta, double mediaEnd,
+void TimelineDragState::cascadeMove(const IDs& ids, DragEntries& entries, double delta, double mediaEnd,
                                     std::optional<Chains>* known) {
     auto positions = draggedPositions(ids, entries);
     if (positions.empty() || !std::isfinite(delta)) return;
@@ -118,7 +119,7 @@ void TimelineDragState::cascadeMove(const IDs& ids, Entries& entries, double del
     const FrameGrid grid = frames();
     if (ataaLock_) {
         for (const std::size_t i : positions) {
-            auto& entry = entries[i];
+            auto& entry = entries.edit(i);
             const double start = grid.nearest(entry.timeStart);
             entry.timeEnd = start + grid.nearest(entry.timeEnd - entry.timeStart);
             entry.timeStart = start;
@@ -130,7 +131,7 @@ void TimelineDragState::cascadeMove(const IDs& ids, Entries& entries, double del
     setVisualDragTimes(std::move(smoothTimes));
 }
 
-void TimelineDragState::pushChains(Entries& entries, const std::vector<std::size_t>& leftChain,
+void TimelineDragState::pushChains(DragEntries& entries, const std::vector<std::size_t>& leftChain,
                                    const std::vector<std::size_t>& rightChain, std::size_t first,
                                    std::size_t last, std::vector<std::size_t>& pushed) const {
     // Pushed subtitles land on whole frames and keep their length in frames, with or without the lock.
@@ -138,32 +139,34 @@ void TimelineDragState::pushChains(Entries& entries, const std::vector<std::size
     const double gapFrames = ataaLock_ ? static_cast<double>(profile_.minGapFrames) : 0.0;
     double previous = entries[last].timeEnd;
     for (const std::size_t j : rightChain) {
-        auto& entry = entries[j];
+        const auto& entry = entries[j];
         const double frame = grid.frameAtOrAfter(previous) + gapFrames;
         if (entry.timeStart < grid.timeOfFrame(frame)) {
             const double length = grid.nearestFrame(entry.timeEnd - entry.timeStart);
-            entry.timeStart = grid.timeOfFrame(frame);
-            entry.timeEnd = grid.timeOfFrame(frame + length);
+            auto& pushedEntry = entries.edit(j);
+            pushedEntry.timeStart = grid.timeOfFrame(frame);
+            pushedEntry.timeEnd = grid.timeOfFrame(frame + length);
             pushed.push_back(j);
         }
-        previous = entry.timeEnd;
+        previous = entries[j].timeEnd;
     }
     previous = entries[first].timeStart;
     for (const std::size_t j : leftChain) {
-        auto& entry = entries[j];
+        const auto& entry = entries[j];
         const double frame = grid.frameAtOrBefore(previous) - gapFrames;
         if (entry.timeEnd > grid.timeOfFrame(frame)) {
             // Lengths rounded to whole frames can pack the chain a frame past 0; nothing starts there.
             const double length = grid.nearestFrame(entry.timeEnd - entry.timeStart);
-            entry.timeEnd = std::max(grid.timeOfFrame(frame), 0.0);
-            entry.timeStart = std::max(grid.timeOfFrame(frame - length), 0.0);
+            auto& pushedEntry = entries.edit(j);
+            pushedEntry.timeEnd = std::max(grid.timeOfFrame(frame), 0.0);
+            pushedEntry.timeStart = std::max(grid.timeOfFrame(frame - length), 0.0);
             pushed.push_back(j);
         }
-        previous = entry.timeStart;
+        previous = entries[j].timeStart;
     }
 }
 
-double TimelineDragState::snapOffset(double offset, const OffsetLimits& limits, const Entries& entries,
+double TimelineDragState::snapOffset(double offset, const OffsetLimits& limits, const DragEntries& entries,
                                      std::size_t first, std::size_t last) {
     if (snapEnabled_ && !cutPoints_.empty()) {
         const auto trySnap = [&](double edge, bool isEndEdge) -> std::optional<double> {
@@ -183,10 +186,10 @@ double TimelineDragState::snapOffset(double offset, const OffsetLimits& limits, 
     return offset;
 }
 
-void TimelineDragState::applyOffset(const std::vector<std::size_t>& positions, Entries& entries,
+void TimelineDragState::applyOffset(const std::vector<std::size_t>& positions, DragEntries& entries,
                                     double offset, VisualTimes& smoothTimes) const {
     for (const std::size_t i : positions) {
-        auto& entry = entries[i];
+        auto& entry = entries.edit(i);
         entry.timeStart += offset;
         entry.timeEnd += offset;
         smoothTimes[entry.id] = {entry.timeStart, entry.timeEnd};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Shotmark {
 
@@ -29,20 +30,24 @@ const SortedCutPoints& TimelineDragState::cutTargets() const {
     return *cutTargets_;
 }
 
-const SortedCutPoints& TimelineDragState::edgeTargets() const {
-    if (!edgeTargets_) {
-        std::vector<double> edges;
-        if (dragOriginEntries_) {
-            edges.reserve(dragOriginEntries_->size() * 2);
-            for (const auto& entry : *dragOriginEntries_) {
-                if (dragIDs_.contains(entry.id)) continue;
-                edges.push_back(entry.timeStart);
-                edges.push_back(entry.timeEnd);
-            }
-        }
-        edgeTargets_.emplace(std::move(edges));
-    }
-    return *edgeTargets_;
+SortedCutPoints::Around TimelineDragState::edgesAround(double time, double reach) const {
+    SortedCutPoints::Around around;
+    if (!press_) return around;
+    const auto consider = [&](double edge) {
+        if (!std::isfinite(edge) || std::abs(edge - time) > reach) return;
+        if (edge < time && (!around.before || edge > *around.before)) around.before = edge;
+        if (edge >= time && (!around.after || edge < *around.after)) around.after = edge;
+    };
+    const auto& entries = press_->entries();
+    const auto& spans = press_->blockSpans();
+    const std::size_t startsAfter = spans.firstStartingAtOrAfter(
+        std::nextafter(time + reach, std::numeric_limits<double>::infinity()), 0);
+    spans.forEachEndingAfter(0, startsAfter, time - reach, [&](std::size_t place) {
+        if (dragIDs_.contains(entries[place].id)) return;
+        consider(entries[place].timeStart);
+        consider(entries[place].timeEnd);
+    });
+    return around;
 }
 
 double TimelineDragState::snapTime(double time, bool isEndEdge) const {
@@ -50,13 +55,13 @@ double TimelineDragState::snapTime(double time, bool isEndEdge) const {
     const bool cutsCount = isEndEdge ? snapMode_ != SnapMode::snapIn : snapMode_ != SnapMode::snapOut;
     std::optional<double> before;
     std::optional<double> after;
-    const auto gather = [&](const SortedCutPoints& targets) {
-        const auto around = targets.around(time);
+    const auto gather = [&](const SortedCutPoints::Around& around) {
         if (around.before && (!before || *around.before > *before)) before = around.before;
         if (around.after && (!after || *around.after < *after)) after = around.after;
     };
-    if (cutsCount) gather(cutTargets());
-    gather(edgeTargets());
+    if (cutsCount) gather(cutTargets().around(time));
+    // Only an edge within the snap distance can be taken, so only those are looked for.
+    gather(edgesAround(time, snapThreshold + 2 * distanceNoise));
     if (!before && !after) return time;
 
     // At equal distance the later target wins.
@@ -87,7 +92,7 @@ void TimelineDragState::enforceMinimumDuration(double& start, double& end, doubl
     if (end - start < tolerance) end += grid.frameDuration();
 }
 
-void TimelineDragState::quantizeToFrames(const std::vector<std::size_t>& positions, Entries& entries,
+void TimelineDragState::quantizeToFrames(const std::vector<std::size_t>& positions, DragEntries& entries,
                                          double mediaEnd) const {
     if (!ataaLock_) return;
     const FrameGrid grid = frames();
@@ -96,7 +101,7 @@ void TimelineDragState::quantizeToFrames(const std::vector<std::size_t>& positio
     const double longest = profile_.maxDuration + durationMargin;
     for (const std::size_t i : positions) {
         if (i >= entries.size()) continue;
-        SubtitleEntry& entry = entries[i];
+        SubtitleEntry& entry = entries.edit(i);
         double start = grid.nearest(entry.timeStart);
         double end = grid.nearest(entry.timeEnd);
         const double length = end - start;

@@ -19,11 +19,13 @@ TimelineDragState::Entries TimelineDragState::shiftBlocks(const IDs& ids, const 
     if (movable.empty() || !std::isfinite(delta)) return entries;
     if (std::isnan(mediaEnd)) mediaEnd = std::numeric_limits<double>::infinity();
 
-    Entries shifted = entries;
+    DragEntries moved(entries);
     if (cascadeMode_)
-        cascadeMoveBlocks(movable, shifted, delta, mediaEnd);
+        cascadeMoveBlocks(movable, moved, delta, mediaEnd);
     else
-        moveBlocks(movable, shifted, delta, mediaEnd);
+        moveBlocks(movable, moved, delta, mediaEnd);
+    Entries shifted = entries;
+    moved.applyTimesTo(shifted);
     return shifted;
 }
 

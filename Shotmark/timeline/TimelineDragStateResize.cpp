@@ -6,32 +6,26 @@
 
 namespace Shotmark {
 
-namespace {
-
-std::optional<std::size_t> firstPositionOf(const TimelineDragState::Entries& entries, Platform::Uuid id) {
-    const auto found =
-        std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.id == id; });
-    if (found == entries.end()) return std::nullopt;
-    return static_cast<std::size_t>(found - entries.begin());
-}
-
-} // namespace
-
-std::optional<std::size_t> TimelineDragState::positionOf(Platform::Uuid id, const Entries& entries) const {
+std::optional<std::size_t> TimelineDragState::positionOf(Platform::Uuid id,
+                                                         const DragEntries& entries) const {
     if (dragIndices_.size() == 1 && dragIndices_[0] < entries.size() && entries[dragIndices_[0]].id == id)
         return dragIndices_[0];
-    return firstPositionOf(entries, id);
+    // During a drag the press looked the id up in its index.
+    if (liveEntries_) return std::nullopt;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].id == id) return i;
+    return std::nullopt;
 }
 
-void TimelineDragState::resizeLeft(Platform::Uuid id, Entries& entries, double newIn, double mediaEnd) {
+void TimelineDragState::resizeLeft(Platform::Uuid id, DragEntries& entries, double newIn, double mediaEnd) {
     resizeEdge(id, entries, newIn, mediaEnd, false);
 }
 
-void TimelineDragState::resizeRight(Platform::Uuid id, Entries& entries, double newOut, double mediaEnd) {
+void TimelineDragState::resizeRight(Platform::Uuid id, DragEntries& entries, double newOut, double mediaEnd) {
     resizeEdge(id, entries, newOut, mediaEnd, true);
 }
 
-void TimelineDragState::resizeEdge(Platform::Uuid id, Entries& entries, double proposed, double mediaEnd,
+void TimelineDragState::resizeEdge(Platform::Uuid id, DragEntries& entries, double proposed, double mediaEnd,
                                    bool isEndEdge) {
     const auto position = positionOf(id, entries);
     if (!position) return;
@@ -56,12 +50,13 @@ void TimelineDragState::resizeEdge(Platform::Uuid id, Entries& entries, double p
     // When the limits cross, the lower one wins.
     const double time = stickySnap(std::max(lower, std::min(proposed, upper)), isEndEdge, lower, upper);
 
-    (isEndEdge ? entries[i].timeEnd : entries[i].timeStart) = ataaLock_ ? frames().nearest(time) : time;
+    auto& resized = entries.edit(i);
+    (isEndEdge ? resized.timeEnd : resized.timeStart) = ataaLock_ ? frames().nearest(time) : time;
     setVisualDragTimes({{id, isEndEdge ? EntryTimes{start, time} : EntryTimes{time, end}}});
     quantizeToFrames({i}, entries, mediaEnd);
 }
 
-double TimelineDragState::rightResizeLimit(std::size_t position, const Entries& entries,
+double TimelineDragState::rightResizeLimit(std::size_t position, const DragEntries& entries,
                                            const SubtitleEntry& entry, double mediaEnd) const {
     if (const auto next = nextInRow(entries, position, timelineRow(entry)))
         return entries[*next].timeStart - gap();

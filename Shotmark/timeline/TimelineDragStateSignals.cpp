@@ -15,9 +15,6 @@ void TimelineDragStateSignals::relay(TimelineDragState::Field field) {
     case Field::liveEntries:
         Q_EMIT liveEntriesChanged();
         break;
-    case Field::dragOriginEntries:
-        Q_EMIT dragOriginEntriesChanged();
-        break;
     case Field::ataaLock:
     case Field::autoFit:
     case Field::cascadeMode:

@@ -19,7 +19,6 @@ public:
 signals:
     void phaseChanged();
     void liveEntriesChanged();
-    void dragOriginEntriesChanged();
     void switchesChanged();
     void profileChanged();
     void cutPointsChanged();

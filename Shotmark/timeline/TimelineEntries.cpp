@@ -15,8 +15,9 @@ struct Span {
 
 // Marks every span of `marked` that strictly overlaps some span of `others` (sorted by start,
 // with their running maximum end).
+template <class List>
 void markOverlapping(const std::vector<Span>& marked, const std::vector<Span>& others,
-                     const std::vector<double>& othersMaxEnd, std::span<const SubtitleEntry> entries,
+                     const std::vector<double>& othersMaxEnd, const List& entries,
                      TimelineEntries::IdSet& out) {
     for (const Span& span : marked) {
         // Others starting before this span ends; does any of them end after it starts?
@@ -58,12 +59,12 @@ std::shared_ptr<const TimelineEntries::Lookups> TimelineEntries::lookUp(const Sh
     return lookups;
 }
 
-void TimelineEntries::lookUpTimes(const std::vector<SubtitleEntry>& list, Lookups& lookups) {
+template <class List> void TimelineEntries::lookUpTimes(const List& list, Lookups& lookups) {
     lookups.runningMaxEnd.clear();
     lookups.runningMaxEnd.reserve(list.size());
     double maximum = -std::numeric_limits<double>::infinity();
-    for (const SubtitleEntry& entry : list)
-        lookups.runningMaxEnd.push_back(maximum = std::max(maximum, entry.timeEnd));
+    for (std::size_t i = 0; i < list.size(); ++i)
+        lookups.runningMaxEnd.push_back(maximum = std::max(maximum, list[i].timeEnd));
     lookups.splitIDs = overlappingAcrossGroups(list);
 }
 
@@ -89,7 +90,7 @@ std::size_t TimelineEntries::firstEndingAtOrAfter(double seconds) const {
     return static_cast<std::size_t>(std::lower_bound(ends.begin(), ends.end(), seconds) - ends.begin());
 }
 
-TimelineEntries::IdSet TimelineEntries::overlappingAcrossGroups(std::span<const SubtitleEntry> entries) {
+template <class List> TimelineEntries::IdSet TimelineEntries::overlappingAcrossGroups(const List& entries) {
     std::vector<Span> top;
     std::vector<Span> bottom;
     for (std::size_t i = 0; i < entries.size(); ++i)
@@ -103,5 +104,10 @@ TimelineEntries::IdSet TimelineEntries::overlappingAcrossGroups(std::span<const 
     markOverlapping(bottom, top, runningMaxEnds(top), entries, split);
     return split;
 }
+
+template void TimelineEntries::lookUpTimes(const std::vector<SubtitleEntry>&, Lookups&);
+template void TimelineEntries::lookUpTimes(const DragEntries&, Lookups&);
+template TimelineEntries::IdSet TimelineEntries::overlappingAcrossGroups(const std::vector<SubtitleEntry>&);
+template TimelineEntries::IdSet TimelineEntries::overlappingAcrossGroups(const DragEntries&);
 
 } // namespace Shotmark

@@ -2,6 +2,7 @@
 
 #include "Shotmark/document/SharedEntries.h"
 #include "Shotmark/document/SubtitleEntry.h"
+#include "Shotmark/timeline/DragEntries.h"
 
 #include "Platform/Uuid.h"
 
@@ -20,7 +21,7 @@ namespace Shotmark {
 // one before it is still found by the visible-range search) and the subtitles that overlap one of
 // the other vertical group and are drawn in half rows. Immutable; shared with the drag engine. During a
 // drag the lane draws a form of it over the drag engine's live list whose lookups `DragLookups` patches
-// at each move.
+// at each move; that form has no list of its own to hand out.
 class TimelineEntries {
 public:
     using IdSet = std::unordered_set<Platform::Uuid>;
@@ -31,10 +32,14 @@ public:
     // after typing in a card.
     TimelineEntries(SharedEntries entries, const TimelineEntries& earlier);
 
-    const std::vector<SubtitleEntry>& list() const { return *list_; }
-    std::size_t size() const { return list_->size(); }
-    bool empty() const { return list_->empty(); }
-    const SubtitleEntry& operator[](std::size_t index) const { return (*list_)[index]; }
+    // The shared list; not for the form over a drag's live list.
+    const std::vector<SubtitleEntry>& list() const { return entries_.list(); }
+    const SharedEntries& shared() const { return entries_; }
+    std::size_t size() const { return live_ != nullptr ? live_->size() : entries_.size(); }
+    bool empty() const { return size() == 0; }
+    const SubtitleEntry& operator[](std::size_t index) const {
+        return live_ != nullptr ? (*live_)[index] : entries_[index];
+    }
 
     std::optional<std::size_t> indexOf(Platform::Uuid id) const;
     // The first index from which a subtitle may still end at or after `seconds`: every subtitle
@@ -47,8 +52,9 @@ public:
     // The last end time of all subtitles; 0 without any.
     double lastEnd() const { return lookups_->runningMaxEnd.empty() ? 0.0 : lookups_->runningMaxEnd.back(); }
 
-    // Ids of the subtitles that overlap, strictly, a subtitle of the other vertical group.
-    static IdSet overlappingAcrossGroups(std::span<const SubtitleEntry> entries);
+    // Ids of the subtitles that overlap, strictly, a subtitle of the other vertical group; of a
+    // `std::vector<SubtitleEntry>` or a `DragEntries`.
+    template <class List> static IdSet overlappingAcrossGroups(const List& entries);
 
 private:
     friend class DragLookups;
@@ -58,16 +64,16 @@ private:
         std::shared_ptr<const IndexById> indexById;
         IdSet splitIDs;
     };
-    // A list owned elsewhere with these lookups, which its owner keeps in step with it.
-    TimelineEntries(const std::vector<SubtitleEntry>& list, std::shared_ptr<const Lookups> lookups)
-        : list_(&list), lookups_(std::move(lookups)) {}
+    // A drag's live list with these lookups, which their owner keeps in step with it.
+    TimelineEntries(const DragEntries& live, std::shared_ptr<const Lookups> lookups)
+        : live_(&live), lookups_(std::move(lookups)) {}
     static std::shared_ptr<const Lookups> lookUp(const SharedEntries& entries);
-    static void lookUpTimes(const std::vector<SubtitleEntry>& list, Lookups& lookups);
+    template <class List> static void lookUpTimes(const List& list, Lookups& lookups);
     bool placesSameAs(const TimelineEntries& earlier) const;
 
     SharedEntries entries_;
-    // The list drawn: the one of `entries_`, or the drag's live list.
-    const std::vector<SubtitleEntry>* list_ = &entries_.list();
+    // The list drawn instead of `entries_` during a drag.
+    const DragEntries* live_ = nullptr;
     std::shared_ptr<const Lookups> lookups_;
 };
 

@@ -2,9 +2,19 @@
 // cuts, snapping and the norm lock on. Each iteration is what a pointer move costs before the lane
 // draws: the drag engine's update and the lane following the live list. Goals: under 0.5 ms at 5,000;
 // at 200,000 under 16 ms for the move with its frame (the frame itself is bench_timeline's
-// denseDragFrame, about 5 ms).
+// denseDragFrame, about 5 ms). The press and the release of a drag through the lane's gestures, on a
+// project with its undo history, each under 16 ms of main thread at 200,000: one subtitle, and a
+// selection of three.
+#include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/timeline/DragLookups.h"
+#include "Shotmark/timeline/LaneGestures.h"
 #include "Shotmark/timeline/TimelineDragState.h"
+#include "Shotmark/timeline/TimelineLayoutState.h"
+
+#include "Platform/Clock.h"
+#include "Platform/Scheduler.h"
+#include "Platform/UndoManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,7 +70,7 @@ struct Drag {
 
     void press(HitResult::Kind kind) {
         const auto& entries = data.entries();
-        state.beginPress({kind, entries[entries.size() / 2].id}, entries.list(), {}, {0, 0});
+        state.beginPress({kind, entries[entries.size() / 2].id}, data, {}, {0, 0});
         lookups = std::make_unique<DragLookups>(data, *state.liveEntries());
         state.updateDrag({10, 0}, {10, 0}, noMediaEnd, pixelsPerSecond);
     }
@@ -118,15 +128,115 @@ void pressAndFirstMove(benchmark::State& bench) {
         drag.press(HitResult::Kind::body);
         if (bench.range(1)) drag.frame(0);
         bench.PauseTiming();
-        drag.state.endDrag(drag.data.entries().list());
+        drag.state.endDrag();
         drag.lookups.reset();
         bench.ResumeTiming();
     }
     bench.SetLabel("once per drag");
 }
 
+// A project of the film in a window in miniature: its undo history, a lane's gestures and the
+// lookups the lane makes at the press.
+struct Window {
+    explicit Window(int count) {
+        project->setEntries(film(count));
+        coordinator.setProject(project);
+        coordinator.setUndoManager(undoManager);
+        layout.setDuration(count * 3.0);
+        layout.setViewWidth(1000);
+        layout.setZoomLevel(layout.maxZoom());
+        dragState.setSnapEnabled(true);
+        dragState.setCutPoints(cuts(count));
+        refresh();
+    }
+    ~Window() { std::filesystem::remove(defaults.file()); }
+
+    void refresh() {
+        LaneGestures::Inputs inputs;
+        inputs.data = TimelineSnapshot().withEntries(project->sharedEntries());
+        inputs.selectedIDs = selection;
+        inputs.duration = layout.duration();
+        gestures.setInputs(std::move(inputs));
+    }
+    // The x of the middle of subtitle `place`, scrolled into view.
+    double scrollTo(std::size_t place) {
+        const auto& entry = project->entries()[place];
+        layout.setScrollOffset(entry.timeStart * layout.pixelsPerSecond() - 100);
+        return (entry.timeStart + entry.timeEnd) / 2 * layout.pixelsPerSecond() - layout.scrollOffset();
+    }
+    void press(LanePoint at) {
+        gestures.dragChanged({at, at, {}}, {});
+        lookups.emplace(gestures.inputs().data, *dragState.liveEntries());
+    }
+    void move(LanePoint from, double dx) {
+        gestures.dragChanged({from, {from.x + dx, from.y}, {dx, 0}}, {});
+        lookups->follow(dragState.movedPlaces());
+    }
+    void release(LanePoint from, double dx) {
+        gestures.dragEnded({from, {from.x + dx, from.y}, {dx, 0}}, {});
+        lookups.reset();
+    }
+
+    Platform::ManualClock clock;
+    Platform::ManualScheduler scheduler{clock};
+    std::shared_ptr<SubtitleProject> project = std::make_shared<SubtitleProject>();
+    std::shared_ptr<Platform::UndoManager> undoManager = std::make_shared<Platform::UndoManager>(scheduler);
+    UndoCoordinator coordinator{scheduler};
+    Platform::Defaults defaults{std::filesystem::temp_directory_path() /
+                                ("shotmark-bench-window-" + std::to_string(::getpid()) + ".json")};
+    TimelineDragState dragState{SnapHapticPerformer::silent(), defaults};
+    TimelineLayoutState layout;
+    LaneGestures gestures{layout, dragState, &coordinator,
+                          LaneCallbacks{.onEntriesChanged =
+                                            [this](const std::vector<SubtitleEntry>& changed) {
+                                                project->replaceEntriesByID(changed);
+                                            }},
+                          scheduler};
+    std::set<Platform::Uuid> selection;
+    std::optional<DragLookups> lookups;
+};
+
+// The press (second argument 0) or the release (1) of a drag of one lower-row subtitle in the middle
+// of the film, or of it with its two lower-row neighbours (third argument 3), a second to the right.
+void pressOrRelease(benchmark::State& bench) {
+    Window window(static_cast<int>(bench.range(0)));
+    const bool release = bench.range(1) != 0;
+    const std::size_t middle = window.project->entries().size() / 2 + 1;
+    if (bench.range(2) > 1)
+        for (const std::size_t place : {middle - 1, middle, middle + 1})
+            window.selection.insert(window.project->entries()[place].id);
+    window.refresh();
+    const double x = window.scrollTo(middle);
+    const LanePoint at{x, 70};
+    double dx = 40;
+    for (auto _ : bench) {
+        if (release) {
+            bench.PauseTiming();
+            window.press(at);
+            window.move(at, 10);
+            window.move(at, dx);
+            bench.ResumeTiming();
+            window.release(at, dx);
+        } else {
+            window.press(at);
+        }
+        bench.PauseTiming();
+        if (!release) window.release(at, 0);
+        // Back and forth, so that each drag moves the subtitle; the window takes the new list.
+        dx = -dx;
+        window.scheduler.runDue();
+        window.refresh();
+        bench.ResumeTiming();
+    }
+    bench.SetLabel(static_cast<int>(bench.range(0)) == longFilm ? "goal: under 16 ms" : "goal: under 1 ms");
+}
+
 } // namespace
 
+BENCHMARK(pressOrRelease)
+    ->ArgsProduct({{5000, longFilm}, {0, 1}, {1, 3}})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20);
 BENCHMARK(pressAndFirstMove)->ArgsProduct({{5000, longFilm}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(moveFrame)->Arg(5000)->Arg(longFilm)->Unit(benchmark::kMicrosecond);
 BENCHMARK(cascadeFrame)->Arg(5000)->Arg(longFilm)->Unit(benchmark::kMicrosecond);

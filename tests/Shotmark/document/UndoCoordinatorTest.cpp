@@ -298,30 +298,33 @@ TEST_F(UndoCoordinatorTest, TextCallbacksRightAfterAnUndoOrEditAreIgnored) {
     EXPECT_TRUE(coordinator->hasPendingTextEdit());
 }
 
+// A drag hands over only the subtitles it changed, and its step holds only those.
 TEST_F(UndoCoordinatorTest, TimelineDrags) {
-    coordinator->registerTimelineEdit();
+    coordinator->registerTimelineEdit({entryAt(0)}, {entryAt(1)});
     endEvent();
     EXPECT_FALSE(undoManager->canUndo());
 
     coordinator->beginTimelineEdit();
-    project->modifyEntry(0, [](SubtitleEntry& entry) { entry.timeEnd += 0.5; });
-    project->modifyEntry(0, [](SubtitleEntry& entry) { entry.timeEnd -= 0.5; });
-    coordinator->registerTimelineEdit();
+    coordinator->registerTimelineEdit({entryAt(0)}, {entryAt(0)});
     endEvent();
     EXPECT_FALSE(undoManager->canUndo());
 
     const auto before = project->entries();
     coordinator->beginTimelineEdit();
-    for (int step = 0; step < 10; ++step) {
-        project->modifyEntry(1, [](SubtitleEntry& entry) { entry.timeEnd += 0.01; });
-        endEvent();
-    }
-    coordinator->registerTimelineEdit();
+    auto moved = std::vector{entryAt(1), entryAt(2)};
+    for (auto& entry : moved)
+        entry.timeEnd += 0.1;
+    project->replaceEntriesByID(moved);
+    coordinator->registerTimelineEdit({before[1], before[2]}, moved);
     endEvent();
     EXPECT_EQ(undoManager->undoActionName(), "undo.editTimeline");
     coordinator->undo();
     EXPECT_EQ(project->entries(), before);
     EXPECT_FALSE(undoManager->canUndo());
+    wait(0.2);
+    coordinator->redo();
+    EXPECT_EQ(entryAt(1), moved[0]);
+    EXPECT_EQ(entryAt(2), moved[1]);
 }
 
 TEST_F(UndoCoordinatorTest, ClearHistoryKeepsOnlyAStillPendingTextEdit) {

@@ -22,7 +22,7 @@ protected:
 
     Platform::Uuid id(std::size_t i) const { return entries[i].id; }
     void pressBody(std::size_t i, const TimelineDragState::IDs& selection = {}) {
-        state.beginPress(HitResult::body(id(i)), entries, selection, press);
+        state.beginPress(HitResult::body(id(i)), data(), selection, press);
     }
     void dragTo(double dx, double dy = 0) {
         state.updateDrag({dx, dy}, {press.x + dx, press.y + dy}, noMediaEnd, pixelsPerSecond);
@@ -33,29 +33,32 @@ TEST_F(BlockDragTest, PointerWithinThreePointsIsAClick) {
     pressBody(0);
     dragTo(3, -3);
     EXPECT_TRUE(state.phase().is<DragPhase::Pressing>());
-    const auto result = state.endDrag(entries);
+    const auto result = state.endDrag();
     EXPECT_EQ(result.pressedID, id(0));
-    EXPECT_FALSE(result.entries);
+    EXPECT_FALSE(result.changes);
 }
 
 TEST_F(BlockDragTest, FirstUpdatePastTheThresholdStartsTheMoveAndTheNextMoves) {
     pressBody(0);
     dragTo(0, 3.5);
     ASSERT_TRUE(state.phase().is<DragPhase::MovingBlock>());
-    EXPECT_EQ(*state.liveEntries(), entries);
+    EXPECT_EQ(listOf(*state.liveEntries()), entries);
 
     dragTo(50);
     EXPECT_DOUBLE_EQ((*state.liveEntries())[0].timeStart, 1.5);
     dragTo(-50); // recomputed from the press, not added to the last update
     EXPECT_DOUBLE_EQ((*state.liveEntries())[0].timeStart, 0.5);
 
-    const auto result = state.endDrag(entries);
-    ASSERT_TRUE(result.entries);
+    const auto result = state.endDrag();
+    ASSERT_TRUE(result.changes);
     EXPECT_FALSE(result.pressedID);
-    EXPECT_DOUBLE_EQ((*result.entries)[0].timeEnd, 1.5);
+    // Only the moved subtitle, as it was and as it is.
+    ASSERT_EQ(result.changes->after.size(), 1u);
+    EXPECT_EQ(result.changes->before, (std::vector{entries[0]}));
+    EXPECT_DOUBLE_EQ(result.changes->after[0].timeEnd, 1.5);
+    EXPECT_EQ(result.changes->after[0].id, id(0));
     EXPECT_TRUE(state.phase().is<DragPhase::Idle>());
     EXPECT_FALSE(state.liveEntries());
-    EXPECT_FALSE(state.dragOriginEntries());
     EXPECT_TRUE(state.dragIDs().empty());
     EXPECT_TRUE(state.visualDragTimes().empty());
 }
@@ -71,7 +74,7 @@ TEST_F(BlockDragTest, PressChoosesTheDraggedSubtitlesFromTheSelection) {
          {Case{0, {id(0)}}, Case{1, {id(1), id(3)}}, Case{3, {id(1), id(3)}}}) {
         pressBody(pressed, selection);
         EXPECT_EQ(state.dragIDs(), dragged) << pressed;
-        state.endDrag(entries);
+        state.endDrag();
     }
     pressBody(1, selection);
     EXPECT_EQ(state.dragIndices(), (std::vector<std::size_t>{1, 3}));
@@ -83,52 +86,52 @@ TEST_F(BlockDragTest, LockedBlockCanBeDraggedButNothingMoves) {
     pressBody(1);
     dragTo(10);
     dragTo(400);
-    const auto result = state.endDrag(entries);
-    ASSERT_TRUE(result.entries);
-    EXPECT_EQ(*result.entries, entries);
+    const auto result = state.endDrag();
+    ASSERT_TRUE(result.changes);
+    EXPECT_TRUE(result.changes->after.empty());
 }
 
 TEST_F(BlockDragTest, HandleOfLockedSubtitleOrEmptyLaneStartsNothing) {
     entries[1].isCascadeLocked = true;
     for (const auto& hit :
          {HitResult::leftHandle(id(1)), HitResult::rightHandle(id(1)), HitResult::empty()}) {
-        state.beginPress(hit, entries, {}, press);
+        state.beginPress(hit, data(), {}, press);
         EXPECT_TRUE(state.phase().is<DragPhase::Idle>());
         dragTo(100);
-        const auto result = state.endDrag(entries);
-        EXPECT_FALSE(result.entries);
+        const auto result = state.endDrag();
+        EXPECT_FALSE(result.changes);
         EXPECT_FALSE(result.pressedID);
     }
 }
 
 TEST_F(BlockDragTest, HandlePressResizesAtOnceFromTheEdgeAtThePress) {
-    state.beginPress(HitResult::rightHandle(id(0)), entries, {}, press);
+    state.beginPress(HitResult::rightHandle(id(0)), data(), {}, press);
     ASSERT_EQ(state.phase(), DragPhase(DragPhase::ResizingRight{id(0), 2.0}));
     dragTo(100);
     EXPECT_DOUBLE_EQ((*state.liveEntries())[0].timeEnd, 3.0);
     EXPECT_DOUBLE_EQ((*state.liveEntries())[1].timeStart, 5.0);
 
     const auto unknown = Platform::Uuid::random();
-    state.beginPress(HitResult::leftHandle(unknown), entries, {}, press);
+    state.beginPress(HitResult::leftHandle(unknown), data(), {}, press);
     EXPECT_EQ(state.phase(), DragPhase(DragPhase::ResizingLeft{unknown, 0.0}));
     EXPECT_TRUE(state.dragIndices().empty());
     dragTo(100);
-    EXPECT_EQ(*state.liveEntries(), entries);
+    EXPECT_EQ(listOf(*state.liveEntries()), entries);
 }
 
 TEST_F(BlockDragTest, AnEdgePressedAndNotMovedChangesNothing) {
     // Shorter than the minimum duration and close behind its neighbour: both edges' limits cross.
     entries = {entry(1, 2), entry(2.1, 2.102), entry(9, 10)};
     for (const HitResult hit : {HitResult::leftHandle(id(1)), HitResult::rightHandle(id(1))}) {
-        state.beginPress(hit, entries, {}, press);
+        state.beginPress(hit, data(), {}, press);
         dragTo(0);
-        EXPECT_EQ(*state.liveEntries(), entries);
+        EXPECT_EQ(listOf(*state.liveEntries()), entries);
         dragTo(40);
         dragTo(0);
-        EXPECT_EQ(*state.liveEntries(), entries);
-        const auto result = state.endDrag(entries);
-        ASSERT_TRUE(result.entries);
-        EXPECT_EQ(*result.entries, entries);
+        EXPECT_EQ(listOf(*state.liveEntries()), entries);
+        const auto result = state.endDrag();
+        ASSERT_TRUE(result.changes);
+        EXPECT_TRUE(result.changes->after.empty());
     }
 }
 
@@ -163,7 +166,7 @@ TEST_F(BlockDragTest, AnUpdateRestoresAndNamesOnlyThePlacesItMoves) {
          {Case{false, {}, {0}}, Case{true, {}, {0, 1, 2}}, Case{false, HitResult::rightHandle(id(0)), {0}}}) {
         state.setCascadeMode(cascade);
         if (handle)
-            state.beginPress(*handle, entries, {}, press);
+            state.beginPress(*handle, data(), {}, press);
         else
             pressBody(0);
         dragTo(10);
@@ -173,24 +176,11 @@ TEST_F(BlockDragTest, AnUpdateRestoresAndNamesOnlyThePlacesItMoves) {
         auto expected = entries;
         expected[0].timeEnd = 3;
         if (!handle) expected[0].timeStart = 2;
-        EXPECT_EQ(*state.liveEntries(), expected) << cascade;
+        EXPECT_EQ(listOf(*state.liveEntries()), expected) << cascade;
         EXPECT_EQ(state.movedPlaces(), Places{0}) << cascade;
-        state.endDrag(entries);
+        state.endDrag();
         EXPECT_TRUE(state.movedPlaces().empty());
     }
-}
-
-TEST_F(BlockDragTest, ListWrittenBackDuringTheDragIsWhatTheNextUpdateWorksOn) {
-    state.setCascadeMode(true);
-    pressBody(0);
-    dragTo(10);
-    auto edited = entries;
-    edited[3].lines = {"typed during the drag"};
-    state.setLiveEntries(edited);
-    dragTo(50);
-    // A cascade starts again from the press's list, whatever the list wrote.
-    EXPECT_EQ((*state.liveEntries())[3].lines, entries[3].lines);
-    EXPECT_DOUBLE_EQ((*state.liveEntries())[0].timeStart, 1.5);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ TEST(BlockGrouping, NeighboursAreTheNearestOfTheSameGroup) {
         const LaneSelection selection(std::move(ids), entries);
         std::vector<std::size_t> found;
         for (std::size_t i = 0; i < entries.size(); ++i)
-            if (BlockGrouping::neighboursSelection(entries.list(), i, selection)) found.push_back(i);
+            if (BlockGrouping::neighboursSelection(entries, i, selection)) found.push_back(i);
         return found;
     };
     EXPECT_EQ(neighbours({2}), (std::vector<std::size_t>{0, 4}));
@@ -85,13 +85,16 @@ TEST(BlockGrouping, LiveLevelTestsGapsOnlyToTheSameGroup) {
     const auto p = profile25();
     // Overlapping a same-group neighbour by 1 ms is an error; the other group is not tested.
     const std::vector<SubtitleEntry> sameGroup{entry(8, 10.001), entry(10, 12)};
-    EXPECT_EQ(BlockGrouping::liveValidationLevel(sameGroup[1], 1, false, sameGroup, p), Level::error);
-    EXPECT_EQ(BlockGrouping::liveValidationLevel(sameGroup[0], 0, false, sameGroup, p), Level::error);
+    EXPECT_EQ(BlockGrouping::liveValidationLevel(sameGroup[1], 1, false, TimelineEntries(sameGroup), p),
+              Level::error);
+    EXPECT_EQ(BlockGrouping::liveValidationLevel(sameGroup[0], 0, false, TimelineEntries(sameGroup), p),
+              Level::error);
     const std::vector<SubtitleEntry> otherGroup{entry(8, 10.5, 4), entry(10, 12)};
-    EXPECT_EQ(BlockGrouping::liveValidationLevel(otherGroup[1], 1, false, otherGroup, p), std::nullopt);
+    EXPECT_EQ(BlockGrouping::liveValidationLevel(otherGroup[1], 1, false, TimelineEntries(otherGroup), p),
+              std::nullopt);
     // A gap of exactly the minimum (2 frames) passes; one frame less fails.
     const std::vector<SubtitleEntry> gap{entry(8, 9.92), entry(10, 12), entry(12.04, 14)};
-    EXPECT_EQ(BlockGrouping::liveValidationLevel(gap[1], 1, false, gap, p), Level::error);
+    EXPECT_EQ(BlockGrouping::liveValidationLevel(gap[1], 1, false, TimelineEntries(gap), p), Level::error);
     const std::vector<SubtitleEntry> wide{entry(8, 9.92), entry(10, 12)};
-    EXPECT_EQ(BlockGrouping::liveValidationLevel(wide[1], 1, false, wide, p), std::nullopt);
+    EXPECT_EQ(BlockGrouping::liveValidationLevel(wide[1], 1, false, TimelineEntries(wide), p), std::nullopt);
 }

@@ -15,10 +15,11 @@ namespace {
 class BlockMoveTest : public DragFixture {
 protected:
     void move(const std::vector<std::size_t>& dragged, double delta, double mediaEnd = noMediaEnd) {
-        state.moveBlocks(idsOf(dragged), entries, delta, mediaEnd);
+        changeTimes([&](DragEntries& live) { state.moveBlocks(idsOf(dragged), live, delta, mediaEnd); });
     }
     void cascade(const std::vector<std::size_t>& dragged, double delta, double mediaEnd = noMediaEnd) {
-        state.cascadeMoveBlocks(idsOf(dragged), entries, delta, mediaEnd);
+        changeTimes(
+            [&](DragEntries& live) { state.cascadeMoveBlocks(idsOf(dragged), live, delta, mediaEnd); });
     }
 };
 
@@ -92,7 +93,7 @@ TEST_F(BlockMoveTest, WithoutCutPointsAMoveNeverSnapsEvenToOtherSubtitles) {
     state.setAtaaLock(false);
     state.setSnapEnabled(true);
     entries = {entry(1, 2), entry(5, 6)};
-    state.beginPress(HitResult::body(entries[1].id), entries, {}, {0, 0});
+    state.beginPress(HitResult::body(entries[1].id), data(), {}, {0, 0});
     state.updateDrag({10, 0}, {10, 0}, noMediaEnd, 100);
     state.updateDrag({-295, 0}, {-295, 0}, noMediaEnd, 100);
     EXPECT_NEAR((*state.liveEntries())[1].timeStart, 2.05, 1e-9);

@@ -44,8 +44,8 @@ protected:
 
         LaneCallbacks callbacks;
         callbacks.onSeek = [this](double t) { seeks.push_back(t); };
-        callbacks.onEntriesChanged = [this](const std::vector<SubtitleEntry>& list) {
-            project->setEntries(list);
+        callbacks.onEntriesChanged = [this](const std::vector<SubtitleEntry>& changed) {
+            project->replaceEntriesByID(changed);
             refresh();
         };
         callbacks.onSelectionChanged = [this](const std::set<Platform::Uuid>& ids) {
@@ -125,6 +125,32 @@ TEST_F(LaneTest, OneDragIsOneMoveStepThatUndoes) {
     scheduler.runDue();
     EXPECT_DOUBLE_EQ(entry(1).timeStart, 5.0);
     EXPECT_FALSE(undoManager->canUndo()); // the moves made one step, not three
+}
+
+// A top-placed subtitle dragged past the start of a lower one: the project puts its list in order
+// again, and undo and redo put back the times and the order.
+TEST_F(LaneTest, ADragPastTheOtherRowKeepsTheListInOrderAndUndoes) {
+    auto entries = project->entries();
+    SubtitleEntry top = SubtitleEntry::blank(4, 12.5, 13.5);
+    top.verticalPosition = 3;
+    entries.push_back(top);
+    project->setEntries(entries);
+    refresh();
+    const auto before = project->entries();
+    drag({x(13.0), blockY}, {x(10.0), blockY});
+    ASSERT_EQ(project->entries().size(), 4u);
+    EXPECT_EQ(entry(2).id, top.id);
+    EXPECT_NEAR(entry(2).timeStart, 9.5, 0.05);
+    EXPECT_EQ(entry(2).position, 3);
+    EXPECT_EQ(project->indexOf(top.id), 2u);
+
+    undoManager->undo();
+    scheduler.runDue();
+    EXPECT_EQ(project->entries(), before);
+    EXPECT_EQ(project->indexOf(top.id), 3u);
+    undoManager->redo();
+    scheduler.runDue();
+    EXPECT_EQ(entry(2).id, top.id);
 }
 
 TEST_F(LaneTest, ResizeFromEachEdgeMovesThatEdgeOnly) {
@@ -216,16 +242,16 @@ TEST_F(LaneTest, AMoveDrawsTheLiveListItselfNotACopy) {
     project->setEntries(entries);
     refresh();
     struct Drawn {
-        const std::vector<SubtitleEntry>* list;
+        double movedStart;
         std::size_t split;
         std::size_t wholeSplit;
     };
     std::vector<Drawn> drawn;
-    lane->setPainter([&drawn](QPainter&, LaneFrame& frame) {
+    lane->setPainter([&drawn, this](QPainter&, LaneFrame& frame) {
         if (!frame.isDragging()) return;
         const auto& live = frame.drawnEntries();
-        drawn.push_back({&live.list(), live.splitIDs().size(),
-                         TimelineEntries(SharedEntries(live.list())).splitIDs().size()});
+        drawn.push_back({live[1].timeStart, live.splitIDs().size(),
+                         TimelineEntries::overlappingAcrossGroups(*dragState.liveEntries()).size()});
     });
     const QPointF from{x(6.0), blockY};
     send(QEvent::MouseButtonPress, from);
@@ -234,7 +260,7 @@ TEST_F(LaneTest, AMoveDrawsTheLiveListItselfNotACopy) {
         lane->grab();
         ASSERT_TRUE(dragState.liveEntries().has_value());
         ASSERT_FALSE(drawn.empty());
-        EXPECT_EQ(drawn.back().list, &*dragState.liveEntries()) << shift;
+        EXPECT_EQ(drawn.back().movedStart, (*dragState.liveEntries())[1].timeStart) << shift;
         EXPECT_EQ(drawn.back().split, drawn.back().wholeSplit) << shift;
         EXPECT_EQ(drawn.back().split, shift > 1.5 ? 2u : 0u) << shift;
     }

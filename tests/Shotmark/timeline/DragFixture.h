@@ -47,6 +47,21 @@ protected:
         return ids;
     }
     EntryTimes times(std::size_t i) const { return {entries[i].timeStart, entries[i].timeEnd}; }
+    // What the lane hands a press: its snapshot of `entries`.
+    TimelineSnapshot data() const { return TimelineSnapshot().withEntries(entries); }
+    // Runs an engine over `entries` as a drag does, then writes the times it changed into them.
+    template <class Engine> void changeTimes(const Engine& engine) {
+        DragEntries live(entries);
+        engine(live);
+        live.applyTimesTo(entries);
+    }
+    // The subtitles of a drag's live list, one by one.
+    static TimelineDragState::Entries listOf(const DragEntries& live) {
+        TimelineDragState::Entries list;
+        for (std::size_t i = 0; i < live.size(); ++i)
+            list.push_back(live[i]);
+        return list;
+    }
 
     static SubtitleEntry entry(double start, double end, std::uint8_t verticalPosition = 0,
                                bool locked = false) {

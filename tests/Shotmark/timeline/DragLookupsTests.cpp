@@ -31,12 +31,21 @@ void expectSameSummary(const BlockSpanIndex::Summary& a, const BlockSpanIndex::S
     EXPECT_EQ(a.rows, b.rows) << "at " << at;
 }
 
+std::vector<SubtitleEntry> listOf(const DragEntries& live) {
+    std::vector<SubtitleEntry> list;
+    for (std::size_t i = 0; i < live.size(); ++i)
+        list.push_back(live[i]);
+    return list;
+}
+
 // What the lane draws equals what the whole live list makes from scratch.
-void expectAsIfMadeWhole(const DragLookups& lookups, const std::vector<SubtitleEntry>& live) {
+void expectAsIfMadeWhole(const DragLookups& lookups, const DragEntries& dragged) {
+    const auto live = listOf(dragged);
     const TimelineEntries whole{SharedEntries(live)};
     const BlockSpanIndex wholeSpans(whole, {});
     const auto& entries = lookups.entries();
-    EXPECT_EQ(&entries.list(), &live);
+    for (std::size_t i = 0; i < live.size(); ++i)
+        ASSERT_EQ(&entries[i], &dragged[i]) << i;
     EXPECT_TRUE(entries.splitIDs() == whole.splitIDs())
         << entries.splitIDs().size() << " drawn in half rows, " << whole.splitIDs().size() << " made whole";
     EXPECT_EQ(entries.lastEnd(), whole.lastEnd());
@@ -56,26 +65,24 @@ void expectAsIfMadeWhole(const DragLookups& lookups, const std::vector<SubtitleE
 // new ones moved by `shift` seconds.
 struct Drag {
     explicit Drag(std::vector<SubtitleEntry> entries)
-        : press(TimelineSnapshot().withEntries(SharedEntries(entries))), live(std::move(entries)),
-          lookups(press, live) {}
+        : press(TimelineSnapshot().withEntries(SharedEntries(std::move(entries)))),
+          live(press.entries().shared()), lookups(press, live) {}
 
     void move(std::vector<std::size_t> places, double shift) {
-        for (const std::size_t place : moved) {
-            live[place].timeStart = press.entries()[place].timeStart;
-            live[place].timeEnd = press.entries()[place].timeEnd;
-        }
+        for (const std::size_t place : moved)
+            live.restoreTimes(place);
         std::sort(places.begin(), places.end());
         places.erase(std::unique(places.begin(), places.end()), places.end());
         for (const std::size_t place : places) {
-            live[place].timeStart += shift;
-            live[place].timeEnd += shift;
+            live.edit(place).timeStart += shift;
+            live.edit(place).timeEnd += shift;
         }
         moved = std::move(places);
         lookups.follow(moved);
     }
 
     TimelineSnapshot press;
-    std::vector<SubtitleEntry> live;
+    DragEntries live;
     DragLookups lookups;
     std::vector<std::size_t> moved;
 };

@@ -14,9 +14,13 @@ namespace {
 class EdgeResizeTest : public DragFixture {
 protected:
     const SubtitleEntry& resized() const { return entries.back(); }
-    void resizeLeft(double newIn) { state.resizeLeft(entries.back().id, entries, newIn, noMediaEnd); }
+    void resizeLeft(double newIn) {
+        const auto id = entries.back().id;
+        changeTimes([&](DragEntries& live) { state.resizeLeft(id, live, newIn, noMediaEnd); });
+    }
     void resizeRight(double newOut, double mediaEnd = noMediaEnd) {
-        state.resizeRight(entries.front().id, entries, newOut, mediaEnd);
+        const auto id = entries.front().id;
+        changeTimes([&](DragEntries& live) { state.resizeRight(id, live, newOut, mediaEnd); });
     }
 };
 
@@ -87,7 +91,7 @@ TEST_F(EdgeResizeTest, ResizedEdgeSticksToItsTargetUntilThePointerIsBeyondTheRel
     state.setSnapEnabled(true);
     state.setCutPoints({8.0});
     entries = {entry(5, 7)};
-    state.beginPress(HitResult::rightHandle(entries[0].id), entries, {}, {0, 0});
+    state.beginPress(HitResult::rightHandle(entries[0].id), data(), {}, {0, 0});
     const auto dragEndTo = [&](double out) {
         state.updateDrag({(out - 7.0) * 100, 0}, {0, 0}, noMediaEnd, 100);
         return (*state.liveEntries())[0].timeEnd;
@@ -110,7 +114,7 @@ TEST_F(EdgeResizeTest, ResizeSnapsToOtherSubtitlesWithoutAnyCutPoint) {
     state.setAtaaLock(false);
     state.setSnapEnabled(true);
     entries = {entry(4, 9, 1), entry(5, 7)};
-    state.beginPress(HitResult::rightHandle(entries[1].id), entries, {}, {0, 0});
+    state.beginPress(HitResult::rightHandle(entries[1].id), data(), {}, {0, 0});
     state.updateDrag({195, 0}, {0, 0}, noMediaEnd, 100);
     EXPECT_DOUBLE_EQ((*state.liveEntries())[1].timeEnd, 9.0);
     EXPECT_EQ(state.snappedTime(), 9.0);

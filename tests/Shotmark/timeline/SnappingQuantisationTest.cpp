@@ -51,7 +51,7 @@ TEST_F(SnappingTest, OtherSubtitlesEdgesAreTargetsForEitherEdgeButTheDraggedOnes
     state.setSnapMode(SnapMode::snapIn);
     state.setCutPoints({10.5});
     entries = {entry(2, 10.05, 1), entry(12, 13)};
-    state.beginPress(HitResult::body(entries[1].id), entries, {}, {0, 0});
+    state.beginPress(HitResult::body(entries[1].id), data(), {}, {0, 0});
     EXPECT_EQ(state.snapTime(10.02, true), 10.05); // the other row's end
     EXPECT_EQ(state.snapTime(10.48, true), 10.48); // no cuts for an end edge with snapIn
     EXPECT_EQ(state.snapTime(10.48, false), 10.5);
@@ -61,7 +61,7 @@ TEST_F(SnappingTest, OtherSubtitlesEdgesAreTargetsForEitherEdgeButTheDraggedOnes
 class QuantisationTest : public DragFixture {
 protected:
     void quantize(std::size_t i, double mediaEnd = noMediaEnd) {
-        state.quantizeToFrames({i}, entries, mediaEnd);
+        changeTimes([&](DragEntries& live) { state.quantizeToFrames({i}, live, mediaEnd); });
     }
 };
 

@@ -29,7 +29,7 @@ TEST(TimelineDragStateSignalsTest, RelaysRealChangesOnly) {
     EXPECT_EQ(cuts.count(), 0);
 
     const std::vector<SubtitleEntry> entries{SubtitleEntry::blank(1, 1, 2)};
-    state.beginPress(HitResult::body(entries[0].id), entries, {}, {0, 0});
+    state.beginPress(HitResult::body(entries[0].id), TimelineSnapshot().withEntries(entries), {}, {0, 0});
     EXPECT_EQ(phase.count(), 1);
     EXPECT_EQ(live.count(), 1);
     const double noMediaEnd = std::numeric_limits<double>::infinity();
@@ -38,7 +38,7 @@ TEST(TimelineDragStateSignalsTest, RelaysRealChangesOnly) {
     state.updateDrag({48, 0}, {48, 0}, noMediaEnd, 100);
     state.updateDrag({50, 0}, {50, 0}, noMediaEnd, 100); // the same frame at 24 fps
     EXPECT_EQ(live.count(), 2);
-    state.endDrag(entries);
+    state.endDrag();
     EXPECT_EQ(live.count(), 3);
     EXPECT_EQ(phase.count(), 3);
 }
