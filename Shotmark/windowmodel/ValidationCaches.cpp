@@ -59,9 +59,10 @@ void ValidationCaches::setNormsEnabled(bool enabled) {
 }
 
 void ValidationCaches::revalidateAll() {
-    // A worker pass under way now brings nothing newer than this one.
+    // A worker pass under way now brings nothing newer than this one, nor does the one scheduled.
     inputsChanged();
     passRequestedMeanwhile_ = false;
+    debounce_.cancel();
     auto results = normsEnabled_ ? fullPass().run(project_.entries()) : FullValidationPass::Results();
     store(results);
 }
@@ -94,6 +95,7 @@ void ValidationCaches::completeFullPass() {
 
 // The worker reads the list the project shares with its views, never the project itself.
 void ValidationCaches::startWorkerPass() {
+    debounce_.cancel();
     if (passUnderWay_) {
         passRequestedMeanwhile_ = true;
         return;

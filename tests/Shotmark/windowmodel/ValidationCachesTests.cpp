@@ -209,4 +209,28 @@ TEST_F(ValidationCachesTest, AChangeDuringAWorkerPassDropsItsResults) {
     EXPECT_EQ(caches.validationCounts().size(), count - 2);
 }
 
+// The window validates a long list while it is built and takes the results when it appears, unless the
+// list changed in between: then it validates the list as it stands.
+TEST_F(ValidationCachesTest, APreparedPassLandsWhenCompletedUnlessTheListChanged) {
+    const int count = static_cast<int>(ValidationCaches::workerPassSubtitles) + 1;
+    addShortSubtitles(count);
+    caches.prepareFullPass();
+    EXPECT_TRUE(caches.isPassUnderWay());
+    passes = 0;
+    caches.completeFullPass();
+    EXPECT_EQ(passes, 1);
+    EXPECT_FALSE(caches.isPassUnderWay());
+    EXPECT_EQ(caches.validationCounts().size(), count);
+    EXPECT_EQ(scheduler.pendingCount(), 0u) << "the pass covers the change that scheduled one";
+
+    caches.prepareFullPass();
+    project.modifyEntry(0, [](SubtitleEntry& entry) { entry.timeEnd = entry.timeStart + 1.5; });
+    caches.completeFullPass();
+    EXPECT_EQ(passes, 2);
+    EXPECT_EQ(caches.validationCounts().size(), count - 1);
+    landWorkerPasses();
+    EXPECT_EQ(passes, 2) << "the stale pass is dropped";
+    EXPECT_EQ(caches.validationCounts().size(), count - 1);
+}
+
 } // namespace
