@@ -2,7 +2,6 @@
 
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
-#include "Shotmark/windowmodel/ValidationCaches.h"
 
 #include "Platform/Localizer.h"
 
@@ -102,7 +101,6 @@ void CutPointCommands::toggleCutSafety() {
     after.cutSafetyEnabled = !after.cutSafetyEnabled;
     project.setAtaaProfile(after);
     context_.undo.registerProfileChange(Localizer::text("undo.toggleCutSafety"), before, after);
-    context_.validation.revalidateAll();
     context_.notifier.post(after.cutSafetyEnabled
                                ? Localizer::format("notification.cutSafetyOn %lld", after.cutSafetyFrames)
                                : Localizer::text("notification.cutSafetyOff"));

@@ -83,7 +83,7 @@ void EditingCommands::duplicateSubtitles() {
         context_.state.setSelectedIDs({copies.begin(), copies.end()});
         navigation_.scrollListToSelection(copies.back());
     }
-    context_.validation.revalidateAll();
+    context_.validation.requestFullPass();
 }
 
 bool EditingCommands::confirmsDeletion(std::size_t count) const {

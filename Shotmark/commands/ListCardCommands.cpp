@@ -54,7 +54,7 @@ void ListCardCommands::dismissWarning(std::int64_t index, const std::string& iss
         context_.project.modifyEntry(static_cast<std::size_t>(index),
                                      [&](SubtitleEntry& entry) { entry.suppressedIssues.insert(issueKey); });
     });
-    context_.validation.revalidateAll();
+    context_.validation.requestFullPass();
 }
 
 std::optional<std::size_t> ListCardCommands::seekAndSelect(Platform::Uuid id) {

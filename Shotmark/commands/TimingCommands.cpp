@@ -91,7 +91,7 @@ void TimingCommands::fixAllTimings() {
     context_.project.setEntries(std::move(*entries));
     context_.undo.registerEntriesChange(Localizer::text("undo.fixAllTimings"), std::move(previous),
                                         context_.project.entries());
-    context_.validation.revalidateAll();
+    context_.validation.requestFullPass();
     context_.notifier.post(Localizer::text("notification.timingFixed"),
                            Localizer::format("notification.subtitlesAdjusted ", changed));
 }

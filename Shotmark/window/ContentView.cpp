@@ -12,8 +12,8 @@
 #include "Shotmark/ai/AIWindowSession.h"
 #include "Shotmark/analysis/ShotmarkViewModel.h"
 #include "Shotmark/analysis/WaveformViewModel.h"
-#include "Shotmark/commands/AIReviewCommand.h"
 #include "Shotmark/commands/AIProposalCommands.h"
+#include "Shotmark/commands/AIReviewCommand.h"
 #include "Shotmark/commands/AIReviewIssueCommands.h"
 #include "Shotmark/commands/AIRewriteCommand.h"
 #include "Shotmark/commands/AITranslationCommand.h"
@@ -72,6 +72,8 @@ ContentView::ContentView(std::shared_ptr<SubtitleProject> project, std::optional
             return std::nullopt;
         },
         scheduler);
+    // A long list is validated while the window is built; the window waits for it when it appears.
+    validation_->prepareFullPass();
     buildCommands(std::move(ports));
     setMinimumSize(minimumWidth, minimumHeight);
     auto* stack = new QStackedLayout(this);

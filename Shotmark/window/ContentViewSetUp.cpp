@@ -6,8 +6,8 @@
 #include "Platform/Localizer.h"
 #include "Shotmark/ai/AIReviewState.h"
 #include "Shotmark/ai/AIServices.h"
-#include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/analysis/WaveformViewModel.h"
+#include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
 #include "Shotmark/document/UndoCoordinator.h"
@@ -36,7 +36,7 @@ void ContentView::setUpOnAppear() {
     ai_.keys().migrateLegacyKey();
     settings_.showAIToolsOnceForKeyHolders();
     applySubtitleStyle();
-    validation_->revalidateAll();
+    validation_->completeFullPass();
     if (didInitialSetup_) return;
     didInitialSetup_ = true;
     applyViewState();

@@ -137,7 +137,7 @@ void WindowKeyTarget::shiftSelection(double delta, double endLimit) {
     project.setEntries(after);
     window_.undoCoordinator().registerEntriesChange(Platform::Localizer::text("undo.shiftBlock"),
                                                     std::move(before), std::move(after));
-    window_.validation().revalidateAll();
+    window_.validation().requestFullPass();
 }
 
 bool WindowKeyTarget::isFindBarVisible() const {

@@ -4,6 +4,8 @@
 #include "Shotmark/norms/ValidationRulesStore.h"
 
 #include <algorithm>
+#include <atomic>
+#include <utility>
 
 namespace Shotmark {
 
@@ -12,8 +14,14 @@ ValidationCaches::ValidationCaches(SubtitleProject& project, MediaDuration media
     : project_(project), mediaDuration_(std::move(mediaDuration)), debounce_(scheduler),
       partialDebounce_(scheduler) {
     using Field = SubtitleProject::Field;
-    auto later = [this] { scheduleValidation(); };
-    auto now = [this] { revalidateAll(); };
+    auto later = [this] {
+        inputsChanged();
+        scheduleValidation();
+    };
+    auto now = [this] {
+        inputsChanged();
+        requestFullPass();
+    };
     connections_.push_back(project_.observe(Field::entries, later));
     connections_.push_back(project_.observe(Field::cutPoints, later));
     // The validator's cut points depend on whether the markers are shown.
@@ -24,7 +32,7 @@ ValidationCaches::ValidationCaches(SubtitleProject& project, MediaDuration media
 }
 
 void ValidationCaches::scheduleValidation() {
-    debounce_.start(fullPassDelay, [this] { revalidateAll(); });
+    debounce_.start(fullPassDelay, [this] { requestFullPass(); });
 }
 
 std::optional<double> ValidationCaches::validatedMediaDuration() const {
@@ -38,41 +46,105 @@ const std::vector<double>& ValidationCaches::validatedCutPoints() const {
     return project_.showCutMarkers() ? project_.cutPoints() : noCuts;
 }
 
+FullValidationPass ValidationCaches::fullPass() const {
+    return {project_.ataaProfile(), project_.isFreeBurnMode(), validatedMediaDuration(), validatedCutPoints(),
+            ValidationContext::current()};
+}
+
 void ValidationCaches::setNormsEnabled(bool enabled) {
     if (enabled == normsEnabled_) return;
     normsEnabled_ = enabled;
-    revalidateAll();
+    inputsChanged();
+    requestFullPass();
 }
 
 void ValidationCaches::revalidateAll() {
-    if (!normsEnabled_) {
-        validations_.clear();
-        validationLevels_.clear();
-        timingLevels_.clear();
-        textLevels_.clear();
-        changed_.emit();
+    // A worker pass under way now brings nothing newer than this one, nor does the one scheduled.
+    inputsChanged();
+    passRequestedMeanwhile_ = false;
+    debounce_.cancel();
+    auto results = normsEnabled_ ? fullPass().run(project_.entries()) : FullValidationPass::Results();
+    store(results);
+}
+
+void ValidationCaches::requestFullPass() {
+    if (!normsEnabled_ || project_.entries().size() <= workerPassSubtitles) {
+        revalidateAll();
         return;
     }
-    const auto& entries = project_.entries();
-    auto records = ATAAValidation::validateAll(entries, project_.ataaProfile(), project_.isFreeBurnMode(),
-                                               validatedMediaDuration(), validatedCutPoints());
-    CountedLevels levels;
-    CountedLevels timing;
-    CountedLevels text;
-    levels.reserve(entries.size());
-    for (const auto& entry : entries) {
-        auto found = records.find(entry.id);
-        if (found == records.end()) continue;
-        ATAAValidation& record = found->second;
-        record = record.removingSuppressed(entry.suppressedIssues);
-        if (!record.issues().empty()) levels.set(entry.id, record.level());
-        timing.set(entry.id, record.timingLevel());
-        text.set(entry.id, record.textLevel());
+    startWorkerPass();
+}
+
+void ValidationCaches::prepareFullPass() {
+    if (normsEnabled_ && project_.entries().size() > workerPassSubtitles) startWorkerPass();
+}
+
+void ValidationCaches::completeFullPass() {
+    if (!passUnderWay_ || passRevision_ != inputsRevision_) {
+        revalidateAll();
+        return;
     }
-    validationLevels_ = std::move(levels);
-    timingLevels_ = std::move(timing);
-    textLevels_ = std::move(text);
-    validations_ = std::move(records);
+    // What the worker posts when it ends is dropped: it lands here.
+    gate_.close();
+    passUnderWay_ = false;
+    const auto results = passResults_.get();
+    passResults_ = {};
+    store(*results);
+    if (passRequestedMeanwhile_) startWorkerPass();
+}
+
+// The worker reads the list the project shares with its views, never the project itself.
+void ValidationCaches::startWorkerPass() {
+    debounce_.cancel();
+    if (passUnderWay_) {
+        passRequestedMeanwhile_ = true;
+        return;
+    }
+    passUnderWay_ = true;
+    passRequestedMeanwhile_ = false;
+    passRevision_ = inputsRevision_;
+    auto promised = std::make_shared<std::promise<std::shared_ptr<FullValidationPass::Results>>>();
+    passResults_ = promised->get_future().share();
+    if (!worker_) worker_ = std::make_unique<Platform::SerialWorker>();
+    worker_->enqueue([this, pass = fullPass(), entries = project_.sharedEntries(), revision = inputsRevision_,
+                      ticket = gate_.open(), promised](const std::atomic<bool>& stopping) {
+        auto results = std::make_shared<FullValidationPass::Results>(pass.run(entries.list()));
+        promised->set_value(results);
+        if (stopping) return;
+        ticket.post([this, results = std::move(results), revision]() mutable {
+            workerPassEnded(std::move(results), revision);
+        });
+    });
+}
+
+// Stale results are dropped; the change that made them stale has asked for its own pass.
+void ValidationCaches::workerPassEnded(std::shared_ptr<FullValidationPass::Results> results,
+                                       std::uint64_t revision) {
+    passUnderWay_ = false;
+    passResults_ = {};
+    if (revision == inputsRevision_)
+        store(*results);
+    else
+        release(*results);
+    if (passRequestedMeanwhile_) startWorkerPass();
+}
+
+// Freeing the records of a long list takes as long as a step may: the worker does it. What is left
+// in `results` is empty, whoever frees it.
+void ValidationCaches::release(FullValidationPass::Results& results) {
+    if (results.records.size() <= workerPassSubtitles) return;
+    if (!worker_) worker_ = std::make_unique<Platform::SerialWorker>();
+    worker_->enqueue([released = std::make_shared<FullValidationPass::Results>(std::move(results))](
+                         const std::atomic<bool>&) mutable { released.reset(); });
+}
+
+// Swapped in; the caches they replace are released.
+void ValidationCaches::store(FullValidationPass::Results& results) {
+    validations_.swap(results.records);
+    std::swap(validationLevels_, results.levels);
+    std::swap(timingLevels_, results.timing);
+    std::swap(textLevels_, results.text);
+    release(results);
     changed_.emit();
 }
 

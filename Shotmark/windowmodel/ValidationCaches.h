@@ -1,16 +1,21 @@
 #pragma once
 
+#include "Shotmark/analysis/ResultGate.h"
 #include "Shotmark/norms/ATAAIssue.h"
 #include "Shotmark/norms/ATAAValidation.h"
 #include "Shotmark/windowmodel/CountedLevels.h"
+#include "Shotmark/windowmodel/FullValidationPass.h"
 
 #include "Platform/OneShotTimer.h"
 #include "Platform/Scheduler.h"
+#include "Platform/SerialWorker.h"
 #include "Platform/Signal.h"
 #include "Platform/Uuid.h"
 
 #include <cstdint>
 #include <functional>
+#include <future>
+#include <memory>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -25,7 +30,9 @@ class ValidationRulesStore;
 // draw. A change of the subtitles or cut points re-validates once the changes have paused for
 // `fullPassDelay`; a change of the profile, the cut-marker switch or the app-wide rules at once. A
 // text edit also re-validates its subtitle and that subtitle's neighbours `partialPassDelay` after
-// the last keystroke. Main thread only.
+// the last keystroke. Over a long list a full pass that may come late runs on a worker, over the
+// list as it stood when the pass began; its results land as one step, or are dropped when the
+// subtitles or what they are checked against changed meanwhile. Main thread only.
 class ValidationCaches {
 public:
     using Levels = CountedLevels::Levels;
@@ -33,6 +40,8 @@ public:
 
     static constexpr double fullPassDelay = 0.3;
     static constexpr double partialPassDelay = 0.1;
+    // Lists longer than this are validated on a worker when the results may come late.
+    static constexpr std::size_t workerPassSubtitles = 10000;
 
     // `mediaDuration` gives the loaded media's length, none while unknown.
     ValidationCaches(SubtitleProject& project, MediaDuration mediaDuration,
@@ -44,11 +53,21 @@ public:
     // Every subtitle, now; the caches are replaced as a whole. While the window's norms are off
     // the caches are emptied instead.
     void revalidateAll();
+    // Every subtitle: now for a short list, else on a worker, whose results land when it ends (one
+    // pass under way at a time: a request meanwhile runs once that one has landed).
+    void requestFullPass();
+    // For a long list, starts the full pass on a worker now, to run while the window is built.
+    void prepareFullPass();
+    // Every subtitle validated on return: the prepared pass is waited for and lands when nothing
+    // changed since it began, else the list is validated now.
+    void completeFullPass();
     // The window's norms switch; a change re-validates at once.
     void setNormsEnabled(bool enabled);
     bool normsEnabled() const { return normsEnabled_; }
-    // The full pass `fullPassDelay` from now; a pending one is dropped.
+    // The full pass (`requestFullPass`) `fullPassDelay` from now; a pending one is dropped.
     void scheduleValidation();
+    // A pass runs on the worker or waits for the one there.
+    bool isPassUnderWay() const { return passUnderWay_; }
     // The subtitle at `index` of the list and its two neighbours, `partialPassDelay` from now; a
     // pending partial pass is dropped. A position outside the list validates nothing.
     void schedulePartialValidation(std::int64_t index);
@@ -73,6 +92,12 @@ public:
 private:
     std::optional<double> validatedMediaDuration() const;
     const std::vector<double>& validatedCutPoints() const;
+    FullValidationPass fullPass() const;
+    void inputsChanged() { ++inputsRevision_; }
+    void startWorkerPass();
+    void workerPassEnded(std::shared_ptr<FullValidationPass::Results> results, std::uint64_t revision);
+    void store(FullValidationPass::Results& results);
+    void release(FullValidationPass::Results& results);
     // A record with findings replaces the subtitle's entries; one without removes them.
     void storePartial(Platform::Uuid id, const ATAAValidation& record);
     void erase(Platform::Uuid id);
@@ -88,6 +113,16 @@ private:
     Platform::Signal<> changed_;
     std::vector<Platform::Connection> connections_;
     bool normsEnabled_ = true;
+    // Counts every change a running worker pass cannot have seen: its results are stale then.
+    std::uint64_t inputsRevision_ = 0;
+    bool passUnderWay_ = false;
+    bool passRequestedMeanwhile_ = false;
+    // The results of the pass under way, for one who cannot wait for them to land.
+    std::shared_future<std::shared_ptr<FullValidationPass::Results>> passResults_;
+    std::uint64_t passRevision_ = 0;
+    ResultGate gate_;
+    // Last: made with the first worker pass, stopped and joined before the rest goes.
+    std::unique_ptr<Platform::SerialWorker> worker_;
 };
 
 } // namespace Shotmark

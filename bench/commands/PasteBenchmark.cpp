@@ -147,8 +147,13 @@ int main() {
         const std::size_t count = window.project.entries().size();
         const double residentAfter = residentMegabytes();
         // The end of the user event, which closes the undo group, and the validation's pass after the
-        // change (the window's own work, beside the paste's).
-        const Step validation = Step::of([&] { window.scheduler.advance(1.0); });
+        // change (the window's own work, beside the paste's): started on the main thread, worked out on
+        // a worker, landed on the main thread.
+        Step validation = Step::of([&] { window.scheduler.advance(1.0); });
+        while (window.validation.isPassUnderWay()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            validation = validation.longer(Step::of([] { Platform::MainQueue::drain(); }));
+        }
 
         const Step undo = Step::of([&] {
             window.undo.undo();
@@ -166,8 +171,11 @@ int main() {
         command.print("the paste command, up to the worker's start", "under 0.1 s");
         landing.print("longest main-thread step while the paste is worked out and lands", "under 0.1 s");
         std::printf("memory added by the paste: %.0f MB\n", residentAfter - residentBefore);
-        validation.print("the validation's deferred pass over the pasted list, on the main thread",
-                         "under 0.1 s a step; the window's, not the paste's");
+        validation.print("longest main-thread step of the validation's deferred pass over the pasted list",
+                         "under 0.1 s; the window's, not the paste's");
+        std::printf("subtitles validated by that pass: %zu, %lld with findings\n",
+                    window.validation.validations().size(),
+                    static_cast<long long>(window.validation.validationCounts().size()));
         undo.print("undo of the paste", "under 1 s");
         redo.print("redo of the paste", "under 1 s");
     }

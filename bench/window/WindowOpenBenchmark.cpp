@@ -1,5 +1,6 @@
 // Opening a project of 100,000 subtitles to a drawn document window, offscreen: the file read and
-// decoded, the window built, shown (its set-up validates every subtitle) and painted once whole.
+// decoded, the window built (every subtitle validated on a worker meanwhile), shown (its set-up takes
+// the validation's results) and painted once whole.
 // Goal: under 1 s. Then, in a shown window of 200,000 subtitles, select all and clear the selection,
 // each to a drawn window. Goal: under 0.1 s of the main thread's processor time each. Prints each
 // run and the median.

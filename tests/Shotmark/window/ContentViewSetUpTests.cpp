@@ -238,6 +238,20 @@ TEST_F(ContentViewSetUpTest, EditsRevalidateOnceTheyPauseAndProfileChangesAtOnce
     EXPECT_EQ(window.validation().validations().size(), 2u);
 }
 
+// A long list is validated on a worker while the window is built: when the window appears, every
+// subtitle is validated and nothing is left to land.
+TEST_F(ContentViewSetUpTest, ALongListIsValidatedWhenTheWindowAppears) {
+    const std::size_t count = Shotmark::ValidationCaches::workerPassSubtitles + 1;
+    std::vector<Shotmark::SubtitleEntry> entries;
+    for (std::size_t i = 0; i < count; ++i)
+        entries.push_back(Shotmark::SubtitleEntry::blank(0, 2.0 * static_cast<double>(i),
+                                                         2.0 * static_cast<double>(i) + 0.2));
+    project->setEntries(std::move(entries));
+    ContentView& window = shown();
+    EXPECT_EQ(window.validation().validations().size(), count);
+    EXPECT_FALSE(window.validation().isPassUnderWay());
+}
+
 TEST_F(ContentViewSetUpTest, TheSubtitleUnderAPausedPlayheadIsActiveWhileFollowing) {
     const auto entry = project->addEntry(0.0);
     ASSERT_EQ(entry.timeStart, 0.0);

@@ -2,6 +2,7 @@
 
 #include "Platform/Clock.h"
 #include "Platform/Defaults.h"
+#include "Platform/MainQueue.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/norms/ValidationRulesStore.h"
 
@@ -39,6 +40,10 @@ protected:
             entries.push_back(std::move(entry));
         }
         project.setEntries(std::move(entries));
+    }
+    // Runs what the worker hands back until no pass is under way.
+    void landWorkerPasses() {
+        ASSERT_TRUE(Platform::MainQueue::drainUntil([this] { return !caches.isPassUnderWay(); }, 60));
     }
     bool hasRecord(std::size_t position) const {
         return caches.validations().contains(project.entries().at(position).id);
@@ -153,6 +158,79 @@ TEST_F(ValidationCachesTest, ChangedRulesRevalidateAtOnce) {
     changed.checkDuration = !changed.checkDuration;
     rules.setRules(changed);
     EXPECT_EQ(caches.validations().size(), 1u);
+}
+
+// Over a long list the scheduled pass validates nothing on the main thread: its results land in one
+// step, counted.
+TEST_F(ValidationCachesTest, AScheduledPassOverALongListLandsFromTheWorker) {
+    const int count = static_cast<int>(ValidationCaches::workerPassSubtitles) + 1;
+    addShortSubtitles(count);
+    passes = 0;
+    scheduler.advance(ValidationCaches::fullPassDelay);
+    EXPECT_EQ(passes, 0);
+    EXPECT_TRUE(caches.validations().empty());
+    EXPECT_TRUE(caches.isPassUnderWay());
+    landWorkerPasses();
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(caches.validations().size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(caches.validationCounts().size(), count);
+    EXPECT_EQ(caches.timingCounts().size(), count);
+}
+
+// What changes while the worker validates makes its results stale: they are dropped, and the pass
+// that the change asked for lands instead.
+TEST_F(ValidationCachesTest, AChangeDuringAWorkerPassDropsItsResults) {
+    const int count = static_cast<int>(ValidationCaches::workerPassSubtitles) + 1;
+    addShortSubtitles(count);
+    scheduler.advance(ValidationCaches::fullPassDelay);
+    ASSERT_TRUE(caches.isPassUnderWay());
+    passes = 0;
+    // Long enough now: its finding goes.
+    project.modifyEntry(0, [](SubtitleEntry& entry) { entry.timeEnd = entry.timeStart + 1.5; });
+    landWorkerPasses();
+    EXPECT_EQ(passes, 0) << "the stale results are not shown";
+    EXPECT_TRUE(caches.validations().empty());
+    scheduler.advance(ValidationCaches::fullPassDelay);
+    landWorkerPasses();
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(caches.validationCounts().size(), count - 1);
+
+    // A pass asked for at once while one runs (a change of the rules) waits for it, then runs.
+    auto changed = rules.rules();
+    changed.checkDuration = !changed.checkDuration;
+    project.modifyEntry(1, [](SubtitleEntry& entry) { entry.timeEnd = entry.timeStart + 1.5; });
+    scheduler.advance(ValidationCaches::fullPassDelay);
+    ASSERT_TRUE(caches.isPassUnderWay());
+    passes = 0;
+    rules.setRules(changed);
+    landWorkerPasses();
+    EXPECT_EQ(passes, 1) << "the stale pass dropped, the one asked for meanwhile landed";
+    EXPECT_EQ(caches.validations().size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(caches.validationCounts().size(), count - 2);
+}
+
+// The window validates a long list while it is built and takes the results when it appears, unless the
+// list changed in between: then it validates the list as it stands.
+TEST_F(ValidationCachesTest, APreparedPassLandsWhenCompletedUnlessTheListChanged) {
+    const int count = static_cast<int>(ValidationCaches::workerPassSubtitles) + 1;
+    addShortSubtitles(count);
+    caches.prepareFullPass();
+    EXPECT_TRUE(caches.isPassUnderWay());
+    passes = 0;
+    caches.completeFullPass();
+    EXPECT_EQ(passes, 1);
+    EXPECT_FALSE(caches.isPassUnderWay());
+    EXPECT_EQ(caches.validationCounts().size(), count);
+    EXPECT_EQ(scheduler.pendingCount(), 0u) << "the pass covers the change that scheduled one";
+
+    caches.prepareFullPass();
+    project.modifyEntry(0, [](SubtitleEntry& entry) { entry.timeEnd = entry.timeStart + 1.5; });
+    caches.completeFullPass();
+    EXPECT_EQ(passes, 2);
+    EXPECT_EQ(caches.validationCounts().size(), count - 1);
+    landWorkerPasses();
+    EXPECT_EQ(passes, 2) << "the stale pass is dropped";
+    EXPECT_EQ(caches.validationCounts().size(), count - 1);
 }
 
 } // namespace
