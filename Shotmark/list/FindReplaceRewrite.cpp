@@ -49,4 +49,12 @@ void FindReplaceRewrite::applyTo(std::vector<SubtitleEntry>& entries) {
     lines_.clear();
 }
 
+IndexedEntries FindReplaceRewrite::rewrittenList(const SharedEntries& walked) {
+    auto entries = walked.list();
+    applyTo(entries);
+    IndexedEntries rewritten(std::move(entries));
+    rewritten.publish();
+    return rewritten;
+}
+
 } // namespace Shotmark

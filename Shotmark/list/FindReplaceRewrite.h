@@ -2,6 +2,9 @@
 
 #include "Shotmark/list/SubtitleSearch.h"
 
+#include "Shotmark/document/IndexedEntries.h"
+#include "Shotmark/document/SharedEntries.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,10 +22,14 @@ public:
     void endLine(const SubtitleSearch::Line& line);
 
     std::int64_t replacedCount() const { return replacedCount_; }
-    // Writes the new lines into `entries`, the list the search walked (same subtitles, same places).
-    void applyTo(std::vector<SubtitleEntry>& entries);
+    // The list after the replacement: `walked`, the list the search walked, copied once with the new
+    // lines moved in, ready for the project to take as it stands (ordered, indexed and published).
+    IndexedEntries rewrittenList(const SharedEntries& walked);
 
 private:
+    // Writes the new lines into `entries` (the walked subtitles at their places).
+    void applyTo(std::vector<SubtitleEntry>& entries);
+
     struct RewrittenLine {
         std::size_t entryIndex = 0;
         MatchField field = MatchField::line1();

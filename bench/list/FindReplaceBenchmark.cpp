@@ -13,6 +13,7 @@
 #include "Shotmark/document/UndoCoordinator.h"
 
 #include "Platform/Clock.h"
+#include "Platform/MainQueue.h"
 #include "Platform/Scheduler.h"
 #include "Platform/UndoManager.h"
 
@@ -22,8 +23,10 @@
 #include <array>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 using namespace Shotmark;
 
@@ -79,14 +82,29 @@ struct FindWindow {
         return bytes;
     }
 
-    // The search to its end: the whole time and the longest step, in ms.
+    // The search to its end: the whole time and the longest main-thread step, in ms.
     std::pair<double, double> find(std::string_view text, bool regex) {
         state.setUseRegex(regex);
         state.setSearchText(std::string(text));
+        return toTheEnd([&] { commands.performFind(); });
+    }
+
+    // Replace All to its landing, the search after it included: the whole time and the longest
+    // main-thread step, in ms.
+    std::pair<double, double> replaceAll() {
+        return toTheEnd([&] { commands.replaceAllMatches(); });
+    }
+
+    // The command, then what its workers hand to the main thread, each piece timed, until it landed.
+    std::pair<double, double> toTheEnd(const std::function<void()>& command) {
         double longest = 0;
         const double whole = SteppingScheduler::timed([&] {
-            longest = SteppingScheduler::timed([&] { commands.performFind(); });
-            longest = std::max(longest, scheduler.drain());
+            longest = SteppingScheduler::timed(command);
+            while (commands.isSearching() || commands.isReplacing()) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                longest = std::max(longest, SteppingScheduler::timed([] { Platform::MainQueue::drain(); }));
+                longest = std::max(longest, scheduler.drain());
+            }
         });
         return {whole, longest};
     }
@@ -154,10 +172,10 @@ void find(benchmark::State& state, std::vector<SubtitleEntry> (*make)(), std::st
     state.counters["peakMB"] = Bench::peakMegabytesOf([&] { window.find(text, regex); });
 }
 
-// Replace All after the search that lists its matches; the longest step is the replacement itself.
+// Replace All after the search that lists its matches, to its landing and the search after it.
 void replaceAll(benchmark::State& state, std::vector<SubtitleEntry> (*make)(), std::string_view text,
                 std::string_view replacement) {
-    double replaceMs = 0;
+    std::pair<double, double> times;
     std::unique_ptr<FindWindow> window;
     for (auto _ : state) {
         state.PauseTiming();
@@ -165,16 +183,15 @@ void replaceAll(benchmark::State& state, std::vector<SubtitleEntry> (*make)(), s
         window->find(text, true);
         window->state.setReplaceText(std::string(replacement));
         state.ResumeTiming();
-        replaceMs = SteppingScheduler::timed([&] { window->commands.replaceAllMatches(); });
-        window->scheduler.drain();
+        times = window->replaceAll();
     }
     state.counters["peakMB"] = Bench::peakMegabytesOf([&] {
         FindWindow fresh(make());
         fresh.find(text, true);
         fresh.state.setReplaceText(std::string(replacement));
-        fresh.commands.replaceAllMatches();
+        fresh.replaceAll();
     });
-    report(state, *window, replaceMs, replaceMs);
+    report(state, *window, times.first, times.second);
     state.counters["replaced"] = static_cast<double>(window->state.lastReplaceCount().value_or(-1));
 }
 
