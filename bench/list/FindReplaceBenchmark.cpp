@@ -69,6 +69,8 @@ private:
 struct FindWindow {
     explicit FindWindow(std::vector<SubtitleEntry> entries) {
         project->setEntries(std::move(entries));
+        // The copy of the list that the window's views share, made when they first draw it.
+        (void)project->sharedEntries();
         undo.setProject(project);
         undo.setUndoManager(undoManager);
         state.setIsVisible(true);
@@ -185,14 +187,16 @@ void replaceAll(benchmark::State& state, std::vector<SubtitleEntry> (*make)(), s
         state.ResumeTiming();
         times = window->replaceAll();
     }
+    report(state, *window, times.first, times.second);
+    state.counters["replaced"] = static_cast<double>(window->state.lastReplaceCount().value_or(-1));
+    // The measured window alone: the one replaced above would count in the child's peak too.
+    window.reset();
     state.counters["peakMB"] = Bench::peakMegabytesOf([&] {
         FindWindow fresh(make());
         fresh.find(text, true);
         fresh.state.setReplaceText(std::string(replacement));
         fresh.replaceAll();
     });
-    report(state, *window, times.first, times.second);
-    state.counters["replaced"] = static_cast<double>(window->state.lastReplaceCount().value_or(-1));
 }
 
 std::vector<SubtitleEntry> runawayLine() {
