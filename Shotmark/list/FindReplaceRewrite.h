@@ -27,14 +27,13 @@ public:
     IndexedEntries rewrittenList(const SharedEntries& walked);
 
 private:
-    // Writes the new lines into `entries` (the walked subtitles at their places).
-    void applyTo(std::vector<SubtitleEntry>& entries);
-
     struct RewrittenLine {
         std::size_t entryIndex = 0;
         MatchField field = MatchField::line1();
         std::string text;
     };
+
+    static void applyTo(SubtitleEntry& entry, RewrittenLine& rewritten);
 
     std::string replacement_;
     std::vector<RewrittenLine> lines_;

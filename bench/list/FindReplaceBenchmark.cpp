@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -189,8 +191,10 @@ void replaceAll(benchmark::State& state, std::vector<SubtitleEntry> (*make)(), s
     }
     report(state, *window, times.first, times.second);
     state.counters["replaced"] = static_cast<double>(window->state.lastReplaceCount().value_or(-1));
-    // The measured window alone: the one replaced above would count in the child's peak too.
+    // The measured window alone: the one replaced above, and the heap it leaves, would count in the
+    // child's peak too.
     window.reset();
+    malloc_trim(0);
     state.counters["peakMB"] = Bench::peakMegabytesOf([&] {
         FindWindow fresh(make());
         fresh.find(text, true);

@@ -205,7 +205,9 @@ TEST_F(FindReplaceCommandsTest, NavigationSelectsAndSeeksOnlyFromTheBar) {
 // reads the walk's clock not once; the bar says "searching" until the walk lands.
 TEST_F(FindReplaceCommandsTest, TheMainThreadNeverRunsThePattern) {
     fillWith(20000, {"Le chat dort sur le canap\u00e9,", "mais le chien ne dort jamais."});
-    project->modifyEntry(19999, [](SubtitleEntry& entry) { entry.lines[1] = std::string(28, 'a') + "!"; });
+    std::string runaway(28, 'a');
+    runaway.push_back('!');
+    project->modifyEntry(19999, [&runaway](SubtitleEntry& entry) { entry.lines[1] = runaway; });
     state.setSearchText("jamais!");
     commands.performFind();
     EXPECT_EQ(state.statusText(), "find.searching");
@@ -251,7 +253,9 @@ TEST_F(FindReplaceCommandsTest, TypingAgainDropsTheRunningSearchAndItsResult) {
 // A pattern that backtracks without end: the bar says the search was given up and lists what it
 // found before; Replace All replaces nothing and says why.
 TEST_F(FindReplaceCommandsTest, AGivenUpSearchSaysSoAndReplacesNothing) {
-    project->setEntries(Testing::spacedSubtitles({{"a"}, {std::string(28, 'a') + "!"}, {"aa"}}, 3.0, 2.0));
+    std::string runaway(28, 'a');
+    runaway.push_back('!');
+    project->setEntries(Testing::spacedSubtitles({{"a"}, {runaway}, {"aa"}}, 3.0, 2.0));
     const auto before = project->entries();
     state.setUseRegex(true);
     state.setSearchText("(a+)+$");

@@ -78,6 +78,14 @@ std::pair<std::vector<SubtitleEntry>, std::int64_t> replaceAll(std::string_view 
     return {rewritten.entries(), rewrite.replacedCount()};
 }
 
+// 28 a's and a "!" after `before`: `(a+)+$` backtracks without end over it.
+std::string runawayLine(std::string_view before = {}) {
+    std::string line(before);
+    line.append(28, 'a');
+    line.push_back('!');
+    return line;
+}
+
 std::string repeated(std::string_view piece, std::size_t times) {
     std::string text;
     text.reserve(piece.size() * times);
@@ -195,8 +203,7 @@ TEST(SubtitleSearchTest, MatchesBeyondTheKeptEndTheWalk) {
 // ends there, the matches before it kept; a pattern that is merely slow on every line is stopped once
 // the whole walk has spent its share.
 TEST(SubtitleSearchTest, ACostlyPatternEndsGivenUpOrStoppedWithWhatItFound) {
-    const std::vector<SubtitleEntry> runaway{entryWith({"a"}), entryWith({std::string(28, 'a') + "!"}),
-                                             entryWith({"aa"})};
+    const std::vector<SubtitleEntry> runaway{entryWith({"a"}), entryWith({runawayLine()}), entryWith({"aa"})};
     const auto givenUp = search("(a+)+$", runaway, {.useRegex = true});
     EXPECT_EQ(givenUp.state, SubtitleSearch::State::givenUp);
     EXPECT_EQ(matchedTexts(givenUp.kept.matches()), std::vector<std::string>{"a"});
@@ -219,7 +226,7 @@ TEST(SubtitleSearchTest, ACostlyPatternEndsGivenUpOrStoppedWithWhatItFound) {
 // A stop raised while the engine backtracks ends the walk at the engine's next tick, as stopped, where
 // the engine would otherwise have worked on to the line's limit.
 TEST(SubtitleSearchTest, AStopEndsTheWalkAtTheEnginesNextTick) {
-    const SharedEntries entries{entryWith({"b" + std::string(28, 'a') + "!"}), entryWith({"b"})};
+    const SharedEntries entries{entryWith({runawayLine("b")}), entryWith({"b"})};
     auto walk = SubtitleSearch::start("b|(a+)+$", entries, {.useRegex = true}).value();
     std::stop_source stop;
     const auto ended = walk->run(
