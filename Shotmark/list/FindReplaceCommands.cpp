@@ -1,5 +1,6 @@
 #include "Shotmark/list/FindReplaceCommands.h"
 
+#include "Shotmark/list/FindReplaceMatches.h"
 #include "Shotmark/list/FindReplaceRewrite.h"
 #include "Shotmark/list/SubtitleSearch.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Shotmark/list/FindReplaceMatches.h"
 #include "Shotmark/list/FindReplaceState.h"
 #include "Shotmark/list/SearchWorker.h"
 #include "Shotmark/list/SubtitleMatch.h"

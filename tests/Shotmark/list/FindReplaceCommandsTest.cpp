@@ -1,4 +1,5 @@
 #include "Shotmark/list/FindReplaceCommands.h"
+#include "Shotmark/list/FindReplaceMatches.h"
 
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"

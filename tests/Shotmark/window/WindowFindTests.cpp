@@ -145,7 +145,8 @@ TEST_F(WindowFindTest, APatternThatDoesNotCompileIsToldInTheBar) {
 // search was given up, never "no results".
 TEST_F(WindowFindTest, AGivenUpSearchIsToldInTheBar) {
     fill(3, "chat");
-    const std::string backtracking = std::string(28, 'a') + "!";
+    std::string backtracking(28, 'a');
+    backtracking.push_back('!');
     project->modifyEntries([&](auto& entries) { entries[1].lines.assign(1, backtracking); });
     Shotmark::ContentView view(project, std::nullopt, undo, ai, scheduler);
     view.show();
