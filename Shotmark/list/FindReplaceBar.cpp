@@ -301,6 +301,7 @@ QColor FindReplaceBar::statusColor() const {
     case FindReplaceOutcome::replaceStopped:
         return ColorPalette::orange();
     case FindReplaceOutcome::searching:
+    case FindReplaceOutcome::replacing:
         return CardToneColor::secondary(palette());
     case FindReplaceOutcome::complete:
     case FindReplaceOutcome::moreThanKept:

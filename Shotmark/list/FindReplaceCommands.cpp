@@ -1,22 +1,41 @@
 #include "Shotmark/list/FindReplaceCommands.h"
 
+#include "Shotmark/list/FindReplaceMatches.h"
 #include "Shotmark/list/FindReplaceRewrite.h"
 #include "Shotmark/list/SubtitleSearch.h"
 
+#include "Shotmark/document/IndexedEntries.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
 
 #include "Platform/Localizer.h"
 
+#include <cstdint>
 #include <optional>
+#include <stop_token>
 
 namespace Shotmark {
+
+// What a search's walk found, handed from its worker to the main thread.
+struct FindReplaceCommands::Found {
+    SubtitleSearch::State ended = SubtitleSearch::State::searching;
+    SubtitleSearch::Effort effort;
+    FindReplaceMatches matches;
+};
+
+// Replace All's outcome: the new list, when the walk reached the end of the list and replaced anything.
+struct FindReplaceCommands::Replaced {
+    SubtitleSearch::State ended = SubtitleSearch::State::searching;
+    SubtitleSearch::Effort effort;
+    std::int64_t count = 0;
+    std::optional<IndexedEntries> entries;
+};
 
 FindReplaceCommands::FindReplaceCommands(SubtitleProject& project, FindReplaceState& state,
                                          UndoCoordinator& undo, WindowPorts ports,
                                          Platform::Scheduler& scheduler, Platform::Clock& clock)
     : project_(project), state_(state), undo_(undo), ports_(std::move(ports)), clock_(clock),
-      delayedFind_(scheduler), nextStep_(scheduler) {
+      delayedFind_(scheduler) {
     stateConnection_ =
         state_.changed().connect([this](FindReplaceState::Field field) { onStateChanged(field); });
 }
@@ -27,8 +46,7 @@ void FindReplaceCommands::onStateChanged(FindReplaceState::Field field) {
     using Field = FindReplaceState::Field;
     switch (field) {
     case Field::searchText:
-        nextStep_.cancel();
-        running_.reset();
+        stopSearch();
         scheduleFind();
         break;
     case Field::caseSensitive:
@@ -45,6 +63,12 @@ void FindReplaceCommands::onStateChanged(FindReplaceState::Field field) {
 
 void FindReplaceCommands::scheduleFind() {
     delayedFind_.start(searchDelay, [this] { performFind(); });
+}
+
+// The worker is told to stop and ends at the engine's next tick; what it found never lands.
+void FindReplaceCommands::stopSearch() {
+    searchWorker_.stop();
+    searching_ = false;
 }
 
 std::unique_ptr<SubtitleSearch> FindReplaceCommands::startSearch() {
@@ -64,10 +88,10 @@ std::unique_ptr<SubtitleSearch> FindReplaceCommands::startSearch() {
     return nullptr;
 }
 
+// The bar shows none of the last search's matches while the new one runs.
 void FindReplaceCommands::performFind() {
     delayedFind_.cancel();
-    nextStep_.cancel();
-    running_.reset();
+    stopSearch();
     if (!state_.isVisible() || state_.searchText().empty()) {
         state_.setMatches({});
         state_.setRegexError(std::nullopt);
@@ -78,26 +102,20 @@ void FindReplaceCommands::performFind() {
     state_.setLastReplaceCount(std::nullopt);
     const auto before = state_.currentMatch();
     revealedBefore_ = before ? std::optional(before->entryID) : std::nullopt;
-    running_ = startSearch();
-    if (!running_) return;
-    found_ = {};
-    searchStep();
-    // A search that needs more than one step shows none of the last search's matches meanwhile.
-    if (running_) {
-        state_.setMatches({});
-        state_.setOutcome(FindReplaceOutcome::searching);
-    }
-}
-
-void FindReplaceCommands::searchStep() {
-    const auto ended = running_->step({}, [this](const SubtitleSearch::Line& line, std::size_t begin,
-                                                 std::size_t end) { return found_.add(line, begin, end); });
-    effort_ = running_->effort();
-    if (ended == SubtitleSearch::State::searching) {
-        nextStep_.start(0.0, [this] { searchStep(); });
-        return;
-    }
-    landSearch(ended);
+    std::shared_ptr<SubtitleSearch> search = startSearch();
+    if (!search) return;
+    state_.setMatches({});
+    state_.setOutcome(FindReplaceOutcome::searching);
+    searching_ = true;
+    searchWorker_.start([this, search](std::stop_token stop, const ResultGate::Ticket& ticket) {
+        Found found;
+        found.ended = search->run([&found](const SubtitleSearch::Line& line, std::size_t begin,
+                                           std::size_t end) { return found.matches.add(line, begin, end); },
+                                  {}, stop);
+        found.effort = search->effort();
+        if (!stop.stop_requested())
+            ticket.post([this, found = std::move(found)]() mutable { landSearch(std::move(found)); });
+    });
 }
 
 namespace {
@@ -118,10 +136,11 @@ FindReplaceOutcome outcomeOf(SubtitleSearch::State ended, bool hasMore) {
 
 } // namespace
 
-void FindReplaceCommands::landSearch(SubtitleSearch::State ended) {
-    running_.reset();
-    state_.setOutcome(outcomeOf(ended, found_.hasMore()));
-    state_.setMatches(found_.take());
+void FindReplaceCommands::landSearch(Found found) {
+    searching_ = false;
+    effort_ = found.effort;
+    state_.setOutcome(outcomeOf(found.ended, found.matches.hasMore()));
+    state_.setMatches(found.matches.take());
     if (state_.currentMatchIndex() >= static_cast<std::int64_t>(state_.matches().size()))
         state_.setCurrentMatchIndex(0);
     const auto current = state_.currentMatch();
@@ -140,34 +159,61 @@ void FindReplaceCommands::replaceCurrentMatch() {
             });
     });
     performFind();
-    state_.clampCurrentIndex();
 }
 
-// One walk over the list rewrites every line with a match, all of them, however many the bar lists;
-// a walk that cannot finish replaces nothing.
 void FindReplaceCommands::replaceAllMatches() {
     if (state_.matches().empty()) return;
     undo_.commitTextEdit();
-    auto search = startSearch();
+    startReplaceAll();
+}
+
+// One walk over the shared list on a worker rewrites every line with a match, all of them, however
+// many the bar lists, and makes the new list from the walked one; the project swaps it in as one undo
+// step, which keeps the list it replaced. A walk that cannot finish replaces nothing.
+void FindReplaceCommands::startReplaceAll() {
+    std::shared_ptr<SubtitleSearch> search = startSearch();
     if (!search) return;
-    FindReplaceRewrite rewrite(state_.replaceText());
-    const auto ended = search->run(
-        [&rewrite](const SubtitleSearch::Line& line, std::size_t begin, std::size_t end) {
-            rewrite.addMatch(line, begin, end);
-            return true;
-        },
-        [&rewrite](const SubtitleSearch::Line& line) { rewrite.endLine(line); });
-    effort_ = search->effort();
-    if (ended != SubtitleSearch::State::finished) {
+    replacing_ = true;
+    listChangedWhileReplacing_ = false;
+    listWatch_ =
+        project_.observe(SubtitleProject::Field::entries, [this] { listChangedWhileReplacing_ = true; });
+    state_.setOutcome(FindReplaceOutcome::replacing);
+    replaceWorker_.start([this, search, replacement = state_.replaceText()](
+                             std::stop_token stop, const ResultGate::Ticket& ticket) {
+        FindReplaceRewrite rewrite(replacement);
+        Replaced replaced;
+        replaced.ended = search->run(
+            [&rewrite](const SubtitleSearch::Line& line, std::size_t begin, std::size_t end) {
+                rewrite.addMatch(line, begin, end);
+                return true;
+            },
+            [&rewrite](const SubtitleSearch::Line& line) { rewrite.endLine(line); }, stop);
+        replaced.effort = search->effort();
+        replaced.count = rewrite.replacedCount();
+        if (replaced.ended == SubtitleSearch::State::finished && replaced.count > 0)
+            replaced.entries = rewrite.rewrittenList(search->entries());
+        if (!stop.stop_requested())
+            ticket.post(
+                [this, replaced = std::move(replaced)]() mutable { landReplaceAll(std::move(replaced)); });
+    });
+}
+
+// An edit made while the worker ran is kept: the replacement is made again from the list as it stands.
+void FindReplaceCommands::landReplaceAll(Replaced replaced) {
+    if (listChangedWhileReplacing_) {
+        startReplaceAll();
+        return;
+    }
+    listWatch_.reset();
+    replacing_ = false;
+    effort_ = replaced.effort;
+    if (replaced.ended != SubtitleSearch::State::finished) {
         state_.setOutcome(FindReplaceOutcome::replaceStopped);
         return;
     }
-    auto before = search->entries().list();
-    search.reset();
-    project_.modifyEntries([&rewrite](std::vector<SubtitleEntry>& entries) { rewrite.applyTo(entries); });
-    undo_.registerEntriesChange(Platform::Localizer::text("undo.replaceAll"), std::move(before),
-                                project_.entries());
-    const auto count = rewrite.replacedCount();
+    if (replaced.entries)
+        undo_.replaceEntries(Platform::Localizer::text("undo.replaceAll"), std::move(*replaced.entries));
+    const auto count = replaced.count;
     performFind();
     state_.setLastReplaceCount(count);
     if (ports_.postInfo)

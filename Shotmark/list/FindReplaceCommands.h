@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Shotmark/list/FindReplaceMatches.h"
 #include "Shotmark/list/FindReplaceState.h"
+#include "Shotmark/list/SearchWorker.h"
 #include "Shotmark/list/SubtitleMatch.h"
 #include "Shotmark/list/SubtitleSearch.h"
 
@@ -24,8 +24,10 @@ class UndoCoordinator;
 
 // The window's side of find and replace: runs the search into the state when its text (after a
 // pause) or its switches change, replaces one match or all of them as one undo step each, and
-// moves the selection to a match. A search runs in steps on the scheduler, each bounded, so typing
-// goes on while it runs; typing again or closing the bar drops it. Main thread only.
+// moves the selection to a match. The search walks the project's shared list on a worker, so the
+// window never runs the pattern and typing goes on while it runs; typing again or closing the bar
+// stops it, and what it found is dropped. Replace All makes its new list on a worker too and swaps
+// it in when it lands. Main thread only.
 class FindReplaceCommands {
 public:
     static constexpr double searchDelay = 0.25;
@@ -46,26 +48,33 @@ public:
     FindReplaceCommands(const FindReplaceCommands&) = delete;
     FindReplaceCommands& operator=(const FindReplaceCommands&) = delete;
 
-    // Starts the search: its first step at once, the others on the scheduler.
+    // Starts the search on its worker; what it finds lands on the main thread.
     void performFind();
     void scheduleFind();
     void replaceCurrentMatch();
+    // Replaces every match on a worker; the project changes when it lands.
     void replaceAllMatches();
     // The bar's navigation: select the match's subtitle, reveal it, seek to its start.
     void goToMatch(const SubtitleMatch& match);
     // Next or previous match from the menu or keyboard: select and reveal, no seek.
     void navigate(bool forward);
 
-    // The work of the running search or the last one, as its walk counted it.
+    // The work of the last search or Replace All that landed, as its walk counted it.
     const SubtitleSearch::Effort& searchEffort() const { return effort_; }
+    bool isSearching() const { return searching_; }
+    bool isReplacing() const { return replacing_; }
 
 private:
     void onStateChanged(FindReplaceState::Field field);
     // A search of the state's text over the project as it stands; none (and the error told) when the
     // pattern does not compile.
     std::unique_ptr<SubtitleSearch> startSearch();
-    void searchStep();
-    void landSearch(SubtitleSearch::State ended);
+    void stopSearch();
+    struct Found;
+    void landSearch(Found found);
+    void startReplaceAll();
+    struct Replaced;
+    void landReplaceAll(Replaced replaced);
 
     SubtitleProject& project_;
     FindReplaceState& state_;
@@ -73,12 +82,17 @@ private:
     WindowPorts ports_;
     Platform::Clock& clock_;
     Platform::OneShotTimer delayedFind_;
-    Platform::OneShotTimer nextStep_;
-    std::unique_ptr<SubtitleSearch> running_;
-    FindReplaceMatches found_;
+    bool searching_ = false;
+    bool replacing_ = false;
+    // The list changed while Replace All ran: its new list is made again from the list as it stands.
+    bool listChangedWhileReplacing_ = false;
     std::optional<Platform::Uuid> revealedBefore_;
     SubtitleSearch::Effort effort_;
     Platform::Connection stateConnection_;
+    Platform::Connection listWatch_;
+    // Last: their workers are stopped and joined before the rest goes.
+    SearchWorker searchWorker_;
+    SearchWorker replaceWorker_;
 };
 
 } // namespace Shotmark

@@ -9,6 +9,7 @@ enum class FindReplaceOutcome {
     moreThanKept,  // the first matches are listed and there are more
     givenUp,       // the engine gave up on a line: the matches before it are listed
     stopped,       // the search took too long: the matches found until then are listed
+    replacing,     // Replace All is making the new list
     replaceStopped // Replace All could not search the whole list and replaced nothing
 };
 

@@ -39,14 +39,27 @@ std::size_t lineIndex(const MatchField& field) {
 } // namespace
 
 // A matched line exists in its subtitle; an emptied second line goes, as when it is typed away.
-void FindReplaceRewrite::applyTo(std::vector<SubtitleEntry>& entries) {
-    for (auto& rewritten : lines_) {
-        auto& entry = entries[rewritten.entryIndex];
-        const bool emptied = rewritten.text.empty();
-        entry.lines[lineIndex(rewritten.field)] = std::move(rewritten.text);
-        if (emptied && rewritten.field == MatchField::line2()) entry.setLine2({});
+void FindReplaceRewrite::applyTo(SubtitleEntry& entry, RewrittenLine& rewritten) {
+    const bool emptied = rewritten.text.empty();
+    entry.lines[lineIndex(rewritten.field)] = std::move(rewritten.text);
+    if (emptied && rewritten.field == MatchField::line2()) entry.setLine2({});
+}
+
+// Each subtitle is copied and given its new lines in turn, so that no more than one subtitle's old
+// lines are held twice at any time.
+IndexedEntries FindReplaceRewrite::rewrittenList(const SharedEntries& walked) {
+    std::vector<SubtitleEntry> entries;
+    entries.reserve(walked.size());
+    auto next = lines_.begin();
+    for (std::size_t index = 0; index < walked.size(); ++index) {
+        auto& entry = entries.emplace_back(walked[index]);
+        for (; next != lines_.end() && next->entryIndex == index; ++next)
+            applyTo(entry, *next);
     }
     lines_.clear();
+    IndexedEntries rewritten(std::move(entries));
+    rewritten.publish();
+    return rewritten;
 }
 
 } // namespace Shotmark

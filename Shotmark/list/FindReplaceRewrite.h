@@ -2,6 +2,9 @@
 
 #include "Shotmark/list/SubtitleSearch.h"
 
+#include "Shotmark/document/IndexedEntries.h"
+#include "Shotmark/document/SharedEntries.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,8 +22,9 @@ public:
     void endLine(const SubtitleSearch::Line& line);
 
     std::int64_t replacedCount() const { return replacedCount_; }
-    // Writes the new lines into `entries`, the list the search walked (same subtitles, same places).
-    void applyTo(std::vector<SubtitleEntry>& entries);
+    // The list after the replacement: `walked`, the list the search walked, copied once with the new
+    // lines moved in, ready for the project to take as it stands (ordered, indexed and published).
+    IndexedEntries rewrittenList(const SharedEntries& walked);
 
 private:
     struct RewrittenLine {
@@ -28,6 +32,8 @@ private:
         MatchField field = MatchField::line1();
         std::string text;
     };
+
+    static void applyTo(SubtitleEntry& entry, RewrittenLine& rewritten);
 
     std::string replacement_;
     std::vector<RewrittenLine> lines_;

@@ -36,6 +36,8 @@ std::string FindReplaceState::statusText() const {
     switch (outcome_) {
     case Outcome::searching:
         return Platform::Localizer::text("find.searching");
+    case Outcome::replacing:
+        return Platform::Localizer::text("find.replacing");
     case Outcome::replaceStopped:
         return Platform::Localizer::text("find.replaceStopped");
     case Outcome::givenUp:

@@ -2,7 +2,6 @@
 
 #include "Platform/Regex.h"
 
-#include <climits>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -75,8 +74,7 @@ SubtitleSearch::start(std::string_view searchText, SharedEntries entries, const 
 
 SubtitleSearch::SubtitleSearch(const Platform::Regex& regex, SharedEntries entries, const Options& options,
                                std::set<Platform::Uuid> selectedIDs, Platform::Clock& clock)
-    : entries_(std::move(entries)), options_(options), selectedIDs_(std::move(selectedIDs)), clock_(clock),
-      startTime_(clock.now()) {
+    : entries_(std::move(entries)), options_(options), selectedIDs_(std::move(selectedIDs)), clock_(clock) {
     scanner_ = std::make_unique<Platform::Regex::Scanner>(
         regex, Platform::Regex::Scanner::Limits{.ticksPerText = ticksPerLine,
                                                 .onTick = [this] { return onEngineTick(); }});
@@ -88,7 +86,12 @@ bool SubtitleSearch::onEngineTick() {
     ++effort_.engineTicks;
     const double now = clock_.now();
     lineOverTime_ = now - lineStartTime_ > secondsPerLine;
-    return !lineOverTime_ && effort_.engineTicks <= ticksInAll && now - startTime_ <= secondsInAll;
+    return !lineOverTime_ && effort_.engineTicks <= ticksInAll && now - startTime_ <= secondsInAll &&
+           !stop_.stop_requested();
+}
+
+bool SubtitleSearch::mustStop() const {
+    return stop_.stop_requested() || clock_.now() - startTime_ > secondsInAll;
 }
 
 std::vector<SubtitleSearch::Line> SubtitleSearch::linesOf(std::size_t entryIndex) const {
@@ -138,37 +141,24 @@ bool SubtitleSearch::searchLine(const Line& line, const MatchSink& onMatch, cons
     return false;
 }
 
-bool SubtitleSearch::stepIsSpent(const StepLimits& limits, const Effort& atStart, double startTime) const {
-    return effort_.bytes - atStart.bytes >= limits.bytes ||
-           effort_.engineTicks - atStart.engineTicks >= limits.engineTicks ||
-           clock_.now() - startTime >= limits.seconds;
-}
-
-SubtitleSearch::State SubtitleSearch::step(const StepLimits& limits, const MatchSink& onMatch,
-                                           const LineSink& onLineEnd) {
-    const auto atStart = effort_;
-    const double stepStart = clock_.now();
-    while (state_ == State::searching) {
-        if (nextEntry_ >= entries_.size()) {
+SubtitleSearch::State SubtitleSearch::run(const MatchSink& onMatch, const LineSink& onLineEnd,
+                                          std::stop_token stop) {
+    stop_ = std::move(stop);
+    startTime_ = clock_.now();
+    for (std::size_t index = 0; state_ == State::searching; ++index) {
+        if (index >= entries_.size()) {
             state_ = State::finished;
             break;
         }
-        if (clock_.now() - startTime_ > secondsInAll) {
+        if (mustStop()) {
             state_ = State::stopped;
             break;
         }
-        const auto index = nextEntry_++;
         if (options_.scope == SearchScope::selection && !selectedIDs_.contains(entries_[index].id)) continue;
         for (const auto& line : linesOf(index))
             if (!searchLine(line, onMatch, onLineEnd)) break;
-        if (state_ == State::searching && stepIsSpent(limits, atStart, stepStart)) break;
     }
     return state_;
-}
-
-SubtitleSearch::State SubtitleSearch::run(const MatchSink& onMatch, const LineSink& onLineEnd) {
-    constexpr StepLimits whole{.bytes = SIZE_MAX, .engineTicks = INT64_MAX, .seconds = 1e300};
-    return step(whole, onMatch, onLineEnd);
 }
 
 void SubtitleSearch::replace(const SubtitleMatch& match, std::string_view replacement, SubtitleEntry& entry) {

@@ -19,17 +19,18 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Shotmark {
 
-// One walk of a search over a subtitle list, subtitle by subtitle, line by line, left to right, in
-// steps: each step searches lines until its share of work is spent, so that no step holds the window,
-// and the whole walk stops once the engine has worked for about two seconds. A pattern the engine
-// gives up on (a line past its time limit or its backtracking stack) ends the walk there. Main
-// thread only.
+// One walk of a search over a subtitle list, subtitle by subtitle, line by line, left to right. The
+// list is immutable, so the walk may run on a worker while the window goes on. It stops once the
+// engine has worked for about two seconds, or at the engine's next tick after its stop token is
+// raised. A pattern the engine gives up on (a line past its time limit or its backtracking stack)
+// ends the walk there. One thread at a time.
 class SubtitleSearch {
 public:
     struct Options {
@@ -55,13 +56,6 @@ public:
         std::size_t lines = 0;
         std::size_t bytes = 0;
         std::int64_t engineTicks = 0;
-    };
-
-    // The share of one step: it ends after the line that takes it past any of these.
-    struct StepLimits {
-        std::size_t bytes = 256 * 1024;
-        std::int64_t engineTicks = 50;
-        double seconds = 0.04;
     };
 
     enum class State { searching, finished, givenUp, stopped };
@@ -90,10 +84,8 @@ public:
     SubtitleSearch& operator=(const SubtitleSearch&) = delete;
     ~SubtitleSearch();
 
-    // Searches on from where the last step ended; the state after the step.
-    State step(const StepLimits& limits, const MatchSink& onMatch, const LineSink& onLineEnd = {});
-    // The whole walk at once (Replace All, tests).
-    State run(const MatchSink& onMatch, const LineSink& onLineEnd = {});
+    // The whole walk, from the first subtitle; a raised `stop` ends it as stopped.
+    State run(const MatchSink& onMatch, const LineSink& onLineEnd = {}, std::stop_token stop = {});
 
     State state() const { return state_; }
     const Effort& effort() const { return effort_; }
@@ -111,7 +103,8 @@ private:
                    std::set<Platform::Uuid> selectedIDs, Platform::Clock& clock);
 
     bool onEngineTick();
-    bool stepIsSpent(const StepLimits& limits, const Effort& atStart, double startTime) const;
+    // The walk's own limits: its time, and its stop token.
+    bool mustStop() const;
     // Searches one line; false when the walk ends with it.
     bool searchLine(const Line& line, const MatchSink& onMatch, const LineSink& onLineEnd);
     std::vector<Line> linesOf(std::size_t entryIndex) const;
@@ -120,11 +113,11 @@ private:
     Options options_;
     std::set<Platform::Uuid> selectedIDs_;
     Platform::Clock& clock_;
+    std::stop_token stop_;
     double startTime_ = 0;
     double lineStartTime_ = 0;
     bool lineOverTime_ = false;
     std::unique_ptr<Platform::Regex::Scanner> scanner_;
-    std::size_t nextEntry_ = 0;
     State state_ = State::searching;
     Effort effort_;
 };

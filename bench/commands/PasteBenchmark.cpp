@@ -5,32 +5,16 @@
 // step over 0.1 s while the paste lands; its undo and its redo each under 1 s. The validation's
 // deferred pass after the landing is timed apart: it is the window's, not the paste's.
 #include "Shotmark/commands/ClipboardCommands.h"
-#include "Shotmark/commands/WindowCommands.h"
-#include "Shotmark/document/ActiveEntryTracker.h"
 #include "Shotmark/document/SubtitleProject.h"
-#include "Shotmark/document/UndoCoordinator.h"
-#include "Shotmark/windowmodel/ValidationCaches.h"
-#include "Shotmark/windowmodel/WindowSettings.h"
 
-#include "Platform/Clock.h"
-#include "Platform/Defaults.h"
 #include "Platform/MainQueue.h"
-#include "Platform/Scheduler.h"
-#include "Platform/UndoManager.h"
 
-#include "tests/Shotmark/commands/fakes/FakeClipboard.h"
-#include "tests/Shotmark/commands/fakes/FakeConfirm.h"
-#include "tests/Shotmark/commands/fakes/FakeDesktop.h"
-#include "tests/Shotmark/commands/fakes/FakeFileChooser.h"
-#include "tests/Shotmark/commands/fakes/FakeMediaAnalysis.h"
-#include "tests/Shotmark/commands/fakes/FakeNotifier.h"
-#include "tests/Shotmark/commands/fakes/FakePlayer.h"
+#include "tests/Shotmark/commands/HeadlessWindow.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -86,44 +70,12 @@ struct Step {
     }
 };
 
-// One window's document, state and commands, its ports in memory, its delays on a manual clock.
-struct HeadlessWindow {
-    explicit HeadlessWindow(const std::filesystem::path& settingsFile) : defaults(settingsFile) {
-        undo.setProject(projectHolder);
-        undo.setUndoManager(undoManager);
-    }
-
-    Platform::Defaults defaults;
-    Platform::ManualClock clock;
-    Platform::ManualScheduler scheduler{clock};
-    std::shared_ptr<SubtitleProject> projectHolder = std::make_shared<SubtitleProject>();
-    SubtitleProject& project = *projectHolder;
-    std::shared_ptr<Platform::UndoManager> undoManager = std::make_shared<Platform::UndoManager>(scheduler);
-    UndoCoordinator undo{scheduler};
-    WindowState state;
-    WindowSettings settings{defaults};
-    ActiveEntryTracker activeTracker;
-    FakePlayer player;
-    ValidationCaches validation{project, [] { return std::nullopt; }, scheduler};
-    FakeNotifier notifier;
-    FakeClipboard clipboard;
-    FakeFileChooser fileChooser;
-    FakeConfirm confirm;
-    FakeDesktop desktop;
-    FakeMediaAnalysis analysis;
-    CommandContext context{project,  undo,      state,       settings, activeTracker, validation, player,
-                           notifier, clipboard, fileChooser, confirm,  desktop,       analysis,   clock};
-    WindowCommands commands{context};
-};
-
 } // namespace
 
 int main() {
-    const auto folder = std::filesystem::temp_directory_path() / "shotmark-bench-paste-commands";
-    std::filesystem::create_directories(folder);
     Platform::MainQueue::markMainThread();
     {
-        HeadlessWindow window(folder / "defaults.json");
+        HeadlessWindow window;
         std::vector<SubtitleEntry> entries;
         for (const double start : {0.0, 2.0})
             entries.push_back(SubtitleEntry::blank(0, start, start + 1.0));
@@ -179,6 +131,5 @@ int main() {
         undo.print("undo of the paste", "under 1 s");
         redo.print("redo of the paste", "under 1 s");
     }
-    std::filesystem::remove_all(folder);
     return 0;
 }

@@ -13,17 +13,22 @@
 #include "Shotmark/document/UndoCoordinator.h"
 
 #include "Platform/Clock.h"
+#include "Platform/MainQueue.h"
 #include "Platform/Scheduler.h"
 #include "Platform/UndoManager.h"
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 using namespace Shotmark;
 
@@ -66,6 +71,8 @@ private:
 struct FindWindow {
     explicit FindWindow(std::vector<SubtitleEntry> entries) {
         project->setEntries(std::move(entries));
+        // The copy of the list that the window's views share, made when they first draw it.
+        (void)project->sharedEntries();
         undo.setProject(project);
         undo.setUndoManager(undoManager);
         state.setIsVisible(true);
@@ -79,14 +86,29 @@ struct FindWindow {
         return bytes;
     }
 
-    // The search to its end: the whole time and the longest step, in ms.
+    // The search to its end: the whole time and the longest main-thread step, in ms.
     std::pair<double, double> find(std::string_view text, bool regex) {
         state.setUseRegex(regex);
         state.setSearchText(std::string(text));
+        return toTheEnd([&] { commands.performFind(); });
+    }
+
+    // Replace All to its landing, the search after it included: the whole time and the longest
+    // main-thread step, in ms.
+    std::pair<double, double> replaceAll() {
+        return toTheEnd([&] { commands.replaceAllMatches(); });
+    }
+
+    // The command, then what its workers hand to the main thread, each piece timed, until it landed.
+    std::pair<double, double> toTheEnd(const std::function<void()>& command) {
         double longest = 0;
         const double whole = SteppingScheduler::timed([&] {
-            longest = SteppingScheduler::timed([&] { commands.performFind(); });
-            longest = std::max(longest, scheduler.drain());
+            longest = SteppingScheduler::timed(command);
+            while (commands.isSearching() || commands.isReplacing()) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                longest = std::max(longest, SteppingScheduler::timed([] { Platform::MainQueue::drain(); }));
+                longest = std::max(longest, scheduler.drain());
+            }
         });
         return {whole, longest};
     }
@@ -154,10 +176,10 @@ void find(benchmark::State& state, std::vector<SubtitleEntry> (*make)(), std::st
     state.counters["peakMB"] = Bench::peakMegabytesOf([&] { window.find(text, regex); });
 }
 
-// Replace All after the search that lists its matches; the longest step is the replacement itself.
+// Replace All after the search that lists its matches, to its landing and the search after it.
 void replaceAll(benchmark::State& state, std::vector<SubtitleEntry> (*make)(), std::string_view text,
                 std::string_view replacement) {
-    double replaceMs = 0;
+    std::pair<double, double> times;
     std::unique_ptr<FindWindow> window;
     for (auto _ : state) {
         state.PauseTiming();
@@ -165,17 +187,20 @@ void replaceAll(benchmark::State& state, std::vector<SubtitleEntry> (*make)(), s
         window->find(text, true);
         window->state.setReplaceText(std::string(replacement));
         state.ResumeTiming();
-        replaceMs = SteppingScheduler::timed([&] { window->commands.replaceAllMatches(); });
-        window->scheduler.drain();
+        times = window->replaceAll();
     }
+    report(state, *window, times.first, times.second);
+    state.counters["replaced"] = static_cast<double>(window->state.lastReplaceCount().value_or(-1));
+    // The measured window alone: the one replaced above, and the heap it leaves, would count in the
+    // child's peak too.
+    window.reset();
+    malloc_trim(0);
     state.counters["peakMB"] = Bench::peakMegabytesOf([&] {
         FindWindow fresh(make());
         fresh.find(text, true);
         fresh.state.setReplaceText(std::string(replacement));
-        fresh.commands.replaceAllMatches();
+        fresh.replaceAll();
     });
-    report(state, *window, replaceMs, replaceMs);
-    state.counters["replaced"] = static_cast<double>(window->state.lastReplaceCount().value_or(-1));
 }
 
 std::vector<SubtitleEntry> runawayLine() {

@@ -47,6 +47,10 @@
         <source>find.stoppedAfter %lld %lld</source>
         <translation>%lld of %lld, then stopped: it took too long</translation>
     </message>
+    <message id="find.replacing">
+        <source>find.replacing</source>
+        <translation>Replacing…</translation>
+    </message>
     <message id="find.replaceStopped">
         <source>find.replaceStopped</source>
         <translation>Replace All stopped: pattern too complex, nothing replaced</translation>

@@ -47,6 +47,10 @@
         <source>find.stoppedAfter %lld %lld</source>
         <translation>%lld sur %lld, puis arrêt : trop longue</translation>
     </message>
+    <message id="find.replacing">
+        <source>find.replacing</source>
+        <translation>Remplacement…</translation>
+    </message>
     <message id="find.replaceStopped">
         <source>find.replaceStopped</source>
         <translation>Tout remplacer arrêté : motif trop complexe, rien n’a été remplacé</translation>

@@ -1,28 +1,18 @@
 #pragma once
 
-#include "Shotmark/commands/StartingFolderChooser.h"
 #include "Shotmark/commands/WindowCommands.h"
 #include "Shotmark/document/ActiveEntryTracker.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
-#include "Shotmark/norms/ValidationRulesStore.h"
 #include "Shotmark/windowmodel/ValidationCaches.h"
 #include "Shotmark/windowmodel/WindowSettings.h"
 
 #include "Platform/Clock.h"
-#include "Platform/Defaults.h"
 #include "Platform/Localizer.h"
 #include "Platform/Scheduler.h"
 #include "Platform/UndoManager.h"
 
-#include "tests/Shotmark/commands/fakes/FakeClipboard.h"
-#include "tests/Shotmark/commands/fakes/FakeConfirm.h"
-#include "tests/Shotmark/commands/fakes/FakeDesktop.h"
-#include "tests/Shotmark/commands/fakes/FakeFileChooser.h"
-#include "tests/Shotmark/commands/fakes/FakeMediaAnalysis.h"
-#include "tests/Shotmark/commands/fakes/FakeNotifier.h"
-#include "tests/Shotmark/commands/fakes/FakePlayer.h"
-#include "tests/support/TempDir.h"
+#include "tests/Shotmark/commands/HeadlessWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -62,44 +52,9 @@ struct OtherWindow {
 
 // One window's worth of document, state and fake ports on a manual clock. Texts stand for their
 // keys (no translations are loaded), so tests compare keys.
-class CommandFixture : public ::testing::Test {
+class CommandFixture : public ::testing::Test, protected HeadlessWindow {
 protected:
-    TestSupport::TempDir folder;
-    Platform::Defaults defaults{folder / "defaults.json"};
-    ValidationRulesStore rules{defaults};
-    Platform::ManualClock clock;
-    Platform::ManualScheduler scheduler{clock};
-    std::shared_ptr<SubtitleProject> projectHolder = std::make_shared<SubtitleProject>();
-    SubtitleProject& project = *projectHolder;
-    std::shared_ptr<Platform::UndoManager> undoManager = std::make_shared<Platform::UndoManager>(scheduler);
-    UndoCoordinator undo{scheduler};
-    WindowState state;
-    WindowSettings settings{defaults};
-    ActiveEntryTracker activeTracker;
-    FakePlayer player;
-    ValidationCaches validation{project, [this] { return mediaDuration(); }, scheduler, &rules};
-    FakeNotifier notifier;
-    FakeClipboard clipboard;
-    FakeFileChooser fileChooser;
-    // The window's dialogs over the fake: its requests show where each dialog opens.
-    StartingFolderChooser startingFolders{fileChooser, project, defaults, folder / "home"};
-    FakeConfirm confirm;
-    FakeDesktop desktop;
-    FakeMediaAnalysis analysis;
-    CommandContext context{project,  undo,      state,           settings, activeTracker, validation, player,
-                           notifier, clipboard, startingFolders, confirm,  desktop,       analysis,   clock};
-    WindowCommands commands{context};
-
-    CommandFixture() {
-        Platform::Localizer::setLookup({});
-        undo.setProject(projectHolder);
-        undo.setUndoManager(undoManager);
-    }
-
-    std::optional<double> mediaDuration() const {
-        if (player.mediaDuration > 0) return player.mediaDuration;
-        return std::nullopt;
-    }
+    CommandFixture() { Platform::Localizer::setLookup({}); }
 
     // A subtitle with one line per text given.
     static SubtitleEntry subtitle(double start, double end, std::vector<std::string> lines = {"Texte"}) {

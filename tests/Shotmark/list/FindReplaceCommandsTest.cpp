@@ -1,31 +1,96 @@
 #include "Shotmark/list/FindReplaceCommands.h"
+#include "Shotmark/list/FindReplaceMatches.h"
 
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
 
 #include "Platform/Clock.h"
+#include "Platform/MainQueue.h"
 #include "tests/Shotmark/document/SpacedSubtitles.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 using namespace Shotmark;
 
 namespace {
 
+// The search's clock: counts its reads on the main thread and off it, and can hold the first thread
+// other than the main one that reads it, until released.
+class WalkClock final : public Platform::Clock {
+public:
+    double now() const override {
+        if (std::this_thread::get_id() == main_) {
+            ++mainReads_;
+            return 0;
+        }
+        ++workerReads_;
+        std::unique_lock lock(mutex_);
+        if (holding_ && (!held_ || *held_ == std::this_thread::get_id())) {
+            held_ = std::this_thread::get_id();
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return !holding_; });
+        }
+        return 0;
+    }
+
+    void hold() {
+        std::lock_guard lock(mutex_);
+        holding_ = true;
+        held_.reset();
+    }
+    // False when no worker came to be held.
+    bool waitUntilHeld() {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(30), [this] { return held_.has_value(); });
+    }
+    void release() {
+        std::lock_guard lock(mutex_);
+        holding_ = false;
+        changed_.notify_all();
+    }
+
+    std::size_t mainReads() const { return mainReads_; }
+    std::size_t workerReads() const { return workerReads_; }
+
+private:
+    const std::thread::id main_ = std::this_thread::get_id();
+    mutable std::atomic<std::size_t> mainReads_ = 0;
+    mutable std::atomic<std::size_t> workerReads_ = 0;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    bool holding_ = false;
+    mutable std::optional<std::thread::id> held_;
+};
+
 class FindReplaceCommandsTest : public ::testing::Test {
 protected:
     FindReplaceCommandsTest() {
+        Platform::MainQueue::markMainThread();
         project->setEntries(
             Testing::spacedSubtitles({{"Le chat dort.", "Un chat..."}, {"Rien ici"}, {"chat"}}, 3.0, 2.0));
         undo.setProject(project);
         undo.setUndoManager(undoManager);
         state.setIsVisible(true);
     }
+    ~FindReplaceCommandsTest() override { walkClock.release(); }
 
     void settle() { scheduler.advance(1.0); }
+    // Runs what the workers hand to the main thread until the search and Replace All have landed.
+    void land() {
+        ASSERT_TRUE(Platform::MainQueue::drainUntil(
+            [this] { return !commands.isSearching() && !commands.isReplacing(); }, 60.0));
+    }
 
     Platform::ManualClock clock;
     Platform::ManualScheduler scheduler{clock};
+    WalkClock walkClock;
     std::shared_ptr<Platform::UndoManager> undoManager = std::make_shared<Platform::UndoManager>(scheduler);
     std::shared_ptr<SubtitleProject> project = std::make_shared<SubtitleProject>();
     UndoCoordinator undo{scheduler};
@@ -41,7 +106,7 @@ protected:
                                   .seek = [this](double time) { seeks.push_back(time); },
                                   .postInfo = [this](const std::string& text) { notes.push_back(text); }},
                                  scheduler,
-                                 clock};
+                                 walkClock};
 
     void fillWith(std::size_t count, const std::vector<std::string>& lines) {
         std::vector<std::vector<std::string>> texts(count, lines);
@@ -56,18 +121,23 @@ TEST_F(FindReplaceCommandsTest, TypingSearchesAfterAPauseAndSwitchesSearchAtOnce
     scheduler.advance(0.2);
     state.setSearchText("chat ");
     scheduler.advance(0.2);
+    EXPECT_FALSE(commands.isSearching());
     EXPECT_TRUE(state.matches().empty());
     state.setSearchText("chat");
     scheduler.advance(0.25);
+    land();
     EXPECT_EQ(state.matches().size(), 3u);
     EXPECT_EQ(revealed, std::vector<Platform::Uuid>{project->entries()[0].id});
 
     state.setFieldFilter(FieldFilter::line2);
+    EXPECT_TRUE(commands.isSearching());
+    land();
     EXPECT_EQ(state.matches().size(), 1u);
     state.setFieldFilter(FieldFilter::both);
     state.setUseRegex(true);
     state.setSearchText("(chat");
     scheduler.advance(0.25);
+    land();
     EXPECT_TRUE(state.matches().empty());
     EXPECT_EQ(state.regexError(), "find.regexInvalid");
     EXPECT_EQ(state.statusText(), "find.regexInvalid");
@@ -77,10 +147,12 @@ TEST_F(FindReplaceCommandsTest, ReplaceOneAndReplaceAllAreOneUndoStepEach) {
     state.setSearchText("chat");
     state.setReplaceText("chien");
     commands.performFind();
+    land();
     state.setCurrentMatchIndex(1);
     const auto original = project->entries();
 
     commands.replaceCurrentMatch();
+    land();
     settle();
     EXPECT_EQ(project->entries()[0].lines[1], "Un chien...");
     EXPECT_EQ(undoManager->undoActionName(), "undo.replace");
@@ -88,6 +160,8 @@ TEST_F(FindReplaceCommandsTest, ReplaceOneAndReplaceAllAreOneUndoStepEach) {
     EXPECT_EQ(state.currentMatchIndex(), 1);
 
     commands.replaceAllMatches();
+    EXPECT_EQ(state.statusText(), "find.replacing");
+    land();
     settle();
     EXPECT_EQ(project->entries()[0].lines[0], "Le chien dort.");
     EXPECT_EQ(project->entries()[2].lines[0], "chien");
@@ -107,15 +181,18 @@ TEST_F(FindReplaceCommandsTest, ReplaceOneAndReplaceAllAreOneUndoStepEach) {
 TEST_F(FindReplaceCommandsTest, HiddenBarOrEmptyTextClearsMatches) {
     state.setSearchText("chat");
     commands.performFind();
+    land();
     ASSERT_FALSE(state.matches().empty());
     state.setIsVisible(false);
     commands.performFind();
+    EXPECT_FALSE(commands.isSearching());
     EXPECT_TRUE(state.matches().empty());
 }
 
 TEST_F(FindReplaceCommandsTest, NavigationSelectsAndSeeksOnlyFromTheBar) {
     state.setSearchText("chat");
     commands.performFind();
+    land();
     revealed.clear();
     commands.navigate(false);
     EXPECT_EQ(state.currentMatchIndex(), 2);
@@ -125,46 +202,73 @@ TEST_F(FindReplaceCommandsTest, NavigationSelectsAndSeeksOnlyFromTheBar) {
     EXPECT_EQ(seeks, std::vector<double>{6.0});
 }
 
-// A search over a long list runs in steps, each searching its share; typing again drops the running
-// search before the next one starts.
-TEST_F(FindReplaceCommandsTest, ALongSearchRunsInStepsThatTypingAgainDrops) {
+// The walk runs on a worker: the main thread never runs the pattern, plain or backtracking, and
+// reads the walk's clock not once; the bar says "searching" until the walk lands.
+TEST_F(FindReplaceCommandsTest, TheMainThreadNeverRunsThePattern) {
     fillWith(20000, {"Le chat dort sur le canap\u00e9,", "mais le chien ne dort jamais."});
+    std::string runaway(28, 'a');
+    runaway.push_back('!');
+    project->modifyEntry(19999, [&runaway](SubtitleEntry& entry) { entry.lines[1] = runaway; });
     state.setSearchText("jamais!");
     commands.performFind();
-    EXPECT_EQ(state.outcome(), FindReplaceOutcome::searching);
     EXPECT_EQ(state.statusText(), "find.searching");
-    EXPECT_EQ(scheduler.pendingCount(), 1u);
-    const SubtitleSearch::StepLimits step;
-    EXPECT_LT(commands.searchEffort().bytes, step.bytes + 100);
-
-    state.setSearchText("jamais.");
-    EXPECT_EQ(scheduler.pendingCount(), 1u) << "only the delayed search of the new text";
-    scheduler.advance(FindReplaceCommands::searchDelay);
-    EXPECT_EQ(state.outcome(), FindReplaceOutcome::moreThanKept);
-    EXPECT_EQ(state.matches().size(), FindReplaceMatches::kept);
-    EXPECT_EQ(state.statusText(), "find.matchCountMore 1 1000");
-
-    state.setSearchText("jamais!");
-    scheduler.advance(FindReplaceCommands::searchDelay);
+    land();
     EXPECT_EQ(state.outcome(), FindReplaceOutcome::complete);
     EXPECT_EQ(commands.searchEffort().lines, 40000u);
-    EXPECT_EQ(state.statusText(), "find.noResults");
+    EXPECT_GE(walkClock.workerReads(), 40000u);
+
+    state.setUseRegex(true);
+    state.setSearchText("(a+)+$");
+    scheduler.advance(FindReplaceCommands::searchDelay);
+    land();
+    EXPECT_EQ(state.outcome(), FindReplaceOutcome::givenUp);
+    EXPECT_GT(commands.searchEffort().engineTicks, 0);
+    EXPECT_EQ(walkClock.mainReads(), 0u);
+}
+
+// Typing again drops the search under way at once, without waiting for its worker, and nothing it
+// found ever reaches the bar.
+TEST_F(FindReplaceCommandsTest, TypingAgainDropsTheRunningSearchAndItsResult) {
+    std::vector<std::string> landed;
+    const auto watch = state.changed().connect([&](FindReplaceState::Field field) {
+        if (field == FindReplaceState::Field::matches && !state.matches().empty())
+            landed.push_back(state.matches().front().matchedText);
+    });
+    walkClock.hold();
+    state.setSearchText("chat");
+    scheduler.advance(FindReplaceCommands::searchDelay);
+    ASSERT_TRUE(walkClock.waitUntilHeld());
+    EXPECT_TRUE(commands.isSearching());
+
+    state.setSearchText("Rien");
+    EXPECT_FALSE(commands.isSearching()) << "dropped while its worker is held";
+    EXPECT_EQ(state.outcome(), FindReplaceOutcome::searching);
+    scheduler.advance(FindReplaceCommands::searchDelay);
+    land();
+    walkClock.release();
+    Platform::MainQueue::drain();
+    EXPECT_EQ(landed, std::vector<std::string>{"Rien"});
+    EXPECT_EQ(state.matches().size(), 1u);
 }
 
 // A pattern that backtracks without end: the bar says the search was given up and lists what it
 // found before; Replace All replaces nothing and says why.
 TEST_F(FindReplaceCommandsTest, AGivenUpSearchSaysSoAndReplacesNothing) {
-    project->setEntries(Testing::spacedSubtitles({{"a"}, {std::string(28, 'a') + "!"}, {"aa"}}, 3.0, 2.0));
+    std::string runaway(28, 'a');
+    runaway.push_back('!');
+    project->setEntries(Testing::spacedSubtitles({{"a"}, {runaway}, {"aa"}}, 3.0, 2.0));
     const auto before = project->entries();
     state.setUseRegex(true);
     state.setSearchText("(a+)+$");
     scheduler.advance(FindReplaceCommands::searchDelay);
+    land();
     EXPECT_EQ(state.outcome(), FindReplaceOutcome::givenUp);
     ASSERT_EQ(state.matches().size(), 1u);
     EXPECT_EQ(state.statusText(), "find.givenUpAfter 1 1");
 
     state.setReplaceText("b");
     commands.replaceAllMatches();
+    land();
     EXPECT_EQ(state.outcome(), FindReplaceOutcome::replaceStopped);
     EXPECT_EQ(state.statusText(), "find.replaceStopped");
     EXPECT_EQ(project->entries(), before);
@@ -179,14 +283,36 @@ TEST_F(FindReplaceCommandsTest, ReplaceAllReplacesEveryMatchInOneWalk) {
     state.setSearchText("chat");
     state.setReplaceText("chien");
     scheduler.advance(FindReplaceCommands::searchDelay);
+    land();
     ASSERT_EQ(state.matches().size(), FindReplaceMatches::kept);
 
     commands.replaceAllMatches();
-    EXPECT_EQ(commands.searchEffort().lines, 6000u);
+    land();
     EXPECT_EQ(state.lastReplaceCount(), 6000);
     EXPECT_EQ(project->entries().back().lines, (std::vector<std::string>{"un chien", "deux chiens"}));
     EXPECT_EQ(notes, std::vector<std::string>{"notification.replacedMany 6000"});
     EXPECT_EQ(undoManager->undoActionName(), "undo.replaceAll");
     undo.undo();
     EXPECT_EQ(project->entries(), before);
+}
+
+// An edit made while Replace All's worker runs is kept: the replacement is made again from the list
+// as it stands, and lands as one step.
+TEST_F(FindReplaceCommandsTest, AnEditWhileReplaceAllRunsIsKept) {
+    state.setSearchText("chat");
+    state.setReplaceText("chien");
+    commands.performFind();
+    land();
+    walkClock.hold();
+    commands.replaceAllMatches();
+    ASSERT_TRUE(walkClock.waitUntilHeld());
+    project->modifyEntry(1, [](SubtitleEntry& entry) { entry.lines[0] = "Un chat ici"; });
+    walkClock.release();
+    land();
+    EXPECT_EQ(project->entries()[0].lines, (std::vector<std::string>{"Le chien dort.", "Un chien..."}));
+    EXPECT_EQ(project->entries()[1].lines[0], "Un chien ici");
+    EXPECT_EQ(state.lastReplaceCount(), 4);
+    undo.undo();
+    EXPECT_EQ(project->entries()[1].lines[0], "Un chat ici");
+    EXPECT_EQ(project->entries()[0].lines[0], "Le chat dort.");
 }

@@ -64,7 +64,8 @@ std::pair<std::vector<SubtitleEntry>, std::int64_t> replaceAll(std::string_view 
                                                                std::vector<SubtitleEntry> entries,
                                                                SubtitleSearch::Options options,
                                                                std::string replacement) {
-    auto walk = SubtitleSearch::start(text, SharedEntries(entries), options).value();
+    const SharedEntries walked(std::move(entries));
+    auto walk = SubtitleSearch::start(text, walked, options).value();
     FindReplaceRewrite rewrite(std::move(replacement));
     EXPECT_EQ(walk->run(
                   [&](const SubtitleSearch::Line& line, std::size_t begin, std::size_t end) {
@@ -73,8 +74,16 @@ std::pair<std::vector<SubtitleEntry>, std::int64_t> replaceAll(std::string_view 
                   },
                   [&](const SubtitleSearch::Line& line) { rewrite.endLine(line); }),
               SubtitleSearch::State::finished);
-    rewrite.applyTo(entries);
-    return {std::move(entries), rewrite.replacedCount()};
+    auto rewritten = rewrite.rewrittenList(walked);
+    return {rewritten.entries(), rewrite.replacedCount()};
+}
+
+// 28 a's and a "!" after `before`: `(a+)+$` backtracks without end over it.
+std::string runawayLine(std::string_view before = {}) {
+    std::string line(before);
+    line.append(28, 'a');
+    line.push_back('!');
+    return line;
 }
 
 std::string repeated(std::string_view piece, std::size_t times) {
@@ -194,8 +203,7 @@ TEST(SubtitleSearchTest, MatchesBeyondTheKeptEndTheWalk) {
 // ends there, the matches before it kept; a pattern that is merely slow on every line is stopped once
 // the whole walk has spent its share.
 TEST(SubtitleSearchTest, ACostlyPatternEndsGivenUpOrStoppedWithWhatItFound) {
-    const std::vector<SubtitleEntry> runaway{entryWith({"a"}), entryWith({std::string(28, 'a') + "!"}),
-                                             entryWith({"aa"})};
+    const std::vector<SubtitleEntry> runaway{entryWith({"a"}), entryWith({runawayLine()}), entryWith({"aa"})};
     const auto givenUp = search("(a+)+$", runaway, {.useRegex = true});
     EXPECT_EQ(givenUp.state, SubtitleSearch::State::givenUp);
     EXPECT_EQ(matchedTexts(givenUp.kept.matches()), std::vector<std::string>{"a"});
@@ -215,23 +223,21 @@ TEST(SubtitleSearchTest, ACostlyPatternEndsGivenUpOrStoppedWithWhatItFound) {
     }
 }
 
-// Every step ends once it has searched its share, so the walk over a long list is many short steps.
-TEST(SubtitleSearchTest, EachStepSearchesItsShare) {
-    const auto entries =
-        manyEntries(20000, {"Le chat dort sur le canap\u00e9,", "mais le chien ne dort jamais."});
-    auto walk = SubtitleSearch::start("jamais!", SharedEntries(entries), {}).value();
-    const SubtitleSearch::StepLimits limits{.bytes = 16 * 1024, .engineTicks = 10, .seconds = 1e9};
-    const auto noMatch = [](const SubtitleSearch::Line&, std::size_t, std::size_t) { return true; };
-    std::size_t steps = 0;
-    std::size_t bytesBefore = 0;
-    while (walk->step(limits, noMatch) == SubtitleSearch::State::searching) {
-        ++steps;
-        EXPECT_LT(walk->effort().bytes - bytesBefore, limits.bytes + 100);
-        bytesBefore = walk->effort().bytes;
-    }
-    EXPECT_EQ(walk->state(), SubtitleSearch::State::finished);
-    EXPECT_EQ(walk->effort().lines, 2 * entries.size());
-    EXPECT_GE(steps, walk->effort().bytes / (limits.bytes + 100));
+// A stop raised while the engine backtracks ends the walk at the engine's next tick, as stopped, where
+// the engine would otherwise have worked on to the line's limit.
+TEST(SubtitleSearchTest, AStopEndsTheWalkAtTheEnginesNextTick) {
+    const SharedEntries entries{entryWith({runawayLine("b")}), entryWith({"b"})};
+    auto walk = SubtitleSearch::start("b|(a+)+$", entries, {.useRegex = true}).value();
+    std::stop_source stop;
+    const auto ended = walk->run(
+        [&stop](const SubtitleSearch::Line&, std::size_t, std::size_t) {
+            stop.request_stop();
+            return true;
+        },
+        {}, stop.get_token());
+    EXPECT_EQ(ended, SubtitleSearch::State::stopped);
+    EXPECT_EQ(walk->effort().lines, 1u);
+    EXPECT_LE(walk->effort().engineTicks, 1);
 }
 
 TEST(SubtitleSearchTest, ReplaceOneIsLiteralAndSkipsStaleMatches) {

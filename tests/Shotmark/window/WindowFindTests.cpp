@@ -5,6 +5,7 @@
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "FramewrightPlayer/VideoPanel.h"
 #include "Platform/Localizer.h"
+#include "Platform/MainQueue.h"
 #include "Platform/UndoManager.h"
 #include "Shotmark/ai/AIServices.h"
 #include "Shotmark/ai/MemorySecretStore.h"
@@ -48,6 +49,16 @@ protected:
         project->setEntries(entries);
     }
 
+    // Runs what the find's workers hand to the main thread until the search or Replace All has landed.
+    static void land(const Shotmark::FindReplaceState& find) {
+        ASSERT_TRUE(Platform::MainQueue::drainUntil(
+            [&find] {
+                return find.outcome() != Shotmark::FindReplaceOutcome::searching &&
+                       find.outcome() != Shotmark::FindReplaceOutcome::replacing;
+            },
+            60.0));
+    }
+
     std::vector<std::string> titles(Shotmark::ContentView& view) const {
         std::vector<std::string> out;
         for (const auto& note : view.notifier().notes())
@@ -74,9 +85,11 @@ TEST_F(WindowFindTest, ReplaceAllIsOneUndoStepWithItsNote) {
         find.setSearchText("ch(at)");
         find.setReplaceText("$1");
         scheduler.advance(0.3);
+        land(find);
         ASSERT_EQ(find.matches().size(), static_cast<std::size_t>(each.count));
         EXPECT_EQ(view.windowState().selectedIDs(), std::set{before.front().id});
         view.replaceAllMatches();
+        land(find);
         EXPECT_EQ(project->entries().front().lines.front(), "Le $1 numéro 0"); // no group is expanded
         EXPECT_EQ(titles(view).back(), each.note);
         undo->undo();
@@ -95,6 +108,7 @@ TEST_F(WindowFindTest, MatchesAreMarkedInTheCardsUntilReplaced) {
     find.setSearchText("chat");
     find.setReplaceText("chien");
     scheduler.advance(0.3);
+    land(find);
     ASSERT_EQ(find.matches().size(), 3u);
     const auto marks = [&view] {
         std::size_t marked = 0;
@@ -104,6 +118,7 @@ TEST_F(WindowFindTest, MatchesAreMarkedInTheCardsUntilReplaced) {
     };
     EXPECT_EQ(marks(), 3u) << "the unselected cards too";
     view.replaceAllMatches();
+    land(find);
     EXPECT_EQ(project->entries()[2].lines.front(), "Le chien numéro 2");
     EXPECT_EQ(marks(), 0u);
     for (auto* row : view.subtitleList()->boundRows())
@@ -130,7 +145,8 @@ TEST_F(WindowFindTest, APatternThatDoesNotCompileIsToldInTheBar) {
 // search was given up, never "no results".
 TEST_F(WindowFindTest, AGivenUpSearchIsToldInTheBar) {
     fill(3, "chat");
-    const std::string backtracking = std::string(28, 'a') + "!";
+    std::string backtracking(28, 'a');
+    backtracking.push_back('!');
     project->modifyEntries([&](auto& entries) { entries[1].lines.assign(1, backtracking); });
     Shotmark::ContentView view(project, std::nullopt, undo, ai, scheduler);
     view.show();
@@ -139,6 +155,7 @@ TEST_F(WindowFindTest, AGivenUpSearchIsToldInTheBar) {
     find.setUseRegex(true);
     find.setSearchText("(a+)+$");
     scheduler.advance(0.3);
+    land(find);
     auto* status = view.findChild<QLabel*>("findStatus");
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->text().toStdString(), Platform::Localizer::text("find.givenUp"));
