@@ -249,7 +249,7 @@ void TimelineContainerView::feedLane(const TimelineInputs& previous, bool force)
     gestures.videoDuration = inputs_.videoDuration;
     gestures.loopRegion = inputs_.loopRegion;
     gestures.loopEnabled = inputs_.loopEnabled;
-    lane_->setData(inputs_.data, std::move(gestures));
+    lane_->setData(inputs_.data, std::move(gestures), selection_);
 }
 
 void TimelineContainerView::refreshSectionBar() {

@@ -26,14 +26,13 @@ SelectionSummary SelectionSummary::of(const SubtitleProject& project, const Subt
     const auto& entries = project.entries();
     std::size_t first = entries.size();
     std::size_t last = 0;
-    for (const Platform::Uuid& id : selection) {
-        const auto index = project.indexOf(id);
-        if (!index) continue;
+    const auto indexOf = [&project](Platform::Uuid id) { return project.indexOf(id); };
+    selection.forEachPlaceIn(entries, indexOf, [&](std::size_t index) {
         ++summary.count;
-        first = std::min(first, *index);
-        last = std::max(last, *index);
-        summary.characters += charactersOfFirstTwoLines(entries[*index]);
-    }
+        first = std::min(first, index);
+        last = std::max(last, index);
+        summary.characters += charactersOfFirstTwoLines(entries[index]);
+    });
     if (summary.count == 0) return summary;
     summary.firstPosition = entries[first].position;
     summary.lastPosition = entries[last].position;
