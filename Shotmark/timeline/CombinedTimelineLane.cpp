@@ -58,10 +58,13 @@ CombinedTimelineLane::CombinedTimelineLane(TimelineLayoutState& layout, Timeline
     layoutConnection_ = layout_.changed().connect([this](TimelineLayoutState::Property) { update(); });
 }
 
-void CombinedTimelineLane::setData(TimelineSnapshot data, LaneGestures::Inputs inputs) {
+void CombinedTimelineLane::setData(TimelineSnapshot data, LaneGestures::Inputs inputs,
+                                   std::optional<LaneSelection> selection) {
     data_ = std::move(data);
     inputs.data = data_;
-    selection_ = LaneSelection({inputs.selectedIDs.begin(), inputs.selectedIDs.end()}, data_.entries());
+    selection_ = selection
+                     ? std::move(*selection)
+                     : LaneSelection({inputs.selectedIDs.begin(), inputs.selectedIDs.end()}, data_.entries());
     gestures_.setInputs(std::move(inputs));
     applyCursor();
     update();

@@ -38,8 +38,10 @@ public:
                          UndoCoordinator* undoCoordinator, LaneCallbacks callbacks,
                          QWidget* parent = nullptr);
 
-    // The window's data; the lane's subtitles are those of `data`.
-    void setData(TimelineSnapshot data, LaneGestures::Inputs inputs);
+    // The window's data; the lane's subtitles are those of `data`. `selection` is the selection of
+    // `inputs` found in `data` when the caller has found it already, as the container has.
+    void setData(TimelineSnapshot data, LaneGestures::Inputs inputs,
+                 std::optional<LaneSelection> selection = std::nullopt);
     void setProfile(ATAAProfile profile);
     // The timeline container draws the lane (media, caches, playback scroll, playhead); the lane
     // hands it the frame with its own gesture state filled in.

@@ -6,8 +6,8 @@ namespace Shotmark {
 
 LaneSelection::LaneSelection(IdSet ids, const TimelineEntries& entries) : ids_(std::move(ids)) {
     places_.reserve(ids_.size());
-    for (const auto& id : ids_)
-        if (const auto place = entries.indexOf(id)) places_.push_back(*place);
+    const auto indexOf = [&entries](Platform::Uuid id) { return entries.indexOf(id); };
+    ids_.forEachPlaceIn(entries, indexOf, [this](std::size_t place) { places_.push_back(place); });
     std::sort(places_.begin(), places_.end());
 }
 

@@ -206,10 +206,7 @@ void TimelineContainerView::refreshToolbar() {
     state.hasLoopRegion = inputs_.loopRegion.has_value();
     state.smeEnabled = inputs_.profile != nullptr && inputs_.profile->smeEnabled;
     state.smeExtendedEnabled = inputs_.profile != nullptr && inputs_.profile->smeExtendedEnabled;
-    if (!inputs_.selectedIDs.empty()) {
-        for (const auto& entry : inputs_.data.entries().list())
-            if (inputs_.selectedIDs.contains(entry.id)) state.selectedEntries.push_back(entry);
-    }
+    state.selection = TimelineToolbarRules::selectionFacts(inputs_.data.entries(), selection_.places());
     state.speakers = speakers_;
     toolbar_->setState(std::move(state));
 }
@@ -252,7 +249,7 @@ void TimelineContainerView::feedLane(const TimelineInputs& previous, bool force)
     gestures.videoDuration = inputs_.videoDuration;
     gestures.loopRegion = inputs_.loopRegion;
     gestures.loopEnabled = inputs_.loopEnabled;
-    lane_->setData(inputs_.data, std::move(gestures));
+    lane_->setData(inputs_.data, std::move(gestures), selection_);
 }
 
 void TimelineContainerView::refreshSectionBar() {

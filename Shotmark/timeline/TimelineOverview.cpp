@@ -67,6 +67,47 @@ void TimelineOverview::paintWaveform(QPainter& painter, double width, double hei
     }
 }
 
+TimelineOverview::BackdropKey TimelineOverview::backdropKey() const {
+    BackdropKey key{.samples = state_.samples.data(),
+                    .sampleCount = state_.samples.size(),
+                    .waveformDuration = state_.waveformDuration,
+                    .duration = state_.duration,
+                    .showCutMarkers = state_.showCutMarkers,
+                    .size = size(),
+                    .devicePixelRatio = devicePixelRatioF(),
+                    .accent = palette().color(QPalette::Highlight).rgba()};
+    if (state_.data) {
+        key.entriesRevision = state_.data->entriesRevision();
+        key.levelsRevision = state_.data->levelsRevision();
+        key.cutsRevision = state_.data->cutsRevision();
+    }
+    if (state_.selection) key.selection = state_.selection->ids();
+    return key;
+}
+
+const QImage& TimelineOverview::backdrop() {
+    BackdropKey key = backdropKey();
+    if (key == backdropKey_) return backdrop_;
+    backdrop_ = QImage((QSizeF(size()) * key.devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    backdrop_.setDevicePixelRatio(key.devicePixelRatio);
+    QPainter painter(&backdrop_);
+    paintBackdrop(painter, width(), height());
+    backdropKey_ = std::move(key);
+    return backdrop_;
+}
+
+void TimelineOverview::paintBackdrop(QPainter& painter, double width, double height) const {
+    painter.fillRect(QRectF(0, 0, width, height), LaneInk::color(ColorPalette::graphite));
+    paintWaveform(painter, width, height);
+    if (state_.showCutMarkers && state_.data) {
+        painter.setPen(LaneInk::pen(LaneInk::color(ColorPalette::purple, 0.2), 0.8));
+        for (double cut : state_.data->cutPoints())
+            painter.drawLine(QPointF(width * cut / state_.duration, 0),
+                             QPointF(width * cut / state_.duration, cutTickHeight));
+    }
+    if (state_.data) paintEntries(painter, width, height);
+}
+
 // Subtitles narrower than a point share their pixel columns, one run of columns per colour; the
 // others are drawn each over its time.
 void TimelineOverview::paintEntries(QPainter& painter, double width, double height) const {
@@ -120,17 +161,12 @@ void TimelineOverview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const double w = width();
     const double h = height();
-    painter.fillRect(rect(), LaneInk::color(ColorPalette::graphite));
     const bool hasContent = !state_.samples.empty() || (state_.data && !state_.data->entries().empty());
-    if (!hasContent || !(state_.duration > 0) || w <= 0) return;
-    paintWaveform(painter, w, h);
-    if (state_.showCutMarkers && state_.data) {
-        painter.setPen(LaneInk::pen(LaneInk::color(ColorPalette::purple, 0.2), 0.8));
-        for (double cut : state_.data->cutPoints())
-            painter.drawLine(QPointF(w * cut / state_.duration, 0),
-                             QPointF(w * cut / state_.duration, cutTickHeight));
+    if (!hasContent || !(state_.duration > 0) || w <= 0) {
+        painter.fillRect(rect(), LaneInk::color(ColorPalette::graphite));
+        return;
     }
-    if (state_.data) paintEntries(painter, w, h);
+    painter.drawImage(QPointF(0, 0), backdrop());
     if (const auto& loop = state_.loopRegion;
         loop && loop->start < loop->end && loop->end - loop->start > shortestDrawnLoop) {
         const double x1 = w * loop->start / state_.duration;

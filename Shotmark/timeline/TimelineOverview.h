@@ -6,9 +6,11 @@
 
 #include "Platform/Uuid.h"
 
+#include <QImage>
 #include <QRectF>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -61,6 +63,27 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // What the backdrop (waveform, cut ticks and subtitles) is drawn from: it is drawn again only
+    // when one of these changes, never for a move of the playhead.
+    struct BackdropKey {
+        std::uint64_t entriesRevision = 0;
+        std::uint64_t levelsRevision = 0;
+        std::uint64_t cutsRevision = 0;
+        SubtitleSelection selection;
+        const float* samples = nullptr;
+        std::size_t sampleCount = 0;
+        double waveformDuration = 0;
+        double duration = 0;
+        bool showCutMarkers = true;
+        QSize size;
+        qreal devicePixelRatio = 1;
+        QRgb accent = 0;
+        bool operator==(const BackdropKey&) const = default;
+    };
+
+    BackdropKey backdropKey() const;
+    const QImage& backdrop();
+    void paintBackdrop(QPainter& painter, double width, double height) const;
     void paintWaveform(QPainter& painter, double width, double height) const;
     void paintEntries(QPainter& painter, double width, double height) const;
 
@@ -69,6 +92,8 @@ private:
     std::function<void(double)> onSeek_;
     State state_;
     OverviewLoupeHost* loupe_;
+    std::optional<BackdropKey> backdropKey_;
+    QImage backdrop_;
 };
 
 } // namespace Shotmark

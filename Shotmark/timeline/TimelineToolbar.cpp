@@ -121,7 +121,7 @@ void TimelineToolbar::resizeEvent(QResizeEvent* event) {
 // them), those of the selection first, then those of the cuts, then the timeline's switches. Only a
 // row still too wide after all of them is clipped at its end. Nothing is drawn between the steps.
 void TimelineToolbar::fitRow() {
-    const std::size_t selected = state_.selectedEntries.size();
+    const std::size_t selected = state_.selection.count;
     const std::vector<std::vector<TimelineToolbarChip*>> labelTiers{
         {italic_, dialog_, top_, lock_}, {cuts_, snap_, cutSafety_}, {norms_, cascade_, blocks_, loop_}};
     for (std::size_t step = 0; step <= labelTiers.size() + 1; ++step) {
@@ -470,14 +470,13 @@ void TimelineToolbar::refreshCutGroup() {
 }
 
 void TimelineToolbar::refreshSelection() {
-    const auto& selected = state_.selectedEntries;
-    const auto facts = Rules::selectionFacts(selected);
+    const auto& facts = state_.selection;
     const bool single = facts.count == 1;
     const bool several = facts.count >= 2;
     selectionGroup_->setVisible(facts.count >= 1);
-    if (facts.count == 0) return;
+    if (!facts.first) return;
 
-    const SubtitleEntry& first = selected.front();
+    const SubtitleEntry& first = *facts.first;
     // Several subtitles: the chips show what all of them share, italic in amber.
     italic_->setLabel(several ? localized("I") : QStringLiteral("I"));
     italic_->setActive(single ? first.isItalic : facts.allItalic,

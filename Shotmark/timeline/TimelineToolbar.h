@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/timeline/TimelineToolbarActions.h"
+#include "Shotmark/timeline/TimelineToolbarRules.h"
 
 #include "Platform/Signal.h"
 
@@ -45,7 +45,7 @@ public:
         bool hasLoopRegion = false;
         bool smeEnabled = false;
         bool smeExtendedEnabled = false;
-        std::vector<SubtitleEntry> selectedEntries;
+        TimelineToolbarRules::SelectionFacts selection;
         // The project's speakers for the SME speaker menu.
         std::vector<std::string> speakers;
     };

@@ -40,13 +40,16 @@ const char* snapModeLabel(TimelineDragState::SnapMode mode) {
     return "IN+OUT";
 }
 
-SelectionFacts selectionFacts(const std::vector<SubtitleEntry>& selected) {
+SelectionFacts selectionFacts(const TimelineEntries& entries, std::span<const std::size_t> places) {
     SelectionFacts facts;
-    facts.count = selected.size();
-    facts.allItalic = !selected.empty();
-    facts.allDialog = !selected.empty();
-    facts.allLocked = !selected.empty();
-    for (const auto& entry : selected) {
+    facts.count = places.size();
+    if (places.empty()) return facts;
+    facts.first = entries[places.front()];
+    facts.allItalic = true;
+    facts.allDialog = true;
+    facts.allLocked = true;
+    for (const std::size_t place : places) {
+        const SubtitleEntry& entry = entries[place];
         facts.allItalic = facts.allItalic && entry.isItalic;
         facts.allDialog = facts.allDialog && entry.isDialog;
         facts.allLocked = facts.allLocked && entry.isCascadeLocked;

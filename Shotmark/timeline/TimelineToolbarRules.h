@@ -3,8 +3,11 @@
 #include "Shotmark/document/ATAAProfile.h"
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/timeline/TimelineDragState.h"
+#include "Shotmark/timeline/TimelineEntries.h"
 
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,8 +47,13 @@ struct SelectionFacts {
     bool allLocked = false;
     // The characters of every line of every selected subtitle, line breaks not counted.
     std::size_t characterCount = 0;
+    // The first selected subtitle in the lane's order; none without a selection.
+    std::optional<SubtitleEntry> first;
+
+    bool operator==(const SelectionFacts&) const = default;
 };
-SelectionFacts selectionFacts(const std::vector<SubtitleEntry>& selected);
+// The subtitles at `places` (ascending) of `entries`, each visited once and none copied but the first.
+SelectionFacts selectionFacts(const TimelineEntries& entries, std::span<const std::size_t> places);
 
 // The speakers of all subtitles, empty names left out, each spelling once, in byte order.
 std::vector<std::string> speakerList(const std::vector<SubtitleEntry>& entries);

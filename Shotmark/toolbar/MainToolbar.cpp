@@ -168,7 +168,7 @@ void MainToolbar::setState(const ToolbarState& state) {
     state_ = state;
     presentMedia();
     presentModes();
-    badge_->present(state_.selectedEntries, state_.selectionValidation);
+    badge_->present(state_.selection, state_.selectionValidation);
     presentNorms();
 }
 
@@ -199,8 +199,9 @@ int MainToolbar::labelsWidth() const {
     int extra = 0;
     for (const ModeLabel& mode : modeLabels())
         if (!mode.button->isHidden())
-            extra += ToolbarFaces::label(mode.symbol, localized(mode.label), false, palette()).size().width() -
-                     ToolbarFaces::icon(mode.symbol, false, palette()).size().width();
+            extra +=
+                ToolbarFaces::label(mode.symbol, localized(mode.label), false, palette()).size().width() -
+                ToolbarFaces::icon(mode.symbol, false, palette()).size().width();
     return extra;
 }
 

@@ -78,33 +78,32 @@ QStringList SelectionBadge::symbolNames() {
     return {"xmark.circle.fill", "exclamationmark.triangle.fill", "info.circle.fill"};
 }
 
-void SelectionBadge::present(const std::vector<SubtitleEntry>& selected, const ATAAValidation& validation) {
-    setVisible(!selected.empty());
-    single_->setVisible(selected.size() == 1);
-    summary_->setVisible(selected.size() >= 2);
-    if (selected.size() == 1) presentSingle(selected.front(), validation);
-    if (selected.size() >= 2) presentSummary(selected);
+void SelectionBadge::present(const SelectionSummary& selection, const ATAAValidation& validation) {
+    setVisible(selection.count >= 1);
+    single_->setVisible(selection.single.has_value());
+    summary_->setVisible(selection.count >= 2);
+    if (selection.single) presentSingle(*selection.single, validation);
+    if (selection.count >= 2) presentSummary(selection);
 }
 
-void SelectionBadge::presentSummary(const std::vector<SubtitleEntry>& selected) {
-    const SelectionSummary figures = SelectionSummary::of(selected);
+void SelectionBadge::presentSummary(const SelectionSummary& figures) {
     const QPalette& colors = palette();
     const QColor accent = ToolbarFaces::accent(colors);
     const QColor secondary = ToolbarFaces::secondary(colors);
     const double size = Typography::size9();
-    summary_->setFace(ToolbarFace{
-        .parts = {FacePart::text(localized("%lld sélectionnés", {std::to_string(figures.count)}),
-                                 TypeScale::font(size, QFont::DemiBold), accent),
-                  FacePart::text(localized("#%lld–#%lld", {std::to_string(figures.firstPosition),
-                                                           std::to_string(figures.lastPosition)}),
-                                 TypeScale::monospacedFont(size), secondary),
-                  FacePart::text(QStringLiteral("·"), font(), withOpacity(secondary, 0.5)),
-                  FacePart::text(localized("%lld chars", {std::to_string(figures.characters)}),
-                                 TypeScale::monospacedFont(size), secondary)},
-        .spacing = 6,
-        .padding = badgePadding,
-        .fill = withOpacity(accent, 0.06),
-        .border = withOpacity(accent, 0.15)});
+    summary_->setFace(
+        ToolbarFace{.parts = {FacePart::text(localized("%lld sélectionnés", {std::to_string(figures.count)}),
+                                             TypeScale::font(size, QFont::DemiBold), accent),
+                              FacePart::text(localized("#%lld–#%lld", {std::to_string(figures.firstPosition),
+                                                                       std::to_string(figures.lastPosition)}),
+                                             TypeScale::monospacedFont(size), secondary),
+                              FacePart::text(QStringLiteral("·"), font(), withOpacity(secondary, 0.5)),
+                              FacePart::text(localized("%lld chars", {std::to_string(figures.characters)}),
+                                             TypeScale::monospacedFont(size), secondary)},
+                    .spacing = 6,
+                    .padding = badgePadding,
+                    .fill = withOpacity(accent, 0.06),
+                    .border = withOpacity(accent, 0.15)});
     summary_->setAccessibleDescription(summary_->face().text());
 }
 
@@ -125,10 +124,9 @@ void SelectionBadge::presentSingle(const SubtitleEntry& entry, const ATAAValidat
                                                 TypeScale::font(Typography::size9()), look.color),
                                  messageMaxWidth));
         if (validation.issues().size() > 1)
-            face.parts.push_back(
-                FacePart::text("+" + number(static_cast<std::int64_t>(validation.issues().size()) - 1),
-                               TypeScale::monospacedFont(Typography::size8(), QFont::Bold),
-                               withOpacity(look.color, 0.7)));
+            face.parts.push_back(FacePart::text(
+                "+" + number(static_cast<std::int64_t>(validation.issues().size()) - 1),
+                TypeScale::monospacedFont(Typography::size8(), QFont::Bold), withOpacity(look.color, 0.7)));
     } else {
         QFont lineFont = TypeScale::font(Typography::size10());
         lineFont.setItalic(entry.isItalic);

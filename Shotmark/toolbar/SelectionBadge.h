@@ -2,11 +2,11 @@
 
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/norms/ATAAValidation.h"
+#include "Shotmark/toolbar/SelectionSummary.h"
 
 #include <QWidget>
 
 #include <functional>
-#include <vector>
 
 namespace Shotmark {
 
@@ -22,15 +22,15 @@ public:
     explicit SelectionBadge(std::function<void(const SubtitleEntry&)> goToSubtitle,
                             QWidget* parent = nullptr);
 
-    // `selected` in list order; `validation` holds the issues of a single selected subtitle.
-    void present(const std::vector<SubtitleEntry>& selected, const ATAAValidation& validation);
+    // `validation` holds the issues of a single selected subtitle.
+    void present(const SelectionSummary& selection, const ATAAValidation& validation);
 
     static QStringList symbolNames();
     FaceButton* single() const { return single_; }
     FaceLabel* summary() const { return summary_; }
 
 private:
-    void presentSummary(const std::vector<SubtitleEntry>& selected);
+    void presentSummary(const SelectionSummary& figures);
     void presentSingle(const SubtitleEntry& entry, const ATAAValidation& validation);
 
     std::function<void(const SubtitleEntry&)> goToSubtitle_;

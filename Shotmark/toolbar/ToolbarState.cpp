@@ -24,10 +24,9 @@ ToolbarState ToolbarState::make(const WindowCommands& commands, WindowFlags wind
     state.timeOffset = context.state.timeOffset();
     state.hasExternalMedia = ProjectMediaLocations::hasExternalMedia(project, project.projectFileURL());
     state.snapshotCount = static_cast<std::int64_t>(project.snapshots().size());
-    for (std::size_t index : context.selectedIndices())
-        state.selectedEntries.push_back(project.entries()[index]);
-    if (state.selectedEntries.size() == 1)
-        state.selectionValidation = SelectionBadgeModel::validationOf(context, state.selectedEntries.front());
+    state.selection = SelectionSummary::of(project, context.state.selectedIDs());
+    if (state.selection.single)
+        state.selectionValidation = SelectionBadgeModel::validationOf(context, *state.selection.single);
     state.entryCount = static_cast<std::int64_t>(project.entries().size());
     state.ataaLock = context.state.ataaLock();
     state.isFreeBurnMode = project.isFreeBurnMode();

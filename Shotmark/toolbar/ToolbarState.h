@@ -1,14 +1,13 @@
 #pragma once
 
 #include "Shotmark/commands/IssueNavFilter.h"
-#include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/norms/ATAAValidation.h"
 #include "Shotmark/toolbar/AudioSourceMenuModel.h"
 #include "Shotmark/toolbar/IssueCounts.h"
+#include "Shotmark/toolbar/SelectionSummary.h"
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace Shotmark {
 
@@ -43,8 +42,7 @@ struct ToolbarState {
     // Some media file lies outside the folder of the saved project.
     bool hasExternalMedia = false;
     std::int64_t snapshotCount = 0;
-    // In list order.
-    std::vector<SubtitleEntry> selectedEntries;
+    SelectionSummary selection;
     // The issues of the one selected subtitle (empty otherwise).
     ATAAValidation selectionValidation;
     std::int64_t entryCount = 0;

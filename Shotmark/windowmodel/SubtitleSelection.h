@@ -43,12 +43,29 @@ public:
     const_iterator begin() const { return ids_ ? ids_->data() : nullptr; }
     const_iterator end() const { return begin() + size(); }
 
+    // Calls `visit` with the place in `list` of each selected subtitle `list` holds: through
+    // `indexOf` (an id to an optional place) when few of the list are selected, else by reading the
+    // list in order, which then costs less than a lookup per id. Places come in list order only then.
+    template <class List, class IndexOf, class Visit>
+    void forEachPlaceIn(const List& list, IndexOf indexOf, Visit visit) const {
+        if (size() * lookupShare < list.size()) {
+            for (const Platform::Uuid& id : *this)
+                if (const auto place = indexOf(id)) visit(static_cast<std::size_t>(*place));
+            return;
+        }
+        for (std::size_t place = 0; place < list.size(); ++place)
+            if (contains(list[place].id)) visit(place);
+    }
+
     // Two copies of one selection compare equal without looking at their ids.
     bool operator==(const SubtitleSelection& other) const;
     // For the commands that keep a set of their own; costs one pass over the ids.
     operator std::set<Platform::Uuid>() const { return {begin(), end()}; }
 
 private:
+    // Below this share of a list, a selection is looked up by id.
+    static constexpr std::size_t lookupShare = 8;
+
     std::shared_ptr<const std::vector<Platform::Uuid>> ids_;
 };
 

@@ -140,4 +140,11 @@ TEST(DenseLane, TheOverviewDrawsByColumn) {
     ShapeCounter device(width, TimelineOverview::stripHeight);
     overview.render(&device);
     EXPECT_LE(device.shapes(), 2 * width);
+
+    // A move of the playhead draws the strip kept from before, the view's frame and the playhead.
+    state.currentTime = sample.duration / 2;
+    overview.setState(state);
+    ShapeCounter moved(width, TimelineOverview::stripHeight);
+    overview.render(&moved);
+    EXPECT_LE(moved.shapes(), 4);
 }

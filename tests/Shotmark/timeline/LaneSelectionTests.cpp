@@ -21,4 +21,12 @@ TEST(LaneSelection, PlacesOfTheSelectedInListOrder) {
     for (std::size_t place = 0; place < list.size(); ++place)
         EXPECT_EQ(selection.containsPlace(place), place == 1 || place == 3 || place == 4) << place;
     EXPECT_TRUE(LaneSelection().places().empty());
+
+    // Few among many are looked up by id rather than found by reading the list.
+    for (int i = 6; i < 40; ++i)
+        list.push_back(SubtitleEntry::blank(i + 1, i, i + 0.5));
+    const TimelineEntries longer(list);
+    const LaneSelection few({list[30].id, stranger, list[7].id}, longer);
+    EXPECT_EQ(std::vector<std::size_t>(few.places().begin(), few.places().end()),
+              (std::vector<std::size_t>{7, 30}));
 }

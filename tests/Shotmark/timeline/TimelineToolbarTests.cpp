@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include <map>
+#include <numeric>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,14 @@ SubtitleEntry entry(std::int64_t position, std::vector<std::string> lines, std::
     subtitle.lines = std::move(lines);
     subtitle.speaker = std::move(speaker);
     return subtitle;
+}
+
+// The facts the container hands over when every one of `entries` is selected.
+Rules::SelectionFacts allSelected(std::vector<SubtitleEntry> entries) {
+    const TimelineEntries lane{SharedEntries(std::move(entries))};
+    std::vector<std::size_t> places(lane.size());
+    std::iota(places.begin(), places.end(), std::size_t{0});
+    return Rules::selectionFacts(lane, places);
 }
 
 TEST(TimelineToolbarRules, GainButtonsStepWithinTheirBoundsAndNeverBackwards) {
@@ -103,14 +112,20 @@ TEST(TimelineToolbarRules, SpeakersAndSelectionFacts) {
     EXPECT_EQ(Rules::speakerList(entries), (std::vector<std::string>{"Guest", "host"}));
     EXPECT_TRUE(Rules::speakerList({entry(1, {"x"})}).empty());
 
-    auto selected = std::vector{entries[0], entries[1]};
+    auto selected = std::vector{entries[0], entries[1], entries[2]};
     selected[0].isItalic = true;
-    auto facts = Rules::selectionFacts(selected);
+    const TimelineEntries lane{SharedEntries(selected)};
+    const std::vector<std::size_t> firstTwo{0, 1};
+    auto facts = Rules::selectionFacts(lane, firstTwo);
     EXPECT_EQ(facts.count, 2u);
     EXPECT_EQ(facts.characterCount, 11u) << "line breaks are not counted";
     EXPECT_FALSE(facts.allItalic);
+    EXPECT_EQ(facts.first->id, selected[0].id);
+    const std::vector<std::size_t> lastOne{2};
+    EXPECT_EQ(Rules::selectionFacts(lane, lastOne).first->id, selected[2].id);
+    EXPECT_EQ(Rules::selectionFacts(lane, {}), Rules::SelectionFacts{});
     selected[1].isItalic = true;
-    EXPECT_TRUE(Rules::selectionFacts(selected).allItalic);
+    EXPECT_TRUE(allSelected({selected[0], selected[1]}).allItalic);
 }
 
 class ToolbarTest : public ::testing::Test {
@@ -254,7 +269,7 @@ TEST_F(ToolbarTest, TheSelectionSectionFollowsTheSelection) {
 
     auto one = entry(7, {"Bonjour"});
     one.verticalPosition = 12;
-    state.selectedEntries = {one};
+    state.selection = allSelected({one});
     state.canSplit = false;
     toolbar.setState(state);
     EXPECT_TRUE(shown("timelineTopChip"));
@@ -273,7 +288,7 @@ TEST_F(ToolbarTest, TheSelectionSectionFollowsTheSelection) {
     auto two = entry(8, {"Salut", "toi"}, "Guest");
     one.isItalic = true;
     two.isItalic = true;
-    state.selectedEntries = {one, two};
+    state.selection = allSelected({one, two});
     state.smeEnabled = true;
     state.speakers = {"Guest", "host"};
     toolbar.setState(state);
@@ -312,13 +327,14 @@ TEST_F(ToolbarTest, TheSelectionSectionFollowsTheSelection) {
 TEST_F(ToolbarTest, ANarrowRowDropsTheReadOutThenWholeLabels) {
     TimelineToolbar::State state;
     state.hasCutPoints = true;
-    state.selectedEntries = {entry(7, {"Bonjour"})};
+    state.selection = allSelected({entry(7, {"Bonjour"})});
     toolbar.setState(state);
     const auto labelled = [this](const char* name) {
         return control(name)->toolButtonStyle() != Qt::ToolButtonIconOnly;
     };
     const auto chips = toolbar.findChildren<TimelineToolbarChip*>();
-    // What is shown, from a row wide enough for all (its texts here are their longer keys): the read-out, a selection label, a switch label.
+    // What is shown, from a row wide enough for all (its texts here are their longer keys): the read-out, a
+    // selection label, a switch label.
     std::vector<bool> previous{true, true, true};
     for (int width = 3000; width >= 500; width -= 50) {
         SCOPED_TRACE(width);

@@ -1,7 +1,9 @@
+#include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/toolbar/AudioSourceMenuModel.h"
 #include "Shotmark/toolbar/IssueCounts.h"
 #include "Shotmark/toolbar/SelectionSummary.h"
 #include "Shotmark/toolbar/SignedDecimal.h"
+#include "Shotmark/windowmodel/SubtitleSelection.h"
 
 #include <gtest/gtest.h>
 
@@ -42,12 +44,20 @@ TEST(IssueCountsTest, CountsSubtitlesByOverallLevelAndTextIssuesApart) {
 
 TEST(SelectionSummaryTest, RangeFollowsListOrderAndOnlyTheFirstTwoLinesCount) {
     // "é" written as e and a combining accent, and a flag, are one character each.
-    const std::vector<SubtitleEntry> selected{numbered(3, {"Cafe\u0301"}),
-                                              numbered(5, {"", "\U0001F1EB\U0001F1F7"}),
-                                              numbered(9, {"ab", "cd", "never counted"})};
-    EXPECT_EQ(SelectionSummary::of(selected),
-              (SelectionSummary{.count = 3, .firstPosition = 3, .lastPosition = 9, .characters = 4 + 1 + 4}));
-    EXPECT_EQ(SelectionSummary::of({}).count, 0);
+    SubtitleProject project;
+    project.setEntries({numbered(1, {"x"}), numbered(2, {"Cafe\u0301"}), numbered(3, {"y"}),
+                        numbered(4, {"", "\U0001F1EB\U0001F1F7"}),
+                        numbered(5, {"ab", "cd", "never counted"})});
+    const auto& entries = project.entries();
+    const SubtitleSelection several{entries[4].id, entries[1].id, entries[3].id, Platform::Uuid::random()};
+    EXPECT_EQ(SelectionSummary::of(project, several),
+              (SelectionSummary{.count = 3, .firstPosition = 2, .lastPosition = 5, .characters = 4 + 1 + 4}))
+        << "an id the project lacks is left out";
+    EXPECT_EQ(SelectionSummary::of(project, {}), SelectionSummary{});
+    const SelectionSummary one = SelectionSummary::of(project, {entries[3].id});
+    ASSERT_TRUE(one.single);
+    EXPECT_EQ(one.single->id, entries[3].id);
+    EXPECT_EQ(one.firstPosition, 4);
 }
 
 TEST(SignedDecimalTest, SignIsAlwaysWrittenAndZeroIsPositive) {

@@ -1,4 +1,5 @@
 #include "tests/Shotmark/commands/CommandFixture.h"
+#include "tests/support/AllocationTally.h"
 
 #include "Shotmark/toolbar/FreeBurnNormsLink.h"
 #include "Shotmark/toolbar/SelectionBadgeModel.h"
@@ -53,9 +54,10 @@ TEST_F(ToolbarStateTest, SelectionIsInListOrderWithTheIssuesOfASingleSubtitle) {
     mixedIssues();
     select({5, 1, 3});
     ToolbarState shown = make();
-    ASSERT_EQ(shown.selectedEntries.size(), 3u);
-    EXPECT_EQ(shown.selectedEntries.front().position, 2);
-    EXPECT_EQ(shown.selectedEntries.back().position, 6);
+    EXPECT_EQ(shown.selection.count, 3);
+    EXPECT_EQ(shown.selection.firstPosition, 2);
+    EXPECT_EQ(shown.selection.lastPosition, 6);
+    EXPECT_FALSE(shown.selection.single);
     EXPECT_TRUE(shown.selectionValidation.issues().empty());
 
     select({1});
@@ -66,6 +68,32 @@ TEST_F(ToolbarStateTest, SelectionIsInListOrderWithTheIssuesOfASingleSubtitle) {
     // The norms switched off hide every issue, even cached ones.
     state.setAtaaLock(false);
     EXPECT_TRUE(make().selectionValidation.issues().empty());
+}
+
+// Selecting the whole list reads the subtitles where they lie: the state of 2,000 selected costs
+// the allocations of the state of 2.
+TEST_F(ToolbarStateTest, ASelectionOfManyIsSummedWithoutCopyingIt) {
+    std::vector<SubtitleEntry> entries;
+    for (int i = 0; i < 2000; ++i)
+        entries.push_back(
+            subtitle(i, i + 0.5, {"Une ligne trop longue pour tenir sur place", "et une autre"}));
+    setEntries(std::move(entries));
+    const auto allocationsWith = [this](std::vector<Platform::Uuid> ids) {
+        state.setSelectedIDs(std::move(ids));
+        AllocationTally tally;
+        const ToolbarState shown = make();
+        EXPECT_EQ(shown.selection.count, static_cast<std::int64_t>(state.selectedIDs().size()));
+        return tally.allocations();
+    };
+    const std::size_t two = allocationsWith({at(0).id, at(1999).id});
+    std::vector<Platform::Uuid> all;
+    for (const SubtitleEntry& entry : project.entries())
+        all.push_back(entry.id);
+    EXPECT_EQ(allocationsWith(all), two);
+    const ToolbarState shown = make();
+    EXPECT_EQ(shown.selection.firstPosition, 1);
+    EXPECT_EQ(shown.selection.lastPosition, 2000);
+    EXPECT_EQ(shown.selection.characters, 2000 * (42 + 12));
 }
 
 TEST_F(ToolbarStateTest, SubtitleWithoutCachedResultIsCheckedAgainstItsNeighbours) {

@@ -36,6 +36,15 @@ TEST(SubtitleSelection, HoldsEachIdOnceInIdOrderWhateverItWasMadeFrom) {
         EXPECT_TRUE(selection.contains(numbered(2)));
         EXPECT_FALSE(selection.contains(numbered(4)));
     }
+    // Ids that differ in every byte keep the ids' own order.
+    std::vector<Uuid> random;
+    for (int i = 0; i < 64; ++i)
+        random.push_back(Uuid::random());
+    const SubtitleSelection mixed(random);
+    const std::set<Uuid> sorted(random.begin(), random.end());
+    EXPECT_EQ(std::vector<Uuid>(mixed.begin(), mixed.end()), std::vector<Uuid>(sorted.begin(), sorted.end()));
+    for (const Uuid& id : random)
+        EXPECT_TRUE(mixed.contains(id));
     const SubtitleSelection none;
     EXPECT_TRUE(none.empty());
     EXPECT_FALSE(none.contains(Uuid()));
