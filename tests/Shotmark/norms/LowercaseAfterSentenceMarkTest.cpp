@@ -13,7 +13,7 @@ using namespace Shotmark;
 
 namespace {
 
-struct Language {
+struct LetterSet {
     const char* pattern;
     std::u32string marks;
     std::u32string otherLetters;
@@ -30,7 +30,7 @@ std::vector<std::pair<std::size_t, std::size_t>> lettersOfPattern(const Platform
 } // namespace
 
 TEST(LowercaseAfterSentenceMark, findsWhatItsPatternFinds) {
-    const std::vector<Language> languages = {
+    const std::vector<LetterSet> languages = {
         {"(?<!\\.)([.?!]) "
          "([a-z\u00e0\u00e2\u00e9\u00e8\u00ea\u00eb\u00ee\u00ef\u00f4\u00f9\u00fb\u00fc\u0153\u00e7])",
          U".?!", U"\u00e0\u00e2\u00e9\u00e8\u00ea\u00eb\u00ee\u00ef\u00f4\u00f9\u00fb\u00fc\u0153\u00e7"},
