@@ -68,14 +68,15 @@ void TimelineOverview::paintWaveform(QPainter& painter, double width, double hei
 }
 
 TimelineOverview::BackdropKey TimelineOverview::backdropKey() const {
-    BackdropKey key{.samples = state_.samples.data(),
-                    .sampleCount = state_.samples.size(),
-                    .waveformDuration = state_.waveformDuration,
-                    .duration = state_.duration,
-                    .showCutMarkers = state_.showCutMarkers,
-                    .size = size(),
-                    .devicePixelRatio = devicePixelRatioF(),
-                    .accent = palette().color(QPalette::Highlight).rgba()};
+    BackdropKey key;
+    key.samples = state_.samples.data();
+    key.sampleCount = state_.samples.size();
+    key.waveformDuration = state_.waveformDuration;
+    key.duration = state_.duration;
+    key.showCutMarkers = state_.showCutMarkers;
+    key.size = size();
+    key.devicePixelRatio = devicePixelRatioF();
+    key.accent = palette().color(QPalette::Highlight).rgba();
     if (state_.data) {
         key.entriesRevision = state_.data->entriesRevision();
         key.levelsRevision = state_.data->levelsRevision();

@@ -74,10 +74,16 @@ protected:
     TimelineDragState dragState{SnapHapticPerformer::silent(), defaults};
     TimelineLayoutState layout;
     LaneGestures gestures{layout, dragState, &coordinator,
-                          LaneCallbacks{.onEntriesChanged =
+                          LaneCallbacks{.onSeek = {},
+                                        .onEntriesChanged =
                                             [this](const std::vector<SubtitleEntry>& changed) {
                                                 project->replaceEntriesByID(changed);
-                                            }},
+                                            },
+                                        .onSelectionChanged = {},
+                                        .onMarqueeSelectionChanged = {},
+                                        .cutActions = {},
+                                        .entryActions = {},
+                                        .loopActions = {}},
                           scheduler};
     std::set<Platform::Uuid> selection;
 };

@@ -50,8 +50,11 @@ TEST(SelectionSummaryTest, RangeFollowsListOrderAndOnlyTheFirstTwoLinesCount) {
                         numbered(5, {"ab", "cd", "never counted"})});
     const auto& entries = project.entries();
     const SubtitleSelection several{entries[4].id, entries[1].id, entries[3].id, Platform::Uuid::random()};
-    EXPECT_EQ(SelectionSummary::of(project, several),
-              (SelectionSummary{.count = 3, .firstPosition = 2, .lastPosition = 5, .characters = 4 + 1 + 4}))
+    EXPECT_EQ(SelectionSummary::of(project, several), (SelectionSummary{.count = 3,
+                                                                        .firstPosition = 2,
+                                                                        .lastPosition = 5,
+                                                                        .characters = 4 + 1 + 4,
+                                                                        .single = std::nullopt}))
         << "an id the project lacks is left out";
     EXPECT_EQ(SelectionSummary::of(project, {}), SelectionSummary{});
     const SelectionSummary one = SelectionSummary::of(project, {entries[3].id});
