@@ -59,6 +59,16 @@ _shotmark_pch_carrier(shotmark_test_pch TestPrecompiled.h nlohmann_json::nlohman
 _shotmark_pch_carrier(shotmark_qt_test_pch QtTestPrecompiled.h
     shotmark_qt nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
 
+# CI compiles the test programs themselves unoptimised: their sources are most of the build's
+# compiler time, and the code they exercise lives in the optimised libraries. The sanitizers' build
+# keeps -O1 everywhere, as their guidance advises.
+set(SHOTMARK_TEST_COMPILE_OPTIONS "")
+if(SHOTMARK_CI_BUILD AND NOT SHOTMARK_SANITIZE)
+    set(SHOTMARK_TEST_COMPILE_OPTIONS -O0)
+endif()
+target_compile_options(shotmark_test_pch PRIVATE ${SHOTMARK_TEST_COMPILE_OPTIONS})
+target_compile_options(shotmark_qt_test_pch PRIVATE ${SHOTMARK_TEST_COMPILE_OPTIONS})
+
 function(shotmark_ui_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
@@ -72,8 +82,8 @@ function(shotmark_add_test name)
     cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} shotmark_test_support GTest::gtest GTest::gmock)
-    # Position-independent like the carrier of its precompiled header.
-    target_compile_options(${name} PRIVATE -fPIC)
+    # Position-independent and optimised like the carrier of its precompiled header.
+    target_compile_options(${name} PRIVATE -fPIC ${SHOTMARK_TEST_COMPILE_OPTIONS})
     if(ARG_QT)
         set_target_properties(${name} PROPERTIES AUTOMOC ON)
         target_link_libraries(${name} PRIVATE shotmark_qt_test_main shotmark_qt Qt6::Test)
