@@ -14,6 +14,7 @@
 #include "Shotmark/timeline/ZoomSlider.h"
 
 #include "Platform/Clock.h"
+#include "tests/support/AllocationTally.h"
 #include "tests/support/TempDir.h"
 
 #include <QLabel>
@@ -114,6 +115,19 @@ TEST_F(Timeline, TimelineDurationRunsPastTheLatestEnd) {
     // The long second subtitle ends after the last one starts and ends.
     const TimelineEntries overlapping(std::vector<SubtitleEntry>{subtitle(1, 50), subtitle(10, 12)});
     EXPECT_DOUBLE_EQ(TimelineContainerView::timelineDuration(30, overlapping), 52);
+}
+
+TEST_F(Timeline, SelectingEverySubtitleHandsTheLaneTheSharedSelection) {
+    show(sampleInputs());
+    std::vector<Platform::Uuid> ids;
+    for (const SubtitleEntry& entry : sample.data.entries())
+        ids.push_back(entry.id);
+    const std::size_t count = ids.size();
+    auto inputs = sampleInputs();
+    inputs.selectedIDs = SubtitleSelection(std::move(ids));
+    Shotmark::Testing::AllocationTally tally;
+    view->setInputs(std::move(inputs));
+    EXPECT_LT(tally.allocations(), count / 2);
 }
 
 TEST_F(Timeline, AppearsAtATwentySecondSpanOrTheInitialZoom) {
