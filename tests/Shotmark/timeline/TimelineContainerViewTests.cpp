@@ -117,17 +117,24 @@ TEST_F(Timeline, TimelineDurationRunsPastTheLatestEnd) {
     EXPECT_DOUBLE_EQ(TimelineContainerView::timelineDuration(30, overlapping), 52);
 }
 
+// The lane takes the window's selection as it is: selecting every subtitle allocates about as much
+// as selecting one.
 TEST_F(Timeline, SelectingEverySubtitleHandsTheLaneTheSharedSelection) {
     show(sampleInputs());
+    const auto& entries = sample.data.entries();
     std::vector<Platform::Uuid> ids;
-    for (const SubtitleEntry& entry : sample.data.entries())
-        ids.push_back(entry.id);
-    const std::size_t count = ids.size();
-    auto inputs = sampleInputs();
-    inputs.selectedIDs = SubtitleSelection(std::move(ids));
-    Shotmark::Testing::AllocationTally tally;
-    view->setInputs(std::move(inputs));
-    EXPECT_LT(tally.allocations(), count / 2);
+    for (std::size_t place = 0; place < entries.size(); ++place)
+        ids.push_back(entries[place].id);
+    const auto allocationsToSelect = [this](SubtitleSelection selection) {
+        auto inputs = sampleInputs();
+        inputs.selectedIDs = std::move(selection);
+        Shotmark::Testing::AllocationTally tally;
+        view->setInputs(std::move(inputs));
+        return tally.allocations();
+    };
+    const std::size_t one = allocationsToSelect(SubtitleSelection{ids[1]});
+    const std::size_t every = allocationsToSelect(SubtitleSelection(ids));
+    EXPECT_LT(every, one + ids.size() / 10) << one;
 }
 
 TEST_F(Timeline, AppearsAtATwentySecondSpanOrTheInitialZoom) {
