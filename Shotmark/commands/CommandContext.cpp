@@ -11,20 +11,29 @@
 
 namespace Shotmark {
 
+namespace {
+
+template <class Visit> void forEachSelectedPlace(const CommandContext& context, Visit visit) {
+    const SubtitleProject& project = context.project;
+    context.state.selectedIDs().forEachPlaceIn(
+        project.entries(), [&project](Platform::Uuid id) { return project.indexOf(id); }, visit);
+}
+
+} // namespace
+
 std::vector<std::size_t> CommandContext::selectedIndices() const {
     std::vector<std::size_t> indices;
-    const auto& selection = state.selectedIDs();
-    if (selection.empty()) return indices;
-    const auto& entries = project.entries();
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (selection.contains(entries[index].id)) indices.push_back(index);
-    }
+    forEachSelectedPlace(*this, [&indices](std::size_t place) { indices.push_back(place); });
+    // Places looked up by id come in id order.
+    if (!std::is_sorted(indices.begin(), indices.end())) std::sort(indices.begin(), indices.end());
     return indices;
 }
 
 std::optional<std::size_t> CommandContext::currentIndex() const {
-    const auto selected = selectedIndices();
-    if (!selected.empty()) return selected.front();
+    std::optional<std::size_t> first;
+    forEachSelectedPlace(*this,
+                         [&first](std::size_t place) { first = std::min(first.value_or(place), place); });
+    if (first) return first;
     if (const auto& active = activeTracker.id()) return project.indexOf(*active);
     return std::nullopt;
 }

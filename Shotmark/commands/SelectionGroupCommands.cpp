@@ -11,9 +11,34 @@ namespace Shotmark {
 
 using Platform::Localizer;
 
+namespace {
+
+// Two or more of the list's subtitles selected, without an unselected one between the first and the
+// last; found without keeping their places.
+bool isGapFreeRun(const SubtitleSelection& selection, const SubtitleProject& project) {
+    std::size_t count = 0;
+    std::size_t first = 0;
+    std::size_t last = 0;
+    selection.forEachPlaceIn(
+        project.entries(), [&project](Platform::Uuid id) { return project.indexOf(id); },
+        [&](std::size_t place) {
+            first = count == 0 ? place : std::min(first, place);
+            last = count == 0 ? place : std::max(last, place);
+            ++count;
+        });
+    return count >= 2 && last - first + 1 == count;
+}
+
+} // namespace
+
 bool SelectionGroupCommands::canMergeSelection() const {
-    const auto indices = context_.selectedIndices();
-    return indices.size() >= 2 && indices.back() - indices.front() + 1 == indices.size();
+    const SubtitleSelection& selection = context_.state.selectedIDs();
+    if (selection.size() < 2) return false;
+    const SharedEntries& entries = context_.project.sharedEntries();
+    const bool known = lastMergeAnswer_ && lastMergeAnswer_->selection == selection &&
+                       lastMergeAnswer_->entries.hasSameIdsAs(entries);
+    if (!known) lastMergeAnswer_ = MergeAnswer{selection, entries, isGapFreeRun(selection, context_.project)};
+    return lastMergeAnswer_->canMerge;
 }
 
 void SelectionGroupCommands::mergeSelectedSubtitles() {

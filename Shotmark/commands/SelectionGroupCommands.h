@@ -1,7 +1,11 @@
 #pragma once
 
 #include "Shotmark/commands/CommandContext.h"
+#include "Shotmark/document/SharedEntries.h"
 #include "Shotmark/document/SubtitleEntry.h"
+#include "Shotmark/windowmodel/SubtitleSelection.h"
+
+#include <optional>
 
 namespace Shotmark {
 
@@ -22,7 +26,16 @@ public:
 private:
     void toggle(bool SubtitleEntry::*flag, const std::string& undoKey);
 
+    // The last merge question's answer and what it was asked of: the list and the menus ask it at
+    // every refresh, and a change of neither the selection nor the list's order leaves it true.
+    struct MergeAnswer {
+        SubtitleSelection selection;
+        SharedEntries entries;
+        bool canMerge = false;
+    };
+
     CommandContext& context_;
+    mutable std::optional<MergeAnswer> lastMergeAnswer_;
 };
 
 } // namespace Shotmark

@@ -62,9 +62,7 @@ void CombinedTimelineLane::setData(TimelineSnapshot data, LaneGestures::Inputs i
                                    std::optional<LaneSelection> selection) {
     data_ = std::move(data);
     inputs.data = data_;
-    selection_ = selection
-                     ? std::move(*selection)
-                     : LaneSelection({inputs.selectedIDs.begin(), inputs.selectedIDs.end()}, data_.entries());
+    selection_ = selection ? std::move(*selection) : LaneSelection(inputs.selectedIDs, data_.entries());
     gestures_.setInputs(std::move(inputs));
     applyCursor();
     update();

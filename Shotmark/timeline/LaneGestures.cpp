@@ -357,7 +357,7 @@ void LaneGestures::endMarquee(const DragValue& value, Modifiers modifiers) {
 }
 
 void LaneGestures::selectClickedBlock(Platform::Uuid id, Modifiers modifiers) {
-    auto selection = inputs_.selectedIDs;
+    std::set<Platform::Uuid> selection = inputs_.selectedIDs;
     const auto& entries = inputs_.data.entries();
     if (modifiers.shift) {
         const auto clicked = entries.indexOf(id);

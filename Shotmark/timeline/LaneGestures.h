@@ -9,6 +9,7 @@
 #include "Shotmark/timeline/PointerCursor.h"
 #include "Shotmark/timeline/TimelineEntries.h"
 #include "Shotmark/timeline/TimelineSnapshot.h"
+#include "Shotmark/windowmodel/SubtitleSelection.h"
 
 #include "FramewrightCore/LoopRegion.h"
 
@@ -58,7 +59,7 @@ public:
     // What the lane shows, replaced whenever the window's data changes.
     struct Inputs {
         TimelineSnapshot data;
-        std::set<Platform::Uuid> selectedIDs;
+        SubtitleSelection selectedIDs;
         double fps = 25.0;
         double duration = 0.0;
         bool isPlaying = false;

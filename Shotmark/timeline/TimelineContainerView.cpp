@@ -241,7 +241,7 @@ void TimelineContainerView::feedLane(const TimelineInputs& previous, bool force)
         return;
     }
     LaneGestures::Inputs gestures;
-    gestures.selectedIDs = {inputs_.selectedIDs.begin(), inputs_.selectedIDs.end()};
+    gestures.selectedIDs = inputs_.selectedIDs;
     gestures.fps = inputs_.fps;
     gestures.duration = timelineDuration();
     gestures.isPlaying = inputs_.isPlaying;

@@ -2,6 +2,8 @@
 
 #include "Shotmark/commands/CopiedSubtitles.h"
 
+#include "tests/support/AllocationTally.h"
+
 namespace Shotmark::Testing {
 namespace {
 
@@ -34,6 +36,33 @@ TEST_F(SelectionGroupCommandsTest, MergeIsOfferedForGapFreeRunsOfExistingSubtitl
     EXPECT_FALSE(group.canMergeSelection());
     group.mergeSelectedSubtitles();
     EXPECT_EQ(project.entries().size(), 6u);
+}
+
+TEST_F(SelectionGroupCommandsTest, MergeFollowsTheListsNewOrder) {
+    sixSubtitles();
+    select({2, 3});
+    ASSERT_TRUE(group.canMergeSelection());
+    // Subtitle 3 moves past 5: the same selection is no longer a run.
+    project.modifyEntry(3, [](SubtitleEntry& entry) {
+        entry.timeStart = 20;
+        entry.timeEnd = 21;
+    });
+    EXPECT_FALSE(group.canMergeSelection());
+}
+
+TEST_F(SelectionGroupCommandsTest, AskingWhetherALargeSelectionMergesKeepsNoPlaces) {
+    std::vector<SubtitleEntry> entries;
+    for (int i = 0; i < 5000; ++i)
+        entries.push_back(subtitle(i * 3.0, i * 3.0 + 2));
+    setEntries(entries);
+    commands.editing.selectAll();
+    EXPECT_EQ(context.currentIndex(), 0u);
+    project.sharedEntries();
+    Shotmark::Testing::AllocationTally count;
+    for (int ask = 0; ask < 3; ++ask)
+        EXPECT_TRUE(group.canMergeSelection());
+    EXPECT_EQ(context.currentIndex(), 0u);
+    EXPECT_EQ(count.allocations(), 0u);
 }
 
 TEST_F(SelectionGroupCommandsTest, MergeFoldsTheRunIntoTheFirstInOneStep) {

@@ -14,6 +14,7 @@
 #include "Shotmark/timeline/ZoomSlider.h"
 
 #include "Platform/Clock.h"
+#include "tests/support/AllocationTally.h"
 #include "tests/support/TempDir.h"
 
 #include <QLabel>
@@ -114,6 +115,26 @@ TEST_F(Timeline, TimelineDurationRunsPastTheLatestEnd) {
     // The long second subtitle ends after the last one starts and ends.
     const TimelineEntries overlapping(std::vector<SubtitleEntry>{subtitle(1, 50), subtitle(10, 12)});
     EXPECT_DOUBLE_EQ(TimelineContainerView::timelineDuration(30, overlapping), 52);
+}
+
+// The lane takes the window's selection as it is: selecting every subtitle allocates about as much
+// as selecting one.
+TEST_F(Timeline, SelectingEverySubtitleHandsTheLaneTheSharedSelection) {
+    show(sampleInputs());
+    const auto& entries = sample.data.entries();
+    std::vector<Platform::Uuid> ids;
+    for (std::size_t place = 0; place < entries.size(); ++place)
+        ids.push_back(entries[place].id);
+    const auto allocationsToSelect = [this](SubtitleSelection selection) {
+        auto inputs = sampleInputs();
+        inputs.selectedIDs = std::move(selection);
+        Shotmark::Testing::AllocationTally tally;
+        view->setInputs(std::move(inputs));
+        return tally.allocations();
+    };
+    const std::size_t one = allocationsToSelect(SubtitleSelection{ids[1]});
+    const std::size_t every = allocationsToSelect(SubtitleSelection(ids));
+    EXPECT_LT(every, one + ids.size() / 10) << one;
 }
 
 TEST_F(Timeline, AppearsAtATwentySecondSpanOrTheInitialZoom) {
