@@ -128,9 +128,12 @@ template <class T> std::vector<T> readRecords(od::value value, std::string_view 
     return records;
 }
 
+// Counted first: a subtitle's second line would otherwise move its first into a larger list.
 std::vector<std::string> readTexts(od::value value, std::string_view key) {
+    od::array items = readArray(value, key);
     std::vector<std::string> texts;
-    for (od::value item : readArray(value, key))
+    texts.reserve(items.count_elements());
+    for (od::value item : items)
         texts.emplace_back(readText(item, key));
     return texts;
 }

@@ -4,6 +4,7 @@
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
 
+#include "tests/support/AllocationTally.h"
 #include "tests/support/TempDir.h"
 
 #include "Platform/Deflate.h"
@@ -459,6 +460,27 @@ TEST(ProjectFileTest, TwentyThousandSubtitlesWithTwentySnapshotsOpen) {
     EXPECT_EQ(back->entries().size(), 20'000u);
     ASSERT_EQ(back->snapshots().size(), 20u);
     EXPECT_EQ(back->snapshots().back()->entries.size(), 20'000u);
+}
+
+// Reading a subtitle makes its list of lines once, at its size, and each line that does not fit in
+// place: nothing is made twice or thrown away.
+TEST(ProjectFileTest, ReadingASubtitleMakesOnlyItsLines) {
+    const std::vector<std::vector<std::string>> lineSets{
+        {"Une ligne de sous-titre assez longue"},
+        {"Une ligne de sous-titre assez longue", "et une seconde ligne assez longue"},
+        {"Trois lignes de sous-titre assez longues", "une deuxieme ligne assez longue", "et une troisieme"}};
+    for (const auto& lines : lineSets) {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (int i = 0; i < 1'000; ++i)
+            list.push_back(subtitle(i * 2.0, lines));
+        const std::string text = list.dump();
+        const Testing::AllocationTally tally;
+        const auto entries = ProjectFileReader::readEntries(text);
+        const std::size_t made = tally.allocations();
+        ASSERT_EQ(entries.size(), 1'000u);
+        EXPECT_EQ(entries.back().lines, lines);
+        EXPECT_LE(made, 1'000 * (1 + lines.size()) + 64) << lines.size() << " lines";
+    }
 }
 
 // Each case either saves and opens again, or refuses to save with its own message and keeps the
