@@ -376,6 +376,54 @@ TEST(ProjectFileTest, SnapshotsAreFoundWhereverTheTextPutsThem) {
         EXPECT_EQ(readError(json), "error.corruptFile") << json;
 }
 
+// The subtitles are read apart from the rest of the file, each on its own, and the file's last
+// "entries" member is still the one that counts.
+TEST(ProjectFileTest, SubtitlesAreFoundWhereverTheTextPutsThem) {
+    const std::string entry = R"({"position": 1, "timeStart": 1, "timeEnd": 2, "note": "], {\"entries\": [1]}",
+                                  "lines": ["a \"b\" ], {"]})";
+    const struct {
+        std::string json;
+        std::size_t outlined;
+        std::size_t subtitles;
+    } cases[] = {
+        {R"({"entries": [)" + entry + "," + entry + R"(], "version": 3})", 2, 2},
+        {R"({ "version" : 3 , "viewState": {"entries": [1]}, "x": ["entries", [3]],
+             "entries"
+               :
+             [ )" + entry + " ,\n" + entry + " , " + entry + " ] }",
+         3, 3},
+        {R"({"version": 3, "entries": [ ]})", 0, 0},
+        {R"({"version": 3, "entries": [)" + entry + R"(], "entries": [)" + entry + "," + entry + "]}", 2, 2},
+        {R"({"version": 3, "entries": [)" + entry + R"(], "\u0065ntries": []})", 1, 0},
+        {R"({"version": 3, "\u0065ntries": [)" + entry + R"(], "entries": []})", 0, 0},
+        {R"({"version": 3, "snapshots": [], "entries": [)" + entry + R"(], "snapshots": []})", 1, 1},
+    };
+    for (const auto& test : cases) {
+        const auto outline = ProjectFileOutline::of(test.json);
+        ASSERT_TRUE(outline.entries) << test.json;
+        EXPECT_EQ(outline.entries->items.size(), test.outlined) << test.json;
+        const auto project = read(test.json);
+        ASSERT_TRUE(project) << test.json;
+        ASSERT_EQ(project->entries().size(), test.subtitles) << test.json;
+        if (test.subtitles > 0) {
+            EXPECT_EQ(project->entries().back().lines[0], "a \"b\" ], {");
+            EXPECT_EQ(project->entries().back().position, static_cast<std::int64_t>(test.subtitles));
+        }
+    }
+    const std::string broken[] = {
+        R"({"version": 3, "entries": [)" + entry + ",]}",
+        R"({"version": 3, "entries": [)" + entry + entry + "]}",
+        R"({"version": 3, "entries": [)" + entry + " 1]}",
+        R"({"version": 3, "entries": [)" + entry + ", 1]}",
+        R"({"version": 3, "entries": [)" + entry + "}}",
+        R"({"version": 3, "entries": [{"position": 1, "timeStart": 1, "lines": []}]})",
+        R"({"version": 3, "entries": [)" + entry + "]",
+        R"({"entries": [)" + entry + "]}",
+    };
+    for (const auto& json : broken)
+        EXPECT_EQ(readError(json), "error.corruptFile") << json;
+}
+
 // The search for the snapshots looks at each top-level key once, whatever follows it: blanks then
 // countless colons once cost a look at the whole member for every colon.
 TEST(ProjectFileTest, TheSnapshotsSearchLooksAtEachKeyOnce) {
