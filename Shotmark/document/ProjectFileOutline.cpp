@@ -6,12 +6,14 @@
 
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 namespace Shotmark {
 
 namespace {
 
 constexpr std::string_view snapshotsKey = "\"snapshots\"";
+constexpr std::string_view entriesKey = "\"entries\"";
 
 bool isStructureMark(unsigned char c) {
     return c == ',' || c == ':' || c == '[' || c == ']' || c == '{' || c == '}';
@@ -27,9 +29,9 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(begin, text.find_last_not_of(" \t\r\n") - begin + 1);
 }
 
-// Walks the text once, counting the structure marks; with `findSnapshots`, it also follows the nesting
-// to find the top-level "snapshots" array and the commas between its elements.
-template <bool findSnapshots> class StructureScan {
+// Walks the text once, counting the structure marks; with `findArrays`, it also follows the nesting
+// to find the top-level "snapshots" and "entries" arrays and the commas between their elements.
+template <bool findArrays> class StructureScan {
 public:
     explicit StructureScan(std::string_view json) : json_(json) {}
 
@@ -59,7 +61,7 @@ private:
                 inString_ = true;
             } else if (isStructureMark(c)) {
                 ++outline_.structureMarks;
-                if constexpr (findSnapshots) mark(at, static_cast<char>(c));
+                if constexpr (findArrays) mark(at, static_cast<char>(c));
             }
         }
     }
@@ -105,7 +107,7 @@ private:
         const std::uint64_t outsideBrackets = brackets & ~inside;
         outline_.structureMarks +=
             static_cast<std::size_t>(std::popcount(outsideSeparators | outsideBrackets));
-        if constexpr (findSnapshots) followNesting(block, offset, outsideSeparators, outsideBrackets);
+        if constexpr (findArrays) followNesting(block, offset, outsideSeparators, outsideBrackets);
     }
 
     // The nesting changes only at brackets; separators matter only in the top two levels.
@@ -152,50 +154,53 @@ private:
     // key's text is thus looked at once, however many colons follow it.
     void readKey(std::size_t colon) {
         if (keyRead_) {
-            keyIsSnapshots_ = false;
+            keyArray_ = nullptr;
             return;
         }
         keyRead_ = true;
         const std::string_view key = json_.substr(memberStart_, colon - memberStart_);
         outline_.keyBytesLooked += key.size();
-        keyIsSnapshots_ = trimmed(key) == snapshotsKey;
+        const std::string_view name = trimmed(key);
+        keyArray_ = name == snapshotsKey ? &outline_.snapshots
+                    : name == entriesKey ? &outline_.entries
+                                         : nullptr;
     }
 
     void startMember(std::size_t at) {
         memberStart_ = at;
         keyRead_ = false;
-        keyIsSnapshots_ = false;
+        keyArray_ = nullptr;
     }
 
     void open(std::size_t at, char c) {
         if (depth_ == 0) startMember(at + 1);
-        if (depth_ == 1 && keyIsSnapshots_ && c == '[') {
-            inSnapshots_ = true;
-            current_ = ProjectFileOutline::Snapshots{.begin = at, .end = 0, .items = {}};
+        if (depth_ == 1 && keyArray_ && c == '[') {
+            inArray_ = keyArray_;
+            current_ = ProjectFileOutline::Array{.begin = at, .end = 0, .items = {}};
             itemStart_ = at + 1;
         }
-        keyIsSnapshots_ = false;
+        keyArray_ = nullptr;
         ++depth_;
     }
 
     void close(std::size_t at, char c) {
         if (depth_ == 0) return;
         --depth_;
-        if (depth_ != 1 || !inSnapshots_) return;
-        inSnapshots_ = false;
+        if (depth_ != 1 || !inArray_) return;
+        auto* const array = std::exchange(inArray_, nullptr);
         // A brace closing the array is left in the text, for the parser to refuse.
         if (c != ']') return;
         const std::string_view last = json_.substr(itemStart_, at - itemStart_);
         // "[ ]" holds nothing; a blank after a comma is left for the parser to refuse.
         if (!current_.items.empty() || !isBlank(last)) current_.items.push_back(last);
         current_.end = at + 1;
-        outline_.snapshots = std::move(current_);
+        *array = std::move(current_);
     }
 
     void separate(std::size_t at) {
         if (depth_ == 1) {
             startMember(at + 1);
-        } else if (depth_ == 2 && inSnapshots_) {
+        } else if (depth_ == 2 && inArray_) {
             current_.items.push_back(json_.substr(itemStart_, at - itemStart_));
             itemStart_ = at + 1;
         }
@@ -209,9 +214,10 @@ private:
     std::size_t memberStart_ = 0;
     std::size_t itemStart_ = 0;
     bool keyRead_ = false;
-    bool keyIsSnapshots_ = false;
-    bool inSnapshots_ = false;
-    ProjectFileOutline::Snapshots current_;
+    // The array the current member's key names, then the one being read.
+    std::optional<ProjectFileOutline::Array>* keyArray_ = nullptr;
+    std::optional<ProjectFileOutline::Array>* inArray_ = nullptr;
+    ProjectFileOutline::Array current_;
 };
 
 } // namespace

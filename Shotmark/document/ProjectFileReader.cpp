@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cmath>
 #include <future>
+#include <iterator>
 #include <thread>
 
 namespace Shotmark {
@@ -128,9 +129,12 @@ template <class T> std::vector<T> readRecords(od::value value, std::string_view 
     return records;
 }
 
+// Counted first: a subtitle's second line would otherwise move its first into a larger list.
 std::vector<std::string> readTexts(od::value value, std::string_view key) {
+    od::array items = readArray(value, key);
     std::vector<std::string> texts;
-    for (od::value item : readArray(value, key))
+    texts.reserve(items.count_elements());
+    for (od::value item : items)
         texts.emplace_back(readText(item, key));
     return texts;
 }
@@ -361,47 +365,91 @@ template <class Read> auto withDocument(std::string_view json, std::size_t capac
     return withCheckedDocument(json, capacity, std::forward<Read>(read));
 }
 
-// The file's text with the snapshots array left empty, padded for the parser.
-std::string withoutSnapshots(std::string_view json, const ProjectFileOutline::Snapshots& snapshots) {
+// The file's text with the arrays read apart left empty, padded for the parser.
+std::string withoutArrays(std::string_view json, std::vector<const ProjectFileOutline::Array*> arrays) {
+    std::ranges::sort(arrays, {}, &ProjectFileOutline::Array::begin);
     std::string rest;
-    rest.reserve(json.size() - (snapshots.end - snapshots.begin) + 2 + simdjson::SIMDJSON_PADDING);
-    rest.append(json.substr(0, snapshots.begin));
-    rest.append("[]");
-    rest.append(json.substr(snapshots.end));
+    rest.reserve(json.size() + 2 * arrays.size() + simdjson::SIMDJSON_PADDING);
+    std::size_t from = 0;
+    for (const auto* array : arrays) {
+        rest.append(json.substr(from, array->begin - from));
+        rest.append("[]");
+        from = array->end;
+    }
+    rest.append(json.substr(from));
     return rest;
 }
 
-// Snapshots are read on several threads, each with its own parser; `bufferEnd` bounds the padding
-// that every text may read into.
-std::vector<std::shared_ptr<const ProjectSnapshot>>
-readSnapshotsSideBySide(const std::vector<std::string_view>& texts, const char* bufferEnd, Budget& budget) {
-    std::vector<std::shared_ptr<const ProjectSnapshot>> snapshots(texts.size());
+// Where the text at `offset` stands once the arrays before it are left empty.
+std::size_t placeInRest(std::size_t offset, const std::vector<const ProjectFileOutline::Array*>& arrays) {
+    std::size_t place = offset;
+    for (const auto* array : arrays)
+        if (array->begin < offset) place -= (array->end - array->begin) - 2;
+    return place;
+}
+
+// Items read on several threads, each a run of neighbours with its own parser; `bufferEnd` bounds
+// the padding that every text may read into.
+template <class T, class ReadItem>
+std::vector<T> readSideBySide(const std::vector<std::string_view>& texts, const char* bufferEnd,
+                              std::string_view name, ReadItem readItem) {
     const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
-    const auto readShare = [&](std::size_t first) {
+    const std::size_t shareCount = std::min(threads, texts.size());
+    std::vector<std::vector<T>> shares(shareCount);
+    const auto readShare = [&](std::size_t share) {
+        const std::size_t begin = texts.size() * share / shareCount;
+        const std::size_t end = texts.size() * (share + 1) / shareCount;
+        shares[share].reserve(end - begin);
         try {
             od::parser parser;
-            for (std::size_t i = first; i < texts.size(); i += threads) {
+            if (auto error = parser.allocate(texts[begin].size(), ProjectFileLimits::maxNesting))
+                throw Json::DecodeError(simdjson::error_message(error));
+            for (std::size_t i = begin; i < end; ++i) {
                 const auto capacity = static_cast<std::size_t>(bufferEnd - texts[i].data());
                 od::document document = parser.iterate(texts[i], capacity);
-                snapshots[i] = std::make_shared<const ProjectSnapshot>(
-                    readSnapshot(document.get_value().value(), budget));
+                shares[share].push_back(readItem(document.get_value().value()));
                 if (document.current_location().error() != simdjson::OUT_OF_BOUNDS)
-                    throw Json::DecodeError("snapshot: unexpected text after the object");
+                    throw Json::DecodeError(std::string(name) + ": unexpected text after the object");
             }
         } catch (const simdjson::simdjson_error& error) {
             throw Json::DecodeError(error.what());
         }
     };
-    std::vector<std::future<void>> shares;
-    for (std::size_t first = 1; first < std::min(threads, texts.size()); ++first)
-        shares.push_back(std::async(std::launch::async, readShare, first));
-    readShare(0);
-    for (auto& share : shares)
+    std::vector<std::future<void>> running;
+    for (std::size_t share = 1; share < shareCount; ++share)
+        running.push_back(std::async(std::launch::async, readShare, share));
+    if (shareCount > 0) readShare(0);
+    for (auto& share : running)
         share.get();
-    return snapshots;
+    std::vector<T> items;
+    items.reserve(texts.size());
+    for (auto& share : shares)
+        std::ranges::move(share, std::back_inserter(items));
+    return items;
 }
 
-ProjectFile readProject(od::value root, Budget& budget) {
+std::vector<std::shared_ptr<const ProjectSnapshot>>
+readSnapshotsSideBySide(const std::vector<std::string_view>& texts, const char* bufferEnd, Budget& budget) {
+    return readSideBySide<std::shared_ptr<const ProjectSnapshot>>(
+        texts, bufferEnd, "snapshot", [&budget](od::value value) {
+            return std::make_shared<const ProjectSnapshot>(readSnapshot(value, budget));
+        });
+}
+
+std::vector<SubtitleEntry> readEntriesSideBySide(const std::vector<std::string_view>& texts,
+                                                 const char* bufferEnd) {
+    return readSideBySide<SubtitleEntry>(texts, bufferEnd, "subtitle",
+                                         [](od::value value) { return readEntry(value); });
+}
+
+// Where the subtitles read apart stood in the text, left as an empty array, and whether that array is
+// the file's subtitles: a later "entries" member, spelt with escapes, replaces them.
+struct EntriesApart {
+    const char* place = nullptr;
+    bool taken = false;
+};
+
+ProjectFile readProject(od::value root, Budget& budget, EntriesApart& apart) {
     ProjectFile file;
     bool hasVersion = false, hasEntries = false;
     for (auto field : readObject(root, "project")) {
@@ -413,6 +461,7 @@ ProjectFile readProject(od::value root, Budget& budget) {
         }
         hasVersion |= key == "version";
         hasEntries |= key == "entries";
+        if (key == "entries") apart.taken = item.raw_json_token().data() == apart.place;
         readField(file, key, item, budget);
     }
     if (!hasVersion) refuse("version", "missing");
@@ -435,20 +484,33 @@ ProjectFile ProjectFileReader::read(std::string_view json, std::size_t capacity)
         throw Json::DecodeError("JSON text too large");
     if (outline.snapshots && outline.snapshots->items.size() > ProjectFileLimits::maxSnapshots)
         refuse("snapshots", "too many snapshots");
-    // Each snapshot is indexed once, by the parser that reads it, on threads of their own while this
-    // one indexes and reads the rest.
-    const std::string rest = outline.snapshots ? withoutSnapshots(json, *outline.snapshots) : std::string();
     Budget budget;
+    if (outline.entries) budget.takeSubtitles(outline.entries->items.size());
+    // The subtitles and each snapshot are indexed once, by the parser that reads them, on threads of
+    // their own while this one indexes and reads the rest.
+    std::vector<const ProjectFileOutline::Array*> apart;
+    for (const auto& array : {&outline.snapshots, &outline.entries})
+        if (*array) apart.push_back(&**array);
+    const std::string rest = apart.empty() ? std::string() : withoutArrays(json, apart);
+    const char* const bufferEnd = json.data() + capacity;
     std::future<std::vector<std::shared_ptr<const ProjectSnapshot>>> snapshots;
     if (outline.snapshots)
         snapshots = std::async(std::launch::async, readSnapshotsSideBySide,
-                               std::cref(outline.snapshots->items), json.data() + capacity, std::ref(budget));
-    // Should this throw, the future waits for the snapshots' threads before the text goes away.
-    ProjectFile file =
-        outline.snapshots
-            ? withCheckedDocument(rest, rest.capacity(),
-                                  [&](od::value root) { return readProject(root, budget); })
-            : withCheckedDocument(json, capacity, [&](od::value root) { return readProject(root, budget); });
+                               std::cref(outline.snapshots->items), bufferEnd, std::ref(budget));
+    std::future<std::vector<SubtitleEntry>> entries;
+    if (outline.entries)
+        entries = std::async(std::launch::async, readEntriesSideBySide, std::cref(outline.entries->items),
+                             bufferEnd);
+    EntriesApart entriesApart;
+    if (outline.entries) entriesApart.place = rest.data() + placeInRest(outline.entries->begin, apart);
+    const auto readRest = [&](od::value root) { return readProject(root, budget, entriesApart); };
+    // Should this throw, the futures wait for their threads before the text goes away.
+    ProjectFile file = apart.empty() ? withCheckedDocument(json, capacity, readRest)
+                                     : withCheckedDocument(rest, rest.capacity(), readRest);
+    if (entries.valid()) {
+        auto read = entries.get();
+        if (entriesApart.taken) file.entries = std::move(read);
+    }
     if (snapshots.valid()) file.snapshots = snapshots.get();
     return file;
 }

@@ -30,9 +30,10 @@ WindowTimeline::WindowTimeline(ContentView& window, QWidget* parent)
     view_ = new TimelineContainerView(std::move(follow), callbacks(), dragState_, &window_.undoCoordinator(),
                                       Platform::Clock::shared(), parent);
     inputs_.initialZoomLevel = initialZoomLevel;
+    // The levels before the subtitles: the lane's span index is then made once, over both.
+    readLevels();
     readEntries();
     readCuts();
-    readLevels();
     readProfile();
     readLoop();
     readSelection();

@@ -4,6 +4,7 @@
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
 
+#include "tests/support/AllocationTally.h"
 #include "tests/support/TempDir.h"
 
 #include "Platform/Deflate.h"
@@ -375,6 +376,54 @@ TEST(ProjectFileTest, SnapshotsAreFoundWhereverTheTextPutsThem) {
         EXPECT_EQ(readError(json), "error.corruptFile") << json;
 }
 
+// The subtitles are read apart from the rest of the file, each on its own, and the file's last
+// "entries" member is still the one that counts.
+TEST(ProjectFileTest, SubtitlesAreFoundWhereverTheTextPutsThem) {
+    const std::string entry = R"({"position": 1, "timeStart": 1, "timeEnd": 2, "note": "], {\"entries\": [1]}",
+                                  "lines": ["a \"b\" ], {"]})";
+    const struct {
+        std::string json;
+        std::size_t outlined;
+        std::size_t subtitles;
+    } cases[] = {
+        {R"({"entries": [)" + entry + "," + entry + R"(], "version": 3})", 2, 2},
+        {R"({ "version" : 3 , "viewState": {"entries": [1]}, "x": ["entries", [3]],
+             "entries"
+               :
+             [ )" + entry + " ,\n" + entry + " , " + entry + " ] }",
+         3, 3},
+        {R"({"version": 3, "entries": [ ]})", 0, 0},
+        {R"({"version": 3, "entries": [)" + entry + R"(], "entries": [)" + entry + "," + entry + "]}", 2, 2},
+        {R"({"version": 3, "entries": [)" + entry + R"(], "\u0065ntries": []})", 1, 0},
+        {R"({"version": 3, "\u0065ntries": [)" + entry + R"(], "entries": []})", 0, 0},
+        {R"({"version": 3, "snapshots": [], "entries": [)" + entry + R"(], "snapshots": []})", 1, 1},
+    };
+    for (const auto& test : cases) {
+        const auto outline = ProjectFileOutline::of(test.json);
+        ASSERT_TRUE(outline.entries) << test.json;
+        EXPECT_EQ(outline.entries->items.size(), test.outlined) << test.json;
+        const auto project = read(test.json);
+        ASSERT_TRUE(project) << test.json;
+        ASSERT_EQ(project->entries().size(), test.subtitles) << test.json;
+        if (test.subtitles > 0) {
+            EXPECT_EQ(project->entries().back().lines[0], "a \"b\" ], {");
+            EXPECT_EQ(project->entries().back().position, static_cast<std::int64_t>(test.subtitles));
+        }
+    }
+    const std::string broken[] = {
+        R"({"version": 3, "entries": [)" + entry + ",]}",
+        R"({"version": 3, "entries": [)" + entry + entry + "]}",
+        R"({"version": 3, "entries": [)" + entry + " 1]}",
+        R"({"version": 3, "entries": [)" + entry + ", 1]}",
+        R"({"version": 3, "entries": [)" + entry + "}}",
+        R"({"version": 3, "entries": [{"position": 1, "timeStart": 1, "lines": []}]})",
+        R"({"version": 3, "entries": [)" + entry + "]",
+        R"({"entries": [)" + entry + "]}",
+    };
+    for (const auto& json : broken)
+        EXPECT_EQ(readError(json), "error.corruptFile") << json;
+}
+
 // The search for the snapshots looks at each top-level key once, whatever follows it: blanks then
 // countless colons once cost a look at the whole member for every colon.
 TEST(ProjectFileTest, TheSnapshotsSearchLooksAtEachKeyOnce) {
@@ -459,6 +508,27 @@ TEST(ProjectFileTest, TwentyThousandSubtitlesWithTwentySnapshotsOpen) {
     EXPECT_EQ(back->entries().size(), 20'000u);
     ASSERT_EQ(back->snapshots().size(), 20u);
     EXPECT_EQ(back->snapshots().back()->entries.size(), 20'000u);
+}
+
+// Reading a subtitle makes its list of lines once, at its size, and each line that does not fit in
+// place: nothing is made twice or thrown away.
+TEST(ProjectFileTest, ReadingASubtitleMakesOnlyItsLines) {
+    const std::vector<std::vector<std::string>> lineSets{
+        {"Une ligne de sous-titre assez longue"},
+        {"Une ligne de sous-titre assez longue", "et une seconde ligne assez longue"},
+        {"Trois lignes de sous-titre assez longues", "une deuxieme ligne assez longue", "et une troisieme"}};
+    for (const auto& lines : lineSets) {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (int i = 0; i < 1'000; ++i)
+            list.push_back(subtitle(i * 2.0, lines));
+        const std::string text = list.dump();
+        const Testing::AllocationTally tally;
+        const auto entries = ProjectFileReader::readEntries(text);
+        const std::size_t made = tally.allocations();
+        ASSERT_EQ(entries.size(), 1'000u);
+        EXPECT_EQ(entries.back().lines, lines);
+        EXPECT_LE(made, 1'000 * (1 + lines.size()) + 64) << lines.size() << " lines";
+    }
 }
 
 // Each case either saves and opens again, or refuses to save with its own message and keeps the
