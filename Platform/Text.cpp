@@ -9,7 +9,10 @@
 #include <unicode/utf8.h>
 
 #include <bitset>
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 namespace Platform {
 
@@ -19,7 +22,8 @@ namespace {
 icu::BreakIterator& graphemeIterator() {
     thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
         return made;
     }();
     return *iterator;
@@ -61,6 +65,37 @@ bool eachCodePointStandsAlone(std::string_view text) {
     return true;
 }
 
+// Eight bytes of ASCII without a CR: eight code points that each stand alone.
+bool isPlainAsciiWord(const uint8_t* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highBits = 0x8080808080808080ULL;
+    const std::uint64_t crBytes = word ^ (ones * '\r');
+    const bool hasCR = ((crBytes - ones) & ~crBytes & highBits) != 0;
+    return (word & highBits) == 0 && !hasCR;
+}
+
+// The number of code points when each stands alone (then each is a cluster), in one pass that
+// reads ASCII eight bytes at a time; nothing when one may join its neighbours.
+std::optional<std::size_t> codePointsIfEachStandsAlone(std::string_view text) {
+    const auto length = static_cast<int32_t>(text.size());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    std::size_t count = 0;
+    for (int32_t index = 0; index < length;) {
+        if (length - index >= 8 && isPlainAsciiWord(bytes + index)) {
+            index += 8;
+            count += 8;
+            continue;
+        }
+        UChar32 c;
+        U8_NEXT(bytes, index, length, c);
+        if (!standsAlone(c)) return std::nullopt;
+        ++count;
+    }
+    return count;
+}
+
 template <class Visit> void forEachBoundary(std::string_view text, Visit&& visit) {
     if (eachCodePointStandsAlone(text)) {
         const auto length = static_cast<int32_t>(text.size());
@@ -76,7 +111,8 @@ template <class Visit> void forEachBoundary(std::string_view text, Visit&& visit
     UText* utext = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
     auto& iterator = graphemeIterator();
     iterator.setText(utext, status);
-    for (int32_t boundary = iterator.first(); boundary != icu::BreakIterator::DONE; boundary = iterator.next())
+    for (int32_t boundary = iterator.first(); boundary != icu::BreakIterator::DONE;
+         boundary = iterator.next())
         visit(static_cast<std::size_t>(boundary));
     utext_close(utext);
 }
@@ -102,6 +138,7 @@ std::string normalize(const icu::Normalizer2* normalizer, std::string_view text)
 
 std::size_t Text::graphemeCount(std::string_view text) {
     if (text.empty()) return 0;
+    if (const auto codePoints = codePointsIfEachStandsAlone(text)) return *codePoints;
     std::size_t boundaries = 0;
     forEachBoundary(text, [&](std::size_t) { ++boundaries; });
     return boundaries - 1;
@@ -216,17 +253,20 @@ void Text::appendUtf8(std::string& out, char32_t codePoint) {
 std::string Text::fromUtf32(std::u32string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char32_t c : text) appendUtf8(out, c);
+    for (char32_t c : text)
+        appendUtf8(out, c);
     return out;
 }
 
 std::u16string Text::toUtf16(std::string_view text) {
     const auto value = fromUtf8(text);
-    return std::u16string(reinterpret_cast<const char16_t*>(value.getBuffer()), static_cast<std::size_t>(value.length()));
+    return std::u16string(reinterpret_cast<const char16_t*>(value.getBuffer()),
+                          static_cast<std::size_t>(value.length()));
 }
 
 std::string Text::fromUtf16(std::u16string_view text) {
-    return toUtf8(icu::UnicodeString(reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size())));
+    return toUtf8(
+        icu::UnicodeString(reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size())));
 }
 
 std::size_t Text::utf16OffsetOfGrapheme(std::string_view text, std::size_t graphemeIndex) {

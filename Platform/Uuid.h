@@ -4,6 +4,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +27,14 @@ public:
     const std::array<std::uint8_t, 16>& bytes() const { return bytes_; }
     bool isNil() const { return *this == Uuid(); }
 
+    // Two 64-bit compares: ids are compared at every probe of the id maps and selections.
+    bool operator==(const Uuid& other) const {
+        std::uint64_t mine[2];
+        std::uint64_t theirs[2];
+        std::memcpy(mine, bytes_.data(), sizeof mine);
+        std::memcpy(theirs, other.bytes_.data(), sizeof theirs);
+        return ((mine[0] ^ theirs[0]) | (mine[1] ^ theirs[1])) == 0;
+    }
     auto operator<=>(const Uuid&) const = default;
 
 private:

@@ -69,10 +69,19 @@ endif()
 target_compile_options(shotmark_test_pch PRIVATE ${SHOTMARK_TEST_COMPILE_OPTIONS})
 target_compile_options(shotmark_qt_test_pch PRIVATE ${SHOTMARK_TEST_COMPILE_OPTIONS})
 
+# A target's moc output is compiled apart from its sources. Loading a precompiled header costs
+# about as much processor time as parsing the Qt headers the moc output needs, and most test
+# programs have no moc output at all, so that file goes without one.
+function(_shotmark_enable_automoc name)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp"
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 function(shotmark_ui_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
-    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    _shotmark_enable_automoc(${name})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC shotmark_qt ${ARG_DEPS})
     target_precompile_headers(${name} REUSE_FROM shotmark_qt_pch)
@@ -85,7 +94,7 @@ function(shotmark_add_test name)
     # Position-independent and optimised like the carrier of its precompiled header.
     target_compile_options(${name} PRIVATE -fPIC ${SHOTMARK_TEST_COMPILE_OPTIONS})
     if(ARG_QT)
-        set_target_properties(${name} PROPERTIES AUTOMOC ON)
+        _shotmark_enable_automoc(${name})
         target_link_libraries(${name} PRIVATE shotmark_qt_test_main shotmark_qt Qt6::Test)
         target_precompile_headers(${name} REUSE_FROM shotmark_qt_test_pch)
     else()

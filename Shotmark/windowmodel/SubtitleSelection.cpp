@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <utility>
 
 namespace Shotmark {
@@ -24,8 +25,24 @@ std::pair<std::uint64_t, std::uint64_t> orderKey(const Platform::Uuid& id) {
     return {high, low};
 }
 
-bool before(const Platform::Uuid& a, const Platform::Uuid& b) {
+constexpr auto before = [](const Platform::Uuid& a, const Platform::Uuid& b) {
     return orderKey(a) < orderKey(b);
+};
+
+// Ids come from project files, so the hash is keyed per process: no file can be made whose ids
+// all fall into one chain.
+std::uint64_t slotHash(const Platform::Uuid& id) {
+    static const std::uint64_t key = [] {
+        std::random_device device;
+        return (std::uint64_t{device()} << 32) ^ device();
+    }();
+    auto [high, low] = orderKey(id);
+    std::uint64_t hash = high ^ key ^ (low * 0x9E3779B97F4A7C15ULL);
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDULL;
+    hash ^= hash >> 33;
+    hash *= 0xC4CEB9FE1A85EC53ULL;
+    return hash ^ (hash >> 33);
 }
 
 } // namespace
@@ -37,10 +54,60 @@ SubtitleSelection::SubtitleSelection(std::vector<Platform::Uuid> ids) {
     if (ids.empty()) return;
     std::sort(ids.begin(), ids.end(), before);
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    ids_ = std::make_shared<const std::vector<Platform::Uuid>>(std::move(ids));
+    auto table = hashTable(ids);
+    ids_ = std::make_shared<const Ids>(Ids{.sorted = std::move(ids), .table = std::move(table)});
+}
+
+std::vector<std::uint32_t> SubtitleSelection::hashTable(const std::vector<Platform::Uuid>& sorted) {
+    if (sorted.size() < hashedFrom) return {};
+    std::vector<std::uint32_t> table(std::bit_ceil(sorted.size() * 2));
+    const std::uint64_t mask = table.size() - 1;
+    for (std::size_t place = 0; place < sorted.size(); ++place) {
+        std::uint64_t slot = slotHash(sorted[place]) & mask;
+        while (table[slot] != 0)
+            slot = (slot + 1) & mask;
+        table[slot] = static_cast<std::uint32_t>(place + 1);
+    }
+    return table;
+}
+
+bool SubtitleSelection::hashedContains(const Ids& ids, const Platform::Uuid& id) {
+    const std::uint64_t mask = ids.table.size() - 1;
+    for (std::uint64_t slot = slotHash(id) & mask; ids.table[slot] != 0; slot = (slot + 1) & mask)
+        if (ids.sorted[ids.table[slot] - 1] == id) return true;
+    return false;
+}
+
+std::uint64_t SubtitleSelection::containsEach(const Platform::Uuid* ids, std::size_t count) const {
+    std::uint64_t found = 0;
+    if (!ids_ || ids_->table.empty()) {
+        for (std::size_t k = 0; k < count; ++k)
+            found |= std::uint64_t{contains(ids[k])} << k;
+        return found;
+    }
+    const auto& table = ids_->table;
+    const auto& sorted = ids_->sorted;
+    const std::uint64_t mask = table.size() - 1;
+    std::array<std::uint64_t, batchSize> slots;
+    for (std::size_t k = 0; k < count; ++k) {
+        slots[k] = slotHash(ids[k]) & mask;
+        __builtin_prefetch(&table[slots[k]]);
+    }
+    for (std::size_t k = 0; k < count; ++k)
+        if (table[slots[k]] != 0) __builtin_prefetch(&sorted[table[slots[k]] - 1]);
+    for (std::size_t k = 0; k < count; ++k) {
+        for (std::uint64_t slot = slots[k]; table[slot] != 0; slot = (slot + 1) & mask) {
+            if (sorted[table[slot] - 1] != ids[k]) continue;
+            found |= std::uint64_t{1} << k;
+            break;
+        }
+    }
+    return found;
 }
 
 bool SubtitleSelection::contains(Platform::Uuid id) const {
+    if (!ids_) return false;
+    if (!ids_->table.empty()) return hashedContains(*ids_, id);
     return std::binary_search(begin(), end(), id, before);
 }
 

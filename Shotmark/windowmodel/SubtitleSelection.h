@@ -2,8 +2,11 @@
 
 #include "Platform/Uuid.h"
 
+#include <algorithm>
+#include <array>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -38,9 +41,9 @@ public:
         : SubtitleSelection(std::ranges::begin(ids), std::ranges::end(ids)) {}
 
     bool empty() const { return size() == 0; }
-    std::size_t size() const { return ids_ ? ids_->size() : 0; }
+    std::size_t size() const { return ids_ ? ids_->sorted.size() : 0; }
     bool contains(Platform::Uuid id) const;
-    const_iterator begin() const { return ids_ ? ids_->data() : nullptr; }
+    const_iterator begin() const { return ids_ ? ids_->sorted.data() : nullptr; }
     const_iterator end() const { return begin() + size(); }
 
     // Calls `visit` with the place in `list` of each selected subtitle `list` holds: through
@@ -53,8 +56,15 @@ public:
                 if (const auto place = indexOf(id)) visit(static_cast<std::size_t>(*place));
             return;
         }
-        for (std::size_t place = 0; place < list.size(); ++place)
-            if (contains(list[place].id)) visit(place);
+        std::array<Platform::Uuid, batchSize> batch;
+        for (std::size_t start = 0; start < list.size(); start += batchSize) {
+            const std::size_t count = std::min(batchSize, list.size() - start);
+            for (std::size_t k = 0; k < count; ++k)
+                batch[k] = list[start + k].id;
+            const std::uint64_t found = containsEach(batch.data(), count);
+            for (std::size_t k = 0; k < count; ++k)
+                if (found >> k & 1) visit(start + k);
+        }
     }
 
     // Two copies of one selection compare equal without looking at their ids.
@@ -63,10 +73,28 @@ public:
     operator std::set<Platform::Uuid>() const { return {begin(), end()}; }
 
 private:
+    // Which of `count` ids (at most `batchSize`) are selected, as bits: their table slots are all
+    // asked of memory before any is read, instead of one wait after another.
+    std::uint64_t containsEach(const Platform::Uuid* ids, std::size_t count) const;
+
+    static constexpr std::size_t batchSize = 64;
     // Below this share of a list, a selection is looked up by id.
     static constexpr std::size_t lookupShare = 8;
+    // From this many ids on, `contains` reads a hash table instead of searching the sorted ids: a
+    // list of 200,000 read in order asks it 200,000 times.
+    static constexpr std::size_t hashedFrom = 64;
 
-    std::shared_ptr<const std::vector<Platform::Uuid>> ids_;
+    struct Ids {
+        std::vector<Platform::Uuid> sorted;
+        // Open addressing over `sorted`: each entry holds a place in it plus one, 0 when empty; a
+        // power of two at least twice as many as the ids, or none below `hashedFrom`.
+        std::vector<std::uint32_t> table;
+    };
+
+    static std::vector<std::uint32_t> hashTable(const std::vector<Platform::Uuid>& sorted);
+    static bool hashedContains(const Ids& ids, const Platform::Uuid& id);
+
+    std::shared_ptr<const Ids> ids_;
 };
 
 } // namespace Shotmark

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <set>
 #include <unordered_set>
 #include <vector>
@@ -63,4 +65,49 @@ TEST(SubtitleSelection, ACopySharesTheIdsOfItsSelection) {
     EXPECT_EQ(copy.begin(), selection.begin());
     EXPECT_EQ(copy, selection);
     EXPECT_NE(SubtitleSelection(many).begin(), selection.begin()) << "made anew, not shared";
+}
+
+// A large selection is looked up by hash: ids that differ in one byte only, at either end, are
+// found exactly, and ids next to them are not.
+TEST(SubtitleSelection, ALargeSelectionFindsExactlyItsIds) {
+    auto idWith = [](std::size_t byte, int value) {
+        std::array<std::uint8_t, 16> bytes{};
+        const std::size_t next = byte == 0 ? 1 : byte - 1;
+        bytes[byte] = static_cast<std::uint8_t>(value);
+        bytes[next] = static_cast<std::uint8_t>(value >> 8);
+        bytes[byte == 0 ? 7 : 8] = 1;
+        return Uuid(bytes);
+    };
+    std::vector<Uuid> chosen;
+    for (int value = 0; value < 1000; value += 2) {
+        chosen.push_back(idWith(0, value));
+        chosen.push_back(idWith(15, value));
+    }
+    for (int i = 0; i < 300; ++i)
+        chosen.push_back(Uuid::random());
+    const SubtitleSelection selection(chosen);
+    EXPECT_EQ(selection.size(), std::set<Uuid>(chosen.begin(), chosen.end()).size());
+    for (const Uuid& id : chosen)
+        EXPECT_TRUE(selection.contains(id));
+    for (int value = 1; value < 1000; value += 2) {
+        EXPECT_FALSE(selection.contains(idWith(0, value)));
+        EXPECT_FALSE(selection.contains(idWith(15, value)));
+    }
+    EXPECT_FALSE(selection.contains(Uuid::random()));
+
+    // Read in list order, a batch at a time, over a list that ends mid-batch.
+    struct Row {
+        Uuid id;
+    };
+    std::vector<Row> list;
+    std::vector<std::size_t> expected;
+    for (int value = 0; value < 1000; ++value) {
+        if (value % 2 == 0) expected.push_back(list.size());
+        list.push_back({idWith(0, value)});
+    }
+    std::vector<std::size_t> visited;
+    selection.forEachPlaceIn(
+        list, [](const Uuid&) { return std::optional<std::size_t>(); },
+        [&](std::size_t place) { visited.push_back(place); });
+    EXPECT_EQ(visited, expected);
 }
