@@ -1,9 +1,10 @@
 #pragma once
 
 #include "Shotmark/list/FindReplaceState.h"
-#include "Shotmark/list/SearchWorker.h"
 #include "Shotmark/list/SubtitleMatch.h"
 #include "Shotmark/list/SubtitleSearch.h"
+
+#include "Shotmark/analysis/NonBlockingTask.h"
 
 #include "Platform/Clock.h"
 #include "Platform/OneShotTimer.h"
@@ -91,8 +92,8 @@ private:
     Platform::Connection stateConnection_;
     Platform::Connection listWatch_;
     // Last: their workers are stopped and joined before the rest goes.
-    SearchWorker searchWorker_;
-    SearchWorker replaceWorker_;
+    NonBlockingTask searchWorker_;
+    NonBlockingTask replaceWorker_;
 };
 
 } // namespace Shotmark
