@@ -299,6 +299,7 @@ QColor FindReplaceBar::statusColor() const {
     case FindReplaceOutcome::givenUp:
     case FindReplaceOutcome::stopped:
     case FindReplaceOutcome::replaceStopped:
+    case FindReplaceOutcome::replaceTooLarge:
         return ColorPalette::orange();
     case FindReplaceOutcome::searching:
     case FindReplaceOutcome::replacing:

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <string>
 
 namespace Shotmark {
@@ -75,6 +76,8 @@ private:
     void landSearch(Found found);
     void startReplaceAll();
     struct Replaced;
+    static Replaced replacedAll(SubtitleSearch& search, const std::string& replacement,
+                                const std::stop_token& stop);
     void landReplaceAll(Replaced replaced);
 
     SubtitleProject& project_;

@@ -1,28 +1,15 @@
 #include "Shotmark/list/FindReplaceRewrite.h"
 
+#include <algorithm>
+
 namespace Shotmark {
 
-void FindReplaceRewrite::addMatch(const SubtitleSearch::Line& line, std::size_t begin, std::size_t end) {
-    if (begin > end || end > line.text.size()) return;
-    if (!inLine_) {
-        lines_.push_back({.entryIndex = line.entryIndex, .field = line.field, .text = {}});
-        inLine_ = true;
-        copied_ = 0;
-    }
-    auto& text = lines_.back().text;
-    text.append(line.text.substr(copied_, begin - copied_));
-    text += replacement_;
-    copied_ = end;
-    ++replacedCount_;
-}
-
-void FindReplaceRewrite::endLine(const SubtitleSearch::Line& line) {
-    if (!inLine_) return;
-    lines_.back().text.append(line.text.substr(copied_));
-    inLine_ = false;
-}
-
 namespace {
+
+// What the id index takes for one subtitle: its node, its link, its bucket and the allocator's header.
+constexpr std::size_t indexBytesPerEntry = sizeof(IndexedEntries::Index::value_type) + 4 * sizeof(void*);
+// How many subtitles the copy makes between two looks at its limits.
+constexpr std::size_t entriesPerCheck = 1024;
 
 std::size_t lineIndex(const MatchField& field) {
     switch (field.kind()) {
@@ -38,6 +25,89 @@ std::size_t lineIndex(const MatchField& field) {
 
 } // namespace
 
+std::size_t FindReplaceRewrite::budgetFor(const SharedEntries& walked) {
+    std::size_t text = 0;
+    std::size_t oneCopy = 0;
+    for (const auto& entry : walked) {
+        oneCopy += sizeof(SubtitleEntry) + indexBytesPerEntry;
+        for (const auto& line : entry.lines) {
+            text += line.size();
+            oneCopy += sizeof(std::string) + line.size();
+        }
+    }
+    const std::size_t perNewList = (growthPerTextByte * text + growthHeadroom - slack) / 2;
+    return perNewList > oneCopy ? perNewList - oneCopy : 0;
+}
+
+SubtitleSearch::State FindReplaceRewrite::rewriteAll(SubtitleSearch& search, std::stop_token stop) {
+    return search.run([this](const SubtitleSearch::Line& line, std::size_t begin,
+                             std::size_t end) { return addMatch(line, begin, end); },
+                      [this](const SubtitleSearch::Line& line) { endLine(line); }, std::move(stop));
+}
+
+bool FindReplaceRewrite::addMatch(const SubtitleSearch::Line& line, std::size_t begin, std::size_t end) {
+    if (overBudget_) return false;
+    if (begin > end || end > line.text.size()) return true;
+    if (!inLine_ && !startLine(line)) return false;
+    const auto before = line.text.substr(copied_, begin - copied_);
+    if (!makeRoom(before.size() + replacement_.size())) return false;
+    auto& text = lines_.back().text;
+    text.append(before);
+    text += replacement_;
+    copied_ = end;
+    ++replacedCount_;
+    return true;
+}
+
+void FindReplaceRewrite::endLine(const SubtitleSearch::Line& line) {
+    if (!inLine_) return;
+    const auto rest = line.text.substr(copied_);
+    if (!makeRoom(rest.size())) return;
+    lines_.back().text.append(rest);
+    inLine_ = false;
+}
+
+// While the records move to a larger place, the old and the new place are held together.
+bool FindReplaceRewrite::startLine(const SubtitleSearch::Line& line) {
+    if (lines_.size() == lines_.capacity()) {
+        const std::size_t before = lines_.capacity() * sizeof(RewrittenLine);
+        const std::size_t grown = std::max<std::size_t>(64, 2 * lines_.capacity());
+        if (!spend(grown * sizeof(RewrittenLine))) return false;
+        lines_.reserve(grown);
+        heldBytes_ += lines_.capacity() * sizeof(RewrittenLine) - before;
+    }
+    lines_.push_back({.entryIndex = line.entryIndex, .field = line.field, .text = {}});
+    inLine_ = true;
+    copied_ = 0;
+    return true;
+}
+
+// A text grows to at least twice its place, the old place held until it has moved.
+bool FindReplaceRewrite::makeRoom(std::size_t more) {
+    auto& text = lines_.back().text;
+    const std::size_t needed = text.size() + more;
+    if (needed <= text.capacity()) return true;
+    const std::size_t before = text.capacity();
+    if (!spend(std::max(needed, 2 * before))) return false;
+    text.reserve(std::max(needed, 2 * before));
+    heldBytes_ += text.capacity() - before;
+    return true;
+}
+
+// Whether `bytes` more can be held for a moment; when they cannot, what was made is let go.
+bool FindReplaceRewrite::spend(std::size_t bytes) {
+    if (heldBytes_ <= budget_ && bytes <= budget_ - heldBytes_) return true;
+    overBudget_ = true;
+    letGo();
+    return false;
+}
+
+void FindReplaceRewrite::letGo() {
+    std::vector<RewrittenLine>().swap(lines_);
+    heldBytes_ = 0;
+    inLine_ = false;
+}
+
 // A matched line exists in its subtitle; an emptied second line goes, as when it is typed away.
 void FindReplaceRewrite::applyTo(SubtitleEntry& entry, RewrittenLine& rewritten) {
     const bool emptied = rewritten.text.empty();
@@ -47,17 +117,26 @@ void FindReplaceRewrite::applyTo(SubtitleEntry& entry, RewrittenLine& rewritten)
 
 // Each subtitle is copied and given its new lines in turn, so that no more than one subtitle's old
 // lines are held twice at any time.
-IndexedEntries FindReplaceRewrite::rewrittenList(const SharedEntries& walked) {
+std::optional<IndexedEntries> FindReplaceRewrite::rewrittenList(const SharedEntries& walked,
+                                                                const std::function<bool()>& mustStop) {
+    const auto stopped = [&] {
+        if (!mustStop || !mustStop()) return false;
+        letGo();
+        return true;
+    };
     std::vector<SubtitleEntry> entries;
     entries.reserve(walked.size());
     auto next = lines_.begin();
     for (std::size_t index = 0; index < walked.size(); ++index) {
+        if (index % entriesPerCheck == 0 && stopped()) return std::nullopt;
         auto& entry = entries.emplace_back(walked[index]);
         for (; next != lines_.end() && next->entryIndex == index; ++next)
             applyTo(entry, *next);
     }
-    lines_.clear();
+    letGo();
+    if (stopped()) return std::nullopt;
     IndexedEntries rewritten(std::move(entries));
+    if (stopped()) return std::nullopt;
     rewritten.publish();
     return rewritten;
 }

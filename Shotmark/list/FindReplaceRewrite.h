@@ -7,6 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -14,17 +17,38 @@ namespace Shotmark {
 
 // Replace All's new text of each line that holds a match, made as the search walks the list: each
 // line is copied once, piece by piece between its matches, and the replacement is inserted literally.
+// The new lines hold no more bytes than a budget: a replacement that would grow the text past it
+// stops the walk and lets go of what it made.
 class FindReplaceRewrite {
 public:
-    explicit FindReplaceRewrite(std::string replacement) : replacement_(std::move(replacement)) {}
+    // Replace All may grow the process by ten times the walked list's text plus 100 MB at its peak.
+    static constexpr std::size_t growthPerTextByte = 10;
+    static constexpr std::size_t growthHeadroom = std::size_t{100} << 20;
+    // Held beside the lists at the peak: the engine, the bar's kept matches and the allocator's slack.
+    static constexpr std::size_t slack = std::size_t{25} << 20;
 
-    void addMatch(const SubtitleSearch::Line& line, std::size_t begin, std::size_t end);
-    void endLine(const SubtitleSearch::Line& line);
+    // The bytes the new lines may hold over `walked`. At the peak, the new list is held twice beside
+    // the old one (the project's and the copy its views share), each copy at most the old list with
+    // the new lines in.
+    static std::size_t budgetFor(const SharedEntries& walked);
+
+    FindReplaceRewrite(std::string replacement, std::size_t budget)
+        : replacement_(std::move(replacement)), budget_(budget) {}
+
+    // The whole walk, every line with a match rewritten; once the new lines would outgrow the budget,
+    // the walk ends there (as finished) and what was made is let go.
+    SubtitleSearch::State rewriteAll(SubtitleSearch& search, std::stop_token stop = {});
 
     std::int64_t replacedCount() const { return replacedCount_; }
+    bool isOverBudget() const { return overBudget_; }
+    // What the new lines and their records hold, in bytes.
+    std::size_t heldBytes() const { return heldBytes_; }
+
     // The list after the replacement: `walked`, the list the search walked, copied once with the new
     // lines moved in, ready for the project to take as it stands (ordered, indexed and published).
-    IndexedEntries rewrittenList(const SharedEntries& walked);
+    // Nothing when `mustStop` says so at one of its steps.
+    std::optional<IndexedEntries> rewrittenList(const SharedEntries& walked,
+                                                const std::function<bool()>& mustStop = {});
 
 private:
     struct RewrittenLine {
@@ -33,9 +57,20 @@ private:
         std::string text;
     };
 
+    // False once the budget is spent.
+    bool addMatch(const SubtitleSearch::Line& line, std::size_t begin, std::size_t end);
+    void endLine(const SubtitleSearch::Line& line);
+    bool startLine(const SubtitleSearch::Line& line);
+    // Makes room for `more` bytes after the text of the line being made, within the budget.
+    bool makeRoom(std::size_t more);
+    bool spend(std::size_t bytes);
+    void letGo();
     static void applyTo(SubtitleEntry& entry, RewrittenLine& rewritten);
 
     std::string replacement_;
+    std::size_t budget_;
+    std::size_t heldBytes_ = 0;
+    bool overBudget_ = false;
     std::vector<RewrittenLine> lines_;
     // The line being rewritten: its text up to `copied_` is in the last of `lines_`.
     bool inLine_ = false;

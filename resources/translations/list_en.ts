@@ -55,6 +55,10 @@
         <source>find.replaceStopped</source>
         <translation>Replace All stopped: pattern too complex, nothing replaced</translation>
     </message>
+    <message id="find.replaceTooLarge">
+        <source>find.replaceTooLarge</source>
+        <translation>Replace All stopped: the text would grow too large, nothing replaced</translation>
+    </message>
     <message id="find.searchPlaceholder">
         <source>find.searchPlaceholder</source>
         <translation>Find</translation>

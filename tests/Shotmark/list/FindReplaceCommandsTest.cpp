@@ -1,5 +1,6 @@
 #include "Shotmark/list/FindReplaceCommands.h"
 #include "Shotmark/list/FindReplaceMatches.h"
+#include "Shotmark/list/FindReplaceRewrite.h"
 
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
@@ -294,6 +295,29 @@ TEST_F(FindReplaceCommandsTest, ReplaceAllReplacesEveryMatchInOneWalk) {
     EXPECT_EQ(undoManager->undoActionName(), "undo.replaceAll");
     undo.undo();
     EXPECT_EQ(project->entries(), before);
+}
+
+// A Replace All that would grow the text past its budget replaces nothing and says why; the bar keeps
+// its matches.
+TEST_F(FindReplaceCommandsTest, AReplacementPastTheBudgetSaysSoAndChangesNothing) {
+    project->setEntries(Testing::spacedSubtitles({{std::string(1000, 'a')}, {"chat"}}, 3.0, 2.0));
+    const auto before = project->entries();
+    const std::size_t budget = FindReplaceRewrite::budgetFor(project->sharedEntries());
+    state.setSearchText("a");
+    commands.performFind();
+    land();
+    ASSERT_EQ(state.matches().size(), FindReplaceMatches::kept);
+
+    // A thousand matches, each replaced by more than a thousandth of the budget.
+    state.setReplaceText(std::string(budget / 1000 + 1, 'b'));
+    commands.replaceAllMatches();
+    land();
+    EXPECT_EQ(state.outcome(), FindReplaceOutcome::replaceTooLarge);
+    EXPECT_EQ(state.statusText(), "find.replaceTooLarge");
+    EXPECT_EQ(state.matches().size(), FindReplaceMatches::kept);
+    EXPECT_EQ(project->entries(), before);
+    EXPECT_FALSE(undoManager->canUndo());
+    EXPECT_TRUE(notes.empty());
 }
 
 // An edit made while Replace All's worker runs is kept: the replacement is made again from the list
