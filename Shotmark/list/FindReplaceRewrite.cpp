@@ -65,9 +65,11 @@ void FindReplaceRewrite::endLine(const SubtitleSearch::Line& line) {
     if (!makeRoom(rest.size())) return;
     lines_.back().text.append(rest);
     inLine_ = false;
+    fitToSize();
 }
 
-// While the records move to a larger place, the old and the new place are held together.
+// While the records move to a larger place, the old and the new place are held together. A line
+// starts with room for its text and one replacement, which most lines do not outgrow.
 bool FindReplaceRewrite::startLine(const SubtitleSearch::Line& line) {
     if (lines_.size() == lines_.capacity()) {
         const std::size_t before = lines_.capacity() * sizeof(RewrittenLine);
@@ -77,9 +79,10 @@ bool FindReplaceRewrite::startLine(const SubtitleSearch::Line& line) {
         heldBytes_ += lines_.capacity() * sizeof(RewrittenLine) - before;
     }
     lines_.push_back({.entryIndex = line.entryIndex, .field = line.field, .text = {}});
+    replacedLineBytes_ += line.text.size();
     inLine_ = true;
     copied_ = 0;
-    return true;
+    return makeRoom(line.text.size() + replacement_.size());
 }
 
 // A text grows to at least twice its place, the old place held until it has moved.
@@ -94,9 +97,24 @@ bool FindReplaceRewrite::makeRoom(std::size_t more) {
     return true;
 }
 
+// A finished line that holds much more room than text moves to a place of its size, when the move
+// fits: the new list keeps its lines as they are made.
+void FindReplaceRewrite::fitToSize() {
+    auto& text = lines_.back().text;
+    const std::size_t before = text.capacity();
+    if (before - text.size() <= text.size() / 4 || !fits(text.size())) return;
+    text.shrink_to_fit();
+    heldBytes_ -= before - text.capacity();
+}
+
+bool FindReplaceRewrite::fits(std::size_t bytes) const {
+    const std::size_t allowed = budget_ + replacedLineBytes_;
+    return heldBytes_ <= allowed && bytes <= allowed - heldBytes_;
+}
+
 // Whether `bytes` more can be held for a moment; when they cannot, what was made is let go.
 bool FindReplaceRewrite::spend(std::size_t bytes) {
-    if (heldBytes_ <= budget_ && bytes <= budget_ - heldBytes_) return true;
+    if (fits(bytes)) return true;
     overBudget_ = true;
     letGo();
     return false;
@@ -105,6 +123,7 @@ bool FindReplaceRewrite::spend(std::size_t bytes) {
 void FindReplaceRewrite::letGo() {
     std::vector<RewrittenLine>().swap(lines_);
     heldBytes_ = 0;
+    replacedLineBytes_ = 0;
     inLine_ = false;
 }
 

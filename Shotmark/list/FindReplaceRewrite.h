@@ -17,8 +17,8 @@ namespace Shotmark {
 
 // Replace All's new text of each line that holds a match, made as the search walks the list: each
 // line is copied once, piece by piece between its matches, and the replacement is inserted literally.
-// The new lines hold no more bytes than a budget: a replacement that would grow the text past it
-// stops the walk and lets go of what it made.
+// The new lines hold no more bytes than the lines they replace and a budget: a replacement that would
+// outgrow it stops the walk and lets go of what it made.
 class FindReplaceRewrite {
 public:
     // Replace All may grow the process by ten times the walked list's text plus 100 MB at its peak.
@@ -27,9 +27,9 @@ public:
     // Held beside the lists at the peak: the engine, the bar's kept matches and the allocator's slack.
     static constexpr std::size_t slack = std::size_t{25} << 20;
 
-    // The bytes the new lines may hold over `walked`. At the peak, the new list is held twice beside
-    // the old one (the project's and the copy its views share), each copy at most the old list with
-    // the new lines in.
+    // The bytes the new lines may hold over `walked` beyond the lines they replace. At the peak, the
+    // new list is held twice beside the old one (the project's and the copy its views share), each
+    // copy the old list with the new lines in the place of those they replace.
     static std::size_t budgetFor(const SharedEntries& walked);
 
     FindReplaceRewrite(std::string replacement, std::size_t budget)
@@ -41,7 +41,8 @@ public:
 
     std::int64_t replacedCount() const { return replacedCount_; }
     bool isOverBudget() const { return overBudget_; }
-    // What the new lines and their records hold, in bytes.
+    // What the new lines and their records hold, in bytes: at most the budget and the bytes of the
+    // lines they replace.
     std::size_t heldBytes() const { return heldBytes_; }
 
     // The list after the replacement: `walked`, the list the search walked, copied once with the new
@@ -63,6 +64,8 @@ private:
     bool startLine(const SubtitleSearch::Line& line);
     // Makes room for `more` bytes after the text of the line being made, within the budget.
     bool makeRoom(std::size_t more);
+    void fitToSize();
+    bool fits(std::size_t bytes) const;
     bool spend(std::size_t bytes);
     void letGo();
     static void applyTo(SubtitleEntry& entry, RewrittenLine& rewritten);
@@ -70,6 +73,7 @@ private:
     std::string replacement_;
     std::size_t budget_;
     std::size_t heldBytes_ = 0;
+    std::size_t replacedLineBytes_ = 0;
     bool overBudget_ = false;
     std::vector<RewrittenLine> lines_;
     // The line being rewritten: its text up to `copied_` is in the last of `lines_`.

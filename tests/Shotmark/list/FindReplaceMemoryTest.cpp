@@ -74,8 +74,9 @@ TEST(FindReplaceMemory, ARunawayGrowthAllocatesWithinTheBudget) {
     {
         const Testing::AllocationTally tally;
         rewrite.rewriteAll(*walk);
-        // A text that doubles its place allocates at most twice what it ends with.
-        EXPECT_LT(tally.bytes(), 2 * budget);
+        // A text that doubles its place allocates at most twice what it ends with: the budget and the
+        // line it replaces.
+        EXPECT_LT(tally.bytes(), 2 * (budget + 10000));
     }
     EXPECT_TRUE(rewrite.isOverBudget());
     // The walk ends at the line that outgrew the budget.

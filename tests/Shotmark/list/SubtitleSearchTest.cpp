@@ -292,8 +292,8 @@ TEST(SubtitleSearchTest, ReplaceAllReachesPastTheMatchesTheBarKeeps) {
     EXPECT_EQ(replaced.back().lines, (std::vector<std::string>{"un chien", "deux chiens"}));
 }
 
-// The new lines hold no more than their budget: a replacement that would outgrow it lets go of what it
-// made, and one that fits replaces every match.
+// The new lines hold no more than the lines they replace and their budget: a replacement that would
+// outgrow it lets go of what it made, and one that fits replaces every match.
 TEST(SubtitleSearchTest, ReplaceAllPastItsBudgetLetsGoOfWhatItMade) {
     struct Case {
         const char* name;
@@ -316,7 +316,10 @@ TEST(SubtitleSearchTest, ReplaceAllPastItsBudgetLetsGoOfWhatItMade) {
         FindReplaceRewrite rewrite(replacement, c.budget);
         EXPECT_EQ(rewrite.rewriteAll(*walk), SubtitleSearch::State::finished);
         EXPECT_EQ(rewrite.isOverBudget(), !c.fits);
-        EXPECT_LE(rewrite.heldBytes(), c.budget);
+        std::size_t text = 0;
+        for (const auto& entry : c.entries)
+            text += entry.lines[0].size();
+        EXPECT_LE(rewrite.heldBytes(), c.budget + text);
         if (!c.fits) {
             EXPECT_EQ(rewrite.heldBytes(), 0u);
             continue;
