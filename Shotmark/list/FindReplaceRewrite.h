@@ -16,7 +16,8 @@
 namespace Shotmark {
 
 // Replace All's new text of each line that holds a match, made as the search walks the list: each
-// line is copied once, piece by piece between its matches, and the replacement is inserted literally.
+// line is copied once, piece by piece between its matches (and once more only when it ends with much
+// more room than text), and the replacement is inserted literally.
 // The new lines hold no more bytes than the lines they replace and a budget: a replacement that would
 // outgrow it stops the walk and lets go of what it made.
 class FindReplaceRewrite {
