@@ -1,6 +1,7 @@
 #include "Shotmark/list/FindReplaceRewrite.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Shotmark {
 
@@ -27,16 +28,21 @@ std::size_t lineIndex(const MatchField& field) {
 
 std::size_t FindReplaceRewrite::budgetFor(const SharedEntries& walked) {
     std::size_t text = 0;
+    std::size_t lines = 0;
     std::size_t oneCopy = 0;
     for (const auto& entry : walked) {
         oneCopy += sizeof(SubtitleEntry) + indexBytesPerEntry;
+        lines += entry.lines.size();
         for (const auto& line : entry.lines) {
             text += line.size();
             oneCopy += sizeof(std::string) + line.size();
         }
     }
     const std::size_t perNewList = (growthPerTextByte * text + growthHeadroom - slack) / 2;
-    return perNewList > oneCopy ? perNewList - oneCopy : 0;
+    const std::size_t fitsTheGoal = perNewList > oneCopy ? perNewList - oneCopy : 0;
+    // A list whose records outweigh its text cannot meet the goal whatever its lines become: it may
+    // still rewrite every line and double its text.
+    return std::max(fitsTheGoal, text + lines * recordBytes);
 }
 
 SubtitleSearch::State FindReplaceRewrite::rewriteAll(SubtitleSearch& search, std::stop_token stop) {
@@ -68,17 +74,11 @@ void FindReplaceRewrite::endLine(const SubtitleSearch::Line& line) {
     fitToSize();
 }
 
-// While the records move to a larger place, the old and the new place are held together. A line
-// starts with room for its text and one replacement, which most lines do not outgrow.
+// A line starts with room for its text and one replacement, which most lines do not outgrow.
 bool FindReplaceRewrite::startLine(const SubtitleSearch::Line& line) {
-    if (lines_.size() == lines_.capacity()) {
-        const std::size_t before = lines_.capacity() * sizeof(RewrittenLine);
-        const std::size_t grown = std::max<std::size_t>(64, 2 * lines_.capacity());
-        if (!spend(grown * sizeof(RewrittenLine))) return false;
-        lines_.reserve(grown);
-        heldBytes_ += lines_.capacity() * sizeof(RewrittenLine) - before;
-    }
+    if (!withinBudget(recordBytes)) return false;
     lines_.push_back({.entryIndex = line.entryIndex, .field = line.field, .text = {}});
+    heldBytes_ += recordBytes;
     replacedLineBytes_ += line.text.size();
     inLine_ = true;
     copied_ = 0;
@@ -91,7 +91,7 @@ bool FindReplaceRewrite::makeRoom(std::size_t more) {
     const std::size_t needed = text.size() + more;
     if (needed <= text.capacity()) return true;
     const std::size_t before = text.capacity();
-    if (!spend(std::max(needed, 2 * before))) return false;
+    if (!withinBudget(std::max(needed, 2 * before))) return false;
     text.reserve(std::max(needed, 2 * before));
     heldBytes_ += text.capacity() - before;
     return true;
@@ -113,7 +113,7 @@ bool FindReplaceRewrite::fits(std::size_t bytes) const {
 }
 
 // Whether `bytes` more can be held for a moment; when they cannot, what was made is let go.
-bool FindReplaceRewrite::spend(std::size_t bytes) {
+bool FindReplaceRewrite::withinBudget(std::size_t bytes) {
     if (fits(bytes)) return true;
     overBudget_ = true;
     letGo();
@@ -121,7 +121,7 @@ bool FindReplaceRewrite::spend(std::size_t bytes) {
 }
 
 void FindReplaceRewrite::letGo() {
-    std::vector<RewrittenLine>().swap(lines_);
+    std::deque<RewrittenLine>().swap(lines_);
     heldBytes_ = 0;
     replacedLineBytes_ = 0;
     inLine_ = false;

@@ -7,11 +7,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <stop_token>
 #include <string>
-#include <vector>
 
 namespace Shotmark {
 
@@ -30,7 +30,8 @@ public:
 
     // The bytes the new lines may hold over `walked` beyond the lines they replace. At the peak, the
     // new list is held twice beside the old one (the project's and the copy its views share), each
-    // copy the old list with the new lines in the place of those they replace.
+    // copy the old list with the new lines in the place of those they replace. Never less than the
+    // text again and a record for every line.
     static std::size_t budgetFor(const SharedEntries& walked);
 
     FindReplaceRewrite(std::string replacement, std::size_t budget)
@@ -58,6 +59,8 @@ private:
         MatchField field = MatchField::line1();
         std::string text;
     };
+    // What one record takes in `lines_`, its share of the queue's blocks and their map included.
+    static constexpr std::size_t recordBytes = sizeof(RewrittenLine) + sizeof(void*);
 
     // False once the budget is spent.
     bool addMatch(const SubtitleSearch::Line& line, std::size_t begin, std::size_t end);
@@ -67,7 +70,7 @@ private:
     bool makeRoom(std::size_t more);
     void fitToSize();
     bool fits(std::size_t bytes) const;
-    bool spend(std::size_t bytes);
+    bool withinBudget(std::size_t bytes);
     void letGo();
     static void applyTo(SubtitleEntry& entry, RewrittenLine& rewritten);
 
@@ -76,7 +79,8 @@ private:
     std::size_t heldBytes_ = 0;
     std::size_t replacedLineBytes_ = 0;
     bool overBudget_ = false;
-    std::vector<RewrittenLine> lines_;
+    // A queue of blocks: it grows without moving the records made so far.
+    std::deque<RewrittenLine> lines_;
     // The line being rewritten: its text up to `copied_` is in the last of `lines_`.
     bool inLine_ = false;
     std::size_t copied_ = 0;

@@ -336,6 +336,17 @@ TEST(SubtitleSearchTest, ReplaceAllPastItsBudgetLetsGoOfWhatItMade) {
     }
 }
 
+// A long list of short subtitles weighs more in records than in text: however far past the growth goal
+// its copies go, each of its lines may still be rewritten.
+TEST(SubtitleSearchTest, ALongListOfShortSubtitlesStillReplacesEveryLine) {
+    const SharedEntries walked(manyEntries(200000, {"a"}));
+    auto walk = SubtitleSearch::start("a", walked, {}).value();
+    FindReplaceRewrite rewrite("b", FindReplaceRewrite::budgetFor(walked));
+    EXPECT_EQ(rewrite.rewriteAll(*walk), SubtitleSearch::State::finished);
+    EXPECT_FALSE(rewrite.isOverBudget());
+    EXPECT_EQ(rewrite.replacedCount(), 200000);
+}
+
 // Every look at its limits while the new list is made can end it, and then nothing comes of it.
 TEST(SubtitleSearchTest, ReplaceAllsCopyEndsAtEachLookAtItsLimits) {
     const SharedEntries walked(manyEntries(3000, {"un chat"}));
