@@ -182,10 +182,11 @@ FindReplaceCommands::Replaced FindReplaceCommands::replacedAll(SubtitleSearch& s
     if (rewrite.isOverBudget())
         replaced.refused = FindReplaceOutcome::replaceTooLarge;
     else if (ended != SubtitleSearch::State::finished)
-        replaced.refused = FindReplaceOutcome::replaceStopped;
+        replaced.refused = ended == SubtitleSearch::State::givenUp ? FindReplaceOutcome::replaceStopped
+                                                                   : FindReplaceOutcome::replaceTimedOut;
     else if (replaced.count > 0) {
         replaced.entries = rewrite.rewrittenList(search.entries(), [&search] { return search.mustStop(); });
-        if (!replaced.entries) replaced.refused = FindReplaceOutcome::replaceStopped;
+        if (!replaced.entries) replaced.refused = FindReplaceOutcome::replaceTimedOut;
     }
     return replaced;
 }

@@ -169,8 +169,8 @@ void report(benchmark::State& state, FindWindow& window, std::size_t textBytes, 
     state.counters["goalPeakMB"] = 10 * textMB + 100;
 }
 
-// Outcome counter: 0 complete, 2 more than the bar keeps, 3 given up, 4 stopped, 6 Replace All stopped,
-// 7 Replace All past its budget.
+// Outcome counter: 0 complete, 2 more than the bar keeps, 3 given up, 4 stopped; Replace All 6 given up,
+// 7 past its time, 8 past its budget.
 void find(benchmark::State& state, std::vector<SubtitleEntry> (*make)(), std::string_view text, bool regex) {
     FindWindow window(make());
     std::pair<double, double> times;

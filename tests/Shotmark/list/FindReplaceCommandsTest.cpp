@@ -38,7 +38,14 @@ public:
             changed_.notify_all();
             changed_.wait(lock, [this] { return !holding_; });
         }
-        return 0;
+        workerTime_ += workerStep_;
+        return workerTime_;
+    }
+
+    // Each read off the main thread finds the time `step` seconds later than the last one.
+    void advanceOnEachRead(double step) {
+        std::lock_guard lock(mutex_);
+        workerStep_ = step;
     }
 
     void hold() {
@@ -68,6 +75,8 @@ private:
     mutable std::condition_variable changed_;
     bool holding_ = false;
     mutable std::optional<std::thread::id> held_;
+    double workerStep_ = 0;
+    mutable double workerTime_ = 0;
 };
 
 class FindReplaceCommandsTest : public ::testing::Test {
@@ -295,6 +304,23 @@ TEST_F(FindReplaceCommandsTest, ReplaceAllReplacesEveryMatchInOneWalk) {
     EXPECT_EQ(undoManager->undoActionName(), "undo.replaceAll");
     undo.undo();
     EXPECT_EQ(project->entries(), before);
+}
+
+// A Replace All that runs past its time replaces nothing and says so.
+TEST_F(FindReplaceCommandsTest, AReplacementPastItsTimeSaysSoAndChangesNothing) {
+    const auto before = project->entries();
+    state.setSearchText("chat");
+    state.setReplaceText("chien");
+    commands.performFind();
+    land();
+    walkClock.advanceOnEachRead(SubtitleSearch::secondsInAll);
+    commands.replaceAllMatches();
+    land();
+    EXPECT_EQ(state.outcome(), FindReplaceOutcome::replaceTimedOut);
+    EXPECT_EQ(state.statusText(), "find.replaceTimedOut");
+    EXPECT_EQ(project->entries(), before);
+    EXPECT_FALSE(undoManager->canUndo());
+    EXPECT_TRUE(notes.empty());
 }
 
 // A Replace All that would grow the text past its budget replaces nothing and says why; the bar keeps
