@@ -118,6 +118,16 @@ protected:
                                  scheduler,
                                  walkClock};
 
+    // Replace All ended as `outcome`, said so, and left the list and the undo stack as they were.
+    void expectNothingReplaced(FindReplaceOutcome outcome, const std::string& status,
+                               const std::vector<SubtitleEntry>& before) {
+        EXPECT_EQ(state.outcome(), outcome);
+        EXPECT_EQ(state.statusText(), status);
+        EXPECT_EQ(project->entries(), before);
+        EXPECT_FALSE(undoManager->canUndo());
+        EXPECT_TRUE(notes.empty());
+    }
+
     void fillWith(std::size_t count, const std::vector<std::string>& lines) {
         std::vector<std::vector<std::string>> texts(count, lines);
         project->setEntries(Testing::spacedSubtitles(texts, 3.0, 2.0));
@@ -279,11 +289,7 @@ TEST_F(FindReplaceCommandsTest, AGivenUpSearchSaysSoAndReplacesNothing) {
     state.setReplaceText("b");
     commands.replaceAllMatches();
     land();
-    EXPECT_EQ(state.outcome(), FindReplaceOutcome::replaceStopped);
-    EXPECT_EQ(state.statusText(), "find.replaceStopped");
-    EXPECT_EQ(project->entries(), before);
-    EXPECT_FALSE(undoManager->canUndo());
-    EXPECT_TRUE(notes.empty());
+    expectNothingReplaced(FindReplaceOutcome::replaceStopped, "find.replaceStopped", before);
 }
 
 // Replace All walks the list once and replaces every match, not only those the bar lists.
@@ -316,11 +322,7 @@ TEST_F(FindReplaceCommandsTest, AReplacementPastItsTimeSaysSoAndChangesNothing) 
     walkClock.advanceOnEachRead(SubtitleSearch::secondsInAll);
     commands.replaceAllMatches();
     land();
-    EXPECT_EQ(state.outcome(), FindReplaceOutcome::replaceTimedOut);
-    EXPECT_EQ(state.statusText(), "find.replaceTimedOut");
-    EXPECT_EQ(project->entries(), before);
-    EXPECT_FALSE(undoManager->canUndo());
-    EXPECT_TRUE(notes.empty());
+    expectNothingReplaced(FindReplaceOutcome::replaceTimedOut, "find.replaceTimedOut", before);
 }
 
 // A Replace All that would grow the text past its budget replaces nothing and says why; the bar keeps
@@ -338,12 +340,8 @@ TEST_F(FindReplaceCommandsTest, AReplacementPastTheBudgetSaysSoAndChangesNothing
     state.setReplaceText(std::string(budget / 1000 + 1, 'b'));
     commands.replaceAllMatches();
     land();
-    EXPECT_EQ(state.outcome(), FindReplaceOutcome::replaceTooLarge);
-    EXPECT_EQ(state.statusText(), "find.replaceTooLarge");
+    expectNothingReplaced(FindReplaceOutcome::replaceTooLarge, "find.replaceTooLarge", before);
     EXPECT_EQ(state.matches().size(), FindReplaceMatches::kept);
-    EXPECT_EQ(project->entries(), before);
-    EXPECT_FALSE(undoManager->canUndo());
-    EXPECT_TRUE(notes.empty());
 }
 
 // An edit made while Replace All's worker runs is kept: the replacement is made again from the list
