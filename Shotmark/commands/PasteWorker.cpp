@@ -25,34 +25,21 @@ void PasteWorker::start(PasteRequest request) {
 }
 
 void PasteWorker::cancel() {
-    gate_.close();
-    stopRuns();
+    task_.stop();
     request_.reset();
     listWatch_.reset();
-}
-
-// Runs that have ended are joined; the others are asked to stop and left to end by themselves.
-void PasteWorker::stopRuns() {
-    std::erase_if(runs_, [](const Run& run) { return run.done->load(); });
-    for (Run& run : runs_)
-        run.thread.request_stop();
 }
 
 // The worker copies the list from the one the project shares with its views, and hands back the
 // list after the paste ready to move in.
 void PasteWorker::run() {
     listChanged_ = false;
-    stopRuns();
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    runs_.push_back({done, std::jthread([this, done, request = request_, entries = project_.sharedEntries(),
-                                         ticket = gate_.open()](std::stop_token stop) mutable {
-                         auto outcome = workedOut(*request, entries, stop);
-                         if (!stop.stop_requested())
-                             ticket.post([this, outcome = std::move(outcome)]() mutable {
-                                 finished(std::move(outcome));
-                             });
-                         done->store(true);
-                     })});
+    task_.start([this, request = request_,
+                 entries = project_.sharedEntries()](std::stop_token stop, const ResultGate::Ticket& ticket) {
+        auto outcome = workedOut(*request, entries, stop);
+        if (!stop.stop_requested())
+            ticket.post([this, outcome = std::move(outcome)]() mutable { finished(std::move(outcome)); });
+    });
 }
 
 void PasteWorker::finished(PasteOutcome outcome) {
@@ -63,7 +50,7 @@ void PasteWorker::finished(PasteOutcome outcome) {
     const PasteRequest::Kind kind = request_->kind;
     request_.reset();
     listWatch_.reset();
-    stopRuns();
+    task_.stop();
     landed_(kind, std::move(outcome));
 }
 

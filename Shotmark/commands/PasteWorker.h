@@ -1,16 +1,14 @@
 #pragma once
 
-#include "Shotmark/analysis/ResultGate.h"
 #include "Shotmark/commands/PasteOutcome.h"
 #include "Shotmark/commands/PasteRequest.h"
 
+#include "Shotmark/analysis/NonBlockingTask.h"
+
 #include "Platform/Signal.h"
 
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <thread>
-#include <vector>
 
 namespace Shotmark {
 
@@ -35,14 +33,8 @@ public:
     bool isBusy() const { return request_ != nullptr; }
 
 private:
-    struct Run {
-        std::shared_ptr<std::atomic<bool>> done;
-        std::jthread thread;
-    };
-
     void run();
     void finished(PasteOutcome outcome);
-    void stopRuns();
 
     SubtitleProject& project_;
     Landed landed_;
@@ -50,9 +42,8 @@ private:
     std::shared_ptr<const PasteRequest> request_;
     bool listChanged_ = false;
     Platform::Connection listWatch_;
-    ResultGate gate_;
-    // Last: their threads are stopped and joined before the rest goes.
-    std::vector<Run> runs_;
+    // Last: its threads are stopped and joined before the rest goes.
+    NonBlockingTask task_;
 };
 
 } // namespace Shotmark

@@ -299,6 +299,8 @@ QColor FindReplaceBar::statusColor() const {
     case FindReplaceOutcome::givenUp:
     case FindReplaceOutcome::stopped:
     case FindReplaceOutcome::replaceStopped:
+    case FindReplaceOutcome::replaceTimedOut:
+    case FindReplaceOutcome::replaceTooLarge:
         return ColorPalette::orange();
     case FindReplaceOutcome::searching:
     case FindReplaceOutcome::replacing:

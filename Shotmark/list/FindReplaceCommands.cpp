@@ -23,9 +23,10 @@ struct FindReplaceCommands::Found {
     FindReplaceMatches matches;
 };
 
-// Replace All's outcome: the new list, when the walk reached the end of the list and replaced anything.
+// Replace All's outcome: the new list, when the walk reached the end of the list and replaced anything,
+// or why it replaced nothing.
 struct FindReplaceCommands::Replaced {
-    SubtitleSearch::State ended = SubtitleSearch::State::searching;
+    std::optional<FindReplaceOutcome> refused;
     SubtitleSearch::Effort effort;
     std::int64_t count = 0;
     std::optional<IndexedEntries> entries;
@@ -167,9 +168,31 @@ void FindReplaceCommands::replaceAllMatches() {
     startReplaceAll();
 }
 
-// One walk over the shared list on a worker rewrites every line with a match, all of them, however
-// many the bar lists, and makes the new list from the walked one; the project swaps it in as one undo
-// step, which keeps the list it replaced. A walk that cannot finish replaces nothing.
+// On the worker: one walk rewrites every line with a match, all of them, however many the bar lists,
+// and the new list is made from the walked one. The copy counts in the walk's time: a walk that cannot
+// finish, a copy past its time or new lines past their budget replace nothing.
+FindReplaceCommands::Replaced FindReplaceCommands::replacedAll(SubtitleSearch& search,
+                                                               const std::string& replacement,
+                                                               const std::stop_token& stop) {
+    FindReplaceRewrite rewrite(replacement, FindReplaceRewrite::budgetFor(search.entries()));
+    const auto ended = rewrite.rewriteAll(search, stop);
+    Replaced replaced;
+    replaced.effort = search.effort();
+    replaced.count = rewrite.replacedCount();
+    if (rewrite.isOverBudget())
+        replaced.refused = FindReplaceOutcome::replaceTooLarge;
+    else if (ended != SubtitleSearch::State::finished)
+        replaced.refused = ended == SubtitleSearch::State::givenUp ? FindReplaceOutcome::replaceStopped
+                                                                   : FindReplaceOutcome::replaceTimedOut;
+    else if (replaced.count > 0) {
+        replaced.entries = rewrite.rewrittenList(search.entries(), [&search] { return search.mustStop(); });
+        if (!replaced.entries) replaced.refused = FindReplaceOutcome::replaceTimedOut;
+    }
+    return replaced;
+}
+
+// One walk over the shared list on a worker makes the new list; the project swaps it in as one undo
+// step, which keeps the list it replaced.
 void FindReplaceCommands::startReplaceAll() {
     std::shared_ptr<SubtitleSearch> search = startSearch();
     if (!search) return;
@@ -180,18 +203,7 @@ void FindReplaceCommands::startReplaceAll() {
     state_.setOutcome(FindReplaceOutcome::replacing);
     replaceWorker_.start([this, search, replacement = state_.replaceText()](
                              std::stop_token stop, const ResultGate::Ticket& ticket) {
-        FindReplaceRewrite rewrite(replacement);
-        Replaced replaced;
-        replaced.ended = search->run(
-            [&rewrite](const SubtitleSearch::Line& line, std::size_t begin, std::size_t end) {
-                rewrite.addMatch(line, begin, end);
-                return true;
-            },
-            [&rewrite](const SubtitleSearch::Line& line) { rewrite.endLine(line); }, stop);
-        replaced.effort = search->effort();
-        replaced.count = rewrite.replacedCount();
-        if (replaced.ended == SubtitleSearch::State::finished && replaced.count > 0)
-            replaced.entries = rewrite.rewrittenList(search->entries());
+        auto replaced = replacedAll(*search, replacement, stop);
         if (!stop.stop_requested())
             ticket.post(
                 [this, replaced = std::move(replaced)]() mutable { landReplaceAll(std::move(replaced)); });
@@ -207,8 +219,8 @@ void FindReplaceCommands::landReplaceAll(Replaced replaced) {
     listWatch_.reset();
     replacing_ = false;
     effort_ = replaced.effort;
-    if (replaced.ended != SubtitleSearch::State::finished) {
-        state_.setOutcome(FindReplaceOutcome::replaceStopped);
+    if (replaced.refused) {
+        state_.setOutcome(*replaced.refused);
         return;
     }
     if (replaced.entries)

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "Shotmark/list/FindReplaceState.h"
-#include "Shotmark/list/SearchWorker.h"
 #include "Shotmark/list/SubtitleMatch.h"
 #include "Shotmark/list/SubtitleSearch.h"
+
+#include "Shotmark/analysis/NonBlockingTask.h"
 
 #include "Platform/Clock.h"
 #include "Platform/OneShotTimer.h"
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <string>
 
 namespace Shotmark {
@@ -74,6 +76,8 @@ private:
     void landSearch(Found found);
     void startReplaceAll();
     struct Replaced;
+    static Replaced replacedAll(SubtitleSearch& search, const std::string& replacement,
+                                const std::stop_token& stop);
     void landReplaceAll(Replaced replaced);
 
     SubtitleProject& project_;
@@ -91,8 +95,8 @@ private:
     Platform::Connection stateConnection_;
     Platform::Connection listWatch_;
     // Last: their workers are stopped and joined before the rest goes.
-    SearchWorker searchWorker_;
-    SearchWorker replaceWorker_;
+    NonBlockingTask searchWorker_;
+    NonBlockingTask replaceWorker_;
 };
 
 } // namespace Shotmark

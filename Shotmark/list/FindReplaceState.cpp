@@ -40,6 +40,10 @@ std::string FindReplaceState::statusText() const {
         return Platform::Localizer::text("find.replacing");
     case Outcome::replaceStopped:
         return Platform::Localizer::text("find.replaceStopped");
+    case Outcome::replaceTimedOut:
+        return Platform::Localizer::text("find.replaceTimedOut");
+    case Outcome::replaceTooLarge:
+        return Platform::Localizer::text("find.replaceTooLarge");
     case Outcome::givenUp:
         return count == 0 ? Platform::Localizer::text("find.givenUp")
                           : Platform::Localizer::format("find.givenUpAfter %lld %lld", currentMatchIndex_ + 1,

@@ -88,6 +88,9 @@ public:
     State run(const MatchSink& onMatch, const LineSink& onLineEnd = {}, std::stop_token stop = {});
 
     State state() const { return state_; }
+    // The walk's own limits, its time since it started and its stop token, which also bound the work
+    // that follows the walk on its thread.
+    bool mustStop() const;
     const Effort& effort() const { return effort_; }
     const SharedEntries& entries() const { return entries_; }
 
@@ -103,8 +106,6 @@ private:
                    std::set<Platform::Uuid> selectedIDs, Platform::Clock& clock);
 
     bool onEngineTick();
-    // The walk's own limits: its time, and its stop token.
-    bool mustStop() const;
     // Searches one line; false when the walk ends with it.
     bool searchLine(const Line& line, const MatchSink& onMatch, const LineSink& onLineEnd);
     std::vector<Line> linesOf(std::size_t entryIndex) const;

@@ -1,13 +1,15 @@
 // Find and replace through the window's commands, on the shapes that used to hold the window: patterns
 // that backtrack without end over one short line, over 100,000 ordinary subtitles (14.6 MB of text)
 // and over one line of 1 MB; a plain search over one long line of matches; patterns that match empty
-// text everywhere; a Replace All that grows the text a hundred times. Each prints its goals beside its
-// figures: the search or the replacement ends or stops within 2 s, no step on the main thread over
-// 0.1 s, a peak of memory (the measuring process's, project included) under 10 times the text plus
-// 100 MB.
+// text everywhere; a Replace All that grows the text a hundred times, past the budget of its new lines,
+// and one that grows it six times, within it. Each prints its goals beside its figures: the search or
+// the replacement ends or stops within 2 s, no step on the main thread over 0.1 s, a peak of memory (the
+// measuring process's, project included) under 10 times the text plus 100 MB, and for Replace All the
+// growth of that peak beyond the window's before it under the same.
 #include "bench/formats/PeakMemory.h"
 
 #include "Shotmark/list/FindReplaceCommands.h"
+#include "Shotmark/list/FindReplaceRewrite.h"
 
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
@@ -154,8 +156,9 @@ std::string spacedA(std::size_t bytes) {
     return text;
 }
 
-void report(benchmark::State& state, FindWindow& window, double wholeMs, double longestStepMs) {
-    const double textMB = static_cast<double>(window.textBytes()) / megabyte;
+void report(benchmark::State& state, FindWindow& window, std::size_t textBytes, double wholeMs,
+            double longestStepMs) {
+    const double textMB = static_cast<double>(textBytes) / megabyte;
     state.counters["textMB"] = textMB;
     state.counters["matches"] = static_cast<double>(window.state.matches().size());
     state.counters["outcome"] = static_cast<double>(window.state.outcome());
@@ -166,13 +169,14 @@ void report(benchmark::State& state, FindWindow& window, double wholeMs, double 
     state.counters["goalPeakMB"] = 10 * textMB + 100;
 }
 
-// Outcome counter: 0 complete, 2 more than the bar keeps, 3 given up, 4 stopped.
+// Outcome counter: 0 complete, 2 more than the bar keeps, 3 given up, 4 stopped; Replace All 6 given up,
+// 7 past its time, 8 past its budget.
 void find(benchmark::State& state, std::vector<SubtitleEntry> (*make)(), std::string_view text, bool regex) {
     FindWindow window(make());
     std::pair<double, double> times;
     for (auto _ : state)
         times = window.find(text, regex);
-    report(state, window, times.first, times.second);
+    report(state, window, window.textBytes(), times.first, times.second);
     state.counters["peakMB"] = Bench::peakMegabytesOf([&] { window.find(text, regex); });
 }
 
@@ -181,26 +185,35 @@ void replaceAll(benchmark::State& state, std::vector<SubtitleEntry> (*make)(), s
                 std::string_view replacement) {
     std::pair<double, double> times;
     std::unique_ptr<FindWindow> window;
+    std::size_t textBytes = 0;
+    std::size_t budget = 0;
+    const auto readyWindow = [&] {
+        auto ready = std::make_unique<FindWindow>(make());
+        ready->find(text, true);
+        ready->state.setReplaceText(std::string(replacement));
+        return ready;
+    };
     for (auto _ : state) {
         state.PauseTiming();
-        window = std::make_unique<FindWindow>(make());
-        window->find(text, true);
-        window->state.setReplaceText(std::string(replacement));
+        window = readyWindow();
+        textBytes = window->textBytes();
+        budget = FindReplaceRewrite::budgetFor(window->project->sharedEntries());
         state.ResumeTiming();
         times = window->replaceAll();
     }
-    report(state, *window, times.first, times.second);
+    report(state, *window, textBytes, times.first, times.second);
     state.counters["replaced"] = static_cast<double>(window->state.lastReplaceCount().value_or(-1));
+    state.counters["budgetMB"] = static_cast<double>(budget) / megabyte;
     // The measured window alone: the one replaced above, and the heap it leaves, would count in the
     // child's peak too.
     window.reset();
     malloc_trim(0);
-    state.counters["peakMB"] = Bench::peakMegabytesOf([&] {
-        FindWindow fresh(make());
-        fresh.find(text, true);
-        fresh.state.setReplaceText(std::string(replacement));
-        fresh.replaceAll();
-    });
+    const double peak = Bench::peakMegabytesOf([&] { readyWindow()->replaceAll(); });
+    // The growth is the peak beyond that of the same window before Replace All.
+    const double ready = Bench::peakMegabytesOf([&] { readyWindow(); });
+    state.counters["peakMB"] = peak;
+    state.counters["growthMB"] = peak - ready;
+    state.counters["goalGrowthMB"] = 10 * static_cast<double>(textBytes) / megabyte + 100;
 }
 
 std::vector<SubtitleEntry> runawayLine() {
@@ -246,5 +259,8 @@ BENCHMARK_CAPTURE(replaceAll, word100k, ordinary, "\\bdort\\b", "sommeille")
 BENCHMARK_CAPTURE(
     replaceAll, growFiveMBHundredTimes, fiveMegabytes, ".",
     "0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(replaceAll, growFiveMBSixTimes, fiveMegabytes, ".", "012345")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

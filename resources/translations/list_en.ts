@@ -55,6 +55,14 @@
         <source>find.replaceStopped</source>
         <translation>Replace All stopped: pattern too complex, nothing replaced</translation>
     </message>
+    <message id="find.replaceTimedOut">
+        <source>find.replaceTimedOut</source>
+        <translation>Replace All stopped: it took too long, nothing replaced</translation>
+    </message>
+    <message id="find.replaceTooLarge">
+        <source>find.replaceTooLarge</source>
+        <translation>Replace All stopped: the text would grow too large, nothing replaced</translation>
+    </message>
     <message id="find.searchPlaceholder">
         <source>find.searchPlaceholder</source>
         <translation>Find</translation>

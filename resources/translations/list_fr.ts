@@ -55,6 +55,14 @@
         <source>find.replaceStopped</source>
         <translation>Tout remplacer arrêté : motif trop complexe, rien n’a été remplacé</translation>
     </message>
+    <message id="find.replaceTimedOut">
+        <source>find.replaceTimedOut</source>
+        <translation>Tout remplacer arrêté : trop long, rien n’a été remplacé</translation>
+    </message>
+    <message id="find.replaceTooLarge">
+        <source>find.replaceTooLarge</source>
+        <translation>Tout remplacer arrêté : le texte deviendrait trop long, rien n’a été remplacé</translation>
+    </message>
     <message id="find.searchPlaceholder">
         <source>find.searchPlaceholder</source>
         <translation>Rechercher</translation>

@@ -1,5 +1,6 @@
 #include "Shotmark/list/FindReplaceCommands.h"
 #include "Shotmark/list/FindReplaceMatches.h"
+#include "Shotmark/list/FindReplaceRewrite.h"
 
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
@@ -37,7 +38,14 @@ public:
             changed_.notify_all();
             changed_.wait(lock, [this] { return !holding_; });
         }
-        return 0;
+        workerTime_ += workerStep_;
+        return workerTime_;
+    }
+
+    // Each read off the main thread finds the time `step` seconds later than the last one.
+    void advanceOnEachRead(double step) {
+        std::lock_guard lock(mutex_);
+        workerStep_ = step;
     }
 
     void hold() {
@@ -67,6 +75,8 @@ private:
     mutable std::condition_variable changed_;
     bool holding_ = false;
     mutable std::optional<std::thread::id> held_;
+    double workerStep_ = 0;
+    mutable double workerTime_ = 0;
 };
 
 class FindReplaceCommandsTest : public ::testing::Test {
@@ -107,6 +117,16 @@ protected:
                                   .postInfo = [this](const std::string& text) { notes.push_back(text); }},
                                  scheduler,
                                  walkClock};
+
+    // Replace All ended as `outcome`, said so, and left the list and the undo stack as they were.
+    void expectNothingReplaced(FindReplaceOutcome outcome, const std::string& status,
+                               const std::vector<SubtitleEntry>& before) {
+        EXPECT_EQ(state.outcome(), outcome);
+        EXPECT_EQ(state.statusText(), status);
+        EXPECT_EQ(project->entries(), before);
+        EXPECT_FALSE(undoManager->canUndo());
+        EXPECT_TRUE(notes.empty());
+    }
 
     void fillWith(std::size_t count, const std::vector<std::string>& lines) {
         std::vector<std::vector<std::string>> texts(count, lines);
@@ -269,11 +289,7 @@ TEST_F(FindReplaceCommandsTest, AGivenUpSearchSaysSoAndReplacesNothing) {
     state.setReplaceText("b");
     commands.replaceAllMatches();
     land();
-    EXPECT_EQ(state.outcome(), FindReplaceOutcome::replaceStopped);
-    EXPECT_EQ(state.statusText(), "find.replaceStopped");
-    EXPECT_EQ(project->entries(), before);
-    EXPECT_FALSE(undoManager->canUndo());
-    EXPECT_TRUE(notes.empty());
+    expectNothingReplaced(FindReplaceOutcome::replaceStopped, "find.replaceStopped", before);
 }
 
 // Replace All walks the list once and replaces every match, not only those the bar lists.
@@ -294,6 +310,38 @@ TEST_F(FindReplaceCommandsTest, ReplaceAllReplacesEveryMatchInOneWalk) {
     EXPECT_EQ(undoManager->undoActionName(), "undo.replaceAll");
     undo.undo();
     EXPECT_EQ(project->entries(), before);
+}
+
+// A Replace All that runs past its time replaces nothing and says so.
+TEST_F(FindReplaceCommandsTest, AReplacementPastItsTimeSaysSoAndChangesNothing) {
+    const auto before = project->entries();
+    state.setSearchText("chat");
+    state.setReplaceText("chien");
+    commands.performFind();
+    land();
+    walkClock.advanceOnEachRead(SubtitleSearch::secondsInAll);
+    commands.replaceAllMatches();
+    land();
+    expectNothingReplaced(FindReplaceOutcome::replaceTimedOut, "find.replaceTimedOut", before);
+}
+
+// A Replace All that would grow the text past its budget replaces nothing and says why; the bar keeps
+// its matches.
+TEST_F(FindReplaceCommandsTest, AReplacementPastTheBudgetSaysSoAndChangesNothing) {
+    project->setEntries(Testing::spacedSubtitles({{std::string(1000, 'a')}, {"chat"}}, 3.0, 2.0));
+    const auto before = project->entries();
+    const std::size_t budget = FindReplaceRewrite::budgetFor(project->sharedEntries());
+    state.setSearchText("a");
+    commands.performFind();
+    land();
+    ASSERT_EQ(state.matches().size(), FindReplaceMatches::kept);
+
+    // A thousand matches, each replaced by more than a thousandth of the budget.
+    state.setReplaceText(std::string(budget / 1000 + 1, 'b'));
+    commands.replaceAllMatches();
+    land();
+    expectNothingReplaced(FindReplaceOutcome::replaceTooLarge, "find.replaceTooLarge", before);
+    EXPECT_EQ(state.matches().size(), FindReplaceMatches::kept);
 }
 
 // An edit made while Replace All's worker runs is kept: the replacement is made again from the list

@@ -1,7 +1,8 @@
-// Replace All over a long list, its allocations on the main thread counted by an allocation tally:
-// the new list is made on the worker and swapped in, so the main thread copies no list, neither for
-// the replacement nor for its undo and redo.
+// Replace All's allocations counted by an allocation tally: the new list is made on the worker and
+// swapped in, so the main thread copies no list, neither for the replacement nor for its undo and redo;
+// and the rewrite allocates within its budget however far a replacement would grow the text.
 #include "Shotmark/list/FindReplaceCommands.h"
+#include "Shotmark/list/FindReplaceRewrite.h"
 
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
@@ -60,4 +61,24 @@ TEST(FindReplaceMemory, ReplaceAllCopiesNoListOnTheMainThread) {
     }
     undo.undo();
     EXPECT_EQ(project->entries(), before);
+}
+
+// Each letter of a 10 KB line replaced by a kilobyte would make 10 MB; the rewrite stops at its budget.
+TEST(FindReplaceMemory, ARunawayGrowthAllocatesWithinTheBudget) {
+    auto entry = SubtitleEntry::blank(1, 0.0, 1.0);
+    entry.lines = {std::string(10000, 'a'), std::string(10000, 'a')};
+    const SharedEntries walked({entry});
+    auto walk = SubtitleSearch::start("a", walked, {}).value();
+    constexpr std::size_t budget = 256 * 1024;
+    FindReplaceRewrite rewrite(std::string(1024, 'b'), budget);
+    {
+        const Testing::AllocationTally tally;
+        rewrite.rewriteAll(*walk);
+        // A text that doubles its place allocates at most twice what it ends with: the budget and the
+        // line it replaces.
+        EXPECT_LT(tally.bytes(), 2 * (budget + 10000));
+    }
+    EXPECT_TRUE(rewrite.isOverBudget());
+    // The walk ends at the line that outgrew the budget.
+    EXPECT_EQ(walk->effort().lines, 1u);
 }

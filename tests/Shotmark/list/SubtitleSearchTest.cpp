@@ -66,16 +66,12 @@ std::pair<std::vector<SubtitleEntry>, std::int64_t> replaceAll(std::string_view 
                                                                std::string replacement) {
     const SharedEntries walked(std::move(entries));
     auto walk = SubtitleSearch::start(text, walked, options).value();
-    FindReplaceRewrite rewrite(std::move(replacement));
-    EXPECT_EQ(walk->run(
-                  [&](const SubtitleSearch::Line& line, std::size_t begin, std::size_t end) {
-                      rewrite.addMatch(line, begin, end);
-                      return true;
-                  },
-                  [&](const SubtitleSearch::Line& line) { rewrite.endLine(line); }),
-              SubtitleSearch::State::finished);
+    FindReplaceRewrite rewrite(std::move(replacement), FindReplaceRewrite::budgetFor(walked));
+    EXPECT_EQ(rewrite.rewriteAll(*walk), SubtitleSearch::State::finished);
+    EXPECT_FALSE(rewrite.isOverBudget());
     auto rewritten = rewrite.rewrittenList(walked);
-    return {rewritten.entries(), rewrite.replacedCount()};
+    if (!rewritten) return {};
+    return {rewritten->entries(), rewrite.replacedCount()};
 }
 
 // 28 a's and a "!" after `before`: `(a+)+$` backtracks without end over it.
@@ -294,4 +290,83 @@ TEST(SubtitleSearchTest, ReplaceAllReachesPastTheMatchesTheBarKeeps) {
     const auto [replaced, count] = replaceAll("chat", entries, {}, "chien");
     EXPECT_EQ(count, 6000);
     EXPECT_EQ(replaced.back().lines, (std::vector<std::string>{"un chien", "deux chiens"}));
+}
+
+// The new lines hold no more than the lines they replace and their budget: a replacement that would
+// outgrow it lets go of what it made, and one that fits replaces every match.
+TEST(SubtitleSearchTest, ReplaceAllPastItsBudgetLetsGoOfWhatItMade) {
+    struct Case {
+        const char* name;
+        std::vector<SubtitleEntry> entries;
+        std::size_t budget;
+        bool fits;
+    };
+    const std::string replacement(10, 'b');
+    const std::vector<Case> cases{
+        {"many short lines, no budget", manyEntries(100, {"a a a a"}), 0, false},
+        {"many short lines, small budget", manyEntries(100, {"a a a a"}), 4000, false},
+        {"many short lines, ample budget", manyEntries(100, {"a a a a"}), 1 << 20, true},
+        {"one long line, small budget", {entryWith({std::string(10000, 'a')})}, 50000, false},
+        {"one long line, ample budget", {entryWith({std::string(10000, 'a')})}, 1 << 20, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SharedEntries walked(c.entries);
+        auto walk = SubtitleSearch::start("a", walked, {}).value();
+        FindReplaceRewrite rewrite(replacement, c.budget);
+        EXPECT_EQ(rewrite.rewriteAll(*walk), SubtitleSearch::State::finished);
+        EXPECT_EQ(rewrite.isOverBudget(), !c.fits);
+        std::size_t text = 0;
+        for (const auto& entry : c.entries)
+            text += entry.lines[0].size();
+        EXPECT_LE(rewrite.heldBytes(), c.budget + text);
+        if (!c.fits) {
+            EXPECT_EQ(rewrite.heldBytes(), 0u);
+            continue;
+        }
+        const auto rewritten = rewrite.rewrittenList(walked);
+        ASSERT_TRUE(rewritten);
+        for (std::size_t i = 0; i < walked.size(); ++i) {
+            std::string expected = walked[i].lines[0];
+            for (std::size_t at = expected.find('a'); at != std::string::npos;
+                 at = expected.find('a', at + replacement.size()))
+                expected.replace(at, 1, replacement);
+            ASSERT_EQ(rewritten->entries()[i].lines[0], expected);
+        }
+    }
+}
+
+// A long list of short subtitles weighs more in records than in text: however far past the growth goal
+// its copies go, each of its lines may still be rewritten.
+TEST(SubtitleSearchTest, ALongListOfShortSubtitlesStillReplacesEveryLine) {
+    const SharedEntries walked(manyEntries(200000, {"a"}));
+    auto walk = SubtitleSearch::start("a", walked, {}).value();
+    FindReplaceRewrite rewrite("b", FindReplaceRewrite::budgetFor(walked));
+    EXPECT_EQ(rewrite.rewriteAll(*walk), SubtitleSearch::State::finished);
+    EXPECT_FALSE(rewrite.isOverBudget());
+    EXPECT_EQ(rewrite.replacedCount(), 200000);
+}
+
+// Every look at its limits while the new list is made can end it, and then nothing comes of it.
+TEST(SubtitleSearchTest, ReplaceAllsCopyEndsAtEachLookAtItsLimits) {
+    const SharedEntries walked(manyEntries(3000, {"un chat"}));
+    const auto rewriteUntil = [&](std::size_t stopAtLook, std::size_t& looks) {
+        auto walk = SubtitleSearch::start("chat", walked, {}).value();
+        FindReplaceRewrite rewrite("chien", FindReplaceRewrite::budgetFor(walked));
+        rewrite.rewriteAll(*walk);
+        looks = 0;
+        auto rewritten = rewrite.rewrittenList(walked, [&] { return ++looks == stopAtLook; });
+        EXPECT_EQ(rewrite.heldBytes(), 0u);
+        return rewritten;
+    };
+    std::size_t looks = 0;
+    ASSERT_TRUE(rewriteUntil(0, looks));
+    const std::size_t allLooks = looks;
+    // Looks within the copy as well as between its steps.
+    EXPECT_GT(allLooks, 3u);
+    for (std::size_t stopAt = 1; stopAt <= allLooks; ++stopAt) {
+        SCOPED_TRACE(stopAt);
+        EXPECT_FALSE(rewriteUntil(stopAt, looks));
+        EXPECT_EQ(looks, stopAt);
+    }
 }

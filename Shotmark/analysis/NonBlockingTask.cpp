@@ -1,8 +1,8 @@
-#include "Shotmark/list/SearchWorker.h"
+#include "Shotmark/analysis/NonBlockingTask.h"
 
 namespace Shotmark {
 
-void SearchWorker::start(Work work) {
+void NonBlockingTask::start(Work work) {
     stop();
     auto ended = std::make_shared<std::atomic<bool>>(false);
     runs_.push_back(
@@ -12,13 +12,13 @@ void SearchWorker::start(Work work) {
          })});
 }
 
-void SearchWorker::stop() {
+void NonBlockingTask::stop() {
     gate_.close();
     dropRuns();
 }
 
 // Runs that have ended are joined; the others are told to stop and left to end by themselves.
-void SearchWorker::dropRuns() {
+void NonBlockingTask::dropRuns() {
     std::erase_if(runs_, [](const Run& run) { return run.ended->load(); });
     for (Run& run : runs_)
         run.thread.request_stop();
