@@ -57,11 +57,11 @@
     </message>
     <message id="find.replaceTimedOut">
         <source>find.replaceTimedOut</source>
-        <translation>Tout remplacer arrêté : trop long, rien n’a été remplacé</translation>
+        <translation>Tout remplacer arrêté : trop long, rien n’a été remplacé</translation>
     </message>
     <message id="find.replaceTooLarge">
         <source>find.replaceTooLarge</source>
-        <translation>Tout remplacer arrêté : le texte deviendrait trop long, rien n’a été remplacé</translation>
+        <translation>Tout remplacer arrêté : le texte deviendrait trop long, rien n’a été remplacé</translation>
     </message>
     <message id="find.searchPlaceholder">
         <source>find.searchPlaceholder</source>
