@@ -18,10 +18,16 @@ TimelineSnapshot::TimelineSnapshot()
 
 TimelineSnapshot TimelineSnapshot::withEntries(SharedEntries entries) const {
     TimelineSnapshot next = *this;
-    next.entries_ = std::make_shared<const TimelineEntries>(std::move(entries), *entries_);
+    std::optional<std::vector<std::size_t>> touched;
+    next.entries_ = std::make_shared<const TimelineEntries>(std::move(entries), *entries_, *spans_, touched);
     // The sums read only what the entries' lookups read, besides the levels.
-    if (!next.entries_->sharesLookupsWith(*entries_))
+    if (!touched) {
         next.spans_ = std::make_shared<const BlockSpanIndex>(*next.entries_, levels_->overall);
+    } else if (!touched->empty()) {
+        auto spans = std::make_shared<BlockSpanIndex>(*spans_);
+        spans->refresh(*next.entries_, *touched, levels_->overall);
+        next.spans_ = std::move(spans);
+    }
     ++next.entriesRevision_;
     return next;
 }
