@@ -61,6 +61,10 @@ public:
     // The last end time of all subtitles; 0 without any.
     double lastEnd() const { return lookups_->runningMaxEnd.empty() ? 0.0 : lookups_->runningMaxEnd.back(); }
 
+    // Following this many changed places one by one costs about what making the lookups again does:
+    // each costs about what it overlaps and what else changed.
+    static bool isWholeList(std::size_t places, std::size_t size) { return places * places > size; }
+
     // The places, ascending, of the subtitles that overlap, strictly, a subtitle of the other vertical
     // group; of a `std::vector<SubtitleEntry>` or a `DragEntries`.
     template <class List> static std::vector<std::size_t> overlappingAcrossGroups(const List& entries);
@@ -80,9 +84,6 @@ private:
         : live_(&live), lookups_(std::move(lookups)) {}
     static std::shared_ptr<const Lookups> lookUp(const SharedEntries& entries);
     template <class List> static void lookUpTimes(const List& list, Lookups& lookups);
-    // Following this many changed places one by one costs about what making the lookups again does:
-    // each costs about what it overlaps and what else changed.
-    static bool isWholeList(std::size_t places, std::size_t size) { return places * places > size; }
     // The places of `changed` whose times or group differ from `earlier`'s.
     std::vector<std::size_t> placesMoved(std::span<const std::size_t> changed,
                                          const TimelineEntries& earlier) const;

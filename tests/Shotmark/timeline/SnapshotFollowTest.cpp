@@ -88,3 +88,24 @@ TEST(SnapshotFollow, AnEditOfOneSubtitleCostsWhatItTouched) {
     expectSameLookups(followed.snapshot.entries(), followed.snapshot.blockSpans(), followed.project.entries(),
                       followed.levels);
 }
+
+// New validation results: levels added, changed and gone make the sums anew for those subtitles only;
+// results with the same levels, as after most edits, leave the snapshot as it was.
+TEST(SnapshotFollow, LevelsFollowWhatChanged) {
+    constexpr int count = 20000;
+    FollowedProject followed(count);
+    const auto& entries = followed.project.entries();
+    {
+        AllocationTally tally;
+        const auto same = followed.snapshot.withLevels(followed.levels, {});
+        EXPECT_EQ(tally.allocations(), 0u);
+        EXPECT_EQ(same.levelsRevision(), followed.snapshot.levelsRevision());
+    }
+    followed.levels[entries[7].id] = ATAAIssue::Level::warning;
+    followed.levels[entries[10].id] = ATAAIssue::Level::info;
+    followed.levels.erase(entries[15].id);
+    const auto relevelled = followed.snapshot.withLevels(followed.levels, {});
+    EXPECT_GT(relevelled.levelsRevision(), followed.snapshot.levelsRevision());
+    EXPECT_EQ(relevelled.level(entries[7].id), ATAAIssue::Level::warning);
+    expectSameLookups(relevelled.entries(), relevelled.blockSpans(), entries, followed.levels);
+}
