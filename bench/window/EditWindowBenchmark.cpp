@@ -7,6 +7,7 @@
 // File > Open Video... does, until its player, waveform and timeline have settled: the longest
 // event-loop step, which leaves the window unpainted, beside the same with 5,000.
 #include "BenchMedia.h"
+#include "MiniatureWindow.h"
 #include "WindowBench.h"
 
 #include "Shotmark/commands/MediaCommands.h"
@@ -50,16 +51,8 @@ constexpr int settleMilliseconds = 1500;
 constexpr int videoSettleMilliseconds = 8000;
 
 std::shared_ptr<SubtitleProject> projectOf(int count) {
-    std::vector<SubtitleEntry> entries;
-    entries.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        auto entry = SubtitleEntry::blank(i + 1, i * 3.0, i * 3.0 + 2.0);
-        entry.lines = {"Réplique numéro " + std::to_string(i + 1), "et sa seconde ligne"};
-        entry.verticalPosition = i % 10 == 0 ? 8 : 0;
-        entries.push_back(std::move(entry));
-    }
     auto project = std::make_shared<SubtitleProject>();
-    project->setEntries(std::move(entries));
+    project->setEntries(Shotmark::Testing::filmEntries(count));
     return project;
 }
 
