@@ -182,9 +182,10 @@ void measure(int count, AIServices& ai, const std::optional<std::filesystem::pat
 } // namespace
 
 int main(int argc, char** argv) {
+    // Made before the window bench points the cache at its private folder, so that later runs keep it.
+    const auto video = Bench::twoHours(Bench::benchMediaFolder());
     WindowBench bench(argc, argv, "shotmark-bench-edit");
     QtEventLoopBinding binding(*QApplication::instance());
-    const auto video = Bench::twoHours(Bench::benchMediaFolder());
     if (!video) std::printf("no video made: the attachment is not measured\n");
     measure(5000, bench.ai(), video);
     measure(200'000, bench.ai(), video);
