@@ -228,7 +228,7 @@ void paintBlock(QPainter& painter, const LaneFrame& frame, const Zone& zone, con
     const bool selected = !frame.isTile() && frame.isSelected(entry.id);
     const auto level = shownLevel(frame, entry, index, edges);
     const Look look = lookOf(frame, entry.isTopPlaced(), level, selected, edges);
-    const QRectF block = blockRect(zone, entry, entries.splitIDs().contains(entry.id), a, b, frame);
+    const QRectF block = blockRect(zone, entry, entries.isSplit(index), a, b, frame);
 
     painter.setBrush(look.fill);
     painter.setPen(LaneInk::pen(look.border, look.borderWidth));
@@ -378,7 +378,7 @@ void paintDragFrame(QPainter& painter, const LaneFrame& frame, const Zone& zone,
     QPainterPath selected;
     for (const std::size_t i : still) {
         const SubtitleEntry& entry = entries[i];
-        const QRectF rect = zone.row(entry, entries.splitIDs().contains(entry.id), frame.x(entry.timeStart),
+        const QRectF rect = zone.row(entry, entries.isSplit(i), frame.x(entry.timeStart),
                                      blockWidth(entry.timeStart, entry.timeEnd, frame));
         (frame.isSelected(entry.id) ? selected : entry.isTopPlaced() ? top : plain).addRect(rect);
     }

@@ -36,22 +36,21 @@ std::optional<ATAAIssue::Level> BlockSpanIndex::levelOf(std::uint8_t rank) {
                        : ATAAIssue::Level::info;
 }
 
-BlockSpanIndex::BlockSpanIndex(const TimelineEntries& entries, const Levels& levels) {
-    starts_.reserve(entries.size());
-    leaves_ = std::bit_ceil(std::max<std::size_t>(entries.size(), 1));
-    tree_.assign(2 * leaves_, Summary{noEnd, {}});
+BlockSpanIndex::BlockSpanIndex(const TimelineEntries& entries, const Levels& levels)
+    : starts_(entries.size(), 0.0), leaves_(std::bit_ceil(std::max<std::size_t>(entries.size(), 1))),
+      tree_(2 * leaves_, Summary{noEnd, {}}) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        starts_.push_back(entries[i].timeStart);
-        tree_[leaves_ + i] = leafOf(entries, i, levels);
+        starts_.writable(i) = entries[i].timeStart;
+        tree_.writable(leaves_ + i) = leafOf(entries, i, levels);
     }
     for (std::size_t node = leaves_ - 1; node >= 1; --node)
-        tree_[node] = merged(tree_[2 * node], tree_[2 * node + 1]);
+        tree_.writable(node) = merged(tree_[2 * node], tree_[2 * node + 1]);
 }
 
 BlockSpanIndex::Summary BlockSpanIndex::leafOf(const TimelineEntries& entries, std::size_t index,
                                                const Levels& levels) {
     const SubtitleEntry& entry = entries[index];
-    const bool split = entries.splitIDs().contains(entry.id);
+    const bool split = entries.isSplit(index);
     const Row row = !split ? fullRow : entry.isTopPlaced() ? upperRow : lowerRow;
     // A subtitle ending before its start is drawn and hit at its start.
     Summary leaf{std::max(entry.timeStart, entry.timeEnd), {}};
@@ -67,15 +66,15 @@ void BlockSpanIndex::refresh(const TimelineEntries& entries, std::span<const std
     nodes.reserve(places.size());
     for (const std::size_t place : places) {
         if (place >= size()) continue;
-        starts_[place] = entries[place].timeStart;
-        tree_[leaves_ + place] = leafOf(entries, place, levels);
+        starts_.writable(place) = entries[place].timeStart;
+        tree_.writable(leaves_ + place) = leafOf(entries, place, levels);
         nodes.push_back((leaves_ + place) / 2);
     }
     // Level by level up to the root, each parent once.
     while (!nodes.empty() && nodes.front() >= 1) {
         nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
         for (std::size_t& node : nodes) {
-            tree_[node] = merged(tree_[2 * node], tree_[2 * node + 1]);
+            tree_.writable(node) = merged(tree_[2 * node], tree_[2 * node + 1]);
             node /= 2;
         }
     }
@@ -89,10 +88,7 @@ BlockSpanIndex::Summary BlockSpanIndex::merged(const Summary& a, const Summary& 
 }
 
 std::size_t BlockSpanIndex::firstStartingAtOrAfter(double seconds, std::size_t from) const {
-    from = std::min(from, starts_.size());
-    const auto at =
-        std::lower_bound(starts_.begin() + static_cast<std::ptrdiff_t>(from), starts_.end(), seconds);
-    return static_cast<std::size_t>(at - starts_.begin());
+    return starts_.lowerBound(from, seconds);
 }
 
 BlockSpanIndex::Summary BlockSpanIndex::summary(std::size_t begin, std::size_t end) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shotmark/norms/ATAAIssue.h"
+#include "Shotmark/timeline/SharedBlocks.h"
 #include "Shotmark/timeline/TimelineEntries.h"
 
 #include "Platform/Uuid.h"
@@ -18,7 +19,8 @@ namespace Shotmark {
 
 // The subtitles summed up over runs of neighbours in start order, so that a frame can draw all that
 // starts within one pixel column at once instead of visiting each subtitle: a tree holding, for
-// every run, its last end time and, per row of the lane, the strongest level and group in it.
+// every run, its last end time and, per row of the lane, the strongest level and group in it. Copies
+// share the tree; a refresh of a copy writes only the branches it changes.
 class BlockSpanIndex {
 public:
     // The full row, and the upper and lower half rows of subtitles drawn split.
@@ -67,10 +69,10 @@ private:
     void descend(std::size_t node, std::size_t nodeBegin, std::size_t nodeEnd, std::size_t begin,
                  std::size_t end, double seconds, const std::function<void(std::size_t)>& visit) const;
 
-    std::vector<double> starts_;
+    SharedBlocks<double> starts_;
     // A complete binary tree over the leaves, root at 1, leaves from `leaves_` on.
     std::size_t leaves_ = 0;
-    std::vector<Summary> tree_;
+    SharedBlocks<Summary> tree_;
 };
 
 } // namespace Shotmark

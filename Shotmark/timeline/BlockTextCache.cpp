@@ -92,17 +92,12 @@ std::optional<BlockTextCache::CachedEntry> BlockTextCache::rasterize(const TextK
     return entry;
 }
 
-void BlockTextCache::update(const std::vector<SubtitleEntry>& entries, std::uint64_t fingerprint) {
+void BlockTextCache::update(const TimelineEntries& entries, std::uint64_t fingerprint) {
     if (fingerprint == fingerprint_) return;
     fingerprint_ = fingerprint;
-    if (entries_.empty()) return;
-    std::unordered_map<Platform::Uuid, const SubtitleEntry*> current;
-    current.reserve(entries.size());
-    for (const SubtitleEntry& subtitle : entries)
-        current.emplace(subtitle.id, &subtitle);
     std::erase_if(entries_, [&](const auto& stored) {
-        const auto found = current.find(stored.first);
-        return found == current.end() || !matches(stored.second.key, *found->second);
+        const auto place = entries.indexOf(stored.first);
+        return !place || !matches(stored.second.key, entries[*place]);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shotmark/document/SubtitleEntry.h"
+#include "Shotmark/timeline/TimelineEntries.h"
 
 #include "Platform/Uuid.h"
 
@@ -42,7 +43,8 @@ public:
 
     // Drops the images of subtitles whose text changed or that are gone; nothing when `fingerprint`
     // is the one the images were checked against.
-    void update(const std::vector<SubtitleEntry>& entries, std::uint64_t fingerprint);
+    // Looks at the kept subtitles only, each found by its id.
+    void update(const TimelineEntries& entries, std::uint64_t fingerprint);
     // The images of `entry`'s text, rasterised now if they are not kept yet; none when its text
     // measures nothing.
     const CachedEntry* find(const SubtitleEntry& entry) const;

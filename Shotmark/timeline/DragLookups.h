@@ -7,7 +7,6 @@
 #include "Shotmark/timeline/TimelineSnapshot.h"
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -37,19 +36,9 @@ public:
     std::size_t visited() const { return visited_; }
 
 private:
-    // Sums a move of this many places up from scratch rather than place by place.
-    bool isWholeList(std::size_t places) const;
     void followWhole(std::span<const std::size_t> moved);
     void followPlaces(std::span<const std::size_t> moved, const std::vector<std::size_t>& places);
     EntryTimes shownTimes(std::size_t place) const;
-    // Each subtitle of the press's list but `places` overlapping `times` strictly, in the other group
-    // than `topPlaced`, until `visit` returns true; whether one did.
-    bool anyStillOverlapping(EntryTimes times, bool topPlaced, const std::vector<std::size_t>& places,
-                             const std::function<bool(std::size_t)>& visit);
-    bool isSplit(std::size_t place, const std::vector<std::size_t>& places);
-    // The places whose half-row state the move changed.
-    std::vector<std::size_t> followSplits(const std::vector<std::size_t>& places);
-    void followRunningMaximum(const std::vector<std::size_t>& places);
     void remember(std::span<const std::size_t> moved);
 
     TimelineSnapshot press_;

@@ -26,14 +26,15 @@ HitResult partHit(const LaneRect& rect, LanePoint point, Platform::Uuid id) {
 
 } // namespace
 
-LaneRect LaneHitTester::blockRect(const SubtitleEntry& entry, EntryTimes times, bool inRows) const {
+LaneRect LaneHitTester::blockRect(std::size_t place, EntryTimes times, bool inRows) const {
+    const SubtitleEntry& entry = entries[place];
     const double bandTop = LaneMetrics::rulerHeight + LaneMetrics::blockPad;
     const double bandHeight = laneHeight - LaneMetrics::rulerHeight - 2 * LaneMetrics::blockPad;
     LaneRect rect{
         times.start * pixelsPerSecond - scrollOffset, bandTop,
         std::max((times.end - times.start) * pixelsPerSecond, TimelineDragState::minBlockRenderWidth),
         bandHeight};
-    if (inRows && data.entries().splitIDs().contains(entry.id)) {
+    if (inRows && data.entries().isSplit(place)) {
         rect.height = (bandHeight - rowGap) / 2;
         if (!entry.isTopPlaced()) rect.y = bandTop + rect.height + rowGap;
     }
@@ -60,8 +61,7 @@ HitResult LaneHitTester::hitTest(LanePoint point) const {
     if (point.y < LaneMetrics::rulerHeight || point.y > laneHeight) return HitResult::empty();
     std::optional<std::size_t> winner;
     const auto consider = [&](std::size_t place, EntryTimes times) {
-        if (contains(blockRect(entries[place], times, true), point) && (!winner || place > *winner))
-            winner = place;
+        if (contains(blockRect(place, times, true), point) && (!winner || place > *winner)) winner = place;
     };
     forEachNear(point.x, point.x, [&](std::size_t place) {
         const SubtitleEntry& entry = entries[place];
@@ -76,7 +76,7 @@ HitResult LaneHitTester::hitTest(LanePoint point) const {
     const auto live = visualTimes.find(entry.id);
     const EntryTimes times =
         live != visualTimes.end() ? live->second : EntryTimes{entry.timeStart, entry.timeEnd};
-    return partHit(blockRect(entry, times, true), point, entry.id);
+    return partHit(blockRect(*winner, times, true), point, entry.id);
 }
 
 std::set<Platform::Uuid> LaneHitTester::marqueeSelection(const LaneRect& rect) const {
@@ -84,7 +84,7 @@ std::set<Platform::Uuid> LaneHitTester::marqueeSelection(const LaneRect& rect) c
     std::set<Platform::Uuid> ids;
     forEachNear(rect.x, rect.x + rect.width, [&](std::size_t place) {
         const SubtitleEntry& entry = entries[place];
-        if (blockRect(entry, {entry.timeStart, entry.timeEnd}, false).intersects(rect)) ids.insert(entry.id);
+        if (blockRect(place, {entry.timeStart, entry.timeEnd}, false).intersects(rect)) ids.insert(entry.id);
     });
     return ids;
 }

@@ -42,8 +42,9 @@ struct LaneHitTester {
     std::size_t lookedAt() const { return lookedAt_; }
 
 private:
-    // The block at `times`; in the half rows of split subtitles when `inRows`, else the full band.
-    LaneRect blockRect(const SubtitleEntry& entry, EntryTimes times, bool inRows) const;
+    // The block of the subtitle at `place` at `times`; in the half rows of split subtitles when
+    // `inRows`, else the full band.
+    LaneRect blockRect(std::size_t place, EntryTimes times, bool inRows) const;
     // Each place of `entries` whose block may reach between x `left` and `right`, at its stored times.
     void forEachNear(double left, double right, const std::function<void(std::size_t)>& visit) const;
 

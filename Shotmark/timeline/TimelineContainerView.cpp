@@ -1,6 +1,5 @@
 #include "Shotmark/timeline/TimelineContainerView.h"
 
-#include "Shotmark/export/QCReportStats.h"
 #include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/timeline/ColorPalette.h"
@@ -302,12 +301,10 @@ void TimelineContainerView::applyDuration() {
 }
 
 void TimelineContainerView::applyEntries() {
-    const auto& entries = inputs_.data.entries().list();
+    const auto& entries = inputs_.data.entries();
     textCache_.update(entries, inputs_.data.entriesRevision());
-    wordCount_ = 0;
-    for (const auto& entry : entries)
-        wordCount_ += QCReportGenerator::wordCount(entry);
-    speakers_ = TimelineToolbarRules::speakerList(entries);
+    tallies_.follow(entries.shared());
+    speakers_ = tallies_.speakers();
 }
 
 void TimelineContainerView::applyPlaying(bool playing) {
@@ -377,7 +374,7 @@ void TimelineContainerView::refreshBars(bool force) {
                               .fps = inputs_.fps,
                               .entryCount = static_cast<long long>(inputs_.data.entries().size()),
                               .selectedCount = static_cast<long long>(inputs_.selectedIDs.size()),
-                              .wordCount = wordCount_,
+                              .wordCount = tallies_.words(),
                               .isPlaying = inputs_.isPlaying,
                               .loopRegion = inputs_.loopRegion,
                               .isLooping = inputs_.isLooping});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shotmark/timeline/BlockTextCache.h"
+#include "Shotmark/timeline/EntryTallies.h"
 #include "Shotmark/timeline/LaneSelection.h"
 #include "Shotmark/timeline/PlaybackRef.h"
 #include "Shotmark/timeline/StripTileCache.h"
@@ -110,7 +111,7 @@ private:
     StripTileCache stripCache_;
     double waveformGain_;
     bool showSubtitleBlocks_ = true;
-    long long wordCount_ = 0;
+    EntryTallies tallies_;
     std::vector<std::string> speakers_;
     bool appeared_ = false;
     std::optional<double> scrollOverride_;

@@ -1,5 +1,8 @@
 #include "Shotmark/timeline/TimelineEntries.h"
 
+#include "Shotmark/timeline/BlockSpanIndex.h"
+#include "Shotmark/timeline/LookupsFollower.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -15,17 +18,15 @@ struct Span {
 
 // Marks every span of `marked` that strictly overlaps some span of `others` (sorted by start,
 // with their running maximum end).
-template <class List>
 void markOverlapping(const std::vector<Span>& marked, const std::vector<Span>& others,
-                     const std::vector<double>& othersMaxEnd, const List& entries,
-                     TimelineEntries::IdSet& out) {
+                     const std::vector<double>& othersMaxEnd, std::vector<std::size_t>& out) {
     for (const Span& span : marked) {
         // Others starting before this span ends; does any of them end after it starts?
         const auto startsBefore =
             std::lower_bound(others.begin(), others.end(), span.end,
                              [](const Span& other, double end) { return other.start < end; });
         const auto count = static_cast<std::size_t>(startsBefore - others.begin());
-        if (count > 0 && othersMaxEnd[count - 1] > span.start) out.insert(entries[span.index].id);
+        if (count > 0 && othersMaxEnd[count - 1] > span.start) out.push_back(span.index);
     }
 }
 
@@ -43,9 +44,56 @@ std::vector<double> runningMaxEnds(const std::vector<Span>& spans) {
 TimelineEntries::TimelineEntries(SharedEntries entries)
     : entries_(std::move(entries)), lookups_(lookUp(entries_)) {}
 
-TimelineEntries::TimelineEntries(SharedEntries entries, const TimelineEntries& earlier)
+TimelineEntries::TimelineEntries(SharedEntries entries, const TimelineEntries& earlier,
+                                 const BlockSpanIndex& earlierSpans,
+                                 std::optional<std::vector<std::size_t>>& touched)
     : entries_(std::move(entries)) {
-    lookups_ = placesSameAs(earlier) ? earlier.lookups_ : lookUp(entries_);
+    touched.reset();
+    const auto changed = earlier.live_ == nullptr ? entries_.changedSince(earlier.entries_) : std::nullopt;
+    if (!changed || isWholeList(changed->size(), size())) {
+        lookups_ = lookUp(entries_);
+        return;
+    }
+    const auto moved = placesMoved(*changed, earlier);
+    if (moved.empty()) {
+        lookups_ = earlier.lookups_;
+        touched.emplace();
+        return;
+    }
+    touched = follow(earlier, earlierSpans, moved);
+}
+
+// The lookups read only the ids, their order, the times and the group of each subtitle.
+std::vector<std::size_t> TimelineEntries::placesMoved(std::span<const std::size_t> changed,
+                                                      const TimelineEntries& earlier) const {
+    std::vector<std::size_t> moved;
+    for (const std::size_t place : changed) {
+        const auto& now = entries_[place];
+        const auto& before = earlier.entries_[place];
+        if (now.timeStart != before.timeStart || now.timeEnd != before.timeEnd ||
+            now.isTopPlaced() != before.isTopPlaced())
+            moved.push_back(place);
+    }
+    return moved;
+}
+
+// The places whose half rows changed and the moved ones, whose sums are to be made anew.
+std::vector<std::size_t> TimelineEntries::follow(const TimelineEntries& earlier,
+                                                 const BlockSpanIndex& earlierSpans,
+                                                 const std::vector<std::size_t>& moved) {
+    auto lookups = std::make_shared<Lookups>(*earlier.lookups_);
+    LookupsFollower follower(earlier, earlierSpans);
+    const auto earlierOf = [&earlier](std::size_t place) {
+        const auto& before = earlier[place];
+        return LookupsFollower::Earlier{{before.timeStart, before.timeEnd}, before.isTopPlaced()};
+    };
+    auto touched = follower.followSplits(entries_, moved, earlierOf, lookups->split);
+    follower.followRunningMaximum(entries_, moved, lookups->runningMaxEnd);
+    lookups_ = std::move(lookups);
+    touched.insert(touched.end(), moved.begin(), moved.end());
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    return touched;
 }
 
 std::shared_ptr<const TimelineEntries::Lookups> TimelineEntries::lookUp(const SharedEntries& entries) {
@@ -60,23 +108,13 @@ std::shared_ptr<const TimelineEntries::Lookups> TimelineEntries::lookUp(const Sh
 }
 
 template <class List> void TimelineEntries::lookUpTimes(const List& list, Lookups& lookups) {
-    lookups.runningMaxEnd.clear();
-    lookups.runningMaxEnd.reserve(list.size());
+    lookups.runningMaxEnd = SharedBlocks<double>(list.size(), 0.0);
     double maximum = -std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < list.size(); ++i)
-        lookups.runningMaxEnd.push_back(maximum = std::max(maximum, list[i].timeEnd));
-    lookups.splitIDs = overlappingAcrossGroups(list);
-}
-
-// The lookups read only the ids, their order, the times and the group of each subtitle.
-bool TimelineEntries::placesSameAs(const TimelineEntries& earlier) const {
-    const auto changed = entries_.changedSince(earlier.entries_);
-    return changed && std::all_of(changed->begin(), changed->end(), [&](std::size_t place) {
-               const auto& now = entries_[place];
-               const auto& before = earlier.entries_[place];
-               return now.timeStart == before.timeStart && now.timeEnd == before.timeEnd &&
-                      now.isTopPlaced() == before.isTopPlaced();
-           });
+        lookups.runningMaxEnd.writable(i) = maximum = std::max(maximum, list[i].timeEnd);
+    lookups.split = SharedBlocks<std::uint8_t>(list.size(), 0);
+    for (const std::size_t place : overlappingAcrossGroups(list))
+        lookups.split.writable(place) = 1;
 }
 
 std::optional<std::size_t> TimelineEntries::indexOf(Platform::Uuid id) const {
@@ -86,28 +124,28 @@ std::optional<std::size_t> TimelineEntries::indexOf(Platform::Uuid id) const {
 }
 
 std::size_t TimelineEntries::firstEndingAtOrAfter(double seconds) const {
-    const auto& ends = lookups_->runningMaxEnd;
-    return static_cast<std::size_t>(std::lower_bound(ends.begin(), ends.end(), seconds) - ends.begin());
+    return lookups_->runningMaxEnd.lowerBound(0, seconds);
 }
 
-template <class List> TimelineEntries::IdSet TimelineEntries::overlappingAcrossGroups(const List& entries) {
+template <class List> std::vector<std::size_t> TimelineEntries::overlappingAcrossGroups(const List& entries) {
     std::vector<Span> top;
     std::vector<Span> bottom;
     for (std::size_t i = 0; i < entries.size(); ++i)
         (entries[i].isTopPlaced() ? top : bottom).push_back({entries[i].timeStart, entries[i].timeEnd, i});
-    IdSet split;
+    std::vector<std::size_t> split;
     if (top.empty() || bottom.empty()) return split;
     const auto byStart = [](const Span& a, const Span& b) { return a.start < b.start; };
     std::sort(top.begin(), top.end(), byStart);
     std::sort(bottom.begin(), bottom.end(), byStart);
-    markOverlapping(top, bottom, runningMaxEnds(bottom), entries, split);
-    markOverlapping(bottom, top, runningMaxEnds(top), entries, split);
+    markOverlapping(top, bottom, runningMaxEnds(bottom), split);
+    markOverlapping(bottom, top, runningMaxEnds(top), split);
+    std::sort(split.begin(), split.end());
     return split;
 }
 
 template void TimelineEntries::lookUpTimes(const std::vector<SubtitleEntry>&, Lookups&);
 template void TimelineEntries::lookUpTimes(const DragEntries&, Lookups&);
-template TimelineEntries::IdSet TimelineEntries::overlappingAcrossGroups(const std::vector<SubtitleEntry>&);
-template TimelineEntries::IdSet TimelineEntries::overlappingAcrossGroups(const DragEntries&);
+template std::vector<std::size_t> TimelineEntries::overlappingAcrossGroups(const std::vector<SubtitleEntry>&);
+template std::vector<std::size_t> TimelineEntries::overlappingAcrossGroups(const DragEntries&);
 
 } // namespace Shotmark

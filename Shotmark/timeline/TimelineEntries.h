@@ -3,10 +3,12 @@
 #include "Shotmark/document/SharedEntries.h"
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/timeline/DragEntries.h"
+#include "Shotmark/timeline/SharedBlocks.h"
 
 #include "Platform/Uuid.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,6 +17,8 @@
 #include <vector>
 
 namespace Shotmark {
+
+class BlockSpanIndex;
 
 // Subtitles as the timeline draws them, in start-time order, with what drawing looks up: the
 // position of each id, the running maximum of the end times (so that a subtitle hidden under a long
@@ -28,9 +32,13 @@ public:
 
     TimelineEntries() : TimelineEntries(SharedEntries()) {}
     explicit TimelineEntries(SharedEntries entries);
-    // Shares the lookups of `earlier` when no subtitle changed its times or its group since, as
-    // after typing in a card.
-    TimelineEntries(SharedEntries entries, const TimelineEntries& earlier);
+    // Follows `earlier`, with its sums `earlierSpans`, to `entries`: shares its lookups when no
+    // subtitle changed its times or its group since, as after typing in a card, and patches them
+    // where a few did, when `entries` was published right after `earlier`'s list with the same ids.
+    // `touched` then holds the places whose sums changed, ascending; it is none when the lookups
+    // were made again for the whole list.
+    TimelineEntries(SharedEntries entries, const TimelineEntries& earlier, const BlockSpanIndex& earlierSpans,
+                    std::optional<std::vector<std::size_t>>& touched);
 
     // The shared list; not for the form over a drag's live list.
     const std::vector<SubtitleEntry>& list() const { return entries_.list(); }
@@ -45,31 +53,42 @@ public:
     // The first index from which a subtitle may still end at or after `seconds`: every subtitle
     // before it has ended earlier.
     std::size_t firstEndingAtOrAfter(double seconds) const;
-    const IdSet& splitIDs() const { return lookups_->splitIDs; }
+    // Whether the subtitle at `place` overlaps one of the other vertical group and is drawn in a half row.
+    bool isSplit(std::size_t place) const { return lookups_->split[place] != 0; }
     // Whether the two share their lookups: the same ids in the same places with the same times and
     // groups.
     bool sharesLookupsWith(const TimelineEntries& other) const { return lookups_ == other.lookups_; }
     // The last end time of all subtitles; 0 without any.
     double lastEnd() const { return lookups_->runningMaxEnd.empty() ? 0.0 : lookups_->runningMaxEnd.back(); }
 
-    // Ids of the subtitles that overlap, strictly, a subtitle of the other vertical group; of a
-    // `std::vector<SubtitleEntry>` or a `DragEntries`.
-    template <class List> static IdSet overlappingAcrossGroups(const List& entries);
+    // Following this many changed places one by one costs about what making the lookups again does:
+    // each costs about what it overlaps and what else changed.
+    static bool isWholeList(std::size_t places, std::size_t size) { return places * places > size; }
+
+    // The places, ascending, of the subtitles that overlap, strictly, a subtitle of the other vertical
+    // group; of a `std::vector<SubtitleEntry>` or a `DragEntries`.
+    template <class List> static std::vector<std::size_t> overlappingAcrossGroups(const List& entries);
 
 private:
     friend class DragLookups;
     using IndexById = std::unordered_map<Platform::Uuid, std::size_t>;
+    // Copies share all three until one of them is written.
     struct Lookups {
-        std::vector<double> runningMaxEnd;
+        SharedBlocks<double> runningMaxEnd;
         std::shared_ptr<const IndexById> indexById;
-        IdSet splitIDs;
+        // 1 at the places drawn in half rows.
+        SharedBlocks<std::uint8_t> split;
     };
     // A drag's live list with these lookups, which their owner keeps in step with it.
     TimelineEntries(const DragEntries& live, std::shared_ptr<const Lookups> lookups)
         : live_(&live), lookups_(std::move(lookups)) {}
     static std::shared_ptr<const Lookups> lookUp(const SharedEntries& entries);
     template <class List> static void lookUpTimes(const List& list, Lookups& lookups);
-    bool placesSameAs(const TimelineEntries& earlier) const;
+    // The places of `changed` whose times or group differ from `earlier`'s.
+    std::vector<std::size_t> placesMoved(std::span<const std::size_t> changed,
+                                         const TimelineEntries& earlier) const;
+    std::vector<std::size_t> follow(const TimelineEntries& earlier, const BlockSpanIndex& earlierSpans,
+                                    const std::vector<std::size_t>& moved);
 
     SharedEntries entries_;
     // The list drawn instead of `entries_` during a drag.

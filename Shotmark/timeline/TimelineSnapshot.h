@@ -29,8 +29,9 @@ public:
 
     TimelineSnapshot withEntries(SharedEntries entries) const;
     // `overall` is each subtitle's level, `text` the level of its text findings; subtitles without
-    // findings are absent.
-    TimelineSnapshot withLevels(Levels overall, Levels text) const;
+    // findings are absent. The same snapshot when both are as they were; the sums are made anew only
+    // for the subtitles whose level changed.
+    TimelineSnapshot withLevels(const Levels& overall, const Levels& text) const;
     // Sorted here; times that are not finite are left out.
     TimelineSnapshot withCutPoints(std::vector<double> cutPoints) const;
 
@@ -48,6 +49,10 @@ public:
     std::uint64_t cutsRevision() const { return cutsRevision_; }
 
 private:
+    // The sums with the levels `overall`, which differ from this snapshot's for the ids `changed`.
+    std::shared_ptr<const BlockSpanIndex> spansWithLevels(const std::vector<Platform::Uuid>& changed,
+                                                          const Levels& overall) const;
+
     struct LevelMaps {
         Levels overall;
         Levels text;

@@ -58,13 +58,4 @@ SelectionFacts selectionFacts(const TimelineEntries& entries, std::span<const st
     return facts;
 }
 
-std::vector<std::string> speakerList(const std::vector<SubtitleEntry>& entries) {
-    std::vector<std::string> speakers;
-    for (const auto& entry : entries)
-        if (!entry.speaker.empty()) speakers.push_back(entry.speaker);
-    std::sort(speakers.begin(), speakers.end());
-    speakers.erase(std::unique(speakers.begin(), speakers.end()), speakers.end());
-    return speakers;
-}
-
 } // namespace Shotmark::TimelineToolbarRules

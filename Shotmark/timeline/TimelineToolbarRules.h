@@ -55,9 +55,6 @@ struct SelectionFacts {
 // The subtitles at `places` (ascending) of `entries`, each visited once and none copied but the first.
 SelectionFacts selectionFacts(const TimelineEntries& entries, std::span<const std::size_t> places);
 
-// The speakers of all subtitles, empty names left out, each spelling once, in byte order.
-std::vector<std::string> speakerList(const std::vector<SubtitleEntry>& entries);
-
 } // namespace TimelineToolbarRules
 
 } // namespace Shotmark

@@ -4,17 +4,11 @@
 // at 200,000 under 16 ms for the move with its frame (the frame itself is bench_timeline's
 // denseDragFrame, about 5 ms). The press and the release of a drag through the lane's gestures, on a
 // project with its undo history, each under 16 ms of main thread at 200,000: one subtitle, and a
-// selection of three.
-#include "Shotmark/document/SubtitleProject.h"
-#include "Shotmark/document/UndoCoordinator.h"
-#include "Shotmark/timeline/DragLookups.h"
-#include "Shotmark/timeline/LaneGestures.h"
-#include "Shotmark/timeline/TimelineDragState.h"
-#include "Shotmark/timeline/TimelineLayoutState.h"
+// selection of three. The lane's data taking the list after a release, under 16 ms at 200,000.
+#include "MiniatureWindow.h"
 
-#include "Platform/Clock.h"
-#include "Platform/Scheduler.h"
-#include "Platform/UndoManager.h"
+#include "Shotmark/timeline/DragLookups.h"
+#include "Shotmark/timeline/TimelineDragState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +18,9 @@
 #include <unistd.h>
 
 using namespace Shotmark;
+using Shotmark::Testing::filmCuts;
+using Shotmark::Testing::filmEntries;
+using Shotmark::Testing::MiniatureWindow;
 
 namespace {
 
@@ -31,30 +28,11 @@ constexpr double pixelsPerSecond = 100.0;
 constexpr double noMediaEnd = std::numeric_limits<double>::infinity();
 constexpr int longFilm = 200000;
 
-std::vector<SubtitleEntry> film(int count) {
-    std::vector<SubtitleEntry> entries;
-    entries.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        auto entry = SubtitleEntry::blank(i + 1, i * 3.0, i * 3.0 + 2.0);
-        entry.lines = {"Réplique numéro " + std::to_string(i + 1), "et sa seconde ligne"};
-        entry.verticalPosition = i % 10 == 0 ? 8 : 0;
-        entries.push_back(std::move(entry));
-    }
-    return entries;
-}
-
-// A cut every ten seconds, three for every ten subtitles.
-std::vector<double> cuts(int subtitles) {
-    std::vector<double> times;
-    for (int i = 0; i < subtitles * 3 / 10; ++i)
-        times.push_back(i * 10.0 + 0.37);
-    return times;
-}
-
 const TimelineSnapshot& filmData(int count) {
-    static const TimelineSnapshot fiveThousand = TimelineSnapshot().withEntries(SharedEntries(film(5000)));
+    static const TimelineSnapshot fiveThousand =
+        TimelineSnapshot().withEntries(SharedEntries(filmEntries(5000)));
     static const TimelineSnapshot twoHundredThousand =
-        TimelineSnapshot().withEntries(SharedEntries(film(longFilm)));
+        TimelineSnapshot().withEntries(SharedEntries(filmEntries(longFilm)));
     return count == longFilm ? twoHundredThousand : fiveThousand;
 }
 
@@ -64,7 +42,7 @@ struct Drag {
     Drag(int count, bool cascade) : data(filmData(count)) {
         state.setSnapEnabled(true);
         state.setCascadeMode(cascade);
-        state.setCutPoints(cuts(count));
+        state.setCutPoints(filmCuts(count));
     }
     ~Drag() { std::filesystem::remove(defaults.file()); }
 
@@ -135,64 +113,24 @@ void pressAndFirstMove(benchmark::State& bench) {
     bench.SetLabel("once per drag");
 }
 
-// A project of the film in a window in miniature: its undo history, a lane's gestures and the
-// lookups the lane makes at the press.
-struct Window {
-    explicit Window(int count) {
-        project->setEntries(film(count));
-        coordinator.setProject(project);
-        coordinator.setUndoManager(undoManager);
-        layout.setDuration(count * 3.0);
-        layout.setViewWidth(1000);
-        layout.setZoomLevel(layout.maxZoom());
-        dragState.setSnapEnabled(true);
-        dragState.setCutPoints(cuts(count));
-        refresh();
-    }
-    ~Window() { std::filesystem::remove(defaults.file()); }
+// The film in a window in miniature, with the lookups the lane makes at the press and follows at
+// each move.
+struct Window : MiniatureWindow {
+    explicit Window(int count) : MiniatureWindow(count) { refresh(); }
 
-    void refresh() {
-        LaneGestures::Inputs inputs;
-        inputs.data = TimelineSnapshot().withEntries(project->sharedEntries());
-        inputs.selectedIDs = selection;
-        inputs.duration = layout.duration();
-        gestures.setInputs(std::move(inputs));
-    }
-    // The x of the middle of subtitle `place`, scrolled into view.
-    double scrollTo(std::size_t place) {
-        const auto& entry = project->entries()[place];
-        layout.setScrollOffset(entry.timeStart * layout.pixelsPerSecond() - 100);
-        return (entry.timeStart + entry.timeEnd) / 2 * layout.pixelsPerSecond() - layout.scrollOffset();
-    }
     void press(LanePoint at) {
-        gestures.dragChanged({at, at, {}}, {});
+        gestures.dragChanged(by(at, 0), {});
         lookups.emplace(gestures.inputs().data, *dragState.liveEntries());
     }
     void move(LanePoint from, double dx) {
-        gestures.dragChanged({from, {from.x + dx, from.y}, {dx, 0}}, {});
+        gestures.dragChanged(by(from, dx), {});
         lookups->follow(dragState.movedPlaces());
     }
     void release(LanePoint from, double dx) {
-        gestures.dragEnded({from, {from.x + dx, from.y}, {dx, 0}}, {});
+        gestures.dragEnded(by(from, dx), {});
         lookups.reset();
     }
 
-    Platform::ManualClock clock;
-    Platform::ManualScheduler scheduler{clock};
-    std::shared_ptr<SubtitleProject> project = std::make_shared<SubtitleProject>();
-    std::shared_ptr<Platform::UndoManager> undoManager = std::make_shared<Platform::UndoManager>(scheduler);
-    UndoCoordinator coordinator{scheduler};
-    Platform::Defaults defaults{std::filesystem::temp_directory_path() /
-                                ("shotmark-bench-window-" + std::to_string(::getpid()) + ".json")};
-    TimelineDragState dragState{SnapHapticPerformer::silent(), defaults};
-    TimelineLayoutState layout;
-    LaneGestures gestures{layout, dragState, &coordinator,
-                          LaneCallbacks{.onEntriesChanged =
-                                            [this](const std::vector<SubtitleEntry>& changed) {
-                                                project->replaceEntriesByID(changed);
-                                            }},
-                          scheduler};
-    std::set<Platform::Uuid> selection;
     std::optional<DragLookups> lookups;
 };
 
@@ -206,8 +144,7 @@ void pressOrRelease(benchmark::State& bench) {
         for (const std::size_t place : {middle - 1, middle, middle + 1})
             window.selection.insert(window.project->entries()[place].id);
     window.refresh();
-    const double x = window.scrollTo(middle);
-    const LanePoint at{x, 70};
+    const LanePoint at = window.pointOn(middle);
     double dx = 40;
     for (auto _ : bench) {
         if (release) {
@@ -231,8 +168,32 @@ void pressOrRelease(benchmark::State& bench) {
     bench.SetLabel(static_cast<int>(bench.range(0)) == longFilm ? "goal: under 16 ms" : "goal: under 1 ms");
 }
 
+// The lane's data taking the project's list after each release, as the window hands it over: what
+// the release changed, not the whole list again.
+void snapshotAfterRelease(benchmark::State& bench) {
+    Window window(static_cast<int>(bench.range(0)));
+    const LanePoint at = window.pointOn(window.project->entries().size() / 2 + 1);
+    TimelineSnapshot snapshot = window.gestures.inputs().data;
+    double dx = 40;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        window.press(at);
+        window.move(at, dx);
+        window.release(at, dx);
+        dx = -dx;
+        window.scheduler.runDue();
+        bench.ResumeTiming();
+        snapshot = snapshot.withEntries(window.project->sharedEntries());
+        bench.PauseTiming();
+        window.refresh();
+        bench.ResumeTiming();
+    }
+    bench.SetLabel(static_cast<int>(bench.range(0)) == longFilm ? "goal: under 16 ms" : "goal: under 1 ms");
+}
+
 } // namespace
 
+BENCHMARK(snapshotAfterRelease)->Arg(5000)->Arg(longFilm)->Unit(benchmark::kMicrosecond)->Iterations(20);
 BENCHMARK(pressOrRelease)
     ->ArgsProduct({{5000, longFilm}, {0, 1}, {1, 3}})
     ->Unit(benchmark::kMicrosecond)

@@ -130,15 +130,15 @@ void denseDragFrame(benchmark::State& state) {
 // of the subtitle in the middle, moved back and forth over a tenth of a second.
 void denseDragLiveList(benchmark::State& state) {
     const auto& sample = denseLane(static_cast<int>(state.range(0)));
-    std::vector<Shotmark::SubtitleEntry> live = sample.data.entries().list();
+    Shotmark::DragEntries live(sample.data.entries().shared());
     Shotmark::DragLookups lookups(sample.data, live);
     const std::size_t moved[] = {live.size() / 2};
     const Shotmark::SubtitleEntry origin = live[moved[0]];
     int step = 0;
     for (auto _ : state) {
         const double shift = 0.001 * (step++ % 100);
-        live[moved[0]].timeStart = origin.timeStart + shift;
-        live[moved[0]].timeEnd = origin.timeEnd + shift;
+        live.edit(moved[0]).timeStart = origin.timeStart + shift;
+        live.edit(moved[0]).timeEnd = origin.timeEnd + shift;
         lookups.follow(moved);
     }
     state.counters["visited"] = static_cast<double>(lookups.visited());

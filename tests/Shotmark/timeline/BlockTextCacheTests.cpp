@@ -23,7 +23,7 @@ TEST(BlockTextCache, RasterisesTheFirstTwoLines) {
     const std::vector<SubtitleEntry> entries{subtitle({"Bonjour", "à tous"}), subtitle({}),
                                              subtitle({"", "Seconde"}), subtitle({"Un", "", "Trois"}),
                                              subtitle({"A", "B", "C", "D"})};
-    cache.update(entries, 7);
+    cache.update(TimelineEntries(SharedEntries(entries)), 7);
     const auto* both = cache.find(entries[0]);
     ASSERT_TRUE(both->line2.has_value());
     for (const auto* line : {&both->line1, &*both->line2}) {
@@ -46,7 +46,7 @@ TEST(BlockTextCache, RasterisesTheFirstTwoLines) {
 TEST(BlockTextCache, ItalicUsesTheItalicFont) {
     BlockTextCache cache(1.0);
     const std::vector<SubtitleEntry> entries{subtitle({"Italique"}), subtitle({"Italique"}, true)};
-    cache.update(entries, 1);
+    cache.update(TimelineEntries(SharedEntries(entries)), 1);
     EXPECT_NE(cache.find(entries[0])->line1.image, cache.find(entries[1])->line1.image);
 }
 
@@ -55,7 +55,7 @@ TEST(BlockTextCache, RasterisesOnlyTheSubtitlesDrawnAndKeepsABoundedNumber) {
     std::vector<SubtitleEntry> entries;
     for (std::size_t i = 0; i < BlockTextCache::maxEntries + 10; ++i)
         entries.push_back(subtitle({"Ligne " + std::to_string(i)}));
-    cache.update(entries, 1);
+    cache.update(TimelineEntries(SharedEntries(entries)), 1);
     EXPECT_EQ(cache.rasterizedLines(), 0u);
     EXPECT_EQ(cache.size(), 0u);
 
@@ -71,12 +71,12 @@ TEST(BlockTextCache, RasterisesOnlyTheSubtitlesDrawnAndKeepsABoundedNumber) {
 TEST(BlockTextCache, KeepsTheImagesOfUnchangedTexts) {
     BlockTextCache cache(1.0);
     std::vector<SubtitleEntry> entries{subtitle({"Un"}), subtitle({"Deux", "lignes"}), subtitle({"Trois"})};
-    cache.update(entries, 1);
+    cache.update(TimelineEntries(SharedEntries(entries)), 1);
     for (const auto& entry : entries)
         cache.find(entry);
     EXPECT_EQ(cache.rasterizedLines(), 4u);
     // Same fingerprint: nothing happens, even with other subtitles.
-    cache.update({subtitle({"Autre"})}, 1);
+    cache.update(TimelineEntries({subtitle({"Autre"})}), 1);
     EXPECT_EQ(cache.size(), 3u);
 
     // A keystroke elsewhere drops only what changed or is gone.
@@ -84,7 +84,7 @@ TEST(BlockTextCache, KeepsTheImagesOfUnchangedTexts) {
     entries.erase(entries.begin());
     entries[1].isItalic = true;
     entries.push_back(subtitle({"Quatre"}));
-    cache.update(entries, 2);
+    cache.update(TimelineEntries(SharedEntries(entries)), 2);
     EXPECT_EQ(cache.size(), 1u);
     EXPECT_EQ(cache.find(entries[0])->line1.image.cacheKey(), unchanged);
     EXPECT_EQ(cache.rasterizedLines(), 4u);

@@ -67,7 +67,7 @@ TEST(BlockTextPainter, ALongLineStartsAtTheLeftOfItsBlock) {
 TEST(BlockTextPainter, APreRenderedLongLineStartsAtTheLeftOfItsBlock) {
     const SubtitleEntry entry = subtitle("Tu crois vraiment qu'il viendra ce soir avec les autres ?");
     BlockTextCache cache(1.0);
-    cache.update({entry}, 1);
+    cache.update(TimelineEntries({entry}), 1);
     const auto* text = cache.find(entry);
     ASSERT_NE(text, nullptr);
     const QRectF block(90, 10, 140, 30);

@@ -250,7 +250,10 @@ TEST_F(LaneTest, AMoveDrawsTheLiveListItselfNotACopy) {
     lane->setPainter([&drawn, this](QPainter&, LaneFrame& frame) {
         if (!frame.isDragging()) return;
         const auto& live = frame.drawnEntries();
-        drawn.push_back({live[1].timeStart, live.splitIDs().size(),
+        std::size_t split = 0;
+        for (std::size_t place = 0; place < live.size(); ++place)
+            split += live.isSplit(place) ? 1 : 0;
+        drawn.push_back({live[1].timeStart, split,
                          TimelineEntries::overlappingAcrossGroups(*dragState.liveEntries()).size()});
     });
     const QPointF from{x(6.0), blockY};

@@ -1,91 +1,24 @@
-#include "Shotmark/document/SubtitleProject.h"
-#include "Shotmark/document/UndoCoordinator.h"
-#include "Shotmark/timeline/LaneGestures.h"
-#include "Shotmark/timeline/TimelineDragState.h"
-#include "Shotmark/timeline/TimelineLayoutState.h"
-
-#include "Platform/Clock.h"
-#include "Platform/Scheduler.h"
-#include "Platform/UndoManager.h"
+#include "MiniatureWindow.h"
 #include "tests/support/AllocationTally.h"
-#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
+#include <algorithm>
 #include <vector>
 
 using namespace Shotmark;
 using Shotmark::Testing::AllocationTally;
+using Shotmark::Testing::MiniatureWindow;
 
 namespace {
 
 constexpr int subtitles = 20000;
 
-// A window in miniature over 20,000 subtitles of two lines, a cut every ten seconds, snapping on: a
-// project with its undo history and the lane's gestures, which hand a drag's changes to the project.
-class DragCost : public ::testing::Test {
+// The lane's gestures over a project of 20,000 subtitles of two lines, a cut every ten seconds,
+// snapping on.
+class DragCost : public ::testing::Test, protected MiniatureWindow {
 protected:
-    DragCost() {
-        std::vector<SubtitleEntry> entries;
-        for (int i = 0; i < subtitles; ++i) {
-            auto entry = SubtitleEntry::blank(i + 1, i * 3.0, i * 3.0 + 2.0);
-            entry.lines = {"Réplique numéro " + std::to_string(i + 1), "et sa seconde ligne"};
-            entries.push_back(std::move(entry));
-        }
-        project->setEntries(std::move(entries));
-        coordinator.setProject(project);
-        coordinator.setUndoManager(undoManager);
-        layout.setDuration(subtitles * 3.0);
-        layout.setViewWidth(1000);
-        layout.setZoomLevel(layout.maxZoom());
-        std::vector<double> cuts;
-        for (int i = 0; i < subtitles * 3 / 10; ++i)
-            cuts.push_back(i * 10.0 + 0.37);
-        dragState.setSnapEnabled(true);
-        dragState.setCutPoints(cuts);
-    }
-
-    void refresh() {
-        LaneGestures::Inputs inputs;
-        inputs.data = TimelineSnapshot().withEntries(project->sharedEntries());
-        inputs.selectedIDs = selection;
-        inputs.duration = layout.duration();
-        gestures.setInputs(std::move(inputs));
-    }
-    // The point in the middle of subtitle `place`, scrolled into view.
-    LanePoint pointOn(std::size_t place) {
-        const auto& entry = project->entries()[place];
-        layout.setScrollOffset(entry.timeStart * layout.pixelsPerSecond() - 100);
-        return {(entry.timeStart + entry.timeEnd) / 2 * layout.pixelsPerSecond() - layout.scrollOffset(), 70};
-    }
-    LaneGestures::DragValue by(LanePoint from, double dx) const {
-        return {from, {from.x + dx, from.y}, {dx, 0}};
-    }
-
-    TestSupport::TempDir folder;
-    Platform::Defaults defaults{folder / "defaults.json"};
-    Platform::ManualClock clock;
-    Platform::ManualScheduler scheduler{clock};
-    std::shared_ptr<SubtitleProject> project = std::make_shared<SubtitleProject>();
-    std::shared_ptr<Platform::UndoManager> undoManager = std::make_shared<Platform::UndoManager>(scheduler);
-    UndoCoordinator coordinator{scheduler};
-    TimelineDragState dragState{SnapHapticPerformer::silent(), defaults};
-    TimelineLayoutState layout;
-    LaneGestures gestures{layout, dragState, &coordinator,
-                          LaneCallbacks{.onSeek = {},
-                                        .onEntriesChanged =
-                                            [this](const std::vector<SubtitleEntry>& changed) {
-                                                project->replaceEntriesByID(changed);
-                                            },
-                                        .onSelectionChanged = {},
-                                        .onMarqueeSelectionChanged = {},
-                                        .cutActions = {},
-                                        .entryActions = {},
-                                        .loopActions = {}},
-                          scheduler};
-    std::set<Platform::Uuid> selection;
+    DragCost() : MiniatureWindow(subtitles) {}
 };
 
 // A press, moves that catch and leave snap targets, and a release of one subtitle and of a selection

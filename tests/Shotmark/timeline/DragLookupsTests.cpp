@@ -1,5 +1,6 @@
 #include "Shotmark/timeline/DragLookups.h"
 
+#include "SameLookups.h"
 #include "TimedEntry.h"
 
 #include <gtest/gtest.h>
@@ -9,27 +10,11 @@
 #include <vector>
 
 using namespace Shotmark;
+using TimelineTesting::crowdedEntries;
+using TimelineTesting::expectSameLookups;
 using TimelineTesting::timedEntry;
 
 namespace {
-
-// `count` subtitles a second apart lasting from half a second to three, one in three placed at the
-// top: many overlap one of the other group.
-std::vector<SubtitleEntry> crowdedEntries(int count, unsigned seed) {
-    std::mt19937 random(seed);
-    std::uniform_real_distribution<double> length(0.5, 3.0);
-    std::vector<SubtitleEntry> entries;
-    for (int i = 0; i < count; ++i) {
-        const double start = i * 1.0;
-        entries.push_back(timedEntry(start, start + length(random), random() % 3 == 0 ? 3 : 0));
-    }
-    return entries;
-}
-
-void expectSameSummary(const BlockSpanIndex::Summary& a, const BlockSpanIndex::Summary& b, std::size_t at) {
-    EXPECT_EQ(a.lastEnd, b.lastEnd) << "at " << at;
-    EXPECT_EQ(a.rows, b.rows) << "at " << at;
-}
 
 std::vector<SubtitleEntry> listOf(const DragEntries& live) {
     std::vector<SubtitleEntry> list;
@@ -41,24 +26,10 @@ std::vector<SubtitleEntry> listOf(const DragEntries& live) {
 // What the lane draws equals what the whole live list makes from scratch.
 void expectAsIfMadeWhole(const DragLookups& lookups, const DragEntries& dragged) {
     const auto live = listOf(dragged);
-    const TimelineEntries whole{SharedEntries(live)};
-    const BlockSpanIndex wholeSpans(whole, {});
     const auto& entries = lookups.entries();
     for (std::size_t i = 0; i < live.size(); ++i)
         ASSERT_EQ(&entries[i], &dragged[i]) << i;
-    EXPECT_TRUE(entries.splitIDs() == whole.splitIDs())
-        << entries.splitIDs().size() << " drawn in half rows, " << whole.splitIDs().size() << " made whole";
-    EXPECT_EQ(entries.lastEnd(), whole.lastEnd());
-    for (const auto& entry : live)
-        for (const double t : {entry.timeStart, entry.timeEnd, entry.timeEnd + 0.25})
-            ASSERT_EQ(entries.firstEndingAtOrAfter(t), whole.firstEndingAtOrAfter(t)) << t;
-    const auto& spans = lookups.spans();
-    ASSERT_EQ(spans.size(), wholeSpans.size());
-    for (std::size_t i = 0; i < spans.size(); ++i) {
-        ASSERT_EQ(spans.start(i), wholeSpans.start(i)) << i;
-        expectSameSummary(spans.summary(i, i + 1), wholeSpans.summary(i, i + 1), i);
-    }
-    expectSameSummary(spans.summary(0, spans.size()), wholeSpans.summary(0, wholeSpans.size()), 0);
+    expectSameLookups(entries, lookups.spans(), live);
 }
 
 // A drag as the engine makes it: the places of the last move back at the press's times, then the

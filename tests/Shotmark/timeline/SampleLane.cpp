@@ -80,11 +80,11 @@ SampleLane::SampleLane(std::vector<Shotmark::SubtitleEntry> entries, double text
             overall[entries[i].id] = Level::info;
         if (i % 6 == 1) text[entries[i].id] = i % 12 == 1 ? Level::error : Level::warning;
     }
-    textCache.update(entries, 1);
     data = Shotmark::TimelineSnapshot()
                .withEntries(std::move(entries))
                .withCutPoints(std::move(cuts))
                .withLevels(std::move(overall), std::move(text));
+    textCache.update(data.entries(), 1);
     selection = Shotmark::LaneSelection({data.entries()[4].id}, data.entries());
     profile.fps = 25;
     profile.cutSafetyEnabled = true;

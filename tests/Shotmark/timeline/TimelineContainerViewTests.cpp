@@ -1,7 +1,9 @@
 #include "SampleLane.h"
 
+#include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/services/TooltipManager.h"
+#include "Shotmark/timeline/EntryTallies.h"
 #include "Shotmark/timeline/OverviewLoupe.h"
 #include "Shotmark/timeline/OverviewLoupeGeometry.h"
 #include "Shotmark/timeline/OverviewLoupeHost.h"
@@ -10,6 +12,7 @@
 #include "Shotmark/timeline/TimelineOverview.h"
 #include "Shotmark/timeline/TimelineScrollBar.h"
 #include "Shotmark/timeline/TimelineStatusBar.h"
+#include "Shotmark/timeline/TimelineToolbar.h"
 #include "Shotmark/timeline/TimelineZoomGroup.h"
 #include "Shotmark/timeline/ZoomSlider.h"
 
@@ -28,6 +31,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 using namespace Shotmark;
@@ -135,6 +139,37 @@ TEST_F(Timeline, SelectingEverySubtitleHandsTheLaneTheSharedSelection) {
     const std::size_t one = allocationsToSelect(SubtitleSelection{ids[1]});
     const std::size_t every = allocationsToSelect(SubtitleSelection(ids));
     EXPECT_LT(every, one + ids.size() / 10) << one;
+}
+
+// A keystroke in one subtitle among 20,000 reaches the timeline as what it changed: its words and
+// speaker counted again and its text images checked, not the list walked or indexed anew.
+TEST_F(Timeline, AnEditOfOneSubtitleAmongManyCostsWhatItChanged) {
+    SubtitleProject project;
+    std::vector<SubtitleEntry> entries;
+    for (int i = 0; i < 20000; ++i) {
+        auto entry = subtitle(i * 3.0, i * 3.0 + 2.0);
+        entry.lines = {"Réplique numéro " + std::to_string(i + 1)};
+        entry.speaker = i % 2 == 0 ? "Anne" : "Marc";
+        entries.push_back(std::move(entry));
+    }
+    project.setEntries(std::move(entries));
+    auto inputs = sampleInputs();
+    inputs.data = TimelineSnapshot().withEntries(project.sharedEntries());
+    auto& timeline = show(inputs);
+    (void)timeline.grab();
+    for (const char* speaker : {"Zoé", "Anne"}) {
+        project.modifyEntry(10000, [speaker](SubtitleEntry& entry) {
+            entry.setLine1("Trois mots ici");
+            entry.speaker = speaker;
+        });
+        inputs.data = inputs.data.withEntries(project.sharedEntries());
+        Shotmark::Testing::AllocationTally tally;
+        timeline.setInputs(inputs);
+        EXPECT_LT(tally.allocations(), 2000u) << speaker;
+    }
+    EntryTallies whole;
+    whole.follow(SharedEntries(project.entries()));
+    EXPECT_EQ(timeline.toolbar().state().speakers, whole.speakers());
 }
 
 TEST_F(Timeline, AppearsAtATwentySecondSpanOrTheInitialZoom) {

@@ -3,6 +3,7 @@
 
 #include "Shotmark/document/SubtitleProject.h"
 
+#include "SameLookups.h"
 #include "TimedEntry.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 using Shotmark::SubtitleEntry;
 using Shotmark::TimelineEntries;
+using TimelineTesting::splitPlaces;
 using TimelineTesting::timedEntry;
 
 // A long top subtitle hides shorter bottom ones after it from a plain search on end times.
@@ -38,18 +40,18 @@ TEST(TimelineEntries, SplitsOnlyStrictOverlapsAcrossGroups) {
     };
     for (const Case& c : {Case{12.0, false}, Case{11.9, true}}) {
         const TimelineEntries entries({timedEntry(10, 12, 5), timedEntry(c.bottomStart, 14, 0)});
-        EXPECT_EQ(entries.splitIDs().size(), c.split ? 2u : 0u) << c.bottomStart;
+        EXPECT_EQ(splitPlaces(entries).size(), c.split ? 2u : 0u) << c.bottomStart;
     }
     // Same group overlaps are not split; 11 is top, 12 is bottom.
-    EXPECT_TRUE(TimelineEntries({timedEntry(0, 5, 0), timedEntry(1, 4, 200)}).splitIDs().empty());
-    EXPECT_EQ(TimelineEntries({timedEntry(0, 5, 11), timedEntry(1, 4, 12)}).splitIDs().size(), 2u);
+    EXPECT_TRUE(splitPlaces(TimelineEntries({timedEntry(0, 5, 0), timedEntry(1, 4, 200)})).empty());
+    EXPECT_EQ(splitPlaces(TimelineEntries({timedEntry(0, 5, 11), timedEntry(1, 4, 12)})).size(), 2u);
 }
 
 TEST(TimelineEntries, SplitFindsOverlapsBehindLongerSubtitles) {
     // The bottom subtitle at 50 s overlaps the long top one that started first, not its neighbour.
     const TimelineEntries entries(
         {timedEntry(0, 100, 1), timedEntry(10, 11, 1), timedEntry(50, 51, 0), timedEntry(200, 201, 0)});
-    EXPECT_EQ(entries.splitIDs(), (TimelineEntries::IdSet{entries[0].id, entries[2].id}));
+    EXPECT_EQ(splitPlaces(entries), (std::vector<std::size_t>{0, 2}));
 }
 
 // Typing in a card keeps the timeline's lookups; a change of times or of group makes them again.
@@ -76,8 +78,8 @@ TEST(TimelineEntries, LookupsFollowTheTimesAndGroupsOfTheProjectsList) {
         const auto earlier = snapshot;
         project.modifyEntry(step.index, step.edit);
         snapshot = snapshot.withEntries(project.sharedEntries());
-        EXPECT_EQ(&snapshot.entries().splitIDs() == &earlier.entries().splitIDs(), step.shared) << step.what;
-        EXPECT_EQ(snapshot.entries().splitIDs().size(), step.split) << step.what;
+        EXPECT_EQ(snapshot.entries().sharesLookupsWith(earlier.entries()), step.shared) << step.what;
+        EXPECT_EQ(splitPlaces(snapshot.entries()).size(), step.split) << step.what;
         EXPECT_EQ(snapshot.entries().lastEnd(), step.lastEnd) << step.what;
         EXPECT_EQ(snapshot.entries()[step.index], project.entries()[step.index]) << step.what;
     }

@@ -1,6 +1,7 @@
 #include "FramewrightCore/Typography.h"
 #include "Platform/Localizer.h"
 #include "Shotmark/look/SymbolRegistry.h"
+#include "Shotmark/timeline/EntryTallies.h"
 #include "Shotmark/timeline/TimelineDragState.h"
 #include "Shotmark/timeline/TimelineLayoutState.h"
 #include "Shotmark/timeline/TimelineSMEColorPicker.h"
@@ -109,8 +110,12 @@ TEST(TimelineToolbarRules, ChoosingASnapModeAlwaysLeavesSnappingOn) {
 TEST(TimelineToolbarRules, SpeakersAndSelectionFacts) {
     const std::vector<SubtitleEntry> entries{entry(1, {"Un", "deux"}, "host"), entry(2, {"Trois"}, "Guest"),
                                              entry(3, {"quatre"}, ""), entry(4, {"cinq"}, "host")};
-    EXPECT_EQ(Rules::speakerList(entries), (std::vector<std::string>{"Guest", "host"}));
-    EXPECT_TRUE(Rules::speakerList({entry(1, {"x"})}).empty());
+    EntryTallies tallies;
+    tallies.follow(SharedEntries(entries));
+    EXPECT_EQ(tallies.speakers(), (std::vector<std::string>{"Guest", "host"}));
+    EXPECT_EQ(tallies.words(), 5);
+    tallies.follow(SharedEntries({entry(1, {"x"})}));
+    EXPECT_TRUE(tallies.speakers().empty());
 
     auto selected = std::vector{entries[0], entries[1], entries[2]};
     selected[0].isItalic = true;
