@@ -9,10 +9,6 @@ namespace Shotmark {
 
 namespace {
 
-EntryTimes timesOf(const SubtitleEntry& entry) {
-    return {entry.timeStart, entry.timeEnd};
-}
-
 std::vector<std::size_t> merged(std::span<const std::size_t> a, std::span<const std::size_t> b) {
     std::vector<std::size_t> both;
     both.reserve(a.size() + b.size());
@@ -63,14 +59,14 @@ EntryTimes DragLookups::shownTimes(std::size_t place) const {
     const auto found = std::lower_bound(shown_.begin(), shown_.end(), place);
     if (found != shown_.end() && *found == place)
         return shownTimes_[static_cast<std::size_t>(found - shown_.begin())];
-    return timesOf(press_.entries()[place]);
+    return EntryTimes::of(press_.entries()[place]);
 }
 
 void DragLookups::remember(std::span<const std::size_t> moved) {
     shown_.assign(moved.begin(), moved.end());
     shownTimes_.clear();
     for (const std::size_t place : shown_)
-        shownTimes_.push_back(timesOf(live_[place]));
+        shownTimes_.push_back(EntryTimes::of(live_[place]));
 }
 
 } // namespace Shotmark

@@ -10,10 +10,6 @@ namespace Shotmark {
 
 namespace {
 
-EntryTimes timesOf(const SubtitleEntry& entry) {
-    return {entry.timeStart, entry.timeEnd};
-}
-
 // As the half rows are found for the whole list: both lie over each other for some time.
 bool overlap(EntryTimes a, EntryTimes b) {
     return b.start < a.end && b.end > a.start;
@@ -33,7 +29,7 @@ bool LookupsFollower::anyStillOverlapping(EntryTimes times, bool topPlaced,
     spans_.forEachEndingAfter(0, startsBefore, times.start, [&](std::size_t other) {
         ++visited_;
         if (found || before_[other].isTopPlaced() == topPlaced || holds(places, other)) return;
-        if (overlap(times, timesOf(before_[other]))) found = visit(other);
+        if (overlap(times, EntryTimes::of(before_[other]))) found = visit(other);
     });
     return found;
 }
@@ -41,11 +37,11 @@ bool LookupsFollower::anyStillOverlapping(EntryTimes times, bool topPlaced,
 template <class List>
 bool LookupsFollower::isSplit(const List& now, std::size_t place, const std::vector<std::size_t>& places) {
     const SubtitleEntry& entry = now[place];
-    const EntryTimes times = timesOf(entry);
+    const EntryTimes times = EntryTimes::of(entry);
     for (const std::size_t other : places) {
         ++visited_;
         if (other != place && now[other].isTopPlaced() != entry.isTopPlaced() &&
-            overlap(times, timesOf(now[other])))
+            overlap(times, EntryTimes::of(now[other])))
             return true;
     }
     return anyStillOverlapping(times, entry.isTopPlaced(), places, [](std::size_t) { return true; });
@@ -63,7 +59,7 @@ LookupsFollower::followSplits(const List& now, const std::vector<std::size_t>& p
     for (const std::size_t place : places) {
         const Earlier was = earlier(place);
         anyStillOverlapping(was.times, was.topPlaced, places, reach);
-        anyStillOverlapping(timesOf(now[place]), now[place].isTopPlaced(), places, reach);
+        anyStillOverlapping(EntryTimes::of(now[place]), now[place].isTopPlaced(), places, reach);
     }
     std::sort(reached.begin(), reached.end());
     reached.erase(std::unique(reached.begin(), reached.end()), reached.end());
