@@ -18,6 +18,8 @@ using Level = ATAAIssue::Level;
 
 // Below this many subtitles a second thread costs more than it saves.
 constexpr std::size_t subtitlesPerThread = 1000;
+// How often a stretch looks whether the pass was stopped.
+constexpr std::size_t subtitlesPerStopCheck = 256;
 
 void raise(std::optional<Level>& level, Level to) {
     if (!level || ATAAIssue::isMoreSevere(to, *level)) level = to;
@@ -118,7 +120,8 @@ ATAAValidation ATAAValidation::validateTiming(const SubtitleEntry& entry, const 
 std::unordered_map<Platform::Uuid, ATAAValidation>
 ATAAValidation::validateAll(const std::vector<SubtitleEntry>& entries, const ATAAProfile& profile,
                             bool freeBurn, std::optional<double> mediaDuration,
-                            const std::vector<double>& cutPoints, const ValidationContext& context) {
+                            const std::vector<double>& cutPoints, const ValidationContext& context,
+                            const std::atomic<bool>* stopping) {
     std::unordered_map<Platform::Uuid, ATAAValidation> results;
     results.reserve(entries.size());
     if (freeBurn) {
@@ -142,6 +145,7 @@ ATAAValidation::validateAll(const std::vector<SubtitleEntry>& entries, const ATA
     const auto checkStretch = [&](std::size_t begin, std::size_t end) {
         const auto& pack = languagePack(profile.language);
         for (std::size_t i = begin; i < end; ++i) {
+            if (stopping && (i - begin) % subtitlesPerStopCheck == 0 && stopping->load()) return;
             const SubtitleEntry* previous = i > 0 ? byTime[i - 1] : nullptr;
             const SubtitleEntry* next = i + 1 < byTime.size() ? byTime[i + 1] : nullptr;
             checked[i] = validateWithPack(*byTime[i], previous, next, profile, profile.smeExtendedEnabled,

@@ -7,6 +7,7 @@
 #include "Shotmark/document/ATAAProfile.h"
 #include "Shotmark/document/SubtitleEntry.h"
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -39,11 +40,13 @@ public:
                                          const ValidationContext& context = ValidationContext::current());
 
     // Every subtitle, compared with its neighbours in time order; keyed by id, suppressed
-    // findings included.
+    // findings included. Once `stopping` is raised the rest is left unchecked (empty records): for
+    // a pass whose results no one will read, such as a closing window's.
     static std::unordered_map<Platform::Uuid, ATAAValidation>
     validateAll(const std::vector<SubtitleEntry>& entries, const ATAAProfile& profile, bool freeBurn,
                 std::optional<double> mediaDuration, const std::vector<double>& cutPoints,
-                const ValidationContext& context = ValidationContext::current());
+                const ValidationContext& context = ValidationContext::current(),
+                const std::atomic<bool>* stopping = nullptr);
 
     // "1500 ms": the value in whole milliseconds, halves away from zero.
     static std::string millisecondsText(double seconds);

@@ -2,10 +2,11 @@
 
 namespace Shotmark {
 
-FullValidationPass::Results FullValidationPass::run(const std::vector<SubtitleEntry>& entries) const {
+FullValidationPass::Results FullValidationPass::run(const std::vector<SubtitleEntry>& entries,
+                                                    const std::atomic<bool>* stopping) const {
     Results results;
     results.records =
-        ATAAValidation::validateAll(entries, profile, freeBurn, mediaDuration, cutPoints, context);
+        ATAAValidation::validateAll(entries, profile, freeBurn, mediaDuration, cutPoints, context, stopping);
     for (auto* counted : {&results.levels, &results.timing, &results.text})
         counted->reserve(entries.size());
     for (const auto& entry : entries) {

@@ -8,6 +8,7 @@
 
 #include "Platform/Uuid.h"
 
+#include <atomic>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -32,7 +33,8 @@ struct FullValidationPass {
     std::vector<double> cutPoints;
     ValidationContext context;
 
-    Results run(const std::vector<SubtitleEntry>& entries) const;
+    // A raised `stopping` leaves the rest of the list unchecked.
+    Results run(const std::vector<SubtitleEntry>& entries, const std::atomic<bool>* stopping = nullptr) const;
 };
 
 } // namespace Shotmark

@@ -108,7 +108,8 @@ void ValidationCaches::startWorkerPass() {
     if (!worker_) worker_ = std::make_unique<Platform::SerialWorker>();
     worker_->enqueue([this, pass = fullPass(), entries = project_.sharedEntries(), revision = inputsRevision_,
                       ticket = gate_.open(), promised](const std::atomic<bool>& stopping) {
-        auto results = std::make_shared<FullValidationPass::Results>(pass.run(entries.list()));
+        // A closing window stops the pass instead of waiting for it.
+        auto results = std::make_shared<FullValidationPass::Results>(pass.run(entries.list(), &stopping));
         promised->set_value(results);
         if (stopping) return;
         ticket.post([this, results = std::move(results), revision]() mutable {

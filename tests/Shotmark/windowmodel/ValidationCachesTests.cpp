@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 
 using Shotmark::SubtitleEntry;
 using Shotmark::ValidationCaches;
@@ -234,3 +235,15 @@ TEST_F(ValidationCachesTest, APreparedPassLandsWhenCompletedUnlessTheListChanged
 }
 
 } // namespace
+
+// A stopped pass leaves the rest of the list unchecked, so a closing window does not wait for the
+// pass of a long list; each stretch of the list looks at the flag as it starts.
+TEST_F(ValidationCachesTest, AStoppedPassChecksNoMore) {
+    addShortSubtitles(5000);
+    const Shotmark::FullValidationPass pass{
+        project.ataaProfile(), false, 60.0, {}, Shotmark::ValidationContext::current()};
+    const std::atomic<bool> going{false};
+    const std::atomic<bool> stopped{true};
+    EXPECT_EQ(pass.run(project.entries(), &going).levels.size(), 5000);
+    EXPECT_EQ(pass.run(project.entries(), &stopped).levels.size(), 0);
+}
