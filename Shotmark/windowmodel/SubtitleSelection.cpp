@@ -95,6 +95,8 @@ std::uint64_t SubtitleSelection::containsEach(const Platform::Uuid* ids, std::si
     }
     for (std::size_t k = 0; k < count; ++k)
         if (table[slots[k]] != 0) __builtin_prefetch(&sorted[table[slots[k]] - 1]);
+    // The probe is written out rather than asked of `hashedContains`: the call per id made select
+    // all among 200,000 half as slow again.
     for (std::size_t k = 0; k < count; ++k) {
         for (std::uint64_t slot = slots[k]; table[slot] != 0; slot = (slot + 1) & mask) {
             if (sorted[table[slot] - 1] != ids[k]) continue;
