@@ -33,6 +33,10 @@ Uuid Uuid::random() {
     return Uuid(bytes);
 }
 
+Uuid::HashKey Uuid::freshHashKey() {
+    return {RandomSource::next(), RandomSource::next()};
+}
+
 std::optional<Uuid> Uuid::parse(std::string_view text) {
     if (text.size() != 36) return std::nullopt;
     std::array<std::uint8_t, 16> bytes{};

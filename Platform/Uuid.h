@@ -37,20 +37,32 @@ public:
     }
     auto operator<=>(const Uuid&) const = default;
 
+    // The hash of every table keyed by ids. Ids come from files, so it is keyed per process: each
+    // half is mixed with a secret key and the two are multiplied into 128 bits, folded in half, and no
+    // file can be made whose ids fall into one bucket or one chain. One product: it is on every probe.
+    std::uint64_t hash() const noexcept {
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
+        std::memcpy(&high, bytes_.data(), sizeof high);
+        std::memcpy(&low, bytes_.data() + sizeof high, sizeof low);
+        static const HashKey key = freshHashKey();
+        using Product = unsigned __int128;
+        const Product product = Product{high ^ key.high} * (low ^ key.low);
+        return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+    }
+
 private:
+    struct HashKey {
+        std::uint64_t high;
+        std::uint64_t low;
+    };
+    static HashKey freshHashKey();
+
     std::array<std::uint8_t, 16> bytes_{};
 };
 
 } // namespace Platform
 
 template <> struct std::hash<Platform::Uuid> {
-    std::size_t operator()(Platform::Uuid id) const noexcept {
-        std::uint64_t high = 0;
-        std::uint64_t low = 0;
-        for (int i = 0; i < 8; ++i)
-            high = (high << 8) | id.bytes()[i];
-        for (int i = 8; i < 16; ++i)
-            low = (low << 8) | id.bytes()[i];
-        return std::hash<std::uint64_t>{}(high ^ (low * 0x9E3779B97F4A7C15ULL));
-    }
+    std::size_t operator()(const Platform::Uuid& id) const noexcept { return id.hash(); }
 };

@@ -119,6 +119,17 @@ def ttc():
     yield "many-faces.ttc", struct.pack(">4sII", b"ttcf", 0x00010000, faces) + offsets + shared + b"\x02" * 128
 
 
+def uuid_text(high, low):
+    digits = f"{high:016X}{low:016X}"
+    return f"{digits[:8]}-{digits[8:12]}-{digits[12:16]}-{digits[16:20]}-{digits[20:]}"
+
+
+def colliding_id(index):
+    """An id that a hash of its halves without a key, high ^ low × K, gives the same value as all others."""
+    low = (index * 0x2545F4914F6CDD1D + 0x632BE59BD9B4E019) % 2**64
+    return uuid_text(low * 0x9E3779B97F4A7C15 % 2**64, low)
+
+
 def project_file():
     entry = lambda i: (f'{{"position": {i + 1}, "timeStart": {i * 2}, "timeEnd": {i * 2 + 1.5}, '
                        f'"lines": ["{WORDS}", "Ligne {i}"], "isItalic": {"true" if i % 3 == 0 else "false"}, '
@@ -128,8 +139,29 @@ def project_file():
     yield "many-entries.json", document
     deflate = zlib.compressobj(9, zlib.DEFLATED, -15)
     yield "many-entries.shotmark", deflate.compress(document.encode()) + deflate.flush()
+    yield from project_file_ids()
     yield "long-line.json", f'{{"version": 3, "entries": [{{"position": 1, "timeStart": 1, "timeEnd": 2, "lines": ["{long_text(600_000)}"]}}]}}'
     yield "deep-nesting.json", '{"version": 3, "entries": [], "viewState": ' + "[" * 200_000 + "]" * 200_000 + "}"
+
+
+def project_file_ids():
+    """Ids crafted to collide in a hash without a key, and one id for every item of every list."""
+    entry = lambda i, id: (f'{{"id": "{id}", "position": {i + 1}, "timeStart": {i}, "timeEnd": {i + 0.5}, '
+                           f'"lines": ["Ligne {i}"]}}')
+    colliding = ", ".join(entry(i, colliding_id(i)) for i in range(7000))
+    yield "colliding-ids.json", f'{{"version": 3, "entries": [{colliding}]}}'
+    one = colliding_id(0)
+    repeated = lambda count: "[" + ", ".join(entry(i, one) for i in range(count)) + "]"
+    snapshots = ", ".join(f'{{"id": "{one}", "name": "v{i}", "date": {i}, "trigger": "manual", '
+                          f'"entries": {repeated(1500)}, "cutPoints": []}}' for i in range(2))
+    sections = ", ".join(f'{{"id": "{one}", "title": "s{i}", "timeStart": {i}, "timeEnd": {i + 1}, "status": "todo"}}'
+                         for i in range(300))
+    sources = ", ".join(f'{{"id": "{one}", "name": "a{i}", "path": "/m/a{i}.wav"}}' for i in range(300))
+    issues = ", ".join(f'{{"id": "{one}", "position": {i + 1}, "entryID": "{one}", "type": "style", "message": "m"}}'
+                       for i in range(300))
+    yield "repeated-ids.json", (f'{{"version": 3, "entries": {repeated(2000)}, "snapshots": [{snapshots}], '
+                                f'"workSections": [{sections}], "audioSources": [{sources}], '
+                                f'"aiReviewResults": {{"issues": [{issues}], "date": 1, "dismissed": ["{one}"]}}}}')
 
 
 def writers():

@@ -7,7 +7,8 @@
 # fails. Logs: <build>/fuzz-logs/<target>.log; inputs found: <build>/fuzz-corpus/<target>/.
 #
 #   FUZZ_SECONDS (60) per target, FUZZ_JOBS (nproc) targets at once, FUZZ_TIMEOUT (5),
-#   FUZZ_RSS_MB (2048), FUZZ_MAX_LEN (1048576) bytes, FUZZ_MINIMIZE_SECONDS (60) per finding.
+#   FUZZ_RSS_MB (2048), FUZZ_MAX_LEN (1048576) bytes, FUZZ_MINIMIZE_SECONDS (60) per finding,
+#   FUZZ_TARGETS (all) the targets to run, by name without "fuzz_", e.g. "project_file srt".
 set -euo pipefail
 build_dir=$(cd "${1:-build-fuzz}" && pwd)
 seconds=${FUZZ_SECONDS:-60}
@@ -102,8 +103,11 @@ report() {
 }
 
 binaries=()
+chosen() {
+    [ -z "${FUZZ_TARGETS:-}" ] || [[ " $FUZZ_TARGETS " == *" ${1#fuzz_} "* ]]
+}
 for binary in "$build_dir"/tests/fuzz/fuzz_*; do
-    [ -x "$binary" ] && binaries+=("$binary")
+    [ -x "$binary" ] && chosen "$(basename "$binary")" && binaries+=("$binary")
 done
 [ "${#binaries[@]}" -gt 0 ] || { echo "no fuzz targets in $build_dir/tests/fuzz" >&2; exit 1; }
 

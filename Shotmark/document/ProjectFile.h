@@ -14,6 +14,7 @@
 
 #include "Platform/Uuid.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -49,6 +50,10 @@ struct ProjectFile {
     std::optional<std::string> ebuSTLHeader; // bytes, Base64 in the file
     std::optional<bool> isFreeBurnMode;
     std::optional<SubtitleStyleProfile> subtitleStyle;
+
+    // Never written: how many items repeated an id of their list in the file read and were given
+    // fresh ones (see RepeatedIds).
+    std::size_t renewedIds = 0;
 };
 
 } // namespace Shotmark

@@ -1,6 +1,7 @@
 #include "Shotmark/document/ProjectFileReader.h"
 #include "Shotmark/document/ProjectFileLimits.h"
 #include "Shotmark/document/ProjectFileOutline.h"
+#include "Shotmark/document/RepeatedIds.h"
 
 #include "Platform/Base64.h"
 #include "Platform/Json.h"
@@ -106,10 +107,12 @@ template <class T> T readRecord(od::value value, std::string_view key) {
     return Json::as<T>(boundedTree(rawText(value)), key);
 }
 
-// Counts what the file has read so far against its limits; shared by the threads of one read.
+// Counts what the file has read so far against its limits, and the repeated ids it renewed; shared by
+// the threads of one read.
 struct Budget {
     std::atomic<std::size_t> subtitles = 0;
     std::atomic<std::size_t> cutPoints = 0;
+    std::atomic<std::size_t> renewedIds = 0;
 
     void takeSubtitles(std::size_t count) {
         if ((subtitles += count) > ProjectFileLimits::maxSubtitles) refuse("entries", "too many subtitles");
@@ -273,6 +276,8 @@ ProjectSnapshot readSnapshot(od::value value, Budget& budget) {
         }
     }
     if (found != 63) refuse("snapshot", "missing a required key");
+    // On the thread that read it: the snapshot is shared, unchanged, from here on.
+    budget.renewedIds += RepeatedIds::renew(snapshot.entries);
     return snapshot;
 }
 
@@ -442,6 +447,28 @@ std::vector<SubtitleEntry> readEntriesSideBySide(const std::vector<std::string_v
                                          [](od::value value) { return readEntry(value); });
 }
 
+// A snapshot that repeats the id of one before it is copied under a fresh id.
+std::size_t renewSnapshotIds(std::vector<std::shared_ptr<const ProjectSnapshot>>& snapshots) {
+    const auto copies = RepeatedIds::laterCopies(
+        snapshots, [](const std::shared_ptr<const ProjectSnapshot>& snapshot) { return snapshot->id; });
+    for (std::size_t place : copies) {
+        auto renewed = std::make_shared<ProjectSnapshot>(*snapshots[place]);
+        renewed->id = Platform::Uuid::random();
+        snapshots[place] = std::move(renewed);
+    }
+    return copies.size();
+}
+
+// The lists besides the subtitles whose items are named by id.
+std::size_t renewRepeatedIdsBesideEntries(ProjectFile& file) {
+    std::size_t renewed = 0;
+    if (file.snapshots) renewed += renewSnapshotIds(*file.snapshots);
+    if (file.workSections) renewed += RepeatedIds::renew(*file.workSections);
+    if (file.audioSources) renewed += RepeatedIds::renew(*file.audioSources);
+    if (file.aiReviewResults) renewed += RepeatedIds::renew(file.aiReviewResults->issues);
+    return renewed;
+}
+
 // Where the subtitles read apart stood in the text, left as an empty array, and whether that array is
 // the file's subtitles: a later "entries" member, spelt with escapes, replaces them.
 struct EntriesApart {
@@ -511,7 +538,10 @@ ProjectFile ProjectFileReader::read(std::string_view json, std::size_t capacity)
         auto read = entries.get();
         if (entriesApart.taken) file.entries = std::move(read);
     }
+    // While the snapshots may still be read.
+    const std::size_t renewedInEntries = RepeatedIds::renew(file.entries);
     if (snapshots.valid()) file.snapshots = snapshots.get();
+    file.renewedIds = renewedInEntries + renewRepeatedIdsBesideEntries(file) + budget.renewedIds;
     return file;
 }
 

@@ -11,7 +11,8 @@ namespace Shotmark {
 // Reads the JSON text of a project file straight into its records, without a document tree in
 // between. Strict where the format is (required keys, types, enumeration values), lenient where it
 // says so (optional keys, null, older keys, unknown keys). What one file may hold is bounded by
-// ProjectFileLimits, so that a small file cannot inflate into an unbounded number of values. Every
+// ProjectFileLimits, so that a small file cannot inflate into an unbounded number of values. An id
+// that a list repeats is renewed (RepeatedIds) and counted in the file's `renewedIds`. Every
 // failure throws Platform::Json::DecodeError.
 class ProjectFileReader {
 public:

@@ -23,6 +23,7 @@
 #include "Platform/Signal.h"
 #include "Platform/Uuid.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -137,6 +138,10 @@ public:
     void setPendingAudioOnlyPath(std::optional<std::string> path) {
         assign(pendingAudioOnlyPath_, std::move(path), Field::pendingAudioOnlyPath);
     }
+    // How many items of the file the project was read from repeated an id of their list and were
+    // given fresh ones; the window tells it once.
+    std::size_t renewedIdsOnReading() const { return renewedIdsOnReading_; }
+    void setRenewedIdsOnReading(std::size_t count) { renewedIdsOnReading_ = count; }
     const std::vector<AudioSource>& audioSources() const { return audioSources_; }
     void setAudioSources(std::vector<AudioSource> sources) {
         assign(audioSources_, std::move(sources), Field::audioSources);
@@ -362,6 +367,7 @@ private:
     std::optional<Path> projectFileURL_;
     std::optional<std::string> pendingVideoPath_;
     std::optional<std::string> pendingAudioOnlyPath_;
+    std::size_t renewedIdsOnReading_ = 0;
 };
 
 } // namespace Shotmark

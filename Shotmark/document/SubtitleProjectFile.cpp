@@ -116,6 +116,7 @@ SubtitleProject::FileResult projectOf(std::string_view bytes, SubtitleProject::P
     project->setSubtitleStyle(file.subtitleStyle);
     if (file.videoPath) project->setPendingVideoPath(file.videoPath);
     if (file.audioOnlyPath) project->setPendingAudioOnlyPath(file.audioOnlyPath);
+    project->setRenewedIdsOnReading(file.renewedIds);
     return project;
 }
 

@@ -238,6 +238,7 @@ private:
     void observeTimelineSwitches();
     void syncLoopToPlayer();
     void loadMedia();
+    void reportRenewedIds();
     void loadAudio(const Path& media);
     void publishLetterbox();
     void observePlayback();

@@ -43,6 +43,7 @@ void ContentView::setUpOnAppear() {
     restoreAIReview();
     syncLoopToPlayer();
     loadMedia();
+    reportRenewedIds();
     reopenDetachedVideo();
     captureViewState();
 }
@@ -88,6 +89,16 @@ void ContentView::loadMedia() {
     if (missing == nullptr) return;
     notifier_.post(Platform::Localizer::text(missing),
                    Platform::Localizer::text(std::string(missing) + "Detail"), AppNote::Kind::warning);
+}
+
+// A file that repeated ids within a list was read with fresh ones for the later copies: each of them
+// is now a subtitle (snapshot, section...) of its own.
+void ContentView::reportRenewedIds() {
+    const std::size_t count = project_->renewedIdsOnReading();
+    if (count == 0) return;
+    notifier_.post(Platform::Localizer::text("notification.idsRenewed"),
+                   Platform::Localizer::text("notification.idsRenewedDetail ", {std::to_string(count)}),
+                   AppNote::Kind::warning);
 }
 
 // The active extra audio source, when its file is there, plays and draws the waveform instead.

@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <random>
 #include <utility>
 
 namespace Shotmark {
@@ -29,22 +28,6 @@ constexpr auto before = [](const Platform::Uuid& a, const Platform::Uuid& b) {
     return orderKey(a) < orderKey(b);
 };
 
-// Ids come from project files, so the hash is keyed per process: no file can be made whose ids
-// all fall into one chain.
-std::uint64_t slotHash(const Platform::Uuid& id) {
-    static const std::uint64_t key = [] {
-        std::random_device device;
-        return (std::uint64_t{device()} << 32) ^ device();
-    }();
-    auto [high, low] = orderKey(id);
-    std::uint64_t hash = high ^ key ^ (low * 0x9E3779B97F4A7C15ULL);
-    hash ^= hash >> 33;
-    hash *= 0xFF51AFD7ED558CCDULL;
-    hash ^= hash >> 33;
-    hash *= 0xC4CEB9FE1A85EC53ULL;
-    return hash ^ (hash >> 33);
-}
-
 } // namespace
 
 SubtitleSelection::SubtitleSelection(std::initializer_list<Platform::Uuid> ids)
@@ -63,7 +46,7 @@ std::vector<std::uint32_t> SubtitleSelection::hashTable(const std::vector<Platfo
     std::vector<std::uint32_t> table(std::bit_ceil(sorted.size() * 2));
     const std::uint64_t mask = table.size() - 1;
     for (std::size_t place = 0; place < sorted.size(); ++place) {
-        std::uint64_t slot = slotHash(sorted[place]) & mask;
+        std::uint64_t slot = sorted[place].hash() & mask;
         while (table[slot] != 0)
             slot = (slot + 1) & mask;
         table[slot] = static_cast<std::uint32_t>(place + 1);
@@ -73,7 +56,7 @@ std::vector<std::uint32_t> SubtitleSelection::hashTable(const std::vector<Platfo
 
 bool SubtitleSelection::hashedContains(const Ids& ids, const Platform::Uuid& id) {
     const std::uint64_t mask = ids.table.size() - 1;
-    for (std::uint64_t slot = slotHash(id) & mask; ids.table[slot] != 0; slot = (slot + 1) & mask)
+    for (std::uint64_t slot = id.hash() & mask; ids.table[slot] != 0; slot = (slot + 1) & mask)
         if (ids.sorted[ids.table[slot] - 1] == id) return true;
     return false;
 }
@@ -90,7 +73,7 @@ std::uint64_t SubtitleSelection::containsEach(const Platform::Uuid* ids, std::si
     const std::uint64_t mask = table.size() - 1;
     std::array<std::uint64_t, batchSize> slots;
     for (std::size_t k = 0; k < count; ++k) {
-        slots[k] = slotHash(ids[k]) & mask;
+        slots[k] = ids[k].hash() & mask;
         __builtin_prefetch(&table[slots[k]]);
     }
     for (std::size_t k = 0; k < count; ++k)

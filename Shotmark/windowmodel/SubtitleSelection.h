@@ -86,8 +86,8 @@ private:
 
     struct Ids {
         std::vector<Platform::Uuid> sorted;
-        // Open addressing over `sorted`: each entry holds a place in it plus one, 0 when empty; a
-        // power of two at least twice as many as the ids, or none below `hashedFrom`.
+        // Open addressing over `sorted` by the ids' own keyed hash: each entry holds a place in it plus
+        // one, 0 when empty; a power of two at least twice as many as the ids, or none below `hashedFrom`.
         std::vector<std::uint32_t> table;
     };
 

@@ -1,7 +1,8 @@
 // Opening a project of 100,000 subtitles to a drawn document window, offscreen: the file read and
 // decoded, the window built (every subtitle validated on a worker meanwhile), shown (its set-up takes
-// the validation's results) and painted once whole.
-// Goal: under 1 s. Then, in a shown window of 200,000 subtitles, select all and clear the selection,
+// the validation's results) and painted once whole. Goal: under 1 s, with the ids the program makes
+// and with ids crafted so that a hash without a key gives them all one value (a file of 10,000 of
+// those once took 20 s to validate, one of 100,000 did not open in 5 minutes). Then, in a shown window of 200,000 subtitles, select all and clear the selection,
 // each to a drawn window. Goal: under 0.1 s of the main thread's processor time each. Prints each
 // run and the median.
 #include "WindowBench.h"
@@ -13,6 +14,8 @@
 #include "Shotmark/window/DocumentWindow.h"
 
 #include "Platform/UndoManager.h"
+
+#include "tests/support/CraftedIds.h"
 
 #include <QApplication>
 #include <QImage>
@@ -42,22 +45,31 @@ const std::vector<std::vector<std::string>> sampleLines{
     {"Nous avons attendu toute la nuit devant la porte.", "Personne n'est venu."},
 };
 
-std::shared_ptr<SubtitleProject> sampleProject(std::size_t count) {
+struct IdShape {
+    const char* name;
+    bool crafted;
+};
+constexpr IdShape randomIds{"random ids", false};
+constexpr IdShape craftedIds{"ids of one unkeyed hash", true};
+
+std::shared_ptr<SubtitleProject> sampleProject(std::size_t count, IdShape shape = randomIds) {
     auto project = std::make_shared<SubtitleProject>();
+    const auto crafted = shape.crafted ? TestSupport::idsOfOneUnkeyedHash(count) : std::vector<Platform::Uuid>{};
     std::vector<SubtitleEntry> entries;
     entries.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         auto entry = SubtitleEntry::blank(static_cast<std::int64_t>(i + 1), i * 3.0, i * 3.0 + 2.2);
         entry.lines = sampleLines[i % sampleLines.size()];
+        if (shape.crafted) entry.id = crafted[i];
         entries.push_back(entry);
     }
     project->setEntries(std::move(entries));
     return project;
 }
 
-std::filesystem::path writeProject(const std::filesystem::path& folder) {
-    const auto file = folder / "bench.shotmark";
-    if (!sampleProject(openedCount)->save(file)) {
+std::filesystem::path writeProject(const std::filesystem::path& folder, IdShape shape) {
+    const auto file = folder / (std::string(shape.crafted ? "crafted" : "random") + ".shotmark");
+    if (!sampleProject(openedCount, shape)->save(file)) {
         std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
         std::exit(1);
     }
@@ -107,19 +119,20 @@ double median(std::vector<double> samples) {
     return samples[samples.size() / 2];
 }
 
-void measureOpening(const std::filesystem::path& file, AIServices& ai) {
+void measureOpening(const std::filesystem::path& folder, IdShape shape, AIServices& ai) {
+    const auto file = writeProject(folder, shape);
     std::vector<double> wholes;
     std::vector<double> readings;
     for (int i = 0; i < runs; ++i) {
         const auto times = openToDrawnWindow(file, ai);
         wholes.push_back(times.whole);
         readings.push_back(times.reading);
-        std::printf("open %zu subtitles to a drawn window, run %d: %.3f s (reading %.3f s)\n", openedCount,
-                    i + 1, times.whole, times.reading);
+        std::printf("open %zu subtitles (%s) to a drawn window, run %d: %.3f s (reading %.3f s)\n",
+                    openedCount, shape.name, i + 1, times.whole, times.reading);
     }
-    std::printf(
-        "open %zu subtitles to a drawn window: median %.3f s, of which reading %.3f s (goal under 1 s)\n",
-        openedCount, median(wholes), median(readings));
+    std::printf("open %zu subtitles (%s) to a drawn window: median %.3f s, of which reading %.3f s (goal "
+                "under 1 s)\n",
+                openedCount, shape.name, median(wholes), median(readings));
 }
 
 // The main thread's processor time from the step to the window drawn after it.
@@ -156,8 +169,8 @@ void measureSelection(AIServices& ai) {
 
 int main(int argc, char** argv) {
     WindowBench bench(argc, argv, "shotmark-bench-window");
-    const auto file = writeProject(bench.folder());
-    measureOpening(file, bench.ai());
+    measureOpening(bench.folder(), randomIds, bench.ai());
     measureSelection(bench.ai());
+    measureOpening(bench.folder(), craftedIds, bench.ai());
     return 0;
 }

@@ -19,6 +19,14 @@
         <source>error.audioNotFound</source>
         <translation>Audio file not found</translation>
     </message>
+    <message id="notification.idsRenewed">
+        <source>notification.idsRenewed</source>
+        <translation>Repeated identifiers made unique</translation>
+    </message>
+    <message id="notification.idsRenewedDetail ">
+        <source>notification.idsRenewedDetail </source>
+        <translation>%lld items of this project (subtitles, snapshots, sections, audio sources or AI review issues) repeated the identifier of another item of their list; each now has its own.</translation>
+    </message>
     <message id="transport.bar">
         <source>transport.bar</source>
         <translation>Transport bar</translation>

@@ -19,6 +19,14 @@
         <source>error.audioNotFound</source>
         <translation>Fichier audio introuvable</translation>
     </message>
+    <message id="notification.idsRenewed">
+        <source>notification.idsRenewed</source>
+        <translation>Identifiants répétés rendus uniques</translation>
+    </message>
+    <message id="notification.idsRenewedDetail ">
+        <source>notification.idsRenewedDetail </source>
+        <translation>%lld éléments de ce projet (sous-titres, instantanés, sections, sources audio ou problèmes de la révision IA) reprenaient l’identifiant d’un autre élément de leur liste ; chacun a désormais le sien.</translation>
+    </message>
     <message id="transport.bar">
         <source>transport.bar</source>
         <translation>Barre de transport</translation>

@@ -2,10 +2,16 @@
 #include "Platform/Json.h"
 #include "Platform/Uuid.h"
 
+#include "tests/support/CraftedIds.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <set>
+#include <unordered_set>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +56,48 @@ TEST(UuidTest, RefusesMalformedText) {
                              "0a1b2c3d-4e5f-6789-abcd-ef01234567890", "0a1b2c3d-4e5f-6789-abcd_ef0123456789",
                              "0a1b2c3d-4e5f-6789-abcd-ef012345678g", "0a1b2c3-d4e5f-6789-abcd-ef0123456789"})
         EXPECT_FALSE(Uuid::parse(text)) << text;
+}
+
+// Ids crafted against an unkeyed hash, or that differ in a few bits of one half, spread over the
+// buckets of an id map and over the slots of a power-of-two table (the selection's, which reads the
+// hash's low bits) as random ones do: a file of them once put every id into one bucket.
+TEST(UuidTest, CraftedIdsSpreadOverEveryKindOfTable) {
+    constexpr std::size_t count = 4096;
+    const auto idWithHalves = [](std::uint64_t high, std::uint64_t low) {
+        std::array<std::uint8_t, 16> bytes{};
+        for (int byte = 0; byte < 8; ++byte) {
+            bytes[byte] = static_cast<std::uint8_t>(high >> (8 * byte));
+            bytes[8 + byte] = static_cast<std::uint8_t>(low >> (8 * byte));
+        }
+        return Uuid(bytes);
+    };
+    std::vector<Uuid> countingInTheLowHalf;
+    std::vector<Uuid> countingInTheHighHalf;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        countingInTheLowHalf.push_back(idWithHalves(7, i << 52));
+        countingInTheHighHalf.push_back(idWithHalves(i, 0));
+    }
+    const struct {
+        const char* name;
+        std::vector<Uuid> ids;
+    } shapes[] = {
+        {"one unkeyed hash", TestSupport::idsOfOneUnkeyedHash(count)},
+        {"counting in the low half's top bits", countingInTheLowHalf},
+        {"counting in the high half", countingInTheHighHalf},
+    };
+    for (const auto& shape : shapes) {
+        const std::unordered_set<Uuid> map(shape.ids.begin(), shape.ids.end());
+        ASSERT_EQ(map.size(), count) << shape.name;
+        std::size_t longestBucket = 0;
+        for (std::size_t bucket = 0; bucket < map.bucket_count(); ++bucket)
+            longestBucket = std::max(longestBucket, map.bucket_size(bucket));
+        EXPECT_LE(longestBucket, 16u) << shape.name;
+        // Random ids fill about 3,200 of the 8,192 slots.
+        std::set<std::uint64_t> slots;
+        for (const Uuid& id : shape.ids)
+            slots.insert(std::hash<Uuid>{}(id) & (2 * count - 1));
+        EXPECT_GE(slots.size(), 2800u) << shape.name;
+    }
 }
 
 TEST(Base64Test, EncodesAndDecodesWithPadding) {

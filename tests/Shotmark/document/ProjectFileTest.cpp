@@ -5,6 +5,7 @@
 #include "Shotmark/document/SubtitleStyleStore.h"
 
 #include "tests/support/AllocationTally.h"
+#include "tests/support/CraftedIds.h"
 #include "tests/support/TempDir.h"
 
 #include "Platform/Deflate.h"
@@ -15,11 +16,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <cmath>
 #include <limits>
 #include <set>
+#include <unordered_set>
 
 using namespace Shotmark;
 
@@ -508,6 +511,101 @@ TEST(ProjectFileTest, TwentyThousandSubtitlesWithTwentySnapshotsOpen) {
     EXPECT_EQ(back->entries().size(), 20'000u);
     ASSERT_EQ(back->snapshots().size(), 20u);
     EXPECT_EQ(back->snapshots().back()->entries.size(), 20'000u);
+}
+
+template <class Items, class IdOf> bool eachIdOnce(const Items& items, IdOf idOf) {
+    std::set<Platform::Uuid> ids;
+    for (const auto& item : items)
+        if (!ids.insert(idOf(item)).second) return false;
+    return true;
+}
+
+// An id that a list of the file repeats names one item: the later holders get fresh ids, the first
+// keeps it, and the user is told how many. A snapshot may still share ids with the subtitles, as
+// those the program takes do. The subtitles and the snapshots are read apart from the rest unless
+// their key is spelt with escapes: both ways.
+TEST(ProjectFileTest, IdsRepeatedWithinAListAreRenewed) {
+    const std::string a = "0A1B2C3D-4E5F-6789-ABCD-EF0123456789";
+    const std::string b = "1A1B2C3D-4E5F-6789-ABCD-EF0123456789";
+    const auto subtitle = [](const std::string& id, int start) {
+        return R"({"id": ")" + id + R"(", "position": 1, "timeStart": )" + std::to_string(start) +
+               R"(, "timeEnd": )" + std::to_string(start) + R"(.5, "lines": ["x"]})";
+    };
+    const std::string entries = "[" + subtitle(a, 1) + ", " + subtitle(a, 2) + ", " + subtitle(b, 3) + ", " +
+                                subtitle(a, 4) + "]";
+    const auto snapshot = [&](const std::string& id, const std::string& entries) {
+        return R"({"id": ")" + id + R"(", "name": "n", "date": 1, "trigger": "manual", "entries": )" + entries +
+               R"(, "cutPoints": []})";
+    };
+    const std::string snapshots = "[" + snapshot(b, "[" + subtitle(a, 1) + ", " + subtitle(a, 2) + "]") + ", " +
+                                  snapshot(b, "[" + subtitle(a, 1) + "]") + ", " + snapshot(a, "[]") + "]";
+    const std::string rest =
+        R"("workSections": [{"id": ")" + a + R"(", "title": "t", "timeStart": 0, "timeEnd": 1, "status": "todo"},
+                             {"id": ")" + a + R"(", "title": "t", "timeStart": 1, "timeEnd": 2, "status": "done"}],
+           "audioSources": [{"id": ")" + b + R"(", "name": "one", "path": "/m/1.wav"},
+                            {"id": ")" + b + R"(", "name": "two", "path": "/m/2.wav"}],
+           "activeAudioSourceID": ")" + b + R"(",
+           "aiReviewResults": {"issues": [{"id": ")" + a + R"(", "position": 1, "entryID": ")" + a +
+        R"(", "type": "style", "message": "m"}, {"id": ")" + a + R"(", "position": 1, "entryID": ")" + a +
+        R"(", "type": "style", "message": "m"}], "date": 1, "dismissed": [")" + a + R"("]})";
+    const Platform::Uuid idA = *Platform::Uuid::parse(a);
+    const Platform::Uuid idB = *Platform::Uuid::parse(b);
+    for (const std::string& entriesKey : {R"("entries")", R"("entries")"}) {
+        for (const std::string& snapshotsKey : {R"("snapshots")", R"("snapshots")"}) {
+            const std::string json = R"({"version": 3, )" + entriesKey + ": " + entries + ", " + snapshotsKey +
+                                     ": " + snapshots + ", " + rest + "}";
+            const auto project = read(json);
+            ASSERT_TRUE(project) << json;
+            // Subtitles 2 and 4, the second of the first snapshot, the second snapshot, a section, a
+            // source and an issue.
+            EXPECT_EQ(project->renewedIdsOnReading(), 7u) << entriesKey << snapshotsKey;
+            const auto& subtitles = project->entries();
+            ASSERT_EQ(subtitles.size(), 4u);
+            EXPECT_TRUE(eachIdOnce(subtitles, [](const SubtitleEntry& entry) { return entry.id; }));
+            EXPECT_EQ(subtitles[0].id, idA);
+            EXPECT_EQ(subtitles[2].id, idB);
+            const auto& kept = project->snapshots();
+            ASSERT_EQ(kept.size(), 3u);
+            EXPECT_TRUE(eachIdOnce(kept, [](const auto& snapshot) { return snapshot->id; }));
+            EXPECT_EQ(kept[0]->id, idB);
+            ASSERT_EQ(kept[0]->entries.size(), 2u);
+            EXPECT_EQ(kept[0]->entries[0].id, idA) << "shared with the subtitles";
+            EXPECT_NE(kept[0]->entries[1].id, idA);
+            EXPECT_EQ(kept[1]->entries.at(0).id, idA) << "its own list";
+            EXPECT_EQ(kept[1]->name, "n");
+            ASSERT_EQ(project->workSections().size(), 2u);
+            EXPECT_EQ(project->workSections()[0].id, idA);
+            EXPECT_NE(project->workSections()[1].id, idA);
+            ASSERT_EQ(project->audioSources().size(), 2u);
+            EXPECT_NE(project->audioSources()[1].id, idB);
+            EXPECT_EQ(project->activeAudioSource()->name, "one");
+            const auto& issues = project->aiReviewResults()->issues;
+            ASSERT_EQ(issues.size(), 2u);
+            EXPECT_TRUE(eachIdOnce(issues, [](const AIReviewIssue& issue) { return issue.id; }));
+            EXPECT_EQ(issues[1].entryID, idA) << "both still name the subtitle";
+
+            // Saved, the file repeats nothing any more.
+            const auto back = read(fileBytes(*project));
+            ASSERT_TRUE(back);
+            EXPECT_EQ(back->renewedIdsOnReading(), 0u);
+            EXPECT_EQ(back->entries(), project->entries());
+        }
+    }
+}
+
+// Ids chosen so that an unkeyed hash gives them all one value land in the project's id index as
+// random ones do, a few to a bucket: 4,000 of them in one bucket made every lookup a walk of the list.
+TEST(ProjectFileTest, IdsCraftedToCollideSpreadOverTheIdIndex) {
+    const auto ids = TestSupport::idsOfOneUnkeyedHash(4000);
+    const auto project = read(TestSupport::projectFileWithIds(ids));
+    ASSERT_TRUE(project);
+    const auto& index = project->indexByID();
+    ASSERT_EQ(index.size(), ids.size());
+    std::size_t longestBucket = 0;
+    for (std::size_t bucket = 0; bucket < index.bucket_count(); ++bucket)
+        longestBucket = std::max(longestBucket, index.bucket_size(bucket));
+    EXPECT_LE(longestBucket, 16u);
+    EXPECT_EQ(project->renewedIdsOnReading(), 0u);
 }
 
 // Reading a subtitle makes its list of lines once, at its size, and each line that does not fit in

@@ -13,6 +13,8 @@
 #include "Shotmark/list/SubtitleListView.h"
 #include "Shotmark/list/SubtitleRowItem.h"
 
+#include "tests/support/CraftedIds.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QToolButton>
@@ -35,6 +37,10 @@ protected:
         }
         project->setEntries(std::move(entries));
         project->renumber();
+        return activeWindow();
+    }
+
+    ContentView& activeWindow() {
         ContentView& view = shown();
         view.resize(1200, 800);
         view.activateWindow();
@@ -184,6 +190,40 @@ TEST_F(WindowListTest, ADeletedSubtitleLeavesTheSelectionAndTheValidationAtOnce)
         EXPECT_FALSE(view.validation().validationLevels().contains(id));
         EXPECT_FALSE(view.validation().timingLevels().contains(id));
     }
+}
+
+// A file that gives 300 subtitles one id opens with an id for each: select all holds every one, Delete
+// removes the one selected and undo brings it back, and the user is told once. Before, select all held
+// one id and Delete removed all 300.
+TEST_F(WindowListTest, SubtitlesThatAFileGaveOneIdAreEachASubtitle) {
+    const std::vector<Platform::Uuid> one(300, Platform::Uuid::random());
+    auto read = SubtitleProject::readProjectFile(TestSupport::projectFileWithIds(one));
+    ASSERT_TRUE(read.ok());
+    project = std::move(read.value());
+    ContentView& view = activeWindow();
+    const auto renewedNotes = [this] {
+        return std::ranges::count(noteTitles(), std::string("notification.idsRenewed"));
+    };
+    EXPECT_EQ(renewedNotes(), 1);
+    const auto& notes = view.notifier().notes();
+    const auto note = std::ranges::find(notes, std::string("notification.idsRenewed"), &AppNote::title);
+    ASSERT_NE(note, notes.end());
+    EXPECT_NE(note->message.value_or("").find("299"), std::string::npos);
+
+    view.commands().editing.selectAll();
+    EXPECT_EQ(view.windowState().selectedIDs().size(), 300u);
+    const Platform::Uuid chosen = project->entries()[5].id;
+    view.windowState().setSelectedIDs({chosen});
+    QTest::keyClick(view.windowHandle(), Qt::Key_Delete);
+    EXPECT_EQ(project->entries().size(), 299u);
+    EXPECT_FALSE(project->indexOf(chosen));
+    endEvent();
+    view.undoCoordinator().undo();
+    EXPECT_EQ(project->entries().size(), 300u);
+
+    view.hide();
+    view.show();
+    EXPECT_EQ(renewedNotes(), 1) << "told once";
 }
 
 // Select all and Escape hand the list and the timeline the window's own selection: none of them
