@@ -97,6 +97,9 @@ mpv_handle* createQuietCore(const MpvPlayer::Options& options) {
         {"sub-auto", "no"},
         {"sid", "no"},
         {"keep-open", "yes"},
+        // At the end the player stands still without pausing itself: its pause stays the rate's
+        // alone, so a seek back while the model plays goes on playing from there.
+        {"keep-open-pause", "no"},
         {"hr-seek", "yes"},
         {"idle", "yes"},
         {"pause", "yes"},

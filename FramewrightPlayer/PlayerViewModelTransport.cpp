@@ -56,9 +56,16 @@ void PlayerViewModel::moveTo(double seconds) {
     // The player moves as soon as it has an item, even before the probe has told the duration.
     const std::uint64_t seekNumber = ++lastSeekNumber_;
     if (currentItem_ != 0)
-        player_->seek(frameAlignedTime(seconds), [this, alive = std::weak_ptr<bool>(alive_), seekNumber] {
-            if (!alive.expired() && seekNumber == lastSeekNumber_) keepHeldPosition();
-        });
+        player_->seek(frameAlignedTime(seconds),
+                      [this, alive = std::weak_ptr<bool>(alive_), seekNumber, seconds] {
+                          if (alive.expired() || seekNumber != lastSeekNumber_) return;
+                          // While media plays no periodic observer sees the target reached: the
+                          // landing lets go of it, so that commands act on the playing time again.
+                          if (isPlaying_ && pendingSeekTarget_ == seconds)
+                              assign(pendingSeekTarget_, std::optional<double>(),
+                                     &PlayerViewModel::pendingSeekTargetChanged);
+                          keepHeldPosition();
+                      });
     if (isPlaying_ && !mediaPresent()) virtualPlaybackAnchor_ = VirtualAnchor{seconds, clock_.now()};
 }
 

@@ -68,6 +68,17 @@ protected:
         return waitFor([&] { return std::abs(mpv->currentTime() - seconds) < 1e-3; });
     }
 
+    // Plays the last frames until the player holds at the end, done with what it does there (a
+    // player told to pause at the end pauses a moment after it has reached it).
+    void playToTheEnd() {
+        landSeek(vm->duration() - 0.2);
+        vm->play();
+        const bool pausesAtTheEnd = mpvProperty("keep-open-pause") == "yes";
+        ASSERT_TRUE(waitFor([&] {
+            return mpvProperty("eof-reached") == "yes" && (!pausesAtTheEnd || mpvProperty("pause") == "yes");
+        }));
+    }
+
     std::string mpvProperty(const char* name) const {
         char* text = mpv_get_property_string(mpv->handle(), name);
         std::string value = text ? text : "";
@@ -134,6 +145,44 @@ TEST_F(PlayerOnMpvTest, PlaybackWrapsAtTheLoopEnd) {
     EXPECT_LE(now, 0.85);
     vm->stop();
     EXPECT_FALSE(vm->isLooping());
+}
+
+// The player holds the file open at its end while the model plays on; whatever moves the playhead
+// from there leaves player and model in one state: playing on from the new place, or stopped.
+TEST_F(PlayerOnMpvTest, EveryWayOfMovingOnFromTheEndKeepsThePlayerAndTheModelInStep) {
+    constexpr double resumeDelay = 0.5;
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"exact seek (navigation bar, scrub bar click)", [&] { vm->seek(0.5); }},
+        {"scrub drag and release (cinema scrub bar)",
+         [&] {
+             vm->scrub(0.3);
+             vm->scrub(0.4);
+             vm->endScrub(0.5);
+         }},
+        {"scrub drag without release", [&] { vm->scrub(0.5); }},
+        {"seek with resume (keys, timeline lane)",
+         [&] {
+             vm->seekWithResume(0.5, resumeDelay);
+             scheduler.advance(resumeDelay);
+         }},
+        {"frame step (transport buttons)", [&] { vm->stepFrame(-1); }},
+    };
+    loadAndWait(*media / "two-tracks.mp4");
+    for (const auto& [path, move] : moves) {
+        SCOPED_TRACE(path);
+        vm->stop();
+        playToTheEnd();
+        EXPECT_TRUE(vm->isPlaying()) << "the end changes nothing in the model";
+        move();
+        if (vm->isPlaying()) {
+            EXPECT_TRUE(waitFor([&] { return mpv->currentTime() >= 0.8 && mpv->currentTime() < 1.9; }))
+                << "the player stands at " << mpv->currentTime() << " while the model plays";
+            EXPECT_EQ(mpvProperty("pause"), "no");
+        } else {
+            EXPECT_TRUE(playerStandsOn(vm->currentTime()));
+            EXPECT_EQ(mpvProperty("pause"), "yes");
+        }
+    }
 }
 
 TEST_F(PlayerOnMpvTest, ChoosesTheAudibleTrack) {

@@ -283,6 +283,16 @@ TEST_F(PlayerTransportTest, EffectiveTimeReadsThePendingTargetThenThePlayer) {
     EXPECT_DOUBLE_EQ(vm().effectiveTime(), 2.5);
     vm().seek(7.0);
     EXPECT_DOUBLE_EQ(vm().effectiveTime(), 7.0);
+    // Media plays on from where the seek landed, with no periodic observer to see it reached.
+    player->landAllSeeks();
+    player->time = 8.5;
+    EXPECT_FALSE(vm().pendingSeekTarget());
+    EXPECT_DOUBLE_EQ(vm().effectiveTime(), 8.5);
+    // A scrub that overtook the seek keeps its own target.
+    vm().seek(3.0);
+    vm().scrub(4.0);
+    player->landNextSeek();
+    EXPECT_EQ(vm().pendingSeekTarget(), 4.0);
 }
 
 TEST_F(PlayerTransportTest, NegativeRatesPlayBackwardsWithOneExactSeekInFlight) {
