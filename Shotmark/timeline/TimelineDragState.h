@@ -246,6 +246,11 @@ private:
                     std::vector<std::size_t>& pushed) const;
     void applyOffset(const std::vector<std::size_t>& positions, DragEntries& entries, double offset,
                      VisualTimes& smoothTimes) const;
+    // Puts the subtitles at `positions` on the norm (quantizeToFrames) and draws each where it lands:
+    // an edge keeps its time of `smoothTimes` only where rounding to a frame alone moved it, so the
+    // drawn block is where a release would put it.
+    void landAndShow(const std::vector<std::size_t>& positions, DragEntries& entries, double mediaEnd,
+                     VisualTimes smoothTimes);
     void resizeEdge(Platform::Uuid id, DragEntries& entries, double proposed, double mediaEnd,
                     bool isEndEdge);
     // A resized edge catches a target within the snap distance and stays on it until the pointer is

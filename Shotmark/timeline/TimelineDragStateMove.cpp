@@ -57,8 +57,7 @@ void TimelineDragState::moveBlocks(const IDs& ids, DragEntries& entries, double 
     const double offset = snapOffset(limits.clamp(delta), limits, entries, *first, *last);
     VisualTimes smoothTimes;
     applyOffset(positions, entries, offset, smoothTimes);
-    quantizeToFrames(positions, entries, mediaEnd);
-    setVisualDragTimes(std::move(smoothTimes));
+    landAndShow(positions, entries, mediaEnd, std::move(smoothTimes));
 }
 
 void TimelineDragState::cascadeMoveBlocks(const IDs& ids, DragEntries& entries, double delta,
@@ -127,8 +126,7 @@ void TimelineDragState::cascadeMove(const IDs& ids, DragEntries& entries, double
     }
     pushedPlaces_.clear();
     pushChains(entries, left.members, right.members, first, last, pushedPlaces_);
-    quantizeToFrames(positions, entries, mediaEnd);
-    setVisualDragTimes(std::move(smoothTimes));
+    landAndShow(positions, entries, mediaEnd, std::move(smoothTimes));
 }
 
 void TimelineDragState::pushChains(DragEntries& entries, const std::vector<std::size_t>& leftChain,

@@ -137,4 +137,21 @@ void TimelineDragState::quantizeToFrames(const std::vector<std::size_t>& positio
     }
 }
 
+void TimelineDragState::landAndShow(const std::vector<std::size_t>& positions, DragEntries& entries,
+                                    double mediaEnd, VisualTimes smoothTimes) {
+    quantizeToFrames(positions, entries, mediaEnd);
+    const FrameGrid grid = frames();
+    const auto shown = [&](double smooth, double landed) {
+        return ataaLock_ && grid.nearest(smooth) == landed ? smooth : landed;
+    };
+    for (const std::size_t i : positions) {
+        if (i >= entries.size()) continue;
+        const auto smooth = smoothTimes.find(entries[i].id);
+        if (smooth == smoothTimes.end()) continue;
+        smooth->second = {shown(smooth->second.start, entries[i].timeStart),
+                          shown(smooth->second.end, entries[i].timeEnd)};
+    }
+    setVisualDragTimes(std::move(smoothTimes));
+}
+
 } // namespace Shotmark

@@ -52,8 +52,7 @@ void TimelineDragState::resizeEdge(Platform::Uuid id, DragEntries& entries, doub
 
     auto& resized = entries.edit(i);
     (isEndEdge ? resized.timeEnd : resized.timeStart) = ataaLock_ ? frames().nearest(time) : time;
-    setVisualDragTimes({{id, isEndEdge ? EntryTimes{start, time} : EntryTimes{time, end}}});
-    quantizeToFrames({i}, entries, mediaEnd);
+    landAndShow({i}, entries, mediaEnd, {{id, isEndEdge ? EntryTimes{start, time} : EntryTimes{time, end}}});
 }
 
 double TimelineDragState::rightResizeLimit(std::size_t position, const DragEntries& entries,

@@ -46,15 +46,18 @@ inline std::vector<double> filmCuts(int subtitles) {
 // gestures, which hand a drag's changes to the project. Its settings live in a folder of its own. The
 // drag tests and the drag benchmark press, move and let go through it.
 struct MiniatureWindow {
-    explicit MiniatureWindow(int count) {
-        project->setEntries(filmEntries(count));
+    explicit MiniatureWindow(int count) : MiniatureWindow(filmEntries(count), count * 3.0) {
+        dragState.setCutPoints(filmCuts(count));
+    }
+    // The same over `entries`, lasting `duration` seconds, without cuts.
+    MiniatureWindow(std::vector<SubtitleEntry> entries, double duration) {
+        project->setEntries(std::move(entries));
         coordinator.setProject(project);
         coordinator.setUndoManager(undoManager);
-        layout.setDuration(count * 3.0);
+        layout.setDuration(duration);
         layout.setViewWidth(1000);
         layout.setZoomLevel(layout.maxZoom());
         dragState.setSnapEnabled(true);
-        dragState.setCutPoints(filmCuts(count));
     }
     MiniatureWindow(const MiniatureWindow&) = delete;
     MiniatureWindow& operator=(const MiniatureWindow&) = delete;
