@@ -46,14 +46,14 @@ struct Zoom {
 };
 
 const std::vector<Zoom> zooms{
-    {"pasted", 1000, 2, -1, 0, longSeconds},          // a short list grown by the paste: all in view
+    {"pasted", 1000, 2, -1, 0, longSeconds}, // a short list grown by the paste: all in view
     {"widest", 1000, longSeconds, -1, 70000, longSeconds},
     {"widest-narrow", 400, longSeconds, -1, 70000, longSeconds},
-    {"grown", 1000, 3600, -1, 1800, longSeconds},     // an hour's list at its widest, then grown
+    {"grown", 1000, 3600, -1, 1800, longSeconds}, // an hour's list at its widest, then grown
     {"twenty-seconds", 1000, 45, 20, 10, 45},
     {"deepest", 1000, longSeconds, 0, 142000, longSeconds},
     {"short-list", 1000, 2, -1, 0, 2},
-    {"shrunk", 1000, longSeconds, 0, 1000, 2},        // the deepest zoom kept as the list emptied
+    {"shrunk", 1000, longSeconds, 0, 1000, 2}, // the deepest zoom kept as the list emptied
 };
 
 LaneFrame rulerFrame(const Zoom& zoom) {
@@ -90,7 +90,8 @@ bool isRoundStep(double step) {
     const auto dividesUnit = [](double value, double unit) { return isWholeMultiple(unit, value); };
     const auto oneTwoFive = [](double value) {
         const double mantissa = value / std::pow(10.0, std::floor(std::log10(value) + 1e-9));
-        return std::abs(mantissa - 1) < 1e-6 || std::abs(mantissa - 2) < 1e-6 || std::abs(mantissa - 5) < 1e-6;
+        return std::abs(mantissa - 1) < 1e-6 || std::abs(mantissa - 2) < 1e-6 ||
+               std::abs(mantissa - 5) < 1e-6;
     };
     if (step < 1) return oneTwoFive(step);
     if (step < 60) return isWholeMultiple(step, 1) && dividesUnit(step, 60);
@@ -164,7 +165,8 @@ TEST(RulerPicture, LabelledTicksStandApartAtEveryZoom) {
             times.push_back(*seconds);
             wholeInView = wholeInView || (label.at.x() >= 0 && label.at.x() + label.width <= frame.width);
             // Each label sits just after the tick of its time.
-            EXPECT_NEAR(label.at.x() - RulerScale::labelInset, frame.x(*seconds), 1.0) << label.text.toStdString();
+            EXPECT_NEAR(label.at.x() - RulerScale::labelInset, frame.x(*seconds), 1.0)
+                << label.text.toStdString();
             if (i > 0) {
                 EXPECT_GE(label.at.x(), labels[i - 1].at.x() + labels[i - 1].width + RulerScale::labelInset)
                     << labels[i - 1].text.toStdString() << " then " << label.text.toStdString();
@@ -205,7 +207,8 @@ TEST(RulerPicture, LongListAtEveryZoom) {
         frame.canvasWidth = ruler.canvasWidth;
         frame.duration = ruler.duration;
         const QImage image = paintLane(frame);
-        const auto path = TestSupport::testOutputDir() / (std::string("timeline-ruler-") + zoom.name + ".png");
+        const auto path =
+            TestSupport::testOutputDir() / (std::string("timeline-ruler-") + zoom.name + ".png");
         ASSERT_TRUE(image.save(QString::fromStdString(path.string())));
     }
 
@@ -213,11 +216,13 @@ TEST(RulerPicture, LongListAtEveryZoom) {
     whole.samples = {};
     whole.showCutMarkers = false;
     const QImage image = paintLane(whole);
-    const int middle = static_cast<int>(LaneMetrics::rulerHeight + (laneHeight - LaneMetrics::rulerHeight) / 2);
+    const int middle =
+        static_cast<int>(LaneMetrics::rulerHeight + (laneHeight - LaneMetrics::rulerHeight) / 2);
     const auto darkestAround = [&](double seconds) {
         int darkest = 3 * 255;
         for (int dx = -3; dx <= 3; ++dx)
-            darkest = std::min(darkest, brightness(image.pixelColor(static_cast<int>(whole.x(seconds)) + dx, middle)));
+            darkest = std::min(darkest,
+                               brightness(image.pixelColor(static_cast<int>(whole.x(seconds)) + dx, middle)));
         return darkest;
     };
     // 21 h lies inside the empty two hours, 10 h and 30 h among the subtitles.

@@ -35,18 +35,18 @@ TEST(RulerScale, StepsFollowThePointsPerSecond) {
         bool frameMode;
     };
     const std::vector<Case> cases{
-        {16.7, 25, 1, 5, false},     // a minute in 1000 points
-        {33, 25, 1, 5, false},       // 30 s in 1000 points: 2 s would stand 66 points apart
-        {50, 25, 0.5, 2, false},     // 20 s
-        {77.5, 25, 0.25, 1, false},  // 12.9 s: frames too close, quarter seconds
-        {155, 25, 0.04, 1, true},    // 12.9 s in 2000 points: frames at least 6 points apart
-        {240, 25, 0.04, 1, true},    // whole seconds until a second is wider than 240 points
-        {500, 25, 0.04, 0.2, true},  // 2 s in 1000 points: fifths of a second, frames between
-        {2000, 25, 0.04, 0.05, true},    // half a second: frames still as minor ticks
-        {5000, 25, 0.005, 0.02, false},  // a fifth of a second: a frame outgrows the major step
-        {50, 2, 0.5, 2, true},       // half a second is one frame at 2 fps
-        {33, 1, 1, 5, true},         // one second is one frame at 1 fps
-        {100, 4, 0.25, 1, true},     // the quarter second equals a frame at 4 fps
+        {16.7, 25, 1, 5, false},        // a minute in 1000 points
+        {33, 25, 1, 5, false},          // 30 s in 1000 points: 2 s would stand 66 points apart
+        {50, 25, 0.5, 2, false},        // 20 s
+        {77.5, 25, 0.25, 1, false},     // 12.9 s: frames too close, quarter seconds
+        {155, 25, 0.04, 1, true},       // 12.9 s in 2000 points: frames at least 6 points apart
+        {240, 25, 0.04, 1, true},       // whole seconds until a second is wider than 240 points
+        {500, 25, 0.04, 0.2, true},     // 2 s in 1000 points: fifths of a second, frames between
+        {2000, 25, 0.04, 0.05, true},   // half a second: frames still as minor ticks
+        {5000, 25, 0.005, 0.02, false}, // a fifth of a second: a frame outgrows the major step
+        {50, 2, 0.5, 2, true},          // half a second is one frame at 2 fps
+        {33, 1, 1, 5, true},            // one second is one frame at 1 fps
+        {100, 4, 0.25, 1, true},        // the quarter second equals a frame at 4 fps
         // 39 h 34 min in 1000 points: three hours, labels "HH:MM:SS".
         {1000 / 142440.0, 25, 3600, 10800, false},
     };
@@ -82,7 +82,8 @@ TEST(RulerScale, LabelsStandApartAtEveryZoom) {
                 const std::string at = std::to_string(width) + " points, " + std::to_string(duration) +
                                        " s, zoom " + std::to_string(zoom) + ": step " +
                                        std::to_string(scale.majorStep) + " at " + std::to_string(spacing);
-                EXPECT_GE(spacing, RulerScale::labelInset + sixPointsACharacter(latest) + RulerScale::labelGap)
+                EXPECT_GE(spacing,
+                          RulerScale::labelInset + sixPointsACharacter(latest) + RulerScale::labelGap)
                     << at;
                 // Wherever the lane is scrolled, a major tick stands where its label shows whole.
                 EXPECT_LE(spacing + RulerScale::labelInset + sixPointsACharacter(latest), width) << at;
@@ -131,12 +132,12 @@ TEST(RulerScale, Labels) {
         double seconds;
         const char* text;
     };
-    for (const Case& c : {Case{0, 0, "00:00"}, Case{0, 59, "00:59"}, Case{0, 61, "01:01"},
-                          Case{0, 3599, "59:59"}, Case{0, 3600, "01:00:00"}, Case{0, 36000, "10:00:00"},
-                          Case{0, 142440, "39:34:00"}, Case{0, -3, "00:00"}, Case{0, 59.9, "00:59"},
-                          Case{1, 1.5, "00:01.5"}, Case{1, 3 * 0.1, "00:00.3"}, Case{2, 59.95, "00:59.95"},
-                          Case{2, 2.9999999, "00:03.00"}, Case{5, 2.00001, "00:02.00001"},
-                          Case{1, 3600.5, "01:00:00.5"}, Case{1, -0.5, "00:00.0"}}) {
+    for (const Case& c :
+         {Case{0, 0, "00:00"}, Case{0, 59, "00:59"}, Case{0, 61, "01:01"}, Case{0, 3599, "59:59"},
+          Case{0, 3600, "01:00:00"}, Case{0, 36000, "10:00:00"}, Case{0, 142440, "39:34:00"},
+          Case{0, -3, "00:00"}, Case{0, 59.9, "00:59"}, Case{1, 1.5, "00:01.5"}, Case{1, 3 * 0.1, "00:00.3"},
+          Case{2, 59.95, "00:59.95"}, Case{2, 2.9999999, "00:03.00"}, Case{5, 2.00001, "00:02.00001"},
+          Case{1, 3600.5, "01:00:00.5"}, Case{1, -0.5, "00:00.0"}}) {
         RulerScale scale;
         scale.labelDecimals = c.decimals;
         EXPECT_EQ(scale.label(c.seconds), c.text) << c.seconds;
