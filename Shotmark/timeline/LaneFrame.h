@@ -55,7 +55,7 @@ struct LaneFrame {
     double pixelsPerSecond = 0;
     // The width of the whole virtual canvas.
     double canvasWidth = 0;
-    // The lane's visible width, which picks the ruler's steps.
+    // The lane's visible width, over which the tiles in view are counted.
     double viewWidth = 0;
     double duration = 0;
     double fps = 25;

@@ -7,6 +7,7 @@
 #include "Shotmark/timeline/LineStrip.h"
 #include "Shotmark/timeline/RulerScale.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -49,12 +50,21 @@ template <class Visit> void forEachStep(double step, double start, double end, V
     }
 }
 
-void paintLabels(QPainter& painter, const std::vector<double>& times, const LaneFrame& frame) {
-    static const QFont labelFont = LaneText::font(9, QFont::DemiBold, true);
+const QFont& labelFont() {
+    static const QFont font = LaneText::font(9, QFont::DemiBold, true);
+    return font;
+}
+
+double labelWidth(const std::string& text) {
+    return QFontMetricsF(labelFont()).horizontalAdvance(QString::fromStdString(text));
+}
+
+void paintLabels(QPainter& painter, const RulerScale& scale, const std::vector<double>& times,
+                 const LaneFrame& frame) {
     const QColor color = LaneInk::color(ColorPalette::white, 0.8);
     for (double t : times)
-        LaneText::draw(painter, QString::fromStdString(RulerScale::label(t)), labelFont, color,
-                       QPointF(frame.x(t) + 4, ruler / 2), LaneText::Anchor::leading);
+        LaneText::draw(painter, QString::fromStdString(scale.label(t)), labelFont(), color,
+                       QPointF(frame.x(t) + RulerScale::labelInset, ruler / 2), LaneText::Anchor::leading);
 }
 
 } // namespace
@@ -69,8 +79,9 @@ void paint(QPainter& painter, const LaneFrame& frame) {
 
     const double start = frame.scrollOffset / frame.pixelsPerSecond;
     const double end = start + frame.width / frame.pixelsPerSecond;
+    // Labels are sized for the timeline's end, so that tiles and the live lane choose alike.
     const auto scale =
-        RulerScale::choose(frame.viewWidth / frame.pixelsPerSecond, frame.fps, frame.pixelsPerSecond);
+        RulerScale::choose(frame.pixelsPerSecond, frame.fps, std::max(frame.duration, end), labelWidth);
     LineStrip lines(frame.width, LaneInk::deviceScale(painter));
     if (scale.frameMode) {
         addFrameTicks(lines, scale, start, end, frame);
@@ -80,16 +91,15 @@ void paint(QPainter& painter, const LaneFrame& frame) {
         });
     }
     std::vector<double> labelled;
-    const bool labels = scale.majorStep * frame.pixelsPerSecond >= RulerScale::minimumLabelSpacing;
     forEachStep(scale.majorStep, start, end, [&](double t) {
         const double x = frame.x(t);
         if (!isOnPicture(x, frame)) return;
         lines.add(x, 0, ruler, ColorPalette::white, 0.5525, 1.0);
         lines.add(x, ruler, frame.height, ColorPalette::white, 0.14, 0.6);
-        if (labels) labelled.push_back(t);
+        labelled.push_back(t);
     });
     lines.paint(painter);
-    paintLabels(painter, labelled, frame);
+    paintLabels(painter, scale, labelled, frame);
 }
 
 } // namespace Shotmark::RulerPainter

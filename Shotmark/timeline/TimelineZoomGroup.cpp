@@ -89,7 +89,10 @@ QStringList TimelineZoomGroup::symbolNames() {
 QString TimelineZoomGroup::spanText(double span) {
     if (span < 2.0) return QString::asprintf("%.1fs", span);
     if (span < 60.0) return QString::asprintf("%.0fs", span);
-    return QString::asprintf("%.0fm", span / 60);
+    if (span < 3600.0) return QString::asprintf("%.0fm", span / 60);
+    // Hours and minutes: a long list shown whole spans days of minutes.
+    const auto minutes = static_cast<long long>(std::llround(span / 60));
+    return QString::asprintf("%lldh%02lldm", minutes / 60, minutes % 60);
 }
 
 std::pair<double, double> TimelineZoomGroup::sliderRange(const TimelineLayoutState& layout) {

@@ -27,7 +27,7 @@ public:
 
     static QStringList symbolNames();
     // The visible span as the read-out shows it: tenths under 2 s, whole seconds under a minute,
-    // else whole minutes.
+    // whole minutes under an hour, else hours and minutes ("39h34m").
     static QString spanText(double span);
     // The slider's bounds: the logarithms of the smallest and the largest zoom.
     static std::pair<double, double> sliderRange(const TimelineLayoutState& layout);

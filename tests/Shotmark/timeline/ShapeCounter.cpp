@@ -9,6 +9,7 @@ public:
     Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
 
     long long shapes = 0;
+    std::vector<Text> texts;
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
@@ -31,7 +32,10 @@ public:
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++shapes; }
     void drawPolygon(const QPoint*, int, PolygonDrawMode) override { ++shapes; }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++shapes; }
-    void drawTextItem(const QPointF&, const QTextItem&) override { ++shapes; }
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+        ++shapes;
+        texts.push_back({state->transform().map(at), item.text(), item.width()});
+    }
     void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { ++shapes; }
     void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
         ++shapes;
@@ -45,6 +49,10 @@ ShapeCounter::~ShapeCounter() = default;
 
 long long ShapeCounter::shapes() const {
     return engine_->shapes;
+}
+
+const std::vector<ShapeCounter::Text>& ShapeCounter::texts() const {
+    return engine_->texts;
 }
 
 QPaintEngine* ShapeCounter::paintEngine() const {

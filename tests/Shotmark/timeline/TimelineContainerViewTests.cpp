@@ -420,6 +420,10 @@ TEST(TimelineZoomGroup, ReadoutRangeAndButtons) {
     EXPECT_EQ(TimelineZoomGroup::spanText(1.24).toStdString(), "1.2s");
     EXPECT_EQ(TimelineZoomGroup::spanText(20.4).toStdString(), "20s");
     EXPECT_EQ(TimelineZoomGroup::spanText(130).toStdString(), "2m");
+    EXPECT_EQ(TimelineZoomGroup::spanText(3599).toStdString(), "60m");
+    EXPECT_EQ(TimelineZoomGroup::spanText(3600).toStdString(), "1h00m");
+    // A list of 148,722 subtitles shown whole.
+    EXPECT_EQ(TimelineZoomGroup::spanText(142440).toStdString(), "39h34m");
     EXPECT_TRUE(SymbolRegistry::missing(TimelineZoomGroup::symbolNames()).isEmpty());
 
     TimelineLayoutState layout;
