@@ -29,6 +29,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -231,6 +232,21 @@ std::vector<SubtitleEntry> spacedA1MB() {
 std::vector<SubtitleEntry> ordinary() {
     return ordinarySubtitles();
 }
+// The same subtitles, each line ending in two spaces: the trailing-spaces quick fix replaces 200,000.
+std::vector<SubtitleEntry> trailingSpaces() {
+    auto entries = ordinarySubtitles();
+    for (auto& entry : entries)
+        for (auto& line : entry.lines)
+            line += "  ";
+    return entries;
+}
+// The same subtitles, each first line ending in its number: 100,000 numbers.
+std::vector<SubtitleEntry> numbered() {
+    auto entries = ordinarySubtitles();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i].lines[0] += " " + std::to_string(i);
+    return entries;
+}
 // 5 MB of text that a replacement of every character by a hundred grows to 500 MB.
 std::vector<SubtitleEntry> fiveMegabytes() {
     return ordinarySubtitles(5 * 1024 * 1024 / 146);
@@ -254,6 +270,12 @@ BENCHMARK_CAPTURE(replaceAll, emptyMatches100k, ordinary, "x*", "y")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(replaceAll, word100k, ordinary, "\\bdort\\b", "sommeille")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(replaceAll, trailingSpaces100k, trailingSpaces, "\\s+$", "")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(replaceAll, numbers100k, numbered, "(\\d+)", "<$1>")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(
