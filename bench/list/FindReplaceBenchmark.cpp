@@ -1,8 +1,9 @@
 // Find and replace through the window's commands, on the shapes that used to hold the window: patterns
 // that backtrack without end over one short line, over 100,000 ordinary subtitles (14.6 MB of text)
 // and over one line of 1 MB; a plain search over one long line of matches; patterns that match empty
-// text everywhere; a Replace All that grows the text a hundred times, past the budget of its new lines,
-// and one that grows it six times, within it. Each prints its goals beside its figures: the search or
+// text everywhere; Replace All of a word, of the trailing-spaces quick fix and of numbers over 100,000
+// subtitles; a Replace All that grows the text a hundred times, past the budget of its new lines, and
+// one that grows it six times, within it. Each prints its goals beside its figures: the search or
 // the replacement ends or stops within 2 s, no step on the main thread over 0.1 s, a peak of memory (the
 // measuring process's, project included) under 10 times the text plus 100 MB, and for Replace All the
 // growth of that peak beyond the window's before it under the same.
@@ -14,7 +15,6 @@
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
 
-#include "Platform/Clock.h"
 #include "Platform/MainQueue.h"
 #include "Platform/Scheduler.h"
 #include "Platform/UndoManager.h"
@@ -121,7 +121,7 @@ struct FindWindow {
     std::shared_ptr<SubtitleProject> project = std::make_shared<SubtitleProject>();
     UndoCoordinator undo{scheduler};
     FindReplaceState state;
-    FindReplaceCommands commands{*project, state, undo, {}, scheduler, Platform::Clock::shared()};
+    FindReplaceCommands commands{*project, state, undo, {}, scheduler};
 };
 
 SubtitleEntry subtitle(std::size_t index, std::vector<std::string> lines) {
@@ -171,7 +171,7 @@ void report(benchmark::State& state, FindWindow& window, std::size_t textBytes, 
 }
 
 // Outcome counter: 0 complete, 2 more than the bar keeps, 3 given up, 4 stopped; Replace All 6 given up,
-// 7 past its time, 8 past its budget.
+// 7 stopped, 8 past its budget.
 void find(benchmark::State& state, std::vector<SubtitleEntry> (*make)(), std::string_view text, bool regex) {
     FindWindow window(make());
     std::pair<double, double> times;
