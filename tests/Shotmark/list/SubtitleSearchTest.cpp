@@ -252,9 +252,9 @@ TEST(SubtitleSearchTest, ALongLineHasAShareOfWorkInStepWithItsLength) {
     const std::string runaway = repeated(sentence, 2000) + runawayLine();
     const auto givenUp = search("(a+)+$", {entryWith({runaway})}, {.useRegex = true});
     EXPECT_EQ(givenUp.state, SubtitleSearch::State::givenUp);
-    EXPECT_LE(givenUp.effort.engineTicks, SubtitleSearch::ticksPerLine +
-                                              static_cast<std::int64_t>(runaway.size() / SubtitleSearch::bytesPerTick) +
-                                              1);
+    EXPECT_LE(givenUp.effort.engineTicks,
+              SubtitleSearch::ticksPerLine +
+                  static_cast<std::int64_t>(runaway.size() / SubtitleSearch::bytesPerTick) + 1);
 }
 
 // The walk's limits count the engine's work, never the clock: under a clock that stands still and one
@@ -269,12 +269,17 @@ TEST(SubtitleSearchTest, TheClockChangesNoWalk) {
         std::int64_t replaced;
     };
     const std::vector<Case> cases{
-        {"200,000 one-letter lines", "a", manyEntries(200000, {"a"}), SubtitleSearch::State::finished, 200000},
+        {"200,000 one-letter lines", "a", manyEntries(200000, {"a"}), SubtitleSearch::State::finished,
+         200000},
         {"trailing spaces over 100,000 subtitles", "\\s+$", manyEntries(100000, {"Papa dort.  ", "Il rit. "}),
          SubtitleSearch::State::finished, 200000},
-        {"a costly pattern", "(.*a){12}", manyEntries(2000, ordinaryLines), SubtitleSearch::State::stopped, 0},
-        {"a runaway pattern", "(a+)+$", {entryWith({"a"}), entryWith({runawayLine()})},
-         SubtitleSearch::State::givenUp, 0},
+        {"a costly pattern", "(.*a){12}", manyEntries(2000, ordinaryLines), SubtitleSearch::State::stopped,
+         0},
+        {"a runaway pattern",
+         "(a+)+$",
+         {entryWith({"a"}), entryWith({runawayLine()})},
+         SubtitleSearch::State::givenUp,
+         0},
     };
     // How a walk ended and where.
     const auto endOf = [](SubtitleSearch::State state, const SubtitleSearch::Effort& effort) {
