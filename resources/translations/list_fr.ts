@@ -41,11 +41,11 @@
     </message>
     <message id="find.stopped">
         <source>find.stopped</source>
-        <translation>Recherche arrêtée : motif trop coûteux sur la liste</translation>
+        <translation>Recherche arrêtée : motif trop coûteux sur la liste</translation>
     </message>
     <message id="find.stoppedAfter %lld %lld">
         <source>find.stoppedAfter %lld %lld</source>
-        <translation>%lld sur %lld, puis arrêt : motif trop coûteux sur la liste</translation>
+        <translation>%lld sur %lld, puis arrêt : motif trop coûteux sur la liste</translation>
     </message>
     <message id="find.replacing">
         <source>find.replacing</source>
@@ -57,7 +57,7 @@
     </message>
     <message id="find.replaceTooCostly">
         <source>find.replaceTooCostly</source>
-        <translation>Tout remplacer arrêté : motif trop coûteux sur la liste, rien n’a été remplacé</translation>
+        <translation>Tout remplacer arrêté : motif trop coûteux sur la liste, rien n’a été remplacé</translation>
     </message>
     <message id="find.replaceTooLarge">
         <source>find.replaceTooLarge</source>
