@@ -299,7 +299,7 @@ QColor FindReplaceBar::statusColor() const {
     case FindReplaceOutcome::givenUp:
     case FindReplaceOutcome::stopped:
     case FindReplaceOutcome::replaceStopped:
-    case FindReplaceOutcome::replaceTimedOut:
+    case FindReplaceOutcome::replaceTooCostly:
     case FindReplaceOutcome::replaceTooLarge:
         return ColorPalette::orange();
     case FindReplaceOutcome::searching:

@@ -34,9 +34,8 @@ struct FindReplaceCommands::Replaced {
 
 FindReplaceCommands::FindReplaceCommands(SubtitleProject& project, FindReplaceState& state,
                                          UndoCoordinator& undo, WindowPorts ports,
-                                         Platform::Scheduler& scheduler, Platform::Clock& clock)
-    : project_(project), state_(state), undo_(undo), ports_(std::move(ports)), clock_(clock),
-      delayedFind_(scheduler) {
+                                         Platform::Scheduler& scheduler)
+    : project_(project), state_(state), undo_(undo), ports_(std::move(ports)), delayedFind_(scheduler) {
     stateConnection_ =
         state_.changed().connect([this](FindReplaceState::Field field) { onStateChanged(field); });
 }
@@ -57,6 +56,10 @@ void FindReplaceCommands::onStateChanged(FindReplaceState::Field field) {
     case Field::scope:
         performFind();
         break;
+    // Closing the bar, with its button or Escape, stops what runs for it.
+    case Field::isVisible:
+        if (!state_.isVisible()) performFind();
+        break;
     default:
         break;
     }
@@ -72,6 +75,14 @@ void FindReplaceCommands::stopSearch() {
     searching_ = false;
 }
 
+// Its worker is told to stop and ends at the next subtitle or the engine's next tick; nothing it made
+// lands, and the list stays as it was.
+void FindReplaceCommands::stopReplaceAll() {
+    replaceWorker_.stop();
+    listWatch_.reset();
+    replacing_ = false;
+}
+
 std::unique_ptr<SubtitleSearch> FindReplaceCommands::startSearch() {
     const SubtitleSearch::Options options{.caseSensitive = state_.caseSensitive(),
                                           .wholeWord = state_.wholeWord(),
@@ -80,8 +91,8 @@ std::unique_ptr<SubtitleSearch> FindReplaceCommands::startSearch() {
                                           .scope = state_.scope(),
                                           .isFreeBurnMode = project_.isFreeBurnMode()};
     auto selection = ports_.selectedIDs ? ports_.selectedIDs() : std::set<Platform::Uuid>{};
-    auto started = SubtitleSearch::start(state_.searchText(), project_.sharedEntries(), options,
-                                         std::move(selection), clock_);
+    auto started =
+        SubtitleSearch::start(state_.searchText(), project_.sharedEntries(), options, std::move(selection));
     if (started) return std::move(*started);
     state_.setRegexError(Platform::Localizer::text("find.regexInvalid"));
     state_.setMatches({});
@@ -93,6 +104,7 @@ std::unique_ptr<SubtitleSearch> FindReplaceCommands::startSearch() {
 void FindReplaceCommands::performFind() {
     delayedFind_.cancel();
     stopSearch();
+    if (!state_.isVisible()) stopReplaceAll();
     if (!state_.isVisible() || state_.searchText().empty()) {
         state_.setMatches({});
         state_.setRegexError(std::nullopt);
@@ -169,8 +181,8 @@ void FindReplaceCommands::replaceAllMatches() {
 }
 
 // On the worker: one walk rewrites every line with a match, all of them, however many the bar lists,
-// and the new list is made from the walked one. The copy counts in the walk's time: a walk that cannot
-// finish, a copy past its time or new lines past their budget replace nothing.
+// and the new list is made from the walked one. A walk that cannot finish or new lines past their
+// budget replace nothing; a raised stop ends the walk or the copy, and then nothing lands.
 FindReplaceCommands::Replaced FindReplaceCommands::replacedAll(SubtitleSearch& search,
                                                                const std::string& replacement,
                                                                const std::stop_token& stop) {
@@ -183,11 +195,9 @@ FindReplaceCommands::Replaced FindReplaceCommands::replacedAll(SubtitleSearch& s
         replaced.refused = FindReplaceOutcome::replaceTooLarge;
     else if (ended != SubtitleSearch::State::finished)
         replaced.refused = ended == SubtitleSearch::State::givenUp ? FindReplaceOutcome::replaceStopped
-                                                                   : FindReplaceOutcome::replaceTimedOut;
-    else if (replaced.count > 0) {
-        replaced.entries = rewrite.rewrittenList(search.entries(), [&search] { return search.mustStop(); });
-        if (!replaced.entries) replaced.refused = FindReplaceOutcome::replaceTimedOut;
-    }
+                                                                   : FindReplaceOutcome::replaceTooCostly;
+    else if (replaced.count > 0)
+        replaced.entries = rewrite.rewrittenList(search.entries(), [&stop] { return stop.stop_requested(); });
     return replaced;
 }
 

@@ -6,7 +6,6 @@
 
 #include "Shotmark/analysis/NonBlockingTask.h"
 
-#include "Platform/Clock.h"
 #include "Platform/OneShotTimer.h"
 #include "Platform/Scheduler.h"
 #include "Platform/Signal.h"
@@ -29,7 +28,7 @@ class UndoCoordinator;
 // moves the selection to a match. The search walks the project's shared list on a worker, so the
 // window never runs the pattern and typing goes on while it runs; typing again or closing the bar
 // stops it, and what it found is dropped. Replace All makes its new list on a worker too and swaps
-// it in when it lands. Main thread only.
+// it in when it lands; closing the bar stops it, and nothing is replaced. Main thread only.
 class FindReplaceCommands {
 public:
     static constexpr double searchDelay = 0.25;
@@ -44,8 +43,7 @@ public:
     };
 
     FindReplaceCommands(SubtitleProject& project, FindReplaceState& state, UndoCoordinator& undo,
-                        WindowPorts ports, Platform::Scheduler& scheduler = Platform::Scheduler::shared(),
-                        Platform::Clock& clock = Platform::Clock::shared());
+                        WindowPorts ports, Platform::Scheduler& scheduler = Platform::Scheduler::shared());
     ~FindReplaceCommands();
     FindReplaceCommands(const FindReplaceCommands&) = delete;
     FindReplaceCommands& operator=(const FindReplaceCommands&) = delete;
@@ -72,6 +70,7 @@ private:
     // pattern does not compile.
     std::unique_ptr<SubtitleSearch> startSearch();
     void stopSearch();
+    void stopReplaceAll();
     struct Found;
     void landSearch(Found found);
     void startReplaceAll();
@@ -84,7 +83,6 @@ private:
     FindReplaceState& state_;
     UndoCoordinator& undo_;
     WindowPorts ports_;
-    Platform::Clock& clock_;
     Platform::OneShotTimer delayedFind_;
     bool searching_ = false;
     bool replacing_ = false;

@@ -40,8 +40,8 @@ std::string FindReplaceState::statusText() const {
         return Platform::Localizer::text("find.replacing");
     case Outcome::replaceStopped:
         return Platform::Localizer::text("find.replaceStopped");
-    case Outcome::replaceTimedOut:
-        return Platform::Localizer::text("find.replaceTimedOut");
+    case Outcome::replaceTooCostly:
+        return Platform::Localizer::text("find.replaceTooCostly");
     case Outcome::replaceTooLarge:
         return Platform::Localizer::text("find.replaceTooLarge");
     case Outcome::givenUp:

@@ -61,37 +61,36 @@ std::string SubtitleSearch::escapedPattern(std::string_view text) {
 
 Platform::Result<std::unique_ptr<SubtitleSearch>, Platform::Error>
 SubtitleSearch::start(std::string_view searchText, SharedEntries entries, const Options& options,
-                      std::set<Platform::Uuid> selectedIDs, Platform::Clock& clock) {
+                      std::set<Platform::Uuid> selectedIDs) {
     std::string pattern = options.useRegex ? std::string(searchText) : escapedPattern(searchText);
     if (options.wholeWord && !pattern.empty()) pattern = "\\b" + pattern + "\\b";
     auto compiled = Platform::Regex::compile(pattern, {.caseInsensitive = !options.caseSensitive});
     if (!compiled) return Platform::fail(compiled.error());
     auto search = std::unique_ptr<SubtitleSearch>(
-        new SubtitleSearch(*compiled, std::move(entries), options, std::move(selectedIDs), clock));
+        new SubtitleSearch(*compiled, std::move(entries), options, std::move(selectedIDs)));
     if (searchText.empty()) search->state_ = State::finished;
     return search;
 }
 
 SubtitleSearch::SubtitleSearch(const Platform::Regex& regex, SharedEntries entries, const Options& options,
-                               std::set<Platform::Uuid> selectedIDs, Platform::Clock& clock)
-    : entries_(std::move(entries)), options_(options), selectedIDs_(std::move(selectedIDs)), clock_(clock) {
+                               std::set<Platform::Uuid> selectedIDs)
+    : entries_(std::move(entries)), options_(options), selectedIDs_(std::move(selectedIDs)) {
+    // The line's share is kept by `onEngineTick`, which also tells a given-up line from a stop.
     scanner_ = std::make_unique<Platform::Regex::Scanner>(
-        regex, Platform::Regex::Scanner::Limits{.ticksPerText = ticksPerLine,
-                                                .onTick = [this] { return onEngineTick(); }});
+        regex, Platform::Regex::Scanner::Limits{.onTick = [this] { return onEngineTick(); }});
 }
 
 SubtitleSearch::~SubtitleSearch() = default;
 
 bool SubtitleSearch::onEngineTick() {
     ++effort_.engineTicks;
-    const double now = clock_.now();
-    lineOverTime_ = now - lineStartTime_ > secondsPerLine;
-    return !lineOverTime_ && effort_.engineTicks <= ticksInAll && now - startTime_ <= secondsInAll &&
-           !stop_.stop_requested();
+    lineOverItsShare_ = ++lineTicks_ > lineTickShare_;
+    return !lineOverItsShare_ && !isWalkOverItsShare() && !stop_.stop_requested();
 }
 
-bool SubtitleSearch::mustStop() const {
-    return stop_.stop_requested() || clock_.now() - startTime_ > secondsInAll;
+// The bytes of the line being searched count as looked at.
+bool SubtitleSearch::isWalkOverItsShare() const {
+    return effort_.engineTicks > ticksInAll + static_cast<std::int64_t>(effort_.bytes / bytesPerTick);
 }
 
 std::vector<SubtitleSearch::Line> SubtitleSearch::linesOf(std::size_t entryIndex) const {
@@ -115,14 +114,15 @@ std::vector<SubtitleSearch::Line> SubtitleSearch::linesOf(std::size_t entryIndex
 bool SubtitleSearch::searchLine(const Line& line, const MatchSink& onMatch, const LineSink& onLineEnd) {
     if (line.text.empty()) return true;
     bool enough = false;
-    lineStartTime_ = clock_.now();
-    lineOverTime_ = false;
+    effort_.bytes += line.text.size();
+    lineTickShare_ = ticksPerLine + static_cast<std::int64_t>(line.text.size() / bytesPerTick);
+    lineTicks_ = 0;
+    lineOverItsShare_ = false;
     const auto outcome = scanner_->scan(line.text, [&](std::size_t begin, std::size_t end) {
         enough = !onMatch(line, begin, end);
         return !enough;
     });
     ++effort_.lines;
-    effort_.bytes += line.text.size();
     if (enough) {
         state_ = State::finished;
         return false;
@@ -135,7 +135,7 @@ bool SubtitleSearch::searchLine(const Line& line, const MatchSink& onMatch, cons
         state_ = State::givenUp;
         return false;
     case Platform::RegexOutcome::stopped:
-        state_ = lineOverTime_ ? State::givenUp : State::stopped;
+        state_ = lineOverItsShare_ ? State::givenUp : State::stopped;
         return false;
     }
     return false;
@@ -144,13 +144,12 @@ bool SubtitleSearch::searchLine(const Line& line, const MatchSink& onMatch, cons
 SubtitleSearch::State SubtitleSearch::run(const MatchSink& onMatch, const LineSink& onLineEnd,
                                           std::stop_token stop) {
     stop_ = std::move(stop);
-    startTime_ = clock_.now();
     for (std::size_t index = 0; state_ == State::searching; ++index) {
         if (index >= entries_.size()) {
             state_ = State::finished;
             break;
         }
-        if (mustStop()) {
+        if (stop_.stop_requested()) {
             state_ = State::stopped;
             break;
         }

@@ -8,7 +8,6 @@
 #include "Shotmark/document/SharedEntries.h"
 #include "Shotmark/document/SubtitleEntry.h"
 
-#include "Platform/Clock.h"
 #include "Platform/Error.h"
 #include "Platform/Regex.h"
 #include "Platform/Result.h"
@@ -27,10 +26,11 @@
 namespace Shotmark {
 
 // One walk of a search over a subtitle list, subtitle by subtitle, line by line, left to right. The
-// list is immutable, so the walk may run on a worker while the window goes on. It stops once the
-// engine has worked for about two seconds, or at the engine's next tick after its stop token is
-// raised. A pattern the engine gives up on (a line past its time limit or its backtracking stack)
-// ends the walk there. One thread at a time.
+// list is immutable, so the walk may run on a worker while the window goes on. Its limits count the
+// work done, never the clock, so one pattern over one list always ends the same way: a line the engine
+// gives up on (past its share of steps or its backtracking stack) ends the walk as given up, and a
+// walk whose pattern works too hard for the bytes it looked at stops. A raised stop token ends it at
+// the next subtitle or the engine's next tick. One thread at a time.
 class SubtitleSearch {
 public:
     struct Options {
@@ -51,7 +51,8 @@ public:
         std::string_view text;
     };
 
-    // The work done so far, counted as it goes.
+    // The work done so far, counted as it goes: the lines searched to their end, the bytes of the lines
+    // searched (the one under way included) and the engine's ticks.
     struct Effort {
         std::size_t lines = 0;
         std::size_t bytes = 0;
@@ -65,20 +66,22 @@ public:
     // Called after each line searched to its end.
     using LineSink = std::function<void(const Line& line)>;
 
-    // The engine's ticks (10,000 backtracking steps, up to a millisecond) that one line may take
-    // before the engine gives up on it, and that the whole walk may take before it stops.
-    static constexpr std::int32_t ticksPerLine = 50;
+    // The engine's work is counted in its ticks of 10,000 backtracking steps. One line may take
+    // `ticksPerLine` and one more for every `bytesPerTick` of its bytes, so that a long line has room
+    // in step with its length; past that the engine gives up on it. The whole walk may take
+    // `ticksInAll` and one more for every `bytesPerTick` bytes it looked at; past that it stops. A
+    // pattern that does not backtrack works a few steps a byte, far below either share. The engine
+    // counts a line's steps from zero, so a line's last part of a tick is not counted: at most one
+    // tick's work a line beyond what the walk counted.
+    static constexpr std::int64_t ticksPerLine = 50;
     static constexpr std::int64_t ticksInAll = 2000;
-    // Ticks vary with the pattern, so the clock bounds them too: the engine gives up on a line after
-    // this long, and the walk stops after that long, whatever the engine counted.
-    static constexpr double secondsPerLine = 0.03;
-    static constexpr double secondsInAll = 2.0;
+    static constexpr std::size_t bytesPerTick = 100;
 
     // A walk over `entries` (kept alive by the walk), or an error for a pattern that does not compile.
     // An empty search text finds nothing.
     static Platform::Result<std::unique_ptr<SubtitleSearch>, Platform::Error>
     start(std::string_view searchText, SharedEntries entries, const Options& options,
-          std::set<Platform::Uuid> selectedIDs = {}, Platform::Clock& clock = Platform::Clock::shared());
+          std::set<Platform::Uuid> selectedIDs = {});
 
     SubtitleSearch(const SubtitleSearch&) = delete;
     SubtitleSearch& operator=(const SubtitleSearch&) = delete;
@@ -88,9 +91,6 @@ public:
     State run(const MatchSink& onMatch, const LineSink& onLineEnd = {}, std::stop_token stop = {});
 
     State state() const { return state_; }
-    // The walk's own limits, its time since it started and its stop token, which also bound the work
-    // that follows the walk on its thread.
-    bool mustStop() const;
     const Effort& effort() const { return effort_; }
     const SharedEntries& entries() const { return entries_; }
 
@@ -103,9 +103,10 @@ public:
 
 private:
     SubtitleSearch(const Platform::Regex& regex, SharedEntries entries, const Options& options,
-                   std::set<Platform::Uuid> selectedIDs, Platform::Clock& clock);
+                   std::set<Platform::Uuid> selectedIDs);
 
     bool onEngineTick();
+    bool isWalkOverItsShare() const;
     // Searches one line; false when the walk ends with it.
     bool searchLine(const Line& line, const MatchSink& onMatch, const LineSink& onLineEnd);
     std::vector<Line> linesOf(std::size_t entryIndex) const;
@@ -113,11 +114,11 @@ private:
     SharedEntries entries_;
     Options options_;
     std::set<Platform::Uuid> selectedIDs_;
-    Platform::Clock& clock_;
     std::stop_token stop_;
-    double startTime_ = 0;
-    double lineStartTime_ = 0;
-    bool lineOverTime_ = false;
+    // The line being searched: the ticks it may take, those it took, and whether it went past them.
+    std::int64_t lineTickShare_ = 0;
+    std::int64_t lineTicks_ = 0;
+    bool lineOverItsShare_ = false;
     std::unique_ptr<Platform::Regex::Scanner> scanner_;
     State state_ = State::searching;
     Effort effort_;

@@ -1,8 +1,9 @@
 // Find and replace through the window's commands, on the shapes that used to hold the window: patterns
 // that backtrack without end over one short line, over 100,000 ordinary subtitles (14.6 MB of text)
 // and over one line of 1 MB; a plain search over one long line of matches; patterns that match empty
-// text everywhere; a Replace All that grows the text a hundred times, past the budget of its new lines,
-// and one that grows it six times, within it. Each prints its goals beside its figures: the search or
+// text everywhere; Replace All of a word, of the trailing-spaces quick fix and of numbers over 100,000
+// subtitles; a Replace All that grows the text a hundred times, past the budget of its new lines, and
+// one that grows it six times, within it. Each prints its goals beside its figures: the search or
 // the replacement ends or stops within 2 s, no step on the main thread over 0.1 s, a peak of memory (the
 // measuring process's, project included) under 10 times the text plus 100 MB, and for Replace All the
 // growth of that peak beyond the window's before it under the same.
@@ -14,7 +15,6 @@
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
 
-#include "Platform/Clock.h"
 #include "Platform/MainQueue.h"
 #include "Platform/Scheduler.h"
 #include "Platform/UndoManager.h"
@@ -29,6 +29,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -120,7 +121,7 @@ struct FindWindow {
     std::shared_ptr<SubtitleProject> project = std::make_shared<SubtitleProject>();
     UndoCoordinator undo{scheduler};
     FindReplaceState state;
-    FindReplaceCommands commands{*project, state, undo, {}, scheduler, Platform::Clock::shared()};
+    FindReplaceCommands commands{*project, state, undo, {}, scheduler};
 };
 
 SubtitleEntry subtitle(std::size_t index, std::vector<std::string> lines) {
@@ -170,7 +171,7 @@ void report(benchmark::State& state, FindWindow& window, std::size_t textBytes, 
 }
 
 // Outcome counter: 0 complete, 2 more than the bar keeps, 3 given up, 4 stopped; Replace All 6 given up,
-// 7 past its time, 8 past its budget.
+// 7 stopped, 8 past its budget.
 void find(benchmark::State& state, std::vector<SubtitleEntry> (*make)(), std::string_view text, bool regex) {
     FindWindow window(make());
     std::pair<double, double> times;
@@ -231,6 +232,21 @@ std::vector<SubtitleEntry> spacedA1MB() {
 std::vector<SubtitleEntry> ordinary() {
     return ordinarySubtitles();
 }
+// The same subtitles, each line ending in two spaces: the trailing-spaces quick fix replaces 200,000.
+std::vector<SubtitleEntry> trailingSpaces() {
+    auto entries = ordinarySubtitles();
+    for (auto& entry : entries)
+        for (auto& line : entry.lines)
+            line += "  ";
+    return entries;
+}
+// The same subtitles, each first line ending in its number: 100,000 numbers.
+std::vector<SubtitleEntry> numbered() {
+    auto entries = ordinarySubtitles();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i].lines[0] += " " + std::to_string(i);
+    return entries;
+}
 // 5 MB of text that a replacement of every character by a hundred grows to 500 MB.
 std::vector<SubtitleEntry> fiveMegabytes() {
     return ordinarySubtitles(5 * 1024 * 1024 / 146);
@@ -254,6 +270,12 @@ BENCHMARK_CAPTURE(replaceAll, emptyMatches100k, ordinary, "x*", "y")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(replaceAll, word100k, ordinary, "\\bdort\\b", "sommeille")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(replaceAll, trailingSpaces100k, trailingSpaces, "\\s+$", "")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(replaceAll, numbers100k, numbered, "(\\d+)", "<$1>")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(

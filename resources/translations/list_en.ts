@@ -41,11 +41,11 @@
     </message>
     <message id="find.stopped">
         <source>find.stopped</source>
-        <translation>Search stopped: it took too long</translation>
+        <translation>Search stopped: pattern too costly over the list</translation>
     </message>
     <message id="find.stoppedAfter %lld %lld">
         <source>find.stoppedAfter %lld %lld</source>
-        <translation>%lld of %lld, then stopped: it took too long</translation>
+        <translation>%lld of %lld, then stopped: pattern too costly over the list</translation>
     </message>
     <message id="find.replacing">
         <source>find.replacing</source>
@@ -55,9 +55,9 @@
         <source>find.replaceStopped</source>
         <translation>Replace All stopped: pattern too complex, nothing replaced</translation>
     </message>
-    <message id="find.replaceTimedOut">
-        <source>find.replaceTimedOut</source>
-        <translation>Replace All stopped: it took too long, nothing replaced</translation>
+    <message id="find.replaceTooCostly">
+        <source>find.replaceTooCostly</source>
+        <translation>Replace All stopped: pattern too costly over the list, nothing replaced</translation>
     </message>
     <message id="find.replaceTooLarge">
         <source>find.replaceTooLarge</source>

@@ -41,11 +41,11 @@
     </message>
     <message id="find.stopped">
         <source>find.stopped</source>
-        <translation>Recherche arrêtée : trop longue</translation>
+        <translation>Recherche arrêtée : motif trop coûteux sur la liste</translation>
     </message>
     <message id="find.stoppedAfter %lld %lld">
         <source>find.stoppedAfter %lld %lld</source>
-        <translation>%lld sur %lld, puis arrêt : trop longue</translation>
+        <translation>%lld sur %lld, puis arrêt : motif trop coûteux sur la liste</translation>
     </message>
     <message id="find.replacing">
         <source>find.replacing</source>
@@ -55,9 +55,9 @@
         <source>find.replaceStopped</source>
         <translation>Tout remplacer arrêté : motif trop complexe, rien n’a été remplacé</translation>
     </message>
-    <message id="find.replaceTimedOut">
-        <source>find.replaceTimedOut</source>
-        <translation>Tout remplacer arrêté : trop long, rien n’a été remplacé</translation>
+    <message id="find.replaceTooCostly">
+        <source>find.replaceTooCostly</source>
+        <translation>Tout remplacer arrêté : motif trop coûteux sur la liste, rien n’a été remplacé</translation>
     </message>
     <message id="find.replaceTooLarge">
         <source>find.replaceTooLarge</source>

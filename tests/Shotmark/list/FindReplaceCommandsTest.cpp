@@ -8,76 +8,13 @@
 #include "Platform/Clock.h"
 #include "Platform/MainQueue.h"
 #include "tests/Shotmark/document/SpacedSubtitles.h"
+#include "tests/Shotmark/list/LeapingClock.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <optional>
-#include <thread>
 
 using namespace Shotmark;
 
 namespace {
-
-// The search's clock: counts its reads on the main thread and off it, and can hold the first thread
-// other than the main one that reads it, until released.
-class WalkClock final : public Platform::Clock {
-public:
-    double now() const override {
-        if (std::this_thread::get_id() == main_) {
-            ++mainReads_;
-            return 0;
-        }
-        ++workerReads_;
-        std::unique_lock lock(mutex_);
-        if (holding_ && (!held_ || *held_ == std::this_thread::get_id())) {
-            held_ = std::this_thread::get_id();
-            changed_.notify_all();
-            changed_.wait(lock, [this] { return !holding_; });
-        }
-        workerTime_ += workerStep_;
-        return workerTime_;
-    }
-
-    // Each read off the main thread finds the time `step` seconds later than the last one.
-    void advanceOnEachRead(double step) {
-        std::lock_guard lock(mutex_);
-        workerStep_ = step;
-    }
-
-    void hold() {
-        std::lock_guard lock(mutex_);
-        holding_ = true;
-        held_.reset();
-    }
-    // False when no worker came to be held.
-    bool waitUntilHeld() {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(30), [this] { return held_.has_value(); });
-    }
-    void release() {
-        std::lock_guard lock(mutex_);
-        holding_ = false;
-        changed_.notify_all();
-    }
-
-    std::size_t mainReads() const { return mainReads_; }
-    std::size_t workerReads() const { return workerReads_; }
-
-private:
-    const std::thread::id main_ = std::this_thread::get_id();
-    mutable std::atomic<std::size_t> mainReads_ = 0;
-    mutable std::atomic<std::size_t> workerReads_ = 0;
-    mutable std::mutex mutex_;
-    mutable std::condition_variable changed_;
-    bool holding_ = false;
-    mutable std::optional<std::thread::id> held_;
-    double workerStep_ = 0;
-    mutable double workerTime_ = 0;
-};
 
 class FindReplaceCommandsTest : public ::testing::Test {
 protected:
@@ -89,7 +26,6 @@ protected:
         undo.setUndoManager(undoManager);
         state.setIsVisible(true);
     }
-    ~FindReplaceCommandsTest() override { walkClock.release(); }
 
     void settle() { scheduler.advance(1.0); }
     // Runs what the workers hand to the main thread until the search and Replace All have landed.
@@ -98,9 +34,10 @@ protected:
             [this] { return !commands.isSearching() && !commands.isReplacing(); }, 60.0));
     }
 
+    // Nothing that finds or replaces goes by the process's clock, whatever it says.
+    Testing::LeapingClock processClock{Testing::LeapingClock::minutes};
     Platform::ManualClock clock;
     Platform::ManualScheduler scheduler{clock};
-    WalkClock walkClock;
     std::shared_ptr<Platform::UndoManager> undoManager = std::make_shared<Platform::UndoManager>(scheduler);
     std::shared_ptr<SubtitleProject> project = std::make_shared<SubtitleProject>();
     UndoCoordinator undo{scheduler};
@@ -115,8 +52,7 @@ protected:
                                   .selectAndReveal = [this](Platform::Uuid id) { revealed.push_back(id); },
                                   .seek = [this](double time) { seeks.push_back(time); },
                                   .postInfo = [this](const std::string& text) { notes.push_back(text); }},
-                                 scheduler,
-                                 walkClock};
+                                 scheduler};
 
     // Replace All ended as `outcome`, said so, and left the list and the undo stack as they were.
     void expectNothingReplaced(FindReplaceOutcome outcome, const std::string& status,
@@ -222,8 +158,8 @@ TEST_F(FindReplaceCommandsTest, NavigationSelectsAndSeeksOnlyFromTheBar) {
     EXPECT_EQ(seeks, std::vector<double>{6.0});
 }
 
-// The walk runs on a worker: the main thread never runs the pattern, plain or backtracking, and
-// reads the walk's clock not once; the bar says "searching" until the walk lands.
+// The walk runs on a worker: the bar says "searching" until the walk lands on the main thread, plain or
+// backtracking.
 TEST_F(FindReplaceCommandsTest, TheMainThreadNeverRunsThePattern) {
     fillWith(20000, {"Le chat dort sur le canap\u00e9,", "mais le chien ne dort jamais."});
     std::string runaway(28, 'a');
@@ -235,15 +171,14 @@ TEST_F(FindReplaceCommandsTest, TheMainThreadNeverRunsThePattern) {
     land();
     EXPECT_EQ(state.outcome(), FindReplaceOutcome::complete);
     EXPECT_EQ(commands.searchEffort().lines, 40000u);
-    EXPECT_GE(walkClock.workerReads(), 40000u);
 
     state.setUseRegex(true);
     state.setSearchText("(a+)+$");
     scheduler.advance(FindReplaceCommands::searchDelay);
+    EXPECT_EQ(state.statusText(), "find.searching");
     land();
     EXPECT_EQ(state.outcome(), FindReplaceOutcome::givenUp);
     EXPECT_GT(commands.searchEffort().engineTicks, 0);
-    EXPECT_EQ(walkClock.mainReads(), 0u);
 }
 
 // Typing again drops the search under way at once, without waiting for its worker, and nothing it
@@ -254,18 +189,15 @@ TEST_F(FindReplaceCommandsTest, TypingAgainDropsTheRunningSearchAndItsResult) {
         if (field == FindReplaceState::Field::matches && !state.matches().empty())
             landed.push_back(state.matches().front().matchedText);
     });
-    walkClock.hold();
     state.setSearchText("chat");
     scheduler.advance(FindReplaceCommands::searchDelay);
-    ASSERT_TRUE(walkClock.waitUntilHeld());
     EXPECT_TRUE(commands.isSearching());
 
     state.setSearchText("Rien");
-    EXPECT_FALSE(commands.isSearching()) << "dropped while its worker is held";
+    EXPECT_FALSE(commands.isSearching()) << "dropped before it landed";
     EXPECT_EQ(state.outcome(), FindReplaceOutcome::searching);
     scheduler.advance(FindReplaceCommands::searchDelay);
     land();
-    walkClock.release();
     Platform::MainQueue::drain();
     EXPECT_EQ(landed, std::vector<std::string>{"Rien"});
     EXPECT_EQ(state.matches().size(), 1u);
@@ -312,17 +244,74 @@ TEST_F(FindReplaceCommandsTest, ReplaceAllReplacesEveryMatchInOneWalk) {
     EXPECT_EQ(project->entries(), before);
 }
 
-// A Replace All that runs past its time replaces nothing and says so.
-TEST_F(FindReplaceCommandsTest, AReplacementPastItsTimeSaysSoAndChangesNothing) {
+// A pattern that works too hard over the list: the search stops with what it found, and Replace All,
+// stopped at the same place, replaces nothing; both say why.
+TEST_F(FindReplaceCommandsTest, APatternTooCostlyOverTheListSaysSoAndReplacesNothing) {
+    fillWith(2000, {"Papa a cach\u00e9 la banane dans la cabane de Sarah.", "Il ne dort jamais."});
+    const auto before = project->entries();
+    state.setUseRegex(true);
+    state.setSearchText("(.*a){12}");
+    scheduler.advance(FindReplaceCommands::searchDelay);
+    land();
+    EXPECT_EQ(state.outcome(), FindReplaceOutcome::stopped);
+    const auto found = state.matches().size();
+    ASSERT_GT(found, 0u);
+    EXPECT_EQ(state.statusText(), "find.stoppedAfter 1 " + std::to_string(found));
+    const auto searched = commands.searchEffort();
+
+    state.setReplaceText("b");
+    commands.replaceAllMatches();
+    land();
+    expectNothingReplaced(FindReplaceOutcome::replaceTooCostly, "find.replaceTooCostly", before);
+    EXPECT_EQ(commands.searchEffort().lines, searched.lines);
+    EXPECT_EQ(commands.searchEffort().engineTicks, searched.engineTicks);
+}
+
+// Replace All of the trailing-spaces quick fix over 100,000 subtitles ends the same way whatever the
+// clock says, still or leaping minutes at each read: every match replaced, as one undo step.
+TEST_F(FindReplaceCommandsTest, ReplaceAllOverALongListEndsTheSameWhateverTheClock) {
+    state.applyQuickFix(QuickFixPreset::trailingSpaces);
+    for (const double step : {0.0, Testing::LeapingClock::minutes}) {
+        SCOPED_TRACE(step);
+        Testing::LeapingClock leaping(step);
+        fillWith(100000, {"Papa dort.  ", "Il rit. "});
+        commands.performFind();
+        land();
+        ASSERT_EQ(state.outcome(), FindReplaceOutcome::moreThanKept);
+        commands.replaceAllMatches();
+        EXPECT_EQ(state.statusText(), "find.replacing");
+        land();
+        EXPECT_EQ(state.lastReplaceCount(), 200000);
+        EXPECT_EQ(state.outcome(), FindReplaceOutcome::complete);
+        EXPECT_EQ(project->entries().front().lines, (std::vector<std::string>{"Papa dort.", "Il rit."}));
+        EXPECT_EQ(project->entries().back().lines, (std::vector<std::string>{"Papa dort.", "Il rit."}));
+        EXPECT_EQ(notes.back(), "notification.replacedMany 200000");
+        EXPECT_EQ(undoManager->undoActionName(), "undo.replaceAll");
+    }
+}
+
+// Closing the bar, with its button or Escape, stops a running Replace All at once: nothing lands, the list
+// and the undo history stay as they were, and the bar opens again on a fresh search.
+TEST_F(FindReplaceCommandsTest, ClosingTheBarStopsReplaceAllAndReplacesNothing) {
+    fillWith(20000, {"un chat", "deux chats"});
     const auto before = project->entries();
     state.setSearchText("chat");
     state.setReplaceText("chien");
     commands.performFind();
     land();
-    walkClock.advanceOnEachRead(SubtitleSearch::secondsInAll);
     commands.replaceAllMatches();
+    ASSERT_TRUE(commands.isReplacing());
+
+    state.setIsVisible(false);
+    EXPECT_FALSE(commands.isReplacing());
+    Platform::MainQueue::drain();
+    expectNothingReplaced(FindReplaceOutcome::complete, "find.noResults", before);
+
+    state.setIsVisible(true);
+    commands.performFind();
     land();
-    expectNothingReplaced(FindReplaceOutcome::replaceTimedOut, "find.replaceTimedOut", before);
+    EXPECT_EQ(state.outcome(), FindReplaceOutcome::moreThanKept);
+    EXPECT_EQ(project->entries(), before);
 }
 
 // A Replace All that would grow the text past its budget replaces nothing and says why; the bar keeps
@@ -351,11 +340,9 @@ TEST_F(FindReplaceCommandsTest, AnEditWhileReplaceAllRunsIsKept) {
     state.setReplaceText("chien");
     commands.performFind();
     land();
-    walkClock.hold();
     commands.replaceAllMatches();
-    ASSERT_TRUE(walkClock.waitUntilHeld());
+    ASSERT_TRUE(commands.isReplacing());
     project->modifyEntry(1, [](SubtitleEntry& entry) { entry.lines[0] = "Un chat ici"; });
-    walkClock.release();
     land();
     EXPECT_EQ(project->entries()[0].lines, (std::vector<std::string>{"Le chien dort.", "Un chien..."}));
     EXPECT_EQ(project->entries()[1].lines[0], "Un chien ici");

@@ -30,7 +30,7 @@ TEST(FindReplaceMemory, ReplaceAllCopiesNoListOnTheMainThread) {
     const auto before = project->entries();
     FindReplaceState state;
     state.setIsVisible(true);
-    FindReplaceCommands commands(*project, state, undo, {}, scheduler, clock);
+    FindReplaceCommands commands(*project, state, undo, {}, scheduler);
     const auto land = [&] {
         return Platform::MainQueue::drainUntil(
             [&] { return !commands.isSearching() && !commands.isReplacing(); }, 60.0);

@@ -2,7 +2,11 @@
 #include "Shotmark/list/FindReplaceMatches.h"
 #include "Shotmark/list/FindReplaceRewrite.h"
 
+#include "tests/Shotmark/list/LeapingClock.h"
+
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace Shotmark;
 
@@ -81,6 +85,9 @@ std::string runawayLine(std::string_view before = {}) {
     line.push_back('!');
     return line;
 }
+
+const std::vector<std::string> ordinaryLines{"Papa a cach\u00e9 la banane dans la cabane de Sarah.",
+                                             "Il ne dort jamais."};
 
 std::string repeated(std::string_view piece, std::size_t times) {
     std::string text;
@@ -195,9 +202,9 @@ TEST(SubtitleSearchTest, MatchesBeyondTheKeptEndTheWalk) {
     EXPECT_TRUE(few.kept.hasMore());
 }
 
-// Patterns that backtrack without end: the engine gives up on a line within its limit and the walk
-// ends there, the matches before it kept; a pattern that is merely slow on every line is stopped once
-// the whole walk has spent its share.
+// Patterns that backtrack without end: the engine gives up on a line within its share of work and the
+// walk ends there, the matches before it kept; a pattern that is merely costly on every line is stopped
+// once the whole walk has spent its share for the bytes it looked at.
 TEST(SubtitleSearchTest, ACostlyPatternEndsGivenUpOrStoppedWithWhatItFound) {
     const std::vector<SubtitleEntry> runaway{entryWith({"a"}), entryWith({runawayLine()}), entryWith({"aa"})};
     const auto givenUp = search("(a+)+$", runaway, {.useRegex = true});
@@ -205,17 +212,93 @@ TEST(SubtitleSearchTest, ACostlyPatternEndsGivenUpOrStoppedWithWhatItFound) {
     EXPECT_EQ(matchedTexts(givenUp.kept.matches()), std::vector<std::string>{"a"});
     EXPECT_LE(givenUp.effort.engineTicks, SubtitleSearch::ticksPerLine + 1);
 
-    const auto longLine = search("(a+)+$", {entryWith({std::string(1 << 20, 'a')})}, {.useRegex = true});
-    EXPECT_NE(longLine.state, SubtitleSearch::State::finished) << "a match the engine could not finish";
+    const auto ordinary = manyEntries(20000, ordinaryLines);
+    const auto wordsToTheEnd = search("(\\w+\\s?)+$", ordinary, {.useRegex = true});
+    EXPECT_EQ(wordsToTheEnd.state, SubtitleSearch::State::givenUp);
+    EXPECT_EQ(wordsToTheEnd.effort.lines, 1u);
 
-    const auto ordinary =
-        manyEntries(20000, {"Papa a cach\u00e9 la banane dans la cabane de Sarah.", "Il ne dort jamais."});
-    for (const char* pattern : {"(\\w+\\s?)+$", "(.*a){12}"}) {
-        SCOPED_TRACE(pattern);
-        const auto slow = search(pattern, ordinary, {.useRegex = true});
-        EXPECT_TRUE(slow.state != SubtitleSearch::State::finished || slow.kept.hasMore());
-        EXPECT_LT(slow.effort.lines, 2 * ordinary.size());
-        EXPECT_LE(slow.effort.engineTicks, SubtitleSearch::ticksInAll + 1);
+    const auto twelve = search("(.*a){12}", ordinary, {.useRegex = true});
+    EXPECT_EQ(twelve.state, SubtitleSearch::State::stopped);
+    EXPECT_FALSE(twelve.kept.matches().empty());
+    EXPECT_LT(twelve.effort.lines, 2 * ordinary.size());
+    const auto share = SubtitleSearch::ticksInAll +
+                       static_cast<std::int64_t>(twelve.effort.bytes / SubtitleSearch::bytesPerTick);
+    EXPECT_GT(twelve.effort.engineTicks, share);
+    EXPECT_LE(twelve.effort.engineTicks, share + 1);
+}
+
+// A line's share of the engine's work grows with its length: over one line of 1 MB of words, patterns
+// that backtrack a step or two a byte find every match and Replace All rewrites the line whole, while a
+// pattern that backtracks without end over the same line is still given up.
+TEST(SubtitleSearchTest, ALongLineHasAShareOfWorkInStepWithItsLength) {
+    const std::string_view sentence = "Papa a cach\u00e9 la banane dans la cabane de Sarah. ";
+    const std::string words = repeated(sentence, 20000);
+    struct Case {
+        const char* pattern;
+        std::string expected;
+        std::int64_t replaced;
+    };
+    const std::vector<Case> cases{
+        {"(\\w+)\\s", repeated("xxxxxxxxxSarah. ", 20000), 180000},
+        {"\\w+\\.\\s", repeated("Papa a cach\u00e9 la banane dans la cabane de x", 20000), 20000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        const auto [rewritten, count] = replaceAll(c.pattern, {entryWith({words})}, {.useRegex = true}, "x");
+        EXPECT_EQ(count, c.replaced);
+        ASSERT_EQ(rewritten.size(), 1u);
+        EXPECT_TRUE(rewritten[0].lines[0] == c.expected);
+    }
+    const std::string runaway = repeated(sentence, 2000) + runawayLine();
+    const auto givenUp = search("(a+)+$", {entryWith({runaway})}, {.useRegex = true});
+    EXPECT_EQ(givenUp.state, SubtitleSearch::State::givenUp);
+    EXPECT_LE(givenUp.effort.engineTicks,
+              SubtitleSearch::ticksPerLine +
+                  static_cast<std::int64_t>(runaway.size() / SubtitleSearch::bytesPerTick) + 1);
+}
+
+// The walk's limits count the engine's work, never the clock: under a clock that stands still and one
+// that leaps ten minutes at every read, each walk ends the same way at the same place, a long list
+// replaced to its end, a costly pattern stopped and a runaway one given up.
+TEST(SubtitleSearchTest, TheClockChangesNoWalk) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        std::vector<SubtitleEntry> entries;
+        SubtitleSearch::State ended;
+        std::int64_t replaced;
+    };
+    const std::vector<Case> cases{
+        {"200,000 one-letter lines", "a", manyEntries(200000, {"a"}), SubtitleSearch::State::finished,
+         200000},
+        {"trailing spaces over 100,000 subtitles", "\\s+$", manyEntries(100000, {"Papa dort.  ", "Il rit. "}),
+         SubtitleSearch::State::finished, 200000},
+        {"a costly pattern", "(.*a){12}", manyEntries(2000, ordinaryLines), SubtitleSearch::State::stopped,
+         0},
+        {"a runaway pattern",
+         "(a+)+$",
+         {entryWith({"a"}), entryWith({runawayLine()})},
+         SubtitleSearch::State::givenUp,
+         0},
+    };
+    // How a walk ended and where.
+    const auto endOf = [](SubtitleSearch::State state, const SubtitleSearch::Effort& effort) {
+        return std::make_tuple(state, effort.lines, effort.bytes, effort.engineTicks);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SharedEntries walked(c.entries);
+        std::vector<decltype(endOf({}, {}))> ends;
+        for (const double step : {0.0, Testing::LeapingClock::minutes}) {
+            Testing::LeapingClock clock(step);
+            auto walk = SubtitleSearch::start(c.pattern, walked, {.useRegex = true}).value();
+            FindReplaceRewrite rewrite("", FindReplaceRewrite::budgetFor(walked));
+            const auto ended = rewrite.rewriteAll(*walk);
+            EXPECT_EQ(ended, c.ended);
+            EXPECT_EQ(ended == SubtitleSearch::State::finished ? rewrite.replacedCount() : 0, c.replaced);
+            ends.push_back(endOf(ended, walk->effort()));
+        }
+        EXPECT_EQ(ends[0], ends[1]);
     }
 }
 
