@@ -1,6 +1,7 @@
 #include "Shotmark/commands/SubtitleImportCommand.h"
 
 #include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/document/SubtitleStyleStore.h"
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/formats/DCPInteropReader.h"
 #include "Shotmark/formats/EBUSTLReader.h"
@@ -106,11 +107,18 @@ void SubtitleImportCommand::importFile(const std::filesystem::path& file) {
 
 void SubtitleImportCommand::replaceEntries(const std::filesystem::path& file, ReadFile read) {
     SubtitleProject& project = context_.project;
+    const SubtitleStyleProfile& style = SubtitleStyleStore::shared().style();
+    // What the project could not save is never made.
+    if (!project.fileHoldsList(read.entries, style)) {
+        context_.notifier.post(Localizer::text("error.importSubtitles"),
+                               Localizer::text("error.importTooLargeForProject"), AppNote::Kind::error);
+        return;
+    }
     const std::string format = read.formatName;
     const bool restLeftOut = read.restLeftOut;
-    if (!project.entries().empty())
-        project.createSnapshot(Localizer::text("undo.beforeImport ", {format}),
-                               ProjectSnapshot::SnapshotTrigger::beforeImport);
+    const bool snapshotKept =
+        project.entries().empty() || project.createSnapshot(Localizer::text("undo.beforeImport ", {format}),
+                                                            ProjectSnapshot::SnapshotTrigger::beforeImport);
     context_.undo.performEdit(Localizer::text("undo.importSubtitles"), [&] {
         const bool switchSME = std::any_of(read.entries.begin(), read.entries.end(), needsSME);
         project.setEntries(std::move(read.entries));
@@ -123,7 +131,14 @@ void SubtitleImportCommand::replaceEntries(const std::filesystem::path& file, Re
             project.setAtaaProfile(std::move(profile));
         }
     });
-    context_.undo.clearHistory();
+    // The snapshot is the way back; without it, the undo step stays. The new list may weigh more than
+    // the one the snapshots were made beside.
+    if (snapshotKept)
+        context_.undo.clearHistory();
+    else
+        context_.notifier.post(Localizer::text("notification.snapshotNotKept"),
+                               Localizer::text("notification.snapshotNotKeptUndo"), AppNote::Kind::warning);
+    project.keepSnapshotsWithinFile(style);
     const std::size_t count = project.entries().size();
     if (count == 0) {
         context_.notifier.post(Localizer::text("error.noSubtitlesFound"),

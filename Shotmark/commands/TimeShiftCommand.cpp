@@ -14,8 +14,10 @@ using Platform::Localizer;
 void TimeShiftCommand::applyTimeShift() {
     const double offset = context_.state.timeOffset();
     if (offset == 0) return;
-    context_.project.createSnapshot(Localizer::text("undo.beforeTimeShift"),
-                                    ProjectSnapshot::SnapshotTrigger::beforeBatchEdit);
+    if (!context_.project.createSnapshot(Localizer::text("undo.beforeTimeShift"),
+                                         ProjectSnapshot::SnapshotTrigger::beforeBatchEdit))
+        context_.notifier.post(Localizer::text("notification.snapshotNotKept"),
+                               Localizer::text("notification.snapshotNotKeptUndo"), AppNote::Kind::warning);
     context_.undo.performEdit(Localizer::text("undo.timeShift"), [&] {
         const double duration = context_.player.duration();
         auto entries = context_.project.entries();

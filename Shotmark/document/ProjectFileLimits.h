@@ -4,6 +4,7 @@
 
 #include "Platform/Error.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -31,6 +32,10 @@ public:
     // One small record read through the general JSON reader (profile, view state, review results...).
     static constexpr std::size_t maxValuesPerRecord = 1'000'000;
     static constexpr std::size_t maxNesting = 64;
+    // The JSON text that the project keeps its snapshots within: its compression, which adds at most
+    // 1/4096 of the text and a few bytes a piece to it (zlib's bound), then stays within maxFileBytes.
+    static constexpr std::size_t maxKeptTextBytes =
+        std::min(maxJsonBytes, maxFileBytes - maxFileBytes / 1024);
 
     // The first limit that the record's counts exceed, as an error for the user.
     static std::optional<Platform::Error> countsExceeded(const ProjectFile& file);

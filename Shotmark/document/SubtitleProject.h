@@ -11,6 +11,7 @@
 #include "Shotmark/document/ProjectSnapshot.h"
 #include "Shotmark/document/SharedEntries.h"
 #include "Shotmark/document/SharedEntriesPublisher.h"
+#include "Shotmark/document/SnapshotWeights.h"
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/document/SubtitleStyleProfile.h"
 #include "Shotmark/document/ViewStateData.h"
@@ -91,6 +92,8 @@ public:
 
     // Emitted after each notifying write, with the field that changed.
     Platform::Signal<Field>& changed() { return changed_; }
+    // Emitted once each time snapshots are let go to keep the project within its file, with their names.
+    Platform::Signal<std::vector<std::string>>& snapshotsLetGo() { return snapshotsLetGo_; }
     [[nodiscard]] Platform::Connection observe(Field field, std::function<void()> callback);
 
     // The subtitle list.
@@ -189,9 +192,9 @@ public:
     // Snapshots never change once made, so a save shares them instead of copying them.
     using SharedSnapshot = std::shared_ptr<const ProjectSnapshot>;
     const std::vector<SharedSnapshot>& snapshots() const { return snapshots_; }
-    void setSnapshots(std::vector<SharedSnapshot> snapshots) {
-        assignAlways(snapshots_, std::move(snapshots), Field::snapshots);
-    }
+    // Kept as they are, even beyond what the project's file may hold: a file read keeps every snapshot
+    // until the project makes a new one or is saved.
+    void setSnapshots(std::vector<SharedSnapshot> snapshots);
     const std::vector<WorkSection>& workSections() const { return workSections_; }
     void setWorkSections(std::vector<WorkSection> sections) {
         assign(workSections_, std::move(sections), Field::workSections);
@@ -232,12 +235,22 @@ public:
     void deleteEntries(const std::set<Platform::Uuid>& ids);
     void renumber();
 
-    // Snapshots, newest first, at most maxSnapshots.
-    // Past the limit the oldest snapshot goes, but never the one named `keep`.
-    ProjectSnapshot createSnapshot(const std::string& name, ProjectSnapshot::SnapshotTrigger trigger,
-                                   const std::optional<Platform::Uuid>& keep = std::nullopt);
+    // Snapshots, newest first, at most maxSnapshots, and never more than the project's file holds beside
+    // the list and the rest of the project (ProjectFileWeight). Past either limit the oldest snapshots
+    // go, told through snapshotsLetGo(), but never the new one nor the one named `keep`: the snapshot
+    // about to be restored, which the file must then hold as the list as well. When the file could not
+    // hold the new one even so, nothing changes and no snapshot is returned.
+    SharedSnapshot createSnapshot(const std::string& name, ProjectSnapshot::SnapshotTrigger trigger,
+                                  const std::optional<Platform::Uuid>& keep = std::nullopt);
     void deleteSnapshot(Platform::Uuid id);
     void renameSnapshot(Platform::Uuid id, const std::string& name);
+
+    // Lets go the oldest snapshots that the project's file could no longer hold beside the list and the
+    // rest of the project, which may have grown since the snapshots were made: none when the file
+    // could not hold those even alone. `style` is the one the file will store.
+    void keepSnapshotsWithinFile(const SubtitleStyleProfile& style);
+    // Whether the project's file could hold these subtitles as its list, beside the rest of the project.
+    bool fileHoldsList(const std::vector<SubtitleEntry>& entries, const SubtitleStyleProfile& style) const;
 
     // The project file: raw DEFLATE of the JSON record. `style` is the application's current style,
     // which the file stores. Fails, writing nothing, on a number that is not finite.
@@ -245,6 +258,8 @@ public:
     // What a save writes, copied from the project at this moment: a save can then encode and write
     // it on another thread while the project changes on.
     ProjectFile projectFileRecord(const SubtitleStyleProfile& style) const;
+    // The record of a save: the snapshots kept within the file first.
+    ProjectFile recordToSave(const SubtitleStyleProfile& style);
     // The bytes of the file for a record; safe on any thread. A cache of snapshot pieces, used by one
     // thread at a time, spares writing and compressing again the snapshots of the previous save.
     static Platform::Result<std::string, Platform::Error>
@@ -260,9 +275,9 @@ public:
     // The same with the JSON text read by `reader` (ProjectFileReader::read's form).
     using ProjectTextReader = ProjectFile (*)(std::string_view json, std::size_t capacity);
     static FileResult readProjectFile(std::string_view bytes, ProjectTextReader reader);
-    // Atomic save: the old file stays as it was when anything fails.
-    Platform::Result<void, Platform::Error> save(const Path& file, const SubtitleStyleProfile& style) const;
-    Platform::Result<void, Platform::Error> save(const Path& file) const;
+    // Atomic save of recordToSave: the old file stays as it was when anything fails.
+    Platform::Result<void, Platform::Error> save(const Path& file, const SubtitleStyleProfile& style);
+    Platform::Result<void, Platform::Error> save(const Path& file);
     static FileResult open(const Path& file);
     // A stored media path made absolute against the project file's folder (or the current folder).
     static std::string absoluteMediaPath(const std::string& storedPath,
@@ -319,6 +334,14 @@ private:
     // Changes one source, then bookmarks its file.
     void updateAudioSource(std::size_t index, const std::function<void(AudioSource&)>& change);
 
+    // Everything a file holds but the subtitles of the list and the snapshots.
+    ProjectFile frameRecord(const SubtitleStyleProfile& style) const;
+    // Lets go the oldest snapshots not named in `kept` until the file holds them beside the rest of
+    // the project, with a list that weighs `list`; tells their names. Lets go none and answers false
+    // when the file could not hold the list and the kept snapshots even alone.
+    bool letGoBeyondFile(const ProjectFileWeight& list, const std::vector<Platform::Uuid>& kept,
+                         const SubtitleStyleProfile& style);
+
     std::vector<Platform::Uuid> entryIds() const;
     bool holdsIds(const std::vector<Platform::Uuid>& ids) const;
     bool startIsInOrderAt(std::size_t index) const;
@@ -339,6 +362,7 @@ private:
     Room roomAfter(std::size_t index) const;
 
     Platform::Signal<Field> changed_;
+    Platform::Signal<std::vector<std::string>> snapshotsLetGo_;
     std::optional<Path> videoURL_;
     std::optional<Letterbox> detectedLetterbox_;
     SpeakerColorMap speakerColorMap_;
@@ -351,6 +375,7 @@ private:
     std::vector<double> cutPoints_;
     bool showCutMarkers_ = true;
     std::vector<SharedSnapshot> snapshots_;
+    SnapshotWeights snapshotWeights_;
     std::optional<FramewrightCore::LoopRegion> loopRegion_;
     bool loopEnabled_ = false;
     std::optional<AIReviewResults> aiReviewResults_;

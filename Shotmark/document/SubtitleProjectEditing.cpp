@@ -1,5 +1,7 @@
 #include "Shotmark/document/SubtitleProject.h"
 
+#include "Shotmark/document/SubtitleStyleStore.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -227,24 +229,68 @@ void SubtitleProject::deleteEntries(const std::set<Platform::Uuid>& ids) {
     setEntries(std::move(kept));
 }
 
-ProjectSnapshot SubtitleProject::createSnapshot(const std::string& name,
-                                                ProjectSnapshot::SnapshotTrigger trigger,
-                                                const std::optional<Platform::Uuid>& keep) {
-    ProjectSnapshot snapshot{
-        Platform::Uuid::random(), name, Platform::Date::now(), trigger, entries_, cutPoints_};
-    snapshots_.insert(snapshots_.begin(), std::make_shared<const ProjectSnapshot>(snapshot));
-    changed_.emit(Field::snapshots);
-    while (snapshots_.size() > maxSnapshots) {
-        const auto oldest = std::find_if(snapshots_.rbegin(), snapshots_.rend(),
-                                         [&keep](const SharedSnapshot& kept) { return kept->id != keep; });
-        snapshots_.erase(std::next(oldest).base());
-        changed_.emit(Field::snapshots);
+void SubtitleProject::setSnapshots(std::vector<SharedSnapshot> snapshots) {
+    // Weighed once here, where the file they came from was read, rather than at the next snapshot.
+    for (const SharedSnapshot& snapshot : snapshots)
+        snapshotWeights_.of(snapshot);
+    snapshotWeights_.keepOnly(snapshots);
+    assignAlways(snapshots_, std::move(snapshots), Field::snapshots);
+}
+
+SubtitleProject::SharedSnapshot SubtitleProject::createSnapshot(const std::string& name,
+                                                                ProjectSnapshot::SnapshotTrigger trigger,
+                                                                const std::optional<Platform::Uuid>& keep) {
+    auto snapshot = std::make_shared<const ProjectSnapshot>(ProjectSnapshot{
+        Platform::Uuid::random(), name, Platform::Date::now(), trigger, entries_, cutPoints_});
+    ProjectFileWeight list = ProjectFileWeight::ofEntries(entries_);
+    std::vector<Platform::Uuid> kept{snapshot->id};
+    if (keep) {
+        kept.push_back(*keep);
+        const auto restored = std::find_if(snapshots_.begin(), snapshots_.end(),
+                                           [&keep](const SharedSnapshot& each) { return each->id == *keep; });
+        if (restored != snapshots_.end())
+            list = ProjectFileWeight::largest(list, snapshotWeights_.of(*restored));
     }
+    snapshots_.insert(snapshots_.begin(), snapshot);
+    if (!letGoBeyondFile(list, kept, SubtitleStyleStore::shared().style())) {
+        snapshots_.erase(snapshots_.begin());
+        snapshotWeights_.keepOnly(snapshots_);
+        return nullptr;
+    }
+    changed_.emit(Field::snapshots);
     return snapshot;
+}
+
+bool SubtitleProject::letGoBeyondFile(const ProjectFileWeight& list, const std::vector<Platform::Uuid>& kept,
+                                      const SubtitleStyleProfile& style) {
+    const auto isKept = [&kept](const SharedSnapshot& snapshot) {
+        return std::find(kept.begin(), kept.end(), snapshot->id) != kept.end();
+    };
+    // A record the writer refuses fails its save whatever the snapshots; it weighs nothing here.
+    ProjectFileWeight total =
+        ProjectFileWeight::ofFrame(frameRecord(style)).value_or(ProjectFileWeight{}) + list;
+    ProjectFileWeight needed = total;
+    for (const SharedSnapshot& snapshot : snapshots_) {
+        total += snapshotWeights_.of(snapshot);
+        if (isKept(snapshot)) needed += snapshotWeights_.of(snapshot);
+    }
+    if (!needed.fitsInFile()) return false;
+    std::vector<std::string> letGo;
+    for (std::size_t i = snapshots_.size(); i-- > 0;) {
+        if (total.fitsInFile() && snapshots_.size() <= maxSnapshots) break;
+        if (isKept(snapshots_[i])) continue;
+        total -= snapshotWeights_.of(snapshots_[i]);
+        letGo.push_back(snapshots_[i]->name);
+        snapshots_.erase(snapshots_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    snapshotWeights_.keepOnly(snapshots_);
+    if (!letGo.empty()) snapshotsLetGo_.emit(letGo);
+    return true;
 }
 
 void SubtitleProject::deleteSnapshot(Platform::Uuid id) {
     std::erase_if(snapshots_, [&id](const SharedSnapshot& snapshot) { return snapshot->id == id; });
+    snapshotWeights_.keepOnly(snapshots_);
     changed_.emit(Field::snapshots);
 }
 
@@ -255,6 +301,7 @@ void SubtitleProject::renameSnapshot(Platform::Uuid id, const std::string& name)
     auto renamed = std::make_shared<ProjectSnapshot>(**found);
     renamed->name = name;
     *found = std::move(renamed);
+    snapshotWeights_.keepOnly(snapshots_);
     changed_.emit(Field::snapshots);
 }
 

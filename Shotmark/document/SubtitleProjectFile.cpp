@@ -1,6 +1,7 @@
 #include "Shotmark/document/ProjectFileLimits.h"
 #include "Shotmark/document/ProjectFilePieces.h"
 #include "Shotmark/document/ProjectFileReader.h"
+#include "Shotmark/document/ProjectFileWeight.h"
 #include "Shotmark/document/ProjectFileWriter.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
@@ -122,18 +123,25 @@ SubtitleProject::FileResult projectOf(std::string_view bytes, SubtitleProject::P
 
 } // namespace
 
-// A media path that is still pending (its file was not found when the window opened) is written
-// back, so that saving such a project does not forget its media.
 ProjectFile SubtitleProject::projectFileRecord(const SubtitleStyleProfile& style) const {
+    ProjectFile file = frameRecord(style);
+    file.entries = entries_;
+    file.snapshots = unlessEmpty(snapshots_);
+    return file;
+}
+
+// A media path that is still pending (its file was not found when the window opened) is written
+// back, so that saving such a project does not forget its media. The "snapshots" array is there,
+// empty, as a file with snapshots holds it.
+ProjectFile SubtitleProject::frameRecord(const SubtitleStyleProfile& style) const {
     ProjectFile file;
     file.videoPath = videoURL_ ? pathText(videoURL_) : pendingVideoPath_;
     file.audioOnlyPath = audioOnlyURL_ ? pathText(audioOnlyURL_) : pendingAudioOnlyPath_;
     file.audioSources = unlessEmpty(audioSources_);
-    file.entries = entries_;
     if (!(ataaProfile_ == ATAAProfile::cinemaFR())) file.ataaProfile = ataaProfile_;
     file.viewState = viewState_;
     file.cutPoints = unlessEmpty(cutPoints_);
-    file.snapshots = unlessEmpty(snapshots_);
+    file.snapshots.emplace();
     file.loopRegion = loopRegion_;
     if (loopEnabled_) file.loopEnabled = true;
     file.aiReviewResults = aiReviewResults_;
@@ -146,6 +154,26 @@ ProjectFile SubtitleProject::projectFileRecord(const SubtitleStyleProfile& style
     if (isFreeBurnMode_) file.isFreeBurnMode = true;
     file.subtitleStyle = style;
     return file;
+}
+
+void SubtitleProject::keepSnapshotsWithinFile(const SubtitleStyleProfile& style) {
+    if (snapshots_.empty()) return;
+    const std::size_t before = snapshots_.size();
+    letGoBeyondFile(ProjectFileWeight::ofEntries(entries_), {}, style);
+    if (snapshots_.size() != before) changed_.emit(Field::snapshots);
+}
+
+bool SubtitleProject::fileHoldsList(const std::vector<SubtitleEntry>& entries,
+                                    const SubtitleStyleProfile& style) const {
+    ProjectFile frame = frameRecord(style);
+    frame.snapshots.reset();
+    const auto rest = ProjectFileWeight::ofFrame(frame).value_or(ProjectFileWeight{});
+    return (rest + ProjectFileWeight::ofEntries(entries)).fitsInFile();
+}
+
+ProjectFile SubtitleProject::recordToSave(const SubtitleStyleProfile& style) {
+    keepSnapshotsWithinFile(style);
+    return projectFileRecord(style);
 }
 
 Platform::Result<std::string, Platform::Error> SubtitleProject::encodeProjectFile(const ProjectFile& record,
@@ -188,11 +216,11 @@ SubtitleProject::FileResult SubtitleProject::readProjectFile(std::string_view by
 }
 
 Platform::Result<void, Platform::Error> SubtitleProject::save(const Path& file,
-                                                              const SubtitleStyleProfile& style) const {
-    return writeProjectFile(projectFileRecord(style), file);
+                                                              const SubtitleStyleProfile& style) {
+    return writeProjectFile(recordToSave(style), file);
 }
 
-Platform::Result<void, Platform::Error> SubtitleProject::save(const Path& file) const {
+Platform::Result<void, Platform::Error> SubtitleProject::save(const Path& file) {
     return save(file, SubtitleStyleStore::shared().style());
 }
 

@@ -16,8 +16,9 @@ SnapshotCommands::SnapshotCommands(SubtitleProject& project, UndoCoordinator& un
     : project_(project), undo_(undo), inform_(std::move(inform)) {}
 
 void SnapshotCommands::createManualSnapshot() {
-    project_.createSnapshot(Localizer::text("snapshot.manual"), Trigger::manual);
-    if (inform_) inform_(Localizer::text("notification.snapshotCreated"));
+    const bool kept = project_.createSnapshot(Localizer::text("snapshot.manual"), Trigger::manual) != nullptr;
+    if (inform_)
+        inform_(Localizer::text(kept ? "notification.snapshotCreated" : "notification.snapshotNotKept"));
 }
 
 void SnapshotCommands::rename(const Platform::Uuid& id, const std::string& name) {
@@ -37,7 +38,11 @@ void SnapshotCommands::restore(const Platform::Uuid& id) {
     if (found == snapshots.end()) return;
     // Held here: the list changes below.
     const SubtitleProject::SharedSnapshot restored = *found;
-    project_.createSnapshot(Localizer::text("snapshot.beforeRestore"), Trigger::manual, id);
+    // Without the safety snapshot the subtitles of now would be lost: then nothing is restored.
+    if (!project_.createSnapshot(Localizer::text("snapshot.beforeRestore"), Trigger::manual, id)) {
+        if (inform_) inform_(Localizer::text("notification.restoreTooLarge"));
+        return;
+    }
 
     // The subtitles and the cuts come back together and go back together.
     const std::string step = Localizer::text("undo.restoreSnapshot");

@@ -23,7 +23,8 @@ public:
     void rename(const Platform::Uuid& id, const std::string& name);
     void remove(const Platform::Uuid& id);
     // Keeps the subtitles and cuts of now in a safety snapshot (which never pushes out the one being
-    // restored), then gives the snapshot's subtitles and cut points back as one undo step.
+    // restored), then gives the snapshot's subtitles and cut points back as one undo step. When the
+    // project's file could not hold the safety snapshot, nothing changes and the user is told.
     void restore(const Platform::Uuid& id);
 
 private:

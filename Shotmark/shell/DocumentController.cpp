@@ -282,8 +282,9 @@ bool DocumentController::saveAs(DocumentWindow& window, Writing writing) {
 
 // Only the copy of the project's state runs here; encoding and writing follow on the saver's thread.
 bool DocumentController::write(Document& document, const Path& file, Writing writing) {
-    // The file keeps the application's current style, which the window took from the project.
-    auto record = document.project->projectFileRecord(SubtitleStyleStore::shared().style());
+    // The file keeps the application's current style, which the window took from the project. The
+    // project lets go first the snapshots its file could no longer hold beside a list grown since.
+    auto record = document.project->recordToSave(SubtitleStyleStore::shared().style());
     const std::uint64_t savePoint = document.undoManager->savePoint();
     document.autosave->cancel();
     if (writing == Writing::waitForIt)

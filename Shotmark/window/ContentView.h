@@ -248,6 +248,7 @@ private:
     void reportMultiTrackAudio();
     void waveformLoadingEnded();
     void reportCutDetectionResult();
+    void reportSnapshotsLetGo(const std::vector<std::string>& names);
     void syncActiveEntryToPlayhead();
     void playbackStateChanged();
     void playbackStarted();
@@ -359,6 +360,7 @@ private:
     QWidget* contentStack_ = nullptr;
     Platform::Connection uiScaleConnection_;
     Platform::Connection autoFollowConnection_;
+    Platform::Connection snapshotsLetGo_;
     double waveformHeight_ = 280;
     double timelineZoomLevel_ = 1.0;
     bool didInitialSetup_ = false;

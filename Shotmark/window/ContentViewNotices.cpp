@@ -1,6 +1,6 @@
 // What the document window tells about its media: a video that cannot be loaded, several audio
-// tracks, failed audio analyses and the end of a shot-change detection; and the frame rate the
-// player found, taken into the project's norms.
+// tracks, failed audio analyses and the end of a shot-change detection; the frame rate the player
+// found, taken into the project's norms; and the snapshots the project let go to stay saveable.
 #include "Shotmark/window/ContentView.h"
 
 #include "FramewrightPlayer/PlayerViewModel.h"
@@ -37,6 +37,16 @@ void ContentView::observeMediaNotices() {
     });
     connect(shotmarkVM_.get(), &ShotmarkViewModel::isDetectingChanged, this,
             &ContentView::reportCutDetectionResult);
+    snapshotsLetGo_ = project_->snapshotsLetGo().connect(
+        [this](const std::vector<std::string>& names) { reportSnapshotsLetGo(names); });
+}
+
+void ContentView::reportSnapshotsLetGo(const std::vector<std::string>& names) {
+    std::string listed;
+    for (const std::string& name : names)
+        listed += (listed.empty() ? "" : ", ") + name;
+    notifier_.post(text("notification.snapshotsLetGo"), text("notification.snapshotsLetGoDetail ", {listed}),
+                   AppNote::Kind::warning);
 }
 
 // The project forgets the video, which ends cinema mode and gives the video's place back. A failure

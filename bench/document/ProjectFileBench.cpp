@@ -1,9 +1,15 @@
 // Saving and opening a large project: 10,000 subtitles and 20 snapshots of them. Each figure is
 // printed beside its goal: open under 400 ms, save under 500 ms (the first save of a saver, which
-// writes every snapshot, as well as later ones, which write only new snapshots), the window blocked under 16 ms
-// per save (only the copy of the project's state runs on the main thread), peak memory of an open
-// under 200 MB. Beside them, as peers timed in the same run, the previous route's main steps on the
-// same file: a zlib stream and a JSON document tree (nlohmann), without even filling the records.
+// writes every snapshot, as well as later ones, which write only new snapshots), the window blocked
+// under 16 ms per save (only the copy of the project's state runs on the main thread), peak memory of
+// an open under 200 MB. Beside them, as peers timed in the same run, the previous route's main steps
+// on the same file: a zlib stream and a JSON document tree (nlohmann), without even filling the
+// records.
+//
+// The same at 200,000 subtitles after twenty batch edits, each with its snapshot, of which the file
+// holds what fits beside the list: the window blocked under 100 ms by a snapshot and by a save, the
+// save and the open printed beside the snapshots kept and the file's size.
+//
 // Hostile shapes, refused or read, each under 1 s per MB of text at 1 MB and 10 MB, peak memory
 // under 10 × the text + 100 MB: plain text, and compressed into a file of a few kilobytes.
 #include "Shotmark/document/ProjectSaver.h"
@@ -32,12 +38,13 @@ using namespace Shotmark;
 namespace {
 
 constexpr int subtitleCount = 10000;
+constexpr int hugeCount = 200000;
 
-std::unique_ptr<SubtitleProject> largeProject() {
+std::unique_ptr<SubtitleProject> largeProject(int count = subtitleCount) {
     auto project = std::make_unique<SubtitleProject>();
     std::vector<SubtitleEntry> entries;
-    entries.reserve(subtitleCount);
-    for (int i = 0; i < subtitleCount; ++i) {
+    entries.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
         auto entry = SubtitleEntry::blank(i + 1, i * 3.0, i * 3.0 + 2.5);
         entry.lines = {"Réplique numéro " + std::to_string(i + 1) + ", première ligne",
                        "et la seconde ligne du sous-titre"};
@@ -47,8 +54,15 @@ std::unique_ptr<SubtitleProject> largeProject() {
     project->setEntries(std::move(entries));
     project->setCutPoints({1.0, 12.5, 40.0});
     for (int i = 0; i < static_cast<int>(SubtitleProject::maxSnapshots); ++i)
-        project->createSnapshot("Version " + std::to_string(i), ProjectSnapshot::SnapshotTrigger::manual);
+        project->createSnapshot("Version " + std::to_string(i),
+                                ProjectSnapshot::SnapshotTrigger::beforeBatchEdit);
     return project;
+}
+
+// Built once: it takes seconds.
+SubtitleProject& hugeProject() {
+    static const auto project = largeProject(hugeCount);
+    return *project;
 }
 
 std::filesystem::path benchFile() {
@@ -94,12 +108,11 @@ double openPeakMegabytes(const std::filesystem::path& file) {
 
 // Saves as the window makes them, through the project's saver. A saver keeps the compressed
 // snapshots it wrote: its first save writes all of them, later ones only the new ones.
-void saveWithSaver(benchmark::State& state, bool firstSaves) {
-    const auto project = largeProject();
+void saveWithSaver(benchmark::State& state, bool firstSaves, SubtitleProject& project) {
     const auto file = benchFile();
     std::optional<ProjectSaver> saver;
     const auto save = [&] {
-        auto saved = saver->save(project->projectFileRecord(SubtitleStyleProfile::defaultStyle()), file);
+        auto saved = saver->save(project.recordToSave(SubtitleStyleProfile::defaultStyle()), file);
         if (!saved) state.SkipWithError(saved.error().detail.c_str());
     };
     // Later saves follow a first one, untimed, even when a single later save is timed.
@@ -116,16 +129,44 @@ void saveWithSaver(benchmark::State& state, bool firstSaves) {
     state.counters["cpuMs"] =
         (processCpuMilliseconds() - cpuStart) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["fileMB"] = static_cast<double>(std::filesystem::file_size(file)) / (1 << 20);
-    state.counters["goalMs"] = 500;
+    state.counters["snapshots"] = static_cast<double>(project.snapshots().size());
     std::filesystem::remove(file);
 }
 
 void saveLargeProject(benchmark::State& state) {
-    saveWithSaver(state, false);
+    saveWithSaver(state, false, *largeProject());
+    state.counters["goalMs"] = 500;
 }
 
 void firstSaveOfLargeProject(benchmark::State& state) {
-    saveWithSaver(state, true);
+    saveWithSaver(state, true, *largeProject());
+    state.counters["goalMs"] = 500;
+}
+
+void saveHugeProject(benchmark::State& state) {
+    saveWithSaver(state, false, hugeProject());
+}
+
+void firstSaveOfHugeProject(benchmark::State& state) {
+    saveWithSaver(state, true, hugeProject());
+}
+
+// A batch edit's snapshot at the file's limits: the copy of the list, its weight, and the oldest
+// snapshot let go.
+void snapshotOfHugeProject(benchmark::State& state) {
+    SubtitleProject& project = hugeProject();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            project.createSnapshot("Avant le décalage", ProjectSnapshot::SnapshotTrigger::beforeBatchEdit));
+    state.counters["snapshots"] = static_cast<double>(project.snapshots().size());
+    state.counters["goalMs"] = 100;
+}
+
+void hugeSaveBlocksTheWindow(benchmark::State& state) {
+    SubtitleProject& project = hugeProject();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(project.recordToSave(SubtitleStyleProfile::defaultStyle()));
+    state.counters["goalMs"] = 100;
 }
 
 // What a save costs the window: the copy of the project's state; encoding and writing follow on a
@@ -133,22 +174,32 @@ void firstSaveOfLargeProject(benchmark::State& state) {
 void saveBlocksTheWindow(benchmark::State& state) {
     const auto project = largeProject();
     for (auto _ : state)
-        benchmark::DoNotOptimize(project->projectFileRecord(SubtitleStyleProfile::defaultStyle()));
+        benchmark::DoNotOptimize(project->recordToSave(SubtitleStyleProfile::defaultStyle()));
     state.counters["goalMs"] = 16;
 }
 
-void openLargeProject(benchmark::State& state) {
+void openProject(benchmark::State& state, SubtitleProject& project) {
     const auto file = benchFile();
-    if (!largeProject()->save(file, SubtitleStyleProfile::defaultStyle())) state.SkipWithError("save failed");
+    if (!project.save(file, SubtitleStyleProfile::defaultStyle())) state.SkipWithError("save failed");
     state.counters["peakMB"] = openPeakMegabytes(file);
-    state.counters["goalPeakMB"] = 200;
+    state.counters["fileMB"] = static_cast<double>(std::filesystem::file_size(file)) / (1 << 20);
     for (auto _ : state) {
         auto opened = SubtitleProject::open(file);
         if (!opened) state.SkipWithError(opened.error().detail.c_str());
         benchmark::DoNotOptimize(opened);
     }
-    state.counters["goalMs"] = 400;
+    state.counters["snapshots"] = static_cast<double>(project.snapshots().size());
     std::filesystem::remove(file);
+}
+
+void openLargeProject(benchmark::State& state) {
+    openProject(state, *largeProject());
+    state.counters["goalPeakMB"] = 200;
+    state.counters["goalMs"] = 400;
+}
+
+void openHugeProject(benchmark::State& state) {
+    openProject(state, hugeProject());
 }
 
 std::string zlibInflate(const std::string& compressed) {
@@ -258,4 +309,9 @@ BENCHMARK(saveLargeProject)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(saveBlocksTheWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(peerOpenZlibAndJsonTree)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(openLargeProject)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(snapshotOfHugeProject)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(hugeSaveBlocksTheWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstSaveOfHugeProject)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(saveHugeProject)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(openHugeProject)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

@@ -619,5 +619,9 @@
         <source>label.exportFile</source>
         <translation>Export file</translation>
     </message>
+    <message id="error.importTooLargeForProject">
+        <source>error.importTooLargeForProject</source>
+        <translation>These subtitles are more than a project file can hold.</translation>
+    </message>
 </context>
 </TS>

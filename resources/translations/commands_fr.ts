@@ -619,5 +619,9 @@
         <source>label.exportFile</source>
         <translation>Fichier d’export</translation>
     </message>
+    <message id="error.importTooLargeForProject">
+        <source>error.importTooLargeForProject</source>
+        <translation>Ces sous-titres dépassent ce qu’un fichier de projet peut contenir.</translation>
+    </message>
 </context>
 </TS>

@@ -247,5 +247,17 @@
         <source>notification.alreadyInProject</source>
         <translation>Every media file is already in the project</translation>
     </message>
+    <message id="notification.snapshotNotKept">
+        <source>notification.snapshotNotKept</source>
+        <translation>No snapshot kept: the project file cannot hold another copy of its subtitles</translation>
+    </message>
+    <message id="notification.snapshotNotKeptUndo">
+        <source>notification.snapshotNotKeptUndo</source>
+        <translation>Undo still takes the change back.</translation>
+    </message>
+    <message id="notification.restoreTooLarge">
+        <source>notification.restoreTooLarge</source>
+        <translation>Snapshot not restored: the project file cannot hold it beside the current subtitles</translation>
+    </message>
 </context>
 </TS>

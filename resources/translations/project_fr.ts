@@ -247,5 +247,17 @@
         <source>notification.alreadyInProject</source>
         <translation>Tous les médias sont déjà dans le projet</translation>
     </message>
+    <message id="notification.snapshotNotKept">
+        <source>notification.snapshotNotKept</source>
+        <translation>Aucun instantané conservé : le fichier du projet ne peut contenir une copie de plus de ses sous-titres</translation>
+    </message>
+    <message id="notification.snapshotNotKeptUndo">
+        <source>notification.snapshotNotKeptUndo</source>
+        <translation>Annuler défait toujours la modification.</translation>
+    </message>
+    <message id="notification.restoreTooLarge">
+        <source>notification.restoreTooLarge</source>
+        <translation>Instantané non restauré : le fichier du projet ne peut le contenir à côté des sous-titres actuels</translation>
+    </message>
 </context>
 </TS>

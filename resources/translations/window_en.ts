@@ -175,5 +175,13 @@
         <source>button.consolidateHere</source>
         <translation>Consolidate Here</translation>
     </message>
+    <message id="notification.snapshotsLetGo">
+        <source>notification.snapshotsLetGo</source>
+        <translation>Older snapshots let go</translation>
+    </message>
+    <message id="notification.snapshotsLetGoDetail ">
+        <source>notification.snapshotsLetGoDetail </source>
+        <translation>A project file holds only so many subtitles: these snapshots were let go, the oldest first, so that the project can still be saved: %@</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,13 @@
         <source>button.consolidateHere</source>
         <translation>Rassembler ici</translation>
     </message>
+    <message id="notification.snapshotsLetGo">
+        <source>notification.snapshotsLetGo</source>
+        <translation>Anciens instantanés retirés</translation>
+    </message>
+    <message id="notification.snapshotsLetGoDetail ">
+        <source>notification.snapshotsLetGoDetail </source>
+        <translation>Un fichier de projet ne peut contenir qu’un nombre limité de sous-titres : ces instantanés ont été retirés, les plus anciens d’abord, pour que le projet puisse encore être enregistré : %@</translation>
+    </message>
 </context>
 </TS>

@@ -1,4 +1,8 @@
 #include "tests/Shotmark/commands/CommandFixture.h"
+#include "tests/Shotmark/document/HeavySubtitles.h"
+#include "tests/support/TempDir.h"
+
+#include "Shotmark/document/ProjectSaver.h"
 
 namespace Shotmark::Testing {
 namespace {
@@ -53,6 +57,72 @@ TEST_F(TimeShiftCommandTest, OneUndoStepAfterASnapshotThatStays) {
     EXPECT_FALSE(canUndo());
     commands.timeShift.applyTimeShift();
     EXPECT_EQ(project.snapshots().size(), 2u);
+}
+
+void expectSameSnapshot(const ProjectSnapshot& read, const ProjectSnapshot& kept) {
+    EXPECT_EQ(read.id, kept.id);
+    EXPECT_EQ(read.name, kept.name);
+    EXPECT_EQ(read.date, kept.date);
+    EXPECT_EQ(read.trigger, kept.trigger);
+    EXPECT_EQ(read.entries, kept.entries);
+    EXPECT_EQ(read.cutPoints, kept.cutPoints);
+}
+
+// Each copy of the list weighs about 16 MB in the file, which holds about 256 MB: twenty shifts make
+// more snapshots than it can hold beside the list. The oldest go as new ones come, each told once,
+// and a list grown twice as heavy since lets more go when it is saved. The file then holds the list and
+// every snapshot kept, and reads back the same.
+TEST_F(TimeShiftCommandTest, ShiftsBeyondWhatTheFileHoldsLetTheOldestSnapshotsGoAndTheProjectStillSaves) {
+    setEntries(heavySubtitles(1000, 16000));
+    project.setCutPoints({2.5, 7.0});
+    std::vector<std::string> told;
+    std::size_t tellings = 0;
+    auto telling = project.snapshotsLetGo().connect([&](const std::vector<std::string>& names) {
+        told.insert(told.end(), names.begin(), names.end());
+        ++tellings;
+    });
+    std::vector<Platform::Uuid> made;
+    for (int shift = 0; shift < 20; ++shift) {
+        state.setTimeOffset(0.5);
+        commands.timeShift.applyTimeShift();
+        made.push_back(project.snapshots().front()->id);
+        endEvent();
+    }
+    EXPECT_TRUE(notifier.notes.empty()) << "every new snapshot was kept";
+    const auto& kept = project.snapshots();
+    ASSERT_GT(kept.size(), 10u);
+    ASSERT_LT(kept.size(), 20u);
+    for (std::size_t k = 0; k < kept.size(); ++k)
+        EXPECT_EQ(kept[k]->id, made[made.size() - 1 - k]) << "the newest, newest first";
+    EXPECT_EQ(told.size(), 20 - kept.size());
+    EXPECT_EQ(tellings, told.size()) << "one let go at each shift past the limit, told then";
+
+    auto grown = project.entries();
+    for (SubtitleEntry entry : heavySubtitles(1000, 16000, 'b')) {
+        entry.timeStart += 4000.0;
+        entry.timeEnd += 4000.0;
+        grown.push_back(std::move(entry));
+    }
+    project.setEntries(std::move(grown));
+    const std::size_t keptBeforeSave = kept.size();
+
+    TestSupport::TempDir folder;
+    const auto file = folder / "film.shotmark";
+    ProjectSaver saver;
+    const auto saved = saver.save(project.recordToSave(SubtitleStyleProfile::defaultStyle()), file);
+    ASSERT_TRUE(saved.ok()) << saved.error().detail;
+    ASSERT_LT(kept.size(), keptBeforeSave);
+    EXPECT_EQ(tellings, 20 - keptBeforeSave + 1) << "the save told once what it let go";
+    EXPECT_EQ(told.size(), 20 - kept.size());
+
+    const auto reopened = SubtitleProject::open(file);
+    ASSERT_TRUE(reopened.ok()) << reopened.error().detail;
+    const SubtitleProject& read = *reopened.value();
+    EXPECT_EQ(read.entries(), project.entries());
+    EXPECT_EQ(read.cutPoints(), project.cutPoints());
+    ASSERT_EQ(read.snapshots().size(), kept.size());
+    for (std::size_t k = 0; k < kept.size(); ++k)
+        expectSameSnapshot(*read.snapshots()[k], *kept[k]);
 }
 
 } // namespace

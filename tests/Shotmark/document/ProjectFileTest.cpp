@@ -689,7 +689,8 @@ TEST(ProjectFileTest, WhatSavesOpensAndWhatCannotOpenIsNotSaved) {
 
         SubtitleProject project;
         c.fill(project);
-        const auto saved = project.save(path, appStyle());
+        // The writer itself, snapshots and all: a project's save lets go first what would not fit.
+        const auto saved = SubtitleProject::writeProjectFile(project.projectFileRecord(appStyle()), path);
         if (!c.refusal.empty()) {
             ASSERT_FALSE(saved.ok()) << c.name;
             EXPECT_EQ(saved.error().key, c.refusal) << c.name;

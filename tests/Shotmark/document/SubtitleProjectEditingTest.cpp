@@ -261,24 +261,58 @@ TEST(SubtitleProjectEditingTest, SnapshotsKeepTheNewestTwenty) {
     std::vector<Platform::Uuid> ids;
     for (int i = 0; i < 20; ++i)
         ids.push_back(
-            project->createSnapshot("s" + std::to_string(i), ProjectSnapshot::SnapshotTrigger::manual).id);
+            project->createSnapshot("s" + std::to_string(i), ProjectSnapshot::SnapshotTrigger::manual)->id);
     const auto newest = project->createSnapshot("new", ProjectSnapshot::SnapshotTrigger::beforeImport);
     ASSERT_EQ(project->snapshots().size(), 20u);
-    EXPECT_EQ(project->snapshots().front()->id, newest.id);
+    EXPECT_EQ(project->snapshots().front()->id, newest->id);
     EXPECT_EQ(project->snapshots().back()->id, ids[1]);
-    EXPECT_EQ(newest.entries, project->entries());
-    EXPECT_EQ(newest.cutPoints, std::vector<double>{1.5});
-    EXPECT_GT(newest.date.secondsSinceReferenceDate, 8e8); // after 2026
+    EXPECT_EQ(newest->entries, project->entries());
+    EXPECT_EQ(newest->cutPoints, std::vector<double>{1.5});
+    EXPECT_GT(newest->date.secondsSinceReferenceDate, 8e8); // after 2026
 
     int notifications = 0;
     auto connection =
         project->observe(SubtitleProject::Field::snapshots, [&notifications] { ++notifications; });
-    project->renameSnapshot(newest.id, "");
+    project->renameSnapshot(newest->id, "");
     EXPECT_EQ(project->snapshots().front()->name, "");
     project->renameSnapshot(Platform::Uuid::random(), "x");
     EXPECT_EQ(notifications, 1);
     project->deleteSnapshot(Platform::Uuid::random());
     EXPECT_EQ(notifications, 2);
-    project->deleteSnapshot(newest.id);
+    project->deleteSnapshot(newest->id);
     EXPECT_EQ(project->snapshots().size(), 19u);
+}
+
+// A file made elsewhere may hold more snapshots than the project keeps: they all open, and only the
+// next snapshot lets the oldest go, told once by their names.
+TEST(SubtitleProjectEditingTest, SnapshotsOfAFileOpenAllAndTheNextOneLetsTheOldestGo) {
+    auto made = projectWith({span(1, 2)});
+    std::vector<SubtitleProject::SharedSnapshot> snapshots;
+    for (int i = 0; i < 30; ++i)
+        snapshots.push_back(
+            std::make_shared<const ProjectSnapshot>(ProjectSnapshot{Platform::Uuid::random(),
+                                                                    "s" + std::to_string(i),
+                                                                    Platform::Date{1.0e8 - i},
+                                                                    ProjectSnapshot::SnapshotTrigger::manual,
+                                                                    made->entries(),
+                                                                    {}}));
+    made->setSnapshots(snapshots);
+    const auto bytes = made->makeProjectFile(SubtitleStyleProfile::defaultStyle());
+    ASSERT_TRUE(bytes.ok());
+    const auto read = SubtitleProject::readProjectFile(bytes.value());
+    ASSERT_TRUE(read.ok());
+    SubtitleProject& project = *read.value();
+    ASSERT_EQ(project.snapshots().size(), 30u);
+
+    std::vector<std::vector<std::string>> told;
+    auto telling = project.snapshotsLetGo().connect(
+        [&told](const std::vector<std::string>& names) { told.push_back(names); });
+    const auto newest = project.createSnapshot("new", ProjectSnapshot::SnapshotTrigger::manual);
+    ASSERT_NE(newest, nullptr);
+    ASSERT_EQ(project.snapshots().size(), SubtitleProject::maxSnapshots);
+    EXPECT_EQ(project.snapshots().front(), newest);
+    EXPECT_EQ(project.snapshots().back()->name, "s18");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], (std::vector<std::string>{"s29", "s28", "s27", "s26", "s25", "s24", "s23", "s22",
+                                                 "s21", "s20", "s19"}));
 }

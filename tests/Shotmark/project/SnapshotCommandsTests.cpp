@@ -6,6 +6,7 @@
 #include "Platform/Clock.h"
 #include "Platform/Localizer.h"
 #include "Platform/UndoManager.h"
+#include "tests/Shotmark/document/HeavySubtitles.h"
 #include "tests/Shotmark/document/SpacedSubtitles.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,12 @@ protected:
         undo.setUndoManager(undoManager);
     }
 
+    std::vector<std::string> names() const {
+        std::vector<std::string> result;
+        for (const auto& snapshot : project->snapshots())
+            result.push_back(snapshot->name);
+        return result;
+    }
     std::vector<std::string> firstLines() const {
         std::vector<std::string> lines;
         for (const auto& entry : project->entries())
@@ -135,6 +142,42 @@ TEST_F(SnapshotCommandsTest, AtTheLimitTheSafetySnapshotNeverPushesOutTheOneRest
     // An unknown snapshot changes nothing.
     commands.restore(Platform::Uuid::random());
     EXPECT_EQ(project->snapshots().size(), 20u);
+}
+
+// A file holds about 268 MB of text. Restoring makes the restored subtitles the list beside the
+// safety snapshot and the snapshot restored: the file must hold all three. Others go for them, the
+// oldest first, never the one restored; when the three alone are too heavy, nothing is restored.
+TEST_F(SnapshotCommandsTest, ARestoreLetsOthersGoForItsSubtitlesOrChangesNothing) {
+    std::vector<std::string> told;
+    auto telling = project->snapshotsLetGo().connect([&told](const std::vector<std::string>& names) {
+        told.insert(told.end(), names.begin(), names.end());
+    });
+    project->setEntries(Testing::heavySubtitles(100, 700'000));
+    project->createSnapshot("restored", Trigger::manual);
+    project->setEntries(Testing::heavySubtitles(100, 450'000, 'b'));
+    project->createSnapshot("older", Trigger::manual);
+    project->createSnapshot("newer", Trigger::manual);
+    project->setEntries(Testing::heavySubtitles(100, 700'000, 'c'));
+    const auto restored = project->snapshots().back();
+    ASSERT_EQ(project->snapshots().size(), 3u);
+    ASSERT_TRUE(told.empty());
+
+    commands.restore(restored->id);
+    EXPECT_EQ(project->entries(), restored->entries);
+    EXPECT_EQ(names(), (std::vector<std::string>{"snapshot.beforeRestore", "newer", "restored"}));
+    EXPECT_EQ(told, std::vector<std::string>{"older"});
+    EXPECT_EQ(notes.back(), "notification.snapshotRestored restored");
+
+    // 110 MB of subtitles now: with their safety snapshot and the 70 MB restored, 290 MB at least.
+    const auto safety = project->snapshots().front();
+    project->setEntries(Testing::heavySubtitles(100, 1'100'000, 'd'));
+    const auto now = project->entries();
+    commands.restore(restored->id);
+    EXPECT_EQ(project->entries(), now);
+    EXPECT_EQ(names(), (std::vector<std::string>{"snapshot.beforeRestore", "newer", "restored"}));
+    EXPECT_EQ(project->snapshots().front(), safety);
+    EXPECT_EQ(told, std::vector<std::string>{"older"}) << "none let go in vain";
+    EXPECT_EQ(notes.back(), "notification.restoreTooLarge");
 }
 
 } // namespace

@@ -170,6 +170,29 @@ TEST_F(SnapshotWindowTest, RestoringTheSnapshotOfAnImportGivesBackTheSubtitlesBe
     EXPECT_EQ(project->entries(), before);
 }
 
+// A project from elsewhere with more snapshots than the window keeps: the next one taken lets the
+// oldest go, and the window tells which in one warning note.
+TEST_F(SnapshotWindowTest, TheWindowTellsOnceWhichSnapshotsWereLetGo) {
+    std::vector<SubtitleProject::SharedSnapshot> snapshots;
+    for (int i = 0; i < 22; ++i)
+        snapshots.push_back(std::make_shared<const ProjectSnapshot>(
+            ProjectSnapshot{Platform::Uuid::random(), "v" + std::to_string(i), Platform::Date{1.0e8 - i},
+                            Trigger::manual, project->entries(), project->cutPoints()}));
+    project->setSnapshots(snapshots);
+    shown();
+    SnapshotListPopover& list = openPopover();
+    list.findChild<QPushButton*>("saveSnapshotButton")->click();
+    settle();
+    ASSERT_EQ(project->snapshots().size(), SubtitleProject::maxSnapshots);
+    std::vector<AppNote> letGo;
+    for (const auto& note : view->notifier().notes())
+        if (note.title == "notification.snapshotsLetGo") letGo.push_back(note);
+    ASSERT_EQ(letGo.size(), 1u);
+    EXPECT_EQ(letGo[0].kind, AppNote::Kind::warning);
+    EXPECT_EQ(letGo[0].message, "notification.snapshotsLetGoDetail v21, v20, v19");
+    EXPECT_EQ(noteTitles().back(), "notification.snapshotCreated");
+}
+
 // Several snapshots of each kind, then the rename field open on the second, as a French user sees
 // them.
 TEST_F(SnapshotWindowTest, PicturesOfThePopover) {

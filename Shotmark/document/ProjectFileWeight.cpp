@@ -1,0 +1,214 @@
+#include "Shotmark/document/ProjectFileWeight.h"
+
+#include "Shotmark/document/ProjectFileLimits.h"
+#include "Shotmark/document/ProjectFileWriter.h"
+
+#include "Platform/JsonWriter.h"
+
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace Shotmark {
+
+namespace {
+
+// The widest text of a number: 17 digits, a sign, a point and a three-digit negative exponent.
+constexpr double widestNumber = -2.2250738585072014e-308;
+// The bytes that U+FFFD takes in place of each bad UTF-8 sequence.
+constexpr std::size_t replacementBytes = 3;
+
+struct Written {
+    std::size_t bytes = 0;
+    std::size_t marks = 0;
+};
+
+template <class Write> Written measured(Write&& write) {
+    Platform::JsonWriter out;
+    write(out);
+    const std::string text = out.take();
+    return {text.size(), ProjectFileLimits::structureCount(text)};
+}
+
+// The case whose raw value is the longest, `unwritten` left out.
+template <RawValueEnum E> E widestCase(std::optional<E> unwritten = std::nullopt) {
+    E widest{};
+    std::size_t widestSize = 0;
+    for (const auto& [candidate, raw] : RawValues<E>::cases)
+        if (candidate != unwritten && raw.size() >= widestSize) {
+            widest = candidate;
+            widestSize = raw.size();
+        }
+    return widest;
+}
+
+// A subtitle with every number and raw value at its widest and every text empty; the colour and the
+// direction, written only when a subtitle has them, widest apart.
+struct WidestEntry {
+    Written plain;
+    Written colour;
+    Written direction;
+};
+
+SubtitleEntry widestPlainEntry() {
+    SubtitleEntry entry;
+    entry.position = std::numeric_limits<std::int64_t>::min();
+    entry.timeStart = entry.timeEnd = widestNumber;
+    entry.verticalPosition = std::numeric_limits<std::uint8_t>::max();
+    entry.hAlignment = widestCase<SubtitleHAlignment>();
+    entry.kind = widestCase<SubtitleEntryKind>();
+    return entry;
+}
+
+Written writtenEntry(const SubtitleEntry& entry) {
+    return measured([&entry](Platform::JsonWriter& out) { ProjectFileWriter::writeEntry(out, entry); });
+}
+
+const WidestEntry& widestEntry() {
+    static const WidestEntry widest = [] {
+        const SubtitleEntry plain = widestPlainEntry();
+        SubtitleEntry coloured = plain;
+        coloured.textColorOverride = CodableColor{widestNumber, widestNumber, widestNumber, widestNumber};
+        SubtitleEntry directed = plain;
+        directed.textDirection = widestCase<TextDirection>(TextDirection::automatic);
+        const Written base = writtenEntry(plain);
+        const auto beyond = [&base](const Written& more) {
+            return Written{more.bytes - base.bytes, more.marks - base.marks};
+        };
+        return WidestEntry{base, beyond(writtenEntry(coloured)), beyond(writtenEntry(directed))};
+    }();
+    return widest;
+}
+
+const Written& widestSnapshot() {
+    static const Written written = measured([](Platform::JsonWriter& out) {
+        ProjectSnapshot snapshot;
+        snapshot.date.secondsSinceReferenceDate = widestNumber;
+        snapshot.trigger = widestCase<ProjectSnapshot::SnapshotTrigger>();
+        ProjectFileWriter::writeSnapshot(out, snapshot);
+    });
+    return written;
+}
+
+std::size_t widestNumberBytes() {
+    static const std::size_t bytes =
+        measured([](Platform::JsonWriter& out) { out.value(widestNumber); }).bytes;
+    return bytes;
+}
+
+std::size_t escapedBytes(unsigned char byte) {
+    switch (byte) {
+    case '"':
+    case '\\':
+    case '\b':
+    case '\f':
+    case '\n':
+    case '\r':
+    case '\t':
+        return 2;
+    default:
+        return byte < 0x20 ? 6 : 1;
+    }
+}
+
+// A string's bytes between its quotes, as the writer escapes them.
+std::size_t writtenBytes(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int64_t>(text.size());
+    std::size_t written = 0;
+    for (std::int64_t offset = 0; offset < length;) {
+        if (bytes[offset] < 0x80) {
+            written += escapedBytes(bytes[offset++]);
+            continue;
+        }
+        const std::int64_t start = offset;
+        UChar32 scalar = 0;
+        U8_NEXT(bytes, offset, length, scalar);
+        written += scalar < 0 ? replacementBytes : static_cast<std::size_t>(offset - start);
+    }
+    return written;
+}
+
+// Texts as items of an array: quotes and a comma each.
+template <class Texts> void addTexts(ProjectFileWeight& weight, const Texts& texts) {
+    for (const auto& text : texts) {
+        weight.textBytes += writtenBytes(text) + 3;
+        weight.structureMarks += 1;
+    }
+}
+
+ProjectFileWeight ofEntry(const SubtitleEntry& entry) {
+    const WidestEntry& widest = widestEntry();
+    ProjectFileWeight weight{1, 0, widest.plain.bytes + 1, widest.plain.marks + 1};
+    if (entry.textColorOverride) {
+        weight.textBytes += widest.colour.bytes;
+        weight.structureMarks += widest.colour.marks;
+    }
+    if (entry.textDirection != TextDirection::automatic) {
+        weight.textBytes += widest.direction.bytes;
+        weight.structureMarks += widest.direction.marks;
+    }
+    addTexts(weight, entry.lines);
+    addTexts(weight, entry.suppressedIssues);
+    weight.textBytes += writtenBytes(entry.note) + writtenBytes(entry.speaker);
+    return weight;
+}
+
+} // namespace
+
+ProjectFileWeight& ProjectFileWeight::operator+=(const ProjectFileWeight& other) {
+    subtitles += other.subtitles;
+    cutPoints += other.cutPoints;
+    textBytes += other.textBytes;
+    structureMarks += other.structureMarks;
+    return *this;
+}
+
+ProjectFileWeight& ProjectFileWeight::operator-=(const ProjectFileWeight& other) {
+    subtitles -= other.subtitles;
+    cutPoints -= other.cutPoints;
+    textBytes -= other.textBytes;
+    structureMarks -= other.structureMarks;
+    return *this;
+}
+
+ProjectFileWeight ProjectFileWeight::largest(const ProjectFileWeight& one, const ProjectFileWeight& other) {
+    return {std::max(one.subtitles, other.subtitles), std::max(one.cutPoints, other.cutPoints),
+            std::max(one.textBytes, other.textBytes), std::max(one.structureMarks, other.structureMarks)};
+}
+
+ProjectFileWeight ProjectFileWeight::ofEntries(const std::vector<SubtitleEntry>& entries) {
+    ProjectFileWeight weight;
+    for (const SubtitleEntry& entry : entries)
+        weight += ofEntry(entry);
+    return weight;
+}
+
+ProjectFileWeight ProjectFileWeight::ofSnapshot(const ProjectSnapshot& snapshot) {
+    ProjectFileWeight weight{0, snapshot.cutPoints.size(), widestSnapshot().bytes + 1,
+                             widestSnapshot().marks + 1};
+    weight.textBytes += writtenBytes(snapshot.name) + snapshot.cutPoints.size() * (widestNumberBytes() + 1);
+    weight.structureMarks += snapshot.cutPoints.size();
+    return weight + ofEntries(snapshot.entries);
+}
+
+std::optional<ProjectFileWeight> ProjectFileWeight::ofFrame(const ProjectFile& frame) {
+    try {
+        const auto text = ProjectFileWriter::writeFrame(frame, [] {}).text;
+        return ProjectFileWeight{frame.entries.size(), frame.cutPoints ? frame.cutPoints->size() : 0,
+                                 text.size(), ProjectFileLimits::structureCount(text)};
+    } catch (const Platform::JsonWriter::NonFinite&) {
+        return std::nullopt;
+    } catch (const ProjectFileWriter::RecordTooLarge&) {
+        return std::nullopt;
+    }
+}
+
+bool ProjectFileWeight::fitsInFile() const {
+    return subtitles <= ProjectFileLimits::maxSubtitles && cutPoints <= ProjectFileLimits::maxCutPoints &&
+           textBytes <= ProjectFileLimits::maxKeptTextBytes &&
+           structureMarks <= ProjectFileLimits::maxStructure;
+}
+
+} // namespace Shotmark

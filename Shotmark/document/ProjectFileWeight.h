@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Shotmark/document/ProjectFile.h"
+#include "Shotmark/document/ProjectSnapshot.h"
+#include "Shotmark/document/SubtitleEntry.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace Shotmark {
+
+// What a part of a project file weighs against ProjectFileLimits, reckoned without writing it and
+// never less than the writer writes: every string as the writer escapes it, every number as wide as
+// a number is ever written. It costs one look at each byte of the texts.
+struct ProjectFileWeight {
+    std::size_t subtitles = 0;
+    std::size_t cutPoints = 0;
+    std::size_t textBytes = 0;
+    std::size_t structureMarks = 0;
+
+    ProjectFileWeight& operator+=(const ProjectFileWeight& other);
+    ProjectFileWeight& operator-=(const ProjectFileWeight& other);
+    friend ProjectFileWeight operator+(ProjectFileWeight sum, const ProjectFileWeight& other) {
+        return sum += other;
+    }
+    // The larger of each count.
+    static ProjectFileWeight largest(const ProjectFileWeight& one, const ProjectFileWeight& other);
+
+    // Subtitles as items of an array, their commas included.
+    static ProjectFileWeight ofEntries(const std::vector<SubtitleEntry>& entries);
+    // A snapshot as an item of the "snapshots" array, its comma included.
+    static ProjectFileWeight ofSnapshot(const ProjectSnapshot& snapshot);
+    // A record without subtitles, written as it stands (its "snapshots" array, when present, empty);
+    // nothing when the writer refuses it.
+    static std::optional<ProjectFileWeight> ofFrame(const ProjectFile& frame);
+
+    // Whether a file of this weight stays within what the writer writes and the reader takes.
+    bool fitsInFile() const;
+};
+
+} // namespace Shotmark

@@ -1,0 +1,110 @@
+#include "Shotmark/document/ProjectFileWeight.h"
+#include "Shotmark/document/ProjectFileLimits.h"
+#include "Shotmark/document/ProjectFileWriter.h"
+#include "Shotmark/document/SubtitleProject.h"
+
+#include "Platform/JsonWriter.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <limits>
+
+namespace Shotmark {
+namespace {
+
+struct Text {
+    std::size_t bytes;
+    std::size_t marks;
+};
+
+Text written(const std::string& text) {
+    return {text.size(), ProjectFileLimits::structureCount(text)};
+}
+
+// The entries as the file's array holds them, brackets left out as the weight leaves them.
+Text writtenEntries(const std::vector<SubtitleEntry>& entries) {
+    Platform::JsonWriter out;
+    out.beginArray();
+    for (const SubtitleEntry& entry : entries)
+        ProjectFileWriter::writeEntry(out, entry);
+    out.endArray();
+    const Text text = written(out.take());
+    return {text.bytes - 2, text.marks - 2};
+}
+
+SubtitleEntry entryWith(std::vector<std::string> lines) {
+    auto entry = SubtitleEntry::blank(7, 1.25, 3.5);
+    entry.lines = std::move(lines);
+    return entry;
+}
+
+// Every shape that the writer makes wider than its bytes, and the widest numbers.
+std::vector<SubtitleEntry> awkwardEntries() {
+    std::vector<SubtitleEntry> entries;
+    entries.push_back(entryWith({"Bonjour", "\u00e0 demain"}));
+    entries.push_back(entryWith({std::string("\x01\x02\x1f\x7f\"\\\n\t\r\b\f", 11)}));
+    entries.push_back(
+        entryWith({"bad \xC3 \xE2\x82 \xFF\xFE end", "\xF0\x9F\x8E\xAC \u0645\u0631\u062d\u0628\u0627"}));
+    entries.push_back(entryWith({std::string(1 << 20, '"')}));
+    auto wide = entryWith({});
+    wide.position = std::numeric_limits<std::int64_t>::min();
+    wide.timeStart = -2.2250738585072014e-308;
+    wide.timeEnd = -4.9406564584124654e-324;
+    wide.verticalPosition = 255;
+    wide.hAlignment = SubtitleHAlignment::center;
+    wide.kind = SubtitleEntryKind::soundEffect;
+    wide.textDirection = TextDirection::ltr;
+    wide.textColorOverride = CodableColor{-1.7976931348623157e308, 0.1, 1.0 / 3.0, -2.2250738585072014e-308};
+    wide.suppressedIssues = {"minGap", std::string("\x1b", 1)};
+    wide.note = "note \"citée\"\n";
+    wide.speaker = "\\Ana\\";
+    entries.push_back(wide);
+    return entries;
+}
+
+TEST(ProjectFileWeightTest, NeverLessThanTheWriterWritesNorMuchMoreForLongTexts) {
+    const auto entries = awkwardEntries();
+    for (const SubtitleEntry& entry : entries) {
+        const auto weight = ProjectFileWeight::ofEntries({entry});
+        const auto text = writtenEntries({entry});
+        EXPECT_GE(weight.textBytes, text.bytes) << entry.lines.size();
+        EXPECT_GE(weight.structureMarks, text.marks) << entry.lines.size();
+        EXPECT_EQ(weight.subtitles, 1u);
+    }
+    const auto whole = ProjectFileWeight::ofEntries(entries);
+    EXPECT_GE(whole.textBytes, writtenEntries(entries).bytes);
+
+    // A megabyte of quotes weighs the two megabytes it is written as, and little more.
+    const auto quotes = ProjectFileWeight::ofEntries({entries[3]});
+    EXPECT_LT(quotes.textBytes, writtenEntries({entries[3]}).bytes + 1024);
+
+    ProjectSnapshot snapshot{Platform::Uuid::random(),
+                             "Avant \"tout\"\t",
+                             Platform::Date{-1.5e-300},
+                             ProjectSnapshot::SnapshotTrigger::beforeAIRewrite,
+                             entries,
+                             {0.1, -2.2250738585072014e-308, 1e300}};
+    Platform::JsonWriter out;
+    ProjectFileWriter::writeSnapshot(out, snapshot);
+    const Text text = written(out.take());
+    const auto weight = ProjectFileWeight::ofSnapshot(snapshot);
+    EXPECT_GE(weight.textBytes, text.bytes + 1) << "its comma too";
+    EXPECT_GE(weight.structureMarks, text.marks + 1);
+    EXPECT_EQ(weight.subtitles, entries.size());
+    EXPECT_EQ(weight.cutPoints, 3u);
+}
+
+// The text the snapshots are kept within compresses, at worst, into what a file may hold, and the
+// reader takes every text the writer may write.
+TEST(ProjectFileWeightTest, TheTextKeptWithinCompressesIntoWhatTheFileHolds) {
+    EXPECT_LE(ProjectFileLimits::maxKeptTextBytes, ProjectFileLimits::maxJsonBytes);
+    // zlib's bound for one stream, and a sync flush of a few bytes for each piece of the most a file holds.
+    const std::size_t worst = compressBound(static_cast<uLong>(ProjectFileLimits::maxKeptTextBytes)) +
+                              (SubtitleProject::maxSnapshots + 1) * 16;
+    EXPECT_LE(worst, ProjectFileLimits::maxFileBytes);
+    EXPECT_LE(SubtitleProject::maxSnapshots, ProjectFileLimits::maxSnapshots);
+}
+
+} // namespace
+} // namespace Shotmark
