@@ -31,6 +31,11 @@ std::string preview(const std::string& note) {
     return out;
 }
 
+// The editor's text with its own line breaks: toPlainText would also turn no-break spaces into spaces.
+QString heldText(const QPlainTextEdit& editor) {
+    return editor.document()->toRawText().replace(QChar::ParagraphSeparator, QChar(u'\n'));
+}
+
 } // namespace
 
 NotePopoverButton::NotePopoverButton(QWidget* parent) : PopoverButton(parent) {
@@ -63,6 +68,7 @@ void NotePopoverButton::fillPopover(QFrame& frame) {
     auto* title = new QLabel(localized("Note \u2014 #%lld", {std::to_string(position_)}), popover);
     title->setFont(TypeScale::font(Type::size11(), QFont::DemiBold));
     editor_ = new QPlainTextEdit(QString::fromStdString(note_), popover);
+    shownNote_ = heldText(*editor_);
     editor_->setObjectName(QStringLiteral("noteEditor"));
     editor_->setAccessibleName(localized("subtitle.addNote"));
     editor_->setFont(TypeScale::font(Type::size12()));
@@ -80,6 +86,7 @@ void NotePopoverButton::fillPopover(QFrame& frame) {
     connect(clear, &QPushButton::clicked, this, [this] {
         editor_->clear();
         note_.clear();
+        shownNote_.clear();
         if (onChanged_) onChanged_({});
     });
     column->addWidget(title);
@@ -90,8 +97,8 @@ void NotePopoverButton::fillPopover(QFrame& frame) {
 
 void NotePopoverButton::popoverClosed() {
     if (!editor_) return;
-    const auto typed = editor_->toPlainText().toStdString();
-    if (typed != note_ && onChanged_) onChanged_(typed);
+    const auto typed = heldText(*editor_);
+    if (typed != shownNote_ && onChanged_) onChanged_(typed.toStdString());
 }
 
 } // namespace Shotmark

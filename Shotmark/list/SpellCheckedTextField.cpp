@@ -1,5 +1,6 @@
 #include "Shotmark/list/SpellCheckedTextField.h"
 
+#include "Shotmark/list/LineBreakMarks.h"
 #include "Shotmark/list/SpellingHighlighter.h"
 #include "Shotmark/list/SpellingService.h"
 
@@ -32,14 +33,6 @@ QColor otherMatchColor() {
     return yellow;
 }
 
-QString oneLine(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    for (const QChar breakChar :
-         {QChar('\n'), QChar('\r'), QChar(0x2028), QChar(0x2029), QChar(0x0B), QChar(0x0C)})
-        text.replace(breakChar, QChar(' '));
-    return text;
-}
-
 } // namespace
 
 SpellCheckedTextField::SpellCheckedTextField(QWidget* parent, SpellingService* spelling)
@@ -64,19 +57,20 @@ SpellCheckedTextField::SpellCheckedTextField(QWidget* parent, SpellingService* s
 }
 
 std::string SpellCheckedTextField::text() const {
-    return toPlainText().toStdString();
+    return LineBreakMarks::read(document()->firstBlock()).toStdString();
 }
 
 void SpellCheckedTextField::setText(const std::string& text) {
-    const auto shown = QString::fromStdString(text);
-    if (toPlainText() == shown) return;
+    if (this->text() == text) return;
+    const auto line = QString::fromStdString(text);
     const int caret = textCursor().position();
     settingText_ = true;
-    setPlainText(shown);
+    setPlainText(LineBreakMarks::shown(line));
+    LineBreakMarks::tag(*document(), line);
     settingText_ = false;
     if (hasFocus()) {
         auto cursor = textCursor();
-        cursor.setPosition(std::min(caret, static_cast<int>(shown.size())));
+        cursor.setPosition(std::min(caret, static_cast<int>(line.size())));
         setTextCursor(cursor);
     }
     applyHighlights();
@@ -200,7 +194,15 @@ void SpellCheckedTextField::focusOutEvent(QFocusEvent* event) {
 
 void SpellCheckedTextField::insertFromMimeData(const QMimeData* source) {
     if (!source || !source->hasText()) return;
-    insertPlainText(oneLine(source->text()));
+    insertPlainText(LineBreakMarks::pasted(source->text()));
+}
+
+QMimeData* SpellCheckedTextField::createMimeDataFromSelection() const {
+    const QTextCursor selection = textCursor();
+    auto* data = new QMimeData;
+    data->setText(
+        LineBreakMarks::read(document()->firstBlock(), selection.selectionStart(), selection.selectionEnd()));
+    return data;
 }
 
 } // namespace Shotmark

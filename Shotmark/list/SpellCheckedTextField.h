@@ -14,7 +14,8 @@ class SpellingHighlighter;
 class SpellingService;
 
 // The one-line editor of a subtitle line. No wrap and no scroll bars; Return never makes a new line
-// (it shows the line from its start again) and pasted line breaks become spaces. Misspelt words are
+// (it shows the line from its start again) and pasted line breaks become spaces. A break the line
+// holds already shows as a mark and is kept (LineBreakMarks). Misspelt words are
 // underlined only while the line is being edited; find matches are painted only while it is not. Escape is
 // always taken; Tab and Shift-Tab go to their callbacks when given, else to the usual focus chain.
 class SpellCheckedTextField : public QPlainTextEdit {
@@ -51,6 +52,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    // The line's own characters, not the marks shown for its breaks.
+    QMimeData* createMimeDataFromSelection() const override;
     bool focusNextPrevChild(bool next) override;
 
 private:

@@ -38,6 +38,23 @@ TEST(AccessoriesTest, TheNoteIsWrittenWhenItsPopoverCloses) {
     EXPECT_TRUE(button.isPopoverOpen());
 }
 
+TEST(AccessoriesTest, ANoteIsWrittenOnlyWhenTypedIn) {
+    std::vector<std::string> written;
+    NotePopoverButton button;
+    button.setOnNoteChanged([&](const std::string& note) { written.push_back(note); });
+    button.setNote("Quoi\u00A0?\r\nNom\rà\u2028voir", 3);
+    button.openPopover();
+    button.closePopover();
+    EXPECT_TRUE(written.empty()) << "opening and closing is no edit";
+
+    button.openPopover();
+    button.editor()->moveCursor(QTextCursor::End);
+    button.editor()->insertPlainText(QStringLiteral("!"));
+    button.closePopover();
+    EXPECT_EQ(written, std::vector<std::string>{"Quoi\u00A0?\nNom\nà\u2028voir!"})
+        << "each break a line feed, the other characters kept";
+}
+
 TEST(AccessoriesTest, ColourButtonWritesAPaletteColourOrNone) {
     std::vector<std::optional<CodableColor>> chosen;
     SmeColorButton button;

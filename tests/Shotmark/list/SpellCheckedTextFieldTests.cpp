@@ -1,5 +1,7 @@
 #include "Shotmark/list/SpellCheckedTextField.h"
 
+#include "Platform/Text.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -106,6 +108,49 @@ TEST(SpellCheckedTextFieldTest, FindHighlightsCoverTheMatchedCharactersWhileIdle
     field.setFocus();
     if (field.hasFocus()) {
         EXPECT_TRUE(field.extraSelections().isEmpty());
+    }
+}
+
+TEST(SpellCheckedTextFieldTest, BreaksInsideALineShowAsMarksAndAreKept) {
+    struct Case {
+        std::string line;
+        QString shown;
+    };
+    const std::vector<Case> cases{
+        {"a\rb", QStringLiteral("a\u21B5b")},
+        {"a\nb", QStringLiteral("a\u21B5b")},
+        {"a\r\nb", QStringLiteral("a\u21B5\u034Fb")},
+        {"a\u2028b", QStringLiteral("a\u21B5b")},
+        {"a\u2029b", QStringLiteral("a\u21B5b")},
+        {"a\vb\fc\u0085d", QStringLiteral("a\u21B5b\u21B5c\u21B5d")},
+        {"a\uFDD0b", QStringLiteral("a\uFFFDb")},
+        {"\r\r\n\n\r", QStringLiteral("\u21B5\u21B5\u034F\u21B5\u21B5")},
+        {"Quoi\u00A0?\u202F!", QStringLiteral("Quoi\u00A0?\u202F!")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        SpellCheckedTextField field;
+        std::vector<std::string> edits;
+        field.setOnTextEdited([&](const std::string& text) { edits.push_back(text); });
+        field.setText(c.line);
+        EXPECT_EQ(field.document()->toRawText(), c.shown);
+        EXPECT_EQ(field.text(), c.line);
+
+        // The last character found lands on the last character shown.
+        const auto count = static_cast<std::int64_t>(Platform::Text::graphemeCount(c.line));
+        field.setHighlightRanges({{count - 1, 1, true}});
+        ASSERT_EQ(field.extraSelections().size(), 1);
+        EXPECT_EQ(field.extraSelections()[0].cursor.selectedText(), c.shown.right(1));
+
+        sendFocus(field, QEvent::FocusIn);
+        field.selectAll();
+        field.copy();
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.line) << "copied as held";
+        field.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&field, "x");
+        sendFocus(field, QEvent::FocusOut);
+        EXPECT_EQ(edits, std::vector<std::string>{c.line + "x"}) << "only the typing was an edit";
+        EXPECT_EQ(field.text(), c.line + "x");
     }
 }
 

@@ -38,15 +38,16 @@ struct WindowSnapshot {
 
 class WindowTextFocusTest : public WindowFixture {
 protected:
-    // The window with three subtitles, the middle one selected, cuts around the playhead; another
-    // window is made active when `windowActive` is false.
-    ContentView& window(bool windowActive, bool freeBurn = false) {
+    // The window with three subtitles of `lines`, the middle one selected, cuts around the playhead;
+    // another window is made active when `windowActive` is false.
+    ContentView& window(bool windowActive, bool freeBurn = false,
+                        const std::vector<std::string>& lines = {"Texte", "Suite"}) {
         project = std::make_shared<SubtitleProject>();
         undoManager = std::make_shared<Platform::UndoManager>(scheduler);
         ATAAProfile profile = ATAAProfile::cinemaFR();
         profile.fps = 25;
         project->setAtaaProfile(profile);
-        setSubtitlesAt({0.0, 2.0, 4.0}, 1.0, {"Texte", "Suite"});
+        setSubtitlesAt({0.0, 2.0, 4.0}, 1.0, lines);
         project->setCutPoints({2.4, 2.6});
         project->setIsFreeBurnMode(freeBurn);
         ContentView& view = shown();
@@ -182,6 +183,38 @@ TEST_F(WindowTextFocusTest, UndoAndRedoInALineAreTheDocuments) {
         EXPECT_EQ(entry(1).lines.at(0), "Texte bis");
         EXPECT_EQ(field.text(), "Texte bis");
     }
+}
+
+TEST_F(WindowTextFocusTest, ALineHoldingBreaksIsShownWholeAndOnlyTheTypedWordChanges) {
+    const std::string held = "vrai\r\r99\nun mot\r\nici\u2028FORGED";
+    window(true, false, {held, "Suite"});
+    SpellCheckedTextField& field = *card(1).line1Row()->field();
+    EXPECT_EQ(field.document()->toRawText(), QStringLiteral("vrai\u21B5\u21B599\u21B5un mot\u21B5\u034Fici\u21B5FORGED"))
+        << "one mark for each break, the CR LF pair one";
+    EXPECT_EQ(field.text(), held);
+
+    click(field);
+    EXPECT_EQ(entry(1).lines.at(0), held);
+    EXPECT_FALSE(undoManager->canUndo()) << "a click is no edit";
+
+    // The first word replaced with keys, as a user does.
+    press(Qt::Key_Home);
+    for (int letter = 0; letter < 4; ++letter)
+        press(Qt::Key_Right, Qt::ShiftModifier);
+    type("faux");
+    const std::string edited = "faux\r\r99\nun mot\r\nici\u2028FORGED";
+    EXPECT_EQ(entry(1).lines.at(0), edited);
+    const auto steps = undoManager->changeCount();
+
+    press(Qt::Key_Tab);
+    ASSERT_EQ(view->window()->focusWidget(), card(1).line2Row()->field());
+    click(field);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(entry(1).lines.at(0), edited);
+    EXPECT_EQ(undoManager->changeCount(), steps) << "leaving and coming back changed nothing";
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(entry(1).lines.at(0), held);
+    EXPECT_EQ(field.text(), held);
 }
 
 TEST_F(WindowTextFocusTest, RemovingTheFocusedFreeBurnLineEndsTheTyping) {

@@ -1,0 +1,110 @@
+#include "Shotmark/list/LineBreakMarks.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace Shotmark {
+
+namespace {
+
+constexpr int markObjectType = QTextFormat::UserObject + 1;
+constexpr int standsForProperty = QTextFormat::UserProperty + 1;
+
+constexpr char16_t breakMark = u'\u21B5';
+// The LF of a CR LF pair joins the CR's mark (a combining grapheme joiner): one break, one mark.
+constexpr char16_t pairedBreakMark = u'\u034F';
+constexpr char16_t frameMarkerMark = u'\uFFFD';
+
+bool isBreak(char16_t character) {
+    switch (character) {
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case u'\u0085':
+    case u'\u2028':
+    case u'\u2029':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isFrameMarker(char16_t character) {
+    return character == u'\uFDD0' || character == u'\uFDD1';
+}
+
+// The mark shown for the character at `index`, or 0 when it is shown as it is.
+char16_t markAt(const QString& line, qsizetype index) {
+    const char16_t character = line.at(index).unicode();
+    if (character == u'\n' && index > 0 && line.at(index - 1) == u'\r') return pairedBreakMark;
+    if (isBreak(character)) return breakMark;
+    if (isFrameMarker(character)) return frameMarkerMark;
+    return 0;
+}
+
+QTextCharFormat markFormat(QChar standsFor) {
+    QTextCharFormat format;
+    format.setObjectType(markObjectType);
+    format.setProperty(standsForProperty, static_cast<int>(standsFor.unicode()));
+    return format;
+}
+
+} // namespace
+
+QString LineBreakMarks::shown(const QString& line) {
+    QString shown = line;
+    for (qsizetype index = 0; index < line.size(); ++index)
+        if (const char16_t mark = markAt(line, index)) shown[index] = QChar(mark);
+    return shown;
+}
+
+// A run of one repeated character is tagged at once (a line of empty lines stays one step).
+void LineBreakMarks::tag(QTextDocument& document, const QString& line) {
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (qsizetype start = 0; start < line.size();) {
+        qsizetype end = start + 1;
+        if (!markAt(line, start)) {
+            start = end;
+            continue;
+        }
+        while (end < line.size() && line.at(end) == line.at(start))
+            ++end;
+        cursor.setPosition(static_cast<int>(start));
+        cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(markFormat(line.at(start)));
+        start = end;
+    }
+    cursor.endEditBlock();
+}
+
+QString LineBreakMarks::read(const QTextBlock& block, int from, int to) {
+    QString line;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const int start = std::max(from, fragment.position());
+        const int end = std::min(to, fragment.position() + fragment.length());
+        if (start >= end) continue;
+        const QTextCharFormat format = fragment.charFormat();
+        if (format.objectType() == markObjectType)
+            line += QString(end - start, QChar(format.intProperty(standsForProperty)));
+        else
+            line += QStringView(fragment.text()).mid(start - fragment.position(), end - start);
+    }
+    return line;
+}
+
+QString LineBreakMarks::pasted(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& character : text) {
+        if (isBreak(character.unicode())) character = QChar(u' ');
+        if (isFrameMarker(character.unicode())) character = QChar(QChar::ReplacementCharacter);
+    }
+    return text;
+}
+
+} // namespace Shotmark
