@@ -131,6 +131,9 @@ void TimelineDragState::quantizeToFrames(const std::vector<std::size_t>& positio
             }
         }
         start = std::isnan(start) ? 0.0 : std::max(start, 0.0);
+        // Held at the media's start with no room before the next one, the gap gives way: a subtitle
+        // never ends before it starts.
+        enforceMinimumDuration(start, end, minimum);
         end = std::min(end, std::max(mediaEnd, entries.back().timeEnd));
         entry.timeStart = start;
         entry.timeEnd = end;

@@ -83,6 +83,7 @@ protected:
                 const EntryTimes times = landed != release.changes->after.end()
                                              ? EntryTimes::of(*landed)
                                              : EntryTimes::of(data.entries()[*data.entries().indexOf(id)]);
+                EXPECT_LT(times.start, times.end);
                 EXPECT_NEAR(shown.start, times.start, halfFrame);
                 EXPECT_NEAR(shown.end, times.end, halfFrame);
             }
