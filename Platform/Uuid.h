@@ -38,8 +38,10 @@ public:
     auto operator<=>(const Uuid&) const = default;
 
     // The hash of every table keyed by ids. Ids come from files, so it is keyed per process: each
-    // half is mixed with a secret key and the two are multiplied into 128 bits, folded in half, and no
-    // file can be made whose ids fall into one bucket or one chain. One product: it is on every probe.
+    // half is mixed with a secret key and the two are multiplied into 128 bits, whose halves are
+    // multiplied again and folded, and no file can be made whose ids fall into one bucket or one chain.
+    // One product alone left the low bits, which a power-of-two table reads, to the low bits of the
+    // ids and the keys: ids counting in one half filled a quarter of the slots.
     std::uint64_t hash() const noexcept {
         std::uint64_t high = 0;
         std::uint64_t low = 0;
@@ -47,8 +49,10 @@ public:
         std::memcpy(&low, bytes_.data() + sizeof high, sizeof low);
         static const HashKey key = freshHashKey();
         using Product = unsigned __int128;
-        const Product product = Product{high ^ key.high} * (low ^ key.low);
-        return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+        const Product first = Product{high ^ key.high} * (low ^ key.low);
+        const Product second = Product{static_cast<std::uint64_t>(first) ^ 0xA0761D6478BD642FULL} *
+                               (static_cast<std::uint64_t>(first >> 64) ^ 0xE7037ED1A0B428DBULL);
+        return static_cast<std::uint64_t>(second) ^ static_cast<std::uint64_t>(second >> 64);
     }
 
 private:

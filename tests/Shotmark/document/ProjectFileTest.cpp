@@ -550,8 +550,8 @@ TEST(ProjectFileTest, IdsRepeatedWithinAListAreRenewed) {
         R"(", "type": "style", "message": "m"}], "date": 1, "dismissed": [")" + a + R"("]})";
     const Platform::Uuid idA = *Platform::Uuid::parse(a);
     const Platform::Uuid idB = *Platform::Uuid::parse(b);
-    for (const std::string& entriesKey : {R"("entries")", R"("entries")"}) {
-        for (const std::string& snapshotsKey : {R"("snapshots")", R"("snapshots")"}) {
+    for (const std::string entriesKey : {R"("entries")", R"("\u0065ntries")"}) {
+        for (const std::string snapshotsKey : {R"("snapshots")", R"("snap\u0073hots")"}) {
             const std::string json = R"({"version": 3, )" + entriesKey + ": " + entries + ", " + snapshotsKey +
                                      ": " + snapshots + ", " + rest + "}";
             const auto project = read(json);
