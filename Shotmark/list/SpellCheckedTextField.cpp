@@ -50,9 +50,13 @@ SpellCheckedTextField::SpellCheckedTextField(QWidget* parent, SpellingService* s
     document()->setMaximumBlockCount(1);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     applyFont();
+    // A restyling (the spelling underline coming and going with the focus) also says the text changed.
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (settingText_) return;
-        if (onEdited_) onEdited_(text());
+        auto now = text();
+        if (now == line_) return;
+        line_ = std::move(now);
+        if (onEdited_) onEdited_(line_);
     });
 }
 
@@ -61,12 +65,13 @@ std::string SpellCheckedTextField::text() const {
 }
 
 void SpellCheckedTextField::setText(const std::string& text) {
-    if (this->text() == text) return;
+    if (line_ == text) return;
     const auto line = QString::fromStdString(text);
     const int caret = textCursor().position();
     settingText_ = true;
     setPlainText(LineBreakMarks::shown(line));
     LineBreakMarks::tag(*document(), line);
+    line_ = this->text();
     settingText_ = false;
     if (hasFocus()) {
         auto cursor = textCursor();

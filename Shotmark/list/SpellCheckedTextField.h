@@ -65,6 +65,8 @@ private:
     std::function<void(const std::string&)> onEdited_;
     Callback onTab_;
     Callback onBacktab_;
+    // The line as last shown or typed.
+    std::string line_;
     std::vector<HighlightRange> ranges_;
     bool italic_ = false;
     bool rightToLeft_ = false;

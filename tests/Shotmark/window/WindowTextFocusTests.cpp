@@ -209,7 +209,6 @@ TEST_F(WindowTextFocusTest, ALineHoldingBreaksIsShownWholeAndOnlyTheTypedWordCha
     press(Qt::Key_Tab);
     ASSERT_EQ(view->window()->focusWidget(), card(1).line2Row()->field());
     click(field);
-    press(Qt::Key_Escape);
     EXPECT_EQ(entry(1).lines.at(0), edited);
     EXPECT_EQ(undoManager->changeCount(), steps) << "leaving and coming back changed nothing";
     press(Qt::Key_Z, Qt::ControlModifier);
