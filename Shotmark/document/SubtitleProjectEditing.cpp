@@ -242,7 +242,8 @@ SubtitleProject::SharedSnapshot SubtitleProject::createSnapshot(const std::strin
                                                                 const std::optional<Platform::Uuid>& keep) {
     auto snapshot = std::make_shared<const ProjectSnapshot>(ProjectSnapshot{
         Platform::Uuid::random(), name, Platform::Date::now(), trigger, entries_, cutPoints_});
-    ProjectFileWeight list = ProjectFileWeight::ofEntries(entries_);
+    // The list weighs what its copy does, name and cut points aside: weighed once.
+    ProjectFileWeight list = snapshotWeights_.of(snapshot);
     std::vector<Platform::Uuid> kept{snapshot->id};
     if (keep) {
         kept.push_back(*keep);
