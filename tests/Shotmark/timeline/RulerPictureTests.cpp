@@ -26,7 +26,8 @@ using namespace TimelineTesting;
 
 namespace {
 
-constexpr double laneHeight = 170;
+// The lane's height in the pictures, ruler included.
+constexpr double pictureHeight = 170;
 // The row of the ruler band below its labels, crossed by every tick.
 constexpr int tickRow = 24;
 // 148,722 subtitles over 39 h 34 min, as a paste of 10 MB gives.
@@ -64,7 +65,7 @@ LaneFrame rulerFrame(const Zoom& zoom) {
     layout.setDuration(zoom.duration);
     LaneFrame frame;
     frame.width = frame.viewWidth = zoom.width;
-    frame.height = laneHeight;
+    frame.height = pictureHeight;
     frame.scrollOffset = layout.scrollOffset();
     frame.pixelsPerSecond = layout.pixelsPerSecond();
     frame.canvasWidth = layout.canvasWidth();
@@ -200,7 +201,7 @@ TEST(RulerPicture, LabelledTicksStandApartAtEveryZoom) {
 TEST(RulerPicture, LongListAtEveryZoom) {
     const SampleLane lane(longList(), 1.0);
     for (const Zoom& zoom : zooms) {
-        LaneFrame frame = lane.frame(zoom.width, laneHeight, 1, 0);
+        LaneFrame frame = lane.frame(zoom.width, pictureHeight, 1, 0);
         const LaneFrame ruler = rulerFrame(zoom);
         frame.pixelsPerSecond = ruler.pixelsPerSecond;
         frame.scrollOffset = ruler.scrollOffset;
@@ -212,12 +213,12 @@ TEST(RulerPicture, LongListAtEveryZoom) {
         ASSERT_TRUE(image.save(QString::fromStdString(path.string())));
     }
 
-    LaneFrame whole = lane.frame(1000, laneHeight, 1000 / lane.duration, 0);
+    LaneFrame whole = lane.frame(1000, pictureHeight, 1000 / lane.duration, 0);
     whole.samples = {};
     whole.showCutMarkers = false;
     const QImage image = paintLane(whole);
     const int middle =
-        static_cast<int>(LaneMetrics::rulerHeight + (laneHeight - LaneMetrics::rulerHeight) / 2);
+        static_cast<int>(LaneMetrics::rulerHeight + (pictureHeight - LaneMetrics::rulerHeight) / 2);
     const auto darkestAround = [&](double seconds) {
         int darkest = 3 * 255;
         for (int dx = -3; dx <= 3; ++dx)
