@@ -25,7 +25,7 @@
     </message>
     <message id="notification.idsRenewedDetail ">
         <source>notification.idsRenewedDetail </source>
-        <translation>%lld éléments de ce projet (sous-titres, instantanés, sections, sources audio ou problèmes de la révision IA) reprenaient l’identifiant d’un autre élément de leur liste ; chacun a désormais le sien.</translation>
+        <translation>%lld éléments de ce projet (sous-titres, instantanés, sections, sources audio ou problèmes de la révision IA) reprenaient l’identifiant d’un autre élément de leur liste ; chacun a désormais le sien.</translation>
     </message>
     <message id="transport.bar">
         <source>transport.bar</source>
