@@ -14,6 +14,7 @@
 #include "Shotmark/window/DocumentWindow.h"
 
 #include "Platform/UndoManager.h"
+#include "tests/support/BackToBackEntries.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -37,15 +38,8 @@ constexpr double subtitleSeconds = 0.002;
 constexpr int settleMilliseconds = 600;
 
 std::shared_ptr<SubtitleProject> projectOf(int count) {
-    std::vector<SubtitleEntry> entries;
-    entries.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        auto entry = SubtitleEntry::blank(i + 1, i * subtitleSeconds, (i + 1) * subtitleSeconds);
-        entry.lines = {"Ligne " + std::to_string(i)};
-        entries.push_back(std::move(entry));
-    }
     auto project = std::make_shared<SubtitleProject>();
-    project->setEntries(std::move(entries));
+    project->setEntries(TestSupport::backToBackEntries(count, subtitleSeconds));
     return project;
 }
 

@@ -1,6 +1,7 @@
 #include "MiniatureWindow.h"
 
 #include "Shotmark/timeline/DragLookups.h"
+#include "tests/support/BackToBackEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,6 @@ namespace {
 constexpr double noMediaEnd = std::numeric_limits<double>::infinity();
 constexpr double subtitleSeconds = 0.002;
 
-// `count` subtitles of 2 ms one after the other, each with a line of text.
-std::vector<SubtitleEntry> denseEntries(int count) {
-    std::vector<SubtitleEntry> entries;
-    entries.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        auto entry = SubtitleEntry::blank(i + 1, i * subtitleSeconds, (i + 1) * subtitleSeconds);
-        entry.lines = {"Ligne " + std::to_string(i)};
-        entries.push_back(std::move(entry));
-    }
-    return entries;
-}
 
 struct Gesture {
     const char* name;
@@ -101,7 +91,7 @@ TEST_F(DragPreview, ShowsAtEveryMoveWhereTheReleasePutsTheSubtitles) {
                                         {"move", HitResult::Kind::body, 1},
                                         {"move of three", HitResult::Kind::body, 3}};
     for (const int count : {2000, 200000}) {
-        MiniatureWindow window(denseEntries(count), count * subtitleSeconds);
+        MiniatureWindow window(TestSupport::backToBackEntries(count, subtitleSeconds), count * subtitleSeconds);
         window.refresh();
         const auto size = static_cast<std::size_t>(count);
         for (const std::size_t place : {std::size_t{0}, size / 2, size - 1527, size - 1})
