@@ -2,9 +2,9 @@
 // decoded, the window built (every subtitle validated on a worker meanwhile), shown (its set-up takes
 // the validation's results) and painted once whole. Goal: under 1 s, with the ids the program makes
 // and with ids crafted so that a hash without a key gives them all one value (a file of 10,000 of
-// those once took 20 s to validate, one of 100,000 did not open in 5 minutes). Then, in a shown window of 200,000 subtitles, select all and clear the selection,
-// each to a drawn window. Goal: under 0.1 s of the main thread's processor time each. Prints each
-// run and the median.
+// those once took 20 s to validate, one of 100,000 did not open in 5 minutes).
+// Then, in a shown window of 200,000 subtitles, select all and clear the selection, each to a drawn
+// window. Goal: under 0.1 s of the main thread's processor time each. Prints each run and the median.
 #include "WindowBench.h"
 
 #include "Shotmark/commands/EditingCommands.h"
