@@ -1,6 +1,7 @@
 #include "Shotmark/timeline/BlockTextCache.h"
 
 #include "Shotmark/timeline/LaneInk.h"
+#include "Shotmark/timeline/LaneLine.h"
 #include "Shotmark/timeline/LaneText.h"
 
 #include <QFontMetricsF>
@@ -35,12 +36,13 @@ double BlockTextCache::screenScale() {
 
 namespace {
 
+// Only what a block shows of a line is kept and compared: a change past it draws the same images.
 std::string_view firstLine(const SubtitleEntry& entry) {
-    return !entry.lines.empty() && !entry.lines[0].empty() ? std::string_view(entry.lines[0]) : " ";
+    return !entry.lines.empty() && !entry.lines[0].empty() ? LaneLine::shownPart(entry.lines[0]) : " ";
 }
 
 std::optional<std::string_view> secondLine(const SubtitleEntry& entry) {
-    if (entry.lines.size() >= 2 && !entry.lines[1].empty()) return entry.lines[1];
+    if (entry.lines.size() >= 2 && !entry.lines[1].empty()) return LaneLine::shownPart(entry.lines[1]);
     return std::nullopt;
 }
 
@@ -80,13 +82,13 @@ std::optional<BlockTextCache::Line> BlockTextCache::rasterizeLine(const QString&
 
 std::optional<BlockTextCache::CachedEntry> BlockTextCache::rasterize(const TextKey& key) const {
     const auto first =
-        rasterizeLine(QString::fromStdString(key.line1), lineFont(true, key.italic), line1Opacity, scale_);
+        rasterizeLine(LaneLine::shown(key.line1), lineFont(true, key.italic), line1Opacity, scale_);
     ++rasterizedLines_;
     if (!first) return std::nullopt;
     CachedEntry entry{std::move(*first), std::nullopt};
     if (key.line2) {
-        entry.line2 = rasterizeLine(QString::fromStdString(*key.line2), lineFont(false, key.italic),
-                                    line2Opacity, scale_);
+        entry.line2 =
+            rasterizeLine(LaneLine::shown(*key.line2), lineFont(false, key.italic), line2Opacity, scale_);
         ++rasterizedLines_;
     }
     return entry;

@@ -4,6 +4,7 @@
 #include "Shotmark/timeline/BlockFooterLayout.h"
 #include "Shotmark/timeline/LaneFrame.h"
 #include "Shotmark/timeline/LaneInk.h"
+#include "Shotmark/timeline/LaneLine.h"
 #include "Shotmark/timeline/LaneMetrics.h"
 #include "Shotmark/timeline/LaneText.h"
 
@@ -178,10 +179,9 @@ void paintTall(QPainter& painter, const LaneFrame& frame, const QRectF& area, bo
                            Anchor::topLeading);
         paintTallGlyphs(painter, frame, entry, QPointF(area.right(), y + 5));
     }
-    const QString line1 = !entry.lines.empty() && !entry.lines[0].empty()
-                              ? QString::fromStdString(entry.lines[0])
-                              : QStringLiteral(" ");
-    const QString line2 = entry.lines.size() > 1 ? QString::fromStdString(entry.lines[1]) : QString();
+    const QString line1 = !entry.lines.empty() && !entry.lines[0].empty() ? LaneLine::shown(entry.lines[0])
+                                                                          : QStringLiteral(" ");
+    const QString line2 = entry.lines.size() > 1 ? LaneLine::shown(entry.lines[1]) : QString();
     drawLine(painter, line1, LaneText::font(11, QFont::Medium, false, entry.isItalic), white(0.95), centreX,
              area.left(), y + (line2.isEmpty() ? 0.5 : 0.36) * h);
     if (!line2.isEmpty())
@@ -192,8 +192,8 @@ void paintTall(QPainter& painter, const LaneFrame& frame, const QRectF& area, bo
 }
 
 QString shortLine(const SubtitleEntry& entry) {
-    if (!entry.lines.empty() && !entry.lines[0].empty()) return QString::fromStdString(entry.lines[0]);
-    if (entry.lines.size() > 1 && !entry.lines[1].empty()) return QString::fromStdString(entry.lines[1]);
+    if (!entry.lines.empty() && !entry.lines[0].empty()) return LaneLine::shown(entry.lines[0]);
+    if (entry.lines.size() > 1 && !entry.lines[1].empty()) return LaneLine::shown(entry.lines[1]);
     return QStringLiteral("#") + QString::number(entry.position);
 }
 

@@ -1,8 +1,11 @@
 #include "Shotmark/timeline/BlockTextCache.h"
+#include "Shotmark/timeline/LaneLine.h"
+#include "Shotmark/timeline/LaneText.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 using namespace Shotmark;
@@ -14,6 +17,13 @@ SubtitleEntry subtitle(std::vector<std::string> lines, bool italic = false) {
     e.lines = std::move(lines);
     e.isItalic = italic;
     return e;
+}
+
+// A line whose last shown code point is the first of `tail`'s.
+std::string lastShownThen(const char* tail) {
+    std::string line(LaneLine::maxShownCodePoints - 1, 'a');
+    line.append(tail);
+    return line;
 }
 
 } // namespace
@@ -94,4 +104,48 @@ TEST(BlockTextCache, KeepsTheImagesOfUnchangedTexts) {
     // A text changed without a new fingerprint is still drawn as it stands.
     entries[0].lines = {"Deux", "autres"};
     EXPECT_NE(cache.find(entries[0])->line1.image.cacheKey(), unchanged);
+}
+
+// A block shows a line's breaks as the card does, and no more of a line than it could ever show.
+TEST(BlockTextCache, ShowsBreaksAsMarksAndOnlyTheStartOfAHugeLine) {
+    const std::string nineMegabytes(9'000'000, 'a');
+    struct Case {
+        std::string line;
+        QString shown;
+    };
+    const std::vector<Case> cases{
+        {"vrai\r\r99\nun mot\r\nici\u2028FORGED", QString::fromUtf16(u"vrai↵↵99↵un mot↵\u034Fici↵FORGED")},
+        {"court", QStringLiteral("court")},
+        {nineMegabytes, QString(static_cast<qsizetype>(LaneLine::maxShownCodePoints), u'a')},
+        // Cut between code points, never inside one.
+        {lastShownThen("éé"), QString(static_cast<qsizetype>(LaneLine::maxShownCodePoints - 1), u'a') + u'é'},
+        {lastShownThen("\xF0\x9D\x84\x9E\xF0\x9D\x84\x9E"),
+         QString(static_cast<qsizetype>(LaneLine::maxShownCodePoints - 1), u'a') +
+             QString::fromUtf8("\xF0\x9D\x84\x9E")},
+    };
+    const QFont font = LaneText::font(11, QFont::Medium);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 40));
+        EXPECT_EQ(LaneLine::shown(c.line), c.shown);
+        BlockTextCache cache(1.0);
+        const std::vector<SubtitleEntry> entries{subtitle({c.line})};
+        cache.update(TimelineEntries(SharedEntries(entries)), 1);
+        const auto* drawn = cache.find(entries[0]);
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(drawn->line1.size, BlockTextCache::rasterizeLine(c.shown, font, 0.95, 1.0)->size);
+    }
+}
+
+TEST(BlockTextCache, AChangePastWhatABlockShowsKeepsTheImages) {
+    BlockTextCache cache(1.0);
+    std::vector<SubtitleEntry> entries{subtitle({std::string(9'000'000, 'a')})};
+    cache.update(TimelineEntries(SharedEntries(entries)), 1);
+    const qint64 drawn = cache.find(entries[0])->line1.image.cacheKey();
+    entries[0].lines[0].back() = 'b';
+    cache.update(TimelineEntries(SharedEntries(entries)), 2);
+    EXPECT_EQ(cache.find(entries[0])->line1.image.cacheKey(), drawn);
+    EXPECT_EQ(cache.rasterizedLines(), 1u);
+    entries[0].lines[0].front() = 'b';
+    cache.update(TimelineEntries(SharedEntries(entries)), 3);
+    EXPECT_NE(cache.find(entries[0])->line1.image.cacheKey(), drawn);
 }
