@@ -4,6 +4,7 @@
 
 #include "FramewrightCore/Typography.h"
 #include "Shotmark/commands/WindowCommands.h"
+#include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/timeline/TimelineContainerView.h"
 #include "Shotmark/window/WindowTimeline.h"
 
