@@ -5,6 +5,7 @@
 #include "Shotmark/commands/PasteBuilder.h"
 #include "Shotmark/document/ProjectFileLimits.h"
 #include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/document/SubtitleStyleStore.h"
 #include "Shotmark/document/UndoCoordinator.h"
 
 #include "Platform/Localizer.h"
@@ -68,6 +69,7 @@ PasteRequest ClipboardCommands::request(PasteRequest::Kind kind) const {
     request.playhead = context_.player.currentTime();
     request.gap = context_.minimumGap();
     request.minimumDuration = context_.minimumDuration();
+    request.besideList = context_.project.weightBesideList(SubtitleStyleStore::shared().style());
     return request;
 }
 
@@ -120,10 +122,14 @@ void ClipboardCommands::insertSubtitles(std::vector<SubtitleEntry> block, Platfo
         index =
             fromThisProject ? entries.size() : PasteBuilder::insertionIndex(entries, block.front().timeStart);
     }
+    auto inserted = PasteBuilder::withBlock(entries, block, index);
+    if (!context_.project.fileHoldsList(inserted, SubtitleStyleStore::shared().style())) {
+        noteTooLarge();
+        return;
+    }
     auto selection = PasteBuilder::idsOf(block);
     apply("undo.insertSubtitles",
-          {PasteOutcome::Status::pasted, IndexedEntries(PasteBuilder::withBlock(entries, block, index)),
-           std::move(selection)});
+          {PasteOutcome::Status::pasted, IndexedEntries(std::move(inserted)), std::move(selection)});
 }
 
 } // namespace Shotmark

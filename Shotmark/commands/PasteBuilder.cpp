@@ -146,13 +146,23 @@ PasteOutcome pastedText(const PasteRequest& request, std::vector<SubtitleEntry> 
 
 PasteOutcome build(const PasteRequest& request, std::vector<SubtitleEntry> entries,
                    const std::stop_token& stop) {
+    PasteOutcome outcome;
     switch (request.kind) {
     case PasteRequest::Kind::subtitles:
-        return pastedSubtitles(request, std::move(entries), stop);
+        outcome = pastedSubtitles(request, std::move(entries), stop);
+        break;
     case PasteRequest::Kind::text:
-        return pastedText(request, std::move(entries), stop);
+        outcome = pastedText(request, std::move(entries), stop);
+        break;
     }
-    return {};
+    // What the project could not save is never made.
+    if (outcome.status == Status::pasted && !fileHolds(request.besideList, outcome.entries.entries()))
+        return {Status::tooLarge, {}, {}};
+    return outcome;
+}
+
+bool fileHolds(const ProjectFileWeight& besideList, const std::vector<SubtitleEntry>& entries) {
+    return (besideList + ProjectFileWeight::ofEntries(entries)).fitsInFile();
 }
 
 std::size_t room(std::size_t count) {

@@ -14,7 +14,7 @@ struct PasteOutcome {
     enum class Status {
         // Nothing to paste, or nowhere to paste it.
         nothing,
-        // More subtitles than a project file holds: refused whole.
+        // More than a project file holds, in subtitles or in bytes: refused whole.
         tooLarge,
         pasted,
     };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shotmark/document/ProjectFileWeight.h"
+
 #include "Platform/Uuid.h"
 
 #include <cstddef>
@@ -29,11 +31,11 @@ struct PasteRequest {
     double gap = 0;
     double minimumDuration = 0;
     std::set<Platform::Uuid> selection;
+    // What the project's file holds beside the list, which the pasted list must fit next to.
+    ProjectFileWeight besideList;
 
     // How many bytes the paste has to read.
-    std::size_t size() const {
-        return (copiedData ? copiedData->size() : 0) + (text ? text->size() : 0);
-    }
+    std::size_t size() const { return (copiedData ? copiedData->size() : 0) + (text ? text->size() : 0); }
 };
 
 } // namespace Shotmark

@@ -251,6 +251,8 @@ public:
     void keepSnapshotsWithinFile(const SubtitleStyleProfile& style);
     // Whether the project's file could hold these subtitles as its list, beside the rest of the project.
     bool fileHoldsList(const std::vector<SubtitleEntry>& entries, const SubtitleStyleProfile& style) const;
+    // What the project's file holds beside its list, snapshots left out (they give way to the list).
+    ProjectFileWeight weightBesideList(const SubtitleStyleProfile& style) const;
 
     // The project file: raw DEFLATE of the JSON record. `style` is the application's current style,
     // which the file stores. Fails, writing nothing, on a number that is not finite.

@@ -165,10 +165,13 @@ void SubtitleProject::keepSnapshotsWithinFile(const SubtitleStyleProfile& style)
 
 bool SubtitleProject::fileHoldsList(const std::vector<SubtitleEntry>& entries,
                                     const SubtitleStyleProfile& style) const {
+    return (weightBesideList(style) + ProjectFileWeight::ofEntries(entries)).fitsInFile();
+}
+
+ProjectFileWeight SubtitleProject::weightBesideList(const SubtitleStyleProfile& style) const {
     ProjectFile frame = frameRecord(style);
     frame.snapshots.reset();
-    const auto rest = ProjectFileWeight::ofFrame(frame).value_or(ProjectFileWeight{});
-    return (rest + ProjectFileWeight::ofEntries(entries)).fitsInFile();
+    return ProjectFileWeight::ofFrame(frame).value_or(ProjectFileWeight{});
 }
 
 ProjectFile SubtitleProject::recordToSave(const SubtitleStyleProfile& style) {

@@ -477,7 +477,7 @@
     </message>
     <message id="notification.pasteTooLarge %lld">
         <source>notification.pasteTooLarge %lld</source>
-        <translation>The paste would take the project beyond %lld subtitles, which a project file can hold: nothing was pasted.</translation>
+        <translation>The paste would make the project larger than a project file can hold (%lld subtitles at most): nothing was pasted.</translation>
     </message>
     <message id="undo.applySuggestion">
         <source>undo.applySuggestion</source>

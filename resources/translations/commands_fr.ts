@@ -477,7 +477,7 @@
     </message>
     <message id="notification.pasteTooLarge %lld">
         <source>notification.pasteTooLarge %lld</source>
-        <translation>Le collage porterait le projet au-delà de %lld sous-titres, ce qu’un fichier de projet peut contenir : rien n’a été collé.</translation>
+        <translation>Le collage rendrait le projet plus grand que ce qu’un fichier de projet peut contenir (%lld sous-titres au plus) : rien n’a été collé.</translation>
     </message>
     <message id="undo.applySuggestion">
         <source>undo.applySuggestion</source>

@@ -2,6 +2,7 @@
 
 #include "Shotmark/commands/CopiedSubtitles.h"
 #include "Shotmark/commands/PastedText.h"
+#include "Shotmark/document/SubtitleStyleStore.h"
 #include "Shotmark/windowmodel/TransferableSubtitles.h"
 
 #include "Platform/MainQueue.h"
@@ -145,6 +146,47 @@ TEST_F(ClipboardCommandsTest, APasteBeyondWhatAProjectHoldsIsRefusedWithANote) {
     commandsOf().pasteSubtitles();
     landPaste();
     EXPECT_EQ(project.entries().size(), 1u);
+}
+
+// A list the file holds, grown by a paste past the bytes the file holds (each control character is
+// written as six): every way of pasting refuses it whole with the note, and a paste that fits lands.
+TEST_F(ClipboardCommandsTest, APastePastTheBytesAProjectFileHoldsIsRefusedWithANote) {
+    const std::string heavy(std::size_t(40) << 20, '\x01');
+    const std::string more(std::size_t(3) << 20, '\x01');
+    setEntries({subtitle(1, 2, {heavy}), subtitle(3, 4, {"petit"})});
+    ASSERT_TRUE(project.fileHoldsList(project.entries(), SubtitleStyleStore::shared().style()));
+    const std::vector<std::pair<const char*, std::function<void()>>> pastes{
+        {"text",
+         [&] {
+             clipboard.contents.text = more;
+             select({1});
+             commandsOf().pasteText();
+         }},
+        {"subtitles",
+         [&] {
+             clipboard.contents.dataByType[CopiedSubtitles::mimeType] = copiedArray({subtitle(5, 6, {more})});
+             commandsOf().pasteSubtitles();
+         }},
+        {"dropped subtitles", [&] { commandsOf().insertSubtitles({subtitle(5, 6, {more})}, at(1).id); }},
+    };
+    for (const auto& [name, paste] : pastes) {
+        SCOPED_TRACE(name);
+        notifier.notes.clear();
+        clipboard.contents = {};
+        paste();
+        landPaste();
+        ASSERT_EQ(project.entries().size(), 2u);
+        EXPECT_EQ(at(0).line1().size(), heavy.size());
+        EXPECT_EQ(at(1).line1(), "petit");
+        EXPECT_FALSE(canUndo());
+        ASSERT_TRUE(notifier.last());
+        EXPECT_EQ(notifier.last()->title, "notification.pasteTooLarge 1000000");
+    }
+    clipboard.contents.text = "court";
+    select({1});
+    commandsOf().pasteText();
+    landPaste();
+    EXPECT_EQ(at(1).line1(), "court");
 }
 
 TEST_F(ClipboardCommandsTest, ALargePasteIsWorkedOutAwayFromTheDocumentAndLandsAsOneStep) {
