@@ -156,13 +156,9 @@ PasteOutcome build(const PasteRequest& request, std::vector<SubtitleEntry> entri
         break;
     }
     // What the project could not save is never made.
-    if (outcome.status == Status::pasted && !fileHolds(request.besideList, outcome.entries.entries()))
+    if (outcome.status == Status::pasted && !request.besideList.fitsInFileWith(outcome.entries.entries()))
         return {Status::tooLarge, {}, {}};
     return outcome;
-}
-
-bool fileHolds(const ProjectFileWeight& besideList, const std::vector<SubtitleEntry>& entries) {
-    return (besideList + ProjectFileWeight::ofEntries(entries)).fitsInFile();
 }
 
 std::size_t room(std::size_t count) {

@@ -22,8 +22,6 @@ PasteOutcome build(const PasteRequest& request, std::vector<SubtitleEntry> entri
 
 // How many new subtitles a list of `count` can still take and be saved.
 std::size_t room(std::size_t count);
-// Whether a project file holds `entries` as its list beside what weighs `besideList`.
-bool fileHolds(const ProjectFileWeight& besideList, const std::vector<SubtitleEntry>& entries);
 // Copies of `block` with new ids, moved so that the first starts at `start`.
 std::vector<SubtitleEntry> copiesAt(std::vector<SubtitleEntry> block, double start);
 // The first index whose subtitle starts at or after the time.

@@ -211,4 +211,8 @@ bool ProjectFileWeight::fitsInFile() const {
            structureMarks <= ProjectFileLimits::maxStructure;
 }
 
+bool ProjectFileWeight::fitsInFileWith(const std::vector<SubtitleEntry>& list) const {
+    return (*this + ofEntries(list)).fitsInFile();
+}
+
 } // namespace Shotmark

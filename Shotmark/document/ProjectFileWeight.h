@@ -37,6 +37,8 @@ struct ProjectFileWeight {
 
     // Whether a file of this weight stays within what the writer writes and the reader takes.
     bool fitsInFile() const;
+    // Whether a file of this weight with `list` as its subtitles does.
+    bool fitsInFileWith(const std::vector<SubtitleEntry>& list) const;
 };
 
 } // namespace Shotmark

@@ -165,7 +165,7 @@ void SubtitleProject::keepSnapshotsWithinFile(const SubtitleStyleProfile& style)
 
 bool SubtitleProject::fileHoldsList(const std::vector<SubtitleEntry>& entries,
                                     const SubtitleStyleProfile& style) const {
-    return (weightBesideList(style) + ProjectFileWeight::ofEntries(entries)).fitsInFile();
+    return weightBesideList(style).fitsInFileWith(entries);
 }
 
 ProjectFileWeight SubtitleProject::weightBesideList(const SubtitleStyleProfile& style) const {

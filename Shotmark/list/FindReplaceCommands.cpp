@@ -6,6 +6,7 @@
 
 #include "Shotmark/document/IndexedEntries.h"
 #include "Shotmark/document/SubtitleProject.h"
+#include "Shotmark/document/SubtitleStyleStore.h"
 #include "Shotmark/document/UndoCoordinator.h"
 
 #include "Platform/Localizer.h"
@@ -181,10 +182,12 @@ void FindReplaceCommands::replaceAllMatches() {
 }
 
 // On the worker: one walk rewrites every line with a match, all of them, however many the bar lists,
-// and the new list is made from the walked one. A walk that cannot finish or new lines past their
-// budget replace nothing; a raised stop ends the walk or the copy, and then nothing lands.
+// and the new list is made from the walked one. A walk that cannot finish, new lines past their
+// budget or a new list that the project's file could not hold beside `besideList` replace nothing; a
+// raised stop ends the walk or the copy, and then nothing lands.
 FindReplaceCommands::Replaced FindReplaceCommands::replacedAll(SubtitleSearch& search,
                                                                const std::string& replacement,
+                                                               const ProjectFileWeight& besideList,
                                                                const std::stop_token& stop) {
     FindReplaceRewrite rewrite(replacement, FindReplaceRewrite::budgetFor(search.entries()));
     const auto ended = rewrite.rewriteAll(search, stop);
@@ -198,6 +201,10 @@ FindReplaceCommands::Replaced FindReplaceCommands::replacedAll(SubtitleSearch& s
                                                                    : FindReplaceOutcome::replaceTooCostly;
     else if (replaced.count > 0)
         replaced.entries = rewrite.rewrittenList(search.entries(), [&stop] { return stop.stop_requested(); });
+    if (replaced.entries && !besideList.fitsInFileWith(replaced.entries->entries())) {
+        replaced.entries.reset();
+        replaced.refused = FindReplaceOutcome::replaceTooLarge;
+    }
     return replaced;
 }
 
@@ -211,9 +218,10 @@ void FindReplaceCommands::startReplaceAll() {
     listWatch_ =
         project_.observe(SubtitleProject::Field::entries, [this] { listChangedWhileReplacing_ = true; });
     state_.setOutcome(FindReplaceOutcome::replacing);
-    replaceWorker_.start([this, search, replacement = state_.replaceText()](
+    replaceWorker_.start([this, search, replacement = state_.replaceText(),
+                          besideList = project_.weightBesideList(SubtitleStyleStore::shared().style())](
                              std::stop_token stop, const ResultGate::Ticket& ticket) {
-        auto replaced = replacedAll(*search, replacement, stop);
+        auto replaced = replacedAll(*search, replacement, besideList, stop);
         if (!stop.stop_requested())
             ticket.post(
                 [this, replaced = std::move(replaced)]() mutable { landReplaceAll(std::move(replaced)); });

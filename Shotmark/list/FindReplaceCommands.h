@@ -5,6 +5,7 @@
 #include "Shotmark/list/SubtitleSearch.h"
 
 #include "Shotmark/analysis/NonBlockingTask.h"
+#include "Shotmark/document/ProjectFileWeight.h"
 
 #include "Platform/OneShotTimer.h"
 #include "Platform/Scheduler.h"
@@ -76,7 +77,7 @@ private:
     void startReplaceAll();
     struct Replaced;
     static Replaced replacedAll(SubtitleSearch& search, const std::string& replacement,
-                                const std::stop_token& stop);
+                                const ProjectFileWeight& besideList, const std::stop_token& stop);
     void landReplaceAll(Replaced replaced);
 
     SubtitleProject& project_;

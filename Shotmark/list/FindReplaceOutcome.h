@@ -12,7 +12,8 @@ enum class FindReplaceOutcome {
     replacing,        // Replace All is making the new list
     replaceStopped,   // the engine gave up on a line: Replace All replaced nothing
     replaceTooCostly, // the pattern worked too hard over the list: Replace All replaced nothing
-    replaceTooLarge   // Replace All would have grown the text past its budget and replaced nothing
+    replaceTooLarge   // Replace All would have grown the text past its budget, or past what the project's
+                      // file holds, and replaced nothing
 };
 
 } // namespace Shotmark

@@ -333,6 +333,26 @@ TEST_F(FindReplaceCommandsTest, AReplacementPastTheBudgetSaysSoAndChangesNothing
     EXPECT_EQ(state.matches().size(), FindReplaceMatches::kept);
 }
 
+// A Replace All whose new list the project's file could not hold (each control character is written
+// as six bytes) replaces nothing and says so, as one past its budget does; one that fits lands.
+TEST_F(FindReplaceCommandsTest, AReplacementPastWhatTheFileHoldsSaysSoAndChangesNothing) {
+    project->setEntries(
+        Testing::spacedSubtitles({{std::string(std::size_t{40} << 20, '\x01')}, {"chat"}}, 3.0, 2.0));
+    const auto before = project->entries();
+    state.setSearchText("chat");
+    commands.performFind();
+    land();
+    state.setReplaceText(std::string(std::size_t{3} << 20, '\x01'));
+    commands.replaceAllMatches();
+    land();
+    expectNothingReplaced(FindReplaceOutcome::replaceTooLarge, "find.replaceTooLarge", before);
+
+    state.setReplaceText("chien");
+    commands.replaceAllMatches();
+    land();
+    EXPECT_EQ(project->entries()[1].line1(), "chien");
+}
+
 // An edit made while Replace All's worker runs is kept: the replacement is made again from the list
 // as it stands, and lands as one step.
 TEST_F(FindReplaceCommandsTest, AnEditWhileReplaceAllRunsIsKept) {
