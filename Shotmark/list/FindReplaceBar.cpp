@@ -5,6 +5,7 @@
 #include "Shotmark/list/SubtitleMatch.h"
 
 #include "Shotmark/look/ColorPalette.h"
+#include "Shotmark/look/ElidedLabel.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
@@ -73,7 +74,7 @@ void FindReplaceBar::applyTextSizes() {
         toggle->setFont(TypeScale::monospacedFont(Type::size10(), QFont::DemiBold));
     for (QLineEdit* field : {searchField_, replaceField_})
         field->setFont(TypeScale::font(Type::size12()));
-    for (QLabel* label : {status_, allLinesLabel_})
+    for (QLabel* label : std::initializer_list<QLabel*>{status_, allLinesLabel_})
         label->setFont(TypeScale::monospacedFont(Type::size11()));
     for (QPushButton* button : {replace_, replaceAll_})
         button->setFont(TypeScale::font(Type::size11()));
@@ -127,9 +128,9 @@ QWidget* FindReplaceBar::makeSearchRow() {
             [this](const QString& text) { state_.setSearchText(text.toStdString()); });
     connect(searchField_, &QLineEdit::returnPressed, this, [this] { navigate(true); });
 
-    status_ = new QLabel(rowWidget);
+    // A long status on a narrow window ends in "…", whole in its tooltip.
+    status_ = new ElidedLabel(Qt::ElideRight, rowWidget);
     status_->setObjectName(QStringLiteral("findStatus"));
-    status_->setAccessibleName(localized("find.status"));
     status_->setMinimumWidth(60);
 
     caseToggle_ = makeToggle(QStringLiteral("Aa"), "find.caseSensitive", QStringLiteral("findCaseToggle"));
@@ -272,7 +273,7 @@ void FindReplaceBar::showState() {
     const auto replacement = QString::fromStdString(state_.replaceText());
     if (replaceField_->text() != replacement) replaceField_->setText(replacement);
     status_->setVisible(!state_.searchText().empty());
-    status_->setText(QString::fromStdString(state_.statusText()));
+    status_->setFullText(QString::fromStdString(state_.statusText()));
     const bool hasMatches = !state_.matches().empty();
     setTextColor(status_, statusColor());
     caseToggle_->setChecked(state_.caseSensitive());

@@ -15,6 +15,7 @@ class QButtonGroup;
 
 namespace Shotmark {
 
+class ElidedLabel;
 class FindReplaceState;
 struct SubtitleMatch;
 
@@ -39,7 +40,7 @@ public:
 
     QLineEdit* searchField() const { return searchField_; }
     QLineEdit* replaceField() const { return replaceField_; }
-    QLabel* statusLabel() const { return status_; }
+    ElidedLabel* statusLabel() const { return status_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,7 +60,7 @@ private:
     Actions actions_;
     bool freeBurn_ = false;
     QLineEdit* searchField_ = nullptr;
-    QLabel* status_ = nullptr;
+    ElidedLabel* status_ = nullptr;
     QToolButton* caseToggle_ = nullptr;
     QToolButton* wordToggle_ = nullptr;
     QToolButton* regexToggle_ = nullptr;

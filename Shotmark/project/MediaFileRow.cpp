@@ -2,7 +2,7 @@
 
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/project/MediaStatusLabel.h"
-#include "Shotmark/project/MiddleElidedLabel.h"
+#include "Shotmark/look/ElidedLabel.h"
 #include "Shotmark/project/ProjectFilesPieces.h"
 #include "Shotmark/project/RenameEditor.h"
 #include "Shotmark/look/TypeScale.h"
@@ -44,7 +44,7 @@ MediaFileRow::MediaFileRow(Actions actions, QWidget* parent) : QWidget(parent), 
     column_->setSpacing(6);
     column_->addWidget(buildTitle());
 
-    location_ = new MiddleElidedLabel(this);
+    location_ = new ElidedLabel(Qt::ElideMiddle, this);
     location_->setObjectName("location");
     location_->setFont(TypeScale::monospacedFont(Typography::size10()));
     colorText(*location_, Pieces::secondary(palette()));
@@ -83,7 +83,7 @@ QWidget* MediaFileRow::buildTitle() {
     title_->setSpacing(8);
     icon_ = Pieces::symbolLabel(line);
     icon_->setObjectName("symbol");
-    name_ = new MiddleElidedLabel(line);
+    name_ = new ElidedLabel(Qt::ElideMiddle, line);
     name_->setObjectName("name");
     status_ = new MediaStatusLabel(line);
     status_->setObjectName("status");

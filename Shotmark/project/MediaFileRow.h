@@ -18,7 +18,7 @@ class QToolButton;
 namespace Shotmark {
 
 class MediaStatusLabel;
-class MiddleElidedLabel;
+class ElidedLabel;
 class RenameEditor;
 
 // One media file of the project media panel: its symbol, name and status, then its place, the
@@ -75,10 +75,10 @@ private:
     QBoxLayout* title_;
     QBoxLayout* actionLine_;
     QLabel* icon_;
-    MiddleElidedLabel* name_;
+    ElidedLabel* name_;
     MediaStatusLabel* status_;
     QWidget* locationLine_;
-    MiddleElidedLabel* location_;
+    ElidedLabel* location_;
     QWidget* editorLine_;
     RenameEditor* editor_;
     QWidget* actionsLine_;

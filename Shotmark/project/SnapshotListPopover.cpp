@@ -4,7 +4,7 @@
 #include "Shotmark/look/Divider.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/look/TypeScale.h"
-#include "Shotmark/project/MiddleElidedLabel.h"
+#include "Shotmark/look/ElidedLabel.h"
 #include "Shotmark/project/PlainLabel.h"
 #include "Shotmark/project/ProjectFilesPieces.h"
 #include "Shotmark/services/LocalizedText.h"
@@ -257,7 +257,7 @@ QWidget* SnapshotListPopover::makeTitle(const SnapshotListModel::Row& row, QWidg
         column->addWidget(nameField_);
     } else {
         // A long name is cut where the row's buttons begin.
-        auto* name = new MiddleElidedLabel(holder);
+        auto* name = new ElidedLabel(Qt::ElideMiddle, holder);
         name->setFont(nameFont);
         name->setFullText(QString::fromStdString(row.name));
         name->setObjectName("snapshotName");

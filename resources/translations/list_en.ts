@@ -41,11 +41,11 @@
     </message>
     <message id="find.stopped">
         <source>find.stopped</source>
-        <translation>Search stopped: pattern too costly over the list</translation>
+        <translation>Search stopped: pattern too costly</translation>
     </message>
     <message id="find.stoppedAfter %lld %lld">
         <source>find.stoppedAfter %lld %lld</source>
-        <translation>%lld of %lld, then stopped: pattern too costly over the list</translation>
+        <translation>%lld of %lld, then stopped: pattern too costly</translation>
     </message>
     <message id="find.replacing">
         <source>find.replacing</source>
@@ -57,7 +57,7 @@
     </message>
     <message id="find.replaceTooCostly">
         <source>find.replaceTooCostly</source>
-        <translation>Replace All stopped: pattern too costly over the list, nothing replaced</translation>
+        <translation>Replace All stopped: pattern too costly, nothing replaced</translation>
     </message>
     <message id="find.replaceTooLarge">
         <source>find.replaceTooLarge</source>
@@ -122,10 +122,6 @@
     <message id="find.quickFixes">
         <source>find.quickFixes</source>
         <translation>Quick fixes</translation>
-    </message>
-    <message id="find.status">
-        <source>find.status</source>
-        <translation>Search status</translation>
     </message>
     <message id="find.fieldLabel">
         <source>find.fieldLabel</source>

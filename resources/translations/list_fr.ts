@@ -41,11 +41,11 @@
     </message>
     <message id="find.stopped">
         <source>find.stopped</source>
-        <translation>Recherche arrêtée : motif trop coûteux sur la liste</translation>
+        <translation>Recherche arrêtée : motif trop coûteux</translation>
     </message>
     <message id="find.stoppedAfter %lld %lld">
         <source>find.stoppedAfter %lld %lld</source>
-        <translation>%lld sur %lld, puis arrêt : motif trop coûteux sur la liste</translation>
+        <translation>%lld sur %lld, puis arrêt : motif trop coûteux</translation>
     </message>
     <message id="find.replacing">
         <source>find.replacing</source>
@@ -57,7 +57,7 @@
     </message>
     <message id="find.replaceTooCostly">
         <source>find.replaceTooCostly</source>
-        <translation>Tout remplacer arrêté : motif trop coûteux sur la liste, rien n’a été remplacé</translation>
+        <translation>Tout remplacer arrêté : motif trop coûteux, rien n’a été remplacé</translation>
     </message>
     <message id="find.replaceTooLarge">
         <source>find.replaceTooLarge</source>
@@ -122,10 +122,6 @@
     <message id="find.quickFixes">
         <source>find.quickFixes</source>
         <translation>Corrections rapides</translation>
-    </message>
-    <message id="find.status">
-        <source>find.status</source>
-        <translation>État de la recherche</translation>
     </message>
     <message id="find.fieldLabel">
         <source>find.fieldLabel</source>

@@ -1,8 +1,10 @@
 #include "Shotmark/list/FindReplaceBar.h"
 #include "Shotmark/list/FindReplaceState.h"
 
+#include "Shotmark/look/ElidedLabel.h"
 #include "Shotmark/look/SymbolRegistry.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -46,15 +48,35 @@ TEST_F(FindReplaceBarTest, StatusAndButtonsFollowTheState) {
     QTest::keyClicks(bar.searchField(), "chat");
     EXPECT_EQ(state.searchText(), "chat");
     EXPECT_FALSE(bar.statusLabel()->isHidden());
-    EXPECT_EQ(bar.statusLabel()->text(), QStringLiteral("find.replaced 3"));
+    EXPECT_EQ(bar.statusLabel()->fullText(), QStringLiteral("find.replaced 3"));
     EXPECT_FALSE(child<QToolButton>("findNextButton")->isEnabled());
 
     state.setMatches(twoMatches());
-    EXPECT_EQ(bar.statusLabel()->text(), QStringLiteral("find.matchCount 1 2"));
+    EXPECT_EQ(bar.statusLabel()->fullText(), QStringLiteral("find.matchCount 1 2"));
     EXPECT_TRUE(child<QToolButton>("findNextButton")->isEnabled());
     child<QToolButton>("findNextButton")->click();
     QTest::keyClick(bar.searchField(), Qt::Key_Return);
     EXPECT_EQ(navigated, (std::vector<Platform::Uuid>{state.matches()[1].id, state.matches()[0].id}));
+}
+
+// On a narrow window the status ends in "…" within its room, whole in its tooltip; given room, it
+// shows whole again.
+TEST_F(FindReplaceBarTest, AStatusWiderThanItsRoomIsCutAndWholeInItsTooltip) {
+    bar.resize(300, bar.sizeHint().height());
+    bar.show();
+    QTest::keyClicks(bar.searchField(), "chat");
+    state.setMatches(twoMatches());
+    QApplication::processEvents();
+    ElidedLabel* status = bar.statusLabel();
+    ASSERT_LT(status->width(), status->sizeHint().width());
+    EXPECT_TRUE(status->text().endsWith(QStringLiteral("…"))) << status->text().toStdString();
+    EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()), status->width());
+    EXPECT_EQ(status->toolTip(), QStringLiteral("find.matchCount 1 2"));
+
+    bar.resize(1600, bar.height());
+    QApplication::processEvents();
+    EXPECT_EQ(status->text(), QStringLiteral("find.matchCount 1 2"));
+    EXPECT_TRUE(status->toolTip().isEmpty());
 }
 
 TEST_F(FindReplaceBarTest, QuickFixShowsTheReplaceRowWithItsSwitches) {

@@ -16,6 +16,7 @@
 #include "Shotmark/list/SubtitleEntryRow.h"
 #include "Shotmark/list/SubtitleListView.h"
 #include "Shotmark/list/SubtitleRowItem.h"
+#include "Shotmark/look/ElidedLabel.h"
 #include "Shotmark/window/SubtitleOverlay.h"
 
 #include "tests/support/TempDir.h"
@@ -156,10 +157,10 @@ TEST_F(WindowFindTest, AGivenUpSearchIsToldInTheBar) {
     find.setSearchText("(a+)+$");
     scheduler.advance(0.3);
     land(find);
-    auto* status = view.findChild<QLabel*>("findStatus");
+    auto* status = view.findChild<Shotmark::ElidedLabel*>("findStatus");
     ASSERT_NE(status, nullptr);
-    EXPECT_EQ(status->text().toStdString(), Platform::Localizer::text("find.givenUp"));
-    EXPECT_NE(status->text().toStdString(), Platform::Localizer::text("find.noResults"));
+    EXPECT_EQ(status->fullText().toStdString(), Platform::Localizer::text("find.givenUp"));
+    EXPECT_NE(status->fullText().toStdString(), Platform::Localizer::text("find.noResults"));
 }
 
 TEST_F(WindowFindTest, TheDetachedWindowShowsTheSubtitlesOfTheMomentItOpened) {
