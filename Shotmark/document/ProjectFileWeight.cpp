@@ -130,15 +130,22 @@ std::size_t writtenBytes(std::string_view text) {
     return written;
 }
 
-// Texts as items of an array: quotes and a comma each.
-template <class Texts> void addTexts(ProjectFileWeight& weight, const Texts& texts) {
+// The most a string can take between its quotes, read from its size alone: an escape is at most six
+// bytes for one, a replacement character three for at least one.
+std::size_t mostWrittenBytes(std::string_view text) {
+    return 6 * text.size();
+}
+
+// Texts as items of an array: quotes and a comma each, each text's bytes as `measure` gives them.
+template <class Texts, class Measure>
+void addTexts(ProjectFileWeight& weight, const Texts& texts, const Measure& measure) {
     for (const auto& text : texts) {
-        weight.textBytes += writtenBytes(text) + 3;
+        weight.textBytes += measure(text) + 3;
         weight.structureMarks += 1;
     }
 }
 
-ProjectFileWeight ofEntry(const SubtitleEntry& entry) {
+template <class Measure> ProjectFileWeight ofEntry(const SubtitleEntry& entry, const Measure& measure) {
     const WidestEntry& widest = widestEntry();
     ProjectFileWeight weight{1, 0, widest.plain.bytes + 1, widest.plain.marks + 1};
     if (entry.textColorOverride) {
@@ -149,9 +156,17 @@ ProjectFileWeight ofEntry(const SubtitleEntry& entry) {
         weight.textBytes += widest.direction.bytes;
         weight.structureMarks += widest.direction.marks;
     }
-    addTexts(weight, entry.lines);
-    addTexts(weight, entry.suppressedIssues);
-    weight.textBytes += writtenBytes(entry.note) + writtenBytes(entry.speaker);
+    addTexts(weight, entry.lines, measure);
+    addTexts(weight, entry.suppressedIssues, measure);
+    weight.textBytes += measure(entry.note) + measure(entry.speaker);
+    return weight;
+}
+
+template <class Measure>
+ProjectFileWeight weighedEntries(const std::vector<SubtitleEntry>& entries, const Measure& measure) {
+    ProjectFileWeight weight;
+    for (const SubtitleEntry& entry : entries)
+        weight += ofEntry(entry, measure);
     return weight;
 }
 
@@ -179,10 +194,7 @@ ProjectFileWeight ProjectFileWeight::largest(const ProjectFileWeight& one, const
 }
 
 ProjectFileWeight ProjectFileWeight::ofEntries(const std::vector<SubtitleEntry>& entries) {
-    ProjectFileWeight weight;
-    for (const SubtitleEntry& entry : entries)
-        weight += ofEntry(entry);
-    return weight;
+    return weighedEntries(entries, writtenBytes);
 }
 
 ProjectFileWeight ProjectFileWeight::ofSnapshot(const ProjectSnapshot& snapshot) {
@@ -211,7 +223,10 @@ bool ProjectFileWeight::fitsInFile() const {
            structureMarks <= ProjectFileLimits::maxStructure;
 }
 
+// Most lists are far from the limits: a bound read from the texts' sizes settles them without a look
+// at each byte, which only a list near the limits takes.
 bool ProjectFileWeight::fitsInFileWith(const std::vector<SubtitleEntry>& list) const {
+    if ((*this + weighedEntries(list, mostWrittenBytes)).fitsInFile()) return true;
     return (*this + ofEntries(list)).fitsInFile();
 }
 

@@ -95,6 +95,19 @@ TEST(ProjectFileWeightTest, NeverLessThanTheWriterWritesNorMuchMoreForLongTexts)
     EXPECT_EQ(weight.cutPoints, 3u);
 }
 
+// Whether a list fits beside the rest of a file is told by its bytes as written, whether or not the
+// text's size alone would say so: plain text of 50 MiB fits (at most 300 MiB from its size), 45 MiB
+// of control characters (270 MiB as written) do not, nor do 50 MiB beside 210 MiB of the rest.
+TEST(ProjectFileWeightTest, AListFitsByItsBytesAsWritten) {
+    const ProjectFileWeight nothingElse;
+    EXPECT_TRUE(nothingElse.fitsInFileWith({entryWith({std::string(std::size_t{50} << 20, 'a')})}));
+    EXPECT_FALSE(nothingElse.fitsInFileWith({entryWith({std::string(std::size_t{45} << 20, '\x01')})}));
+    ProjectFileWeight heavyRest;
+    heavyRest.textBytes = std::size_t{210} << 20;
+    EXPECT_FALSE(heavyRest.fitsInFileWith({entryWith({std::string(std::size_t{50} << 20, 'a')})}));
+    EXPECT_TRUE(heavyRest.fitsInFileWith({entryWith({"court"})}));
+}
+
 // The text the snapshots are kept within compresses, at worst, into what a file may hold, and the
 // reader takes every text the writer may write.
 TEST(ProjectFileWeightTest, TheTextKeptWithinCompressesIntoWhatTheFileHolds) {
