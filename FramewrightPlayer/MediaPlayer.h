@@ -22,8 +22,13 @@ public:
     // Installs a new current item and returns its id; the previous item is dropped.
     virtual ItemId replaceCurrentItem(const MediaSource& source) = 0;
     virtual ItemId currentItem() const = 0;
-    // The current item's time in seconds; not a number while it has none.
+    // The current item's time in seconds; not a number while it has none. It does not run past a
+    // boundary before the boundary's observers have heard of it, nor past one whose observer stopped
+    // playback there.
     virtual double currentTime() const = 0;
+    // Whether the current item stands at its end: the player holds its last picture there, playing
+    // on only when a seek takes it elsewhere.
+    virtual bool standsAtEnd() const = 0;
 
     // Seeks with zero tolerance. The completion runs once on the main thread, never inside seek(),
     // when the seek landed or was cancelled by a newer seek or item.
@@ -42,7 +47,8 @@ public:
     // jumps (a seek landed) or playback starts or stops.
     [[nodiscard]] virtual Platform::Connection addPeriodicTimeObserver(double interval,
                                                                        std::function<void(double)> observer) = 0;
-    // Called when playback crosses `time` while playing forward.
+    // Called when playback crosses `time` while playing forward. Playback that reaches the end of the
+    // item stands there as if it ran on: it crosses each time at or past the end once.
     [[nodiscard]] virtual Platform::Connection addBoundaryTimeObserver(double time, std::function<void()> observer) = 0;
     // Called on each status change of the given item.
     [[nodiscard]] virtual Platform::Connection observeItemStatus(ItemId item, StatusObserver observer) = 0;

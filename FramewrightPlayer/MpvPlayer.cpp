@@ -22,6 +22,7 @@ namespace {
 constexpr const char* renderApiOutput = "libmpv";
 constexpr std::uint64_t timePosReply = 1;
 constexpr std::uint64_t pauseReply = 2;
+constexpr std::uint64_t endReply = 3;
 // A position update further than this from the previous one is a jump, not playback crossing a time.
 constexpr double largestPlaybackAdvance = 1.0;
 
@@ -143,6 +144,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     struct BoundaryObserver {
         double time;
         std::function<void()> callback;
+        bool crossedAtEnd = false; // while playback stands at the end, a boundary is crossed there once
     };
     struct VideoClaim {
         std::uint64_t id;
@@ -176,8 +178,12 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
 
     double rate = 0;
     double lastPosition = std::numeric_limits<double>::quiet_NaN();
+    // The boundary whose observer stopped playback there, while mpv still shows a later frame; until
+    // the next jump or playback goes on.
+    std::optional<double> heldTime;
+    bool endCheckPosted = false;
 
-    std::uint64_t lastSeekId = 100; // replies 1 and 2 belong to property observations
+    std::uint64_t lastSeekId = 100; // replies 1 to 3 belong to property observations
     std::map<std::uint64_t, PendingSeek> pendingSeeks;
     std::optional<DeferredSeek> deferredSeek;
 
@@ -227,6 +233,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         handle = createQuietCore(options);
         mpv_observe_property(handle, timePosReply, "time-pos", MPV_FORMAT_DOUBLE);
         mpv_observe_property(handle, pauseReply, "pause", MPV_FORMAT_FLAG);
+        mpv_observe_property(handle, endReply, "eof-reached", MPV_FORMAT_FLAG);
         relay = new WakeupRelay{weak_from_this(), {}};
         mpv_set_wakeup_callback(handle, &State::wakeUp, relay);
         applySettings();
@@ -245,12 +252,36 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         setFlag("pause", rate <= 0);
     }
 
-    double timePosition() const {
-        double seconds = 0;
-        if (currentItem == 0 || !handle ||
-            mpv_get_property(handle, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
+    double timePosition() const { return itemProperty("time-pos"); }
+
+    double itemProperty(const char* name) const {
+        double value = 0;
+        if (currentItem == 0 || !handle || mpv_get_property(handle, name, MPV_FORMAT_DOUBLE, &value) < 0)
             return std::numeric_limits<double>::quiet_NaN();
-        return seconds;
+        return value;
+    }
+
+    // The time told to readers: never past a boundary before its observers have heard of it, nor
+    // past the one playback was stopped at.
+    double reportedTime() const {
+        const double position = timePosition();
+        if (std::isnan(position)) return position;
+        if (heldTime) return std::min(position, *heldTime);
+        if (rate <= 0 || std::isnan(lastPosition) || position - lastPosition > largestPlaybackAdvance)
+            return position;
+        double reported = position;
+        for (const auto& [id, boundary] : boundaryObservers)
+            if (lastPosition < boundary.time && position >= boundary.time)
+                reported = std::min(reported, boundary.time);
+        return reported;
+    }
+
+    // mpv holds the item open at its end without pausing. It does not always announce the end (a
+    // seek that lands on the last frame reaches it silently), so it is read when asked.
+    bool standsAtEnd() const {
+        int flag = 0;
+        return currentItem != 0 && handle &&
+               mpv_get_property(handle, "eof-reached", MPV_FORMAT_FLAG, &flag) >= 0 && flag;
     }
 
     void setFlag(const char* name, bool value) {
@@ -284,7 +315,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     }
 
     void notifyPeriodicObservers() {
-        const double now = timePosition();
+        const double now = reportedTime();
         if (std::isnan(now)) return;
         std::vector<std::function<void(double)>> callbacks;
         for (auto& [id, observer] : periodicObservers) callbacks.push_back(observer.callback);
@@ -299,7 +330,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
             if (!state) return;
             auto observer = state->periodicObservers.find(id);
             if (observer == state->periodicObservers.end()) return;
-            const double now = state->timePosition();
+            const double now = state->reportedTime();
             auto callback = observer->second.callback;
             state->armPeriodicTimer(id, self);
             if (state->rate > 0 && !std::isnan(now)) callback(now);
@@ -311,9 +342,60 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         lastPosition = position;
         if (rate <= 0 || std::isnan(previous) || position - previous > largestPlaybackAdvance) return;
         std::vector<std::function<void()>> crossed;
-        for (auto& [id, boundary] : boundaryObservers)
-            if (previous < boundary.time && position >= boundary.time) crossed.push_back(boundary.callback);
-        for (auto& callback : crossed) callback();
+        double first = position;
+        for (auto& [id, boundary] : boundaryObservers) {
+            if (previous < boundary.time && position >= boundary.time) {
+                crossed.push_back(boundary.callback);
+                first = std::min(first, boundary.time);
+            }
+        }
+        tellCrossing(crossed, first);
+    }
+
+    // Playback that reaches the end stands there, as if it ran on: each boundary at or past the end
+    // is crossed once while it stands there playing. The end is where playback stands (the last
+    // frame, or the sound's end), at most the duration, less half a frame: a boundary on the last
+    // frame is at the end.
+    void crossTheEnd() {
+        if (boundaryObservers.empty()) return;
+        if (rate <= 0 || !standsAtEnd()) {
+            for (auto& [id, boundary] : boundaryObservers) boundary.crossedAtEnd = false;
+            return;
+        }
+        const double position = timePosition();
+        if (std::isnan(position)) return;
+        const double duration = itemProperty("duration");
+        const double fps = itemProperty("container-fps");
+        const double halfFrame = fps > 0 ? 0.5 / fps : 0;
+        const double end = (std::isnan(duration) ? position : std::min(position, duration)) - halfFrame;
+        std::vector<std::function<void()>> crossed;
+        double first = position;
+        for (auto& [id, boundary] : boundaryObservers) {
+            if (boundary.crossedAtEnd || boundary.time < end) continue;
+            boundary.crossedAtEnd = true;
+            crossed.push_back(boundary.callback);
+            first = std::min(first, boundary.time);
+        }
+        tellCrossing(crossed, first);
+    }
+
+    // Rate changes and new boundaries come from observers themselves: they hear of the end later.
+    void crossTheEndLater() {
+        if (endCheckPosted) return;
+        endCheckPosted = true;
+        Platform::MainQueue::post([weak = weak_from_this()] {
+            auto state = weak.lock();
+            if (!state) return;
+            state->endCheckPosted = false;
+            state->crossTheEnd();
+        });
+    }
+
+    // An observer that stops playback at a boundary finds the player standing there.
+    void tellCrossing(const std::vector<std::function<void()>>& crossed, double boundaryTime) {
+        if (crossed.empty()) return;
+        for (const auto& callback : crossed) callback();
+        if (rate <= 0) heldTime = std::min(boundaryTime, timePosition());
     }
 
     // "audio-add" takes one path as it stands; the "audio-files" option would split it at ":".
@@ -372,11 +454,15 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
             else found->second.accepted = true;
             break;
         }
-        case MPV_EVENT_SEEK: lastPosition = std::numeric_limits<double>::quiet_NaN(); break;
+        case MPV_EVENT_SEEK:
+            lastPosition = std::numeric_limits<double>::quiet_NaN();
+            heldTime.reset();
+            break;
         case MPV_EVENT_PLAYBACK_RESTART:
             lastPosition = std::numeric_limits<double>::quiet_NaN();
             completeSeeks(true);
             notifyPeriodicObservers();
+            crossTheEnd();
             break;
         case MPV_EVENT_START_FILE:
             startedEntry = static_cast<mpv_event_start_file*>(event.data)->playlist_entry_id;
@@ -390,6 +476,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
             if (event.reply_userdata == timePosReply && change.format == MPV_FORMAT_DOUBLE)
                 handlePositionChange(*static_cast<double*>(change.data));
             if (event.reply_userdata == pauseReply) notifyPeriodicObservers();
+            if (event.reply_userdata == timePosReply || event.reply_userdata == endReply) crossTheEnd();
             break;
         }
         default: break;
@@ -436,6 +523,7 @@ MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
     state.itemLoaded = false;
     state.externalAudio = source.externalAudio ? source.externalAudio->string() : std::string();
     state.lastPosition = std::numeric_limits<double>::quiet_NaN();
+    state.heldTime.reset();
     try {
         state.createCore();
     } catch (const std::runtime_error& refusal) {
@@ -455,7 +543,9 @@ MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
 
 MediaPlayer::ItemId MpvPlayer::currentItem() const { return state_->currentItem; }
 
-double MpvPlayer::currentTime() const { return state_->timePosition(); }
+double MpvPlayer::currentTime() const { return state_->reportedTime(); }
+
+bool MpvPlayer::standsAtEnd() const { return state_->standsAtEnd(); }
 
 void MpvPlayer::seek(double seconds, std::function<void()> completion) {
     auto& state = *state_;
@@ -479,6 +569,10 @@ void MpvPlayer::seek(double seconds, std::function<void()> completion) {
 void MpvPlayer::setRate(double rate) {
     state_->rate = rate > 0 ? rate : 0;
     state_->applyRate();
+    if (state_->rate > 0) {
+        state_->heldTime.reset();
+        state_->crossTheEndLater();
+    }
 }
 
 double MpvPlayer::rate() const { return state_->rate; }
@@ -514,6 +608,7 @@ Platform::Connection MpvPlayer::addBoundaryTimeObserver(double time, std::functi
     auto& state = *state_;
     const auto id = ++state.lastObserverId;
     state.boundaryObservers[id] = State::BoundaryObserver{time, std::move(observer)};
+    state.crossTheEndLater();
     return Platform::Connection([weak = std::weak_ptr<State>(state_), id] {
         if (auto locked = weak.lock()) locked->boundaryObservers.erase(id);
     });

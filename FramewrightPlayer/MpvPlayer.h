@@ -35,6 +35,7 @@ public:
     ItemId replaceCurrentItem(const MediaSource& source) override;
     ItemId currentItem() const override;
     double currentTime() const override;
+    bool standsAtEnd() const override;
     void seek(double seconds, std::function<void()> completion) override;
     void setRate(double rate) override;
     double rate() const override;

@@ -32,6 +32,7 @@ public:
     ItemId replaceCurrentItem(const MediaSource& source) override;
     ItemId currentItem() const override { return items.empty() ? 0 : items.size(); }
     double currentTime() const override { return items.empty() ? std::nan("") : time; }
+    bool standsAtEnd() const override { return atEnd; }
     void seek(double seconds, std::function<void()> completion) override;
     void setRate(double newRate) override { rate_ = newRate > 0 ? newRate : 0; rates.push_back(newRate); }
     double rate() const override { return rate_; }
@@ -61,6 +62,7 @@ public:
     std::map<int, Periodic> periodic;
     std::map<int, Boundary> boundaries;
     double time = 0;
+    bool atEnd = false;
     bool muted = false;
     float volume = -1;
 

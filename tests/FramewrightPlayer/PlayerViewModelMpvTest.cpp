@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <mpv/client.h>
 
+#include <algorithm>
 #include <cmath>
 
 using FramewrightCore::LoopRegion;
@@ -27,6 +28,9 @@ protected:
         video.audioTracks.push_back({.channels = 2, .language = "fra"});
         video.audioTracks.push_back({.channels = 6, .codec = TestMedia::AudioCodec::AC3, .language = "eng"});
         TestMedia::writeMedia(*media / "two-tracks.mp4", video);
+        TestMedia::MediaSpec picture;
+        picture.video = video.video;
+        TestMedia::writeMedia(*media / "picture-only.mp4", picture);
         TestMedia::MediaSpec sound;
         sound.audioTracks.push_back({.durationSeconds = 3.0, .codec = TestMedia::AudioCodec::PCM16});
         TestMedia::writeMedia(*media / "voice.wav", sound);
@@ -74,9 +78,7 @@ protected:
         landSeek(vm->duration() - 0.2);
         vm->play();
         const bool pausesAtTheEnd = mpvProperty("keep-open-pause") == "yes";
-        ASSERT_TRUE(waitFor([&] {
-            return mpvProperty("eof-reached") == "yes" && (!pausesAtTheEnd || mpvProperty("pause") == "yes");
-        }));
+        ASSERT_TRUE(waitFor([&] { return mpv->standsAtEnd() && (!pausesAtTheEnd || mpvProperty("pause") == "yes"); }));
     }
 
     std::string mpvProperty(const char* name) const {
@@ -182,6 +184,98 @@ TEST_F(PlayerOnMpvTest, EveryWayOfMovingOnFromTheEndKeepsThePlayerAndTheModelInS
             EXPECT_TRUE(playerStandsOn(vm->currentTime()));
             EXPECT_EQ(mpvProperty("pause"), "yes");
         }
+    }
+}
+
+// A loop on a player of its own, counting its wraps and the latest time read while it plays.
+struct LoopOnItsOwnPlayer {
+    std::string name;
+    MpvPlayer* player = nullptr;
+    std::unique_ptr<PlayerViewModel> model;
+    FramewrightCore::LoopRegion loop;
+    int wraps = 0;
+    double latestReading = -1;
+
+    void readTimes() {
+        for (double reading : {player->currentTime(), model->effectiveTime()})
+            if (!std::isnan(reading)) latestReading = std::max(latestReading, reading);
+    }
+};
+
+// At the end the player stands still without pausing: on the last frame for a file without sound,
+// on the sound's end otherwise. A loop whose end is there or beyond wraps there, as any loop does
+// at its end, and no loop is read past its end. The loops play side by side.
+TEST_F(PlayerOnMpvTest, LoopsEndingAtOrPastTheEndOfTheMediaWrapThere) {
+    constexpr double duration = 2.0;
+    constexpr double frame = 0.04;
+    const std::pair<const char*, double> loopEnds[] = {{"0.2 s before the end", duration - 0.2},
+                                                       {"one frame before the end", duration - frame},
+                                                       {"inside the last frame", duration - frame / 2},
+                                                       {"at the duration", duration},
+                                                       {"past the duration", duration + 0.5}};
+    std::vector<LoopOnItsOwnPlayer> loops;
+    for (const char* file : {"two-tracks.mp4", "picture-only.mp4"}) {
+        for (const auto& [where, end] : loopEnds) {
+            auto player = std::make_unique<MpvPlayer>(MpvPlayer::Options{"null", "null"}, scheduler);
+            PlayerViewModel::Services services;
+            services.defaults = &defaults;
+            services.clock = &clock;
+            services.scheduler = &scheduler;
+            LoopOnItsOwnPlayer loop;
+            loop.name = std::string(file) + ", loop ending " + where;
+            loop.player = player.get();
+            loop.model = std::make_unique<PlayerViewModel>(std::move(player), services);
+            loop.loop = LoopRegion{end - 1.0, end};
+            loop.model->setVideoURL(*media / file);
+            loops.push_back(std::move(loop));
+        }
+    }
+    ASSERT_TRUE(waitFor([&] {
+        return std::ranges::all_of(loops, [](const auto& loop) {
+            return loop.model->duration() > 0 && !std::isnan(loop.player->currentTime());
+        });
+    }));
+    for (auto& loop : loops) {
+        loop.model->setLoopRegion(loop.loop);
+        loop.model->seek(loop.loop.start);
+        loop.model->play();
+        QObject::connect(loop.model.get(), &PlayerViewModel::pendingSeekTargetChanged, [&loop] {
+            if (loop.model->isPlaying() && loop.model->pendingSeekTarget() == loop.loop.start) ++loop.wraps;
+        });
+    }
+    Platform::MainQueue::drainUntil(
+        [&] {
+            for (auto& loop : loops)
+                loop.readTimes();
+            return false;
+        },
+        3.5);
+    for (auto& loop : loops) {
+        SCOPED_TRACE(loop.name);
+        EXPECT_GE(loop.wraps, 2);
+        EXPECT_TRUE(loop.model->isLooping());
+        // A loop ends on a whole frame.
+        EXPECT_LE(loop.latestReading, loop.model->frameAlignedTime(loop.loop.end) + 1e-9);
+    }
+}
+
+// A loop made while playback stands at the end (loop keys, handles dragged there) wraps at once
+// when it ends there; one ending before leaves the player standing.
+TEST_F(PlayerOnMpvTest, ALoopMadeWhilePlaybackStandsAtTheEndWrapsWhenItEndsThere) {
+    loadAndWait(*media / "two-tracks.mp4");
+    for (const auto& [loop, wraps] : {std::pair{LoopRegion{0.5, 1.5}, false}, {LoopRegion{1.0, 2.0}, true}}) {
+        SCOPED_TRACE(loop.end);
+        playToTheEnd();
+        vm->setLoopRegion(loop);
+        vm->installLoopBoundaryObserver();
+        if (wraps) {
+            EXPECT_TRUE(waitFor([&] { return mpv->currentTime() > 1.1 && mpv->currentTime() < 1.9; }));
+        } else {
+            Platform::MainQueue::drainUntil([] { return false; }, 0.3);
+            EXPECT_TRUE(mpv->standsAtEnd());
+        }
+        vm->stop();
+        vm->setLoopRegion(std::nullopt);
     }
 }
 
