@@ -117,9 +117,10 @@ protected:
                 const auto& live = lookups->entries()[*data.entries().indexOf(id)];
                 preview[id] = shown != state.visualDragTimes().end() ? shown->second : EntryTimes::of(live);
                 // A block too narrow for its line is drawn with its neighbours, wherever it is.
-                if ((preview[id].end - preview[id].start) * pixelsPerSecond > 60)
+                if ((preview[id].end - preview[id].start) * pixelsPerSecond > 60) {
                     EXPECT_TRUE(drawnAsItsBlock(window, *lookups, id, preview[id]))
                         << "not drawn where it lands";
+                }
             }
             const auto release = state.endDrag();
             ASSERT_TRUE(release.changes);
