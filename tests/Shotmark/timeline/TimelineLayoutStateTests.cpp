@@ -111,7 +111,7 @@ TEST(TimelineLayoutState, ADurationOutsideTheZoomsRangeBringsItBackAroundThePlay
         const char* name;
         double duration, span, anchored, newDuration, zoom;
     };
-    for (const Case& c : std::vector<Case>{{"grows a thousandfold", 40, 20, 10, 40000, 40000 / 60.0},
+    for (const Case& c : std::vector<Case>{{"grows a thousandfold", 40, 20, 20, 40000, 40000 / 60.0},
                                            {"shrinks below the span", 600, 8, 20, 30, 30 / 8.0}}) {
         auto owner = layout(c.duration, 1000);
         auto& state = *owner;
