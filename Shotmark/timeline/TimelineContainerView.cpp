@@ -279,25 +279,15 @@ void TimelineContainerView::appear(double width) {
 void TimelineContainerView::applyInitialZoom() {
     const double duration = timelineDuration();
     if (!appeared_ || !(duration > 0)) return;
-    if (inputs_.initialZoomLevel > 1) {
-        layout_.setZoomLevel(inputs_.initialZoomLevel);
-        layout_.scrollToTime(inputs_.currentTime);
-    } else {
+    if (inputs_.initialZoomLevel > 1)
+        layout_.zoomTo(inputs_.initialZoomLevel, inputs_.currentTime);
+    else
         layout_.zoomToSpan(defaultSpan, inputs_.currentTime);
-    }
 }
 
 void TimelineContainerView::applyDuration() {
-    const double duration = timelineDuration();
-    layout_.setDuration(duration);
-    if (!(duration > 0)) return;
-    if (inputs_.initialZoomLevel > 1) {
-        layout_.setZoomLevel(
-            std::max(std::min(inputs_.initialZoomLevel, layout_.maxZoom()), layout_.minZoom()));
-        layout_.scrollToTime(inputs_.currentTime);
-    } else {
-        layout_.zoomToSpan(defaultSpan, inputs_.currentTime);
-    }
+    layout_.setDuration(timelineDuration());
+    applyInitialZoom();
 }
 
 void TimelineContainerView::applyEntries() {

@@ -51,7 +51,8 @@ public:
 
     void setInputs(TimelineInputs inputs);
     const TimelineInputs& inputs() const { return inputs_; }
-    // Applies the inputs' initial zoom as on appearing; a timeline not yet shown applies it then.
+    // Applies the inputs' initial zoom, within the limits of the duration, as on appearing; a timeline
+    // not yet shown applies it then.
     void applyInitialZoom();
 
     // The media duration, or 2 s past the latest subtitle end when the subtitles run longer.

@@ -115,10 +115,12 @@ void TimelineDragState::quantizeToFrames(const std::vector<std::size_t>& positio
             end = grid.nearest(start + profile_.maxDuration);
             if (end - start > longest) end -= frame;
         }
+        double earliest = 0.0;
         if (const auto previous = previousNeighbour(entries, i)) {
             const double previousEnd = grid.frameAtOrAfter(entries[*previous].timeEnd);
+            earliest = grid.timeOfFrame(previousEnd + gapFrames);
             if (grid.nearestFrame(start) - previousEnd < gapFrames - 0.5) {
-                start = grid.timeOfFrame(previousEnd + gapFrames);
+                start = earliest;
                 enforceMinimumDuration(start, end, minimum);
             }
         }
@@ -130,9 +132,10 @@ void TimelineDragState::quantizeToFrames(const std::vector<std::size_t>& positio
                 if (end - start < tolerance) start -= frame;
             }
         }
-        start = std::isnan(start) ? 0.0 : std::max(start, 0.0);
-        // Held at the media's start with no room before the next one, the gap gives way: a subtitle
-        // never ends before it starts.
+        start = std::isnan(start) ? 0.0 : std::max(start, earliest);
+        // Held after the previous one or at the media's start with no room before the next one, the
+        // next one's gap gives way: a subtitle never ends before it starts, nor lands before the one
+        // it follows, where the lane could not draw it.
         enforceMinimumDuration(start, end, minimum);
         end = std::min(end, std::max(mediaEnd, entries.back().timeEnd));
         entry.timeStart = start;

@@ -21,8 +21,10 @@ void TimelineLayoutState::setViewWidth(double width) {
 }
 
 void TimelineLayoutState::setDuration(double seconds) {
+    const double anchorTime = time(viewWidth_ * playheadFraction);
     assign(duration_, seconds, Property::duration);
     updateDerived();
+    if (zoomLevel_ < minZoom() || zoomLevel_ > maxZoom()) zoomTo(zoomLevel_, anchorTime);
 }
 
 void TimelineLayoutState::setScrollOffset(double offset) {
@@ -63,13 +65,17 @@ void TimelineLayoutState::setZoom(double factor, double anchorX) {
     setScrollOffset(clampedOffset(offset, zoom * viewWidth_));
 }
 
-void TimelineLayoutState::zoomToSpan(double span, double seconds) {
+void TimelineLayoutState::zoomTo(double zoom, double seconds) {
     if (duration_ <= 0 || viewWidth_ <= 0) return;
-    // A span of 0 divides to infinity (the maximum zoom); a negative one to the minimum.
-    const double zoom = std::max(std::min(duration_ / span, maxZoom()), minZoom());
+    zoom = std::max(std::min(zoom, maxZoom()), minZoom());
     setZoomLevel(zoom);
     const double offset = seconds * (viewWidth_ * zoom / duration_) - viewWidth_ * playheadFraction;
     setScrollOffset(clampedOffset(offset, zoom * viewWidth_));
+}
+
+void TimelineLayoutState::zoomToSpan(double span, double seconds) {
+    // A span of 0 divides to infinity (the maximum zoom); a negative one to the minimum.
+    zoomTo(duration_ / span, seconds);
 }
 
 void TimelineLayoutState::scrollToTime(double seconds) {

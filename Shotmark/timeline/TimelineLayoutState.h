@@ -28,6 +28,8 @@ public:
     // The three setters below recompute the derived values even when nothing changed.
     void setZoomLevel(double zoom);
     void setViewWidth(double width);
+    // A zoom the new duration no longer allows is brought within its limits, keeping the time at the
+    // playhead fraction of the view in place.
     void setDuration(double seconds);
     // Stored as given: callers keep it within [0, canvasWidth − viewWidth].
     void setScrollOffset(double offset);
@@ -41,6 +43,8 @@ public:
 
     // Multiplies the zoom by `factor` within its limits, keeping the time under `anchorX` in place.
     void setZoom(double factor, double anchorX);
+    // Sets the zoom within its limits with `seconds` at the playhead fraction of the view.
+    void zoomTo(double zoom, double seconds);
     // Shows about `span` seconds with `seconds` at the playhead fraction of the view.
     void zoomToSpan(double span, double seconds);
     // Puts `seconds` at the playhead fraction of the view, within the canvas.

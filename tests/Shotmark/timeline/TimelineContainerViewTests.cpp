@@ -181,10 +181,27 @@ TEST_F(Timeline, AppearsAtATwentySecondSpanOrTheInitialZoom) {
     thirty.duration = 30;
     thirty.initialZoomLevel = 5;
     auto& zoomed = show(thirty);
-    EXPECT_DOUBLE_EQ(zoomed.layout().zoomLevel(), 5) << "not clamped on appearance";
+    EXPECT_DOUBLE_EQ(zoomed.layout().zoomLevel(), 30 / 8.0) << "clamped to the largest zoom on appearance";
     thirty.duration = 31;
     zoomed.setInputs(thirty);
-    EXPECT_DOUBLE_EQ(zoomed.layout().zoomLevel(), 31 / 8.0) << "clamped to the largest zoom afterwards";
+    EXPECT_DOUBLE_EQ(zoomed.layout().zoomLevel(), 31 / 8.0) << "and again when the duration changes";
+}
+
+// A paste that makes the timeline a thousand times longer leaves the view within its widest span, at
+// the playhead, where the next zoom starts from.
+TEST_F(Timeline, SubtitlesRunningAThousandfoldLongerKeepTheViewInRangeAtThePlayhead) {
+    auto inputs = sampleInputs();
+    auto& timeline = show(inputs);
+    auto& layout = timeline.layout();
+    const double anchored = layout.time(0.3 * laneWidth(timeline));
+    auto entries = inputs.data.entries().list();
+    entries.push_back(subtitle(1000 * sample.duration, 1000 * sample.duration + 2));
+    inputs.data = inputs.data.withEntries(entries);
+    timeline.setInputs(inputs);
+    EXPECT_LE(laneWidth(timeline) / layout.pixelsPerSecond(), TimelineLayoutState::widestSpan + 1e-9);
+    EXPECT_NEAR(layout.time(0.3 * laneWidth(timeline)), anchored, 1e-6);
+    layout.setZoom(0.87, 0.3 * laneWidth(timeline));
+    EXPECT_NEAR(layout.time(0.3 * laneWidth(timeline)), anchored, 1e-6) << "a zoom-out stays at the playhead";
 }
 
 TEST_F(Timeline, AddingASubtitleAfterTheMediaStretchesTheCanvasWithoutZooming) {

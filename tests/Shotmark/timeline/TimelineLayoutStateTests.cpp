@@ -104,6 +104,24 @@ TEST(TimelineLayoutState, SetZoomWithoutDurationOrWidthChangesNothing) {
     }
 }
 
+// A duration that grows a thousandfold or shrinks below the view's span: the zoom comes back within
+// its limits and the time at the playhead fraction stays where it was.
+TEST(TimelineLayoutState, ADurationOutsideTheZoomsRangeBringsItBackAroundThePlayhead) {
+    struct Case {
+        const char* name;
+        double duration, span, anchored, newDuration, zoom;
+    };
+    for (const Case& c : std::vector<Case>{{"grows a thousandfold", 40, 20, 20, 40000, 40000 / 60.0},
+                                           {"shrinks below the span", 600, 8, 20, 30, 30 / 8.0}}) {
+        auto owner = layout(c.duration, 1000);
+        auto& state = *owner;
+        state.zoomToSpan(c.span, c.anchored);
+        state.setDuration(c.newDuration);
+        EXPECT_DOUBLE_EQ(state.zoomLevel(), c.zoom) << c.name;
+        EXPECT_NEAR(state.time(300), c.anchored, 1e-9) << c.name;
+    }
+}
+
 TEST(TimelineLayoutState, ScrollToTimeStaysOnTheCanvas) {
     auto owner = layout(100, 1000, 2.0);
     auto& state = *owner;

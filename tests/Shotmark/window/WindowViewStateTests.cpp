@@ -5,8 +5,9 @@
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Shotmark/timeline/TimelineContainerView.h"
 #include "Shotmark/timeline/TimelineDragState.h"
-#include "Shotmark/window/TransportBar.h"
+#include "Shotmark/timeline/TimelineLayoutState.h"
 #include "Shotmark/window/DocumentWindow.h"
+#include "Shotmark/window/TransportBar.h"
 #include "Shotmark/window/WindowTimeline.h"
 
 #include <QApplication>
@@ -95,6 +96,30 @@ TEST_F(WindowViewStateTest, TheViewStateComesBackWhenTheProjectIsReopened) {
     // Opening is no edit: what the reopened window captures is what was saved.
     ASSERT_TRUE(reopened->viewState());
     EXPECT_EQ(fieldsOf(*reopened->viewState()), fieldsOf(saved));
+}
+
+// A stored zoom the project's duration does not allow, from a file written elsewhere or by hand: the
+// window opens between its narrowest and widest span, at the playhead.
+TEST_F(WindowViewStateTest, AStoredZoomOutOfRangeOpensWithinIt) {
+    struct Case {
+        const char* name;
+        double lastStart, storedZoom;
+    };
+    for (const Case& c : {Case{"narrower than 8 s", 58, 1000}, Case{"wider than 60 s", 140000, 2}}) {
+        SCOPED_TRACE(c.name);
+        setSubtitlesAt({0, c.lastStart}, 1.5, {"Ligne"});
+        ViewStateData state;
+        state.zoomLevel = c.storedZoom;
+        project->setViewState(state);
+        ContentView& window = shown();
+        window.resize(1200, 800);
+        settle();
+        const auto& layout = window.timeline().view()->layout();
+        const double span = layout.viewWidth() / layout.pixelsPerSecond();
+        EXPECT_GE(span, TimelineLayoutState::narrowestSpan - 1e-9);
+        EXPECT_LE(span, TimelineLayoutState::widestSpan + 1e-9);
+        EXPECT_DOUBLE_EQ(layout.scrollOffset(), 0) << "the playhead at 0 is in view";
+    }
 }
 
 TEST_F(WindowViewStateTest, ARestoredWindowFitsTheScreenWithItsTitleOnIt) {
