@@ -1,5 +1,7 @@
 #include "Shotmark/list/LineBreakMarks.h"
 
+#include "Platform/LineBreaks.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,6 +12,8 @@ namespace Shotmark {
 
 namespace {
 
+using Platform::LineBreaks;
+
 constexpr int markObjectType = QTextFormat::UserObject + 1;
 constexpr int standsForProperty = QTextFormat::UserProperty + 1;
 
@@ -18,21 +22,6 @@ constexpr char16_t breakMark = u'\u21B5';
 constexpr char16_t pairedBreakMark = u'\u034F';
 constexpr char16_t frameMarkerMark = u'\uFFFD';
 
-bool isBreak(char16_t character) {
-    switch (character) {
-    case u'\n':
-    case u'\v':
-    case u'\f':
-    case u'\r':
-    case u'\u0085':
-    case u'\u2028':
-    case u'\u2029':
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isFrameMarker(char16_t character) {
     return character == u'\uFDD0' || character == u'\uFDD1';
 }
@@ -40,8 +29,9 @@ bool isFrameMarker(char16_t character) {
 // The mark shown for the character at `index`, or 0 when it is shown as it is.
 char16_t markAt(const QString& line, qsizetype index) {
     const char16_t character = line.at(index).unicode();
-    if (character == u'\n' && index > 0 && line.at(index - 1) == u'\r') return pairedBreakMark;
-    if (isBreak(character)) return breakMark;
+    if (index > 0 && LineBreaks::continuesBreak(line.at(index - 1).unicode(), character))
+        return pairedBreakMark;
+    if (LineBreaks::isBreak(character)) return breakMark;
     if (isFrameMarker(character)) return frameMarkerMark;
     return 0;
 }
@@ -99,12 +89,19 @@ QString LineBreakMarks::read(const QTextBlock& block, int from, int to) {
 }
 
 QString LineBreakMarks::pasted(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    for (QChar& character : text) {
-        if (isBreak(character.unicode())) character = QChar(u' ');
-        if (isFrameMarker(character.unicode())) character = QChar(QChar::ReplacementCharacter);
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const char16_t character = text.at(index).unicode();
+        if (index > 0 && LineBreaks::continuesBreak(text.at(index - 1).unicode(), character)) continue;
+        if (LineBreaks::isBreak(character))
+            line += QChar(u' ');
+        else if (isFrameMarker(character))
+            line += QChar(QChar::ReplacementCharacter);
+        else
+            line += QChar(character);
     }
-    return text;
+    return line;
 }
 
 } // namespace Shotmark

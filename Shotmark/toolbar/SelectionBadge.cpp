@@ -1,5 +1,6 @@
 #include "Shotmark/toolbar/SelectionBadge.h"
 
+#include "Shotmark/list/LineBreakMarks.h"
 #include "Shotmark/look/ColorOpacity.h"
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/TypeScale.h"
@@ -45,6 +46,11 @@ LevelLook lookOf(ATAAIssue::Level level) {
         break;
     }
     return {"info.circle.fill", ColorPalette::blue()};
+}
+
+// A line on its one row: its breaks as the card marks them.
+QString shownLine(const std::string& line) {
+    return LineBreakMarks::shown(QString::fromStdString(line));
 }
 
 FacePart cut(FacePart part, int maxWidth) {
@@ -131,11 +137,10 @@ void SelectionBadge::presentSingle(const SubtitleEntry& entry, const ATAAValidat
         QFont lineFont = TypeScale::font(Typography::size10());
         lineFont.setItalic(entry.isItalic);
         face.parts.push_back(
-            cut(FacePart::text(QString::fromStdString(entry.line1()), lineFont, primary), firstLineMaxWidth));
+            cut(FacePart::text(shownLine(entry.line1()), lineFont, primary), firstLineMaxWidth));
         if (!entry.line2().empty())
-            face.parts.push_back(
-                cut(FacePart::text("/ " + QString::fromStdString(entry.line2()), lineFont, secondary),
-                    secondLineMaxWidth));
+            face.parts.push_back(cut(FacePart::text("/ " + shownLine(entry.line2()), lineFont, secondary),
+                                     secondLineMaxWidth));
     }
 
     using Tone = SelectionBadgeModel::Tone;

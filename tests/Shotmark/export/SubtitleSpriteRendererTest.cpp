@@ -3,6 +3,8 @@
 
 #include "OverlayPictureProbe.h"
 
+#include "tests/support/TextRows.h"
+
 #include <gtest/gtest.h>
 
 using namespace Shotmark;
@@ -52,6 +54,10 @@ QRect solidBounds(const QImage& image) {
     return boundsWhere(image, [](QRgb pixel) { return qAlpha(pixel) >= 128; });
 }
 
+int inkRows(const QImage& image) {
+    return TestSupport::textRows(image, [](QRgb pixel) { return qAlpha(pixel) >= 128; });
+}
+
 int maxAlpha(const QImage& image) {
     int most = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -78,6 +84,30 @@ TEST(SubtitleSpriteRendererTest, LongTextWrapsInsideTheReservedWidth) {
     const int oneLine = solidBounds(frame(subtitle({"le temps"}), withoutOutline())).height();
     EXPECT_GT(bounds.height(), 2 * oneLine);
     ExportTest::keepForReview(wrapped, "subtitle-wrapped.png");
+}
+
+// Whatever the break inside a line, the line draws as its parts given as lines of their own.
+TEST(SubtitleSpriteRendererTest, EveryBreakInsideALineStartsADrawnRow) {
+    const SubtitleSpriteRenderer renderer(withoutOutline(), {}, 1920, 1080);
+    const auto asLines = renderer.render(subtitle({"HAUT", "BAS"}));
+    ASSERT_TRUE(asLines);
+    ASSERT_EQ(inkRows(asLines->image), 2);
+    for (const char* lineBreak : {"\r", "\n", "\r\n", "\v", "\f", "\u0085", "\u2028", "\u2029"}) {
+        SCOPED_TRACE(lineBreak);
+        const auto broken = renderer.render(subtitle({std::string("HAUT") + lineBreak + "BAS"}));
+        ASSERT_TRUE(broken);
+        EXPECT_EQ(broken->topLeft, asLines->topLeft);
+        EXPECT_EQ(broken->image, asLines->image);
+    }
+
+    // An empty part between two breaks is an empty row.
+    const auto forged = renderer.render(subtitle({"VRAI\r\r99\r00:00:09,000 --> 00:00:10,000\rFORGED"}));
+    const auto fiveRows =
+        renderer.render(subtitle({"VRAI", "VRAI", "99", "00:00:09,000 --> 00:00:10,000", "FORGED"}));
+    ASSERT_TRUE(forged && fiveRows);
+    EXPECT_EQ(inkRows(forged->image), 4);
+    EXPECT_EQ(forged->box.height, fiveRows->box.height);
+    ExportTest::keepForReview(forged->image, "subtitle-broken-line.png");
 }
 
 TEST(SubtitleSpriteRendererTest, BoxesArePlacedByRowAlignmentAndLetterbox) {

@@ -3,6 +3,7 @@
 #include "OverlayPictureProbe.h"
 
 #include "tests/support/TempDir.h"
+#include "tests/support/TextRows.h"
 
 #include <QImage>
 
@@ -151,4 +152,21 @@ TEST(TIFFOverlayExporterTest, ACancelOrAFailureLeavesNoNewPictureAndKeepsOlderOn
     EXPECT_EQ(progress.fraction(), 1.0);
     EXPECT_NE(TestSupport::readFile(older), "older");
     EXPECT_EQ(filesIn().size(), 2u);
+}
+
+TEST(TIFFOverlayExporterTest, ABreakInsideALineStartsARowOfThePicture) {
+    TestSupport::TempDir folder;
+    SubtitleStyleProfile style = SubtitleStyleProfile::defaultStyle();
+    style.outlineEnabled = false;
+    style.backgroundEnabled = false;
+    const TIFFOverlayExporter::Options options{.entries = {subtitle(1, 0, 1, "HAUT\rBAS")},
+                                               .style = style,
+                                               .width = 640,
+                                               .height = 360,
+                                               .outputDirectory = folder.path()};
+    ASSERT_TRUE(TIFFOverlayExporter::exportOverlays(options));
+    const QImage picture(
+        QString::fromStdString((folder / "Overlay_001_00h00m00s000_00h00m01s000.tiff").string()));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(TestSupport::textRows(picture, [](QRgb pixel) { return qAlpha(pixel) >= 128; }), 2);
 }

@@ -1,5 +1,7 @@
 #include "tests/Shotmark/toolbar/ToolbarHarness.h"
+#include "tests/support/TextRows.h"
 
+#include "Shotmark/list/LineBreakMarks.h"
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/look/TypeScale.h"
@@ -268,6 +270,26 @@ TEST_F(MainToolbarTest, SelectionBadgeTakesItsFormFromTheSelection) {
     item<FaceButton>("selectionBadgeButton")->click();
     EXPECT_EQ(player.time, 12.0);
     EXPECT_EQ(state.listScrollRequest()->id, at(4).id);
+}
+
+TEST_F(MainToolbarTest, SelectionBadgeShowsEachLineOnItsOneRowWithTheCardsMarks) {
+    const std::string first = "UN\r\nDEUX\u2028TROIS";
+    const std::string second = "QUATRE\rCINQ\u2029SIX";
+    setEntries({subtitle(0, 2, {first, second})});
+    state.setAtaaLock(false);
+    select({0});
+    refresh();
+    auto* badge = item<FaceButton>("selectionBadgeButton");
+    ASSERT_TRUE(shown("selectionBadgeButton"));
+    const ToolbarFace& face = badge->face();
+    ASSERT_EQ(face.parts.size(), 3u);
+    EXPECT_EQ(face.parts[1].content, LineBreakMarks::shown(QString::fromStdString(first)));
+    EXPECT_EQ(face.parts[2].content, "/ " + LineBreakMarks::shown(QString::fromStdString(second)));
+
+    QImage picture(badge->size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    badge->render(&picture);
+    EXPECT_EQ(TestSupport::textRows(picture, [](QRgb pixel) { return qGray(pixel) < 100; }), 1);
 }
 
 QStringList shownTexts(const ToolbarFace& face) {
