@@ -23,7 +23,7 @@ void DetachedVideoManager::detach(PlayerViewModel& playerVM, std::optional<QRect
         return;
     }
     window_ = new DetachedVideoView(playerVM);
-    window_->setWindowTitle("Video");
+    window_->setWindowTitle(qtTrId("player.videoWindowTitle"));
     window_->setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
     placeWindow(savedFrame);

@@ -128,6 +128,7 @@ void DCPExportDialog::chooseFontFile() {
 
 void DCPExportDialog::chooseFolder() {
     FileChooserRequest request;
+    request.title = localized("chooser.dcpFolder").toStdString();
     request.message = localized("panel.dcpExportDestination").toStdString();
     request.acceptLabel = localized("button.exportHere").toStdString();
     request.kind = FileKind::dcp;

@@ -31,6 +31,10 @@ struct FileChooserRequest {
     FileKind kind = FileKind::unspecified;
     bool multipleSelection = false;
 
+    // What heads the dialog as its title: the title, else the message (in a label of the dialog it
+    // would squeeze the folder path and the name field).
+    const std::string& heading() const { return title.empty() ? message : title; }
+
     bool operator==(const FileChooserRequest&) const = default;
 };
 

@@ -47,6 +47,7 @@ void MediaCommands::openMedia() {
 
 void MediaCommands::chooseVideo() {
     FileChooserRequest request;
+    request.title = Localizer::text("chooser.openVideo");
     request.filters = {videoFilter()};
     request.kind = FileKind::media;
     if (const auto file = context_.fileChooser.chooseFileToOpen(request)) loadVideo(*file);

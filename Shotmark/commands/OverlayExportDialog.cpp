@@ -36,7 +36,7 @@ OverlayExportDialog::OverlayExportDialog(const OverlayResolutions& resolutions, 
 std::unique_ptr<OverlayExportDialog> OverlayExportDialog::forTIFF(const OverlayResolutions& resolutions,
                                                                   FileChooserPort& chooser, QWidget* parent) {
     std::unique_ptr<OverlayExportDialog> dialog(new OverlayExportDialog(resolutions, chooser, parent));
-    dialog->setWindowTitle(localized("menu.exportTIFFOverlay"));
+    dialog->setWindowTitle(localized("export.overlayPicturesTitle"));
     dialog->separate_ = new QCheckBox(localized("export.tiffSeparate"), dialog.get());
     dialog->separate_->setObjectName("tiffSeparate");
     dialog->separate_->setAccessibleName(dialog->separate_->text());
@@ -50,7 +50,7 @@ std::unique_ptr<OverlayExportDialog> OverlayExportDialog::forTIFF(const OverlayR
 std::unique_ptr<OverlayExportDialog> OverlayExportDialog::forMovie(const OverlayMovieForm& form,
                                                                    FileChooserPort& chooser, QWidget* parent) {
     std::unique_ptr<OverlayExportDialog> dialog(new OverlayExportDialog(form.resolutions, chooser, parent));
-    dialog->setWindowTitle(localized("menu.exportProResOverlay"));
+    dialog->setWindowTitle(localized("export.overlayMovieTitle"));
     dialog->suggestedName_ = form.suggestedName;
     QStringList codecs;
     for (const auto& [title, codec] : OverlayMovieForm::codecs())
@@ -113,11 +113,13 @@ void OverlayExportDialog::chooseDestination() {
     FileChooserRequest request;
     std::optional<std::filesystem::path> chosen;
     if (suggestedName_) {
+        request.title = localized("chooser.exportOverlayMovie").toStdString();
         request.filters = {quickTimeMovies};
         request.suggestedName = *suggestedName_;
         request.kind = FileKind::movie;
         chosen = chooser_.chooseFileToSave(request);
     } else {
+        request.title = localized("chooser.overlayPicturesFolder").toStdString();
         request.acceptLabel = localized("export.chooseFolderPrompt").toStdString();
         request.kind = FileKind::overlayPictures;
         chosen = chooser_.chooseFolder(request);

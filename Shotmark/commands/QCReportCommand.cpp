@@ -52,6 +52,7 @@ void QCReportCommand::generateQCReport() {
     if (running_ && !running_->isCancelled()) return;
     auto data = std::make_shared<const QCReportGenerator::ReportData>(reportData());
     FileChooserRequest request;
+    request.title = Platform::Localizer::text("chooser.saveQCReport");
     request.filters = {FileFilter{"PDF", {"pdf"}, {"application/pdf"}}};
     request.kind = FileKind::report;
     request.suggestedName = SubtitleExportCommands(context_).defaultExportName("pdf");

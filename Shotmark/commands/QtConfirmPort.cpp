@@ -25,6 +25,8 @@ QMessageBox::Icon iconOf(ConfirmRequest::Style style) {
 void QtConfirmPort::configure(QMessageBox& box, const ConfirmRequest& request) {
     box.setObjectName("confirmAlert");
     box.setAccessibleName(QString::fromStdString(request.title));
+    // Without a title of its own the box would be titled with the program's name.
+    box.setWindowTitle(QString::fromStdString(request.title));
     box.setIcon(iconOf(request.style));
     box.setText(QString::fromStdString(request.title));
     box.setInformativeText(QString::fromStdString(request.message));

@@ -41,9 +41,7 @@ QStringList QtFileChooserPort::mimeTypeFilters(const std::vector<FileFilter>& fi
 
 void QtFileChooserPort::configure(QFileDialog& dialog, const FileChooserRequest& request) {
     dialog.setObjectName("fileChooser");
-    // The message heads the dialog as its title: in a label of the dialog it would squeeze the folder
-    // path and the name field.
-    const std::string& heading = request.title.empty() ? request.message : request.title;
+    const std::string& heading = request.heading();
     dialog.setAccessibleName(QString::fromStdString(heading));
     dialog.setAccessibleDescription(QString::fromStdString(request.message));
     dialog.setWindowTitle(QString::fromStdString(heading));

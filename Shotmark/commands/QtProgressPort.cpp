@@ -24,6 +24,7 @@ void QtProgressPort::begin(const std::string& title, std::shared_ptr<ExportProgr
                                        window_);
     dialog->setObjectName(QStringLiteral("taskProgress"));
     dialog->setAccessibleName(QString::fromStdString(title));
+    dialog->setWindowTitle(QString::fromStdString(title));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setMinimumDuration(0);
     dialog->setAutoClose(false);

@@ -86,10 +86,13 @@ std::string SubtitleExportCommands::defaultExportName(const std::string& extensi
 
 void SubtitleExportCommands::runExport(const Export& format,
                                        const std::function<Written(const std::filesystem::path&)>& write) {
+    const bool cuts = format.extension == "edl";
     FileChooserRequest request;
+    request.title = cuts ? Localizer::text("chooser.exportEDL")
+                         : Localizer::text("chooser.exportSubtitles ", {format.formatName});
     request.filters = {{format.formatName, {format.extension}, {}}};
     request.suggestedName = defaultExportName(format.extension);
-    request.kind = format.extension == "edl" ? FileKind::editList : FileKind::subtitles;
+    request.kind = cuts ? FileKind::editList : FileKind::subtitles;
     const auto file = context_.fileChooser.chooseFileToSave(request);
     if (!file) return;
     if (const auto written = write(*file); !written) {
@@ -163,6 +166,7 @@ void SubtitleExportCommands::exportEDL() {
 
 void SubtitleExportCommands::importEDL() {
     FileChooserRequest request;
+    request.title = Localizer::text("chooser.importEDL");
     request.filters = {{"EDL", {"edl"}, {}}};
     request.kind = FileKind::editList;
     const auto file = context_.fileChooser.chooseFileToOpen(request);

@@ -80,6 +80,7 @@ SubtitleImportCommand::readSubtitleFile(const std::filesystem::path& file, doubl
 
 void SubtitleImportCommand::importSubtitles() {
     FileChooserRequest request;
+    request.title = Localizer::text("chooser.importSubtitles");
     request.message = Localizer::text("panel.supportedFormats");
     request.filters = {{"SRT, WebVTT, TTML, EBU-STL", {"srt", "vtt", "ttml", "xml", "stl"}, {}}};
     request.kind = FileKind::subtitles;

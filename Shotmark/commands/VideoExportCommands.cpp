@@ -43,6 +43,7 @@ void VideoExportCommands::exportBurnedInVideo(ExportPreset preset, bool loopOnly
     const SubtitleProject& project = context_.project;
     if (!project.videoURL()) return;
     FileChooserRequest request;
+    request.title = Localizer::text("chooser.exportBurnedIn");
     request.filters = {mpeg4Movies, quickTimeMovies};
     request.kind = FileKind::movie;
     request.suggestedName =

@@ -128,9 +128,13 @@ QWidget* FindReplaceBar::makeSearchRow() {
             [this](const QString& text) { state_.setSearchText(text.toStdString()); });
     connect(searchField_, &QLineEdit::returnPressed, this, [this] { navigate(true); });
 
-    // A long status on a narrow window ends in "…", whole in its tooltip.
+    // The status takes the room left after the controls, whatever it says, so that no control moves
+    // when it changes or hides; a long status ends in "…", whole in its tooltip.
     status_ = new ElidedLabel(Qt::ElideRight, rowWidget);
     status_->setObjectName(QStringLiteral("findStatus"));
+    QSizePolicy statusRoom(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusRoom.setRetainSizeWhenHidden(true);
+    status_->setSizePolicy(statusRoom);
     status_->setMinimumWidth(60);
 
     caseToggle_ = makeToggle(QStringLiteral("Aa"), "find.caseSensitive", QStringLiteral("findCaseToggle"));
@@ -189,10 +193,10 @@ QWidget* FindReplaceBar::makeSearchRow() {
     });
 
     for (QWidget* item : std::initializer_list<QWidget*>{
-             icon, searchField_, status_, caseToggle_, wordToggle_, regexToggle_, makeDivider(rowWidget),
-             fieldPicker_, allLinesLabel_, makeDivider(rowWidget), previous_, next_})
+             icon, searchField_, caseToggle_, wordToggle_, regexToggle_, makeDivider(rowWidget), fieldPicker_,
+             allLinesLabel_, makeDivider(rowWidget), previous_, next_})
         row->addWidget(item);
-    row->addStretch(1);
+    row->addWidget(status_, 1);
     row->addWidget(replaceToggle_);
     row->addWidget(close);
     return rowWidget;

@@ -19,8 +19,8 @@ class ElidedLabel;
 class FindReplaceState;
 struct SubtitleMatch;
 
-// The find and replace strip: a search row (field, status, case, whole-word and pattern toggles,
-// line choice, previous and next, replace-row toggle, close) and on demand a replace row (field,
+// The find and replace strip: a search row (field, case, whole-word and pattern toggles, line
+// choice, previous and next, status, replace-row toggle, close) and on demand a replace row (field,
 // replace, replace all, quick fixes). Every control edits the window's state; the three actions
 // that change the document or move the window go to the owner. The bar never searches itself.
 class FindReplaceBar : public QWidget {

@@ -42,7 +42,7 @@ std::filesystem::path canonicalPath(const std::filesystem::path& file) {
 }
 
 DocumentController::SaveChoice askToSaveChanges(QWidget& window, const std::string& documentName) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Shotmark"),
+    QMessageBox box(QMessageBox::Warning, localized("document.unsavedChanges"),
                     localized("document.saveChanges ", {documentName}), QMessageBox::NoButton, &window);
     box.setInformativeText(localized("document.saveChangesDetail"));
     QPushButton* save = box.addButton(localized("document.save"), QMessageBox::AcceptRole);
@@ -56,7 +56,7 @@ DocumentController::SaveChoice askToSaveChanges(QWidget& window, const std::stri
 }
 
 void reportOpenFailure(const std::filesystem::path& file, const Platform::Error& error) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Shotmark"),
+    QMessageBox box(QMessageBox::Warning, localized("error.openProjectTitle"),
                     localized("error.openProjectFailed ", {file.filename().string()}));
     box.setInformativeText(localized(error));
     box.exec();

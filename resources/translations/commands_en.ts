@@ -623,5 +623,53 @@
         <source>error.importTooLargeForProject</source>
         <translation>These subtitles are more than a project file can hold.</translation>
     </message>
+    <message id="chooser.importSubtitles">
+        <source>chooser.importSubtitles</source>
+        <translation>Import Subtitles</translation>
+    </message>
+    <message id="chooser.exportSubtitles ">
+        <source>chooser.exportSubtitles </source>
+        <translation>Export Subtitles as %@</translation>
+    </message>
+    <message id="chooser.exportEDL">
+        <source>chooser.exportEDL</source>
+        <translation>Export Cuts (EDL)</translation>
+    </message>
+    <message id="chooser.importEDL">
+        <source>chooser.importEDL</source>
+        <translation>Import Cuts (EDL)</translation>
+    </message>
+    <message id="chooser.openVideo">
+        <source>chooser.openVideo</source>
+        <translation>Open Video</translation>
+    </message>
+    <message id="chooser.exportBurnedIn">
+        <source>chooser.exportBurnedIn</source>
+        <translation>Save the Video with Burned-In Subtitles</translation>
+    </message>
+    <message id="chooser.exportOverlayMovie">
+        <source>chooser.exportOverlayMovie</source>
+        <translation>Save the Transparent Overlay Movie</translation>
+    </message>
+    <message id="chooser.overlayPicturesFolder">
+        <source>chooser.overlayPicturesFolder</source>
+        <translation>Choose the TIFF Sequence Folder</translation>
+    </message>
+    <message id="chooser.saveQCReport">
+        <source>chooser.saveQCReport</source>
+        <translation>Save QC Report</translation>
+    </message>
+    <message id="chooser.dcpFolder">
+        <source>chooser.dcpFolder</source>
+        <translation>Choose the DCP Folder</translation>
+    </message>
+    <message id="export.overlayPicturesTitle">
+        <source>export.overlayPicturesTitle</source>
+        <translation>Export Transparent Overlays as a TIFF Sequence</translation>
+    </message>
+    <message id="export.overlayMovieTitle">
+        <source>export.overlayMovieTitle</source>
+        <translation>Export the Transparent Overlay as a Movie</translation>
+    </message>
 </context>
 </TS>

@@ -381,7 +381,7 @@
     </message>
     <message id="panel.dcpExportDestination">
         <source>panel.dcpExportDestination</source>
-        <translation>Export DCP Interop</translation>
+        <translation>Exportation DCP Interop</translation>
     </message>
     <message id="panel.chooseFontFile">
         <source>panel.chooseFontFile</source>
@@ -622,6 +622,54 @@
     <message id="error.importTooLargeForProject">
         <source>error.importTooLargeForProject</source>
         <translation>Ces sous-titres dépassent ce qu’un fichier de projet peut contenir.</translation>
+    </message>
+    <message id="chooser.importSubtitles">
+        <source>chooser.importSubtitles</source>
+        <translation>Importer des sous-titres</translation>
+    </message>
+    <message id="chooser.exportSubtitles ">
+        <source>chooser.exportSubtitles </source>
+        <translation>Exporter les sous-titres en %@</translation>
+    </message>
+    <message id="chooser.exportEDL">
+        <source>chooser.exportEDL</source>
+        <translation>Exporter les changements de plan (EDL)</translation>
+    </message>
+    <message id="chooser.importEDL">
+        <source>chooser.importEDL</source>
+        <translation>Importer des changements de plan (EDL)</translation>
+    </message>
+    <message id="chooser.openVideo">
+        <source>chooser.openVideo</source>
+        <translation>Ouvrir une vidéo</translation>
+    </message>
+    <message id="chooser.exportBurnedIn">
+        <source>chooser.exportBurnedIn</source>
+        <translation>Enregistrer la vidéo avec les sous-titres incrustés</translation>
+    </message>
+    <message id="chooser.exportOverlayMovie">
+        <source>chooser.exportOverlayMovie</source>
+        <translation>Enregistrer la vidéo du calque transparent</translation>
+    </message>
+    <message id="chooser.overlayPicturesFolder">
+        <source>chooser.overlayPicturesFolder</source>
+        <translation>Choisissez le dossier de la séquence TIFF</translation>
+    </message>
+    <message id="chooser.saveQCReport">
+        <source>chooser.saveQCReport</source>
+        <translation>Enregistrer le rapport QC</translation>
+    </message>
+    <message id="chooser.dcpFolder">
+        <source>chooser.dcpFolder</source>
+        <translation>Choisissez le dossier du DCP</translation>
+    </message>
+    <message id="export.overlayPicturesTitle">
+        <source>export.overlayPicturesTitle</source>
+        <translation>Exporter les calques transparents en séquence TIFF</translation>
+    </message>
+    <message id="export.overlayMovieTitle">
+        <source>export.overlayMovieTitle</source>
+        <translation>Exporter le calque transparent en vidéo</translation>
     </message>
 </context>
 </TS>

@@ -7,5 +7,9 @@
         <source>transport.timecodeHelp</source>
         <translation>Type a timecode to move the playhead there</translation>
     </message>
+    <message id="player.videoWindowTitle">
+        <source>player.videoWindowTitle</source>
+        <translation>Video</translation>
+    </message>
 </context>
 </TS>

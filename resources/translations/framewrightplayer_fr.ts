@@ -7,5 +7,9 @@
         <source>transport.timecodeHelp</source>
         <translation>Saisissez un timecode pour y placer la tête de lecture</translation>
     </message>
+    <message id="player.videoWindowTitle">
+        <source>player.videoWindowTitle</source>
+        <translation>Vidéo</translation>
+    </message>
 </context>
 </TS>

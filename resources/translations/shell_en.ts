@@ -327,5 +327,13 @@
         <source>error.projectAlreadyOpen</source>
         <translation>This project is already open in another window.</translation>
     </message>
+    <message id="document.unsavedChanges">
+        <source>document.unsavedChanges</source>
+        <translation>Unsaved Changes</translation>
+    </message>
+    <message id="error.openProjectTitle">
+        <source>error.openProjectTitle</source>
+        <translation>Could Not Open the Project</translation>
+    </message>
 </context>
 </TS>

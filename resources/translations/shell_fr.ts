@@ -327,5 +327,13 @@
         <source>error.projectAlreadyOpen</source>
         <translation>Ce projet est déjà ouvert dans une autre fenêtre.</translation>
     </message>
+    <message id="document.unsavedChanges">
+        <source>document.unsavedChanges</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message id="error.openProjectTitle">
+        <source>error.openProjectTitle</source>
+        <translation>Ouverture du projet impossible</translation>
+    </message>
 </context>
 </TS>

@@ -191,7 +191,7 @@ TEST_F(DetachedVideoTest, OpensOnceWithTheDefaultContentSize) {
     manager.detach(vm(), std::nullopt);
     ASSERT_TRUE(manager.isDetached());
     auto* window = manager.window();
-    EXPECT_EQ(window->windowTitle(), "Video");
+    EXPECT_EQ(window->windowTitle(), qtTrId("player.videoWindowTitle"));
     EXPECT_EQ(window->size(), QSize(640, 400));
     manager.detach(vm(), QRect(5, 5, 900, 900));
     EXPECT_EQ(manager.window(), window);

@@ -4,6 +4,7 @@
 #include "Shotmark/commands/QtClipboardPort.h"
 #include "Shotmark/commands/QtConfirmPort.h"
 #include "Shotmark/commands/QtFileChooserPort.h"
+#include "Shotmark/commands/QtProgressPort.h"
 #include "Shotmark/shell/QtLocalization.h"
 
 #include <QAbstractButton>
@@ -78,9 +79,9 @@ TEST(QtFileChooserPort, TheDialogOpensInTheRequestedFolderWithTheRequestedConfir
 
 using QtFileChooserMessages = Testing::CommandFixture;
 
-// A chooser's message (the import's formats, what the DCP folder is for) takes none of the room of
-// the folder path and the name field.
-TEST_F(QtFileChooserMessages, TheMessageHeadsTheChooserAndItsLabelsStayQts) {
+// A chooser's title heads it and its message (the import's formats, what the DCP folder is for) is
+// its description: neither takes the room of the folder path and the name field.
+TEST_F(QtFileChooserMessages, TheTitleHeadsTheChooserAndItsLabelsStayQts) {
     const QtLocalization french{QLocale("fr_FR")};
     commands.subtitleImport.importSubtitles();
     const FileChooserRequest subtitles = fileChooser.requests.back();
@@ -93,8 +94,9 @@ TEST_F(QtFileChooserMessages, TheMessageHeadsTheChooserAndItsLabelsStayQts) {
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         QtFileChooserPort::configure(dialog, request);
         EXPECT_EQ(dialog.labelText(QFileDialog::LookIn), QString::fromUtf8("Voir dans :"));
-        EXPECT_FALSE(request.message.empty());
-        EXPECT_EQ(dialog.windowTitle().toStdString(), request.message);
+        EXPECT_FALSE(request.title.empty());
+        EXPECT_EQ(dialog.windowTitle().toStdString(), request.title);
+        EXPECT_EQ(dialog.accessibleDescription().toStdString(), request.message);
     }
 
     QFileDialog dialog;
@@ -121,7 +123,18 @@ TEST(QtConfirmPort, ButtonsKeepTheAskedOrderAndTheFirstIsTheDefault) {
     EXPECT_EQ(box.defaultButton(), buttons[0]);
     EXPECT_EQ(box.icon(), QMessageBox::Warning);
     EXPECT_EQ(box.informativeText(), "12 subtitles");
+    EXPECT_EQ(box.windowTitle(), "Delete?") << "not the program's name";
     EXPECT_FALSE(buttons[1]->accessibleName().isEmpty());
+}
+
+// Without a title of its own the progress window would be titled with the program's name.
+TEST(QtProgressPort, TheTaskHeadsItsWindow) {
+    QtProgressPort port(nullptr);
+    port.begin("Génération du rapport QC…", std::make_shared<ExportProgress>());
+    ASSERT_NE(port.dialog(), nullptr);
+    EXPECT_EQ(port.dialog()->windowTitle(), QString::fromUtf8("Génération du rapport QC…"));
+    EXPECT_EQ(port.dialog()->labelText(), QString::fromUtf8("Génération du rapport QC…"));
+    port.end();
 }
 
 } // namespace
