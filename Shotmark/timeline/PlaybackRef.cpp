@@ -37,7 +37,7 @@ std::optional<double> PlaybackRef::interpolatedTime(double now,
                                                     const std::optional<FramewrightCore::LoopRegion>& loop,
                                                     bool isLooping, double duration) const {
     if (!ref) return std::nullopt;
-    double t = wrappedIntoLoop(ref->playerTime + (now - ref->wallTime), ref->playerTime, loop, isLooping);
+    double t = wrappedIntoLoop(ref->timeAt(now), ref->playerTime, loop, isLooping);
     t = std::max(std::min(t, duration), 0.0);
     return std::isnan(t) ? 0.0 : t;
 }
@@ -49,15 +49,9 @@ double PlaybackRef::blendedScroll(const TimelineLayoutState& layout, double t, d
         --skipBlendCount;
         return target;
     }
-    const double elapsed = now - ref->wallTime;
-    const double diff = ref->startScrollOffset - followingOffset(layout, ref->playerTime);
-    if (diff > holdThreshold) {
-        const double pps = layout.pixelsPerSecond();
-        const double reachMark =
-            (TimelineLayoutState::playheadFraction * layout.viewWidth() + ref->startScrollOffset) / pps -
-            ref->playerTime;
-        return elapsed < reachMark ? ref->startScrollOffset : target;
-    }
+    const double diff = ref->startScrollOffset - followingOffset(layout, ref->blendPlayerTime);
+    if (diff > holdThreshold) return std::max(target, ref->startScrollOffset);
+    const double elapsed = now - ref->blendWallTime;
     if (elapsed >= easeSeconds) return target;
     const double u = elapsed / easeSeconds;
     return target + (1 - u * u * (3 - 2 * u)) * diff;

@@ -17,6 +17,15 @@ public:
         double playerTime = 0;
         double wallTime = 0;
         double startScrollOffset = 0;
+        // Where the blend from `startScrollOffset` began. Moving the anchor to the player's clock
+        // (a drift, a stall, the media's end) keeps them: the view goes on from where it is.
+        double blendPlayerTime = playerTime;
+        double blendWallTime = wallTime;
+        // 0 while the player stands (on the media's last frame): its time is shown as it is.
+        double rate = 1;
+
+        // The playing time extrapolated to `now`.
+        double timeAt(double now) const { return playerTime + (now - wallTime) * rate; }
     };
 
     std::optional<Anchor> ref = std::nullopt;
@@ -34,8 +43,8 @@ public:
                                            bool isLooping, double duration) const;
 
     // The scroll offset at which the view shows the playhead at time `t`: straight to the following
-    // offset while blending is skipped, else held still until the playhead reaches the follow mark
-    // when playback started left of it, or eased in over 0.6 s when it started right of it.
+    // offset while blending is skipped, else held still while the playhead is left of the follow mark
+    // when the blend began left of it, or eased in over 0.6 s when it began right of it.
     double blendedScroll(const TimelineLayoutState& layout, double t, double now);
 
     // What the playhead's place depends on besides the anchor.

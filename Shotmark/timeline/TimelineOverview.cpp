@@ -154,7 +154,7 @@ QRectF TimelineOverview::viewportRect(double width) const {
 
 double TimelineOverview::playheadTime(double now) const {
     if (!state_.isPlaying || !playRef_.ref) return state_.currentTime;
-    const double t = playRef_.ref->playerTime + (now - playRef_.ref->wallTime);
+    const double t = playRef_.ref->timeAt(now);
     return std::clamp(t, 0.0, state_.duration);
 }
 

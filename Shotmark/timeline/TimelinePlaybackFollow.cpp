@@ -24,13 +24,21 @@ bool TimelinePlaybackFollow::takeAnchorAfterWarmup() {
 
 void TimelinePlaybackFollow::followDrift(double now) {
     auto& anchor = *ref_.ref;
+    const bool standing = standsAtEnd();
+    if (standing || anchor.rate == 0) {
+        // On the last frame the player's time stands as it is; off it, it runs on from there.
+        anchor.playerTime = playerTime();
+        anchor.wallTime = now;
+        anchor.rate = standing ? 0 : 1;
+        return;
+    }
     if (!isRunning()) {
         // Stalled while the window still plays: the extrapolated time stands still.
         anchor.wallTime = now;
         return;
     }
     const double actual = playerTime();
-    if (std::abs(now - anchor.wallTime + anchor.playerTime - actual) > driftTolerance) {
+    if (std::abs(anchor.timeAt(now) - actual) > driftTolerance) {
         anchor.playerTime = actual;
         anchor.wallTime = now;
     }
@@ -41,8 +49,8 @@ std::optional<double> TimelinePlaybackFollow::followScrollOffset() {
     if (!ref_.ref && !takeAnchorAfterWarmup()) return std::nullopt;
     const double now = clock_.now();
     followDrift(now);
-    double t = wrappedIntoLoop(ref_.ref->playerTime + (now - ref_.ref->wallTime), ref_.ref->playerTime,
-                               playback_.loopRegion, playback_.isLooping);
+    double t = wrappedIntoLoop(ref_.ref->timeAt(now), ref_.ref->playerTime, playback_.loopRegion,
+                               playback_.isLooping);
     t = std::max(std::min(t, playback_.duration), 0.0);
     const double offset = ref_.blendedScroll(layout_, t, now);
     ref_.lastRenderedTime = t;
@@ -85,14 +93,13 @@ void TimelinePlaybackFollow::handleCurrentTimeChanged(double t) {
 void TimelinePlaybackFollow::handleZoomChanged() {
     if (!playback_.isPlaying || !ref_.ref) return;
     const double now = clock_.now();
-    const double t = ref_.ref->playerTime + (now - ref_.ref->wallTime);
-    ref_.ref = PlaybackRef::Anchor{t, now, layout_.scrollOffset()};
+    ref_.ref = PlaybackRef::Anchor{ref_.ref->timeAt(now), now, layout_.scrollOffset()};
 }
 
 void TimelinePlaybackFollow::seekFromLane(double t) {
     if (!playback_.isPlaying) return;
     const double now = clock_.now();
-    const double tNow = ref_.ref ? ref_.ref->playerTime + (now - ref_.ref->wallTime) : playback_.currentTime;
+    const double tNow = ref_.ref ? ref_.ref->timeAt(now) : playback_.currentTime;
     const double shown = ref_.blendedScroll(layout_, tNow, now);
     layout_.setScrollOffset(shown);
     ref_.ref = PlaybackRef::Anchor{t, now, shown};

@@ -23,6 +23,9 @@ public:
         // The player advances its time (it is not stalled or paused).
         std::function<bool()> isRunning;
         std::function<double()> time;
+        // The player stands on the media's last frame while the window plays: its time no longer
+        // advances and is the one to show.
+        std::function<bool()> standsAtEnd;
     };
 
     // What the follow reads of the window at each step.
@@ -55,6 +58,7 @@ public:
 private:
     bool hasMedia() const { return player_.hasItem && player_.hasItem(); }
     bool isRunning() const { return player_.isRunning && player_.isRunning(); }
+    bool standsAtEnd() const { return player_.standsAtEnd && player_.standsAtEnd(); }
     double playerTime() const { return player_.time ? player_.time() : playback_.currentTime; }
     bool takeAnchorAfterWarmup();
     void followDrift(double now);

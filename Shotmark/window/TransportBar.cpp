@@ -10,6 +10,7 @@
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/services/TooltipManager.h"
 #include "Shotmark/window/MediaInfoButton.h"
+#include "Shotmark/window/PlaybackAtEnd.h"
 #include "Shotmark/windowmodel/WindowSettings.h"
 
 #include <QHBoxLayout>
@@ -224,8 +225,9 @@ void TransportBar::refreshMediaInfo() {
 void TransportBar::refresh() {
     for (const auto& refresher : refreshers_)
         refresher();
+    // Only a start anchors on the model's time: while media plays it is older than the player's.
     if (player_.isPlaying()) {
-        anchorTime();
+        if (!anchor_) anchorTime();
         ticker_->start();
     } else {
         ticker_->stop();
@@ -255,8 +257,9 @@ void TransportBar::followPlayerClock() {
 }
 
 void TransportBar::refreshTime() {
-    const double shown =
-        displayTime(player_.isPlaying(), anchor_, clock_.now(), player_.duration(), player_.currentTime());
+    const double shown = standsAtMediaEnd(player_) ? player_.player().currentTime()
+                                                   : displayTime(player_.isPlaying(), anchor_, clock_.now(),
+                                                                 player_.duration(), player_.currentTime());
     const double small = FramewrightCore::Typography::size11();
     const double large = FramewrightCore::Typography::size13();
     const QString secondary = palette().color(QPalette::PlaceholderText).name();

@@ -8,6 +8,7 @@
 #include "Shotmark/timeline/TimelineContainerView.h"
 #include "Shotmark/timeline/WorkSectionsEdit.h"
 #include "Shotmark/window/ContentView.h"
+#include "Shotmark/window/PlaybackAtEnd.h"
 
 #include <algorithm>
 
@@ -26,7 +27,8 @@ WindowTimeline::WindowTimeline(ContentView& window, QWidget* parent)
     TimelinePlaybackFollow::Player follow{
         .hasItem = [&player] { return player.player().currentItem() != 0; },
         .isRunning = [&player] { return player.isPlaying() && player.player().rate() > 0; },
-        .time = [&player] { return player.player().currentTime(); }};
+        .time = [&player] { return player.player().currentTime(); },
+        .standsAtEnd = [&player] { return standsAtMediaEnd(player); }};
     view_ = new TimelineContainerView(std::move(follow), callbacks(), dragState_, &window_.undoCoordinator(),
                                       Platform::Clock::shared(), parent);
     inputs_.initialZoomLevel = initialZoomLevel;

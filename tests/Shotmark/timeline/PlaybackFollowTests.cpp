@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Shotmark;
@@ -24,6 +25,8 @@ struct FakePlayer {
     bool hasItem = true;
     bool running = true;
     double time = 50;
+    // The player keeps this last frame open at the end, running on without advancing.
+    double lastFrame = 99.96;
 };
 
 struct FollowFixture : ::testing::Test {
@@ -34,7 +37,7 @@ struct FollowFixture : ::testing::Test {
 
     std::optional<double> frame(double seconds) {
         clock.advance(seconds);
-        player.time += player.running ? seconds : 0;
+        player.time = std::min(player.time + (player.running ? seconds : 0), player.lastFrame);
         return follow.followScrollOffset();
     }
 
@@ -42,11 +45,12 @@ struct FollowFixture : ::testing::Test {
     PlaybackRef ref;
     FakePlayer player;
     Platform::ManualClock clock{1000};
-    TimelinePlaybackFollow follow{layout, ref,
-                                  TimelinePlaybackFollow::Player{[this] { return player.hasItem; },
-                                                                 [this] { return player.running; },
-                                                                 [this] { return player.time; }},
-                                  clock};
+    TimelinePlaybackFollow follow{
+        layout, ref,
+        TimelinePlaybackFollow::Player{[this] { return player.hasItem; }, [this] { return player.running; },
+                                       [this] { return player.time; },
+                                       [this] { return player.time >= player.lastFrame; }},
+        clock};
 };
 
 } // namespace
@@ -159,8 +163,26 @@ TEST_F(FollowFixture, ReanchorsOnDriftAndFreezesWhenThePlayerStalls) {
     player.running = false;
     frame(0.5);
     const double stalled = ref.lastRenderedTime;
-    frame(0.5);
+    const double offset = *frame(0.5);
     EXPECT_DOUBLE_EQ(ref.lastRenderedTime, stalled);
+    EXPECT_NEAR(offset, followingOffset(layout, stalled), 1e-6) << "the ease from 0 went on";
+}
+
+// Played into the end with the view far from it: while the player stands on its last frame, the
+// view shows it and keeps still, and the playhead stays on the player's time.
+TEST_F(FollowFixture, StandingAtTheEndTheViewShowsTheEndAndKeepsStill) {
+    player.time = 98.5;
+    follow.handlePlayingChanged(true);
+    while (player.time < player.lastFrame)
+        frame(0.016);
+    for (int i = 0; i < 125; ++i) {
+        const double offset = *frame(0.016);
+        ASSERT_DOUBLE_EQ(offset, 9000) << "frame " << i;
+        ASSERT_DOUBLE_EQ(ref.lastRenderedTime, player.lastFrame) << "frame " << i;
+        // Drawn a moment after the step, the playhead stands there too.
+        ASSERT_DOUBLE_EQ(*ref.interpolatedTime(clock.now() + 0.01, std::nullopt, false, 100),
+                         player.lastFrame);
+    }
 }
 
 TEST_F(FollowFixture, StoppingWithMediaKeepsTheLastDrawnPicture) {

@@ -1,6 +1,7 @@
 // The document window's timeline under the transport bar, fed from the window and editing through it.
 #include "Shotmark/window/WindowTimeline.h"
 
+#include "FramewrightCore/TimecodeFormatter.h"
 #include "FramewrightPlayer/MediaPlayer.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/DecimalNumber.h"
@@ -17,6 +18,7 @@
 #include "Shotmark/timeline/TimelineContainerView.h"
 #include "Shotmark/timeline/WaveformAreaView.h"
 #include "Shotmark/window/ContentView.h"
+#include "Shotmark/window/TransportBar.h"
 #include "Shotmark/window/WindowWaveformArea.h"
 #include "Shotmark/windowmodel/WindowSettings.h"
 
@@ -28,6 +30,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -194,7 +197,9 @@ TEST_F(WindowTimelineTest, ReadOutsFollowTheZoomAndTheBarsStandInOrder) {
         entries.push_back(subtitle(i * 2.0, i * 2.0 + 1.5, "Ligne " + std::to_string(i)));
     open(std::move(entries));
     auto& layout = timeline().layout();
-    const auto visible = [&] { return timeline().findChild<QLabel*>("timelineStatusSpan")->text().toStdString(); };
+    const auto visible = [&] {
+        return timeline().findChild<QLabel*>("timelineStatusSpan")->text().toStdString();
+    };
     const auto expected = [&] {
         return Platform::DecimalNumber::fixed(layout.viewWidth() / layout.pixelsPerSecond(), 1) + "s visible";
     };
@@ -266,6 +271,56 @@ TEST_F(WindowTimelineTest, TheTimelineFollowsAPlayingVideoWithItsWaveform) {
     window->grab().save(QString::fromStdString(file.string()));
     window->playerVM().stop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !timeline().isClockRunning(); }, timelineTimeoutMs));
+}
+
+// Played into the end with the lane showing 0–20 s: libmpv keeps the last frame open and the window
+// plays on. The lane holds the playhead and keeps still; the read-out keeps the player's time
+// whatever is clicked there.
+TEST_F(WindowTimelineTest, StandingAtTheMediaEndTheLaneAndTheReadOutKeepThePlayersTime) {
+    TestMedia::MediaSpec spec;
+    spec.video = TestMedia::VideoSpec{};
+    spec.video->frameCount = 750;
+    TestMedia::writeMedia(folder / "movie.mp4", spec);
+    open({});
+    window->playerVM().setVideoURL(folder / "movie.mp4");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->playerVM().duration() > 0; }, timelineTimeoutMs));
+    const auto& layout = timeline().layout();
+    ASSERT_DOUBLE_EQ(layout.scrollOffset(), 0);
+    auto& player = window->playerVM().player();
+    window->playerVM().seek(28.5);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+    ASSERT_TRUE(window->playerVM().isPlaying());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.currentTime() >= 29.96 - 1e-3; }, timelineTimeoutMs));
+
+    double previousOffset = 0;
+    for (int sample = 0; sample < 40; ++sample) {
+        QTest::qWait(50);
+        const double offset = timeline().scrollOffsetOverride().value_or(layout.scrollOffset());
+        const double x = player.currentTime() * layout.pixelsPerSecond() - offset;
+        ASSERT_TRUE(x >= 0 && x <= layout.viewWidth()) << "sample " << sample << ": x " << x;
+        ASSERT_GE(offset, previousOffset - 1e-6) << "sample " << sample;
+        previousOffset = offset;
+    }
+    EXPECT_TRUE(window->playerVM().isPlaying()) << "the player stands at the end without pausing";
+
+    auto* readOut = window->transportBar()->timeLabel();
+    const auto showsPlayersTime = [&] {
+        const auto time = FramewrightCore::TimecodeFormatter::srtTimestamp(player.currentTime());
+        return readOut->text().contains(QString::fromStdString(time));
+    };
+    EXPECT_TRUE(showsPlayersTime()) << readOut->text().toStdString();
+    const bool seekOnSelect = window->settings().flag(WindowSettings::Flag::seekOnSelect);
+    for (int round = 0; round < 2; ++round) {
+        window->transportBar()->button("returnOnStopToggle")->click();
+        EXPECT_TRUE(showsPlayersTime()) << "the return toggle: " << readOut->text().toStdString();
+        QTest::keyClick(window->windowHandle(), Qt::Key_F);
+        EXPECT_EQ(window->settings().flag(WindowSettings::Flag::seekOnSelect),
+                  round == 0 ? !seekOnSelect : seekOnSelect);
+        EXPECT_TRUE(showsPlayersTime()) << "F: " << readOut->text().toStdString();
+        QTest::qWait(100);
+        EXPECT_TRUE(showsPlayersTime()) << "later: " << readOut->text().toStdString();
+    }
+    window->playerVM().stop();
 }
 
 // A few seconds of tones, the audio of an audio-only project.
