@@ -330,6 +330,8 @@ void TimelineContainerView::onLayoutChanged(TimelineLayoutState::Property proper
 void TimelineContainerView::tick() {
     TimelineSignposts::event(TimelineSignposts::frameTick);
     scrollOverride_ = follow_.followScrollOffset();
+    // Standing at the media's end nothing moves: the frame already drawn holds, as in an idle window.
+    if (follow_.standsStill()) return;
     lane_->setScrollOffsetOverride(scrollOverride_);
     if (scrollOverride_) prefetchTiles(*scrollOverride_);
     refreshBars(false);

@@ -53,8 +53,10 @@ std::optional<double> TimelinePlaybackFollow::followScrollOffset() {
                                playback_.isLooping);
     t = std::max(std::min(t, playback_.duration), 0.0);
     const double offset = ref_.blendedScroll(layout_, t, now);
+    const double playheadX = t * layout_.pixelsPerSecond() - offset;
+    standsStill_ = standsAtEnd() && t == ref_.lastRenderedTime && playheadX == ref_.lastRenderedPlayheadX;
     ref_.lastRenderedTime = t;
-    ref_.lastRenderedPlayheadX = t * layout_.pixelsPerSecond() - offset;
+    ref_.lastRenderedPlayheadX = playheadX;
     return offset;
 }
 

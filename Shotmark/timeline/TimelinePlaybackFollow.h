@@ -49,6 +49,8 @@ public:
 
     // The offset the lane draws with in this frame; none when the layout's own offset holds.
     std::optional<double> followScrollOffset();
+    // Whether the last step drew what the one before it did, the player standing at the media's end.
+    bool standsStill() const { return standsStill_; }
     // `syncTime` receives the last drawn time when playback of media stops.
     void handlePlayingChanged(bool playing, const std::function<void(double)>& syncTime = {});
     void handleCurrentTimeChanged(double t);
@@ -68,6 +70,7 @@ private:
     Player player_;
     Platform::Clock& clock_;
     Playback playback_;
+    bool standsStill_ = false;
 };
 
 } // namespace Shotmark
