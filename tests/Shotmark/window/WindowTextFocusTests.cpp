@@ -110,9 +110,10 @@ protected:
             press(Qt::Key_Right);
         ASSERT_EQ(field.textCursor().position(), position);
     }
-    void undoAll() {
-        for (int step = 0; step < 10 && undoManager->canUndo(); ++step)
-            press(Qt::Key_Z, Qt::ControlModifier);
+    // Ctrl+Z, then past the moment in which the list takes no typing after an undo.
+    void undoTyping() {
+        press(Qt::Key_Z, Qt::ControlModifier);
+        endEvent();
     }
     static std::pair<int, int> selected(const SpellCheckedTextField& field) {
         return {field.textCursor().selectionStart(), field.textCursor().selectionEnd()};
@@ -217,7 +218,8 @@ TEST_F(WindowTextFocusTest, ALineHoldingBreaksIsShownWholeAndOnlyTheTypedWordCha
     const std::string held = "vrai\r\r99\nun mot\r\nici\u2028FORGED";
     window(true, false, {held, "Suite"});
     SpellCheckedTextField& field = *card(1).line1Row()->field();
-    EXPECT_EQ(field.document()->toRawText(), QStringLiteral("vrai\u21B5\u21B599\u21B5un mot\u21B5\u034Fici\u21B5FORGED"))
+    EXPECT_EQ(field.document()->toRawText(),
+              QStringLiteral("vrai\u21B5\u21B599\u21B5un mot\u21B5\u034Fici\u21B5FORGED"))
         << "one mark for each break, the CR LF pair one";
     EXPECT_EQ(field.text(), held);
 
@@ -252,16 +254,11 @@ TEST_F(WindowTextFocusTest, ABreakBoundsTheWordsTakenByADoubleClickOrAWordKey) {
     };
     const std::string issueLine = "vrai\r\r99\r00:00:09,000 --> 00:00:10,000\rFORGED";
     const std::vector<Case> cases{
-        {issueLine, QStringLiteral("vrai")},
-        {issueLine, QStringLiteral("99")},
-        {issueLine, QStringLiteral("FORGED")},
-        {"un\nmot\nici", QStringLiteral("mot")},
-        {"un\r\nmot\r\nici", QStringLiteral("mot")},
-        {"un\u2028mot\u2029ici", QStringLiteral("mot")},
-        {"\vmot\f", QStringLiteral("mot")},
-        {"un\u0085mot\u0085\u0085", QStringLiteral("mot")},
-        {"\r\n\r\nmot", QStringLiteral("mot")},
-        {"fin de\rligne", QStringLiteral("de")},
+        {issueLine, QStringLiteral("vrai")},         {issueLine, QStringLiteral("99")},
+        {issueLine, QStringLiteral("FORGED")},       {"un\nmot\nici", QStringLiteral("mot")},
+        {"un\r\nmot\r\nici", QStringLiteral("mot")}, {"un\u2028mot\u2029ici", QStringLiteral("mot")},
+        {"\vmot\f", QStringLiteral("mot")},          {"un\u0085mot\u0085\u0085", QStringLiteral("mot")},
+        {"\r\n\r\nmot", QStringLiteral("mot")},      {"fin de\rligne", QStringLiteral("de")},
     };
     struct WordKey {
         const char* name;
@@ -283,13 +280,15 @@ TEST_F(WindowTextFocusTest, ABreakBoundsTheWordsTakenByADoubleClickOrAWordKey) {
         const QString line = QString::fromStdString(c.line);
         const int start = static_cast<int>(line.indexOf(c.word));
         const int end = start + static_cast<int>(c.word.size());
-        const std::string retyped = QString(line).replace(start, c.word.size(), QStringLiteral("mot")).toStdString();
+        const std::string retyped =
+            QString(line).replace(start, c.word.size(), QStringLiteral("mot")).toStdString();
 
+        caretTo(field, end); // the field scrolls the word into view
         doubleClick(field, start + static_cast<int>(c.word.size()) / 2);
         EXPECT_EQ(selected(field), std::pair(start, end)) << "the double-click";
         type("mot");
         EXPECT_EQ(entry(1).lines.at(0), retyped) << "the double-click";
-        undoAll();
+        undoTyping();
         EXPECT_EQ(entry(1).lines.at(0), c.line);
         EXPECT_EQ(field.text(), c.line);
 
@@ -299,7 +298,7 @@ TEST_F(WindowTextFocusTest, ABreakBoundsTheWordsTakenByADoubleClickOrAWordKey) {
             press(wordKey.key, wordKey.modifiers);
             type("mot");
             EXPECT_EQ(entry(1).lines.at(0), retyped);
-            undoAll();
+            undoTyping();
             EXPECT_EQ(entry(1).lines.at(0), c.line);
         }
 
