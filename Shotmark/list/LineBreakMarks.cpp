@@ -104,4 +104,10 @@ QString LineBreakMarks::pasted(QString text) {
     return line;
 }
 
+int LineBreakMarks::breakLengthAt(const QString& line, qsizetype index) {
+    if (markAt(line, index) != breakMark) return 0;
+    const bool pair = line.at(index) == u'\r' && index + 1 < line.size() && line.at(index + 1) == u'\n';
+    return pair ? 2 : 1;
+}
+
 } // namespace Shotmark

@@ -26,6 +26,9 @@ public:
     // `text` as pasted into one line: a break becomes a space (a CR LF pair one space), a frame
     // marker the replacement character.
     static QString pasted(QString text);
+    // How many units of `line` from `index` are one break shown as one mark: 2 for a CR LF pair, 1
+    // for any other break, 0 where no break starts.
+    static int breakLengthAt(const QString& line, qsizetype index);
 };
 
 } // namespace Shotmark

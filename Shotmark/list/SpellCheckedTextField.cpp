@@ -1,5 +1,6 @@
 #include "Shotmark/list/SpellCheckedTextField.h"
 
+#include "Shotmark/list/BreakBoundedWords.h"
 #include "Shotmark/list/LineBreakMarks.h"
 #include "Shotmark/list/SpellingHighlighter.h"
 #include "Shotmark/list/SpellingService.h"
@@ -8,9 +9,12 @@
 
 #include "Platform/Text.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -32,6 +36,23 @@ QColor otherMatchColor() {
     yellow.setAlphaF(0.3f);
     return yellow;
 }
+
+struct WordKey {
+    QKeySequence::StandardKey key;
+    QTextCursor::MoveOperation operation;
+    QTextCursor::MoveMode mode;
+    bool deletes;
+};
+
+// The word-wise keys, read as the editor reads them.
+constexpr WordKey wordKeys[] = {
+    {QKeySequence::MoveToNextWord, QTextCursor::WordRight, QTextCursor::MoveAnchor, false},
+    {QKeySequence::MoveToPreviousWord, QTextCursor::WordLeft, QTextCursor::MoveAnchor, false},
+    {QKeySequence::SelectNextWord, QTextCursor::WordRight, QTextCursor::KeepAnchor, false},
+    {QKeySequence::SelectPreviousWord, QTextCursor::WordLeft, QTextCursor::KeepAnchor, false},
+    {QKeySequence::DeleteEndOfWord, QTextCursor::NextWord, QTextCursor::KeepAnchor, true},
+    {QKeySequence::DeleteStartOfWord, QTextCursor::PreviousWord, QTextCursor::KeepAnchor, true},
+};
 
 } // namespace
 
@@ -156,6 +177,10 @@ QSize SpellCheckedTextField::minimumSizeHint() const {
 }
 
 void SpellCheckedTextField::keyPressEvent(QKeyEvent* event) {
+    if (stepByWord(*event)) {
+        event->accept();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Escape:
         event->accept();
@@ -170,6 +195,85 @@ void SpellCheckedTextField::keyPressEvent(QKeyEvent* event) {
         break;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+bool SpellCheckedTextField::stepByWord(const QKeyEvent& event) {
+    const auto* wordKey =
+        std::find_if(std::begin(wordKeys), std::end(wordKeys),
+                     [&](const WordKey& candidate) { return event.matches(candidate.key); });
+    if (wordKey == std::end(wordKeys) || (wordKey->deletes && isReadOnly())) return false;
+    QTextCursor cursor = textCursor();
+    if (!wordKey->deletes || !cursor.hasSelection()) moveByWord(cursor, wordKey->operation, wordKey->mode);
+    if (wordKey->deletes) cursor.removeSelectedText();
+    setTextCursor(cursor);
+    return true;
+}
+
+void SpellCheckedTextField::moveByWord(QTextCursor& cursor, QTextCursor::MoveOperation operation,
+                                       QTextCursor::MoveMode mode) {
+    QTextCursor editorStep = cursor;
+    editorStep.setVisualNavigation(true);
+    editorStep.movePosition(operation, mode);
+    cursor.setPosition(BreakBoundedWords(*document()).step(cursor.position(), editorStep.position()), mode);
+}
+
+// The editor selects its own word first; the one bounded by the breaks replaces it.
+void SpellCheckedTextField::mouseDoubleClickEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    const auto [position, character] = pointed(event->position());
+    doubleClickedWord_ = BreakBoundedWords(*document()).doubleClicked(position, character);
+    selectWithMouse(doubleClickedWord_);
+}
+
+void SpellCheckedTextField::mousePressEvent(QMouseEvent* event) {
+    QPlainTextEdit::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    if (event->modifiers() == Qt::ShiftModifier && doubleClickedWord_.hasSelection())
+        extendByWord(event->position());
+    else
+        doubleClickedWord_ = QTextCursor();
+}
+
+void SpellCheckedTextField::mouseMoveEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseMoveEvent(event);
+    if ((event->buttons() & Qt::LeftButton) && doubleClickedWord_.hasSelection())
+        extendByWord(event->position());
+}
+
+// From the double-clicked word to the whole word under the pointer, as the editor extends its own.
+void SpellCheckedTextField::extendByWord(QPointF pointer) {
+    const auto [position, character] = pointed(pointer);
+    const int start = doubleClickedWord_.selectionStart();
+    const int end = doubleClickedWord_.selectionEnd();
+    if (position >= start && position <= end) {
+        selectWithMouse(doubleClickedWord_);
+        return;
+    }
+    const QTextCursor pointedWord = BreakBoundedWords(*document()).doubleClicked(position, character);
+    QTextCursor selection(document());
+    selection.setPosition(position < start ? end : start);
+    selection.setPosition(position < start ? pointedWord.selectionStart() : pointedWord.selectionEnd(),
+                          QTextCursor::KeepAnchor);
+    selectWithMouse(selection);
+}
+
+// A selection made with the mouse is also the X primary selection, as the editor's own is.
+void SpellCheckedTextField::selectWithMouse(const QTextCursor& selection) {
+    setTextCursor(selection);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (selection.hasSelection() && clipboard->supportsSelection())
+        clipboard->setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
+}
+
+std::pair<int, int> SpellCheckedTextField::pointed(QPointF pointer) const {
+    const int position = cursorForPosition(pointer.toPoint()).position();
+    const QTextBlock block = document()->firstBlock();
+    const QTextLine line = block.layout()->lineForTextPosition(0);
+    if (!line.isValid()) return {position, position};
+    const QPointF origin = blockBoundingGeometry(block).translated(contentOffset()).topLeft();
+    return {position,
+            block.position() + line.xToCursor(pointer.x() - origin.x(), QTextLine::CursorOnCharacter)};
 }
 
 // Tab and Shift-Tab reach the editor as focus moves (tabChangesFocus); the callbacks come first.

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Shotmark {
@@ -15,7 +16,8 @@ class SpellingService;
 
 // The one-line editor of a subtitle line. No wrap and no scroll bars; Return never makes a new line
 // (it shows the line from its start again) and pasted line breaks become spaces. A break the line
-// holds already shows as a mark and is kept (LineBreakMarks). Misspelt words are
+// holds already shows as a mark and is kept (LineBreakMarks), and bounds words for the double-click
+// and the word-wise keys as the end of a line does (BreakBoundedWords). Misspelt words are
 // underlined only while the line is being edited; find matches are painted only while it is not. Escape is
 // always taken; Tab and Shift-Tab go to their callbacks when given, else to the usual focus chain.
 class SpellCheckedTextField : public QPlainTextEdit {
@@ -49,6 +51,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -60,6 +65,12 @@ private:
     void applyHighlights();
     void applyFont();
     int lineHeight() const;
+    bool stepByWord(const QKeyEvent& event);
+    void moveByWord(QTextCursor& cursor, QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode);
+    void extendByWord(QPointF pointer);
+    void selectWithMouse(const QTextCursor& selection);
+    // The place nearest `pointer` and the character under it.
+    std::pair<int, int> pointed(QPointF pointer) const;
 
     SpellingHighlighter* spellingHighlighter_;
     std::function<void(const std::string&)> onEdited_;
@@ -68,6 +79,8 @@ private:
     // The line as last shown or typed.
     std::string line_;
     std::vector<HighlightRange> ranges_;
+    // The word a double-click selected, which a drag with the button held extends word by word.
+    QTextCursor doubleClickedWord_;
     bool italic_ = false;
     bool rightToLeft_ = false;
     bool settingText_ = false;

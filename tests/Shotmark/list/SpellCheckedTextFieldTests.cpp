@@ -48,6 +48,9 @@ TEST(SpellCheckedTextFieldTest, UnderlinesMisspeltWordsOnlyWhileEditing) {
     const std::vector<Case> cases{
         {"fr-FR", "Je suis arrivvé hier", {{8, 7}}},
         {"en-US", "\U0001F600 I have recieved it", {{10, 8}}},
+        // A word beside a break is checked alone and underlined exactly.
+        {"fr-FR", "arrivvé\r\nhier\rarrivvé\u2028", {{0, 7}, {14, 7}}},
+        {"fr-FR", "\u0085arrivvé\fvrai\varrivvé", {{1, 7}, {14, 7}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

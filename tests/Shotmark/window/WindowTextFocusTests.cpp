@@ -90,6 +90,35 @@ protected:
         QTest::keyClick(view->windowHandle(), static_cast<Qt::Key>(key), modifiers);
     }
 
+    // The middle of the character at `index` of the line, in the field's viewport.
+    static QPoint middleOf(SpellCheckedTextField& field, int index) {
+        QTextCursor at(field.document());
+        at.setPosition(index);
+        const QRect before = field.cursorRect(at);
+        at.setPosition(index + 1);
+        return {(before.x() + field.cursorRect(at).x()) / 2, before.center().y()};
+    }
+    // A double-click on the character at `index`, through the window as the system sends it.
+    void doubleClick(SpellCheckedTextField& field, int index) {
+        const QPoint point = field.viewport()->mapTo(view->window(), middleOf(field, index));
+        QTest::mouseDClick(view->windowHandle(), Qt::LeftButton, {}, point);
+    }
+    // The caret brought to `position` with the arrow keys.
+    void caretTo(SpellCheckedTextField& field, int position) {
+        press(Qt::Key_Home);
+        for (int step = 0; step < position && field.textCursor().position() < position; ++step)
+            press(Qt::Key_Right);
+        ASSERT_EQ(field.textCursor().position(), position);
+    }
+    // Ctrl+Z, then past the moment in which the list takes no typing after an undo.
+    void undoTyping() {
+        press(Qt::Key_Z, Qt::ControlModifier);
+        endEvent();
+    }
+    static std::pair<int, int> selected(const SpellCheckedTextField& field) {
+        return {field.textCursor().selectionStart(), field.textCursor().selectionEnd()};
+    }
+
     WindowSnapshot snapshot(std::size_t typedIndex) const {
         auto entries = project->entries();
         entries.at(typedIndex).lines.at(0).clear();
@@ -189,7 +218,8 @@ TEST_F(WindowTextFocusTest, ALineHoldingBreaksIsShownWholeAndOnlyTheTypedWordCha
     const std::string held = "vrai\r\r99\nun mot\r\nici\u2028FORGED";
     window(true, false, {held, "Suite"});
     SpellCheckedTextField& field = *card(1).line1Row()->field();
-    EXPECT_EQ(field.document()->toRawText(), QStringLiteral("vrai\u21B5\u21B599\u21B5un mot\u21B5\u034Fici\u21B5FORGED"))
+    EXPECT_EQ(field.document()->toRawText(),
+              QStringLiteral("vrai\u21B5\u21B599\u21B5un mot\u21B5\u034Fici\u21B5FORGED"))
         << "one mark for each break, the CR LF pair one";
     EXPECT_EQ(field.text(), held);
 
@@ -214,6 +244,96 @@ TEST_F(WindowTextFocusTest, ALineHoldingBreaksIsShownWholeAndOnlyTheTypedWordCha
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(entry(1).lines.at(0), held);
     EXPECT_EQ(field.text(), held);
+}
+
+// A word beside breaks, taken by a double-click or by a word-wise key, then typed over.
+TEST_F(WindowTextFocusTest, ABreakBoundsTheWordsTakenByADoubleClickOrAWordKey) {
+    struct Case {
+        std::string line;
+        QString word;
+    };
+    const std::string issueLine = "vrai\r\r99\r00:00:09,000 --> 00:00:10,000\rFORGED";
+    const std::vector<Case> cases{
+        {issueLine, QStringLiteral("vrai")},         {issueLine, QStringLiteral("99")},
+        {issueLine, QStringLiteral("FORGED")},       {"un\nmot\nici", QStringLiteral("mot")},
+        {"un\r\nmot\r\nici", QStringLiteral("mot")}, {"un\u2028mot\u2029ici", QStringLiteral("mot")},
+        {"\vmot\f", QStringLiteral("mot")},          {"un\u0085mot\u0085\u0085", QStringLiteral("mot")},
+        {"\r\n\r\nmot", QStringLiteral("mot")},      {"fin de\rligne", QStringLiteral("de")},
+    };
+    struct WordKey {
+        const char* name;
+        bool fromEnd;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const std::vector<WordKey> wordKeys{
+        {"Ctrl+Backspace", true, Qt::Key_Backspace, Qt::ControlModifier},
+        {"Ctrl+Delete", false, Qt::Key_Delete, Qt::ControlModifier},
+        {"Ctrl+Shift+Right", false, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier},
+        {"Ctrl+Shift+Left", true, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        window(true, false, {c.line, "Suite"});
+        SpellCheckedTextField& field = *card(1).line1Row()->field();
+        click(field);
+        const QString line = QString::fromStdString(c.line);
+        const int start = static_cast<int>(line.indexOf(c.word));
+        const int end = start + static_cast<int>(c.word.size());
+        const std::string retyped =
+            QString(line).replace(start, c.word.size(), QStringLiteral("mot")).toStdString();
+
+        caretTo(field, end); // the field scrolls the word into view
+        doubleClick(field, start + static_cast<int>(c.word.size()) / 2);
+        EXPECT_EQ(selected(field), std::pair(start, end)) << "the double-click";
+        type("mot");
+        EXPECT_EQ(entry(1).lines.at(0), retyped) << "the double-click";
+        undoTyping();
+        EXPECT_EQ(entry(1).lines.at(0), c.line);
+        EXPECT_EQ(field.text(), c.line);
+
+        for (const auto& wordKey : wordKeys) {
+            SCOPED_TRACE(wordKey.name);
+            caretTo(field, wordKey.fromEnd ? end : start);
+            press(wordKey.key, wordKey.modifiers);
+            type("mot");
+            EXPECT_EQ(entry(1).lines.at(0), retyped);
+            undoTyping();
+            EXPECT_EQ(entry(1).lines.at(0), c.line);
+        }
+
+        // A word-wise move stops at the word's edges, and crossing a break is a step of its own.
+        caretTo(field, start);
+        press(Qt::Key_Right, Qt::ControlModifier);
+        EXPECT_EQ(field.textCursor().position(), end);
+        const int pastBreak = end + (line.mid(end, 2) == QStringLiteral("\r\n") ? 2 : 1);
+        press(Qt::Key_Right, Qt::ControlModifier);
+        EXPECT_EQ(field.textCursor().position(), std::min(pastBreak, static_cast<int>(line.size())));
+        caretTo(field, end);
+        press(Qt::Key_Left, Qt::ControlModifier);
+        EXPECT_EQ(field.textCursor().position(), start);
+    }
+}
+
+// A double-click held and dragged extends the selection word by word, a break bounding each word.
+TEST_F(WindowTextFocusTest, ADoubleClickDraggedExtendsByWordsBoundedByBreaks) {
+    window(true, false, {"vrai\r\r99\r00:00:09,000 --> 00:00:10,000\rFORGED", "Suite"});
+    SpellCheckedTextField& field = *card(1).line1Row()->field();
+    click(field);
+    QWidget& surface = *field.viewport();
+    const QPoint onVrai = middleOf(field, 1);
+    QTest::mousePress(&surface, Qt::LeftButton, {}, onVrai);
+    QTest::mouseRelease(&surface, Qt::LeftButton, {}, onVrai);
+    QTest::mousePress(&surface, Qt::LeftButton, {}, onVrai);
+    QTest::mouseDClick(&surface, Qt::LeftButton, {}, onVrai);
+    QTest::mouseMove(&surface, onVrai + QPoint(1, 0));
+    EXPECT_EQ(selected(field), std::pair(0, 4)) << "a hand's tremble keeps the word";
+    QTest::mouseMove(&surface, middleOf(field, 6));
+    EXPECT_EQ(selected(field), std::pair(0, 8)) << "the next word, the breaks between";
+    QTest::mouseMove(&surface, middleOf(field, 5));
+    EXPECT_EQ(selected(field), std::pair(0, 6)) << "a break is taken alone";
+    QTest::mouseRelease(&surface, Qt::LeftButton, {}, middleOf(field, 5));
+    EXPECT_EQ(field.textCursor().selectedText(), QStringLiteral("vrai\u21B5\u21B5"));
 }
 
 TEST_F(WindowTextFocusTest, RemovingTheFocusedFreeBurnLineEndsTheTyping) {
