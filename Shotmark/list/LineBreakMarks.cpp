@@ -106,7 +106,8 @@ QString LineBreakMarks::pasted(QString text) {
 
 int LineBreakMarks::breakLengthAt(const QString& line, qsizetype index) {
     if (markAt(line, index) != breakMark) return 0;
-    const bool pair = line.at(index) == u'\r' && index + 1 < line.size() && line.at(index + 1) == u'\n';
+    const bool pair = index + 1 < line.size() &&
+                      LineBreaks::continuesBreak(line.at(index).unicode(), line.at(index + 1).unicode());
     return pair ? 2 : 1;
 }
 
