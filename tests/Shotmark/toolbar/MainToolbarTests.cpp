@@ -286,6 +286,7 @@ TEST_F(MainToolbarTest, SelectionBadgeShowsEachLineOnItsOneRowWithTheCardsMarks)
     EXPECT_EQ(face.parts[1].content, LineBreakMarks::shown(QString::fromStdString(first)));
     EXPECT_EQ(face.parts[2].content, "/ " + LineBreakMarks::shown(QString::fromStdString(second)));
 
+    badge->resize(badge->sizeHint());
     QImage picture(badge->size(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     badge->render(&picture);

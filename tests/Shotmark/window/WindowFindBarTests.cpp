@@ -93,7 +93,7 @@ TEST_F(WindowFindBarTest, TheButtonsStayPutWhateverTheStatusSays) {
             FindReplaceState& find = window.findReplace();
             find.setIsVisible(true);
             settle();
-            auto* bar = window.findChild<FindReplaceBar*>("findReplaceBar");
+            auto* bar = window.findChild<FindReplaceBar*>("findBar");
             ASSERT_NE(bar, nullptr);
             ASSERT_TRUE(bar->isVisible());
             std::optional<std::vector<QRect>> first;

@@ -39,11 +39,15 @@ std::regex translationPattern(const std::string& text) {
 class TranslatedTexts {
 public:
     explicit TranslatedTexts(const std::string& language) {
-        static const std::regex onlyValues(R"((\s*%(\d\$)?(@|lld|ld|d))+\s*)");
+        static const std::regex value(R"(%(\d\$)?(@|lld|ld|d))");
         for (const auto& [key, text] : AITestSupport::translationsOf(language)) {
-            if (text.find('%') == std::string::npos)
+            if (text.find('%') == std::string::npos) {
                 plain_.insert(text);
-            else if (!std::regex_match(text, onlyValues)) // a bare number is in no language
+                continue;
+            }
+            // Values, punctuation and a unit's letter alone ("%@ (%@)", "%lldL") are in no language.
+            static const std::regex word("[A-Za-z]{2,}");
+            if (std::regex_search(std::regex_replace(text, value, ""), word))
                 filled_.push_back(translationPattern(text));
         }
     }

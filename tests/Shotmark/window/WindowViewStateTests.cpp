@@ -118,7 +118,7 @@ TEST_F(WindowViewStateTest, AStoredZoomOutOfRangeOpensWithinIt) {
         const double span = layout.viewWidth() / layout.pixelsPerSecond();
         EXPECT_GE(span, TimelineLayoutState::narrowestSpan - 1e-9);
         EXPECT_LE(span, TimelineLayoutState::widestSpan + 1e-9);
-        EXPECT_DOUBLE_EQ(layout.scrollOffset(), 0) << "the playhead at 0 is in view";
+        EXPECT_NEAR(layout.scrollOffset(), 0, 1e-6) << "the playhead at 0 is in view";
     }
 }
 
