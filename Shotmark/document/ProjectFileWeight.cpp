@@ -18,6 +18,8 @@ namespace {
 constexpr double widestNumber = -2.2250738585072014e-308;
 // The bytes that U+FFFD takes in place of each bad UTF-8 sequence.
 constexpr std::size_t replacementBytes = 3;
+// The parts a list weighed as written is counted in.
+constexpr std::size_t writtenPartBytes = std::size_t(1) << 20;
 
 struct Written {
     std::size_t bytes = 0;
@@ -31,16 +33,23 @@ template <class Write> Written measured(Write&& write) {
     return {text.size(), ProjectFileLimits::structureCount(text)};
 }
 
-// The case whose raw value is the longest, `unwritten` left out.
+// The case whose raw value is the longest, or the shortest, `unwritten` left out.
+template <RawValueEnum E> E caseBySize(bool longest, std::optional<E> unwritten) {
+    std::optional<std::pair<E, std::size_t>> chosen;
+    for (const auto& [candidate, raw] : RawValues<E>::cases) {
+        if (candidate == unwritten) continue;
+        if (!chosen || (longest ? raw.size() >= chosen->second : raw.size() < chosen->second))
+            chosen = std::pair{candidate, raw.size()};
+    }
+    return chosen->first;
+}
+
 template <RawValueEnum E> E widestCase(std::optional<E> unwritten = std::nullopt) {
-    E widest{};
-    std::size_t widestSize = 0;
-    for (const auto& [candidate, raw] : RawValues<E>::cases)
-        if (candidate != unwritten && raw.size() >= widestSize) {
-            widest = candidate;
-            widestSize = raw.size();
-        }
-    return widest;
+    return caseBySize(true, unwritten);
+}
+
+template <RawValueEnum E> E narrowestCase(std::optional<E> unwritten = std::nullopt) {
+    return caseBySize(false, unwritten);
 }
 
 // A subtitle with every number and raw value at its widest and every text empty; the colour and the
@@ -79,6 +88,28 @@ const WidestEntry& widestEntry() {
         return WidestEntry{base, beyond(writtenEntry(coloured)), beyond(writtenEntry(directed))};
     }();
     return widest;
+}
+
+// A subtitle with every number, flag and raw value at its narrowest, the colour and direction written.
+SubtitleEntry narrowestEntry() {
+    SubtitleEntry entry;
+    entry.isItalic = entry.isDialog = entry.isCascadeLocked = true;
+    entry.hAlignment = narrowestCase<SubtitleHAlignment>();
+    entry.kind = narrowestCase<SubtitleEntryKind>();
+    entry.textColorOverride = CodableColor{0, 0, 0, 0};
+    entry.textDirection = narrowestCase<TextDirection>(TextDirection::automatic);
+    return entry;
+}
+
+// The most that a subtitle's bound can count over its bytes as written: the widest beside the
+// narrowest, colour and direction in both.
+std::size_t mostOvercount() {
+    static const std::size_t bytes = [] {
+        const WidestEntry& widest = widestEntry();
+        return widest.plain.bytes + widest.colour.bytes + widest.direction.bytes -
+               writtenEntry(narrowestEntry()).bytes;
+    }();
+    return bytes;
 }
 
 const Written& widestSnapshot() {
@@ -197,6 +228,25 @@ ProjectFileWeight ProjectFileWeight::ofEntries(const std::vector<SubtitleEntry>&
     return weighedEntries(entries, writtenBytes);
 }
 
+// The array's brackets are the frame's; a comma between two subtitles is theirs.
+std::optional<ProjectFileWeight>
+ProjectFileWeight::ofEntriesAsWritten(const std::vector<SubtitleEntry>& entries) {
+    ProjectFileWeight weight{entries.size(), 0, 0, 0};
+    Platform::JsonWriter out(writtenPartBytes, [&weight](std::string_view part) {
+        weight.textBytes += part.size();
+        weight.structureMarks += ProjectFileLimits::structureCount(part);
+    });
+    try {
+        ProjectFileWriter::writeEntries(out, entries);
+    } catch (const Platform::JsonWriter::NonFinite&) {
+        return std::nullopt;
+    }
+    out.finish();
+    weight.textBytes -= 2;
+    weight.structureMarks -= 2;
+    return weight;
+}
+
 ProjectFileWeight ProjectFileWeight::ofSnapshot(const ProjectSnapshot& snapshot) {
     ProjectFileWeight weight{0, snapshot.cutPoints.size(), widestSnapshot().bytes + 1,
                              widestSnapshot().marks + 1};
@@ -223,11 +273,21 @@ bool ProjectFileWeight::fitsInFile() const {
            structureMarks <= ProjectFileLimits::maxStructure;
 }
 
+// Written only where the bound says no and the width of the numbers may be all that stands between.
+ProjectFileWeight ProjectFileWeight::listWeight(const std::vector<SubtitleEntry>& list) const {
+    const ProjectFileWeight bound = ofEntries(list);
+    if ((*this + bound).fitsInFile()) return bound;
+    ProjectFileWeight least = bound;
+    least.textBytes -= std::min(least.textBytes, least.subtitles * mostOvercount());
+    if (!(*this + least).fitsInFile()) return bound;
+    return ofEntriesAsWritten(list).value_or(bound);
+}
+
 // Most lists are far from the limits: a bound read from the texts' sizes settles them without a look
-// at each byte, which only a list near the limits takes.
+// at each byte, which only a list near the limits takes, and a write only one nearer still.
 bool ProjectFileWeight::fitsInFileWith(const std::vector<SubtitleEntry>& list) const {
     if ((*this + weighedEntries(list, mostWrittenBytes)).fitsInFile()) return true;
-    return (*this + ofEntries(list)).fitsInFile();
+    return (*this + listWeight(list)).fitsInFile();
 }
 
 } // namespace Shotmark

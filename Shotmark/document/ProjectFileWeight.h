@@ -29,15 +29,25 @@ struct ProjectFileWeight {
 
     // Subtitles as items of an array, their commas included.
     static ProjectFileWeight ofEntries(const std::vector<SubtitleEntry>& entries);
+    // The same to the byte, every number as it is written, at the cost of writing the subtitles (never
+    // whole in memory); nothing when the writer refuses them. For lists near the limits, where the
+    // widest numbers of ofEntries, some 50 bytes a subtitle, tip the balance.
+    static std::optional<ProjectFileWeight> ofEntriesAsWritten(const std::vector<SubtitleEntry>& entries);
     // A snapshot as an item of the "snapshots" array, its comma included.
     static ProjectFileWeight ofSnapshot(const ProjectSnapshot& snapshot);
     // A record without subtitles, written as it stands (its "snapshots" array, when present, empty);
     // nothing when the writer refuses it.
     static std::optional<ProjectFileWeight> ofFrame(const ProjectFile& frame);
 
+    // What `list` weighs as the subtitles of a file of this weight: its bound (ofEntries) or, where
+    // the bound says the file could not hold it but the width of its numbers may be all that stands
+    // between, its weight as written (the bound still when the writer refuses it).
+    ProjectFileWeight listWeight(const std::vector<SubtitleEntry>& list) const;
+
     // Whether a file of this weight stays within what the writer writes and the reader takes.
     bool fitsInFile() const;
-    // Whether a file of this weight with `list` as its subtitles does.
+    // Whether a file of this weight with `list` as its subtitles does, the list weighed to the byte
+    // when its bounds say no.
     bool fitsInFileWith(const std::vector<SubtitleEntry>& list) const;
 };
 

@@ -8,7 +8,8 @@
 //
 // The same at 200,000 subtitles after twenty batch edits, each with its snapshot, of which the file
 // holds what fits beside the list: the window blocked under 100 ms by a snapshot and by a save, the
-// save and the open printed beside the snapshots kept and the file's size.
+// save and the open printed beside the snapshots kept and the file's size. Beside them, the save of
+// a list that the file holds only when weighed to the byte.
 //
 // Hostile shapes, refused or read, each under 1 s per MB of text at 1 MB and 10 MB, peak memory
 // under 10 × the text + 100 MB: plain text, and compressed into a file of a few kilobytes.
@@ -169,6 +170,34 @@ void hugeSaveBlocksTheWindow(benchmark::State& state) {
     state.counters["goalMs"] = 100;
 }
 
+// 200,000 subtitles typed to 1,050 bytes: about 267 MB as written, within the file, though their
+// bound (every number at its widest) is not. The older snapshot cannot stay: the save weighs the list
+// as written before letting it go, which only a list this near the limits pays for.
+void listNearTheLimitsSaveBlocksTheWindow(benchmark::State& state) {
+    const auto typed = [](std::size_t bytes) {
+        std::vector<SubtitleEntry> entries;
+        entries.reserve(hugeCount);
+        for (int i = 0; i < hugeCount; ++i) {
+            auto entry = SubtitleEntry::blank(i + 1, i * 3.0, i * 3.0 + 2.5);
+            entry.lines = {"Réplique numéro " + std::to_string(i + 1) + " "};
+            entry.lines[0].resize(bytes, 'e');
+            entries.push_back(std::move(entry));
+        }
+        return entries;
+    };
+    SubtitleProject project;
+    project.setEntries(typed(40));
+    const auto older = project.createSnapshot("Avant la frappe", ProjectSnapshot::SnapshotTrigger::manual);
+    project.setEntries(typed(1050));
+    for (auto _ : state) {
+        state.PauseTiming();
+        project.setSnapshots({older});
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(project.recordToSave(SubtitleStyleProfile::defaultStyle()));
+    }
+    state.counters["snapshots"] = static_cast<double>(project.snapshots().size());
+}
+
 // What a save costs the window: the copy of the project's state; encoding and writing follow on a
 // worker thread.
 void saveBlocksTheWindow(benchmark::State& state) {
@@ -311,6 +340,7 @@ BENCHMARK(peerOpenZlibAndJsonTree)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(openLargeProject)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(snapshotOfHugeProject)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(hugeSaveBlocksTheWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(listNearTheLimitsSaveBlocksTheWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(firstSaveOfHugeProject)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(saveHugeProject)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(openHugeProject)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -108,6 +108,30 @@ TEST(ProjectFileWeightTest, AListFitsByItsBytesAsWritten) {
     EXPECT_TRUE(heavyRest.fitsInFileWith({entryWith({"court"})}));
 }
 
+// Near the limits a list is weighed as written, to the byte, though its widest numbers weigh more:
+// beside a rest that leaves room for exactly its bytes it fits, and one byte more it does not. A list
+// the writer refuses weighs nothing.
+TEST(ProjectFileWeightTest, NearTheLimitsAListIsWeighedToTheByte) {
+    const auto entries = awkwardEntries();
+    const auto weight = ProjectFileWeight::ofEntriesAsWritten(entries);
+    ASSERT_TRUE(weight);
+    const Text text = writtenEntries(entries);
+    EXPECT_EQ(weight->textBytes, text.bytes);
+    EXPECT_EQ(weight->structureMarks, text.marks);
+    EXPECT_EQ(weight->subtitles, entries.size());
+
+    ProjectFileWeight rest;
+    rest.textBytes = ProjectFileLimits::maxKeptTextBytes - text.bytes;
+    ASSERT_FALSE((rest + ProjectFileWeight::ofEntries(entries)).fitsInFile());
+    EXPECT_TRUE(rest.fitsInFileWith(entries));
+    rest.textBytes += 1;
+    EXPECT_FALSE(rest.fitsInFileWith(entries));
+
+    auto unwritable = entries;
+    unwritable[0].timeEnd = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(ProjectFileWeight::ofEntriesAsWritten(unwritable));
+}
+
 // The text the snapshots are kept within compresses, at worst, into what a file may hold, and the
 // reader takes every text the writer may write.
 TEST(ProjectFileWeightTest, TheTextKeptWithinCompressesIntoWhatTheFileHolds) {
