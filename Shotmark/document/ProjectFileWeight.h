@@ -29,15 +29,16 @@ struct ProjectFileWeight {
 
     // Subtitles as items of an array, their commas included.
     static ProjectFileWeight ofEntries(const std::vector<SubtitleEntry>& entries);
-    // The same to the byte, every number as it is written, at the cost of writing the subtitles (never
-    // whole in memory); nothing when the writer refuses them. For lists near the limits, where the
-    // widest numbers of ofEntries, some 50 bytes a subtitle, tip the balance.
-    static std::optional<ProjectFileWeight> ofEntriesAsWritten(const std::vector<SubtitleEntry>& entries);
     // A snapshot as an item of the "snapshots" array, its comma included.
     static ProjectFileWeight ofSnapshot(const ProjectSnapshot& snapshot);
     // A record without subtitles, written as it stands (its "snapshots" array, when present, empty);
     // nothing when the writer refuses it.
     static std::optional<ProjectFileWeight> ofFrame(const ProjectFile& frame);
+
+    // This weight, the bound (ofEntries) of `list`, to the byte: every value as it is written, read
+    // without writing the texts; nothing when the writer refuses the list. For lists near the limits,
+    // where the widest values of the bound, some 50 bytes a subtitle, tip the balance.
+    std::optional<ProjectFileWeight> asWritten(const std::vector<SubtitleEntry>& list) const;
 
     // What `list` weighs as the subtitles of a file of this weight: its bound (ofEntries) or, where
     // the bound says the file could not hold it but the width of its numbers may be all that stands
