@@ -106,27 +106,39 @@ void JsonWriter::value(std::string_view text) {
     writeString(text);
 }
 
+// A whole number keeps its ".0", so that it reads back as a floating-point value.
+std::optional<std::string_view> JsonWriter::numberText(double number, NumberBuffer& buffer) {
+    if (!std::isfinite(number)) return std::nullopt;
+    auto* end = std::to_chars(buffer.data(), buffer.data() + buffer.size() - 2, number).ptr;
+    if (std::string_view(buffer.data(), end).find_first_of(".e") == std::string_view::npos) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    return std::string_view(buffer.data(), end);
+}
+
+std::string_view JsonWriter::numberText(std::int64_t number, NumberBuffer& buffer) {
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number).ptr;
+    return std::string_view(buffer.data(), end);
+}
+
 void JsonWriter::value(double number) {
-    if (!std::isfinite(number)) throw NonFinite(std::string(lastKey_));
+    NumberBuffer buffer;
+    const auto text = numberText(number, buffer);
+    if (!text) throw NonFinite(std::string(lastKey_));
     separate();
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
-    const std::string_view written(buffer, static_cast<std::size_t>(end - buffer));
-    text_ += written;
-    // A whole number keeps its ".0", so that it reads back as a floating-point value.
-    if (written.find_first_of(".e") == std::string_view::npos) text_ += ".0";
+    text_ += *text;
 }
 
 void JsonWriter::value(std::int64_t number) {
     separate();
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
-    text_.append(buffer, end);
+    NumberBuffer buffer;
+    text_ += numberText(number, buffer);
 }
 
 void JsonWriter::value(bool flag) {
     separate();
-    text_ += flag ? "true" : "false";
+    text_ += flagText(flag);
 }
 
 void JsonWriter::rawValue(std::string_view json) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,6 +28,13 @@ public:
     // Hands the text to `spill` in parts of about `partBytes`, each cut between two values, so that
     // a long text never stands whole in memory; `finish` hands over the rest.
     JsonWriter(std::size_t partBytes, Spill spill);
+
+    // Room for the text of any number.
+    using NumberBuffer = std::array<char, 32>;
+    // The text value(number) writes, in `buffer`; nothing for a number that is not finite.
+    static std::optional<std::string_view> numberText(double number, NumberBuffer& buffer);
+    static std::string_view numberText(std::int64_t number, NumberBuffer& buffer);
+    static std::string_view flagText(bool flag) { return flag ? "true" : "false"; }
 
     void beginObject();
     void endObject();

@@ -459,13 +459,23 @@ std::size_t renewSnapshotIds(std::vector<std::shared_ptr<const ProjectSnapshot>>
     return copies.size();
 }
 
-// The lists besides the subtitles whose items are named by id.
+// An issue's state is kept by its id: one that held a dismissed id (done, or its suggestion applied)
+// stays dismissed under its fresh one, as its twin does.
+std::size_t renewIssueIds(AIReviewResults& results) {
+    return RepeatedIds::renew(results.issues,
+                              [&results](const Platform::Uuid& held, const Platform::Uuid& fresh) {
+                                  if (results.dismissed.contains(held)) results.dismissed.insert(fresh);
+                              });
+}
+
+// The lists besides the subtitles whose items are named by id. The other references by id (the
+// active audio source, an issue's subtitle) name one item and keep naming the first holder.
 std::size_t renewRepeatedIdsBesideEntries(ProjectFile& file) {
     std::size_t renewed = 0;
     if (file.snapshots) renewed += renewSnapshotIds(*file.snapshots);
     if (file.workSections) renewed += RepeatedIds::renew(*file.workSections);
     if (file.audioSources) renewed += RepeatedIds::renew(*file.audioSources);
-    if (file.aiReviewResults) renewed += RepeatedIds::renew(file.aiReviewResults->issues);
+    if (file.aiReviewResults) renewed += renewIssueIds(*file.aiReviewResults);
     return renewed;
 }
 

@@ -35,9 +35,20 @@ struct ProjectFileWeight {
     // nothing when the writer refuses it.
     static std::optional<ProjectFileWeight> ofFrame(const ProjectFile& frame);
 
+    // This weight, the bound (ofEntries) of `list`, to the byte: every value as it is written, read
+    // without writing the texts; nothing when the writer refuses the list. For lists near the limits,
+    // where the widest values of the bound, some 50 bytes a subtitle, tip the balance.
+    std::optional<ProjectFileWeight> asWritten(const std::vector<SubtitleEntry>& list) const;
+
+    // What `list` weighs as the subtitles of a file of this weight: its bound (ofEntries) or, where
+    // the bound says the file could not hold it but the width of its numbers may be all that stands
+    // between, its weight as written (the bound still when the writer refuses it).
+    ProjectFileWeight listWeight(const std::vector<SubtitleEntry>& list) const;
+
     // Whether a file of this weight stays within what the writer writes and the reader takes.
     bool fitsInFile() const;
-    // Whether a file of this weight with `list` as its subtitles does.
+    // Whether a file of this weight with `list` as its subtitles does, the list weighed to the byte
+    // when its bounds say no.
     bool fitsInFileWith(const std::vector<SubtitleEntry>& list) const;
 };
 

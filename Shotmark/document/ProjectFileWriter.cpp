@@ -57,13 +57,6 @@ void writeTimes(JsonWriter& out, const std::vector<double>& times) {
     out.endArray();
 }
 
-void writeEntries(JsonWriter& out, const std::vector<SubtitleEntry>& entries) {
-    out.beginArray();
-    for (const auto& entry : entries)
-        ProjectFileWriter::writeEntry(out, entry);
-    out.endArray();
-}
-
 std::vector<std::size_t> writeSnapshotPlaces(JsonWriter& out, std::size_t count) {
     std::vector<std::size_t> places;
     places.reserve(count);
@@ -102,6 +95,13 @@ void ProjectFileWriter::writeEntry(JsonWriter& out, const SubtitleEntry& entry) 
     if (entry.textDirection != TextDirection::automatic)
         out.key("textDirection").value(rawValue(entry.textDirection));
     out.endObject();
+}
+
+void ProjectFileWriter::writeEntries(JsonWriter& out, const std::vector<SubtitleEntry>& entries) {
+    out.beginArray();
+    for (const auto& entry : entries)
+        writeEntry(out, entry);
+    out.endArray();
 }
 
 void ProjectFileWriter::writeSnapshot(JsonWriter& out, const ProjectSnapshot& snapshot) {

@@ -34,6 +34,8 @@ public:
     static Frame writeFrame(const ProjectFile& file, const std::function<void()>& atSnapshots);
 
     static void writeEntry(Platform::JsonWriter& out, const SubtitleEntry& entry);
+    // Subtitles as the file's array of them.
+    static void writeEntries(Platform::JsonWriter& out, const std::vector<SubtitleEntry>& entries);
     static void writeSnapshot(Platform::JsonWriter& out, const ProjectSnapshot& snapshot);
 };
 

@@ -24,9 +24,18 @@ public:
 
     // Gives each later copy of an id among `items` (records with an `id`) a fresh one; returns how many.
     template <class Item> static std::size_t renew(std::vector<Item>& items) {
+        return renew(items, [](const Platform::Uuid&, const Platform::Uuid&) {});
+    }
+
+    // The same, calling `renewed(held, fresh)` for each copy, so that what the file keeps by the id
+    // it held can follow it to the fresh one.
+    template <class Item, class Renewed> static std::size_t renew(std::vector<Item>& items, Renewed renewed) {
         const auto copies = laterCopies(items, [](const Item& item) { return item.id; });
-        for (std::size_t place : copies)
-            items[place].id = Platform::Uuid::random();
+        for (std::size_t place : copies) {
+            const Platform::Uuid fresh = Platform::Uuid::random();
+            renewed(items[place].id, fresh);
+            items[place].id = fresh;
+        }
         return copies.size();
     }
 

@@ -247,7 +247,8 @@ public:
 
     // Lets go the oldest snapshots that the project's file could no longer hold beside the list and the
     // rest of the project, which may have grown since the snapshots were made: none when the file
-    // could not hold those even alone. `style` is the one the file will store.
+    // could not hold those even alone, the list weighed to the byte before that is said. `style` is
+    // the one the file will store.
     void keepSnapshotsWithinFile(const SubtitleStyleProfile& style);
     // Whether the project's file could hold these subtitles as its list, beside the rest of the project.
     bool fileHoldsList(const std::vector<SubtitleEntry>& entries, const SubtitleStyleProfile& style) const;

@@ -156,10 +156,13 @@ ProjectFile SubtitleProject::frameRecord(const SubtitleStyleProfile& style) cons
     return file;
 }
 
+// The list's bound counts every number at its widest: where it says the list could not stay even
+// alone, the list is weighed as written before every snapshot is kept and the save refused.
 void SubtitleProject::keepSnapshotsWithinFile(const SubtitleStyleProfile& style) {
     if (snapshots_.empty()) return;
     const std::size_t before = snapshots_.size();
-    letGoBeyondFile(ProjectFileWeight::ofEntries(entries_), {}, style);
+    const auto frame = ProjectFileWeight::ofFrame(frameRecord(style)).value_or(ProjectFileWeight{});
+    letGoBeyondFile(frame.listWeight(entries_), {}, style);
     if (snapshots_.size() != before) changed_.emit(Field::snapshots);
 }
 

@@ -8,7 +8,8 @@
 //
 // The same at 200,000 subtitles after twenty batch edits, each with its snapshot, of which the file
 // holds what fits beside the list: the window blocked under 100 ms by a snapshot and by a save, the
-// save and the open printed beside the snapshots kept and the file's size.
+// save and the open printed beside the snapshots kept and the file's size. Beside them, the save of
+// a list that the file holds only when weighed to the byte, and its weighing alone, each under 100 ms.
 //
 // Hostile shapes, refused or read, each under 1 s per MB of text at 1 MB and 10 MB, peak memory
 // under 10 × the text + 100 MB: plain text, and compressed into a file of a few kilobytes.
@@ -126,8 +127,8 @@ void saveWithSaver(benchmark::State& state, bool firstSaves, SubtitleProject& pr
         save();
     }
     // The saver's worker included: steadier than the wall time on a busy machine.
-    state.counters["cpuMs"] =
-        (processCpuMilliseconds() - cpuStart) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["cpuMs"] = (processCpuMilliseconds() - cpuStart) /
+                              static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["fileMB"] = static_cast<double>(std::filesystem::file_size(file)) / (1 << 20);
     state.counters["snapshots"] = static_cast<double>(project.snapshots().size());
     std::filesystem::remove(file);
@@ -167,6 +168,58 @@ void hugeSaveBlocksTheWindow(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(project.recordToSave(SubtitleStyleProfile::defaultStyle()));
     state.counters["goalMs"] = 100;
+}
+
+// 200,000 subtitles typed to 1,050 bytes: about 267 MB as written, within the file, though their
+// bound (every number at its widest) is not. The older snapshot cannot stay: the save weighs the list
+// to the byte before letting it go, which only a list this near the limits pays for.
+struct ListNearTheLimits {
+    std::unique_ptr<SubtitleProject> project = std::make_unique<SubtitleProject>();
+    SubtitleProject::SharedSnapshot older;
+};
+
+ListNearTheLimits listNearTheLimits() {
+    const auto typed = [](std::size_t bytes) {
+        std::vector<SubtitleEntry> entries;
+        entries.reserve(hugeCount);
+        for (int i = 0; i < hugeCount; ++i) {
+            auto entry = SubtitleEntry::blank(i + 1, i * 3.0, i * 3.0 + 2.5);
+            entry.lines = {"Réplique numéro " + std::to_string(i + 1) + " "};
+            entry.lines[0].resize(bytes, 'e');
+            entries.push_back(std::move(entry));
+        }
+        return entries;
+    };
+    ListNearTheLimits near;
+    near.project->setEntries(typed(40));
+    near.older = near.project->createSnapshot("Avant la frappe", ProjectSnapshot::SnapshotTrigger::manual);
+    near.project->setEntries(typed(1050));
+    return near;
+}
+
+template <class Save> void saveListNearTheLimits(benchmark::State& state, Save&& save) {
+    const ListNearTheLimits near = listNearTheLimits();
+    for (auto _ : state) {
+        state.PauseTiming();
+        near.project->setSnapshots({near.older});
+        state.ResumeTiming();
+        save(*near.project);
+    }
+    state.counters["snapshots"] = static_cast<double>(near.project->snapshots().size());
+    state.counters["goalMs"] = 100;
+}
+
+void listNearTheLimitsSaveBlocksTheWindow(benchmark::State& state) {
+    saveListNearTheLimits(state, [](SubtitleProject& project) {
+        benchmark::DoNotOptimize(project.recordToSave(SubtitleStyleProfile::defaultStyle()));
+    });
+}
+
+// Of which the weighing alone, without the copy of the list.
+void listNearTheLimitsWeighedAtSave(benchmark::State& state) {
+    saveListNearTheLimits(state, [](SubtitleProject& project) {
+        project.keepSnapshotsWithinFile(SubtitleStyleProfile::defaultStyle());
+    });
 }
 
 // What a save costs the window: the copy of the project's state; encoding and writing follow on a
@@ -311,6 +364,8 @@ BENCHMARK(peerOpenZlibAndJsonTree)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(openLargeProject)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(snapshotOfHugeProject)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(hugeSaveBlocksTheWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(listNearTheLimitsSaveBlocksTheWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(listNearTheLimitsWeighedAtSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(firstSaveOfHugeProject)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(saveHugeProject)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(openHugeProject)->Unit(benchmark::kMillisecond)->UseRealTime();

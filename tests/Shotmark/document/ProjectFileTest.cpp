@@ -1,9 +1,11 @@
 #include "Shotmark/document/ProjectFileLimits.h"
 #include "Shotmark/document/ProjectFileOutline.h"
 #include "Shotmark/document/ProjectFileReader.h"
+#include "Shotmark/document/ProjectFileWeight.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
 
+#include "tests/Shotmark/document/HeavySubtitles.h"
 #include "tests/support/AllocationTally.h"
 #include "tests/support/CraftedIds.h"
 #include "tests/support/TempDir.h"
@@ -521,7 +523,8 @@ template <class Items, class IdOf> bool eachIdOnce(const Items& items, IdOf idOf
 }
 
 // An id that a list of the file repeats names one item: the later holders get fresh ids, the first
-// keeps it, and the user is told how many. A snapshot may still share ids with the subtitles, as
+// keeps it, what the file keeps by that id (an issue dismissed) holds for each, and the user is told
+// how many. A snapshot may still share ids with the subtitles, as
 // those the program takes do. The subtitles and the snapshots are read apart from the rest unless
 // their key is spelt with escapes: both ways.
 TEST(ProjectFileTest, IdsRepeatedWithinAListAreRenewed) {
@@ -583,12 +586,19 @@ TEST(ProjectFileTest, IdsRepeatedWithinAListAreRenewed) {
             ASSERT_EQ(issues.size(), 2u);
             EXPECT_TRUE(eachIdOnce(issues, [](const AIReviewIssue& issue) { return issue.id; }));
             EXPECT_EQ(issues[1].entryID, idA) << "both still name the subtitle";
+            const auto& dismissed = project->aiReviewResults()->dismissed;
+            EXPECT_TRUE(dismissed.contains(issues[0].id) && dismissed.contains(issues[1].id))
+                << "both were dismissed by their one id";
 
             // Saved, the file repeats nothing any more.
             const auto back = read(fileBytes(*project));
             ASSERT_TRUE(back);
             EXPECT_EQ(back->renewedIdsOnReading(), 0u);
             EXPECT_EQ(back->entries(), project->entries());
+            const auto& backIssues = back->aiReviewResults()->issues;
+            ASSERT_EQ(backIssues.size(), 2u);
+            for (const AIReviewIssue& issue : backIssues)
+                EXPECT_TRUE(back->aiReviewResults()->dismissed.contains(issue.id));
         }
     }
 }
@@ -705,6 +715,30 @@ TEST(ProjectFileTest, WhatSavesOpensAndWhatCannotOpenIsNotSaved) {
         EXPECT_EQ(opened.value()->workSections().size(), project.workSections().size()) << c.name;
         EXPECT_EQ(opened.value()->entries(), project.entries()) << c.name;
     }
+}
+
+// A list's bound counts every number at its widest, some 50 bytes a subtitle over what is written:
+// 200,000 subtitles of 1,050 bytes write about 267 MB, within the 268 MB a file holds, though their
+// bound is past it. The snapshot made before they grew is let go, told, and the list saves and reads
+// back the same.
+TEST(ProjectFileTest, AListTheFileHoldsAloneSavesWhenItsSnapshotsCannotStay) {
+    SubtitleProject project;
+    project.setEntries(Testing::heavySubtitles(200'000, 20));
+    ASSERT_NE(project.createSnapshot("avant", ProjectSnapshot::SnapshotTrigger::manual), nullptr);
+    project.setEntries(Testing::heavySubtitles(200'000, 1'050, 'b'));
+    const auto bound = project.weightBesideList(appStyle()) + ProjectFileWeight::ofEntries(project.entries());
+    ASSERT_FALSE(bound.fitsInFile());
+
+    std::vector<std::vector<std::string>> told;
+    auto telling = project.snapshotsLetGo().connect(
+        [&told](const std::vector<std::string>& names) { told.push_back(names); });
+    const auto bytes = SubtitleProject::encodeProjectFile(project.recordToSave(appStyle()));
+    EXPECT_EQ(told, (std::vector<std::vector<std::string>>{{"avant"}}));
+    ASSERT_TRUE(bytes.ok()) << bytes.error().detail;
+    const auto back = read(bytes.value());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->entries(), project.entries());
+    EXPECT_TRUE(back->snapshots().empty());
 }
 
 TEST(ProjectFileTest, NonFiniteNumbersFailTheSaveAndLeaveTheFileUntouched) {

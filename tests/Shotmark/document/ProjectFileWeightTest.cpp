@@ -47,6 +47,10 @@ std::vector<SubtitleEntry> awkwardEntries() {
     entries.push_back(
         entryWith({"bad \xC3 \xE2\x82 \xFF\xFE end", "\xF0\x9F\x8E\xAC \u0645\u0631\u062d\u0628\u0627"}));
     entries.push_back(entryWith({std::string(1 << 20, '"')}));
+    // Escapes and bad sequences deep in plain runs, and the neighbours of what the writer escapes.
+    entries.push_back(
+        entryWith({"Vingt-quatre images \"par\" seconde, \\ et \x1f puis d\u00e9j\u00e0 \xC3",
+                   " !#[]^~\x7f !#[]^~\x7f\x1f\x20\x21\x22\x23\x5b\x5c\x5d 0123456789abcdef\x80"}));
     auto wide = entryWith({});
     wide.position = std::numeric_limits<std::int64_t>::min();
     wide.timeStart = -2.2250738585072014e-308;
@@ -60,6 +64,41 @@ std::vector<SubtitleEntry> awkwardEntries() {
     wide.note = "note \"citée\"\n";
     wide.speaker = "\\Ana\\";
     entries.push_back(wide);
+    return entries;
+}
+
+// The values whose width the bound counts at its widest, each at other widths: numbers that keep or
+// gain a ".0", exponents of every sign, flags on, every raw value, colours in the colour's own
+// number forms (its zero and negative zero apart), and with and without colour and direction.
+std::vector<SubtitleEntry> awkwardValues() {
+    std::vector<SubtitleEntry> entries;
+    const auto add = [&entries](auto&& change) {
+        auto entry = entryWith({"a"});
+        change(entry);
+        entries.push_back(std::move(entry));
+    };
+    add([](SubtitleEntry& e) { e.position = 0, e.timeStart = 0.0, e.timeEnd = -0.0; });
+    add([](SubtitleEntry& e) { e.position = -1, e.timeStart = 100.0, e.timeEnd = 1e21; });
+    add([](SubtitleEntry& e) { e.position = std::numeric_limits<std::int64_t>::max(), e.timeStart = 1e-7; });
+    add([](SubtitleEntry& e) { e.timeStart = 123456789012345680000.0, e.timeEnd = 0.1 + 0.2; });
+    add([](SubtitleEntry& e) { e.timeEnd = std::numeric_limits<double>::max(), e.verticalPosition = 12; });
+    add([](SubtitleEntry& e) { e.isItalic = e.isDialog = e.isCascadeLocked = true, e.verticalPosition = 1; });
+    for (const auto alignment : allCases<SubtitleHAlignment>())
+        add([alignment](SubtitleEntry& e) { e.hAlignment = alignment; });
+    for (const auto kind : allCases<SubtitleEntryKind>())
+        add([kind](SubtitleEntry& e) { e.kind = kind; });
+    for (const auto direction : allCases<TextDirection>())
+        add([direction](SubtitleEntry& e) { e.textDirection = direction; });
+    for (const CodableColor colour :
+         {CodableColor{}, CodableColor{-0.0, 0.0, -0.0, 1.0}, CodableColor{},
+          CodableColor{1e-5, 1e16, 1e-300, 0.5}, CodableColor{1.0 / 3.0, 2.0 / 3.0, 1e22, -1e-5}})
+        add([colour](SubtitleEntry& e) { e.textColorOverride = colour; });
+    add([](SubtitleEntry& e) {
+        e.textColorOverride = CodableColor{1, 0, 0, 1};
+        e.textDirection = TextDirection::rtl;
+        e.isItalic = true;
+        e.lines = {};
+    });
     return entries;
 }
 
@@ -106,6 +145,45 @@ TEST(ProjectFileWeightTest, AListFitsByItsBytesAsWritten) {
     heavyRest.textBytes = std::size_t{210} << 20;
     EXPECT_FALSE(heavyRest.fitsInFileWith({entryWith({std::string(std::size_t{50} << 20, 'a')})}));
     EXPECT_TRUE(heavyRest.fitsInFileWith({entryWith({"court"})}));
+}
+
+// Near the limits a list is weighed as written, to the byte, though its widest values weigh more:
+// beside a rest that leaves room for exactly its bytes it fits, and one byte more it does not. A list
+// the writer refuses weighs nothing.
+TEST(ProjectFileWeightTest, NearTheLimitsAListIsWeighedToTheByte) {
+    auto entries = awkwardEntries();
+    const auto values = awkwardValues();
+    entries.insert(entries.end(), values.begin(), values.end());
+    for (const SubtitleEntry& entry : entries) {
+        const auto weight = ProjectFileWeight::ofEntries({entry}).asWritten({entry});
+        ASSERT_TRUE(weight);
+        const Text text = writtenEntries({entry});
+        EXPECT_EQ(weight->textBytes, text.bytes) << entry.timeStart << " " << entry.timeEnd;
+        EXPECT_EQ(weight->structureMarks, text.marks) << entry.timeStart << " " << entry.timeEnd;
+    }
+    const auto weight = ProjectFileWeight::ofEntries(entries).asWritten(entries);
+    ASSERT_TRUE(weight);
+    const Text text = writtenEntries(entries);
+    EXPECT_EQ(weight->textBytes, text.bytes);
+    EXPECT_EQ(weight->structureMarks, text.marks);
+    EXPECT_EQ(weight->subtitles, entries.size());
+
+    ProjectFileWeight rest;
+    rest.textBytes = ProjectFileLimits::maxKeptTextBytes - text.bytes;
+    ASSERT_FALSE((rest + ProjectFileWeight::ofEntries(entries)).fitsInFile());
+    EXPECT_TRUE(rest.fitsInFileWith(entries));
+    rest.textBytes += 1;
+    EXPECT_FALSE(rest.fitsInFileWith(entries));
+
+    for (const auto unwritable :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        auto refused = entries;
+        refused[0].timeEnd = unwritable;
+        EXPECT_FALSE(ProjectFileWeight::ofEntries(refused).asWritten(refused));
+        refused = entries;
+        refused.back().textColorOverride->opacity = unwritable;
+        EXPECT_FALSE(ProjectFileWeight::ofEntries(refused).asWritten(refused));
+    }
 }
 
 // The text the snapshots are kept within compresses, at worst, into what a file may hold, and the
