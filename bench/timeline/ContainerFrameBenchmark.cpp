@@ -41,7 +41,7 @@ struct Timeline {
         playerTime = sample.duration / 2;
         view = std::make_unique<TimelineContainerView>(
             TimelinePlaybackFollow::Player{[] { return true; }, [] { return true; },
-                                           [this] { return playerTime; }},
+                                           [this] { return playerTime; }, [] { return false; }},
             TimelineCallbacks{}, dragState, nullptr, clock);
         inputs.data = sample.data;
         inputs.profile = &sample.profile;

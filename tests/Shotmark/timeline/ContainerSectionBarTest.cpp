@@ -30,7 +30,8 @@ protected:
             changes.push_back(list);
         };
         timeline = new TimelineContainerView(
-            TimelinePlaybackFollow::Player{[] { return true; }, [] { return false; }, [] { return 0.0; }},
+            TimelinePlaybackFollow::Player{[] { return true; }, [] { return false; }, [] { return 0.0; },
+                                           [] { return false; }},
             std::move(callbacks), dragState, nullptr, clock, column);
         timeline->setGeometry(0, 0, 900, 260);
         scroller.setWidget(column);

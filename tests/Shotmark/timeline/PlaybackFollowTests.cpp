@@ -183,7 +183,9 @@ TEST_F(FollowFixture, StandingAtTheEndTheViewShowsTheEndAndKeepsStill) {
         ASSERT_DOUBLE_EQ(*ref.interpolatedTime(clock.now() + 0.01, std::nullopt, false, 100),
                          player.lastFrame);
         // Nothing moves once the end is drawn: the lane need not be drawn again.
-        if (i > 0) ASSERT_TRUE(follow.standsStill()) << "frame " << i;
+        if (i > 0) {
+            ASSERT_TRUE(follow.standsStill()) << "frame " << i;
+        }
     }
     player.time = 50;
     frame(0.016);

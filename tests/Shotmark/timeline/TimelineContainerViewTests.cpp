@@ -70,7 +70,7 @@ struct Timeline : ::testing::Test {
     TimelineContainerView& show(TimelineInputs inputs) {
         view = std::make_unique<TimelineContainerView>(
             TimelinePlaybackFollow::Player{[this] { return hasMedia; }, [this] { return running; },
-                                           [this] { return playerTime; }},
+                                           [this] { return playerTime; }, [] { return false; }},
             TimelineCallbacks{.onSeek = [this](double t) { seeks.push_back(t); },
                               .onZoomChanged = [this](double z) { zooms.push_back(z); },
                               .onSyncCurrentTime = {},
