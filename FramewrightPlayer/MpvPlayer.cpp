@@ -101,6 +101,9 @@ mpv_handle* createQuietCore(const MpvPlayer::Options& options) {
         // At the end the player stands still without pausing itself: its pause stays the rate's
         // alone, so a seek back while the model plays goes on playing from there.
         {"keep-open-pause", "no"},
+        // The end of a file comes when its sound has been heard, not when the last of it was handed to
+        // the audio output: else a player paused or playing near the end jumps to the sound's end.
+        {"gapless-audio", "no"},
         {"hr-seek", "yes"},
         {"idle", "yes"},
         {"pause", "yes"},
@@ -181,6 +184,8 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     // The boundary whose observer stopped playback there, while mpv still shows a later frame; until
     // the next jump or playback goes on.
     std::optional<double> heldTime;
+    // Where the last seek landed; not a number while one is under way.
+    double landedAt = std::numeric_limits<double>::quiet_NaN();
     bool endCheckPosted = false;
 
     std::uint64_t lastSeekId = 100; // replies 1 to 3 belong to property observations
@@ -261,10 +266,25 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         return value;
     }
 
-    // The time told to readers: never past a boundary before its observers have heard of it, nor
-    // past the one playback was stopped at.
+    // mpv reckons the time from the sound handed to the output: right after a change of speed it
+    // reads back by what the output still holds. Playing forward, the time never reads before the
+    // place playback last started from.
+    double forwardPosition(double position) const {
+        return rate > 0 && !std::isnan(landedAt) ? std::max(position, landedAt) : position;
+    }
+
+    // Where playback stands, never past the duration: a file's sound may run on a few milliseconds
+    // past it, and a seek past it lands at the end.
+    double shownPosition() const {
+        const double position = forwardPosition(timePosition());
+        const double duration = itemProperty("duration");
+        return std::isnan(duration) ? position : std::min(position, duration);
+    }
+
+    // The time told to readers: never past the duration, nor past a boundary before its observers
+    // have heard of it, nor past the one playback was stopped at.
     double reportedTime() const {
-        const double position = timePosition();
+        const double position = shownPosition();
         if (std::isnan(position)) return position;
         if (heldTime) return std::min(position, *heldTime);
         if (rate <= 0 || std::isnan(lastPosition) || position - lastPosition > largestPlaybackAdvance)
@@ -337,7 +357,8 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         });
     }
 
-    void handlePositionChange(double position) {
+    void handlePositionChange(double reading) {
+        const double position = forwardPosition(reading);
         const double previous = lastPosition;
         lastPosition = position;
         if (rate <= 0 || std::isnan(previous) || position - previous > largestPlaybackAdvance) return;
@@ -362,12 +383,11 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
             for (auto& [id, boundary] : boundaryObservers) boundary.crossedAtEnd = false;
             return;
         }
-        const double position = timePosition();
+        const double position = shownPosition();
         if (std::isnan(position)) return;
-        const double duration = itemProperty("duration");
         const double fps = itemProperty("container-fps");
         const double halfFrame = fps > 0 ? 0.5 / fps : 0;
-        const double end = (std::isnan(duration) ? position : std::min(position, duration)) - halfFrame;
+        const double end = position - halfFrame;
         std::vector<std::function<void()>> crossed;
         double first = position;
         for (auto& [id, boundary] : boundaryObservers) {
@@ -456,10 +476,12 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         }
         case MPV_EVENT_SEEK:
             lastPosition = std::numeric_limits<double>::quiet_NaN();
+            landedAt = lastPosition;
             heldTime.reset();
             break;
         case MPV_EVENT_PLAYBACK_RESTART:
             lastPosition = std::numeric_limits<double>::quiet_NaN();
+            landedAt = timePosition();
             completeSeeks(true);
             notifyPeriodicObservers();
             crossTheEnd();
@@ -523,6 +545,7 @@ MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
     state.itemLoaded = false;
     state.externalAudio = source.externalAudio ? source.externalAudio->string() : std::string();
     state.lastPosition = std::numeric_limits<double>::quiet_NaN();
+    state.landedAt = state.lastPosition;
     state.heldTime.reset();
     try {
         state.createCore();

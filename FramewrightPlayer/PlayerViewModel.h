@@ -154,6 +154,7 @@ private:
     void startPlayer();
     bool mediaPresent() const;
     bool loopActive() const;
+    bool loopLiesPastTheEnd() const;
     double playerTimeOr(double fallback) const;
 
     // Loading.

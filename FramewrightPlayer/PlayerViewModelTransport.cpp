@@ -23,6 +23,12 @@ bool PlayerViewModel::loopActive() const {
     return loopRegion_ && loopRegion_->start < loopRegion_->end && loopRegion_->end - loopRegion_->start > shortestLoop;
 }
 
+// Such a loop (from subtitles placed after the media's end) has nothing to play: wrapping to its
+// start would land at the end again and again, so playback stands at the end.
+bool PlayerViewModel::loopLiesPastTheEnd() const {
+    return mediaPresent() && frameAlignedTime(loopRegion_->start) >= frameAlignedTime(duration_);
+}
+
 void PlayerViewModel::applyMediaMetadata(const FramewrightCore::MediaMetadata& metadata) {
     assign(frameGrid_, FrameGrid::forMedia(metadata.fps, metadata.videoTimescale), &PlayerViewModel::frameGridChanged);
 }
@@ -135,6 +141,7 @@ void PlayerViewModel::installLoopBoundaryObserver() {
         return;
     }
     assign(isLooping_, true, &PlayerViewModel::isLoopingChanged);
+    if (loopLiesPastTheEnd()) return;
     boundaryObserver_ =
         player_->addBoundaryTimeObserver(frameAlignedTime(loopRegion_->end), [this] { handleLoopBoundary(); });
 }
