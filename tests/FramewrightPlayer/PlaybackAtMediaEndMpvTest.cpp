@@ -259,24 +259,23 @@ TEST_P(PlaybackAtMediaEndTest, ALoopLyingPastTheEndLeavesPlaybackStandingThere) 
     EXPECT_TRUE(vm->isPlaying());
 }
 
-// A seek to a quarter of the media, made as the loop wraps at the end, takes playback there.
+// A seek to the media's start, made as the loop wraps at the end for the third time, takes playback
+// there, and it plays on from there.
 TEST_P(PlaybackAtMediaEndTest, ASeekMadeAsALoopWrapsLands) {
     ASSERT_TRUE(waitFor([&] { return loaded(*vm, *mpv); }));
     const double duration = GetParam().duration();
     const LoopRegion loop{std::max(0.2, duration - 0.4), duration};
-    const double quarter = vm->frameAlignedTime(duration / 4);
     int wraps = 0;
     countWraps(wraps, loop);
     QObject::connect(vm.get(), &PlayerViewModel::pendingSeekTargetChanged, [&] {
-        if (wraps == 1 && vm->pendingSeekTarget() == loop.start)
-            Platform::MainQueue::post([&] { vm->seek(quarter); });
+        if (wraps == 3 && vm->pendingSeekTarget() == loop.start) Platform::MainQueue::post([&] { vm->seek(0); });
     });
     vm->setLoopRegion(loop);
     landSeek(loop.start);
     vm->play();
     EXPECT_TRUE(waitFor([&] {
         const double now = mpv->currentTime();
-        return wraps > 0 && now >= quarter - atEndFrame / 2 && now < loop.start - atEndFrame / 2;
+        return wraps >= 3 && now >= 0.1 && now < loop.start - atEndFrame / 2;
     })) << "the player stands at " << mpv->currentTime() << " after " << wraps << " wraps";
 }
 
