@@ -33,6 +33,11 @@ void TimingCommands::fitLeftSubtitles() {
     autoFit(SubtitleSelection(std::move(left)));
 }
 
+double TimingCommands::pushLimit() const {
+    const double media = context_.player.duration();
+    return media > 0.0 ? media : context_.effectiveDuration();
+}
+
 // The timing checks alone: the text checks read the whole text and decide nothing here.
 bool TimingCommands::hasTimingIssue(const std::vector<SubtitleEntry>& entries, std::size_t index) const {
     const auto& project = context_.project;
@@ -47,7 +52,7 @@ void TimingCommands::fixTiming() {
     const auto selected = context_.selectedIndices();
     if (selected.empty()) return;
     const bool cascade = context_.state.ataaLock();
-    const double limit = context_.effectiveDuration();
+    const double limit = pushLimit();
     const auto& profile = context_.project.ataaProfile();
     auto fixed = fixWithinMemory(context_.notifier, [&] {
         auto entries = context_.project.entries();
@@ -66,15 +71,13 @@ void TimingCommands::fixTiming() {
 }
 
 void TimingCommands::fixAllTimings() {
-    const double limit = context_.effectiveDuration();
-    const auto& profile = context_.project.ataaProfile();
+    const double limit = pushLimit();
     const auto& before = context_.project.entries();
     auto entries = fixWithinMemory(context_.notifier, [&] {
         auto entries = before;
-        for (std::size_t index = 0; index < entries.size(); ++index) {
-            if (!hasTimingIssue(entries, index)) continue;
-            if (!ATAAFixer::applyTimingCascade(index, entries, profile, limit))
-                ATAAFixer::applyTiming(index, entries, profile, limit);
+        // A pass can make room that a subtitle fixed earlier in it could use: passes repeat until
+        // one changes nothing, so that running the command again finds nothing to do.
+        for (int pass = 0; pass < maximumFixPasses && fixTimingIssuesOnce(entries, limit); ++pass) {
         }
         return entries;
     });
@@ -94,6 +97,17 @@ void TimingCommands::fixAllTimings() {
     context_.validation.requestFullPass();
     context_.notifier.post(Localizer::text("notification.timingFixed"),
                            Localizer::format("notification.subtitlesAdjusted ", changed));
+}
+
+bool TimingCommands::fixTimingIssuesOnce(std::vector<SubtitleEntry>& entries, double limit) const {
+    const auto& profile = context_.project.ataaProfile();
+    bool changed = false;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (!hasTimingIssue(entries, index)) continue;
+        changed |= ATAAFixer::applyTimingCascade(index, entries, profile, limit) ||
+                   ATAAFixer::applyTiming(index, entries, profile, limit);
+    }
+    return changed;
 }
 
 // The text first, so the timing is fitted to the text that stays.

@@ -28,7 +28,14 @@ public:
 
 private:
     void fitLeftSubtitles();
+    // How far the fixes may push: the media's end where the media is known, else the working
+    // length of the time line.
+    double pushLimit() const;
+    // Fixes each subtitle with a timing issue, in list order; true when a time changed.
+    bool fixTimingIssuesOnce(std::vector<SubtitleEntry>& entries, double limit) const;
     bool fitTextAndTiming(std::vector<SubtitleEntry>& entries, std::size_t index, double limit) const;
+
+    static constexpr int maximumFixPasses = 16;
 
     CommandContext& context_;
     SubtitleSelection previousSelection_;

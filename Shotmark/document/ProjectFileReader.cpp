@@ -14,6 +14,7 @@
 #include <future>
 #include <iterator>
 #include <thread>
+#include <unordered_map>
 
 namespace Shotmark {
 
@@ -468,8 +469,49 @@ std::size_t renewIssueIds(AIReviewResults& results) {
                               });
 }
 
-// The lists besides the subtitles whose items are named by id. The other references by id (the
-// active audio source, an issue's subtitle) name one item and keep naming the first holder.
+// The places of every holder of each id repeated among the subtitles (`copies` are the later
+// holders' places), in list order, by that id.
+std::unordered_map<Platform::Uuid, std::vector<std::size_t>>
+holdersOfRepeatedIds(const std::vector<SubtitleEntry>& entries, const std::vector<std::size_t>& copies) {
+    std::unordered_map<Platform::Uuid, std::vector<std::size_t>> holders;
+    for (std::size_t place : copies)
+        holders.try_emplace(entries[place].id);
+    for (std::size_t place = 0; place < entries.size(); ++place)
+        if (const auto found = holders.find(entries[place].id); found != holders.end())
+            found->second.push_back(place);
+    return holders;
+}
+
+// A review issue stays on the subtitle it was found on: of the holders of its repeated id, the first
+// whose number is the issue's recorded position, else the first holder.
+void keepIssuesOnTheirHolders(std::vector<AIReviewIssue>& issues, const std::vector<SubtitleEntry>& entries,
+                              const std::unordered_map<Platform::Uuid, std::vector<std::size_t>>& holders) {
+    for (auto& issue : issues) {
+        const auto found = holders.find(issue.entryID);
+        if (found == holders.end()) continue;
+        const auto& places = found->second;
+        const auto holder = std::ranges::find(
+            places, issue.position, [&entries](std::size_t place) { return entries[place].position; });
+        issue.entryID = entries[holder != places.end() ? *holder : places.front()].id;
+    }
+}
+
+// The second and later holders of a subtitle id get fresh ones, and the review issues found on them
+// follow them.
+std::size_t renewEntryIds(ProjectFile& file) {
+    auto& entries = file.entries;
+    const auto copies =
+        RepeatedIds::laterCopies(entries, [](const SubtitleEntry& entry) { return entry.id; });
+    if (copies.empty()) return 0;
+    const auto holders = holdersOfRepeatedIds(entries, copies);
+    for (std::size_t place : copies)
+        entries[place].id = Platform::Uuid::random();
+    if (file.aiReviewResults) keepIssuesOnTheirHolders(file.aiReviewResults->issues, entries, holders);
+    return copies.size();
+}
+
+// The lists besides the subtitles whose items are named by id. The active audio source names one
+// item and keeps naming the first holder.
 std::size_t renewRepeatedIdsBesideEntries(ProjectFile& file) {
     std::size_t renewed = 0;
     if (file.snapshots) renewed += renewSnapshotIds(*file.snapshots);
@@ -549,7 +591,7 @@ ProjectFile ProjectFileReader::read(std::string_view json, std::size_t capacity)
         if (entriesApart.taken) file.entries = std::move(read);
     }
     // While the snapshots may still be read.
-    const std::size_t renewedInEntries = RepeatedIds::renew(file.entries);
+    const std::size_t renewedInEntries = renewEntryIds(file);
     if (snapshots.valid()) file.snapshots = snapshots.get();
     file.renewedIds = renewedInEntries + renewRepeatedIdsBesideEntries(file) + budget.renewedIds;
     return file;

@@ -3,6 +3,7 @@
 #include "Platform/DecimalNumber.h"
 #include "Shotmark/norms/ATAAValidation.h"
 #include "Shotmark/norms/NormsText.h"
+#include "Shotmark/norms/NormsTolerance.h"
 
 #include "FramewrightCore/TimecodeFormatter.h"
 
@@ -16,8 +17,6 @@ namespace {
 using Level = ATAAIssue::Level;
 using Kind = ATAAIssue::Kind;
 
-// A value within half a millisecond of a limit passes.
-constexpr double tolerance = 0.0005;
 constexpr double minimumContrastRatio = 4.5;
 
 std::string_view lineAt(const SubtitleEntry& entry, std::size_t index) {
@@ -78,7 +77,8 @@ bool EntryValidation::hasUsableFrameRate() const {
 }
 
 void EntryValidation::checkMediaBounds(std::optional<double> mediaDuration) {
-    if (!mediaDuration || !(*mediaDuration > 0.0) || entry_.timeStart < *mediaDuration - tolerance) return;
+    if (!mediaDuration || !(*mediaDuration > 0.0) || entry_.timeStart < *mediaDuration - normsTimeTolerance)
+        return;
     add("outOfBounds", "v.outOfBounds %@", {FramewrightCore::TimecodeFormatter::srtTimestamp(*mediaDuration)},
         Level::warning, Kind::timing);
 }
@@ -92,12 +92,12 @@ void EntryValidation::checkDuration() {
     if (!context_.rules.checkDuration) return;
     if (hasUsableFrameRate()) {
         const double minimum = framesToSeconds(profile_.minDurationFrames);
-        if (duration_ < minimum - tolerance)
+        if (duration_ < minimum - normsTimeTolerance)
             add("tooShort", "v.tooShort %@ %@",
                 {ATAAValidation::millisecondsText(duration_), ATAAValidation::millisecondsText(minimum)},
                 Level::error, Kind::timing);
     }
-    if (duration_ > profile_.maxDuration + tolerance)
+    if (duration_ > profile_.maxDuration + normsTimeTolerance)
         add("tooLong", "v.tooLong %@ %@",
             {ATAAValidation::millisecondsText(duration_),
              Platform::DecimalNumber::fixed(profile_.maxDuration, 0)},
@@ -107,14 +107,14 @@ void EntryValidation::checkDuration() {
 void EntryValidation::checkGap(const SubtitleEntry* next) {
     if (!context_.rules.checkGap || !next || next->isTopPlaced() != entry_.isTopPlaced()) return;
     const double gap = next->timeStart - entry_.timeEnd;
-    if (gap < -tolerance) {
+    if (gap < -normsTimeTolerance) {
         add("overlap", "v.overlap %@", {ATAAValidation::millisecondsText(std::fabs(gap))}, Level::error,
             Kind::timing);
         return;
     }
     if (!hasUsableFrameRate()) return;
     const double minimumGap = framesToSeconds(profile_.minGapFrames);
-    if (gap < minimumGap - tolerance)
+    if (gap < minimumGap - normsTimeTolerance)
         add("gapTooShort", "v.gapTooShort %@ %lld %@",
             {ATAAValidation::millisecondsText(gap), integerText(profile_.minGapFrames),
              ATAAValidation::millisecondsText(minimumGap)},
@@ -205,7 +205,7 @@ void EntryValidation::checkCutSafety(const SortedCutPoints& cutPoints) {
 void EntryValidation::checkCutSafetyOfEdge(const char* label, double time, const SortedCutPoints& cutPoints) {
     const auto distance = cutPoints.distanceToNearest(time);
     if (!distance) return;
-    const double onCut = framesToSeconds(profile_.cutToleranceFrames) + tolerance;
+    const double onCut = framesToSeconds(profile_.cutToleranceFrames) + normsTimeTolerance;
     const double frames = std::round(profile_.fps * *distance);
     if (*distance > onCut && frames < static_cast<double>(profile_.cutSafetyFrames))
         add(std::string("cutSafety") + label, "v.cutSafety %@ %lld %lld",

@@ -10,6 +10,11 @@
 #include "tests/Shotmark/ai/support/FakeNorms.h"
 #include "tests/Shotmark/ai/support/ScriptedTextSender.h"
 
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <set>
+
 namespace Shotmark::Testing {
 namespace {
 
@@ -180,6 +185,77 @@ TEST_F(AIReviewCommandTest, ApplyingASuggestionIsOneStepAndMarksTheSubtitlesFirs
     EXPECT_EQ(at(1).lines, (std::vector<std::string>{"Ils sont", "là-bas"}));
     undoManager->undo();
     EXPECT_EQ(at(1).lines, (std::vector<std::string>{"Ils sont ici"}));
+}
+
+// A file gave one id to several subtitles and its review found an issue on each. The reading renews
+// the later ids, and used to leave every issue on the first holder: applying the one found on the
+// second subtitle rewrote the first and marked both done. Each issue stays where its recorded position
+// says it was found, through a save and a reopening.
+TEST_F(AIReviewCommandTest, AnIssueFoundOnALaterHolderOfARepeatedIdIsAppliedThere) {
+    const std::vector<std::string> texts{"Premier", "Deuxieme", "Troisieme", "Quatrieme"};
+    struct Case {
+        std::set<std::size_t> holders; // the positions that share one id
+        std::size_t applied;
+    };
+    for (const Case& each : {Case{{1, 2}, 2}, Case{{1, 2, 3}, 3}, Case{{1, 2, 3}, 2}, Case{{2, 4}, 4}}) {
+        const Platform::Uuid shared = Platform::Uuid::random();
+        std::map<std::size_t, Platform::Uuid> issueAt;
+        nlohmann::json entries = nlohmann::json::array();
+        nlohmann::json found = nlohmann::json::array();
+        for (std::size_t position = 1; position <= texts.size(); ++position) {
+            const bool holds = each.holders.contains(position);
+            const std::string& text = texts[position - 1];
+            entries.push_back({{"id", (holds ? shared : Platform::Uuid::random()).string()},
+                               {"position", position},
+                               {"timeStart", 3.0 * static_cast<double>(position)},
+                               {"timeEnd", 3.0 * static_cast<double>(position) + 2},
+                               {"lines", {text}}});
+            if (!holds) continue;
+            issueAt[position] = Platform::Uuid::random();
+            found.push_back({{"id", issueAt[position].string()},
+                             {"position", position},
+                             {"entryID", shared.string()},
+                             {"type", "orthographe"},
+                             {"message", "m"},
+                             {"suggestion", text + " corrige"}});
+        }
+        const nlohmann::json file{
+            {"version", 3},
+            {"entries", entries},
+            {"aiReviewResults", {{"issues", found}, {"date", 1}, {"dismissed", nlohmann::json::array()}}}};
+        const auto opened = SubtitleProject::readProjectFile(file.dump());
+        ASSERT_TRUE(opened.ok());
+        project.setEntries(opened.value()->entries());
+        project.setAiReviewResults(opened.value()->aiReviewResults());
+        review.setResults(opened.value()->aiReviewResults());
+        const auto& listed = review.results()->issues;
+        const auto applied = std::ranges::find(listed, issueAt[each.applied], &AIReviewIssue::id);
+        ASSERT_NE(applied, listed.end());
+        issues.applySuggestion(AIReviewIssue(*applied));
+
+        const auto expectEachOnItsOwn = [&](const SubtitleProject& shown, const char* when) {
+            const auto& results = *shown.aiReviewResults();
+            for (std::size_t position = 1; position <= texts.size(); ++position) {
+                const bool isApplied = position == each.applied;
+                const auto& entry = shown.entries()[position - 1];
+                const std::string text = texts[position - 1] + (isApplied ? " corrige" : "");
+                EXPECT_EQ(entry.lines, std::vector<std::string>{text}) << when << " " << position;
+                if (!issueAt.contains(position)) continue;
+                EXPECT_EQ(results.dismissed.contains(issueAt[position]), isApplied)
+                    << when << " " << position;
+                const auto issue = std::ranges::find(results.issues, issueAt[position], &AIReviewIssue::id);
+                ASSERT_NE(issue, results.issues.end());
+                EXPECT_EQ(issue->entryID, entry.id) << when << " " << position;
+            }
+        };
+        expectEachOnItsOwn(project, "applied");
+        const auto saved = project.makeProjectFile(SubtitleStyleProfile::defaultStyle());
+        ASSERT_TRUE(saved.ok());
+        const auto reopened = SubtitleProject::readProjectFile(saved.value());
+        ASSERT_TRUE(reopened.ok());
+        expectEachOnItsOwn(*reopened.value(), "reopened");
+        endEvent();
+    }
 }
 
 TEST_F(AIReviewCommandTest, AnIssueWhoseSubtitleIsGoneIsNeitherAppliedNorMarkedDone) {

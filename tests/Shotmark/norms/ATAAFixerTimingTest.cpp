@@ -93,12 +93,45 @@ TEST(TimingFix, neverInvertsTimes) {
     // The neighbours leave less than nothing: no change rather than an end before the start.
     const std::vector<SubtitleEntry> squeezed{timed(0, 2, 10), timed(1.9, 2.0, 10), timed(2.0, 4, 10)};
     EXPECT_EQ(ATAAFixer::fixTiming(1, squeezed, cinema(), 0), std::nullopt);
-    // A subtitle beyond the media's end is left alone, and the run stops at the media's end.
+    // A subtitle beyond the media's end is left alone.
     EXPECT_EQ(ATAAFixer::fixTimingCascade(0, {timed(12, 13, 10)}, cinema(), 10), std::nullopt);
+}
+
+// Pushing the run up to the media's end and leaving its tail where it was read the dialogue out of
+// order: a run that cannot be pushed whole before the end is not pushed at all.
+TEST(TimingFix, pushesNothingPastTheMediaAndLeavesNoSubtitleBehind) {
     const std::vector<SubtitleEntry> atTheEnd{timed(8, 9, 60), timed(9.5, 10.5, 30), timed(10.2, 11, 30)};
-    const auto fixed = ATAAFixer::fixTimingCascade(0, atTheEnd, cinema(), 10.5);
-    ASSERT_TRUE(fixed);
-    for (const auto& entry : *fixed)
-        EXPECT_LE(entry.timeStart, entry.timeEnd);
-    expectTimes(fixed, {{8, 10.5}, {9.5, 10.5}, {10.2, 11}});
+    EXPECT_EQ(ATAAFixer::fixTimingCascade(0, atTheEnd, cinema(), 10.5), std::nullopt);
+    const std::vector<SubtitleEntry> roomLeft{timed(8, 9, 30), timed(9.5, 10, 15)};
+    expectTimes(ATAAFixer::fixTimingCascade(0, roomLeft, cinema(), 11.2), {{8, 10}, {10.1667, 11.1667}});
+    expectTimes(ATAAFixer::fixTimingCascade(0, roomLeft, cinema(), 11.1), {{8, 10}, {10.1667, 11.1}});
+    EXPECT_EQ(ATAAFixer::fixTimingCascade(0, roomLeft, cinema(), 10.6), std::nullopt);
+}
+
+// The subtitle after the run was pushed into the next one on its half of the screen, past a sign at
+// the top; now each subtitle the one before reaches is pushed in turn, in order.
+TEST(TimingFix, pushesEveryFollowingSubtitleItReachesInOrder) {
+    std::vector<SubtitleEntry> entries{timed(0, 1, 60),   timed(2, 5, 30),    timed(6.5, 8, 20),
+                                       timed(7, 7.8, 10), timed(8.2, 10, 20), timed(12, 13, 15)};
+    entries[3].verticalPosition = 1;
+    expectTimes(ATAAFixer::fixTimingCascade(0, entries, cinema(), 0),
+                {{0, 4}, {4.1667, 7.1667}, {7.3333, 8.8333}, {9, 9.8}, {9.9667, 11.7667}, {12, 13}});
+}
+
+// The checks flag a gap more than half a millisecond short: the cascade pushes such a neighbour, where
+// it used to leave anything within a millisecond.
+TEST(TimingFix, pushesWhatTheChecksWouldFlag) {
+    const std::vector<SubtitleEntry> entries{timed(0, 0.5, 15), timed(1 + 1.0 / 6 - 0.0007, 3, 15)};
+    expectTimes(ATAAFixer::fixTimingCascade(0, entries, cinema(), 0), {{0, 1}, {1.1667, 3.0007}});
+    const std::vector<SubtitleEntry> withinTolerance{timed(0, 0.5, 15), timed(1 + 1.0 / 6 - 0.0004, 3, 15)};
+    expectTimes(ATAAFixer::fixTimingCascade(0, withinTolerance, cinema(), 0), {{0, 1}, {1.1663, 3}});
+}
+
+// Moved earlier to fit, a subtitle keeps the gap after the one before it on its half of the screen,
+// which ends after the sign between them.
+TEST(TimingFix, movesEarlierNoCloserThanTheGapOnItsHalfOfTheScreen) {
+    std::vector<SubtitleEntry> entries{timed(0, 3, 15), timed(1, 2, 10), timed(3.2, 3.5, 30),
+                                       timed(5.3, 6, 10)};
+    entries[1].verticalPosition = 1;
+    expectTimes(ATAAFixer::fixTiming(2, entries, cinema(), 0), {{0, 3}, {1, 2}, {3.1667, 5.1333}, {5.3, 6}});
 }
