@@ -18,8 +18,13 @@ namespace Shotmark {
 
 namespace {
 
-// The widest text of a number: 17 digits, a sign, a point and a three-digit negative exponent.
-constexpr double widestNumber = -2.2250738585072014e-308;
+// The widest text of a number, 25 bytes: a whole number of 17 digits below 1e22 is written in full
+// (its 22 digits no longer than its exponent form), then ".0"; an exponent form takes at most 24.
+constexpr double widestNumber = -1.0000000000000001e21;
+// The widest exponent form: 17 digits, a sign, a point and a three-digit negative exponent; the
+// widest number of the general JSON encoder, which writes no whole number of more than 15 digits in
+// full.
+constexpr double widestExponentForm = -2.2250738585072014e-308;
 // The bytes that U+FFFD takes in place of each bad UTF-8 sequence.
 constexpr std::size_t replacementBytes = 3;
 
@@ -139,15 +144,24 @@ Written colourWritten(const CodableColor& colour) {
     return beyond(writtenEntry(coloured), plain);
 }
 
+// A colour's numbers are written by the general JSON encoder, in forms of its own: its widest is the
+// wider of the two widest forms (their structure marks alike).
+Written widestColour() {
+    const auto colourOf = [](double number) {
+        return colourWritten(CodableColor{number, number, number, number});
+    };
+    const Written whole = colourOf(widestNumber);
+    const Written exponent = colourOf(widestExponentForm);
+    return whole.bytes >= exponent.bytes ? whole : exponent;
+}
+
 const WidestEntry& widestEntry() {
     static const WidestEntry widest = [] {
         const SubtitleEntry plain = widestPlainEntry();
         SubtitleEntry directed = plain;
         directed.textDirection = widestCase<TextDirection>(TextDirection::automatic);
         const Written base = writtenEntry(plain);
-        return WidestEntry{
-            base, colourWritten(CodableColor{widestNumber, widestNumber, widestNumber, widestNumber}),
-            beyond(writtenEntry(directed), base)};
+        return WidestEntry{base, widestColour(), beyond(writtenEntry(directed), base)};
     }();
     return widest;
 }
@@ -380,20 +394,28 @@ std::optional<ProjectFileWeight> ProjectFileWeight::ofFrame(const ProjectFile& f
     }
 }
 
-bool ProjectFileWeight::fitsInFile() const {
+bool ProjectFileWeight::fitsWithin(std::size_t mostTextBytes) const {
     return subtitles <= ProjectFileLimits::maxSubtitles && cutPoints <= ProjectFileLimits::maxCutPoints &&
-           textBytes <= ProjectFileLimits::maxKeptTextBytes &&
-           structureMarks <= ProjectFileLimits::maxStructure;
+           textBytes <= mostTextBytes && structureMarks <= ProjectFileLimits::maxStructure;
 }
 
-// Written only where the bound says no and the width of the numbers may be all that stands between.
+bool ProjectFileWeight::fitsInFile() const {
+    return fitsWithin(ProjectFileLimits::maxKeptTextBytes);
+}
+
+bool ProjectFileWeight::writable() const {
+    return fitsWithin(ProjectFileLimits::maxJsonBytes);
+}
+
+// Written only where the bound says no and the width of the numbers may be all that stands between,
+// whether for the text that snapshots are kept within or for the writer's own limit.
 ProjectFileWeight ProjectFileWeight::listWeight(const std::vector<SubtitleEntry>& list) const {
     const ProjectFileWeight bound = ofEntries(list);
     if ((*this + bound).fitsInFile()) return bound;
     ProjectFileWeight least = bound;
     least.textBytes -= std::min(least.textBytes, least.subtitles * mostOvercount().textBytes);
     least.structureMarks -= std::min(least.structureMarks, least.subtitles * mostOvercount().structureMarks);
-    if (!(*this + least).fitsInFile()) return bound;
+    if (!(*this + least).writable()) return bound;
     return bound.asWritten(list).value_or(bound);
 }
 

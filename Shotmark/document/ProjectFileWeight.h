@@ -41,15 +41,23 @@ struct ProjectFileWeight {
     std::optional<ProjectFileWeight> asWritten(const std::vector<SubtitleEntry>& list) const;
 
     // What `list` weighs as the subtitles of a file of this weight: its bound (ofEntries) or, where
-    // the bound says the file could not hold it but the width of its numbers may be all that stands
-    // between, its weight as written (the bound still when the writer refuses it).
+    // the bound says the file could not hold it (kept within, or writable at all) but the width of
+    // its numbers may be all that stands between, its weight as written (the bound still when the
+    // writer refuses it).
     ProjectFileWeight listWeight(const std::vector<SubtitleEntry>& list) const;
 
-    // Whether a file of this weight stays within what the writer writes and the reader takes.
+    // Whether a file of this weight stays within the text that snapshots are kept within: what the
+    // writer writes and the reader takes, however its text compresses.
     bool fitsInFile() const;
+    // Whether the writer writes a file of this weight and the reader takes it, beyond the text that
+    // snapshots are kept within too: a list alone may weigh that much, its compression permitting.
+    bool writable() const;
     // Whether a file of this weight with `list` as its subtitles does, the list weighed to the byte
     // when its bounds say no.
     bool fitsInFileWith(const std::vector<SubtitleEntry>& list) const;
+
+private:
+    bool fitsWithin(std::size_t mostTextBytes) const;
 };
 
 } // namespace Shotmark

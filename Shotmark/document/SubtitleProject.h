@@ -246,9 +246,9 @@ public:
     void renameSnapshot(Platform::Uuid id, const std::string& name);
 
     // Lets go the oldest snapshots that the project's file could no longer hold beside the list and the
-    // rest of the project, which may have grown since the snapshots were made: none when the file
-    // could not hold those even alone, the list weighed to the byte before that is said. `style` is
-    // the one the file will store.
+    // rest of the project, which may have grown since the snapshots were made: every one when the
+    // file holds those only alone, none when it could not hold them even alone, the list weighed to
+    // the byte before either is said. `style` is the one the file will store.
     void keepSnapshotsWithinFile(const SubtitleStyleProfile& style);
     // Whether the project's file could hold these subtitles as its list, beside the rest of the project.
     bool fileHoldsList(const std::vector<SubtitleEntry>& entries, const SubtitleStyleProfile& style) const;
@@ -341,7 +341,8 @@ private:
     ProjectFile frameRecord(const SubtitleStyleProfile& style) const;
     // Lets go the oldest snapshots not named in `kept` until the file holds them beside the rest of
     // the project, with a list that weighs `list`; tells their names. Lets go none and answers false
-    // when the file could not hold the list and the kept snapshots even alone.
+    // when the file could not hold the list and the kept snapshots even alone; with none kept, that is
+    // when the writer would refuse the list alone.
     bool letGoBeyondFile(const ProjectFileWeight& list, const std::vector<Platform::Uuid>& kept,
                          const SubtitleStyleProfile& style);
 

@@ -275,7 +275,9 @@ bool SubtitleProject::letGoBeyondFile(const ProjectFileWeight& list, const std::
         total += snapshotWeights_.of(snapshot);
         if (isKept(snapshot)) needed += snapshotWeights_.of(snapshot);
     }
-    if (!needed.fitsInFile()) return false;
+    // A list past the text that snapshots are kept within still saves alone while the writer takes
+    // it: then every snapshot goes, oldest first.
+    if (!needed.fitsInFile() && !(kept.empty() && needed.writable())) return false;
     std::vector<std::string> letGo;
     for (std::size_t i = snapshots_.size(); i-- > 0;) {
         if (total.fitsInFile() && snapshots_.size() <= maxSnapshots) break;

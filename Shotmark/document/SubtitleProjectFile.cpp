@@ -156,8 +156,8 @@ ProjectFile SubtitleProject::frameRecord(const SubtitleStyleProfile& style) cons
     return file;
 }
 
-// The list's bound counts every number at its widest: where it says the list could not stay even
-// alone, the list is weighed as written before every snapshot is kept and the save refused.
+// The list's bound counts every number at its widest: where it says the snapshots could not stay, or
+// the list could not be written even alone, the list is weighed as written before that is acted on.
 void SubtitleProject::keepSnapshotsWithinFile(const SubtitleStyleProfile& style) {
     if (snapshots_.empty()) return;
     const std::size_t before = snapshots_.size();

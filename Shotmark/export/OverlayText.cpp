@@ -1,23 +1,17 @@
 #include "Shotmark/export/OverlayText.h"
 
-#include "Platform/LineBreaks.h"
-#include "Platform/Text.h"
+#include "Shotmark/formats/SubtitleExportText.h"
 
 namespace Shotmark {
 
+// The rows the subtitle files write, so that a picture shows what the file holds.
 std::string overlayText(const SubtitleEntry& entry) {
     std::string joined;
-    bool first = true;
-    for (const auto& line : entry.dialogueLines()) {
-        if (line.empty()) continue;
-        for (const auto part : Platform::LineBreaks::parts(line)) {
-            if (!first) joined += '\n';
-            joined += part;
-            first = false;
-        }
+    for (const auto& row : SubtitleExportText::writtenLines(entry)) {
+        if (!joined.empty()) joined += '\n';
+        joined += row;
     }
-    if (entry.speaker.empty()) return joined;
-    return Platform::Text::upper(entry.speaker) + " : " + joined;
+    return joined;
 }
 
 } // namespace Shotmark

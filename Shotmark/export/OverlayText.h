@@ -6,9 +6,10 @@
 
 namespace Shotmark {
 
-// The text drawn for a subtitle: its non-empty lines (with the dialogue dash) joined by line feeds,
-// after "SPEAKER : " when it has a speaker, each break inside a line a line feed too, so that it draws
-// a row for every part the card shows between its break marks. Empty when there is nothing to draw.
+// The text drawn for a subtitle: the rows its files write (SubtitleExportText::writtenLines, the
+// dialogue dashes and "SPEAKER : " included) joined by line feeds. A break inside a line starts a row;
+// a row of nothing but white space, as a break at a line's start or end leaves, is left out. Empty
+// when there is nothing to draw.
 std::string overlayText(const SubtitleEntry& entry);
 
 } // namespace Shotmark

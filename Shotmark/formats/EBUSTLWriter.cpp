@@ -138,7 +138,9 @@ std::string EBUSTLWriter::textField(const SubtitleEntry& entry, const EBUSTLText
             field += rowBreak;
             field += color;
         }
-        codec.encode(lines[index], field, replaced);
+        // Blanks at a row's ends show nothing (the reader drops them) and would push words out of
+        // the field.
+        codec.encode(Platform::Text::trim(lines[index]), field, replaced);
     }
     if (entry.isItalic) field += italicOff;
     return field;

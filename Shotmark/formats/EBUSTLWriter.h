@@ -49,7 +49,8 @@ public:
     static std::string makeGSI(std::size_t subtitleCount, const Options& options);
     static std::string makeTTI(const SubtitleEntry& entry, double frameRate, const EBUSTLTextCodec& codec,
                                Losses& losses);
-    // The coded text with its colour, italic and line-break codes, before padding (any length).
+    // The coded text with its colour, italic and line-break codes, before padding (any length); each
+    // row without the blanks at its ends.
     static std::string textField(const SubtitleEntry& entry, const EBUSTLTextCodec& codec,
                                  std::size_t& replaced);
     // Hours, minutes, seconds and frames, one byte each.

@@ -2,6 +2,8 @@
 
 #include "Shotmark/formats/SubtitleParsingHelpers.h"
 
+#include "FramewrightCore/TimeGrid.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -11,6 +13,9 @@
 namespace Shotmark {
 
 namespace {
+
+// Frame counts beyond this name no time a list could hold, and would not fit the grid's count.
+constexpr double largestFrameCount = 4.0e18;
 
 std::optional<std::int64_t> wholeNumber(std::string_view text) {
     if (!text.empty() && text.front() == '+') {
@@ -68,9 +73,12 @@ std::optional<double> EDLReader::timecodeSeconds(std::string_view text, double f
         if (!value) return std::nullopt;
         fields[index] = static_cast<double>(*value);
     }
-    const double seconds = fields[0] * 3600.0 + fields[1] * 60.0 + fields[2] + fields[3] / frameRate;
-    if (!std::isfinite(seconds)) return std::nullopt;
-    return seconds;
+    // At 29.97 the label 00:10:00:00 is frame 18,000, 600.6 s in: the label's seconds count frames.
+    const auto grid = FramewrightCore::TimeGrid::frames(frameRate);
+    const double labelledSeconds = fields[0] * 3600.0 + fields[1] * 60.0 + fields[2];
+    const double frames = labelledSeconds * static_cast<double>(grid.stepsPerLabelledSecond()) + fields[3];
+    if (!(std::fabs(frames) < largestFrameCount)) return std::nullopt;
+    return grid.timeOf(static_cast<long long>(frames));
 }
 
 std::vector<double> EDLReader::readCuts(std::string_view text, double frameRate) {

@@ -717,28 +717,76 @@ TEST(ProjectFileTest, WhatSavesOpensAndWhatCannotOpenIsNotSaved) {
     }
 }
 
-// A list's bound counts every number at its widest, some 50 bytes a subtitle over what is written:
-// 200,000 subtitles of 1,050 bytes write about 267 MB, within the 268 MB a file holds, though their
-// bound is past it. The snapshot made before they grew is let go, told, and the list saves and reads
-// back the same.
-TEST(ProjectFileTest, AListTheFileHoldsAloneSavesWhenItsSnapshotsCannotStay) {
-    SubtitleProject project;
-    project.setEntries(Testing::heavySubtitles(200'000, 20));
-    ASSERT_NE(project.createSnapshot("avant", ProjectSnapshot::SnapshotTrigger::manual), nullptr);
-    project.setEntries(Testing::heavySubtitles(200'000, 1'050, 'b'));
-    const auto bound = project.weightBesideList(appStyle()) + ProjectFileWeight::ofEntries(project.entries());
-    ASSERT_FALSE(bound.fitsInFile());
+// Lists near what a file holds, beside snapshots that cannot all stay with them. The save lets go the
+// oldest snapshots until the file holds the rest, tells their names, and the list reads back the same
+// beside the snapshots kept:
+// - 200,000 subtitles of 1,050 bytes write about 267 MB, within the text that snapshots are kept
+//   within, though their bound, some 50 bytes a subtitle over, is past it;
+// - 200,000 subtitles of 1,059 bytes write past that text, yet within what the writer takes: the
+//   list saves alone, every snapshot let go;
+// - a snapshot of cut points read from a file, each written in 25 bytes
+//   ("-1000000000000000131072.0"), cannot stay beside a list of 250 MB; the newer one can.
+TEST(ProjectFileTest, ListsTheFileHoldsSaveLettingGoTheOldestSnapshots) {
+    using Limits = ProjectFileLimits;
+    const auto snapshotOf = [](std::string name, std::vector<SubtitleEntry> entries, std::vector<double> cuts) {
+        return std::make_shared<const ProjectSnapshot>(ProjectSnapshot{Platform::Uuid::random(), std::move(name),
+                                                                       Platform::Date{1}, {}, std::move(entries),
+                                                                       std::move(cuts)});
+    };
+    struct Case {
+        std::string name;
+        std::function<std::vector<SubtitleProject::SharedSnapshot>()> snapshots; // newest first
+        std::size_t subtitles;
+        std::size_t textBytes;
+        // What the list writes.
+        std::size_t leastBytes;
+        std::size_t mostBytes;
+        std::vector<std::string> letGo;
+    };
+    const Case cases[] = {
+        {"bound past the kept text",
+         [&] { return std::vector{snapshotOf("avant", Testing::heavySubtitles(200'000, 20), {})}; }, 200'000,
+         1'050, Limits::maxKeptTextBytes - (std::size_t{2} << 20), Limits::maxKeptTextBytes, {"avant"}},
+        {"text past the kept text",
+         [&] {
+             return std::vector{snapshotOf("v2", Testing::heavySubtitles(1, 20), {}),
+                                snapshotOf("avant", Testing::heavySubtitles(200'000, 20), {})};
+         },
+         200'000, 1'059, Limits::maxKeptTextBytes + 1, Limits::maxJsonBytes, {"avant", "v2"}},
+        {"cut points of 25 bytes",
+         [&] {
+             return std::vector{snapshotOf("v2", Testing::heavySubtitles(1, 20), {}),
+                                snapshotOf("coupes", {}, std::vector<double>(718'000, -1.0000000000000001e21))};
+         },
+         2'000, 124'710, 249'900'000, 250'100'000, {"coupes"}},
+    };
+    for (const Case& c : cases) {
+        SubtitleProject project;
+        project.setSnapshots(c.snapshots());
+        std::vector<std::string> kept;
+        for (const auto& snapshot : project.snapshots())
+            if (std::find(c.letGo.begin(), c.letGo.end(), snapshot->name) == c.letGo.end())
+                kept.push_back(snapshot->name);
+        project.setEntries(Testing::heavySubtitles(c.subtitles, c.textBytes, 'b'));
+        const auto written = ProjectFileWeight::ofEntries(project.entries()).asWritten(project.entries());
+        ASSERT_TRUE(written);
+        ASSERT_GE(written->textBytes, c.leastBytes) << c.name;
+        ASSERT_LE(written->textBytes, c.mostBytes) << c.name;
 
-    std::vector<std::vector<std::string>> told;
-    auto telling = project.snapshotsLetGo().connect(
-        [&told](const std::vector<std::string>& names) { told.push_back(names); });
-    const auto bytes = SubtitleProject::encodeProjectFile(project.recordToSave(appStyle()));
-    EXPECT_EQ(told, (std::vector<std::vector<std::string>>{{"avant"}}));
-    ASSERT_TRUE(bytes.ok()) << bytes.error().detail;
-    const auto back = read(bytes.value());
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->entries(), project.entries());
-    EXPECT_TRUE(back->snapshots().empty());
+        std::vector<std::vector<std::string>> told;
+        auto telling = project.snapshotsLetGo().connect(
+            [&told](const std::vector<std::string>& names) { told.push_back(names); });
+        const auto bytes = SubtitleProject::encodeProjectFile(project.recordToSave(appStyle()));
+        EXPECT_EQ(told, std::vector<std::vector<std::string>>{c.letGo}) << c.name;
+        ASSERT_TRUE(bytes.ok()) << c.name << ": " << bytes.error().detail;
+        const auto back = read(bytes.value());
+        ASSERT_TRUE(back) << c.name;
+        EXPECT_EQ(back->entries(), project.entries()) << c.name;
+        std::vector<std::string> backNames;
+        for (const auto& snapshot : back->snapshots())
+            backNames.push_back(snapshot->name);
+        EXPECT_EQ(backNames, kept) << c.name;
+    }
 }
 
 TEST(ProjectFileTest, NonFiniteNumbersFailTheSaveAndLeaveTheFileUntouched) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Shotmark {
@@ -132,6 +134,61 @@ TEST(ProjectFileWeightTest, NeverLessThanTheWriterWritesNorMuchMoreForLongTexts)
     EXPECT_GE(weight.structureMarks, text.marks + 1);
     EXPECT_EQ(weight.subtitles, entries.size());
     EXPECT_EQ(weight.cutPoints, 3u);
+}
+
+// The case of an enum whose raw value is written the widest, `unwritten` left out.
+template <class E> E widestCaseOf(std::optional<E> unwritten = std::nullopt) {
+    std::optional<E> widest;
+    for (const E candidate : allCases<E>())
+        if (candidate != unwritten && (!widest || rawValue(candidate).size() > rawValue(*widest).size()))
+            widest = candidate;
+    return *widest;
+}
+
+// Numbers of every decimal exponent, with few and with 17 significant digits, and the widest: a whole
+// number of 17 digits below 1e22 is written in full, "-1000000000000000131072.0".
+std::vector<double> numbersOfEveryWidth() {
+    std::vector<double> numbers{-1.0000000000000001e21, -9.999999999999999e21, 1.2345678901234567e21,
+                                -4.9406564584124654e-324, -1.7976931348623157e308};
+    for (int exponent = -323; exponent <= 308; ++exponent)
+        for (const double mantissa : {-1.0, 1.0000000000000002, -1.2345678901234567, -9.999999999999998}) {
+            const double number = mantissa * std::pow(10.0, exponent);
+            if (std::isfinite(number)) numbers.push_back(number);
+        }
+    return numbers;
+}
+
+std::size_t writtenWidth(double number) {
+    Platform::JsonWriter::NumberBuffer buffer;
+    return Platform::JsonWriter::numberText(number, buffer)->size();
+}
+
+// However wide the writer writes a number, as a time, a colour, a snapshot's date or a cut point,
+// the weight counts it no narrower: beside every other value at its widest, each number is weighed
+// at least as it is written.
+TEST(ProjectFileWeightTest, NoNumberIsWrittenWiderThanItIsWeighed) {
+    const auto numbers = numbersOfEveryWidth();
+    std::size_t widest = 0;
+    for (const double number : numbers) {
+        widest = std::max(widest, writtenWidth(number));
+        auto entry = entryWith({});
+        entry.position = std::numeric_limits<std::int64_t>::min();
+        entry.timeStart = entry.timeEnd = number;
+        entry.verticalPosition = 255;
+        entry.hAlignment = widestCaseOf<SubtitleHAlignment>();
+        entry.kind = widestCaseOf<SubtitleEntryKind>();
+        entry.textDirection = widestCaseOf<TextDirection>(TextDirection::automatic);
+        entry.textColorOverride = CodableColor{number, number, number, number};
+        EXPECT_GE(ProjectFileWeight::ofEntries({entry}).textBytes, writtenEntries({entry}).bytes) << number;
+
+        const ProjectSnapshot snapshot{Platform::Uuid::random(), "", Platform::Date{number},
+                                       widestCaseOf<ProjectSnapshot::SnapshotTrigger>(), {},
+                                       std::vector<double>(100, number)};
+        Platform::JsonWriter out;
+        ProjectFileWriter::writeSnapshot(out, snapshot);
+        EXPECT_GE(ProjectFileWeight::ofSnapshot(snapshot).textBytes, out.take().size() + 1) << number;
+    }
+    EXPECT_EQ(widest, std::string_view("-1000000000000000131072.0").size());
 }
 
 // Whether a list fits beside the rest of a file is told by its bytes as written, whether or not the

@@ -100,13 +100,21 @@ TEST(SubtitleSpriteRendererTest, EveryBreakInsideALineStartsADrawnRow) {
         EXPECT_EQ(broken->image, asLines->image);
     }
 
-    // An empty part between two breaks is an empty row.
+    // A break at a line's start or end, or beside another, makes no empty row: the picture has the
+    // rows the subtitle files write.
+    for (const std::vector<std::string>& lines : std::vector<std::vector<std::string>>{
+             {"HAUT\r", "BAS"}, {"\r\nHAUT", "BAS\u2028"}, {"HAUT\r\n\r\nBAS\n"}, {"\vHAUT\f\u0085BAS"}}) {
+        SCOPED_TRACE(lines.front());
+        const auto broken = renderer.render(subtitle(lines));
+        ASSERT_TRUE(broken);
+        EXPECT_EQ(broken->topLeft, asLines->topLeft);
+        EXPECT_EQ(broken->image, asLines->image);
+    }
     const auto forged = renderer.render(subtitle({"VRAI\r\r99\r00:00:09,000 --> 00:00:10,000\rFORGED"}));
-    const auto fiveRows =
-        renderer.render(subtitle({"VRAI", "VRAI", "99", "00:00:09,000 --> 00:00:10,000", "FORGED"}));
-    ASSERT_TRUE(forged && fiveRows);
+    const auto fourRows = renderer.render(subtitle({"VRAI", "99", "00:00:09,000 --> 00:00:10,000", "FORGED"}));
+    ASSERT_TRUE(forged && fourRows);
     EXPECT_EQ(inkRows(forged->image), 4);
-    EXPECT_EQ(forged->box.height, fiveRows->box.height);
+    EXPECT_EQ(forged->image, fourRows->image);
     ExportTest::keepForReview(forged->image, "subtitle-broken-line.png");
 }
 

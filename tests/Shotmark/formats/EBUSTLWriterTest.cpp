@@ -188,3 +188,19 @@ TEST(EBUSTLWriter, titleAndTextAreCut) {
     EXPECT_EQ(output.losses.cutSubtitles, 1u);
     EXPECT_EQ(output.losses.replacedCharacters, 0u);
 }
+
+// The blanks at a row's ends show nothing and take no room in the field: the words after them stay.
+// Blanks between words are text, and what they push out of the field is still cut and counted.
+TEST(EBUSTLWriter, BlanksAtARowsEndsLeaveTheWordsInTheField) {
+    const std::string tabs(112, '\t');
+    const std::string spaces(200, ' ');
+    EXPECT_EQ(textOf(entry(1, 0, 1, {tabs + "s"})), "s");
+    EXPECT_EQ(textOf(entry(1, 0, 1, {spaces + "s" + tabs, "\u3000 mot\u00A0"})), "s\x8Amot");
+    const auto output = EBUSTLWriter::make({entry(1, 0, 1, {tabs + "s"}), entry(2, 1, 2, {"a" + spaces + "b"}),
+                                            entry(3, 2, 3, {std::string(113, ' ') + "c" + spaces})},
+                                           frenchOptions());
+    EXPECT_EQ(output.losses.cutSubtitles, 1u);
+    EXPECT_EQ(field(output.bytes, 1024 + 16, 2), "s\x8F");
+    EXPECT_EQ(field(output.bytes, 1024 + 128 + 16, 112), "a" + std::string(111, ' '));
+    EXPECT_EQ(field(output.bytes, 1024 + 256 + 16, 2), "c\x8F");
+}

@@ -121,10 +121,10 @@ inline std::string throughCodeTable(std::string_view text) {
     std::string coded;
     std::string line;
     std::size_t replaced = 0;
-    // A line of white space is left out, not coded.
+    // A line is coded without the white space at its ends: a line of it is left out.
     const auto flush = [&] {
         std::string bytes;
-        if (!Platform::Text::trim(line).empty()) codec.encode(line, bytes, replaced);
+        codec.encode(Platform::Text::trim(line), bytes, replaced);
         coded += Shotmark::EBUSTLReader::decodeText(bytes, codec) + '\n';
         line.clear();
     };

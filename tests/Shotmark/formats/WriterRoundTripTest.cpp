@@ -36,6 +36,11 @@ const std::vector<std::vector<std::string>> hardTexts = {
     {"00:00:01,000 --> 00:00:02,000"},
     {"<b>gras</b> <i>", "{\\an8}haut", "&amp; &lt;"},
     {"\u00A0\u3000", "fin\r\n\r\n1\r\n00:00:01,000 --> 00:00:02,000\r\nFAUX"},
+    // Blanks past the EBU-STL text field's size before the only word.
+    {std::string(112, '\t') + "s"},
+    {std::string(113, '\t') + "s"},
+    {std::string(112, ' ') + "s"},
+    {std::string(200, ' ') + "s", "\u3000\u3000t" + std::string(120, ' ')},
 };
 
 TEST(WriterRoundTrip, EveryWrittenSubtitleReadsBackOnceWithEveryWord) {
