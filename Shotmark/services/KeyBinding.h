@@ -34,6 +34,9 @@ struct KeyBinding {
         bool operator==(const MenuShortcut&) const = default;
     };
 
+    // The key code of an action the user left without a key; no key press carries it.
+    static constexpr std::uint16_t noKey = 0xFFFF;
+
     std::string id;
     std::string label;
     Category category = Category::transport;
@@ -47,6 +50,7 @@ struct KeyBinding {
     std::uint16_t keyCode() const { return customKeyCode.value_or(defaultKeyCode); }
     std::uint32_t modifiers() const { return customModifiers.value_or(defaultModifiers); }
     bool isCustomized() const { return customKeyCode.has_value() || customModifiers.has_value(); }
+    bool hasKey() const { return keyCode() != noKey; }
     std::optional<MenuShortcut> menuShortcut() const;
 
     static std::optional<KeyEquivalent> keyEquivalent(std::uint16_t keyCode);

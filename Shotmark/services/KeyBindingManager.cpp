@@ -147,9 +147,24 @@ bool KeyBindingManager::matches(std::uint16_t keyCode, std::uint32_t modifiers, 
 }
 
 void KeyBindingManager::setCustom(const std::string& id, std::uint16_t keyCode, std::uint32_t modifiers) {
-    const auto found = bindings_.find(id);
-    if (found == bindings_.end()) return;
-    KeyBinding binding = found->second;
+    if (!bindings_.contains(id)) return;
+    storeCustom(id, keyCode, modifiers);
+    saveCustom();
+}
+
+void KeyBindingManager::takeShortcut(const std::string& id, std::uint16_t keyCode, std::uint32_t modifiers) {
+    if (!bindings_.contains(id)) return;
+    modifiers &= KeyBinding::ModifierBits::mask;
+    const KeyBinding* holder = actionHolding(keyCode, modifiers, id);
+    const std::optional<std::string> displaced = holder != nullptr ? std::optional(holder->id) : std::nullopt;
+    storeCustom(id, keyCode, modifiers);
+    if (displaced) giveUpShortcut(*displaced);
+    saveCustom();
+}
+
+// Recording an action's own default leaves it uncustomised.
+void KeyBindingManager::storeCustom(const std::string& id, std::uint16_t keyCode, std::uint32_t modifiers) {
+    KeyBinding binding = bindings_.at(id);
     modifiers &= KeyBinding::ModifierBits::mask;
     if (keyCode == binding.defaultKeyCode && modifiers == binding.defaultModifiers) {
         binding.customKeyCode.reset();
@@ -159,7 +174,14 @@ void KeyBindingManager::setCustom(const std::string& id, std::uint16_t keyCode, 
         binding.customModifiers = modifiers;
     }
     store(std::move(binding));
-    saveCustom();
+}
+
+void KeyBindingManager::giveUpShortcut(const std::string& id) {
+    const KeyBinding& binding = bindings_.at(id);
+    if (actionHolding(binding.defaultKeyCode, binding.defaultModifiers, id) != nullptr)
+        storeCustom(id, KeyBinding::noKey, 0);
+    else
+        storeCustom(id, binding.defaultKeyCode, binding.defaultModifiers);
 }
 
 void KeyBindingManager::resetBinding(const std::string& id) {
@@ -188,11 +210,17 @@ std::optional<KeyBinding> KeyBindingManager::conflictingBinding(std::uint16_t ke
                           modifiers,       std::nullopt,
                           std::nullopt};
     }
+    if (const KeyBinding* holder = actionHolding(keyCode, modifiers, excludingID)) return *holder;
+    return std::nullopt;
+}
+
+const KeyBinding* KeyBindingManager::actionHolding(std::uint16_t keyCode, std::uint32_t modifiers,
+                                                   const std::string& excludingID) const {
     for (const auto& [id, binding] : bindings_) {
         if (id != excludingID && binding.keyCode() == keyCode && binding.modifiers() == modifiers)
-            return binding;
+            return &binding;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 bool KeyBindingManager::hasCustomBindings() const {
@@ -217,6 +245,19 @@ void KeyBindingManager::loadCustom() {
         if (found == bindings_.end()) continue;
         found->second.customKeyCode = custom.first;
         found->second.customModifiers = custom.second;
+    }
+    leaveSharedDefaultsWithoutKey();
+}
+
+// A rebind could once leave an action on its default key while another action was given that key:
+// the action the user gave it keeps it, as the shortcuts pane now does.
+void KeyBindingManager::leaveSharedDefaultsWithoutKey() {
+    for (auto& [id, binding] : bindings_) {
+        if (binding.isCustomized()) continue;
+        const KeyBinding* holder = actionHolding(binding.keyCode(), binding.modifiers(), id);
+        if (holder == nullptr || !holder->isCustomized()) continue;
+        binding.customKeyCode = KeyBinding::noKey;
+        binding.customModifiers = 0;
     }
 }
 

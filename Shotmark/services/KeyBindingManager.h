@@ -39,6 +39,9 @@ public:
     bool matches(std::uint16_t keyCode, std::uint32_t modifiers, const std::string& id) const;
 
     void setCustom(const std::string& id, std::uint16_t keyCode, std::uint32_t modifiers);
+    // Gives the action a shortcut another action has: that one goes back to its default when no other
+    // action has it, else is left without a key, so that no two actions share a shortcut.
+    void takeShortcut(const std::string& id, std::uint16_t keyCode, std::uint32_t modifiers);
     void resetBinding(const std::string& id);
     void resetAll();
 
@@ -53,7 +56,11 @@ public:
 
 private:
     void loadCustom();
+    void leaveSharedDefaultsWithoutKey();
     void saveCustom();
+    void storeCustom(const std::string& id, std::uint16_t keyCode, std::uint32_t modifiers);
+    void giveUpShortcut(const std::string& id);
+    const KeyBinding* actionHolding(std::uint16_t keyCode, std::uint32_t modifiers, const std::string& excludingID) const;
     void store(KeyBinding binding);
 
     Platform::Defaults& defaults_;

@@ -105,6 +105,7 @@ QString KeyCodeTable::text(std::uint16_t keyCode, std::uint32_t modifierBits) {
 }
 
 QString KeyCodeTable::text(const KeyBinding& binding) {
+    if (!binding.hasKey()) return {};
     return text(binding.keyCode(), binding.modifiers());
 }
 

@@ -31,6 +31,7 @@ public:
     // A shortcut in the words the menus show it in ("Ctrl+Shift+E"); a code without a key shows as
     // "?" and its number ("Ctrl+?10").
     static QString text(std::uint16_t keyCode, std::uint32_t modifierBits);
+    // Empty for an action without a key.
     static QString text(const KeyBinding& binding);
     // The same words one key at a time: the modifiers in the menus' order, then the key.
     static QStringList textParts(std::uint16_t keyCode, std::uint32_t modifierBits);

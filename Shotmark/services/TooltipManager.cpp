@@ -50,6 +50,8 @@ QString TooltipManager::displayText(const QWidget& widget) {
     QStringList shortcuts;
     for (const QString& actionID : actionIDs)
         shortcuts << KeyCodeTable::text(KeyBindingManager::shared().binding(actionID.toStdString()));
+    shortcuts.removeAll(QString());
+    if (shortcuts.isEmpty()) return text;
     const QString shortcut = shortcuts.join(QStringLiteral("  "));
     return QStringLiteral(
                "<span style='font-weight:500'>%1</span>&nbsp;&nbsp;"

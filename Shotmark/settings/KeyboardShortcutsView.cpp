@@ -96,13 +96,16 @@ QToolButton* symbolButton(const char* name, const char* objectName, QWidget* par
 // The key caps of a shortcut; a click on them starts recording.
 class KeyCaps final : public QWidget {
 public:
-    // One cap per word of the shortcut: its modifiers, then its key.
+    // One cap per word of the shortcut: its modifiers, then its key; no parts for an action without a
+    // key, which says so in plain text.
     KeyCaps(const QStringList& parts, std::function<void()> onClick, QWidget* parent)
         : QWidget(parent), onClick_(std::move(onClick)) {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(3);
         row->addStretch(1);
+        if (parts.isEmpty())
+            row->addWidget(text(localized("shortcuts.noKey"), Typography::size11(), SettingsTheme::tertiaryText(), this));
         for (qsizetype i = 0; i < parts.size(); ++i) {
             const bool modifier = i + 1 < parts.size();
             auto* cap = new QLabel(parts[i], this);
@@ -303,7 +306,7 @@ QWidget* KeyboardShortcutsView::makeRow(const KeyBinding& binding) {
 
 QWidget* KeyboardShortcutsView::makeKeyCaps(const KeyBinding& binding) {
     auto* caps = new KeyCaps(
-        KeyCodeTable::textParts(binding.keyCode(), binding.modifiers()),
+        binding.hasKey() ? KeyCodeTable::textParts(binding.keyCode(), binding.modifiers()) : QStringList(),
         [this, id = binding.id] {
             model_.startRecording(id);
             // The caps give way to the recording cell, not while their own click runs.
@@ -311,7 +314,7 @@ QWidget* KeyboardShortcutsView::makeKeyCaps(const KeyBinding& binding) {
         },
         rows_);
     caps->setObjectName("keyCaps");
-    caps->setAccessibleName(KeyCodeTable::text(binding));
+    caps->setAccessibleName(binding.hasKey() ? KeyCodeTable::text(binding) : localized("shortcuts.noKey"));
     return caps;
 }
 
@@ -343,6 +346,7 @@ QWidget* KeyboardShortcutsView::makeRecordingCell(const KeyBinding& binding) {
                                                },
                                                [this, id] {
                                                    model_.clearBinding(id);
+                                                   showConflictIfAny();
                                                    rebuildLater();
                                                },
                                                [this] {

@@ -50,16 +50,16 @@ void ShortcutsPaneModel::handleRecordedKey(const std::string& actionID, std::uin
     conflict_ = Conflict{actionID, keyCode, modifiers & KeyBinding::ModifierBits::mask, *taken, !fixed};
 }
 
+// The default may have gone to another action since: then it is a clash like any recorded key.
 void ShortcutsPaneModel::clearBinding(const std::string& actionID) {
-    manager_.resetBinding(actionID);
-    recording_.reset();
+    const KeyBinding binding = manager_.binding(actionID);
+    handleRecordedKey(actionID, binding.defaultKeyCode, binding.defaultModifiers);
 }
 
 void ShortcutsPaneModel::replaceConflict() {
     if (!conflict_ || !conflict_->replaceable) return;
     const Conflict answered = *std::exchange(conflict_, std::nullopt);
-    manager_.resetBinding(answered.conflictingBinding.id);
-    manager_.setCustom(answered.actionID, answered.keyCode, answered.modifiers);
+    manager_.takeShortcut(answered.actionID, answered.keyCode, answered.modifiers);
     recording_.reset();
 }
 

@@ -37,9 +37,11 @@ public:
     void stopRecording();
     // A recorded key: stored when free, else held as the conflict to answer.
     void handleRecordedKey(const std::string& actionID, std::uint16_t keyCode, std::uint32_t modifiers);
-    // The recorder's clear: the action's default shortcut again.
+    // The recorder's clear: the action's default shortcut again, held as a conflict when another
+    // action has it now.
     void clearBinding(const std::string& actionID);
-    // The user's answer to the held conflict.
+    // The user's answer to the held conflict: the action takes the key; the other action goes back to
+    // its default, or is left without a key when that is taken too.
     void replaceConflict();
     void cancelConflict();
 

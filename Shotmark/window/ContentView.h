@@ -364,6 +364,7 @@ private:
     double waveformHeight_ = 280;
     double timelineZoomLevel_ = 1.0;
     bool didInitialSetup_ = false;
+    bool viewStateRestored_ = false;
     bool isLiveResizing_ = false;
     QSize windowContentSize_;
     std::optional<QRect> detachedVideoFrame_;

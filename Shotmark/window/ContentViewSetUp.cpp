@@ -45,6 +45,7 @@ void ContentView::setUpOnAppear() {
     loadMedia();
     reportRenewedIds();
     reopenDetachedVideo();
+    viewStateRestored_ = true;
     captureViewState();
 }
 

@@ -117,7 +117,7 @@ const std::vector<ContentView::ViewStateField>& ContentView::viewStateFields() {
     return fields;
 }
 
-// Applied from a copy: the changes made here capture the view state into the project as they go.
+// Applied from a copy: the project's state is captured again once every field is back.
 void ContentView::applyViewState() {
     const auto saved = project_->viewState();
     if (!saved) return;
@@ -125,9 +125,10 @@ void ContentView::applyViewState() {
         if (field.apply) field.apply(*this, *saved);
 }
 
-// Until the saved state has been applied, capturing would overwrite it with the window's defaults.
+// Until the saved state has been put back, the detached window included, capturing would overwrite it
+// with the window's defaults as they are set one by one.
 void ContentView::captureViewState() {
-    if (!didInitialSetup_) return;
+    if (!viewStateRestored_) return;
     ViewStateData state = project_->viewState().value_or(ViewStateData{});
     for (const auto& field : viewStateFields())
         field.capture(*this, state);

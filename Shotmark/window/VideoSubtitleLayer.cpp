@@ -17,6 +17,8 @@ VideoSubtitleLayer::VideoSubtitleLayer(FramewrightPlayer::VideoPanel& panel,
       pictureArea_(panel.playerView()->parentWidget()), overlay_(new SubtitleOverlay(pictureArea_)) {
     overlay_->setGeometry(pictureArea_->rect());
     overlay_->raise();
+    // A child added to a picture already on screen stays hidden until it is shown itself.
+    overlay_->show();
     pictureArea_->installEventFilter(this);
     using FramewrightPlayer::PlaybackClock;
     using FramewrightPlayer::PlayerViewModel;

@@ -715,6 +715,10 @@
         <source>shortcuts.footerHelp</source>
         <translation>Click a shortcut to change it. Escape cancels, Delete restores the default.</translation>
     </message>
+    <message id="shortcuts.noKey">
+        <source>shortcuts.noKey</source>
+        <translation>None</translation>
+    </message>
     <message id="shortcuts.noResults ">
         <source>shortcuts.noResults </source>
         <translation>No shortcut for “%@”</translation>

@@ -715,6 +715,10 @@
         <source>shortcuts.footerHelp</source>
         <translation>Cliquez sur un raccourci pour le modifier. Échap annule, Supprimer rétablit celui par défaut.</translation>
     </message>
+    <message id="shortcuts.noKey">
+        <source>shortcuts.noKey</source>
+        <translation>Aucun</translation>
+    </message>
     <message id="shortcuts.noResults ">
         <source>shortcuts.noResults </source>
         <translation>Aucun raccourci pour « %@ »</translation>

@@ -135,4 +135,40 @@ TEST_F(KeyBindingManagerTest, ConflictsCountOtherActionsAndFixedMenuShortcuts) {
     EXPECT_EQ(manager.conflictingBinding(6, Bits::command, "nav.setIn")->id, "menu.undo");
 }
 
+// A shortcut taken from another action: that one goes back to its default when that is free, else is
+// left without a key, which the stored form keeps and no key press matches.
+TEST_F(KeyBindingManagerTest, TakingAShortcutLeavesNoTwoActionsSharingOne) {
+    KeyBindingManager manager(defaults);
+    manager.setCustom("nav.setOut", 35, 0);
+    manager.takeShortcut("nav.setIn", 35, 0);
+    EXPECT_EQ(manager.binding("nav.setIn").keyCode(), 35);
+    EXPECT_FALSE(manager.binding("nav.setOut").isCustomized()) << "its default was free";
+
+    manager.takeShortcut("transport.loop", 40, 0); // K, the pause's own default
+    EXPECT_EQ(manager.binding("transport.loop").keyCode(), 40);
+    EXPECT_FALSE(manager.binding("transport.pause").hasKey());
+    EXPECT_FALSE(manager.binding("transport.pause").menuShortcut().has_value());
+    EXPECT_FALSE(manager.matches(40, 0, "transport.pause"));
+    EXPECT_EQ(manager.conflictingBinding(40, 0, "nav.setIn")->id, "transport.loop");
+    EXPECT_EQ(defaults.value(KeyBindingManager::storageKey),
+              (nlohmann::json{{"nav.setIn", {{"keyCode", 35}, {"modifiers", 0}}},
+                              {"transport.loop", {{"keyCode", 40}, {"modifiers", 0}}},
+                              {"transport.pause", {{"keyCode", KeyBinding::noKey}, {"modifiers", 0}}}}));
+    KeyBindingManager reloaded(defaults);
+    EXPECT_FALSE(reloaded.binding("transport.pause").hasKey());
+    EXPECT_EQ(reloaded.binding("transport.loop").keyCode(), 40);
+}
+
+// Overrides a rebind once stored on another action's default: the action given the key keeps it, the
+// other is read without one; reading writes nothing.
+TEST_F(KeyBindingManagerTest, AnOverrideStoredOnAnotherActionsDefaultLeavesThatOneWithoutAKey) {
+    const nlohmann::json stored = {{"transport.loop", {{"keyCode", 40}, {"modifiers", 0}}}};
+    storeOverrides(stored);
+    KeyBindingManager manager(defaults);
+    EXPECT_TRUE(manager.matches(40, 0, "transport.loop"));
+    EXPECT_FALSE(manager.binding("transport.pause").hasKey());
+    EXPECT_TRUE(manager.binding("nav.setIn").hasKey());
+    EXPECT_EQ(defaults.value(KeyBindingManager::storageKey), stored);
+}
+
 } // namespace

@@ -53,6 +53,11 @@ TEST_F(TooltipManagerTest, PlainToolTipsWaitTheirDelayAndCarryTheShortcut) {
     EXPECT_TRUE(shown.contains(
         KeyCodeTable::text(KeyBindingManager::shared().binding("transport.playPause"))));
 
+    // An action left without a key shows none.
+    KeyBindingManager::shared().takeShortcut("transport.rewind", 49, 0);
+    EXPECT_EQ(TooltipManager::displayText(button), QStringLiteral("Lecture"));
+    KeyBindingManager::shared().resetAll();
+
     QMouseEvent click(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(&button, &click);

@@ -303,6 +303,43 @@ TEST_F(VideoAreaTest, TheSubtitleIsDrawnWhereItsPositionSays) {
     view.grab().save(QString::fromStdString(file.string()));
 }
 
+// The video in its own window carries the subtitles as the window's own video does, paused and while
+// playing: drawn on its picture.
+TEST_F(VideoAreaTest, TheDetachedWindowDrawsTheSubtitlesPausedAndPlaying) {
+    auto project = std::make_shared<Shotmark::SubtitleProject>();
+    SubtitleEntry playing = subtitle(2.5, "EN LECTURE", 0);
+    playing.timeEnd = 8.0;
+    project->setEntries({subtitle(1, "AU REPOS", 0), playing});
+    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
+    view.resize(1280, 800);
+    view.show();
+    view.playerVM().setVideoURL(folder / "movie.mp4");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return view.videoPanel()->playerView()->showsPicture() && view.playerVM().duration() > 0; },
+        timeoutMs));
+    view.appActions().toggleDetachedVideo();
+    ASSERT_NE(view.detachedVideo().window(), nullptr);
+    auto* panel = view.detachedVideo().window()->panel();
+    auto* overlay = panel->findChild<SubtitleOverlay*>();
+    ASSERT_NE(overlay, nullptr);
+    const auto drawn = [&](const std::string& line) {
+        if (!overlay->isVisible() || !overlay->bottom() || overlay->bottom()->lines.front() != line) return false;
+        const QRect picture =
+            SubtitleOverlay::pictureRect(overlay->size(), view.playerVM().videoNaturalSize(), false)
+                .toRect()
+                .translated(overlay->mapTo(panel, QPoint()));
+        return textRows(panel->grab().toImage(), picture).has_value();
+    };
+
+    view.playerVM().seek(1.4);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drawn("AU REPOS"); }, timeoutMs));
+    EXPECT_FALSE(view.playerVM().isPlaying());
+    view.playerVM().seek(2.0);
+    view.playerVM().play();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.playerVM().isPlaying() && drawn("EN LECTURE"); }, timeoutMs));
+    view.playerVM().togglePlayPause();
+}
+
 // A window closed while it measures its video's letterbox leaves the other windows' subtitles shown.
 TEST_F(VideoAreaTest, AWindowClosedWhileMeasuringItsLetterboxLeavesTheSubtitlesShown) {
     auto& styles = Shotmark::SubtitleStyleStore::shared();

@@ -173,6 +173,7 @@ TEST_F(WindowFindTest, TheDetachedWindowShowsTheSubtitlesOfTheMomentItOpened) {
     EXPECT_FALSE(view.videoPanel()->isVisible()); // the list takes the width
     auto* overlay = window->findChild<Shotmark::SubtitleOverlay*>();
     ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->isVisible());
     view.playerVM().seek(2.5);
     ASSERT_TRUE(overlay->bottom());
     EXPECT_EQ(overlay->bottom()->lines.front(), "Le chat numéro 1");

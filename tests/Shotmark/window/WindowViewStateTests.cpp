@@ -2,7 +2,10 @@
 // transport's jumps.
 #include "tests/Shotmark/window/WindowFixture.h"
 
+#include "FramewrightPlayer/DetachedVideoManager.h"
+#include "FramewrightPlayer/DetachedVideoView.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
+#include "FramewrightPlayer/VideoPanel.h"
 #include "Shotmark/timeline/TimelineContainerView.h"
 #include "Shotmark/timeline/TimelineDragState.h"
 #include "Shotmark/timeline/TimelineLayoutState.h"
@@ -96,6 +99,44 @@ TEST_F(WindowViewStateTest, TheViewStateComesBackWhenTheProjectIsReopened) {
     // Opening is no edit: what the reopened window captures is what was saved.
     ASSERT_TRUE(reopened->viewState());
     EXPECT_EQ(fieldsOf(*reopened->viewState()), fieldsOf(saved));
+}
+
+// Saved with the video in its own window, a project opens with that window again, in its place; the
+// window's other saved settings are put back first without recording it closed.
+TEST_F(WindowViewStateTest, TheVideoWindowComesBackWithTheProjectAndOpeningChangesNothingSaved) {
+    ContentView& first = shown();
+    first.resize(1200, 800);
+    first.windowState().setEditMode(true);
+    first.timeline().view()->layout().setZoomLevel(1.5);
+    first.appActions().toggleDetachedVideo();
+    ASSERT_TRUE(first.detachedVideo().isDetached());
+    first.detachedVideo().window()->setGeometry(140, 90, 520, 330);
+    settle();
+    const QRect place = first.detachedVideo().windowFrame().value();
+    ASSERT_TRUE(project->viewState());
+    const ViewStateData saved = *project->viewState();
+    EXPECT_EQ(saved.detachedVideoVisible, true);
+    EXPECT_EQ(saved.detachedVideoX, place.x());
+    EXPECT_EQ(saved.detachedVideoWidth, place.width());
+    const auto file = project->makeProjectFile();
+    ASSERT_TRUE(file.ok());
+    view.reset();
+
+    const auto reopened = savedAndReopened(*project);
+    ContentView second(reopened, std::nullopt, std::make_shared<Platform::UndoManager>(scheduler), ai,
+                       scheduler, clock);
+    second.resize(1200, 800);
+    second.show();
+    settle();
+    ASSERT_TRUE(second.detachedVideo().isDetached());
+    EXPECT_EQ(second.detachedVideo().windowFrame(), place);
+    EXPECT_FALSE(second.videoPanel()->isVisible()) << "the list alone in the main window";
+    EXPECT_TRUE(second.windowState().editMode());
+    ASSERT_TRUE(reopened->viewState());
+    EXPECT_EQ(fieldsOf(*reopened->viewState()), fieldsOf(saved));
+    const auto again = reopened->makeProjectFile();
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again.value(), file.value()) << "the file a save writes now is the one that was opened";
 }
 
 // A stored zoom the project's duration does not allow, from a file written elsewhere or by hand: the
