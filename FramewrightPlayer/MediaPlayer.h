@@ -22,9 +22,10 @@ public:
     // Installs a new current item and returns its id; the previous item is dropped.
     virtual ItemId replaceCurrentItem(const MediaSource& source) = 0;
     virtual ItemId currentItem() const = 0;
-    // The current item's time in seconds; not a number while it has none. It does not run past a
-    // boundary before the boundary's observers have heard of it, nor past one whose observer stopped
-    // playback there.
+    // The current item's time in seconds; not a number while it has none. It never runs past the
+    // item's duration, nor past a boundary before the boundary's observers have heard of it, nor past
+    // one whose observer stopped playback there; playing forward, it never reads before where the
+    // last seek landed.
     virtual double currentTime() const = 0;
     // Whether the current item stands at its end: the player holds its last picture there, playing
     // on only when a seek takes it elsewhere.
