@@ -83,6 +83,9 @@ void EditingCommands::duplicateSubtitles() {
         context_.state.setSelectedIDs({copies.begin(), copies.end()});
         navigation_.scrollListToSelection(copies.back());
     }
+    if (copies.size() < ids.size())
+        context_.notifier.post(Localizer::text("notification.duplicateNoRoom"),
+                               Localizer::text("notification.duplicateNoRoomMessage"), AppNote::Kind::warning);
     context_.validation.requestFullPass();
 }
 

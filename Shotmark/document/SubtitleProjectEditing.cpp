@@ -151,7 +151,10 @@ std::optional<SubtitleEntry> SubtitleProject::duplicateEntry(Platform::Uuid id) 
     const SubtitleEntry source = entries_[*index];
     const auto [start, next] = roomAfter(*index);
     const double end = std::min(start + (source.timeEnd - source.timeStart), next - minimumGap());
-    if (end <= start + minimumDuration()) return std::nullopt;
+    // A copy exactly at the minimum duration is made: times read from a file or typed in seconds
+    // come within a hair of the minimum, so half a millisecond short still counts as the minimum.
+    constexpr double minimumTolerance = 0.0005;
+    if (!(end > start) || end - start < minimumDuration() - minimumTolerance) return std::nullopt;
 
     auto copy = SubtitleEntry::blank(static_cast<std::int64_t>(*index + 2), start, end);
     copy.lines = source.lines;

@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -156,7 +157,7 @@ public:
     // The same, pushing the neighbours of their rows along until a locked subtitle or an end.
     void cascadeMoveBlocks(const IDs& ids, DragEntries& entries, double delta, double mediaEnd);
 
-    // Moves the start or the end of one subtitle; neighbours are never pushed.
+    // Moves the start or the end of one subtitle, the other edge kept; neighbours are never pushed.
     void resizeLeft(Platform::Uuid id, DragEntries& entries, double newIn, double mediaEnd);
     void resizeRight(Platform::Uuid id, DragEntries& entries, double newOut, double mediaEnd);
     // The latest end for the subtitle at `position`: the next start of its row less the gap, else the
@@ -167,7 +168,8 @@ public:
     // The time an edge proposed at `time` snaps to; `time` itself when no target is near.
     double snapTime(double time, bool isEndEdge) const;
     // With the norm lock on: whole frames, minimum and maximum duration and minimum gaps for the
-    // subtitles at `positions`.
+    // subtitles at `positions`, as far as that breaks no rule more than where they were put; where the
+    // rules cannot all be met, a subtitle is never pushed into a neighbour or under its length.
     void quantizeToFrames(const std::vector<std::size_t>& positions, DragEntries& entries,
                           double mediaEnd) const;
     // The shortest length, in seconds, a drag may give the subtitle.
@@ -232,14 +234,22 @@ private:
     void cascadeMove(const IDs& ids, DragEntries& entries, double delta, double mediaEnd,
                      std::optional<Chains>* known);
 
-    struct OffsetLimits {
-        double lo;
-        double hi;
-        double clamp(double offset) const;
+    // The range a dragged edge, or a block's offset, may take around `from`, its value at the press.
+    // A limit that value already breaks holds it there instead: a drag never makes a rule that was
+    // broken worse, nor breaks one that held, so where the rules cannot all be met it stays.
+    struct Limits {
+        explicit Limits(double from) : from(from) {}
+        void atLeast(double limit);
+        void atMost(double limit);
+        double clamp(double value) const;
+
+        double from;
+        double lo = -std::numeric_limits<double>::infinity();
+        double hi = std::numeric_limits<double>::infinity();
     };
     // Moves the block's offset onto a snap target near its start or end, within the limits.
-    double snapOffset(double offset, const OffsetLimits& limits, const DragEntries& entries,
-                      std::size_t first, std::size_t last);
+    double snapOffset(double offset, const Limits& limits, const DragEntries& entries, std::size_t first,
+                      std::size_t last);
     // Pushes the chains clear of the block; the places of the subtitles it moved are added to `pushed`.
     void pushChains(DragEntries& entries, const std::vector<std::size_t>& leftChain,
                     const std::vector<std::size_t>& rightChain, std::size_t first, std::size_t last,
@@ -253,10 +263,35 @@ private:
                      VisualTimes smoothTimes);
     void resizeEdge(Platform::Uuid id, DragEntries& entries, double proposed, double mediaEnd,
                     bool isEndEdge);
+    // Where the start, or the end, of the subtitle at `position` may be dragged, the other edge kept.
+    Limits startLimits(std::size_t position, const DragEntries& entries) const;
+    Limits endLimits(std::size_t position, const DragEntries& entries, double mediaEnd) const;
+    // With the lock on, the whole frame nearest to `time` within the limits, or the press's time
+    // where no frame lies within them; `time` itself with the lock off.
+    double edgeOnFrame(double time, const Limits& limits) const;
+    // Where an edge landed at `landed` is drawn while the pointer is at `smooth`: with the lock on,
+    // at the pointer as long as rounding to a frame alone parts the two.
+    double shownTime(double smooth, double landed) const;
     // A resized edge catches a target within the snap distance and stays on it until the pointer is
     // beyond the release distance.
     double stickySnap(double time, bool isEndEdge, double lower, double upper);
     void enforceMinimumDuration(double& start, double& end, double minimum) const;
+    double minimumDurationFor(const SubtitleEntry& entry, double length) const;
+
+    // What lies around a subtitle in its row: the end of the previous one, the start of the next
+    // one, and the latest end the timeline allows.
+    struct Surroundings {
+        std::optional<double> previousEnd;
+        std::optional<double> nextStart;
+        double latestEnd;
+    };
+    Surroundings surroundingsOf(std::size_t position, const DragEntries& entries, double mediaEnd) const;
+    // The norm's repair of a subtitle put on whole frames at `times`: minimum and maximum duration,
+    // then the gaps to its neighbours.
+    EntryTimes repairedOnFrames(EntryTimes times, const Surroundings& around, double minimum) const;
+    // Whether a subtitle at `candidate` breaks no rule of the norm, nor overlaps, more than at `placed`.
+    bool keepsTheRules(EntryTimes candidate, EntryTimes placed, const Surroundings& around,
+                       double minimum) const;
     // The place of `id`: the dragged place when it holds it, else the first that does.
     std::optional<std::size_t> positionOf(Platform::Uuid id, const DragEntries& entries) const;
 

@@ -3,13 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Shotmark {
 
 namespace {
-
-constexpr double infinity = std::numeric_limits<double>::infinity();
 
 using Chain = TimelineDragState::Chain;
 
@@ -33,25 +30,33 @@ Chain collectChain(const DragEntries& entries, const TimelineDragState::IDs& ids
 
 } // namespace
 
-double TimelineDragState::OffsetLimits::clamp(double offset) const {
-    return std::max(lo, std::min(offset, hi));
+void TimelineDragState::Limits::atLeast(double limit) {
+    lo = std::max(lo, std::min(limit, from));
+}
+
+void TimelineDragState::Limits::atMost(double limit) {
+    hi = std::min(hi, std::max(limit, from));
+}
+
+double TimelineDragState::Limits::clamp(double value) const {
+    return std::max(lo, std::min(value, hi));
 }
 
 void TimelineDragState::moveBlocks(const IDs& ids, DragEntries& entries, double delta, double mediaEnd) {
     const auto positions = draggedPositions(ids, entries);
     if (positions.empty() || !std::isfinite(delta)) return;
     const double g = gap();
-    OffsetLimits limits{-infinity, infinity};
+    Limits limits(0.0);
     for (const std::size_t i : positions) {
         const double s = entries[i].timeStart;
         const double e = entries[i].timeEnd;
-        limits.lo = std::max(limits.lo, -s);
-        limits.hi = std::min(limits.hi, mediaEnd - e);
+        limits.atLeast(-s);
+        limits.atMost(mediaEnd - e);
         if (const auto previous = previousNeighbour(entries, i);
             previous && !ids.contains(entries[*previous].id))
-            limits.lo = std::max(limits.lo, entries[*previous].timeEnd + g - s);
+            limits.atLeast(entries[*previous].timeEnd + g - s);
         if (const auto next = nextNeighbour(entries, i); next && !ids.contains(entries[*next].id))
-            limits.hi = std::min(limits.hi, entries[*next].timeStart - g - e);
+            limits.atMost(entries[*next].timeStart - g - e);
     }
     const auto [first, last] = std::minmax_element(positions.begin(), positions.end());
     const double offset = snapOffset(limits.clamp(delta), limits, entries, *first, *last);
@@ -97,10 +102,13 @@ void TimelineDragState::cascadeMove(const IDs& ids, DragEntries& entries, double
     const double g = gap();
     const double leftLimit = left.wall ? entries[*left.wall].timeEnd : -g;
     const double rightLimit = right.wall ? entries[*right.wall].timeStart : mediaEnd + g;
-    OffsetLimits limits{leftLimit + left.totalLength + g * static_cast<double>(left.members.size() + 1) -
-                            entries[first].timeStart,
-                        rightLimit - g * static_cast<double>(right.members.size() + 1) - right.totalLength -
-                            entries[last].timeEnd};
+    // A chain that cannot fit against its wall sets its limit all the same, and the lower one wins:
+    // the block gives way rather than pack a chain into its wall.
+    Limits limits(0.0);
+    limits.lo = leftLimit + left.totalLength + g * static_cast<double>(left.members.size() + 1) -
+                entries[first].timeStart;
+    limits.hi = rightLimit - g * static_cast<double>(right.members.size() + 1) - right.totalLength -
+                entries[last].timeEnd;
     // Unselected subtitles lying between the dragged ones are not pushed: they hold the block as in a
     // plain move instead of being run over.
     for (const std::size_t i : positions) {
@@ -164,7 +172,7 @@ void TimelineDragState::pushChains(DragEntries& entries, const std::vector<std::
     }
 }
 
-double TimelineDragState::snapOffset(double offset, const OffsetLimits& limits, const DragEntries& entries,
+double TimelineDragState::snapOffset(double offset, const Limits& limits, const DragEntries& entries,
                                      std::size_t first, std::size_t last) {
     if (snapEnabled_ && !cutPoints_.empty()) {
         const auto trySnap = [&](double edge, bool isEndEdge) -> std::optional<double> {

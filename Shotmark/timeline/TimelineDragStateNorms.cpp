@@ -4,6 +4,7 @@
 #include "Platform/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -72,6 +73,10 @@ double TimelineDragState::snapTime(double time, bool isEndEdge) const {
 }
 
 double TimelineDragState::minimumDuration(const SubtitleEntry& entry) const {
+    return minimumDurationFor(entry, entry.timeEnd - entry.timeStart);
+}
+
+double TimelineDragState::minimumDurationFor(const SubtitleEntry& entry, double length) const {
     const FrameGrid grid = frames();
     const double frameMinimum = static_cast<double>(profile_.minDurationFrames) / grid.fps();
     if (!ataaLock_) return frameMinimum;
@@ -80,7 +85,7 @@ double TimelineDragState::minimumDuration(const SubtitleEntry& entry) const {
     const double minimum = std::min(
         grid.timeOfFrame(grid.frameAtOrAfter(std::max(readingTime, frameMinimum))), profile_.maxDuration);
     // The reading time holds only a subtitle that already lasts that long (within half a frame).
-    if (minimum <= entry.timeEnd - entry.timeStart + 0.5 / grid.fps() + distanceNoise) return minimum;
+    if (minimum <= length + 0.5 / grid.fps() + distanceNoise) return minimum;
     return frameMinimum;
 }
 
@@ -92,72 +97,107 @@ void TimelineDragState::enforceMinimumDuration(double& start, double& end, doubl
     if (end - start < tolerance) end += grid.frameDuration();
 }
 
+// Each subtitle lands at the norm's repair of it on whole frames, else merely on whole frames, else
+// where the engine put it: the first of these that breaks no rule more than the engine's place does.
+// Where the rules cannot all be met, a repair would push it into a neighbour or under its length.
 void TimelineDragState::quantizeToFrames(const std::vector<std::size_t>& positions, DragEntries& entries,
                                          double mediaEnd) const {
     if (!ataaLock_) return;
     const FrameGrid grid = frames();
+    for (const std::size_t i : positions) {
+        if (i >= entries.size()) continue;
+        const EntryTimes placed = EntryTimes::of(entries[i]);
+        const EntryTimes rounded{grid.nearest(placed.start), grid.nearest(placed.end)};
+        const double minimum = minimumDurationFor(entries[i], rounded.end - rounded.start);
+        const Surroundings around = surroundingsOf(i, entries, mediaEnd);
+        EntryTimes landing = placed;
+        for (const EntryTimes candidate : {repairedOnFrames(rounded, around, minimum), rounded}) {
+            if (keepsTheRules(candidate, placed, around, minimum)) {
+                landing = candidate;
+                break;
+            }
+        }
+        SubtitleEntry& entry = entries.edit(i);
+        entry.timeStart = landing.start;
+        entry.timeEnd = landing.end;
+    }
+}
+
+TimelineDragState::Surroundings
+TimelineDragState::surroundingsOf(std::size_t position, const DragEntries& entries, double mediaEnd) const {
+    Surroundings around{std::nullopt, std::nullopt, std::max(mediaEnd, entries.back().timeEnd)};
+    if (const auto previous = previousNeighbour(entries, position))
+        around.previousEnd = entries[*previous].timeEnd;
+    if (const auto next = nextNeighbour(entries, position)) around.nextStart = entries[*next].timeStart;
+    return around;
+}
+
+EntryTimes TimelineDragState::repairedOnFrames(EntryTimes times, const Surroundings& around,
+                                               double minimum) const {
+    const FrameGrid grid = frames();
     const double frame = grid.frameDuration();
     const auto gapFrames = static_cast<double>(profile_.minGapFrames);
     const double longest = profile_.maxDuration + durationMargin;
-    for (const std::size_t i : positions) {
-        if (i >= entries.size()) continue;
-        SubtitleEntry& entry = entries.edit(i);
-        double start = grid.nearest(entry.timeStart);
-        double end = grid.nearest(entry.timeEnd);
-        const double length = end - start;
-        entry.timeStart = start;
-        entry.timeEnd = end;
-        const double minimum = minimumDuration(entry);
-        const double tolerance = minimum - durationMargin;
-
-        enforceMinimumDuration(start, end, minimum);
-        if (autoFit_ && length > longest) {
-            end = grid.nearest(start + profile_.maxDuration);
-            if (end - start > longest) end -= frame;
-        }
-        double earliest = 0.0;
-        if (const auto previous = previousNeighbour(entries, i)) {
-            const double previousEnd = grid.frameAtOrAfter(entries[*previous].timeEnd);
-            earliest = grid.timeOfFrame(previousEnd + gapFrames);
-            if (grid.nearestFrame(start) - previousEnd < gapFrames - 0.5) {
-                start = earliest;
-                enforceMinimumDuration(start, end, minimum);
-            }
-        }
-        if (const auto next = nextNeighbour(entries, i)) {
-            const double nextStart = grid.frameAtOrBefore(entries[*next].timeStart);
-            if (nextStart - grid.nearestFrame(end) < gapFrames - 0.5) {
-                end = grid.timeOfFrame(nextStart - gapFrames);
-                if (end - start < tolerance) start = grid.nearest(end - minimum);
-                if (end - start < tolerance) start -= frame;
-            }
-        }
-        start = std::isnan(start) ? 0.0 : std::max(start, earliest);
-        // Held after the previous one or at the media's start with no room before the next one, the
-        // next one's gap gives way: a subtitle never ends before it starts, nor lands before the one
-        // it follows, where the lane could not draw it.
-        enforceMinimumDuration(start, end, minimum);
-        end = std::min(end, std::max(mediaEnd, entries.back().timeEnd));
-        entry.timeStart = start;
-        entry.timeEnd = end;
+    const double tolerance = minimum - durationMargin;
+    double start = times.start;
+    double end = times.end;
+    enforceMinimumDuration(start, end, minimum);
+    if (autoFit_ && times.end - times.start > longest) {
+        end = grid.nearest(start + profile_.maxDuration);
+        if (end - start > longest) end -= frame;
     }
+    if (around.previousEnd) {
+        const double previousEnd = grid.frameAtOrAfter(*around.previousEnd);
+        if (grid.nearestFrame(start) - previousEnd < gapFrames - 0.5) {
+            start = grid.timeOfFrame(previousEnd + gapFrames);
+            enforceMinimumDuration(start, end, minimum);
+        }
+    }
+    if (around.nextStart) {
+        const double nextStart = grid.frameAtOrBefore(*around.nextStart);
+        if (nextStart - grid.nearestFrame(end) < gapFrames - 0.5) {
+            end = grid.timeOfFrame(nextStart - gapFrames);
+            if (end - start < tolerance) start = grid.nearest(end - minimum);
+            if (end - start < tolerance) start -= frame;
+        }
+    }
+    start = std::isnan(start) ? 0.0 : std::max(start, 0.0);
+    return {start, std::min(end, around.latestEnd)};
+}
+
+bool TimelineDragState::keepsTheRules(EntryTimes candidate, EntryTimes placed, const Surroundings& around,
+                                      double minimum) const {
+    const double g = gap();
+    const auto shortfalls = [&](EntryTimes times) {
+        const double length = times.end - times.start;
+        const double earliest = around.previousEnd ? *around.previousEnd + g : 0.0;
+        const double latest = around.nextStart ? *around.nextStart - g : around.latestEnd;
+        return std::array{std::max(0.0, earliest - times.start), std::max(0.0, times.end - latest),
+                          std::max(0.0, minimum - length),
+                          autoFit_ ? std::max(0.0, length - profile_.maxDuration) : 0.0};
+    };
+    const auto landed = shortfalls(candidate);
+    const auto engine = shortfalls(placed);
+    for (std::size_t rule = 0; rule < landed.size(); ++rule)
+        if (!(landed[rule] <= engine[rule] + durationMargin)) return false;
+    return true;
 }
 
 void TimelineDragState::landAndShow(const std::vector<std::size_t>& positions, DragEntries& entries,
                                     double mediaEnd, VisualTimes smoothTimes) {
     quantizeToFrames(positions, entries, mediaEnd);
-    const FrameGrid grid = frames();
-    const auto shown = [&](double smooth, double landed) {
-        return ataaLock_ && grid.nearest(smooth) == landed ? smooth : landed;
-    };
     for (const std::size_t i : positions) {
         if (i >= entries.size()) continue;
         const auto smooth = smoothTimes.find(entries[i].id);
         if (smooth == smoothTimes.end()) continue;
-        smooth->second = {shown(smooth->second.start, entries[i].timeStart),
-                          shown(smooth->second.end, entries[i].timeEnd)};
+        smooth->second = {shownTime(smooth->second.start, entries[i].timeStart),
+                          shownTime(smooth->second.end, entries[i].timeEnd)};
     }
     setVisualDragTimes(std::move(smoothTimes));
+}
+
+double TimelineDragState::shownTime(double smooth, double landed) const {
+    return ataaLock_ && frames().nearest(smooth) == landed ? smooth : landed;
 }
 
 } // namespace Shotmark

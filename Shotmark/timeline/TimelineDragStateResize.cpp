@@ -25,34 +25,52 @@ void TimelineDragState::resizeRight(Platform::Uuid id, DragEntries& entries, dou
     resizeEdge(id, entries, newOut, mediaEnd, true);
 }
 
+// Only the dragged edge moves, and only as far as its rules allow: a subtitle is never pushed into
+// a neighbour, nor turned inside out, to meet a rule it cannot meet.
 void TimelineDragState::resizeEdge(Platform::Uuid id, DragEntries& entries, double proposed, double mediaEnd,
                                    bool isEndEdge) {
     const auto position = positionOf(id, entries);
     if (!position) return;
     const std::size_t i = *position;
-    const double start = entries[i].timeStart;
-    const double end = entries[i].timeEnd;
-    const double minimum = minimumDuration(entries[i]);
-    const bool capsLength = ataaLock_ && autoFit_;
-
-    double lower = 0.0;
-    double upper = 0.0;
-    if (isEndEdge) {
-        lower = start + minimum;
-        upper = rightResizeLimit(i, entries, entries[i], mediaEnd);
-        if (capsLength) upper = std::min(upper, start + profile_.maxDuration);
-    } else {
-        const auto previous = previousNeighbour(entries, i);
-        lower = previous ? entries[*previous].timeEnd + gap() : 0.0;
-        if (capsLength) lower = std::max(lower, end - profile_.maxDuration);
-        upper = end - minimum;
-    }
-    // When the limits cross, the lower one wins.
-    const double time = stickySnap(std::max(lower, std::min(proposed, upper)), isEndEdge, lower, upper);
-
+    const EntryTimes pressed = EntryTimes::of(entries[i]);
+    const Limits limits = isEndEdge ? endLimits(i, entries, mediaEnd) : startLimits(i, entries);
+    const double time = stickySnap(limits.clamp(proposed), isEndEdge, limits.lo, limits.hi);
+    const double landed = edgeOnFrame(time, limits);
     auto& resized = entries.edit(i);
-    (isEndEdge ? resized.timeEnd : resized.timeStart) = ataaLock_ ? frames().nearest(time) : time;
-    landAndShow({i}, entries, mediaEnd, {{id, isEndEdge ? EntryTimes{start, time} : EntryTimes{time, end}}});
+    (isEndEdge ? resized.timeEnd : resized.timeStart) = landed;
+    const double shown = shownTime(time, landed);
+    setVisualDragTimes({{id, isEndEdge ? EntryTimes{pressed.start, shown} : EntryTimes{shown, pressed.end}}});
+}
+
+TimelineDragState::Limits TimelineDragState::startLimits(std::size_t position,
+                                                         const DragEntries& entries) const {
+    const SubtitleEntry& entry = entries[position];
+    Limits limits(entry.timeStart);
+    limits.atLeast(0.0);
+    if (const auto previous = previousNeighbour(entries, position))
+        limits.atLeast(entries[*previous].timeEnd + gap());
+    if (ataaLock_ && autoFit_) limits.atLeast(entry.timeEnd - profile_.maxDuration);
+    limits.atMost(entry.timeEnd - minimumDuration(entry));
+    return limits;
+}
+
+TimelineDragState::Limits TimelineDragState::endLimits(std::size_t position, const DragEntries& entries,
+                                                       double mediaEnd) const {
+    const SubtitleEntry& entry = entries[position];
+    Limits limits(entry.timeEnd);
+    limits.atLeast(entry.timeStart + minimumDuration(entry));
+    limits.atMost(rightResizeLimit(position, entries, entry, mediaEnd));
+    if (ataaLock_ && autoFit_) limits.atMost(entry.timeStart + profile_.maxDuration);
+    return limits;
+}
+
+double TimelineDragState::edgeOnFrame(double time, const Limits& limits) const {
+    if (!ataaLock_) return time;
+    const FrameGrid grid = frames();
+    const double first = grid.frameAtOrAfter(limits.lo);
+    const double last = grid.frameAtOrBefore(limits.hi);
+    if (!(first <= last)) return limits.from;
+    return grid.timeOfFrame(std::clamp(grid.nearestFrame(time), first, last));
 }
 
 double TimelineDragState::rightResizeLimit(std::size_t position, const DragEntries& entries,

@@ -11,6 +11,14 @@
         <source>undo.duplicateSubtitles</source>
         <translation>Duplicate Subtitles</translation>
     </message>
+    <message id="notification.duplicateNoRoom">
+        <source>notification.duplicateNoRoom</source>
+        <translation>No room for a copy</translation>
+    </message>
+    <message id="notification.duplicateNoRoomMessage">
+        <source>notification.duplicateNoRoomMessage</source>
+        <translation>The next subtitle starts too soon to fit a copy of the minimum duration after the minimum gap.</translation>
+    </message>
     <message id="undo.deleteSubtitles">
         <source>undo.deleteSubtitles</source>
         <translation>Delete Subtitles</translation>

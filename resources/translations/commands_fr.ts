@@ -11,6 +11,14 @@
         <source>undo.duplicateSubtitles</source>
         <translation>Dupliquer les sous-titres</translation>
     </message>
+    <message id="notification.duplicateNoRoom">
+        <source>notification.duplicateNoRoom</source>
+        <translation>Pas de place pour une copie</translation>
+    </message>
+    <message id="notification.duplicateNoRoomMessage">
+        <source>notification.duplicateNoRoomMessage</source>
+        <translation>Le sous-titre suivant commence trop tôt pour loger une copie de la durée minimale après l’écart minimal.</translation>
+    </message>
     <message id="undo.deleteSubtitles">
         <source>undo.deleteSubtitles</source>
         <translation>Supprimer les sous-titres</translation>

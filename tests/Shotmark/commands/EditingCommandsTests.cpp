@@ -92,6 +92,43 @@ TEST_F(EditingCommandsTest, DuplicateSelectsTheCopiesAndScrollsToTheCopyOfTheFir
     EXPECT_EQ(undoName(), "undo.duplicateSubtitles");
 }
 
+// At 25 fps: 20 frames of minimum duration, 0.8 s, and 4 of gap.
+TEST_F(EditingCommandsTest, DuplicateOfASubtitleAtTheMinimumIsMadeWithRoomAndExplainedWithout) {
+    auto profile = project.ataaProfile();
+    profile.fps = 25;
+    profile.minDurationFrames = 20;
+    profile.minGapFrames = 4;
+    project.setAtaaProfile(profile);
+    setEntries({subtitle(20.0, 20.8), subtitle(21.0, 22.0), subtitle(49.1, 49.9)});
+
+    select({2});
+    editing.duplicateSubtitles();
+    ASSERT_EQ(project.entries().size(), 4u);
+    EXPECT_NEAR(at(3).timeStart, 50.06, 1e-9);
+    EXPECT_NEAR(at(3).timeEnd, 50.86, 1e-9);
+    EXPECT_EQ(state.selectedIDs(), std::set<Platform::Uuid>{at(3).id});
+    EXPECT_EQ(undoName(), "undo.duplicateSubtitles");
+    EXPECT_TRUE(notifier.notes.empty());
+
+    // 0.2 s after the first one leaves no room for its copy: nothing is made, a note says why.
+    endEvent();
+    const auto before = project.entries();
+    select({0});
+    editing.duplicateSubtitles();
+    EXPECT_EQ(project.entries(), before);
+    ASSERT_EQ(notifier.titles(), std::vector<std::string>{"notification.duplicateNoRoom"});
+    EXPECT_EQ(notifier.last()->message, "notification.duplicateNoRoomMessage");
+    undoManager->undo();
+    EXPECT_EQ(project.entries().size(), 3u) << "the earlier duplicate is the step undone";
+
+    // With room for one of two, the one is made and the note tells of the other.
+    endEvent();
+    select({0, 2});
+    editing.duplicateSubtitles();
+    EXPECT_EQ(project.entries().size(), 4u);
+    EXPECT_EQ(notifier.notes.size(), 2u);
+}
+
 TEST_F(EditingCommandsTest, DeleteAsksOnlyFromTenSubtitlesThatAreMoreThanHalfTheList) {
     struct Case {
         std::size_t total;

@@ -110,6 +110,33 @@ TEST(SubtitleProjectEditingTest, DuplicateFindsRoomAfterTheSubtitle) {
     EXPECT_FALSE(last->duplicateEntry(Platform::Uuid::random()));
 }
 
+// At 25 fps the minimum is 20 frames, 0.8 s: a subtitle of 49.1 to 49.9 s lasts it within a hair.
+TEST(SubtitleProjectEditingTest, DuplicateOfASubtitleAtExactlyTheMinimumDurationIsMadeWhereThereIsRoom) {
+    const auto atTwentyFive = [](std::vector<SubtitleEntry> entries) {
+        auto project = projectWith(std::move(entries));
+        auto profile = project->ataaProfile();
+        profile.fps = 25;
+        profile.minDurationFrames = 20;
+        profile.minGapFrames = 4;
+        project->setAtaaProfile(profile);
+        return project;
+    };
+    auto last = atTwentyFive({span(48.0, 48.5), span(49.1, 49.9)});
+    const auto copy = last->duplicateEntry(last->entries()[1].id);
+    ASSERT_TRUE(copy);
+    expectTimes(*copy, 50.06, 50.86);
+    EXPECT_EQ(last->entries().size(), 3u);
+
+    // Before a next subtitle the copy starts a tenth of the room after the end: 1.1 s of room
+    // holds it, 1.04 s does not.
+    auto room = atTwentyFive({span(49.1, 49.9), span(51.0, 52.0)});
+    ASSERT_TRUE(room->duplicateEntry(room->entries()[0].id));
+    expectTimes(room->entries()[1], 50.01, 50.81);
+    auto tight = atTwentyFive({span(49.1, 49.9), span(50.94, 52.0)});
+    EXPECT_FALSE(tight->duplicateEntry(tight->entries()[0].id));
+    EXPECT_EQ(tight->entries().size(), 2u);
+}
+
 TEST(SubtitleProjectEditingTest, DuplicateKeepsOnlyTextFlagsAndPlacement) {
     const std::pair<std::uint8_t, std::uint8_t> rows[] = {{5, 1}, {20, 0}, {0, 0}, {11, 1}};
     for (const auto& [row, expected] : rows) {
