@@ -7,6 +7,7 @@
 #include "Shotmark/services/KeyBindingManager.h"
 #include "Shotmark/services/KeyCodeTable.h"
 #include "Shotmark/settings/KeyboardShortcutsView.h"
+#include "Shotmark/shell/FocusedAppActions.h"
 #include "Shotmark/shell/MenuBarBuilder.h"
 #include "Shotmark/shell/MenuCommands.h"
 #include "Shotmark/window/DocumentWindow.h"
@@ -35,12 +36,15 @@ protected:
         MenuBarBuilder::build(*window->menuBar(), MenuCommands{});
         window->resize(1280, 800);
         window->show();
+        // What the document controller does for the window with the focus: the menus act on it.
+        FocusedAppActions::shared().publish(&window->content(), window->content().appActions());
         pane = std::make_unique<KeyboardShortcutsView>(KeyBindingManager::shared());
         pane->resize(650, 720);
         pane->show();
     }
     void TearDown() override {
         pane.reset();
+        FocusedAppActions::shared().withdraw(&window->content());
         window.reset();
         KeyBindingManager::shared().resetAll();
     }
