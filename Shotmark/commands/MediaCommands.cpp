@@ -100,4 +100,11 @@ void MediaCommands::applyLetterbox(const std::optional<Letterbox>& bars) {
     styles.setLetterboxReady(true);
 }
 
+void MediaCommands::showInFolder(const Path& file) {
+    context_.desktop.showInFolder(file, [&notifier = context_.notifier, folder = file.parent_path()] {
+        notifier.post(Localizer::text("desktop.noFileManager"),
+                      Localizer::format("desktop.folderIs ", folder.string()), AppNote::Kind::warning);
+    });
+}
+
 } // namespace Shotmark

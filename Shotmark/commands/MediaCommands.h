@@ -34,6 +34,9 @@ public:
     // Stores a measurement of more than the threshold in the project and the style store, else
     // clears both; the overlay may place subtitles from then on.
     void applyLetterbox(const std::optional<Letterbox>& bars);
+    // A media file shown in its folder by the desktop; when no file manager answers, a warning note
+    // names the folder, for the user to go there by hand.
+    void showInFolder(const Path& file);
 
     // "wav", "aif", "aiff", "mp3", "aac", "m4a", "flac", "ogg", "opus", compared without case.
     static bool isAudioOnlyFile(const Path& file);

@@ -24,22 +24,28 @@ bool QtDesktopPort::open(const Path& fileOrFolder) {
     return QDesktopServices::openUrl(localUrl(fileOrFolder));
 }
 
-bool QtDesktopPort::showInFolder(const Path& file) {
+void QtDesktopPort::showInFolder(const Path& file, std::function<void()> unanswered) {
     const QDBusConnection bus =
         busConnection_.isEmpty() ? QDBusConnection::sessionBus() : QDBusConnection(busConnection_);
-    if (!bus.isConnected()) return open(file.parent_path());
+    if (!bus.isConnected()) {
+        openFolder(file, unanswered);
+        return;
+    }
     QDBusMessage call =
         QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
                                        "org.freedesktop.FileManager1", "ShowItems");
     call << QStringList{localUrl(file).toString(QUrl::FullyEncoded)} << QString();
     // Asynchronous: a file manager started on demand may take a while, and the window stays live.
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, showTimeoutMs));
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, showTimeoutMs), &pending_);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                     [folder = file.parent_path()](QDBusPendingCallWatcher* finished) {
-                         if (finished->isError()) QDesktopServices::openUrl(localUrl(folder));
+                     [this, file, unanswered = std::move(unanswered)](QDBusPendingCallWatcher* finished) {
+                         if (finished->isError()) openFolder(file, unanswered);
                          finished->deleteLater();
                      });
-    return true;
+}
+
+void QtDesktopPort::openFolder(const Path& file, const std::function<void()>& unanswered) {
+    if (!open(file.parent_path()) && unanswered) unanswered();
 }
 
 } // namespace Shotmark

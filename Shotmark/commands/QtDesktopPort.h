@@ -2,6 +2,7 @@
 
 #include "Shotmark/commands/DesktopPort.h"
 
+#include <QObject>
 #include <QString>
 
 namespace Shotmark {
@@ -15,12 +16,16 @@ public:
 
     bool open(const Path& fileOrFolder) override;
     // The file selected in a window of its folder (org.freedesktop.FileManager1.ShowItems); when no
-    // file manager takes the call, the folder opened as it is. The answer comes later, so this only
-    // says whether the request went out.
-    bool showInFolder(const Path& file) override;
+    // file manager takes the call, the folder opened as it is; when nothing opens it either, the
+    // request is unanswered.
+    void showInFolder(const Path& file, std::function<void()> unanswered) override;
 
 private:
+    void openFolder(const Path& file, const std::function<void()>& unanswered);
+
     QString busConnection_;
+    // The parent of the calls still waiting for their answer, which go with the port.
+    QObject pending_;
 };
 
 } // namespace Shotmark

@@ -1,5 +1,6 @@
 #include "Shotmark/list/PopoverButton.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QFrame>
 #include <QScreen>
@@ -55,6 +56,20 @@ bool PopoverButton::isPopoverOpen() const {
 
 QWidget* PopoverButton::popover() const {
     return popover_;
+}
+
+void PopoverButton::openDialog(QWidget& content, QDialog& dialog) {
+    QWidget* holder = content.window();
+    auto* button = holder->windowFlags().testFlag(Qt::Popup)
+                       ? dynamic_cast<PopoverButton*>(holder->parentWidget())
+                       : nullptr;
+    dialog.setParent(button ? button->window() : holder, dialog.windowFlags());
+    dialog.setWindowModality(Qt::WindowModal);
+    if (button) {
+        connect(&dialog, &QDialog::finished, button, [button] { button->openPopover(); });
+        button->closePopover();
+    }
+    dialog.open();
 }
 
 bool PopoverButton::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QToolButton>
 
+class QDialog;
 class QFrame;
 
 namespace Shotmark {
@@ -18,6 +19,12 @@ public:
     void closePopover();
     bool isPopoverOpen() const;
     QWidget* popover() const;
+
+    // Opens a sheet or an alert of `content` window-modal, without blocking. A popover goes as soon as
+    // another window takes the input, and would take its children along: the dialog of a popover's
+    // content opens over the window under the popover instead, and the popover comes back once the
+    // dialog is done. The dialog is made without a parent.
+    static void openDialog(QWidget& content, QDialog& dialog);
 
 protected:
     virtual void fillPopover(QFrame& popover) = 0;

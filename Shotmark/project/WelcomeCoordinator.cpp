@@ -5,11 +5,13 @@
 #include "Shotmark/project/RecentProject.h"
 #include "Shotmark/project/RecentProjectStore.h"
 #include "Shotmark/project/WelcomeView.h"
+#include "Shotmark/services/LocalizedText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
 
@@ -92,11 +94,10 @@ void WelcomeCoordinator::dismiss() {
 }
 
 void WelcomeCoordinator::focusMoved(QWindow* window) {
-    if (window == nullptr) return;
-    // Only another main window closes the panel: dialogs (the open dialog, alerts) and popups (a
-    // row's menu) leave it alone, so that cancelling one does not leave the program without a window.
-    if (window->type() != Qt::Window || window->modality() != Qt::NonModal) return;
-    if (panel_ && window == panel_->windowHandle()) return;
+    // Only a document window takes the panel's place. Dialogs (the open dialog, alerts), popups (a
+    // row's menu) and the settings window leave it alone: cancelling or closing one never leaves the
+    // program without the window that stands in for a document.
+    if (window == nullptr || !actions_.isDocumentWindow || !actions_.isDocumentWindow(*window)) return;
     dismiss();
 }
 
@@ -145,6 +146,22 @@ void WelcomeCoordinator::openRecent(const RecentProject& project) {
 
 void WelcomeCoordinator::openProject() {
     if (actions_.chooseProject) actions_.chooseProject();
+}
+
+void WelcomeCoordinator::showInFolder(const std::filesystem::path& file) {
+    if (actions_.showInFolder)
+        actions_.showInFolder(file, [this, folder = file.parent_path()] { noteUnanswered(folder); });
+}
+
+// The answer may come once the panel has gone; then there is no one to tell.
+void WelcomeCoordinator::noteUnanswered(const std::filesystem::path& folder) {
+    if (!isPanelVisible()) return;
+    auto* note = new QMessageBox(QMessageBox::Warning, localized("desktop.noFileManager"),
+                                 localized("desktop.folderIs ", {folder.string()}), QMessageBox::Ok, panel_);
+    note->setObjectName(QStringLiteral("noFileManager"));
+    note->setAttribute(Qt::WA_DeleteOnClose);
+    note->setWindowModality(Qt::WindowModal);
+    note->open();
 }
 
 } // namespace Shotmark

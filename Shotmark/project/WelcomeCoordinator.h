@@ -19,8 +19,8 @@ struct RecentProject;
 class RecentProjectStore;
 
 // The app-wide owner of the welcome window and of the recent-projects list it shows. The panel
-// closes itself as soon as another window of the program (not a dialog) takes the focus.
-// Main thread only.
+// closes itself as soon as a document window takes the focus; the settings window, dialogs and menus
+// stand beside it. Main thread only.
 class WelcomeCoordinator final : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +32,11 @@ public:
         std::function<void(QMainWindow&)> preparePanel;
         // The open dialog for project files, which opens the chosen one.
         std::function<void()> chooseProject;
+        // Whether a window is a document's: only such a window takes the panel's place.
+        std::function<bool(const QWindow&)> isDocumentWindow;
+        // The program's one way to show a file in its folder; `unanswered` runs when no file manager
+        // took the request.
+        std::function<void(const std::filesystem::path& file, std::function<void()> unanswered)> showInFolder;
     };
 
     static WelcomeCoordinator& shared();
@@ -62,6 +67,8 @@ public:
     void openRecent(const RecentProject& project);
     // The open dialog for project files (the application's); the chosen one is opened.
     void openProject();
+    // Shows a project file in its folder; when no file manager answers, the panel says where it is.
+    void showInFolder(const std::filesystem::path& file);
 
 signals:
     void recentProjectsChanged();
@@ -75,6 +82,7 @@ private:
     void buildPanel();
     void rebuildView();
     void focusMoved(QWindow* window);
+    void noteUnanswered(const std::filesystem::path& folder);
 
     RecentProjectStore& store_;
     Actions actions_;

@@ -12,7 +12,6 @@
 #include "Shotmark/project/WelcomeCoordinator.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
@@ -23,7 +22,6 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -275,8 +273,7 @@ void WelcomeView::clearRecent() {
 }
 
 void WelcomeView::revealInFinder(const RecentProject& project) {
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QString::fromStdString(project.path.parent_path().string())));
+    coordinator_.showInFolder(project.path);
 }
 
 void WelcomeView::removeRow(const RecentProject& project) {

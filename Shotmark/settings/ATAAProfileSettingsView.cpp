@@ -1,10 +1,11 @@
 #include "Shotmark/settings/ATAAProfileSettingsView.h"
 
 #include "FramewrightCore/Typography.h"
+#include "Shotmark/list/PopoverButton.h"
 #include "Shotmark/look/ColorPalette.h"
 #include "Shotmark/look/SymbolRegistry.h"
-#include "Shotmark/norms/ProfileStore.h"
 #include "Shotmark/look/TypeScale.h"
+#include "Shotmark/norms/ProfileStore.h"
 #include "Shotmark/services/LocalizedText.h"
 #include "Shotmark/settings/FrameRateChoices.h"
 #include "Shotmark/settings/LanguagePickerView.h"
@@ -289,31 +290,31 @@ void ATAAProfileSettingsView::refresh() {
     languages_->refresh();
 }
 
+// The dialogs act through editors of their own: in a popover, this view goes when they open.
 QMessageBox* ATAAProfileSettingsView::askToDelete() {
-    auto* alert = new QMessageBox(QMessageBox::Warning, localized("profile.deleteConfirm"),
-                                  localized("profile.deleteMessage ", {editor_.profile().name}),
-                                  QMessageBox::NoButton, this);
+    auto* alert =
+        new QMessageBox(QMessageBox::Warning, localized("profile.deleteConfirm"),
+                        localized("profile.deleteMessage ", {editor_.profile().name}), QMessageBox::NoButton);
     alert->setObjectName(QStringLiteral("deleteConfirm"));
     alert->setAttribute(Qt::WA_DeleteOnClose);
-    alert->setWindowModality(Qt::WindowModal);
     auto* confirm = alert->addButton(localized("profile.delete"), QMessageBox::DestructiveRole);
     confirm->setObjectName(QStringLiteral("confirmDelete"));
     alert->addButton(localized("common.cancel"), QMessageBox::RejectRole)
         ->setObjectName(QStringLiteral("cancel"));
-    connect(alert, &QMessageBox::buttonClicked, this, [this, confirm](QAbstractButton* clicked) {
-        if (clicked != confirm) return;
-        editor_.deleteProfile();
-        refresh();
-    });
-    alert->open();
+    connect(alert, &QMessageBox::buttonClicked, alert,
+            [editor = editor_, confirm](QAbstractButton* clicked) mutable {
+                if (clicked == confirm) editor.deleteProfile();
+            });
+    connect(alert, &QDialog::finished, this, &ATAAProfileSettingsView::refresh);
+    PopoverButton::openDialog(*this, *alert);
     return alert;
 }
 
 ProfileSaveSheet* ATAAProfileSettingsView::showSaveSheet() {
-    auto* sheet = new ProfileSaveSheet(editor_, this);
+    auto* sheet = new ProfileSaveSheet(editor_);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(sheet, &QDialog::accepted, this, &ATAAProfileSettingsView::refresh);
-    sheet->open();
+    PopoverButton::openDialog(*this, *sheet);
     return sheet;
 }
 

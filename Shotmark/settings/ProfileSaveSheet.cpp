@@ -5,7 +5,6 @@
 #include "Shotmark/look/SymbolRegistry.h"
 #include "Shotmark/look/TypeScale.h"
 #include "Shotmark/services/LocalizedText.h"
-#include "Shotmark/settings/ProfileEditor.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -17,8 +16,8 @@
 
 namespace Shotmark {
 
-ProfileSaveSheet::ProfileSaveSheet(ProfileEditor& editor, QWidget* parent)
-    : QDialog(parent), editor_(editor) {
+ProfileSaveSheet::ProfileSaveSheet(ProfileEditor editor, QWidget* parent)
+    : QDialog(parent), editor_(std::move(editor)) {
     setObjectName(QStringLiteral("profileSaveSheet"));
     setWindowModality(Qt::WindowModal);
     setWindowTitle(localized("profile.saveAs"));

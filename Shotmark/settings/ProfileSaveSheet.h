@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "Shotmark/settings/ProfileEditor.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,14 +16,13 @@ class QVBoxLayout;
 
 namespace Shotmark {
 
-class ProfileEditor;
-
 // The save-as sheet of the norms profile editor: a new name, or one saved profile to overwrite; a
-// typed name and an overwrite choice never stand together.
+// typed name and an overwrite choice never stand together. It keeps an editor of its own, bound to
+// the same profile, so that it may outlive the view that opened it (a popover that went).
 class ProfileSaveSheet final : public QDialog {
     Q_OBJECT
 public:
-    ProfileSaveSheet(ProfileEditor& editor, QWidget* parent);
+    explicit ProfileSaveSheet(ProfileEditor editor, QWidget* parent = nullptr);
 
     QLineEdit* nameField() const { return name_; }
     QPushButton* saveButton() const { return save_; }
@@ -32,7 +33,7 @@ public:
 private:
     void refresh();
 
-    ProfileEditor& editor_;
+    ProfileEditor editor_;
     QLineEdit* name_ = nullptr;
     QLabel* nameExists_ = nullptr;
     QPushButton* save_ = nullptr;

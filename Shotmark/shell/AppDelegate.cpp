@@ -2,12 +2,14 @@
 
 #include "FramewrightCore/Typography.h"
 #include "Platform/Defaults.h"
+#include "Shotmark/commands/QtDesktopPort.h"
 #include "Shotmark/project/DesktopRecentFiles.h"
 #include "Shotmark/project/RecentProjectStore.h"
 #include "Shotmark/project/WelcomeCoordinator.h"
 #include "Shotmark/shell/DocumentController.h"
 #include "Shotmark/shell/DocumentationLink.h"
 #include "Shotmark/shell/MenuBarBuilder.h"
+#include "Shotmark/shell/SettingsWindowController.h"
 #include "Shotmark/window/DocumentWindow.h"
 
 #include <QCoreApplication>
@@ -17,19 +19,24 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QUrl>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace Shotmark {
 
-AppDelegate::AppDelegate(DocumentController& documents, WelcomeCoordinator& welcome, Environment environment,
+AppDelegate::AppDelegate(DocumentController& documents, WelcomeCoordinator& welcome,
+                         SettingsWindowController& settings, Environment environment,
                          Platform::Scheduler& scheduler, QObject* parent)
-    : QObject(parent), documents_(documents), welcome_(welcome), environment_(std::move(environment)),
-      settle_(scheduler) {}
+    : QObject(parent), documents_(documents), welcome_(welcome), settings_(settings),
+      environment_(std::move(environment)), settle_(scheduler) {}
 
 AppDelegate::Environment AppDelegate::systemEnvironment() {
     Environment environment;
     environment.recentDocuments = [] { return DesktopRecentFiles::read(DesktopRecentFiles::standardFile()); };
     environment.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     environment.terminate = [] { QCoreApplication::quit(); };
+    environment.desktop = std::make_shared<QtDesktopPort>();
     return environment;
 }
 
@@ -39,8 +46,8 @@ MenuCommands AppDelegate::applicationCommands() {
     commands.openProject = [this] { documents_.openWithDialog(); };
     commands.quit = [this] { quit(); };
     commands.openDocumentation = [this] { openDocumentation(); };
-    commands.openSettings = environment_.openSettings;
-    commands.openKeyboardShortcuts = environment_.openKeyboardShortcuts;
+    commands.openSettings = [this] { settings_.open(); };
+    commands.openKeyboardShortcuts = [this] { settings_.open(SettingsNavigation::Pane::raccourcis); };
     commands.about = environment_.about;
     commands.checkForUpdates = environment_.checkForUpdates;
     commands.canCheckForUpdates = environment_.canCheckForUpdates;
@@ -68,12 +75,19 @@ void AppDelegate::applicationDidFinishLaunching(const QStringList& paths) {
                              panelCommands.close = [&panel] { panel.close(); };
                              MenuBarBuilder::build(*panel.menuBar(), panelCommands);
                          },
-                         [this] { documents_.chooseAndOpen(); }});
+                         [this] { documents_.chooseAndOpen(); },
+                         [this](const QWindow& window) { return isDocumentWindow(window); },
+                         [this](const std::filesystem::path& file, std::function<void()> unanswered) {
+                             if (environment_.desktop)
+                                 environment_.desktop->showInFolder(file, std::move(unanswered));
+                         }});
     connect(&documents_, &DocumentController::windowClosed, this, [this] {
         QMetaObject::invokeMethod(this, &AppDelegate::showWelcomeWhenNoDocumentWindow, Qt::QueuedConnection);
     });
-    connect(&welcome_, &WelcomeCoordinator::panelClosed, this,
-            [this] { QMetaObject::invokeMethod(this, &AppDelegate::endWhenIdle, Qt::QueuedConnection); });
+    connect(&welcome_, &WelcomeCoordinator::panelClosed, this, &AppDelegate::endWhenIdle,
+            Qt::QueuedConnection);
+    connect(&settings_, &SettingsWindowController::closed, this, &AppDelegate::endWhenIdle,
+            Qt::QueuedConnection);
 
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive) applicationDidBecomeActive();
@@ -134,8 +148,15 @@ void AppDelegate::showWelcomeWhenNoDocumentWindow() {
 }
 
 void AppDelegate::endWhenIdle() {
-    if (documents_.windows().empty() && !welcome_.isPanelVisible() && environment_.terminate)
+    if (documents_.windows().empty() && !welcome_.isPanelVisible() && !settings_.isOpen() &&
+        environment_.terminate)
         environment_.terminate();
+}
+
+bool AppDelegate::isDocumentWindow(const QWindow& window) const {
+    const auto windows = documents_.windows();
+    return std::any_of(windows.begin(), windows.end(),
+                       [&](const DocumentWindow* each) { return each->windowHandle() == &window; });
 }
 
 } // namespace Shotmark

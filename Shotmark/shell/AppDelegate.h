@@ -6,18 +6,23 @@
 #include <QObject>
 #include <QStringList>
 
+class QWindow;
+
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Shotmark {
 
+class DesktopPort;
 class DocumentController;
+class SettingsWindowController;
 class WelcomeCoordinator;
 
 // Shapes the start of the program and its life while no project is open: no untitled document is
 // ever opened by itself, the welcome window stands in whenever no document window is visible, and
-// the program ends once neither is left. Main thread only.
+// the program ends once none of its windows is left (documents, welcome, settings). Main thread only.
 class AppDelegate final : public QObject {
     Q_OBJECT
 public:
@@ -26,9 +31,9 @@ public:
         std::function<std::vector<std::filesystem::path>()> recentDocuments;
         std::function<void(const QUrl&)> openUrl;
         std::function<void()> terminate;
+        // Shows files in their folders, for the welcome window as for the documents.
+        std::shared_ptr<DesktopPort> desktop;
         // The application-wide commands that live outside the delegate.
-        std::function<void()> openSettings;
-        std::function<void()> openKeyboardShortcuts;
         std::function<void()> about;
         std::function<void()> checkForUpdates;
         std::function<bool()> canCheckForUpdates;
@@ -36,7 +41,8 @@ public:
 
     static constexpr double settleDelaySeconds = 0.3;
 
-    AppDelegate(DocumentController& documents, WelcomeCoordinator& welcome, Environment environment,
+    AppDelegate(DocumentController& documents, WelcomeCoordinator& welcome,
+                SettingsWindowController& settings, Environment environment,
                 Platform::Scheduler& scheduler = Platform::Scheduler::shared(), QObject* parent = nullptr);
     static Environment systemEnvironment();
 
@@ -57,9 +63,11 @@ private:
     void openDocuments(const QStringList& paths);
     void showWelcomeWhenNoDocumentWindow();
     void endWhenIdle();
+    bool isDocumentWindow(const QWindow& window) const;
 
     DocumentController& documents_;
     WelcomeCoordinator& welcome_;
+    SettingsWindowController& settings_;
     Environment environment_;
     Platform::OneShotTimer settle_;
 };

@@ -43,6 +43,10 @@ void SettingsWindowController::open(std::optional<SettingsNavigation::Pane> pane
     window_->activateWindow();
 }
 
+bool SettingsWindowController::isOpen() const {
+    return window_ && window_->isVisible();
+}
+
 // Before the window manager maps the window. The tab view keeps its fixed size where the screen has
 // room for it; on a shorter screen it may give up height, down to its least, and its panes scroll.
 void SettingsWindowController::fitToScreen(QMainWindow& window) {
@@ -63,6 +67,7 @@ QMainWindow* SettingsWindowController::makeWindow() {
     window->setObjectName("settingsWindow");
     window->setWindowTitle(localized("settings.title"));
     window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QObject::destroyed, this, &SettingsWindowController::closed);
     const std::vector<SettingsView::Tab> tabs = {
         {Pane::general, "settings.general", "gearshape",
          new GeneralSettingsView(defaults, ProfileStore::shared())},

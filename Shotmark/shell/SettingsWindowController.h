@@ -15,7 +15,7 @@ class AISettingsModel;
 class UpdateController;
 
 // The one settings window: made on first opening with its six panes, brought to the front on the
-// pane asked for afterwards.
+// pane asked for afterwards; closing it lets it go.
 class SettingsWindowController final : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +26,11 @@ public:
     void open(std::optional<SettingsNavigation::Pane> pane = std::nullopt);
     void setMenuCommands(MenuCommands commands) { commands_ = std::move(commands); }
     QMainWindow* window() const { return window_; }
+    bool isOpen() const;
+
+signals:
+    // The window went; the program may have no window left.
+    void closed();
 
 private:
     QMainWindow* makeWindow();

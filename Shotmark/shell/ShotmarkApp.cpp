@@ -62,7 +62,8 @@ ShotmarkApp::ShotmarkApp(QApplication& app)
       documents_(std::make_unique<DocumentController>(AIServices::shared())),
       updates_(std::make_unique<UpdateController>(Platform::Defaults::standard())),
       settings_(std::make_unique<SettingsWindowController>(*updates_)),
-      delegate_(std::make_unique<AppDelegate>(*documents_, WelcomeCoordinator::shared(), environment())) {
+      delegate_(std::make_unique<AppDelegate>(*documents_, WelcomeCoordinator::shared(), *settings_,
+                                              environment())) {
     settings_->setMenuCommands(delegate_->applicationCommands());
     documents_->setOnOpenSettings([this] { settings_->open(SettingsNavigation::Pane::ai); });
     QObject::connect(channel_.get(), &SingleInstanceChannel::pathsReceived, delegate_.get(),
@@ -99,8 +100,6 @@ QStringList ShotmarkApp::pathsFromArguments(int argc, char** argv) {
 
 AppDelegate::Environment ShotmarkApp::environment() {
     AppDelegate::Environment environment = AppDelegate::systemEnvironment();
-    environment.openSettings = [this] { settings_->open(); };
-    environment.openKeyboardShortcuts = [this] { settings_->open(SettingsNavigation::Pane::raccourcis); };
     environment.about = [] {
         QMessageBox::about(
             nullptr, localized("menu.about"),

@@ -81,7 +81,7 @@ ProjectFilesController::Callbacks ContentView::projectFilesCallbacks() {
         .openAudioFile = [&commands] { commands.audio.importExternalAudio(); },
         .comparisonChanged = [this](const std::optional<std::string>& id) { setWaveformComparison(id); },
         .switchEmbeddedTrack = [&commands](int trackID) { commands.audio.switchToEmbeddedTrack(trackID); },
-        .reveal = [&commands](const Path& file) { commands.context.desktop.showInFolder(file); }};
+        .reveal = [&commands](const Path& file) { commands.media.showInFolder(file); }};
 }
 
 ToolbarPopovers ContentView::toolbarPopovers() {

@@ -679,5 +679,13 @@
         <source>export.overlayMovieTitle</source>
         <translation>Export the Transparent Overlay as a Movie</translation>
     </message>
+    <message id="desktop.noFileManager">
+        <source>desktop.noFileManager</source>
+        <translation>No file manager answered</translation>
+    </message>
+    <message id="desktop.folderIs ">
+        <source>desktop.folderIs </source>
+        <translation>The folder is %@</translation>
+    </message>
 </context>
 </TS>

@@ -679,5 +679,13 @@
         <source>export.overlayMovieTitle</source>
         <translation>Exporter le calque transparent en vidéo</translation>
     </message>
+    <message id="desktop.noFileManager">
+        <source>desktop.noFileManager</source>
+        <translation>Aucun gestionnaire de fichiers n’a répondu</translation>
+    </message>
+    <message id="desktop.folderIs ">
+        <source>desktop.folderIs </source>
+        <translation>Le dossier se trouve ici : %@</translation>
+    </message>
 </context>
 </TS>

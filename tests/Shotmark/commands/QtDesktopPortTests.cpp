@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace Shotmark {
 namespace {
@@ -100,23 +101,48 @@ TEST_F(QtDesktopPortTest, TheFileManagerShowsTheFileItselfAndNoFolderIsOpenedBes
                                           QDBusConnection::ExportAllSlots));
     ASSERT_TRUE(managerBus.registerService("org.freedesktop.FileManager1"));
 
-    EXPECT_TRUE(port.showInFolder("/media/rushes/film été.mp4"));
+    int unanswered = 0;
+    port.showInFolder("/media/rushes/film été.mp4", [&] { ++unanswered; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.shown.isEmpty(); }, 10000));
     EXPECT_EQ(manager.shown, QStringList{"file:///media/rushes/film%20%C3%A9t%C3%A9.mp4"});
     EXPECT_EQ(manager.startupId, "");
     settle();
     EXPECT_TRUE(opened.urls.isEmpty());
+    EXPECT_EQ(unanswered, 0);
 }
 
 TEST_F(QtDesktopPortTest, WithoutAFileManagerOnTheBusTheFolderOpens) {
-    EXPECT_TRUE(port.showInFolder("/media/rushes/film.mp4"));
+    int unanswered = 0;
+    port.showInFolder("/media/rushes/film.mp4", [&] { ++unanswered; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.urls.isEmpty(); }, 10000));
     EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile("/media/rushes")});
 
     QtDesktopPort withoutBus{"noSuchConnection"};
     opened.urls.clear();
-    withoutBus.showInFolder("/media/other/take.mov");
+    withoutBus.showInFolder("/media/other/take.mov", [&] { ++unanswered; });
     EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile("/media/other")});
+    EXPECT_EQ(unanswered, 0);
+}
+
+// The offscreen platform opens no address: with no handler of its own, nothing takes the folder.
+TEST_F(QtDesktopPortTest, WhenNothingOpensTheFolderEitherTheRequestIsUnanswered) {
+    QDesktopServices::unsetUrlHandler("file");
+    int unanswered = 0;
+    port.showInFolder("/media/rushes/film.mp4", [&] { ++unanswered; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unanswered > 0; }, 10000));
+    QtDesktopPort withoutBus{"noSuchConnection"};
+    withoutBus.showInFolder("/media/other/take.mov", [&] { ++unanswered; });
+    EXPECT_EQ(unanswered, 2);
+}
+
+TEST_F(QtDesktopPortTest, AnAnswerThatComesAfterThePortWentIsDropped) {
+    QDesktopServices::unsetUrlHandler("file");
+    int unanswered = 0;
+    auto shortLived = std::make_unique<QtDesktopPort>("desktopPortClient");
+    shortLived->showInFolder("/media/rushes/film.mp4", [&] { ++unanswered; });
+    shortLived.reset();
+    settle();
+    EXPECT_EQ(unanswered, 0);
 }
 
 } // namespace

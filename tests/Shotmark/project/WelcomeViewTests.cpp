@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ protected:
 
     void SetUp() override {
         coordinator.setActions(
-            {[this] { ++newProjects; }, [this](const auto& path) { opened.push_back(path); }, {}, {}});
+            {[this] { ++newProjects; }, [this](const auto& path) { opened.push_back(path); }, {}, {}, {}, {}});
     }
 
     void recordProjects(std::initializer_list<const char*> names) {
@@ -164,14 +165,21 @@ TEST_F(WelcomeViewTest, EscapeDismissesAndTheNextPanelStartsWithoutSelection) {
     EXPECT_FALSE(view()->selectedID().has_value());
 }
 
-TEST_F(WelcomeViewTest, AnotherWindowTakingTheFocusDismissesThePanel) {
-    coordinator.showPanel();
+// The settings window opened from the welcome window stands beside it; a document takes its place.
+TEST_F(WelcomeViewTest, OnlyADocumentWindowTakingTheFocusDismissesThePanel) {
+    QMainWindow settings;
     QMainWindow document;
-    document.show();
-    document.activateWindow();
-    QApplication::processEvents();
-    if (QGuiApplication::focusWindow() != document.windowHandle()) GTEST_SKIP() << "platform gives no focus";
-    EXPECT_EQ(coordinator.panel(), nullptr);
+    WelcomeCoordinator::Actions actions;
+    actions.isDocumentWindow = [&](const QWindow& window) { return &window == document.windowHandle(); };
+    coordinator.setActions(actions);
+    coordinator.showPanel();
+    for (QMainWindow* window : {&settings, &document}) {
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window)) GTEST_SKIP() << "platform gives no focus";
+        QApplication::processEvents();
+        EXPECT_EQ(coordinator.isPanelVisible(), window == &settings);
+    }
 }
 
 TEST_F(WelcomeViewTest, MigrationRunsOncePerProcessAndCountsAsAChange) {

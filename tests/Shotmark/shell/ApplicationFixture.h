@@ -10,9 +10,12 @@
 #include "Shotmark/project/WelcomeCoordinator.h"
 #include "Shotmark/shell/AppDelegate.h"
 #include "Shotmark/shell/DocumentController.h"
+#include "Shotmark/shell/SettingsWindowController.h"
+#include "Shotmark/shell/UpdateController.h"
 #include "Shotmark/window/ContentView.h"
 #include "Shotmark/window/DocumentWindow.h"
 
+#include "tests/Shotmark/commands/fakes/FakeDesktop.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -60,15 +63,20 @@ protected:
     Shotmark::MemorySecretStore secrets;
     Shotmark::AIServices ai{secrets, defaults};
     DocumentController documents{ai, scheduler, defaults};
+    Shotmark::UpdateController updates{defaults};
+    Shotmark::SettingsWindowController settings{updates};
     int terminations = 0;
     std::vector<QUrl> openedUrls;
-    Shotmark::AppDelegate delegate{documents, welcome, environment(), scheduler};
+    std::shared_ptr<Shotmark::Testing::FakeDesktop> desktop =
+        std::make_shared<Shotmark::Testing::FakeDesktop>();
+    Shotmark::AppDelegate delegate{documents, welcome, settings, environment(), scheduler};
 
     Shotmark::AppDelegate::Environment environment() {
         Shotmark::AppDelegate::Environment made;
         made.recentDocuments = [] { return std::vector<std::filesystem::path>{}; };
         made.openUrl = [this](const QUrl& url) { openedUrls.push_back(url); };
         made.terminate = [this] { ++terminations; };
+        made.desktop = desktop;
         return made;
     }
 

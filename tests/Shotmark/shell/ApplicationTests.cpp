@@ -2,6 +2,8 @@
 
 #include "Shotmark/commands/StartingFolderChooser.h"
 #include "Shotmark/document/SubtitleStyleStore.h"
+#include "Shotmark/project/RecentProjectRowView.h"
+#include "Shotmark/project/WelcomeView.h"
 #include "Shotmark/shell/FocusedAppActions.h"
 #include "Shotmark/shell/MenuBarBuilder.h"
 #include "Shotmark/window/AppNoteToast.h"
@@ -9,9 +11,14 @@
 #include "Platform/MainQueue.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTest>
+#include <QTimer>
 
 namespace ShellTesting {
 
@@ -215,6 +222,100 @@ TEST_F(DocumentTest, ClosingTheWelcomeWindowWithNoDocumentEndsTheProgram) {
     welcome.panel()->close();
     settle();
     EXPECT_EQ(terminations, 1);
+}
+
+// Settings stands beside the welcome window: opened from it by the menu or either key, it leaves
+// the welcome window up and the program running, and the program ends only once both are closed.
+class SettingsBesideTest : public DocumentTest {
+protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        settings.setMenuCommands(delegate.applicationCommands());
+    }
+    // A key as the user types it into the active window.
+    void type(QWidget& window, QKeyCombination key) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(window.windowHandle(), key.key(), key.keyboardModifiers());
+        settle();
+    }
+    void expectSettingsBesideTheWelcomeWindow() {
+        EXPECT_EQ(terminations, 0);
+        ASSERT_TRUE(settings.isOpen());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(settings.window()));
+        settle();
+        EXPECT_TRUE(welcome.isPanelVisible());
+        EXPECT_EQ(terminations, 0);
+    }
+};
+
+TEST_F(SettingsBesideTest, OpenedFromTheWelcomeWindowSettingsNeverEndsTheProgram) {
+    const QKeyCombination keys[] = {Qt::CTRL | Qt::Key_Comma, Qt::CTRL | Qt::SHIFT | Qt::Key_K};
+    for (const QKeyCombination key : keys) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        type(*welcome.panel(), key);
+        expectSettingsBesideTheWelcomeWindow();
+        settings.window()->close();
+        settle();
+        EXPECT_TRUE(welcome.isPanelVisible());
+        EXPECT_EQ(terminations, 0);
+    }
+    welcome.panel()->findChild<QAction*>("menu.settings")->trigger();
+    settle();
+    expectSettingsBesideTheWelcomeWindow();
+
+    welcome.panel()->close();
+    settle();
+    EXPECT_EQ(terminations, 0);
+    settings.window()->close();
+    settle();
+    EXPECT_EQ(terminations, 1);
+}
+
+TEST_F(SettingsBesideTest, ClosingTheLastDocumentBesideSettingsBringsTheWelcomeWindowBack) {
+    auto* window = documents.newDocument();
+    settle();
+    type(*window, Qt::CTRL | Qt::Key_Comma);
+    ASSERT_TRUE(settings.isOpen());
+    type(*window, QKeySequence(QKeySequence::Close)[0]);
+    EXPECT_TRUE(documents.windows().empty());
+    EXPECT_TRUE(welcome.isPanelVisible());
+    settings.window()->activateWindow();
+    expectSettingsBesideTheWelcomeWindow();
+}
+
+// The first row's context menu, opened as the user opens it, answered with "Show in Folder".
+void showFirstRowInFolder(QMainWindow& panel) {
+    Shotmark::RecentProjectRowView* row = panel.findChild<Shotmark::WelcomeView*>()->rows().front();
+    QTimer::singleShot(0, row, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->actions().front()->text(), "welcome.showInFinder");
+        menu->actions().front()->trigger();
+        menu->close();
+    });
+    const QPoint middle = row->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, middle, row->mapToGlobal(middle));
+    QApplication::sendEvent(row, &event);
+}
+
+TEST_F(DocumentTest, ShowInFolderInTheWelcomeWindowTakesTheDesktopsOneWayAndSaysWhenNoneAnswers) {
+    const auto project = savedProject("film.shotmark", "x");
+    ASSERT_TRUE(welcome.isPanelVisible());
+    showFirstRowInFolder(*welcome.panel());
+    EXPECT_EQ(desktop->shownInFolder, std::vector{project});
+    EXPECT_EQ(welcome.panel()->findChild<QMessageBox*>("noFileManager"), nullptr);
+
+    desktop->succeeds = false;
+    showFirstRowInFolder(*welcome.panel());
+    EXPECT_EQ(desktop->shownInFolder, (std::vector{project, project}));
+    const auto* note = welcome.panel()->findChild<QMessageBox*>("noFileManager");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(note->text().toStdString(), "desktop.folderIs " + project.parent_path().string());
+    settle();
+    EXPECT_TRUE(welcome.isPanelVisible());
 }
 
 TEST_F(DocumentTest, ALaterStartWithoutPathsBringsTheWelcomeWindowOrTheDocumentBack) {

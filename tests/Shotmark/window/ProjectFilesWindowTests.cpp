@@ -203,10 +203,21 @@ TEST_F(ProjectFilesWindowTest, TracksComparisonRenameAndCopyReachTheProjectAndTh
     EXPECT_TRUE(hasNote("notification.renamed Bobine finale.mp4"));
     EXPECT_FALSE(field->isVisibleTo(primary));
 
-    // Reveal hands the file to the desktop; remove takes the source out at once.
+    // Reveal hands the file to the desktop, which says where it is when no file manager answers;
+    // remove takes the source out at once.
+    auto& desktop = dynamic_cast<FakeDesktop&>(window.commands().context.desktop);
     control(primary, "revealButton")->click();
-    EXPECT_EQ(dynamic_cast<FakeDesktop&>(window.commands().context.desktop).shownInFolder,
-              std::vector{projectFolder / "Bobine finale.mp4"});
+    EXPECT_EQ(desktop.shownInFolder, std::vector{projectFolder / "Bobine finale.mp4"});
+    EXPECT_FALSE(hasNote("desktop.noFileManager"));
+    desktop.succeeds = false;
+    control(primary, "revealButton")->click();
+    const auto notes = window.notifier().notes();
+    const auto unanswered = std::find_if(notes.begin(), notes.end(), [](const AppNote& note) {
+        return note.title == "desktop.noFileManager";
+    });
+    ASSERT_NE(unanswered, notes.end());
+    EXPECT_EQ(unanswered->message, "desktop.folderIs " + projectFolder.string());
+    EXPECT_EQ(unanswered->kind, AppNote::Kind::warning);
     control(row, "removeButton")->click();
     settle();
     EXPECT_TRUE(project->audioSources().empty());

@@ -6,7 +6,7 @@
 
 namespace Shotmark::Testing {
 
-// Records what the desktop was asked to open.
+// Records what the desktop was asked to open; when it does not succeed, nothing answers.
 class FakeDesktop final : public DesktopPort {
 public:
     std::vector<Path> opened;
@@ -17,9 +17,9 @@ public:
         opened.push_back(fileOrFolder);
         return succeeds;
     }
-    bool showInFolder(const Path& file) override {
+    void showInFolder(const Path& file, std::function<void()> unanswered) override {
         shownInFolder.push_back(file);
-        return succeeds;
+        if (!succeeds && unanswered) unanswered();
     }
 };
 
