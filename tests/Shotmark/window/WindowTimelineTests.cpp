@@ -147,6 +147,36 @@ TEST_F(WindowTimelineTest, BlocksSnapToTheWindowsCuts) {
     EXPECT_EQ(times(), std::pair(11.0, 14.0));
 }
 
+// Three subtitles at the minimum duration with no gaps (24 fps: 16 frames, 4 of gap), cuts near the
+// middle one's edges: dragged towards a cut, neither edge nor the block can meet every rule, so the
+// subtitle stays where it was. With room, an edge snaps to its cut, and one undo puts back exactly
+// what was there.
+TEST_F(WindowTimelineTest, EdgesDraggedTowardsCutsKeepTheNormsRulesAndUndoExactly) {
+    project->setCutPoints({1.75, 2.9, 5.5});
+    open({subtitle(32 / 24.0, 2.0, "Un"), subtitle(2.0, 64 / 24.0, "Deux"), subtitle(64 / 24.0, 80 / 24.0, "Trois"),
+          subtitle(6, 8, "Quatre")});
+    auto& dragState = window->timeline().dragState();
+    dragState.setSnapEnabled(true);
+    ASSERT_TRUE(dragState.ataaLock());
+    ASSERT_EQ(dragState.profile().fps, 24);
+    const auto before = project->entries();
+    const double blockY = lane().height() * 0.6;
+    const QPoint inside(2, 0);
+
+    drag(at(2.0, blockY) + inside, at(1.75, blockY) + inside);
+    EXPECT_EQ(project->entries(), before) << "left edge";
+    drag(at(64 / 24.0, blockY) - inside, at(2.9, blockY) - inside);
+    EXPECT_EQ(project->entries(), before) << "right edge";
+    drag(at(2.33, blockY), at(2.83, blockY));
+    EXPECT_EQ(project->entries(), before) << "move";
+
+    drag(at(6.0, blockY) + inside, at(5.45, blockY) + inside);
+    EXPECT_EQ(project->entries()[3].timeStart, 5.5);
+    EXPECT_EQ(project->entries()[3].timeEnd, 8.0);
+    undoManager->undo();
+    EXPECT_EQ(project->entries(), before);
+}
+
 TEST_F(WindowTimelineTest, RequestsAndSwitchesOfTheWindowReachTheTimeline) {
     std::vector<SubtitleEntry> entries;
     for (int i = 0; i < 60; ++i)
