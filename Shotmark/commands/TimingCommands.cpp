@@ -5,6 +5,7 @@
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/norms/ATAAFixer.h"
 #include "Shotmark/norms/ATAAValidation.h"
+#include "Shotmark/norms/CascadeSweep.h"
 #include "Shotmark/windowmodel/ValidationCaches.h"
 
 #include "Platform/Localizer.h"
@@ -101,18 +102,18 @@ void TimingCommands::fixAllTimings() {
 
 bool TimingCommands::fixTimingIssuesOnce(std::vector<SubtitleEntry>& entries, double limit) const {
     const auto& profile = context_.project.ataaProfile();
+    CascadeSweep cascades(entries, profile, limit);
     bool changed = false;
     for (std::size_t index = 0; index < entries.size(); ++index) {
         if (!hasTimingIssue(entries, index)) continue;
-        changed |= ATAAFixer::applyTimingCascade(index, entries, profile, limit) ||
-                   ATAAFixer::applyTiming(index, entries, profile, limit);
+        changed |= cascades.apply(index) || ATAAFixer::applyTiming(index, entries, profile, limit);
     }
     return changed;
 }
 
 // The text first, so the timing is fitted to the text that stays.
-bool TimingCommands::fitTextAndTiming(std::vector<SubtitleEntry>& entries, std::size_t index,
-                                      double limit) const {
+bool TimingCommands::fitTextAndTiming(std::vector<SubtitleEntry>& entries, std::size_t index, double limit,
+                                      CascadeSweep& cascades) const {
     const auto& project = context_.project;
     const auto& profile = project.ataaProfile();
     bool changed = false;
@@ -124,7 +125,7 @@ bool TimingCommands::fitTextAndTiming(std::vector<SubtitleEntry>& entries, std::
         changed = true;
     }
     if (hasTimingIssue(entries, index)) {
-        changed |= context_.state.ataaLock() ? ATAAFixer::applyTimingCascade(index, entries, profile, limit)
+        changed |= context_.state.ataaLock() ? cascades.apply(index)
                                              : ATAAFixer::applyTiming(index, entries, profile, limit);
     }
     return changed;
@@ -137,11 +138,12 @@ void TimingCommands::autoFit(const SubtitleSelection& ids) {
     bool changed = false;
     auto entries = fixWithinMemory(context_.notifier, [&] {
         auto entries = before;
+        CascadeSweep cascades(entries, context_.project.ataaProfile(), limit);
         // In list order, so the result never depends on the order of the set. Fixes keep the order of
         // the list, so each index stays valid.
         for (std::size_t index = 0; index < entries.size(); ++index) {
             if (!ids.contains(entries[index].id) || entries[index].isCascadeLocked) continue;
-            changed |= fitTextAndTiming(entries, index, limit);
+            changed |= fitTextAndTiming(entries, index, limit, cascades);
         }
         return entries;
     });

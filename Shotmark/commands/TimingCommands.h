@@ -10,6 +10,8 @@
 
 namespace Shotmark {
 
+class CascadeSweep;
+
 // Brings subtitles into line with the norms through the automatic fixer: the selection's timing,
 // every timing issue of the list, and auto-fit of the subtitles the user has just left.
 class TimingCommands {
@@ -33,7 +35,8 @@ private:
     double pushLimit() const;
     // Fixes each subtitle with a timing issue, in list order; true when a time changed.
     bool fixTimingIssuesOnce(std::vector<SubtitleEntry>& entries, double limit) const;
-    bool fitTextAndTiming(std::vector<SubtitleEntry>& entries, std::size_t index, double limit) const;
+    bool fitTextAndTiming(std::vector<SubtitleEntry>& entries, std::size_t index, double limit,
+                          CascadeSweep& cascades) const;
 
     static constexpr int maximumFixPasses = 16;
 
