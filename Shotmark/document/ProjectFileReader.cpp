@@ -469,30 +469,37 @@ std::size_t renewIssueIds(AIReviewResults& results) {
                               });
 }
 
-// The places of every holder of each id repeated among the subtitles (`copies` are the later
-// holders' places), in list order, by that id.
-std::unordered_map<Platform::Uuid, std::vector<std::size_t>>
+// The holders of one id repeated among the subtitles: the first, and the first of each number.
+struct RepeatedIdHolders {
+    std::size_t first = 0;
+    std::unordered_map<std::int64_t, std::size_t> byPosition;
+};
+
+// The holders of each id repeated among the subtitles (`copies` are the later holders' places).
+std::unordered_map<Platform::Uuid, RepeatedIdHolders>
 holdersOfRepeatedIds(const std::vector<SubtitleEntry>& entries, const std::vector<std::size_t>& copies) {
-    std::unordered_map<Platform::Uuid, std::vector<std::size_t>> holders;
+    std::unordered_map<Platform::Uuid, RepeatedIdHolders> holders;
     for (std::size_t place : copies)
         holders.try_emplace(entries[place].id);
-    for (std::size_t place = 0; place < entries.size(); ++place)
-        if (const auto found = holders.find(entries[place].id); found != holders.end())
-            found->second.push_back(place);
+    for (std::size_t place = entries.size(); place-- > 0;) {
+        const auto found = holders.find(entries[place].id);
+        if (found == holders.end()) continue;
+        found->second.first = place;
+        found->second.byPosition.insert_or_assign(entries[place].position, place);
+    }
     return holders;
 }
 
 // A review issue stays on the subtitle it was found on: of the holders of its repeated id, the first
 // whose number is the issue's recorded position, else the first holder.
 void keepIssuesOnTheirHolders(std::vector<AIReviewIssue>& issues, const std::vector<SubtitleEntry>& entries,
-                              const std::unordered_map<Platform::Uuid, std::vector<std::size_t>>& holders) {
+                              const std::unordered_map<Platform::Uuid, RepeatedIdHolders>& holders) {
     for (auto& issue : issues) {
         const auto found = holders.find(issue.entryID);
         if (found == holders.end()) continue;
-        const auto& places = found->second;
-        const auto holder = std::ranges::find(
-            places, issue.position, [&entries](std::size_t place) { return entries[place].position; });
-        issue.entryID = entries[holder != places.end() ? *holder : places.front()].id;
+        const auto& byPosition = found->second.byPosition;
+        const auto holder = byPosition.find(issue.position);
+        issue.entryID = entries[holder != byPosition.end() ? holder->second : found->second.first].id;
     }
 }
 

@@ -18,6 +18,7 @@
 
 #include "Platform/AtomicFile.h"
 #include "Platform/Deflate.h"
+#include "Platform/Uuid.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -351,8 +352,31 @@ void openCompressedBlanksThenColons(benchmark::State& state) {
     openHostileShape(state, blanksThenColons(static_cast<std::size_t>(state.range(0))), true);
 }
 
+// One id given to every subtitle, and a review issue found on each: every issue is sent back to
+// the holder its recorded position names, `megabytes` of text.
+std::string oneIdWithAnIssueOnEveryHolder(std::size_t megabytes) {
+    const std::string id = "\"6F9619FF-8B86-D011-B42D-00C04FC964FF\"";
+    std::string entries;
+    std::string issues;
+    for (std::size_t position = 1; entries.size() + issues.size() < (megabytes << 20); ++position) {
+        const std::string number = std::to_string(position);
+        entries += (position > 1 ? "," : "") + std::string("{\"id\":") + id + ",\"position\":" + number +
+                   ",\"timeStart\":" + number + ",\"timeEnd\":" + number + ".5,\"lines\":[\"mot\"]}";
+        issues += (position > 1 ? "," : "") + std::string("{\"id\":\"") + Platform::Uuid::random().string() +
+                  "\",\"position\":" + number + ",\"entryID\":" + id +
+                  ",\"type\":\"orthographe\",\"message\":\"m\",\"suggestion\":\"mots\"}";
+    }
+    return "{\"version\":3,\"entries\":[" + entries + "],\"aiReviewResults\":{\"issues\":[" + issues +
+           "],\"date\":1,\"dismissed\":[]}}";
+}
+
+void openOneIdWithAnIssueOnEveryHolder(benchmark::State& state) {
+    openHostileShape(state, oneIdWithAnIssueOnEveryHolder(static_cast<std::size_t>(state.range(0))), false);
+}
+
 } // namespace
 
+BENCHMARK(openOneIdWithAnIssueOnEveryHolder)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(openBlanksThenColons)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(openCompressedBlanksThenColons)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(refuseDeflateBomb)->Unit(benchmark::kMillisecond)->UseRealTime();
