@@ -1,5 +1,7 @@
 #include "Shotmark/formats/SRTTextEscape.h"
 
+#include "Shotmark/formats/SubtitleParsingHelpers.h"
+
 #include "Platform/Text.h"
 
 #include <algorithm>
@@ -66,8 +68,14 @@ bool SRTTextEscape::readsAsIndex(std::string_view line) {
 std::string SRTTextEscape::escaped(std::string_view line) {
     std::string out;
     out.reserve(line.size());
-    if (isIndexPlace(line, 0)) out = wordJoiner;
     std::size_t copied = 0;
+    // The reader looks at the line without its blanks at the ends: the joiner goes where that starts.
+    const std::string_view seen = SubtitleParsingHelpers::trimBlanks(line);
+    if (isIndexPlace(seen, 0)) {
+        copied = static_cast<std::size_t>(seen.data() - line.data());
+        out.append(line.substr(0, copied));
+        out += wordJoiner;
+    }
     // A run between "<" and ">" is broken once.
     std::size_t lastBroken = std::string_view::npos;
     for (auto at = line.find_first_of(syntaxBytes); at != std::string_view::npos;
@@ -109,7 +117,8 @@ std::string SRTTextEscape::unescaped(std::string_view line, TextReadEffort& effo
     }
     piece.append(line.substr(copied));
     out += removeTags(piece, effort);
-    if (isIndexPlace(out, 1)) out.erase(0, wordJoiner.size());
+    const std::string_view seen = SubtitleParsingHelpers::trimBlanks(out);
+    if (isIndexPlace(seen, 1)) out.erase(static_cast<std::size_t>(seen.data() - out.data()), wordJoiner.size());
     return out;
 }
 

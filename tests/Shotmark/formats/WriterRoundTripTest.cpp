@@ -90,6 +90,7 @@ TEST(WriterRoundTrip, WordJoinersBesideTheSyntaxReadBackAsTyped) {
         joiner + "99",
         joiner + joiner + "+7",
         joiner + " -12",
+        " " + joiner + " 7",
         "1" + joiner + "2",
         "99" + joiner,
         joiner,
