@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <vector>
 
 using FramewrightPlayer::SavedFramePlacement;
+
+// Rectangles that a failure can be read by (found by argument lookup, so outside any namespace).
+static void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+}
 
 namespace {
 
@@ -56,7 +62,7 @@ const QMargins titleBar(1, 20, 1, 5);
 TEST(SavedFramePlacement, TheWindowGetsBackItsSavedFrameWhenItsBorderComes) {
     const struct {
         const char* name;
-        std::vector<QMargins> borders; // the first at once, the others one after the other
+        std::vector<QMargins> borders; // the border at show, then the one added later if any
         int insidesSet;
     } cases[] = {
         {"border known at once", {titleBar}, 1},
