@@ -31,9 +31,11 @@ void DetachedVideoManager::detach(PlayerViewModel& playerVM, std::optional<QRect
     Q_EMIT isDetachedChanged();
 }
 
-// A saved frame is the whole window: the content gets that frame less the window's own margins,
-// so opening and closing the window again and again never makes it grow.
+// A saved frame is the whole window: the content gets that frame less the window's own border, so
+// opening and closing the window again and again never makes it grow. Moved before it is first
+// shown, the window has its frame, not its inside, put at the saved corner.
 void DetachedVideoManager::placeWindow(const std::optional<QRect>& savedFrame) {
+    placement_.reset();
     if (!savedFrame) {
         window_->resize(defaultContentSize);
         window_->show();
@@ -44,13 +46,24 @@ void DetachedVideoManager::placeWindow(const std::optional<QRect>& savedFrame) {
         }
         return;
     }
-    window_->setGeometry(*savedFrame);
+    placement_.emplace(*savedFrame);
+    window_->move(savedFrame->topLeft());
+    window_->resize(savedFrame->size());
     window_->show();
-    const QRect frame = window_->frameGeometry();
-    const QRect content = window_->geometry();
-    const QMargins margins(content.left() - frame.left(), content.top() - frame.top(),
-                           frame.right() - content.right(), frame.bottom() - content.bottom());
-    window_->setGeometry(savedFrame->marginsRemoved(margins));
+    // A border known at once is allowed for at once; one that comes later, at the move it brings.
+    if (!followPlacement()) followPlacement();
+}
+
+bool DetachedVideoManager::isBeingPlaced() const { return placement_ && !placement_->isSettled(); }
+
+// Returns true when the window's frame is its own again: placed, or moved by someone else.
+bool DetachedVideoManager::followPlacement() {
+    if (!isBeingPlaced()) return true;
+    if (const auto inside = placement_->insideFor(window_->frameGeometry(), window_->geometry())) {
+        window_->setGeometry(*inside);
+        return false;
+    }
+    return placement_->isSettled();
 }
 
 void DetachedVideoManager::reattach() {
@@ -62,6 +75,7 @@ void DetachedVideoManager::reattach() {
 
 std::optional<QRect> DetachedVideoManager::windowFrame() const {
     if (!window_) return std::nullopt;
+    if (isBeingPlaced()) return placement_->savedFrame();
     return window_->frameGeometry();
 }
 
@@ -73,7 +87,9 @@ bool DetachedVideoManager::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+// The moves that bring the window back to its saved frame are not the user's: they are not told.
 void DetachedVideoManager::handleWindowFrameChange() {
+    if (!followPlacement()) return;
     if (onFrameChanged) onFrameChanged(window_->frameGeometry());
 }
 

@@ -2,6 +2,7 @@
 
 #include "FramewrightPlayer/DetachedVideoView.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
+#include "FramewrightPlayer/SavedFramePlacement.h"
 
 #include <QObject>
 #include <QPointer>
@@ -28,7 +29,8 @@ public:
     void reattach();
 
     bool isDetached() const { return window_ != nullptr; }
-    // The open window's frame in screen coordinates, title bar included.
+    // The open window's frame in screen coordinates, title bar included; the saved frame while
+    // the window is still being brought back to it.
     std::optional<QRect> windowFrame() const;
     DetachedVideoView* window() const { return window_; }
 
@@ -42,10 +44,13 @@ protected:
 
 private:
     void placeWindow(const std::optional<QRect>& savedFrame);
+    bool isBeingPlaced() const;
+    bool followPlacement();
     void handleWindowFrameChange();
     void handleWindowWillClose();
 
     QPointer<DetachedVideoView> window_;
+    std::optional<SavedFramePlacement> placement_;
 };
 
 } // namespace FramewrightPlayer

@@ -213,6 +213,19 @@ TEST_F(DetachedVideoTest, ARestoredFrameDoesNotGrow) {
     EXPECT_EQ(*manager.windowFrame(), saved);
 }
 
+TEST_F(DetachedVideoTest, BringingTheWindowBackIsNotReportedButTheUsersMovesAre) {
+    std::vector<QRect> reported;
+    manager.onFrameChanged = [&](QRect frame) { reported.push_back(frame); };
+    const QRect saved(100, 120, 700, 500);
+    manager.detach(vm(), saved);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(*manager.windowFrame(), saved);
+    EXPECT_TRUE(reported.empty());
+    manager.window()->move(300, 200);
+    ASSERT_FALSE(reported.empty());
+    EXPECT_EQ(reported.back(), QRect(QPoint(300, 200), saved.size()));
+}
+
 TEST_F(DetachedVideoTest, ClosingTheWindowEndsTheDetachedState) {
     QSignalSpy changes(&manager, &DetachedVideoManager::isDetachedChanged);
     manager.detach(vm(), std::nullopt);
