@@ -133,7 +133,7 @@ bool TimingCommands::fitTextAndTiming(std::vector<SubtitleEntry>& entries, std::
 
 void TimingCommands::autoFit(const SubtitleSelection& ids) {
     if (ids.empty() || context_.undo.undoingDepth() > 0) return;
-    const double limit = context_.effectiveDuration();
+    const double limit = pushLimit();
     const auto& before = context_.project.entries();
     bool changed = false;
     auto entries = fixWithinMemory(context_.notifier, [&] {
