@@ -33,7 +33,11 @@ protected:
         }
         endEvent();
         command();
-        if (project.entries() != fixed) faults.push_back("a second run changed the list");
+        for (std::size_t i = 0; i < fixed.size(); ++i) {
+            if (project.entries()[i] != fixed[i])
+                faults.push_back("a second run changed " + std::to_string(i + 1) + ": " +
+                                 TimingFixFaults::change(fixed[i], project.entries()[i]));
+        }
         endEvent();
         return faults;
     }

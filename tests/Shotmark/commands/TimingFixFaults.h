@@ -36,6 +36,10 @@ public:
         return found;
     }
 
+    static std::string change(const SubtitleEntry& before, const SubtitleEntry& after) {
+        return timesOf(before) + " -> " + timesOf(after);
+    }
+
 private:
     enum class Spacing { fine, gapTooShort, overlap };
 
@@ -45,10 +49,6 @@ private:
         text << "(" << entry.timeStart << ", " << entry.timeEnd << ")";
         return text.str();
     }
-    static std::string change(const SubtitleEntry& before, const SubtitleEntry& after) {
-        return timesOf(before) + " -> " + timesOf(after);
-    }
-
     void addOwnFaults(const SubtitleEntry& before, const SubtitleEntry& after, std::vector<std::string>& found) const {
         const bool moved = before.timeStart != after.timeStart || before.timeEnd != after.timeEnd;
         if (moved && !(after.timeEnd > after.timeStart))

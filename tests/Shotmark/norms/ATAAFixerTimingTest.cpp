@@ -68,8 +68,12 @@ TEST(TimingFix, movesEarlierOrPushesTheNextAndStopsAtLockedSubtitles) {
     std::vector<SubtitleEntry> entries{timed(1, 2, 30), timed(2.5, 3.5, 30)};
     expectTimes(ATAAFixer::fixTiming(0, entries, cinema(), 0), {{0.3333, 2.3333}, {2.5, 3.5}});
     expectTimes(ATAAFixer::fixTimingCascade(0, entries, cinema(), 0), {{1, 3}, {3.1667, 5.1667}});
+    // Lengthened into a locked subtitle, the first would overlap what it cannot push.
     entries[1].isCascadeLocked = true;
-    expectTimes(ATAAFixer::fixTimingCascade(0, entries, cinema(), 0), {{1, 3}, {2.5, 3.5}});
+    EXPECT_EQ(ATAAFixer::fixTimingCascade(0, entries, cinema(), 0), std::nullopt);
+    entries[1].timeStart = 3.5;
+    entries[1].timeEnd = 4.5;
+    expectTimes(ATAAFixer::fixTimingCascade(0, entries, cinema(), 0), {{1, 3}, {3.5, 4.5}});
 }
 
 TEST(TimingFix, reportsNoChangeAndKeepsWithinTheMedia) {
