@@ -76,7 +76,7 @@ void TimingCommands::fixAllTimings() {
     const auto& before = context_.project.entries();
     auto entries = fixWithinMemory(context_.notifier, [&] {
         auto entries = before;
-        settleTimingIssues(entries, limit, TimingFixer::cascadeThenRoom, [](const SubtitleEntry&) { return true; });
+        settleTimingIssues(entries, limit, TimingFixer::cascadeThenRoom, [](std::size_t) { return true; });
         return entries;
     });
     if (!entries) return;
@@ -111,7 +111,7 @@ bool TimingCommands::fixTimingIssuesOnce(std::vector<SubtitleEntry>& entries, do
     CascadeSweep cascades(entries, profile, limit);
     bool changed = false;
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (!fixes(entries[index]) || !hasTimingIssue(entries, index)) continue;
+        if (!fixes(index) || !hasTimingIssue(entries, index)) continue;
         bool fixed = fixer != TimingFixer::room && cascades.apply(index);
         if (!fixed && fixer != TimingFixer::cascade) fixed = ATAAFixer::applyTiming(index, entries, profile, limit);
         changed |= fixed;
@@ -136,15 +136,16 @@ void TimingCommands::autoFit(const SubtitleSelection& ids) {
     if (ids.empty() || context_.undo.undoingDepth() > 0) return;
     const double limit = pushLimit();
     const auto& before = context_.project.entries();
-    const auto fitted = [&](const SubtitleEntry& entry) { return ids.contains(entry.id) && !entry.isCascadeLocked; };
     const auto fixer = context_.state.ataaLock() ? TimingFixer::cascade : TimingFixer::room;
     bool changed = false;
     auto entries = fixWithinMemory(context_.notifier, [&] {
         auto entries = before;
+        std::vector<bool> fitted(entries.size());
         for (std::size_t index = 0; index < entries.size(); ++index) {
-            if (fitted(entries[index])) changed |= fitText(entries, index);
+            fitted[index] = ids.contains(entries[index].id) && !entries[index].isCascadeLocked;
+            if (fitted[index]) changed |= fitText(entries, index);
         }
-        changed |= settleTimingIssues(entries, limit, fixer, fitted);
+        changed |= settleTimingIssues(entries, limit, fixer, [&](std::size_t index) { return fitted[index]; });
         return entries;
     });
     if (!entries || !changed) return;

@@ -35,7 +35,8 @@ private:
     // Which fixes a subtitle with a timing issue gets: the cascade, the room between its neighbours,
     // or the cascade and the room where the cascade cannot be made.
     enum class TimingFixer { cascade, room, cascadeThenRoom };
-    using SubtitleFilter = std::function<bool(const SubtitleEntry&)>;
+    // Whether the subtitle at an index is to be fixed.
+    using SubtitleFilter = std::function<bool(std::size_t)>;
 
     // Fixes the timing issues of the subtitles that `fixes` takes, pass after pass until one changes
     // nothing, so that the command run again finds nothing to do: a fix can make room that a subtitle

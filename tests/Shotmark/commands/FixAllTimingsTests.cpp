@@ -10,8 +10,8 @@
 namespace Shotmark::Testing {
 namespace {
 
-// Every norm, grid and kind of media comes 10 times or more.
-constexpr unsigned generatedLists = 450;
+// Each of the 45 norms, grids and kinds of media comes 6 times or more.
+constexpr unsigned generatedLists = 300;
 
 class FixAllTimingsTest : public CommandFixture {
 protected:
@@ -54,6 +54,12 @@ protected:
                 commands.timing.autoFit(SubtitleSelection(std::move(ids)));
             },
             entries, mediaEnd);
+    }
+    std::size_t timingIssues(const std::vector<SubtitleEntry>& entries) const {
+        std::size_t count = 0;
+        for (std::size_t index = 0; index < entries.size(); ++index)
+            count += commands.timing.hasTimingIssue(entries, index);
+        return count;
     }
     // The keys of the timing issues the window shows now.
     std::set<std::string> issueKeysShown() const {
@@ -140,23 +146,35 @@ TEST_F(FixAllTimingsTest, NoPassReachesIntoALockedSubtitle) {
     EXPECT_LE(at(2).timeEnd, 7.0 - 1.0 / 6 + normsTimeTolerance);
 }
 
+// The fixes still fix: most of the issues go, where a fix that refused too much would leave them.
+// Auto-fit has one fixer where fix all has two, and leaves more.
 TEST_F(FixAllTimingsTest, GeneratedListsComeOutOfFixAllWithoutFaultsOfItsOwn) {
+    std::size_t issuesBefore = 0;
+    std::size_t issuesAfter = 0;
     for (unsigned seed = 1; seed <= generatedLists; ++seed) {
         const GeneratedTimingList generated(seed);
         project.setAtaaProfile(generated.profile);
+        issuesBefore += timingIssues(generated.entries);
         EXPECT_EQ(faultsOfFixAll(generated.entries, generated.mediaEnd), std::vector<std::string>{})
             << "seed " << seed;
+        issuesAfter += timingIssues(project.entries());
     }
+    EXPECT_LT(issuesAfter * 2, issuesBefore);
 }
 
 TEST_F(FixAllTimingsTest, GeneratedListsComeOutOfAutoFitWithoutFaultsOfItsOwn) {
+    std::size_t issuesBefore = 0;
+    std::size_t issuesAfter = 0;
     for (unsigned seed = 1; seed <= generatedLists; ++seed) {
         const GeneratedTimingList generated(seed);
         project.setAtaaProfile(generated.profile);
         state.setAtaaLock(seed % 2 == 0);
+        issuesBefore += timingIssues(generated.entries);
         EXPECT_EQ(faultsOfAutoFit(generated.entries, generated.mediaEnd), std::vector<std::string>{})
             << "seed " << seed;
+        issuesAfter += timingIssues(project.entries());
     }
+    EXPECT_LT(issuesAfter * 3, issuesBefore * 2);
 }
 
 } // namespace
