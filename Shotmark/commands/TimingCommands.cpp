@@ -113,7 +113,8 @@ bool TimingCommands::fixTimingIssuesOnce(std::vector<SubtitleEntry>& entries, do
     for (std::size_t index = 0; index < entries.size(); ++index) {
         if (!fixes(index) || !hasTimingIssue(entries, index)) continue;
         bool fixed = fixer != TimingFixer::room && cascades.apply(index);
-        if (!fixed && fixer != TimingFixer::cascade) fixed = ATAAFixer::applyTiming(index, entries, profile, limit);
+        if (!fixed && fixer != TimingFixer::cascade)
+            fixed = ATAAFixer::applyTiming(index, entries, profile, limit);
         changed |= fixed;
     }
     return changed;
@@ -145,7 +146,8 @@ void TimingCommands::autoFit(const SubtitleSelection& ids) {
             fitted[index] = ids.contains(entries[index].id) && !entries[index].isCascadeLocked;
             if (fitted[index]) changed |= fitText(entries, index);
         }
-        changed |= settleTimingIssues(entries, limit, fixer, [&](std::size_t index) { return fitted[index]; });
+        changed |=
+            settleTimingIssues(entries, limit, fixer, [&](std::size_t index) { return fitted[index]; });
         return entries;
     });
     if (!entries || !changed) return;

@@ -24,8 +24,8 @@ std::optional<std::vector<SubtitleEntry>> appliedToCopy(const std::vector<Subtit
 
 // The subtitle given its ideal duration inside its room, as far as the room allows; none when the room
 // is smaller than what the subtitle needs, which would leave it shorter than the norm or inverted.
-std::optional<TimingCascade::Times> fittedInRoom(const SubtitleEntry& entry, const TimingNeighbours::Room& room,
-                                                 const ATAAProfile& profile) {
+std::optional<TimingCascade::Times>
+fittedInRoom(const SubtitleEntry& entry, const TimingNeighbours::Room& room, const ATAAProfile& profile) {
     const double ideal = idealDuration(entry, profile);
     const double needed = std::min(ideal, framesToSeconds(profile.minDurationFrames, profile));
     const bool roomy = room.earliestStart <= room.latestStart && room.earliestStart < room.latestEnd &&
@@ -59,7 +59,8 @@ bool applyTiming(std::size_t index, std::vector<SubtitleEntry>& entries, const A
                  double mediaDuration) {
     const TimingNeighbours neighbours(entries, profile, TimingCascade::limitsOf(profile, mediaDuration));
     const auto fitted = fittedInRoom(entries[index], neighbours.roomOf(index), profile);
-    return fitted && neighbours.allow(index, {*fitted}) && setTimes(entries[index], fitted->start, fitted->end);
+    return fitted && neighbours.allow(index, {*fitted}) &&
+           setTimes(entries[index], fitted->start, fitted->end);
 }
 
 bool applyTimingCascade(std::size_t index, std::vector<SubtitleEntry>& entries, const ATAAProfile& profile,

@@ -29,9 +29,10 @@ TimingNeighbours::Room TimingNeighbours::roomOf(std::size_t index) const {
     Room room;
     room.earliestStart = before ? entries_[*before].timeEnd + limits_.gap : 0.0;
     if (index > 0) room.earliestStart = std::max(room.earliestStart, entries_[index - 1].timeStart);
-    room.latestStart = index + 1 < entries_.size() ? entries_[index + 1].timeStart
-                                                   : std::numeric_limits<double>::infinity();
-    room.latestEnd = std::min(after ? entries_[*after].timeStart - limits_.gap : limits_.bound, limits_.bound);
+    room.latestStart =
+        index + 1 < entries_.size() ? entries_[index + 1].timeStart : std::numeric_limits<double>::infinity();
+    room.latestEnd =
+        std::min(after ? entries_[*after].timeStart - limits_.gap : limits_.bound, limits_.bound);
     if (entry.isCascadeLocked) room.earliestStart = room.latestStart = entry.timeStart;
     return room;
 }

@@ -18,7 +18,8 @@ protected:
     // The command run on the list, then the faults it made: of its own on the list, a second run that
     // changes anything, an undo or a redo that does not give back the exact list.
     template <class Command>
-    std::vector<std::string> faultsOf(Command command, const std::vector<SubtitleEntry>& entries, double mediaEnd) {
+    std::vector<std::string> faultsOf(Command command, const std::vector<SubtitleEntry>& entries,
+                                      double mediaEnd) {
         setEntries(entries);
         player.mediaDuration = mediaEnd;
         const auto before = project.entries();
@@ -54,6 +55,21 @@ protected:
                 commands.timing.autoFit(SubtitleSelection(std::move(ids)));
             },
             entries, mediaEnd);
+    }
+    // The faults that `faultsOfList` finds on each generated list, each expected to be none; the timing
+    // issues of all the lists before and after.
+    template <class FaultsOfList>
+    std::pair<std::size_t, std::size_t> issuesOverGeneratedLists(FaultsOfList faultsOfList) {
+        std::size_t before = 0;
+        std::size_t after = 0;
+        for (unsigned seed = 1; seed <= generatedLists; ++seed) {
+            const GeneratedTimingList generated(seed);
+            project.setAtaaProfile(generated.profile);
+            before += timingIssues(generated.entries);
+            EXPECT_EQ(faultsOfList(generated, seed), std::vector<std::string>{}) << "seed " << seed;
+            after += timingIssues(project.entries());
+        }
+        return {before, after};
     }
     std::size_t timingIssues(const std::vector<SubtitleEntry>& entries) const {
         std::size_t count = 0;
@@ -149,32 +165,19 @@ TEST_F(FixAllTimingsTest, NoPassReachesIntoALockedSubtitle) {
 // The fixes still fix: most of the issues go, where a fix that refused too much would leave them.
 // Auto-fit has one fixer where fix all has two, and leaves more.
 TEST_F(FixAllTimingsTest, GeneratedListsComeOutOfFixAllWithoutFaultsOfItsOwn) {
-    std::size_t issuesBefore = 0;
-    std::size_t issuesAfter = 0;
-    for (unsigned seed = 1; seed <= generatedLists; ++seed) {
-        const GeneratedTimingList generated(seed);
-        project.setAtaaProfile(generated.profile);
-        issuesBefore += timingIssues(generated.entries);
-        EXPECT_EQ(faultsOfFixAll(generated.entries, generated.mediaEnd), std::vector<std::string>{})
-            << "seed " << seed;
-        issuesAfter += timingIssues(project.entries());
-    }
-    EXPECT_LT(issuesAfter * 2, issuesBefore);
+    const auto [before, after] = issuesOverGeneratedLists([this](const GeneratedTimingList& list, unsigned) {
+        return faultsOfFixAll(list.entries, list.mediaEnd);
+    });
+    EXPECT_LT(after * 2, before);
 }
 
 TEST_F(FixAllTimingsTest, GeneratedListsComeOutOfAutoFitWithoutFaultsOfItsOwn) {
-    std::size_t issuesBefore = 0;
-    std::size_t issuesAfter = 0;
-    for (unsigned seed = 1; seed <= generatedLists; ++seed) {
-        const GeneratedTimingList generated(seed);
-        project.setAtaaProfile(generated.profile);
-        state.setAtaaLock(seed % 2 == 0);
-        issuesBefore += timingIssues(generated.entries);
-        EXPECT_EQ(faultsOfAutoFit(generated.entries, generated.mediaEnd), std::vector<std::string>{})
-            << "seed " << seed;
-        issuesAfter += timingIssues(project.entries());
-    }
-    EXPECT_LT(issuesAfter * 3, issuesBefore * 2);
+    const auto [before, after] =
+        issuesOverGeneratedLists([this](const GeneratedTimingList& list, unsigned seed) {
+            state.setAtaaLock(seed % 2 == 0);
+            return faultsOfAutoFit(list.entries, list.mediaEnd);
+        });
+    EXPECT_LT(after * 3, before * 2);
 }
 
 } // namespace

@@ -23,14 +23,15 @@ struct GeneratedTimingList {
     std::vector<SubtitleEntry> entries;
     double mediaEnd = 0;
 
-    explicit GeneratedTimingList(unsigned seed) : random_(seed) {
+    // `count` subtitles, or 150 to 500 when it is 0.
+    explicit GeneratedTimingList(unsigned seed, int count = 0) : random_(seed) {
         profile = normOf(seed % 5);
         const int grid = static_cast<int>(seed / 5 % 3);
         onFrames_ = grid < 2;
         if (onFrames_) profile.fps = grid == 0 ? 24000.0 / 1001.0 : 30000.0 / 1001.0;
         if (seed % 5 == 3) profile.minGapFrames = static_cast<std::int64_t>(std::lround(1.5 * profile.fps));
         if (seed % 5 == 4) profile.minDurationFrames = static_cast<std::int64_t>(std::ceil(5 * profile.fps));
-        const int count = std::uniform_int_distribution(150, 500)(random_);
+        if (count == 0) count = std::uniform_int_distribution(150, 500)(random_);
         double time = uniform(0, 5);
         for (int i = 0; i < count; ++i)
             time = add(time);
@@ -56,8 +57,10 @@ private:
         const bool sameStart = !entries.empty() && chance(0.07);
         entry.timeStart = sameStart ? entries.back().timeStart : onGrid(time);
         entry.timeEnd = onGrid(entry.timeStart + duration);
-        if (chance(0.04)) entry.timeEnd = entry.timeStart;
-        else if (chance(0.04)) entry.timeEnd = onGrid(entry.timeStart - uniform(0.2, 1.5));
+        if (chance(0.04))
+            entry.timeEnd = entry.timeStart;
+        else if (chance(0.04))
+            entry.timeEnd = onGrid(entry.timeStart - uniform(0.2, 1.5));
         entry.isCascadeLocked = chance(0.06);
         const bool sign = chance(0.15);
         if (sign) entry.verticalPosition = 1;

@@ -49,7 +49,8 @@ private:
         text << "(" << entry.timeStart << ", " << entry.timeEnd << ")";
         return text.str();
     }
-    void addOwnFaults(const SubtitleEntry& before, const SubtitleEntry& after, std::vector<std::string>& found) const {
+    void addOwnFaults(const SubtitleEntry& before, const SubtitleEntry& after,
+                      std::vector<std::string>& found) const {
         const bool moved = before.timeStart != after.timeStart || before.timeEnd != after.timeEnd;
         if (moved && !(after.timeEnd > after.timeStart))
             found.push_back("made zero-length or inverted: " + change(before, after));
@@ -62,8 +63,8 @@ private:
 
     // Each subtitle starts no earlier than any that started before it did: walked in the old order,
     // one group of equal starts at a time.
-    static void addOrderFaults(const std::vector<SubtitleEntry>& before, const std::vector<SubtitleEntry>& after,
-                               std::vector<std::string>& found) {
+    static void addOrderFaults(const std::vector<SubtitleEntry>& before,
+                               const std::vector<SubtitleEntry>& after, std::vector<std::string>& found) {
         std::unordered_map<Platform::Uuid, const SubtitleEntry*> now;
         for (const auto& entry : after)
             now.emplace(entry.id, &entry);
@@ -88,7 +89,8 @@ private:
 
     // Each two neighbours on one half of the screen, neither locked, spaced no worse than they were.
     void addSpacingFaults(const std::unordered_map<Platform::Uuid, const SubtitleEntry*>& old,
-                          const std::vector<SubtitleEntry>& after, bool top, std::vector<std::string>& found) const {
+                          const std::vector<SubtitleEntry>& after, bool top,
+                          std::vector<std::string>& found) const {
         const SubtitleEntry* previous = nullptr;
         for (const auto& entry : after) {
             if (entry.isTopPlaced() != top) continue;
