@@ -10,6 +10,7 @@
 
 #include "Platform/Localizer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Shotmark {
@@ -35,8 +36,7 @@ void TimingCommands::fitLeftSubtitles() {
 }
 
 double TimingCommands::pushLimit() const {
-    const double media = context_.player.duration();
-    return media > 0.0 ? media : context_.effectiveDuration();
+    return std::max(context_.player.duration(), 0.0);
 }
 
 // The timing checks alone: the text checks read the whole text and decide nothing here.
@@ -76,10 +76,7 @@ void TimingCommands::fixAllTimings() {
     const auto& before = context_.project.entries();
     auto entries = fixWithinMemory(context_.notifier, [&] {
         auto entries = before;
-        // A pass can make room that a subtitle fixed earlier in it could use: passes repeat until
-        // one changes nothing, so that running the command again finds nothing to do.
-        for (int pass = 0; pass < maximumFixPasses && fixTimingIssuesOnce(entries, limit); ++pass) {
-        }
+        settleTimingIssues(entries, limit, TimingFixer::cascadeThenRoom, [](std::size_t) { return true; });
         return entries;
     });
     if (!entries) return;
@@ -100,51 +97,57 @@ void TimingCommands::fixAllTimings() {
                            Localizer::format("notification.subtitlesAdjusted ", changed));
 }
 
-bool TimingCommands::fixTimingIssuesOnce(std::vector<SubtitleEntry>& entries, double limit) const {
+bool TimingCommands::settleTimingIssues(std::vector<SubtitleEntry>& entries, double limit, TimingFixer fixer,
+                                        const SubtitleFilter& fixes) const {
+    bool changed = false;
+    for (int pass = 0; pass < maximumFixPasses && fixTimingIssuesOnce(entries, limit, fixer, fixes); ++pass)
+        changed = true;
+    return changed;
+}
+
+bool TimingCommands::fixTimingIssuesOnce(std::vector<SubtitleEntry>& entries, double limit, TimingFixer fixer,
+                                         const SubtitleFilter& fixes) const {
     const auto& profile = context_.project.ataaProfile();
     CascadeSweep cascades(entries, profile, limit);
     bool changed = false;
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (!hasTimingIssue(entries, index)) continue;
-        changed |= cascades.apply(index) || ATAAFixer::applyTiming(index, entries, profile, limit);
+        if (!fixes(index) || !hasTimingIssue(entries, index)) continue;
+        bool fixed = fixer != TimingFixer::room && cascades.apply(index);
+        if (!fixed && fixer != TimingFixer::cascade)
+            fixed = ATAAFixer::applyTiming(index, entries, profile, limit);
+        changed |= fixed;
     }
     return changed;
 }
 
-// The text first, so the timing is fitted to the text that stays.
-bool TimingCommands::fitTextAndTiming(std::vector<SubtitleEntry>& entries, std::size_t index, double limit,
-                                      CascadeSweep& cascades) const {
+bool TimingCommands::fitText(std::vector<SubtitleEntry>& entries, std::size_t index) const {
     const auto& project = context_.project;
     const auto& profile = project.ataaProfile();
-    bool changed = false;
     const SubtitleEntry* previous = index > 0 ? &entries[index - 1] : nullptr;
     auto fixed = ATAAFixer::fix(entries[index], previous, profile, profile.smeExtendedEnabled,
                                 project.isFreeBurnMode());
-    if (fixed.lines != entries[index].lines) {
-        entries[index].lines = std::move(fixed.lines);
-        changed = true;
-    }
-    if (hasTimingIssue(entries, index)) {
-        changed |= context_.state.ataaLock() ? cascades.apply(index)
-                                             : ATAAFixer::applyTiming(index, entries, profile, limit);
-    }
-    return changed;
+    if (fixed.lines == entries[index].lines) return false;
+    entries[index].lines = std::move(fixed.lines);
+    return true;
 }
 
+// The text first, so the timing is fitted to the text that stays. In list order, so the result never
+// depends on the order of the set. Fixes keep the order of the list, so each index stays valid.
 void TimingCommands::autoFit(const SubtitleSelection& ids) {
     if (ids.empty() || context_.undo.undoingDepth() > 0) return;
-    const double limit = context_.effectiveDuration();
+    const double limit = pushLimit();
     const auto& before = context_.project.entries();
+    const auto fixer = context_.state.ataaLock() ? TimingFixer::cascade : TimingFixer::room;
     bool changed = false;
     auto entries = fixWithinMemory(context_.notifier, [&] {
         auto entries = before;
-        CascadeSweep cascades(entries, context_.project.ataaProfile(), limit);
-        // In list order, so the result never depends on the order of the set. Fixes keep the order of
-        // the list, so each index stays valid.
+        std::vector<bool> fitted(entries.size());
         for (std::size_t index = 0; index < entries.size(); ++index) {
-            if (!ids.contains(entries[index].id) || entries[index].isCascadeLocked) continue;
-            changed |= fitTextAndTiming(entries, index, limit, cascades);
+            fitted[index] = ids.contains(entries[index].id) && !entries[index].isCascadeLocked;
+            if (fitted[index]) changed |= fitText(entries, index);
         }
+        changed |=
+            settleTimingIssues(entries, limit, fixer, [&](std::size_t index) { return fitted[index]; });
         return entries;
     });
     if (!entries || !changed) return;

@@ -6,11 +6,10 @@
 
 #include "Platform/Signal.h"
 
+#include <functional>
 #include <vector>
 
 namespace Shotmark {
-
-class CascadeSweep;
 
 // Brings subtitles into line with the norms through the automatic fixer: the selection's timing,
 // every timing issue of the list, and auto-fit of the subtitles the user has just left.
@@ -30,13 +29,24 @@ public:
 
 private:
     void fitLeftSubtitles();
-    // How far the fixes may push: the media's end where the media is known, else the working
-    // length of the time line.
+    // How far the fixes may push: the media's end where the media is known, else no bound (0). A bound
+    // taken from the list would move with each fix, and a second run would find room the first had not.
     double pushLimit() const;
-    // Fixes each subtitle with a timing issue, in list order; true when a time changed.
-    bool fixTimingIssuesOnce(std::vector<SubtitleEntry>& entries, double limit) const;
-    bool fitTextAndTiming(std::vector<SubtitleEntry>& entries, std::size_t index, double limit,
-                          CascadeSweep& cascades) const;
+    // Which fixes a subtitle with a timing issue gets: the cascade, the room between its neighbours,
+    // or the cascade and the room where the cascade cannot be made.
+    enum class TimingFixer { cascade, room, cascadeThenRoom };
+    // Whether the subtitle at an index is to be fixed.
+    using SubtitleFilter = std::function<bool(std::size_t)>;
+
+    // Fixes the timing issues of the subtitles that `fixes` takes, pass after pass until one changes
+    // nothing, so that the command run again finds nothing to do: a fix can make room that a subtitle
+    // fixed earlier in the pass could use. True when a time changed.
+    bool settleTimingIssues(std::vector<SubtitleEntry>& entries, double limit, TimingFixer fixer,
+                            const SubtitleFilter& fixes) const;
+    // One pass, in list order.
+    bool fixTimingIssuesOnce(std::vector<SubtitleEntry>& entries, double limit, TimingFixer fixer,
+                             const SubtitleFilter& fixes) const;
+    bool fitText(std::vector<SubtitleEntry>& entries, std::size_t index) const;
 
     static constexpr int maximumFixPasses = 16;
 

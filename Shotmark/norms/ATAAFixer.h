@@ -79,14 +79,17 @@ std::vector<std::string> wordWrap(std::string_view text, std::int64_t width);
 
 // Reading time at the profile's maximum speed, within its minimum and maximum durations.
 double idealDuration(const SubtitleEntry& entry, const ATAAProfile& profile);
-// The subtitle at `index` given its ideal duration inside the room its neighbours leave; none when
-// no time changes or there is no room. `mediaDuration` of 0 or less means no bound.
+// The subtitle at `index` given its ideal duration inside the room its neighbours on its half of the
+// screen leave; none when no time changes, or the room is smaller than the subtitle needs. Neither fix
+// makes a fault of its own (TimingNeighbours::allow): where it would, it changes nothing.
+// `mediaDuration` of 0 or less means no bound.
 std::optional<std::vector<SubtitleEntry>> fixTiming(std::size_t index,
                                                     const std::vector<SubtitleEntry>& entries,
                                                     const ATAAProfile& profile, double mediaDuration);
 // The subtitle at `index` given exactly its ideal duration from its start, pushing later the run of
 // following subtitles that collide or are themselves too short or too long; stops at cascade-locked
-// subtitles and at the media's end. None when no time changes.
+// subtitles and at the media's end. None when no time changes, or when the cascade would make a fault of
+// its own, such as reaching into a locked subtitle.
 std::optional<std::vector<SubtitleEntry>> fixTimingCascade(std::size_t index,
                                                            const std::vector<SubtitleEntry>& entries,
                                                            const ATAAProfile& profile, double mediaDuration);

@@ -2,6 +2,7 @@
 
 #include "Shotmark/norms/NormsText.h"
 #include "Shotmark/norms/TimingCascade.h"
+#include "Shotmark/norms/TimingNeighbours.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,18 +22,23 @@ std::optional<std::vector<SubtitleEntry>> appliedToCopy(const std::vector<Subtit
     return fixed;
 }
 
-// The gap after the subtitle before, and after the last one before on the same half of the screen,
-// which may end later.
-double earliestStart(std::size_t index, const std::vector<SubtitleEntry>& entries, double gap) {
-    if (index == 0) return 0.0;
-    double end = entries[index - 1].timeEnd;
-    const bool top = entries[index].isTopPlaced();
-    for (auto k = index; k-- > 0;) {
-        if (entries[k].isTopPlaced() != top) continue;
-        end = std::max(end, entries[k].timeEnd);
-        break;
+// The subtitle given its ideal duration inside its room, as far as the room allows; none when the room
+// is smaller than what the subtitle needs, which would leave it shorter than the norm or inverted.
+std::optional<TimingCascade::Times>
+fittedInRoom(const SubtitleEntry& entry, const TimingNeighbours::Room& room, const ATAAProfile& profile) {
+    const double ideal = idealDuration(entry, profile);
+    const double needed = std::min(ideal, framesToSeconds(profile.minDurationFrames, profile));
+    const bool roomy = room.earliestStart <= room.latestStart && room.earliestStart < room.latestEnd &&
+                       needed <= room.latestEnd - room.earliestStart;
+    if (!roomy) return std::nullopt;
+    double start = std::clamp(entry.timeStart, room.earliestStart, room.latestStart);
+    double end = std::max(std::min(entry.timeEnd, room.latestEnd), start + ideal);
+    if (profile.maxDuration < end - start) end = start + profile.maxDuration;
+    if (room.latestEnd < end) {
+        if (room.latestEnd - start < ideal) start = std::max(room.earliestStart, room.latestEnd - ideal);
+        end = room.latestEnd;
     }
-    return end + gap;
+    return TimingCascade::Times{start, end};
 }
 
 } // namespace
@@ -51,31 +57,18 @@ double idealDuration(const SubtitleEntry& entry, const ATAAProfile& profile) {
 
 bool applyTiming(std::size_t index, std::vector<SubtitleEntry>& entries, const ATAAProfile& profile,
                  double mediaDuration) {
-    auto& entry = entries[index];
-    const double ideal = idealDuration(entry, profile);
-    const auto limits = TimingCascade::limitsOf(profile, mediaDuration);
-    const double lower = earliestStart(index, entries, limits.gap);
-    const double upper =
-        index + 1 < entries.size() ? entries[index + 1].timeStart - limits.gap : limits.bound;
-    // No room between the neighbours: any times would be inverted.
-    if (!(lower <= upper)) return false;
-    double start = std::max(entry.timeStart, lower);
-    double end = std::max(std::min(entry.timeEnd, upper), start + ideal);
-    if (profile.maxDuration < end - start) end = start + profile.maxDuration;
-    if (upper < end) {
-        if (upper - start < ideal) start = std::max(lower, upper - ideal);
-        end = upper;
-    }
-    start = std::max(start, lower);
-    end = std::min(end, upper);
-    return start <= end && setTimes(entry, start, end);
+    const TimingNeighbours neighbours(entries, profile, TimingCascade::limitsOf(profile, mediaDuration));
+    const auto fitted = fittedInRoom(entries[index], neighbours.roomOf(index), profile);
+    return fitted && neighbours.allow(index, {*fitted}) &&
+           setTimes(entries[index], fitted->start, fitted->end);
 }
 
 bool applyTimingCascade(std::size_t index, std::vector<SubtitleEntry>& entries, const ATAAProfile& profile,
                         double mediaDuration) {
-    const auto planned =
-        TimingCascade::plan(index, entries, profile, TimingCascade::limitsOf(profile, mediaDuration));
-    return planned && TimingCascade::applyPlanned(index, *planned, entries);
+    const auto limits = TimingCascade::limitsOf(profile, mediaDuration);
+    const auto planned = TimingCascade::plan(index, entries, profile, limits);
+    return planned && TimingNeighbours(entries, profile, limits).allow(index, *planned) &&
+           TimingCascade::applyPlanned(index, *planned, entries);
 }
 
 std::optional<std::vector<SubtitleEntry>> fixTiming(std::size_t index,

@@ -2,6 +2,7 @@
 
 #include "Shotmark/norms/ATAAFixer.h"
 #include "Shotmark/norms/NormsTolerance.h"
+#include "Shotmark/norms/TimingNeighbours.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +40,9 @@ bool CascadeSweep::apply(std::size_t index) {
     knowLatestArrivalsAfter(index);
     if (certainlyFails(index)) return false;
     const auto planned = TimingCascade::plan(index, entries_, profile_, limits_);
-    if (!planned || !TimingCascade::applyPlanned(index, *planned, entries_)) return false;
+    if (!planned || !TimingNeighbours(entries_, profile_, limits_).allow(index, *planned) ||
+        !TimingCascade::applyPlanned(index, *planned, entries_))
+        return false;
     // The moved subtitles change how late a cascade may arrive at them and before them.
     workOutLatestArrivals(index + 1, index + planned->size() - 1);
     return true;

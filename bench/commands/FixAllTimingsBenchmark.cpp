@@ -5,6 +5,7 @@
 #include "Shotmark/commands/TimingCommands.h"
 #include "Shotmark/document/SubtitleProject.h"
 
+#include "tests/Shotmark/commands/GeneratedTimingList.h"
 #include "tests/Shotmark/commands/HeadlessWindow.h"
 
 #include <benchmark/benchmark.h>
@@ -42,12 +43,25 @@ std::size_t movedSubtitles(const std::vector<SubtitleEntry>& before,
     return moved;
 }
 
+// A list of the shapes files and custom norms bring: locked subtitles, equal starts, zero-length and
+// inverted ones, signs at the top, a minimum duration of 5 s above every gap, the media shorter than
+// the list.
+std::unique_ptr<HeadlessWindow> mixedWindow(std::int64_t count) {
+    const GeneratedTimingList generated(19, static_cast<int>(count));
+    auto window = std::make_unique<HeadlessWindow>();
+    window->project.setAtaaProfile(generated.profile);
+    window->project.setEntries(generated.entries);
+    window->project.renumber();
+    window->player.mediaDuration = generated.mediaEnd;
+    return window;
+}
+
 // Tools > Fix All Timings, every pass it takes; "moved" counts the subtitles it changed.
-void fixAllTimingsOfPackedList(benchmark::State& state) {
+template <auto makeWindow> void fixAllTimings(benchmark::State& state) {
     std::size_t moved = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto window = packedWindow(state.range(0));
+        auto window = makeWindow(state.range(0));
         const auto before = window->project.entries();
         state.ResumeTiming();
         window->commands.timing.fixAllTimings();
@@ -84,7 +98,17 @@ void autoFitOfPackedList(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(fixAllTimingsOfPackedList)->Arg(5'000)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(fixAllTimings<packedWindow>)
+    ->Name("fixAllTimingsOfPackedList")
+    ->Arg(5'000)
+    ->Arg(20'000)
+    ->Arg(200'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(fixAllTimings<mixedWindow>)
+    ->Name("fixAllTimingsOfMixedList")
+    ->Arg(20'000)
+    ->Arg(200'000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(autoFitOfPackedList)->Arg(5'000)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,155 +1,81 @@
-// Fix all timings makes no fault of its own: it keeps the dialogue in order, makes no overlap and no
-// gap under the norm away from locked subtitles, pushes nothing past the media's end, and a second
-// run finds nothing more to change.
+// Fix all timings and auto-fit make no fault of their own: nothing made zero-length or inverted, no
+// locked subtitle pushed, the dialogue kept in order, no new overlap or gap under the norm away from
+// locked subtitles, nothing pushed past the media's end, a second run idle, undo and redo exact.
 #include "tests/Shotmark/commands/CommandFixture.h"
+#include "tests/Shotmark/commands/GeneratedTimingList.h"
+#include "tests/Shotmark/commands/TimingFixFaults.h"
 
-#include "Shotmark/norms/ATAAFixer.h"
 #include "Shotmark/norms/NormsTolerance.h"
-
-#include <random>
-#include <sstream>
 
 namespace Shotmark::Testing {
 namespace {
 
-// What fix all may not do to a list, each fault in words; empty when it did none.
-class FixAllFaultsFinder {
-public:
-    FixAllFaultsFinder(const ATAAProfile& profile, double mediaEnd)
-        : profile_(profile), mediaEnd_(mediaEnd) {}
-
-    std::vector<std::string> faults(const std::vector<SubtitleEntry>& before,
-                                    const std::vector<SubtitleEntry>& after) const {
-        std::vector<std::string> found;
-        if (before.size() != after.size()) return {"the number of subtitles changed"};
-        for (std::size_t i = 0; i < after.size(); ++i) {
-            if (after[i].id != before[i].id) found.push_back("the order changed at " + std::to_string(i + 1));
-            if (i > 0 && after[i].timeStart < after[i - 1].timeStart)
-                found.push_back(std::to_string(i + 1) + " starts before the one it follows");
-            const bool wasInside = before[i].timeEnd <= mediaEnd_ + normsTimeTolerance;
-            if (mediaEnd_ > 0 && wasInside && after[i].timeEnd > mediaEnd_ + normsTimeTolerance)
-                found.push_back(std::to_string(i + 1) + " was pushed past the media's end");
-        }
-        if (!found.empty()) return found;
-        for (const bool top : {false, true})
-            addNewSpacingFaults(before, after, top, found);
-        return found;
-    }
-
-private:
-    enum class Spacing { fine, gapTooShort, overlap };
-
-    Spacing spacing(const SubtitleEntry& first, const SubtitleEntry& second) const {
-        const double gap = second.timeStart - first.timeEnd;
-        if (gap < -normsTimeTolerance) return Spacing::overlap;
-        const double minimumGap = static_cast<double>(profile_.minGapFrames) / profile_.fps;
-        return gap < minimumGap - normsTimeTolerance ? Spacing::gapTooShort : Spacing::fine;
-    }
-
-    // Each two neighbours on one half of the screen, away from locked subtitles, spaced no worse
-    // than they were.
-    void addNewSpacingFaults(const std::vector<SubtitleEntry>& before,
-                             const std::vector<SubtitleEntry>& after, bool top,
-                             std::vector<std::string>& found) const {
-        std::optional<std::size_t> previous;
-        for (std::size_t i = 0; i < after.size(); ++i) {
-            if (after[i].isTopPlaced() != top) continue;
-            if (previous && !after[*previous].isCascadeLocked && !after[i].isCascadeLocked &&
-                spacing(after[*previous], after[i]) > spacing(before[*previous], before[i])) {
-                std::ostringstream text;
-                text << "new fault between " << *previous + 1 << " and " << i + 1 << ": "
-                     << after[*previous].timeEnd << " then " << after[i].timeStart;
-                found.push_back(text.str());
-            }
-            previous = i;
-        }
-    }
-
-    const ATAAProfile& profile_;
-    double mediaEnd_;
-};
-
-// Projects as people make them, from a seed: one or two lines of 4 to 42 letters, read at about
-// the norm, mostly a breath apart, sometimes back to back or overlapping, some long pauses, a few
-// signs at the top of the screen over the dialogue, times on the frame grid; sometimes locked
-// subtitles, sometimes the media, ending a little before or after the last subtitle.
-struct GeneratedTimingProject {
-    ATAAProfile profile;
-    std::vector<SubtitleEntry> entries;
-    double mediaEnd = 0;
-
-    explicit GeneratedTimingProject(unsigned seed) : random_(seed) {
-        profile = seed % 2 == 0 ? ATAAProfile::cinemaFR() : ATAAProfile::netflix();
-        const int count = std::uniform_int_distribution(30, 90)(random_);
-        double time = uniform(0, 5);
-        for (int i = 0; i < count; ++i) {
-            SubtitleEntry entry;
-            entry.lines = lines();
-            const double duration =
-                std::max(0.2, ATAAFixer::idealDuration(entry, profile) * uniform(0.45, 1.5));
-            entry.timeStart = onFrame(time);
-            entry.timeEnd = onFrame(time + duration);
-            time += duration + pause();
-            if (chance(0.06)) entries.push_back(sign(entry));
-            entries.push_back(std::move(entry));
-        }
-        std::ranges::stable_sort(entries, {}, &SubtitleEntry::timeStart);
-        if (chance(0.25))
-            for (int locked = 0; locked < 2; ++locked)
-                entries[std::uniform_int_distribution<std::size_t>(0, entries.size() - 1)(random_)]
-                    .isCascadeLocked = true;
-        if (chance(0.5)) mediaEnd = std::max(1.0, onFrame(entries.back().timeEnd + uniform(-1, 4)));
-    }
-
-private:
-    double uniform(double low, double high) { return std::uniform_real_distribution(low, high)(random_); }
-    bool chance(double probability) { return std::bernoulli_distribution(probability)(random_); }
-    double onFrame(double time) const { return std::round(time * profile.fps) / profile.fps; }
-
-    std::vector<std::string> lines() {
-        const auto line = [this] { return std::string(std::uniform_int_distribution(4, 42)(random_), 'e'); };
-        if (chance(0.5)) return {line()};
-        return {line(), line()};
-    }
-    double pause() {
-        if (chance(0.25)) return uniform(-0.3, 0.2);
-        if (chance(0.1)) return uniform(2, 8);
-        return uniform(0.1, 1.5);
-    }
-    // A sign shown at the top while the dialogue runs under it.
-    SubtitleEntry sign(const SubtitleEntry& under) {
-        SubtitleEntry entry;
-        entry.lines = {"PANNEAU"};
-        entry.verticalPosition = 1;
-        entry.timeStart = onFrame(under.timeStart + uniform(0, 0.8));
-        entry.timeEnd = onFrame(entry.timeStart + uniform(0.5, 3));
-        return entry;
-    }
-
-    std::mt19937 random_;
-};
+// Each of the 45 norms, grids and kinds of media comes 6 times or more.
+constexpr unsigned generatedLists = 300;
 
 class FixAllTimingsTest : public CommandFixture {
 protected:
-    // Fix all, then the faults it made; a second run must change nothing.
-    std::vector<std::string> faultsOfFixAll(const std::vector<SubtitleEntry>& entries, double mediaEnd) {
+    // The command run on the list, then the faults it made: of its own on the list, a second run that
+    // changes anything, an undo or a redo that does not give back the exact list.
+    template <class Command>
+    std::vector<std::string> faultsOf(Command command, const std::vector<SubtitleEntry>& entries,
+                                      double mediaEnd) {
         setEntries(entries);
         player.mediaDuration = mediaEnd;
         const auto before = project.entries();
-        commands.timing.fixAllTimings();
+        command();
         const auto fixed = project.entries();
-        auto faults = FixAllFaultsFinder(project.ataaProfile(), mediaEnd).faults(before, fixed);
-        commands.timing.fixAllTimings();
-        for (std::size_t i = 0; i < fixed.size(); ++i) {
-            const auto& again = project.entries()[i];
-            if (again.timeStart == fixed[i].timeStart && again.timeEnd == fixed[i].timeEnd) continue;
-            std::ostringstream text;
-            text << "a second run moved " << i + 1 << " from " << before[i].timeStart << "-" << before[i].timeEnd
-                 << " fixed to " << fixed[i].timeStart << "-" << fixed[i].timeEnd << " to " << again.timeStart
-                 << "-" << again.timeEnd;
-            faults.push_back(text.str());
+        auto faults = TimingFixFaults(project.ataaProfile(), mediaEnd).of(before, fixed);
+        if (fixed != before) {
+            undoManager->undo();
+            if (project.entries() != before) faults.push_back("undo did not give back the list");
+            undoManager->redo();
+            if (project.entries() != fixed) faults.push_back("redo did not give back the fixed list");
         }
+        endEvent();
+        command();
+        for (std::size_t i = 0; i < fixed.size(); ++i) {
+            if (project.entries()[i] != fixed[i])
+                faults.push_back("a second run changed " + std::to_string(i + 1) + ": " +
+                                 TimingFixFaults::change(fixed[i], project.entries()[i]));
+        }
+        endEvent();
         return faults;
+    }
+    std::vector<std::string> faultsOfFixAll(const std::vector<SubtitleEntry>& entries, double mediaEnd) {
+        return faultsOf([this] { commands.timing.fixAllTimings(); }, entries, mediaEnd);
+    }
+    // Auto-fit of every subtitle, as when the whole list leaves the selection.
+    std::vector<std::string> faultsOfAutoFit(const std::vector<SubtitleEntry>& entries, double mediaEnd) {
+        return faultsOf(
+            [this] {
+                std::vector<Platform::Uuid> ids;
+                for (const auto& entry : project.entries())
+                    ids.push_back(entry.id);
+                commands.timing.autoFit(SubtitleSelection(std::move(ids)));
+            },
+            entries, mediaEnd);
+    }
+    // The faults that `faultsOfList` finds on each generated list, each expected to be none; the timing
+    // issues of all the lists before and after.
+    template <class FaultsOfList>
+    std::pair<std::size_t, std::size_t> issuesOverGeneratedLists(FaultsOfList faultsOfList) {
+        std::size_t before = 0;
+        std::size_t after = 0;
+        for (unsigned seed = 1; seed <= generatedLists; ++seed) {
+            const GeneratedTimingList generated(seed);
+            project.setAtaaProfile(generated.profile);
+            before += timingIssues(generated.entries);
+            EXPECT_EQ(faultsOfList(generated, seed), std::vector<std::string>{}) << "seed " << seed;
+            after += timingIssues(project.entries());
+        }
+        return {before, after};
+    }
+    std::size_t timingIssues(const std::vector<SubtitleEntry>& entries) const {
+        std::size_t count = 0;
+        for (std::size_t index = 0; index < entries.size(); ++index)
+            count += commands.timing.hasTimingIssue(entries, index);
+        return count;
     }
     // The keys of the timing issues the window shows now.
     std::set<std::string> issueKeysShown() const {
@@ -199,13 +125,59 @@ TEST_F(FixAllTimingsTest, WhenTheMediaLeavesNoRoomTheDialogueKeepsItsOrderAndThe
     EXPECT_FALSE(issueKeysShown().contains("outOfBounds"));
 }
 
-TEST_F(FixAllTimingsTest, GeneratedProjectsComeOutWithoutFaultsOfTheFixesOwn) {
-    for (unsigned seed = 1; seed <= 240; ++seed) {
-        const GeneratedTimingProject generated(seed);
-        project.setAtaaProfile(generated.profile);
-        EXPECT_EQ(faultsOfFixAll(generated.entries, generated.mediaEnd), std::vector<std::string>{})
-            << "seed " << seed;
+// A room too small for what the subtitle needs is no room: A overlapped B, and fixing it in the
+// room between P and B left it zero-length.
+TEST_F(FixAllTimingsTest, ASubtitleWithoutRoomKeepsItsTimesAndItsIssue) {
+    struct Case {
+        std::int64_t minGapFrames;
+        std::vector<SubtitleEntry> entries;
+    };
+    const std::vector<Case> cases{
+        {4, {subtitle(7, 8 + 5.0 / 6), subtitle(9, 9.5, {letters(30)}), subtitle(9 + 1.0 / 6, 9.8)}},
+        {0, {subtitle(7, 9), subtitle(9, 9.5, {letters(30)}), subtitle(9, 9.8)}},
+    };
+    for (const auto& [minGapFrames, entries] : cases) {
+        auto profile = ATAAProfile::cinemaFR();
+        profile.minGapFrames = minGapFrames;
+        project.setAtaaProfile(profile);
+        EXPECT_EQ(faultsOfFixAll(entries, 10), std::vector<std::string>{}) << minGapFrames;
+        EXPECT_EQ(times()[1], std::make_pair(9.0, 9.5)) << minGapFrames;
+        EXPECT_TRUE(issueKeysShown().contains("cpsHigh")) << minGapFrames;
     }
+}
+
+// Each pass lengthened the subtitle before the locked one into it, and the next pass moved the locked
+// one out of the way: it ended 3.17 s later than its start.
+TEST_F(FixAllTimingsTest, NoPassReachesIntoALockedSubtitle) {
+    auto profile = ATAAProfile::cinemaFR();
+    profile.minDurationFrames = 120;
+    profile.maxDuration = 8;
+    project.setAtaaProfile(profile);
+    auto locked = subtitle(7, 8, {letters(5)});
+    locked.isCascadeLocked = true;
+    const std::vector<SubtitleEntry> entries{subtitle(1, 2, {letters(5)}), subtitle(3, 4, {letters(5)}),
+                                             subtitle(5, 6, {letters(5)}), locked};
+    EXPECT_EQ(faultsOfFixAll(entries, 0), std::vector<std::string>{});
+    EXPECT_EQ(at(3).timeStart, 7.0);
+    EXPECT_LE(at(2).timeEnd, 7.0 - 1.0 / 6 + normsTimeTolerance);
+}
+
+// The fixes still fix: most of the issues go, where a fix that refused too much would leave them.
+// Auto-fit has one fixer where fix all has two, and leaves more.
+TEST_F(FixAllTimingsTest, GeneratedListsComeOutOfFixAllWithoutFaultsOfItsOwn) {
+    const auto [before, after] = issuesOverGeneratedLists([this](const GeneratedTimingList& list, unsigned) {
+        return faultsOfFixAll(list.entries, list.mediaEnd);
+    });
+    EXPECT_LT(after * 2, before);
+}
+
+TEST_F(FixAllTimingsTest, GeneratedListsComeOutOfAutoFitWithoutFaultsOfItsOwn) {
+    const auto [before, after] =
+        issuesOverGeneratedLists([this](const GeneratedTimingList& list, unsigned seed) {
+            state.setAtaaLock(seed % 2 == 0);
+            return faultsOfAutoFit(list.entries, list.mediaEnd);
+        });
+    EXPECT_LT(after * 3, before * 2);
 }
 
 } // namespace

@@ -68,8 +68,12 @@ TEST(TimingFix, movesEarlierOrPushesTheNextAndStopsAtLockedSubtitles) {
     std::vector<SubtitleEntry> entries{timed(1, 2, 30), timed(2.5, 3.5, 30)};
     expectTimes(ATAAFixer::fixTiming(0, entries, cinema(), 0), {{0.3333, 2.3333}, {2.5, 3.5}});
     expectTimes(ATAAFixer::fixTimingCascade(0, entries, cinema(), 0), {{1, 3}, {3.1667, 5.1667}});
+    // Lengthened into a locked subtitle, the first would overlap what it cannot push.
     entries[1].isCascadeLocked = true;
-    expectTimes(ATAAFixer::fixTimingCascade(0, entries, cinema(), 0), {{1, 3}, {2.5, 3.5}});
+    EXPECT_EQ(ATAAFixer::fixTimingCascade(0, entries, cinema(), 0), std::nullopt);
+    entries[1].timeStart = 3.5;
+    entries[1].timeEnd = 4.5;
+    expectTimes(ATAAFixer::fixTimingCascade(0, entries, cinema(), 0), {{1, 3}, {3.5, 4.5}});
 }
 
 TEST(TimingFix, reportsNoChangeAndKeepsWithinTheMedia) {
@@ -134,4 +138,39 @@ TEST(TimingFix, movesEarlierNoCloserThanTheGapOnItsHalfOfTheScreen) {
                                        timed(5.3, 6, 10)};
     entries[1].verticalPosition = 1;
     expectTimes(ATAAFixer::fixTiming(2, entries, cinema(), 0), {{0, 3}, {1, 2}, {3.1667, 5.1333}, {5.3, 6}});
+}
+
+// Fitted into the room between its neighbours, a subtitle overlapping the next one was left with no
+// duration at all. A room smaller than the subtitle needs is no room: it keeps its times.
+TEST(TimingFix, aRoomTooSmallForTheSubtitleIsNoRoom) {
+    const std::vector<SubtitleEntry> noRoom{timed(7, 8 + 5.0 / 6, 10), timed(9, 9.5, 30),
+                                            timed(9 + 1.0 / 6, 9.8, 10)};
+    EXPECT_EQ(ATAAFixer::fixTiming(1, noRoom, cinema(), 10), std::nullopt);
+    EXPECT_EQ(ATAAFixer::fixTimingCascade(1, noRoom, cinema(), 10), std::nullopt);
+    const std::vector<SubtitleEntry> underTheMinimum{timed(0, 1, 10), timed(1 + 1.0 / 6, 2.5, 10),
+                                                     timed(1 + 5.0 / 6, 3, 10)};
+    EXPECT_EQ(ATAAFixer::fixTiming(1, underTheMinimum, cinema(), 0), std::nullopt);
+}
+
+// A sign at the top leaves the dialogue under it its room up to the next line of dialogue; the
+// order of the starts bounds only where a subtitle may start.
+TEST(TimingFix, takesItsRoomFromTheNeighboursOnItsOwnHalf) {
+    std::vector<SubtitleEntry> entries{timed(0, 1, 30), timed(1.2, 5, 10), timed(4, 6, 10)};
+    entries[1].verticalPosition = 1;
+    expectTimes(ATAAFixer::fixTiming(0, entries, cinema(), 0), {{0, 2}, {1.2, 5}, {4, 6}});
+    const std::vector<SubtitleEntry> late{timed(0, 3, 10), timed(2.9, 3.3, 30), timed(3, 3.2, 10)};
+    EXPECT_EQ(ATAAFixer::fixTiming(1, late, cinema(), 0), std::nullopt) << "it would start after the next";
+}
+
+TEST(TimingFix, repairsAnInvertedSubtitleWhereItStarts) {
+    const std::vector<SubtitleEntry> inverted{timed(2, 3, 10), timed(5, 4, 15), timed(8, 9, 10)};
+    expectTimes(ATAAFixer::fixTiming(1, inverted, cinema(), 0), {{2, 3}, {5, 6}, {8, 9}});
+    expectTimes(ATAAFixer::fixTimingCascade(1, inverted, cinema(), 0), {{2, 3}, {5, 6}, {8, 9}});
+}
+
+// A locked subtitle closer than the gap to the one before kept being moved later by its own fix.
+TEST(TimingFix, fitsALockedSubtitlesEndAndNeverItsStart) {
+    std::vector<SubtitleEntry> entries{timed(0, 2.9, 10), timed(3, 3.5, 30)};
+    entries[1].isCascadeLocked = true;
+    expectTimes(ATAAFixer::fixTiming(1, entries, cinema(), 0), {{0, 2.9}, {3, 5}});
 }

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "Shotmark/document/ATAAProfile.h"
+#include "Shotmark/document/SubtitleEntry.h"
+#include "Shotmark/norms/NormsTolerance.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Shotmark::Testing {
+
+// The faults that a command changing times made of its own, each in words; empty when it made none.
+// The lists before and after are both in start order, as the project keeps them; subtitles are
+// matched by id.
+class TimingFixFaults {
+public:
+    TimingFixFaults(const ATAAProfile& profile, double mediaEnd) : profile_(profile), mediaEnd_(mediaEnd) {}
+
+    std::vector<std::string> of(const std::vector<SubtitleEntry>& before,
+                                const std::vector<SubtitleEntry>& after) const {
+        std::vector<std::string> found;
+        if (before.size() != after.size()) return {"the number of subtitles changed"};
+        std::unordered_map<Platform::Uuid, const SubtitleEntry*> old;
+        for (const auto& entry : before)
+            old.emplace(entry.id, &entry);
+        for (const auto& entry : after)
+            addOwnFaults(*old.at(entry.id), entry, found);
+        addOrderFaults(before, after, found);
+        for (const bool top : {false, true})
+            addSpacingFaults(old, after, top, found);
+        return found;
+    }
+
+    static std::string change(const SubtitleEntry& before, const SubtitleEntry& after) {
+        return timesOf(before) + " -> " + timesOf(after);
+    }
+
+private:
+    enum class Spacing { fine, gapTooShort, overlap };
+
+    static std::string timesOf(const SubtitleEntry& entry) {
+        std::ostringstream text;
+        text.precision(10);
+        text << "(" << entry.timeStart << ", " << entry.timeEnd << ")";
+        return text.str();
+    }
+    void addOwnFaults(const SubtitleEntry& before, const SubtitleEntry& after,
+                      std::vector<std::string>& found) const {
+        const bool moved = before.timeStart != after.timeStart || before.timeEnd != after.timeEnd;
+        if (moved && !(after.timeEnd > after.timeStart))
+            found.push_back("made zero-length or inverted: " + change(before, after));
+        if (before.isCascadeLocked && before.timeStart != after.timeStart)
+            found.push_back("a locked subtitle's start moved: " + change(before, after));
+        const bool wasInside = before.timeEnd <= mediaEnd_ + normsTimeTolerance;
+        if (mediaEnd_ > 0 && wasInside && after.timeEnd > mediaEnd_ + normsTimeTolerance)
+            found.push_back("pushed past the media's end: " + change(before, after));
+    }
+
+    // Each subtitle starts no earlier than any that started before it did: walked in the old order,
+    // one group of equal starts at a time.
+    static void addOrderFaults(const std::vector<SubtitleEntry>& before,
+                               const std::vector<SubtitleEntry>& after, std::vector<std::string>& found) {
+        std::unordered_map<Platform::Uuid, const SubtitleEntry*> now;
+        for (const auto& entry : after)
+            now.emplace(entry.id, &entry);
+        double latestOfEarlierGroups = -std::numeric_limits<double>::infinity();
+        double latestOfGroup = latestOfEarlierGroups;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (i > 0 && before[i].timeStart != before[i - 1].timeStart)
+                latestOfEarlierGroups = std::max(latestOfEarlierGroups, latestOfGroup);
+            const auto& moved = *now.at(before[i].id);
+            if (moved.timeStart < latestOfEarlierGroups)
+                found.push_back("out of order: " + change(before[i], moved));
+            latestOfGroup = std::max(latestOfGroup, moved.timeStart);
+        }
+    }
+
+    Spacing spacing(const SubtitleEntry& first, const SubtitleEntry& second) const {
+        const double gap = second.timeStart - first.timeEnd;
+        if (gap < -normsTimeTolerance) return Spacing::overlap;
+        const double minimumGap = static_cast<double>(profile_.minGapFrames) / profile_.fps;
+        return gap < minimumGap - normsTimeTolerance ? Spacing::gapTooShort : Spacing::fine;
+    }
+
+    // Each two neighbours on one half of the screen, neither locked, spaced no worse than they were.
+    void addSpacingFaults(const std::unordered_map<Platform::Uuid, const SubtitleEntry*>& old,
+                          const std::vector<SubtitleEntry>& after, bool top,
+                          std::vector<std::string>& found) const {
+        const SubtitleEntry* previous = nullptr;
+        for (const auto& entry : after) {
+            if (entry.isTopPlaced() != top) continue;
+            if (previous && !previous->isCascadeLocked && !entry.isCascadeLocked) {
+                const auto& wasPrevious = *old.at(previous->id);
+                const auto& was = *old.at(entry.id);
+                if (spacing(*previous, entry) > spacing(wasPrevious, was))
+                    found.push_back("new overlap or short gap: " + change(wasPrevious, *previous) + " then " +
+                                    change(was, entry));
+            }
+            previous = &entry;
+        }
+    }
+
+    const ATAAProfile& profile_;
+    double mediaEnd_;
+};
+
+} // namespace Shotmark::Testing
