@@ -133,7 +133,9 @@ void AppDelegate::applicationDidBecomeActive() {
 void AppDelegate::quit() {
     if (!documents_.closeAll()) return;
     welcome_.dismiss();
-    if (environment_.terminate) environment_.terminate();
+    settings_.settleBeforeQuit([this] {
+        if (environment_.terminate) environment_.terminate();
+    });
 }
 
 void AppDelegate::openDocumentation() {

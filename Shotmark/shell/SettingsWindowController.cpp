@@ -47,6 +47,17 @@ bool SettingsWindowController::isOpen() const {
     return window_ && window_->isVisible();
 }
 
+void SettingsWindowController::settleBeforeQuit(std::function<void()> quit) {
+    if (!aiModel_ || (!aiModel_->hasUnsavedKey() && !aiModel_->isSavingKey())) {
+        quit();
+        return;
+    }
+    open(SettingsNavigation::Pane::ai);
+    aiModel_->settleKey([quit = std::move(quit)](bool stored) {
+        if (stored) quit();
+    });
+}
+
 // Before the window manager maps the window. The tab view keeps its fixed size where the screen has
 // room for it; on a shorter screen it may give up height, down to its least, and its panes scroll.
 void SettingsWindowController::fitToScreen(QMainWindow& window) {
