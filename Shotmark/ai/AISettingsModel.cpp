@@ -150,9 +150,10 @@ void AISettingsModel::storeKey(std::function<void()> then) {
 void AISettingsModel::finishStore(bool stored, const std::string& typed) {
     --keySaves_;
     keyNotStored_ = !stored;
+    // Tried once: leaving the pane does not ask again for the same text; its note says it was not kept.
+    if (apiKey_ == typed) keyEdited_ = false;
     if (stored) {
         keyStoreState_ = KeyStoreState::ready;
-        if (apiKey_ == typed) keyEdited_ = false;
         refreshKeyFlag();
     }
     changed_.emit();

@@ -52,7 +52,7 @@ public:
     bool isWaitingForKeyStore() const { return keyLookups_ + keySaves_ > 0; }
     bool isSavingKey() const { return keySaves_ > 0; }
     KeyStoreState keyStoreState() const { return keyStoreState_; }
-    // A key typed and not yet stored.
+    // A key typed and not yet given to the store.
     bool hasUnsavedKey() const { return needsKey() && keyEdited_ && !apiKey_.empty(); }
     bool showAITools() const;
     // Save and test need some text in the key field; blanks count.
@@ -105,7 +105,7 @@ private:
     std::string apiKey_;
     bool isRevealed_ = false;
     bool keyNotStored_ = false;
-    // The key field holds text the user typed since the key was last read or stored.
+    // The key field holds text the user typed since the key was last read or its store was tried.
     bool keyEdited_ = false;
     int keyLookups_ = 0;
     int keySaves_ = 0;

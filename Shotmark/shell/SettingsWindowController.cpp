@@ -25,8 +25,8 @@
 
 namespace Shotmark {
 
-SettingsWindowController::SettingsWindowController(UpdateController& updates, QObject* parent)
-    : QObject(parent), updates_(updates) {}
+SettingsWindowController::SettingsWindowController(UpdateController& updates, AIServices& ai, QObject* parent)
+    : QObject(parent), updates_(updates), ai_(ai) {}
 
 SettingsWindowController::~SettingsWindowController() {
     delete window_.data();
@@ -72,8 +72,7 @@ void SettingsWindowController::fitToScreen(QMainWindow& window) {
 QMainWindow* SettingsWindowController::makeWindow() {
     using Pane = SettingsNavigation::Pane;
     auto& defaults = Platform::Defaults::standard();
-    AIServices& ai = AIServices::shared();
-    aiModel_ = std::make_unique<AISettingsModel>(ai.keys(), ai.provider(), defaults);
+    aiModel_ = std::make_unique<AISettingsModel>(ai_.keys(), ai_.provider(), ai_.defaults());
     auto* window = new QMainWindow;
     window->setObjectName("settingsWindow");
     window->setWindowTitle(localized("settings.title"));

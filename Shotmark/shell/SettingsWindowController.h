@@ -12,6 +12,7 @@
 
 namespace Shotmark {
 
+class AIServices;
 class AISettingsModel;
 class UpdateController;
 
@@ -20,7 +21,7 @@ class UpdateController;
 class SettingsWindowController final : public QObject {
     Q_OBJECT
 public:
-    SettingsWindowController(UpdateController& updates, QObject* parent = nullptr);
+    SettingsWindowController(UpdateController& updates, AIServices& ai, QObject* parent = nullptr);
     ~SettingsWindowController() override;
 
     // Opens (or raises) the window; with a pane, on that pane.
@@ -43,6 +44,7 @@ private:
     static void fitToScreen(QMainWindow& window);
 
     UpdateController& updates_;
+    AIServices& ai_;
     MenuCommands commands_;
     std::unique_ptr<AISettingsModel> aiModel_;
     QPointer<QMainWindow> window_;

@@ -176,7 +176,12 @@ TEST_F(AISettingsPromptTest, DismissedPromptIsToldAndChangesNoKeyOrFlag) {
     EXPECT_TRUE(shown(child(&view, "keyNotStored")));
     EXPECT_FALSE(shown(storeStatus(view)));
 
-    view.hide(); // leaving the pane with the key typed tries once more
+    view.hide(); // the store was asked for this text already: leaving asks no more
+    EXPECT_FALSE(prompted.isWaitingForKeyStore());
+    view.show();
+    answer(Reply::cancel, prompted);
+    QTest::keyClicks(child<QLineEdit>(&view, "apiKey"), "2");
+    view.hide(); // a key typed since is saved on leaving
     expectWaiting(prompted, view);
     answer(Reply::cancel, prompted);
 

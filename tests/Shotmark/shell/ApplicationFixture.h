@@ -64,7 +64,7 @@ protected:
     Shotmark::AIServices ai{secrets, defaults};
     DocumentController documents{ai, scheduler, defaults};
     Shotmark::UpdateController updates{defaults};
-    Shotmark::SettingsWindowController settings{updates};
+    Shotmark::SettingsWindowController settings{updates, ai};
     int terminations = 0;
     std::vector<QUrl> openedUrls;
     std::shared_ptr<Shotmark::Testing::FakeDesktop> desktop =
