@@ -32,8 +32,7 @@ QtReleaseFeedClient::QtReleaseFeedClient(QObject* parent, std::chrono::milliseco
 
 void QtReleaseFeedClient::fetch(const std::string& address, std::function<void(Response)> done) {
     QNetworkRequest request(QUrl(QString::fromStdString(address)));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(maximumRedirects);
     request.setTransferTimeout(static_cast<int>(timeLimit_.count()));
     QNetworkReply* reply = network_->get(request);
@@ -42,8 +41,7 @@ void QtReleaseFeedClient::fetch(const std::string& address, std::function<void(R
     reply->setReadBufferSize(maximumBytes + 1);
     auto transfer = std::make_shared<Transfer>();
 
-    QTimer::singleShot(timeLimit_, reply,
-                       [reply, transfer] { stop(reply, *transfer, "time limit reached"); });
+    QTimer::singleShot(timeLimit_, reply, [reply, transfer] { stop(reply, *transfer, "time limit reached"); });
     connect(reply, &QNetworkReply::redirected, reply, [reply, transfer, address](const QUrl& target) {
         if (WebAddress::isSafeRedirect(address, target.toString().toStdString()))
             Q_EMIT reply->redirectAllowed();
