@@ -47,15 +47,13 @@ bool SettingsWindowController::isOpen() const {
     return window_ && window_->isVisible();
 }
 
-void SettingsWindowController::settleBeforeQuit(std::function<void()> quit) {
+void SettingsWindowController::settleBeforeQuit(std::function<void(bool settled)> settled) {
     if (!aiModel_ || (!aiModel_->hasUnsavedKey() && !aiModel_->isSavingKey())) {
-        quit();
+        settled(true);
         return;
     }
     open(SettingsNavigation::Pane::ai);
-    aiModel_->settleKey([quit = std::move(quit)](bool stored) {
-        if (stored) quit();
-    });
+    aiModel_->settleKey(std::move(settled));
 }
 
 // Before the window manager maps the window. The tab view keeps its fixed size where the screen has

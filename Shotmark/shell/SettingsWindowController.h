@@ -30,10 +30,10 @@ public:
     QMainWindow* window() const { return window_; }
     bool isOpen() const;
     // Before the program quits: a key typed in the AI pane, or one still being saved, is settled
-    // first, with the window up on that pane so that its waiting and its outcome are seen; `quit` then
-    // runs once the key is stored, and at once when there is nothing to settle. A key the store did
-    // not keep leaves the window up with its note, and closing it ends the program.
-    void settleBeforeQuit(std::function<void()> quit);
+    // first, with the window up on that pane so that its waiting and its outcome are seen. `settled`
+    // gets true once the key is stored, and at once when there is nothing to settle; false when the
+    // store did not keep it: the window stays up with its note, and closing it ends the program.
+    void settleBeforeQuit(std::function<void(bool settled)> settled);
 
 signals:
     // The window went; the program may have no window left.

@@ -7,6 +7,7 @@
 #include "Shotmark/shell/DocumentController.h"
 #include "Shotmark/shell/SettingsWindowController.h"
 #include "Shotmark/shell/UpdateController.h"
+#include "Shotmark/window/DocumentWindow.h"
 
 #include "Platform/Clock.h"
 #include "Platform/Defaults.h"
@@ -94,6 +95,7 @@ protected:
 };
 
 TEST_P(QuitWithAKeyTypedTest, TheKeysFateIsSettledWithTheWindowUp) {
+    documents.newDocument();
     settings.open(Shotmark::SettingsNavigation::Pane::ai);
     ASSERT_TRUE(answerUntil(Reply::answer, [&] { return !waiting(); })); // no key stored yet
     QTest::keyClicks(inSettings<QLineEdit>("apiKey"), "sk-ant-typed");
@@ -106,6 +108,8 @@ TEST_P(QuitWithAKeyTypedTest, TheKeysFateIsSettledWithTheWindowUp) {
     EXPECT_EQ(terminations, 0);
     EXPECT_TRUE(settings.isOpen());
     EXPECT_TRUE(waiting());
+    EXPECT_TRUE(documents.windows().empty());
+    EXPECT_FALSE(welcome.isPanelVisible()); // the program is ending: no welcome window comes back
 
     ASSERT_TRUE(answerUntil(GetParam(), [&] { return !waiting(); }));
     const auto kept =
@@ -117,6 +121,7 @@ TEST_P(QuitWithAKeyTypedTest, TheKeysFateIsSettledWithTheWindowUp) {
     }
     EXPECT_FALSE(kept.isFound());
     EXPECT_EQ(terminations, 0);
+    EXPECT_FALSE(welcome.isPanelVisible());
     EXPECT_TRUE(inSettings<QLabel>("keyNotStored")->isVisibleTo(settings.window()));
     settings.window()->close();
     ASSERT_TRUE(answerUntil(Reply::cancel, [&] { return terminations == 1; }));
