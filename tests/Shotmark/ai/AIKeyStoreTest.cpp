@@ -143,6 +143,18 @@ TEST_F(AIKeyStoreTest, CallsReturnBeforeTheStoreAnswers) {
     prompting.reply(PromptingSecretStore::Reply::answer);
     ASSERT_TRUE(Platform::MainQueue::drainUntil([&] { return first->isFound(); }, 30));
     EXPECT_EQ(first->secret, "sk-kept");
+
+    // A key store that goes while its call waits (the program ending with the prompt up) does not
+    // wait for the call, and the call's late answer is dropped.
+    bool answeredLate = false;
+    {
+        AIKeyStore ending{prompting, defaults};
+        ending.loadAPIKey(AIProviderKind::groq, [&](SecretLookup) { answeredLate = true; });
+        ASSERT_TRUE(prompting.waitForCall());
+    }
+    prompting.reply(PromptingSecretStore::Reply::answer);
+    Platform::MainQueue::drainUntil([] { return false; }, 0.05);
+    EXPECT_FALSE(answeredLate);
 }
 
 TEST_F(AIKeyStoreTest, HasAPIKeyAnswersFromTheFlags) {
