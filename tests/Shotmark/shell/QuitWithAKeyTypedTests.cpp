@@ -1,28 +1,12 @@
+#include "tests/Shotmark/shell/ApplicationFixture.h"
+
 #include "Shotmark/ai/AIKeyStore.h"
-#include "Shotmark/ai/AIServices.h"
-#include "Shotmark/ai/MemorySecretStore.h"
-#include "Shotmark/project/RecentProjectStore.h"
-#include "Shotmark/project/WelcomeCoordinator.h"
-#include "Shotmark/shell/AppDelegate.h"
-#include "Shotmark/shell/DocumentController.h"
-#include "Shotmark/shell/SettingsWindowController.h"
-#include "Shotmark/shell/UpdateController.h"
-#include "Shotmark/window/DocumentWindow.h"
 
-#include "Platform/Clock.h"
-#include "Platform/Defaults.h"
 #include "Platform/MainQueue.h"
-#include "Platform/Scheduler.h"
-#include "tests/Shotmark/ai/support/PromptingSecretStore.h"
-#include "tests/support/TempDir.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QTest>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
@@ -36,38 +20,18 @@ using Shotmark::AIProviderKind;
 // Quitting with a key typed in the AI pane while the key store waits for its unlock prompt: the
 // settings window stays up and says it waits, and the program ends once the key's fate is settled,
 // or, when the store did not keep it, once the window that says so is closed.
-class QuitWithAKeyTypedTest : public ::testing::TestWithParam<Reply> {
+class QuitWithAKeyTypedTest : public ShellTesting::ApplicationFixture,
+                              public ::testing::WithParamInterface<Reply> {
 protected:
-    TestSupport::TempDir folder;
-    Platform::ManualClock clock;
-    Platform::ManualScheduler scheduler{clock};
-    Platform::Defaults defaults{folder / "defaults.json"};
-    Shotmark::RecentProjectStore store{defaults};
-    Shotmark::WelcomeCoordinator welcome{store};
-    Shotmark::MemorySecretStore secrets;
-    AITestSupport::PromptingSecretStore prompting{secrets};
-    Shotmark::AIServices ai{prompting, defaults};
-    Shotmark::DocumentController documents{ai, scheduler, defaults};
-    Shotmark::UpdateController updates{defaults};
-    Shotmark::SettingsWindowController settings{updates, ai};
-    int terminations = 0;
-    Shotmark::AppDelegate delegate{documents, welcome, settings, environment(), scheduler};
-
-    Shotmark::AppDelegate::Environment environment() {
-        Shotmark::AppDelegate::Environment made;
-        made.terminate = [this] { ++terminations; };
-        return made;
-    }
-
     void SetUp() override {
+        ApplicationFixture::SetUp();
         Platform::MainQueue::markMainThread();
+        keyStore.setPrompts(true);
         defaults.set(AIKeyStore::migratedFlag, true);
         settings.setMenuCommands(delegate.applicationCommands());
         delegate.applicationDidFinishLaunching({});
-        scheduler.advance(0.3);
-        scheduler.runDue();
+        advance(0.3);
     }
-    void TearDown() override { welcome.dismiss(); }
 
     template <typename T> T* inSettings(const char* name) {
         auto* found = settings.window()->findChild<T*>(QString::fromUtf8(name));
@@ -80,10 +44,8 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            prompting.replyToWaiting(reply);
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-            scheduler.runDue();
+            keyStore.replyToWaiting(reply);
+            settle();
             Platform::MainQueue::drainUntil([] { return false; }, 0.005);
         }
         return true;
@@ -101,9 +63,8 @@ TEST_P(QuitWithAKeyTypedTest, TheKeysFateIsSettledWithTheWindowUp) {
     QTest::keyClicks(inSettings<QLineEdit>("apiKey"), "sk-ant-typed");
 
     delegate.applicationCommands().quit();
-    ASSERT_TRUE(prompting.waitForCall());
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(keyStore.waitForCall());
+    settle();
     Platform::MainQueue::drain();
     EXPECT_EQ(terminations, 0);
     EXPECT_TRUE(settings.isOpen());

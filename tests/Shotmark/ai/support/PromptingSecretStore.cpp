@@ -13,8 +13,14 @@ PromptingSecretStore::~PromptingSecretStore() {
     changed_.wait(lock, [this] { return waiting_ == 0; });
 }
 
+void PromptingSecretStore::setPrompts(bool prompts) {
+    std::lock_guard lock(mutex_);
+    prompts_ = prompts;
+}
+
 PromptingSecretStore::Reply PromptingSecretStore::awaitReply() {
     std::unique_lock lock(mutex_);
+    if (!prompts_) return Reply::answer;
     ++waiting_;
     changed_.notify_all();
     changed_.wait(lock, [this] { return closing_ || !replies_.empty(); });
