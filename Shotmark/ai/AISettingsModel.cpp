@@ -58,8 +58,14 @@ void AISettingsModel::appear() {
     changed_.emit();
 }
 
+// A key read before is shown at once, without a moment of waiting for the store.
 void AISettingsModel::loadKey() {
     const auto number = ++lookupNumber_;
+    if (auto cached = keys_.cachedAPIKey(config_.kind)) {
+        takeLookup({SecretOutcome::found, std::move(*cached)});
+        changed_.emit();
+        return;
+    }
     ++keyLookups_;
     keys_.loadAPIKey(config_.kind, whileAlive<SecretLookup>([this, number](SecretLookup stored) {
                          --keyLookups_;
