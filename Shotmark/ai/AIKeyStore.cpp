@@ -6,10 +6,27 @@
 #include "Platform/Defaults.h"
 #include "Platform/Text.h"
 
+#include <vector>
+
 namespace Shotmark {
 
+namespace {
+
+// An item that is not text is no key.
+SecretLookup textOnly(SecretLookup lookup) {
+    if (lookup.isFound() && !Platform::Text::isValidUtf8(lookup.secret))
+        return {SecretOutcome::noSuchItem, {}};
+    return lookup;
+}
+
+} // namespace
+
 AIKeyStore::AIKeyStore(SecretStore& secrets, Platform::Defaults& defaults)
-    : secrets_(secrets), defaults_(defaults) {}
+    : secrets_(secrets), defaults_(defaults), self_(std::make_shared<AIKeyStore*>(this)) {}
+
+AIKeyStore::~AIKeyStore() {
+    *self_ = nullptr;
+}
 
 std::string AIKeyStore::keychainService(AIProviderKind kind) {
     return "com.orvane.shotmark.ai-" + std::string(rawValue(kind));
@@ -19,58 +36,122 @@ std::string AIKeyStore::keyFlagName(AIProviderKind kind) {
     return "hasAIKey-" + std::string(rawValue(kind));
 }
 
-std::optional<std::string> AIKeyStore::loadAPIKey(AIProviderKind kind) {
+std::optional<std::string> AIKeyStore::cachedAPIKey(AIProviderKind kind) const {
     if (auto cached = cachedKeys_.find(kind); cached != cachedKeys_.end()) return cached->second;
-    auto stored = secrets_.lookup(keychainService(kind), account);
-    if (!stored || !Platform::Text::isValidUtf8(*stored)) return std::nullopt;
-    std::string key(Platform::Text::trim(*stored));
-    cachedKeys_[kind] = key;
-    return key;
+    return std::nullopt;
 }
 
-bool AIKeyStore::storeAPIKey(std::string_view key, AIProviderKind kind) {
-    if (!Platform::Text::isValidUtf8(key)) return false;
-    const std::string trimmed(Platform::Text::trim(key));
-    deleteAPIKey(kind);
-    if (!secrets_.add(keychainService(kind), account, trimmed)) return false;
-    cachedKeys_[kind] = trimmed;
-    defaults_.set(anyKeyFlag, true);
-    defaults_.set(keyFlagName(kind), true);
-    return true;
+void AIKeyStore::answerLater(std::function<void()> work) {
+    std::weak_ptr<AIKeyStore*> self = self_;
+    Platform::MainQueue::post([self, work = std::move(work)] {
+        if (const auto alive = self.lock(); alive && *alive) work();
+    });
 }
 
-void AIKeyStore::deleteAPIKey(AIProviderKind kind) {
-    secrets_.remove(keychainService(kind), account);
+void AIKeyStore::loadAPIKey(AIProviderKind kind, LookupDone done) {
+    if (auto cached = cachedAPIKey(kind)) {
+        answerLater([done = std::move(done), key = std::move(*cached)] {
+            done({SecretOutcome::found, key});
+        });
+        return;
+    }
+    onStoreThread<SecretLookup>(
+        [service = keychainService(kind)](SecretStore& secrets) {
+            auto stored = textOnly(secrets.lookup(service, account));
+            if (stored.isFound()) stored.secret = std::string(Platform::Text::trim(stored.secret));
+            return stored;
+        },
+        [this, kind, done = std::move(done)](SecretLookup stored) {
+            if (stored.isFound()) cachedKeys_[kind] = stored.secret;
+            done(std::move(stored));
+        });
+}
+
+void AIKeyStore::storeAPIKey(std::string_view key, AIProviderKind kind, StoreDone done) {
+    if (!Platform::Text::isValidUtf8(key)) {
+        answerLater([done = std::move(done)] { done(false); });
+        return;
+    }
+    std::string trimmed(Platform::Text::trim(key));
+    onStoreThread<StoreResult>(
+        [service = keychainService(kind), trimmed](SecretStore& secrets) {
+            if (!secrets.remove(service, account)) return StoreResult::untouched;
+            return secrets.add(service, account, trimmed) ? StoreResult::stored : StoreResult::removed;
+        },
+        [this, kind, trimmed, done = std::move(done)](StoreResult result) {
+            applyStore(kind, trimmed, result);
+            done(result == StoreResult::stored);
+        });
+}
+
+// A store that could not even remove the old item left it as it was, and its flags with it.
+void AIKeyStore::applyStore(AIProviderKind kind, const std::string& key, StoreResult result) {
+    if (result == StoreResult::untouched) return;
     cachedKeys_.erase(kind);
     defaults_.remove(keyFlagName(kind));
+    if (result != StoreResult::stored) return;
+    cachedKeys_[kind] = key;
+    defaults_.set(anyKeyFlag, true);
+    defaults_.set(keyFlagName(kind), true);
 }
 
-std::optional<std::string> AIKeyStore::loadLegacyKey() {
-    if (cachedLegacyKey_) return cachedLegacyKey_;
-    auto stored = secrets_.lookup(legacyService, account);
-    if (!stored || !Platform::Text::isValidUtf8(*stored)) return std::nullopt;
-    cachedLegacyKey_ = std::move(stored);
-    return cachedLegacyKey_;
+void AIKeyStore::loadLegacyKey(LookupDone done) {
+    if (cachedLegacyKey_) {
+        answerLater([done = std::move(done), key = *cachedLegacyKey_] { done({SecretOutcome::found, key}); });
+        return;
+    }
+    onStoreThread<SecretLookup>(
+        [](SecretStore& secrets) { return textOnly(secrets.lookup(legacyService, account)); },
+        [this, done = std::move(done)](SecretLookup stored) {
+            if (stored.isFound()) cachedLegacyKey_ = stored.secret;
+            done(std::move(stored));
+        });
 }
 
-void AIKeyStore::migrateLegacyKey() {
+// A store that stayed locked leaves the migration to a later start rather than taking its silence
+// for "no key".
+void AIKeyStore::migrateLegacyKey(std::function<void()> done) {
+    std::function<void()> finish = done ? std::move(done) : [] {};
     if (defaults_.boolValue(migratedFlag)) {
-        repairKeyFlags();
+        repairKeyFlags(std::move(finish));
         return;
     }
     defaults_.set(migratedFlag, true);
-    auto legacy = loadLegacyKey();
-    if (!legacy || legacy->empty()) return;
-    if (loadAPIKey(AIProviderKind::anthropic)) return;
-    storeAPIKey(*legacy, AIProviderKind::anthropic);
+    loadLegacyKey([this, finish](SecretLookup legacy) {
+        if (!answered(legacy.outcome)) defaults_.remove(migratedFlag);
+        if (!legacy.isFound() || legacy.secret.empty()) return finish();
+        loadAPIKey(AIProviderKind::anthropic, [this, finish, legacy](SecretLookup current) {
+            if (current.outcome != SecretOutcome::noSuchItem) {
+                if (!answered(current.outcome)) defaults_.remove(migratedFlag);
+                return finish();
+            }
+            storeAPIKey(legacy.secret, AIProviderKind::anthropic, [finish](bool) { finish(); });
+        });
+    });
 }
 
-void AIKeyStore::repairKeyFlags() {
-    if (!defaults_.boolValue(anyKeyFlag) && !defaults_.boolValue(legacyKeyFlag)) return;
-    for (auto kind : allAIProviderKinds) {
-        if (!requiresAPIKey(kind) || defaults_.boolValue(keyFlagName(kind))) continue;
-        if (secrets_.contains(keychainService(kind), account)) defaults_.set(keyFlagName(kind), true);
+void AIKeyStore::repairKeyFlags(std::function<void()> done) {
+    std::vector<AIProviderKind> unflagged;
+    if (defaults_.boolValue(anyKeyFlag) || defaults_.boolValue(legacyKeyFlag))
+        for (auto kind : allAIProviderKinds)
+            if (requiresAPIKey(kind) && !defaults_.boolValue(keyFlagName(kind))) unflagged.push_back(kind);
+    if (unflagged.empty()) {
+        answerLater(std::move(done));
+        return;
     }
+    onStoreThread<std::vector<AIProviderKind>>(
+        [unflagged](SecretStore& secrets) {
+            std::vector<AIProviderKind> stored;
+            for (auto kind : unflagged)
+                if (secrets.contains(keychainService(kind), account) == SecretOutcome::found)
+                    stored.push_back(kind);
+            return stored;
+        },
+        [this, done = std::move(done)](std::vector<AIProviderKind> stored) {
+            for (auto kind : stored)
+                defaults_.set(keyFlagName(kind), true);
+            done();
+        });
 }
 
 bool AIKeyStore::hasAPIKey() const {

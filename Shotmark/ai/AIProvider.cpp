@@ -22,14 +22,22 @@ AIProvider::~AIProvider() {
 }
 
 void AIProvider::send(AIPrompt prompt, std::optional<AIProviderConfig> config, Completion done) {
-    auto route = routes_.choose(config);
-    if (!route) {
-        finish(Platform::fail(route.error()), std::move(done), noWorker);
-        return;
-    }
+    std::weak_ptr<Workers> workers = workers_;
+    routes_.choose(config,
+                   [this, workers, prompt = std::move(prompt), done = std::move(done)](auto route) mutable {
+                       if (!workers.lock()) return;
+                       if (!route) {
+                           finish(Platform::fail(route.error()), std::move(done), noWorker);
+                           return;
+                       }
+                       startWorker(std::move(*route), std::move(prompt), std::move(done));
+                   });
+}
+
+void AIProvider::startWorker(AIRoute route, AIPrompt prompt, Completion done) {
     const auto workerId = ++workers_->nextId;
     workers_->threads.emplace(workerId,
-                              std::jthread([this, route = std::move(*route), prompt = std::move(prompt),
+                              std::jthread([this, route = std::move(route), prompt = std::move(prompt),
                                             done = std::move(done), workerId](std::stop_token stop) mutable {
                                   finish(sender_.send(route, prompt, stop), std::move(done), workerId);
                               }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shotmark/ai/AIRoute.h"
 #include "Shotmark/ai/AITextSender.h"
 
 #include <cstdint>
@@ -12,9 +13,9 @@ namespace Shotmark {
 class AIRequestSender;
 class AIRouteChooser;
 
-// The one entry through which the program asks a language model for text: chooses the route on the
-// main thread, sends (with retries) on a worker thread and hands the result back through MainQueue.
-// Destroying it stops pending waits and transfers; their results are then dropped.
+// The one entry through which the program asks a language model for text: chooses the route (its key
+// read on the key store's thread), sends (with retries) on a worker thread and hands the result back through
+// MainQueue. Destroying it stops pending waits and transfers; their results are then dropped.
 class AIProvider final : public AITextSender {
 public:
     AIProvider(AIRouteChooser& routes, const AIRequestSender& sender);
@@ -30,6 +31,7 @@ private:
         std::uint64_t nextId = 0;
     };
 
+    void startWorker(AIRoute route, AIPrompt prompt, Completion done);
     void finish(Platform::Result<std::string, AIProviderError> result, Completion done,
                 std::uint64_t workerId);
 

@@ -62,6 +62,10 @@ AIProviderError AIProviderError::noAPIKey() {
     return {Kind::noAPIKey, 0, {}};
 }
 
+AIProviderError AIProviderError::keyStoreUnavailable() {
+    return {Kind::keyStoreUnavailable, 0, {}};
+}
+
 bool AIProviderError::isRetryable() const {
     if (kind_ == Kind::networkError) return true;
     if (kind_ != Kind::httpError) return false;
@@ -78,6 +82,8 @@ Platform::Error AIProviderError::errorDescription() const {
         return {"ai.error.network %@", {text_}, {}};
     case Kind::noAPIKey:
         return {"ai.error.noAPIKey", {}, {}};
+    case Kind::keyStoreUnavailable:
+        return {"ai.error.keyStoreUnavailable", {}, {}};
     }
     return {};
 }

@@ -9,7 +9,7 @@ namespace Shotmark {
 // The one error of every AI request.
 class AIProviderError {
 public:
-    enum class Kind { httpError, decodingError, networkError, noAPIKey };
+    enum class Kind { httpError, decodingError, networkError, noAPIKey, keyStoreUnavailable };
 
     // The provider answered with a status outside 200-299; `body` is the reply's error message.
     static AIProviderError httpError(long long statusCode, std::string body);
@@ -18,6 +18,8 @@ public:
     // No answer was reached; `description` is the transport's own text ("curl error (7): ").
     static AIProviderError networkError(std::string description);
     static AIProviderError noAPIKey();
+    // The key store stayed locked (its unlock prompt dismissed) or is not there: the key is unknown.
+    static AIProviderError keyStoreUnavailable();
 
     Kind kind() const { return kind_; }
     long long statusCode() const { return statusCode_; }

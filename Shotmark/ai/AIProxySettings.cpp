@@ -19,12 +19,13 @@ void AIProxySettings::setHost(std::string_view host) {
     defaults_.set(hostKey, std::string(Platform::Text::trim(host)));
 }
 
-std::optional<std::string> AIProxySettings::token() const {
+SecretLookup AIProxySettings::token() const {
     auto stored = secrets_.lookup(tokenService, tokenAccount);
-    if (!stored || !Platform::Text::isValidUtf8(*stored)) return std::nullopt;
-    std::string token(Platform::Text::trim(*stored));
-    if (token.empty()) return std::nullopt;
-    return token;
+    if (!stored.isFound()) return stored;
+    if (!Platform::Text::isValidUtf8(stored.secret)) return {SecretOutcome::noSuchItem, {}};
+    std::string token(Platform::Text::trim(stored.secret));
+    if (token.empty()) return {SecretOutcome::noSuchItem, {}};
+    return {SecretOutcome::found, std::move(token)};
 }
 
 bool AIProxySettings::storeToken(std::string_view token) {

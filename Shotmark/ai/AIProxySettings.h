@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shotmark/ai/SecretLookup.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,9 +29,10 @@ public:
     // only to this machine.
     std::string host() const;
     void setHost(std::string_view host);
-    // The stored token, trimmed; none when absent or empty.
-    std::optional<std::string> token() const;
-    // True when the secret store kept it.
+    // The stored token, trimmed; an empty or non-UTF-8 item is noSuchItem. Blocks on the secret store:
+    // called on the key store's thread (AIKeyStore::onStoreThread).
+    SecretLookup token() const;
+    // True when the secret store kept it. Blocks like token().
     bool storeToken(std::string_view token);
 
     // The endpoint address; none when the host is empty, not a web address, or plain http to

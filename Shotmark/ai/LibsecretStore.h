@@ -5,13 +5,14 @@
 namespace Shotmark {
 
 // The Secret Service (GNOME Keyring, KWallet) through libsecret: items carry the attributes
-// "service" and "account" and live in the default collection.
+// "service" and "account" and live in the default collection. Its calls block, and may ask the
+// user to unlock the keyring.
 class LibsecretStore final : public SecretStore {
 public:
-    std::optional<std::string> lookup(const std::string& service, const std::string& account) override;
-    bool contains(const std::string& service, const std::string& account) override;
+    SecretLookup lookup(const std::string& service, const std::string& account) override;
+    SecretOutcome contains(const std::string& service, const std::string& account) override;
     bool add(const std::string& service, const std::string& account, const std::string& secret) override;
-    void remove(const std::string& service, const std::string& account) override;
+    bool remove(const std::string& service, const std::string& account) override;
 };
 
 } // namespace Shotmark

@@ -191,6 +191,11 @@ QWidget* AISettingsView::buildConnectionSection() {
     keyNotStored_->setStyleSheet(QStringLiteral("color: %1;").arg(ColorPalette::red().name()));
     keyNotStored_->setWordWrap(true);
     keyColumn->addWidget(keyNotStored_);
+    keyStoreStatus_ = new QLabel;
+    keyStoreStatus_->setObjectName(QStringLiteral("keyStoreStatus"));
+    keyStoreStatus_->setFont(TypeScale::font(Typography::size11()));
+    keyStoreStatus_->setWordWrap(true);
+    keyColumn->addWidget(keyStoreStatus_);
     column->addWidget(keyRows_);
 
     noKeyRow_ = new QWidget;
@@ -270,6 +275,7 @@ void AISettingsView::refresh() {
     save_->setEnabled(model_.hasKeyText());
     test_->setEnabled(model_.hasKeyText());
     keyNotStored_->setVisible(model_.keyNotStored());
+    refreshKeyStoreStatus();
     const auto name = displayName(config.kind);
     noKeyText_->setText(localized("ai.noKeyRequired ", {std::string(name)}));
     refreshTestStatus();
@@ -291,6 +297,26 @@ void AISettingsView::refresh() {
 void AISettingsView::refreshTestStatus() {
     static_cast<TestStatusView*>(testStatus_)->show(model_.testStatus());
     static_cast<TestStatusView*>(localTestStatus_)->show(model_.testStatus());
+}
+
+// Waiting for the store in grey; a store that could not be read in red, unless the note of a key not
+// stored already says the store failed.
+void AISettingsView::refreshKeyStoreStatus() {
+    using KeyStoreState = AISettingsModel::KeyStoreState;
+    const bool waiting = model_.isWaitingForKeyStore();
+    const auto state = model_.keyStoreState();
+    const bool failed = state != KeyStoreState::ready && !model_.keyNotStored();
+    keyStoreStatus_->setVisible(waiting || failed);
+    if (waiting) {
+        keyStoreStatus_->setText(localized("ai.keyStoreWaiting"));
+        keyStoreStatus_->setStyleSheet(QString());
+        keyStoreStatus_->setForegroundRole(QPalette::PlaceholderText);
+    } else if (failed) {
+        keyStoreStatus_->setText(
+            localized(state == KeyStoreState::absent ? "ai.keyStoreAbsent" : "ai.keyStoreLocked"));
+        keyStoreStatus_->setStyleSheet(QStringLiteral("color: %1;").arg(ColorPalette::red().name()));
+    }
+    keyStoreStatus_->setAccessibleName(keyStoreStatus_->text());
 }
 
 void AISettingsView::showEvent(QShowEvent* event) {

@@ -34,6 +34,7 @@ private:
     QWidget* buildConnectionSection();
     QWidget* buildModelSection();
     void refreshTestStatus();
+    void refreshKeyStoreStatus();
 
     AISettingsModel& model_;
     QComboBox* provider_ = nullptr;
@@ -45,6 +46,7 @@ private:
     QPushButton* save_ = nullptr;
     QPushButton* test_ = nullptr;
     QLabel* keyNotStored_ = nullptr;
+    QLabel* keyStoreStatus_ = nullptr;
     QWidget* noKeyRow_ = nullptr;
     QLabel* noKeyText_ = nullptr;
     QPushButton* localTest_ = nullptr;

@@ -133,7 +133,11 @@ void AppDelegate::applicationDidBecomeActive() {
 void AppDelegate::quit() {
     if (!documents_.closeAll()) return;
     welcome_.dismiss();
-    if (environment_.terminate) environment_.terminate();
+    quitting_ = true;
+    settings_.settleBeforeQuit([this](bool settled) {
+        quitting_ = false;
+        if (settled && environment_.terminate) environment_.terminate();
+    });
 }
 
 void AppDelegate::openDocumentation() {
@@ -144,7 +148,7 @@ void AppDelegate::openDocumentation() {
 }
 
 void AppDelegate::showWelcomeWhenNoDocumentWindow() {
-    if (!documents_.hasVisibleWindow()) welcome_.showPanel();
+    if (!quitting_ && !documents_.hasVisibleWindow()) welcome_.showPanel();
 }
 
 void AppDelegate::endWhenIdle() {

@@ -52,7 +52,8 @@ public:
     void openPaths(const QStringList& paths);
     void reopen();
     void applicationDidBecomeActive();
-    // Closes every document (asking about unsaved changes), then ends the program.
+    // Closes every document (asking about unsaved changes), settles a key typed in the AI settings,
+    // then ends the program.
     void quit();
     void openDocumentation();
 
@@ -70,6 +71,8 @@ private:
     SettingsWindowController& settings_;
     Environment environment_;
     Platform::OneShotTimer settle_;
+    // Between the windows closing for a quit and the end: no welcome window comes back meanwhile.
+    bool quitting_ = false;
 };
 
 } // namespace Shotmark

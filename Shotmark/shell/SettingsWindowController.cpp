@@ -25,8 +25,8 @@
 
 namespace Shotmark {
 
-SettingsWindowController::SettingsWindowController(UpdateController& updates, QObject* parent)
-    : QObject(parent), updates_(updates) {}
+SettingsWindowController::SettingsWindowController(UpdateController& updates, AIServices& ai, QObject* parent)
+    : QObject(parent), updates_(updates), ai_(ai) {}
 
 SettingsWindowController::~SettingsWindowController() {
     delete window_.data();
@@ -47,6 +47,15 @@ bool SettingsWindowController::isOpen() const {
     return window_ && window_->isVisible();
 }
 
+void SettingsWindowController::settleBeforeQuit(std::function<void(bool settled)> settled) {
+    if (!aiModel_ || (!aiModel_->hasUnsavedKey() && !aiModel_->isSavingKey())) {
+        settled(true);
+        return;
+    }
+    open(SettingsNavigation::Pane::ai);
+    aiModel_->settleKey(std::move(settled));
+}
+
 // Before the window manager maps the window. The tab view keeps its fixed size where the screen has
 // room for it; on a shorter screen it may give up height, down to its least, and its panes scroll.
 void SettingsWindowController::fitToScreen(QMainWindow& window) {
@@ -61,8 +70,7 @@ void SettingsWindowController::fitToScreen(QMainWindow& window) {
 QMainWindow* SettingsWindowController::makeWindow() {
     using Pane = SettingsNavigation::Pane;
     auto& defaults = Platform::Defaults::standard();
-    AIServices& ai = AIServices::shared();
-    aiModel_ = std::make_unique<AISettingsModel>(ai.keys(), ai.provider(), defaults);
+    aiModel_ = std::make_unique<AISettingsModel>(ai_.keys(), ai_.provider(), ai_.defaults());
     auto* window = new QMainWindow;
     window->setObjectName("settingsWindow");
     window->setWindowTitle(localized("settings.title"));

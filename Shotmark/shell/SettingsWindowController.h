@@ -7,10 +7,12 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 namespace Shotmark {
 
+class AIServices;
 class AISettingsModel;
 class UpdateController;
 
@@ -19,7 +21,7 @@ class UpdateController;
 class SettingsWindowController final : public QObject {
     Q_OBJECT
 public:
-    SettingsWindowController(UpdateController& updates, QObject* parent = nullptr);
+    SettingsWindowController(UpdateController& updates, AIServices& ai, QObject* parent = nullptr);
     ~SettingsWindowController() override;
 
     // Opens (or raises) the window; with a pane, on that pane.
@@ -27,6 +29,11 @@ public:
     void setMenuCommands(MenuCommands commands) { commands_ = std::move(commands); }
     QMainWindow* window() const { return window_; }
     bool isOpen() const;
+    // Before the program quits: a key typed in the AI pane, or one still being saved, is settled
+    // first, with the window up on that pane so that its waiting and its outcome are seen. `settled`
+    // gets true once the key is stored, and at once when there is nothing to settle; false when the
+    // store did not keep it: the window stays up with its note, and closing it ends the program.
+    void settleBeforeQuit(std::function<void(bool settled)> settled);
 
 signals:
     // The window went; the program may have no window left.
@@ -37,6 +44,7 @@ private:
     static void fitToScreen(QMainWindow& window);
 
     UpdateController& updates_;
+    AIServices& ai_;
     MenuCommands commands_;
     std::unique_ptr<AISettingsModel> aiModel_;
     QPointer<QMainWindow> window_;

@@ -61,7 +61,7 @@ ShotmarkApp::ShotmarkApp(QApplication& app)
       channel_(std::make_unique<SingleInstanceChannel>()),
       documents_(std::make_unique<DocumentController>(AIServices::shared())),
       updates_(std::make_unique<UpdateController>(Platform::Defaults::standard())),
-      settings_(std::make_unique<SettingsWindowController>(*updates_)),
+      settings_(std::make_unique<SettingsWindowController>(*updates_, AIServices::shared())),
       delegate_(std::make_unique<AppDelegate>(*documents_, WelcomeCoordinator::shared(), *settings_,
                                               environment())) {
     settings_->setMenuCommands(delegate_->applicationCommands());

@@ -13,6 +13,8 @@
 #include "Shotmark/document/UndoCoordinator.h"
 #include "Shotmark/norms/ProfileStore.h"
 
+#include <QPointer>
+
 #include <cmath>
 
 namespace Shotmark {
@@ -32,9 +34,12 @@ void ContentView::setUpOnAppear() {
     undoCoordinator_->setUndoManager(undoManager_);
     project_->setProjectFileURL(fileURL_);
     applyDefaultProfile();
-    // The moved key sets the key flags the AI tools switch reads.
-    ai_.keys().migrateLegacyKey();
+    // The moved key sets the key flags the AI tools switch reads; the key store answers later, so the
+    // flags already there are read now and once more after it.
     settings_.showAIToolsOnceForKeyHolders();
+    ai_.keys().migrateLegacyKey([window = QPointer<ContentView>(this)] {
+        if (window) window->settings_.showAIToolsOnceForKeyHolders();
+    });
     applySubtitleStyle();
     validation_->completeFullPass();
     if (didInitialSetup_) return;

@@ -15,6 +15,10 @@
         <source>ai.error.noAPIKey</source>
         <translation>No API key is stored for this provider.</translation>
     </message>
+    <message id="ai.error.keyStoreUnavailable">
+        <source>ai.error.keyStoreUnavailable</source>
+        <translation>The keyring is locked or unavailable: the API key could not be read.</translation>
+    </message>
     <message id="ai.error.invalidKey">
         <source>ai.error.invalidKey</source>
         <translation>The API key was rejected.</translation>

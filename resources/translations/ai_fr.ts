@@ -15,6 +15,10 @@
         <source>ai.error.noAPIKey</source>
         <translation>Aucune clé d'API n'est enregistrée pour ce fournisseur.</translation>
     </message>
+    <message id="ai.error.keyStoreUnavailable">
+        <source>ai.error.keyStoreUnavailable</source>
+        <translation>Le trousseau est verrouillé ou indisponible : la clé d'API n'a pas pu être lue.</translation>
+    </message>
     <message id="ai.error.invalidKey">
         <source>ai.error.invalidKey</source>
         <translation>La clé d'API a été refusée.</translation>

@@ -35,6 +35,18 @@
         <source>ai.keyNotStored</source>
         <translation>The key could not be stored in the keyring.</translation>
     </message>
+    <message id="ai.keyStoreWaiting">
+        <source>ai.keyStoreWaiting</source>
+        <translation>Waiting for the keyring… Answer its unlock prompt, if one is open.</translation>
+    </message>
+    <message id="ai.keyStoreLocked">
+        <source>ai.keyStoreLocked</source>
+        <translation>The keyring is locked: the saved key could not be read. Unlock the keyring, then open this pane again.</translation>
+    </message>
+    <message id="ai.keyStoreAbsent">
+        <source>ai.keyStoreAbsent</source>
+        <translation>No keyring is available: the saved key could not be read.</translation>
+    </message>
     <message id="ai.model">
         <source>ai.model</source>
         <translation>Model</translation>

@@ -35,6 +35,18 @@
         <source>ai.keyNotStored</source>
         <translation>La clé n’a pas pu être enregistrée dans le trousseau.</translation>
     </message>
+    <message id="ai.keyStoreWaiting">
+        <source>ai.keyStoreWaiting</source>
+        <translation>En attente du trousseau… Répondez à sa demande de déverrouillage si elle est ouverte.</translation>
+    </message>
+    <message id="ai.keyStoreLocked">
+        <source>ai.keyStoreLocked</source>
+        <translation>Le trousseau est verrouillé : la clé enregistrée n’a pas pu être lue. Déverrouillez le trousseau, puis rouvrez ce panneau.</translation>
+    </message>
+    <message id="ai.keyStoreAbsent">
+        <source>ai.keyStoreAbsent</source>
+        <translation>Aucun trousseau n’est disponible : la clé enregistrée n’a pas pu être lue.</translation>
+    </message>
     <message id="ai.model">
         <source>ai.model</source>
         <translation>Modèle</translation>

@@ -1,4 +1,5 @@
 #include "tests/Shotmark/ai/support/AIProviderRig.h"
+#include "tests/Shotmark/ai/support/KeyStoreCalls.h"
 #include "tests/Shotmark/ai/support/TranslationTable.h"
 
 #include "Platform/Localizer.h"
@@ -17,6 +18,7 @@ std::vector<AIProviderError> everyError() {
     errors.push_back(AIProviderError::decodingError("text"));
     errors.push_back(AIProviderError::networkError("curl error (7): "));
     errors.push_back(AIProviderError::noAPIKey());
+    errors.push_back(AIProviderError::keyStoreUnavailable());
     return errors;
 }
 
@@ -51,7 +53,7 @@ TEST_P(AIErrorTextsTest, FailuresOfTheRequestLayerAreToldInTheInterfacesLanguage
         expectReadable(text.error());
     }
     // An address that is none, and a key that would travel in the clear.
-    rig.keys.storeAPIKey("k", AIProviderKind::custom);
+    ASSERT_TRUE(AITestSupport::storeKey(rig.keys, "k", AIProviderKind::custom));
     for (const std::string base : {"not a url", "http://example.com/"}) {
         const auto text =
             rig.send({std::nullopt, "u", 16}, AIProviderConfig{AIProviderKind::custom, base, "m", ""});

@@ -1,4 +1,5 @@
 #include "tests/Shotmark/ai/support/AIProviderRig.h"
+#include "tests/Shotmark/ai/support/PromptingSecretStore.h"
 
 #include "Shotmark/ai/AIRouteProtocol.h"
 
@@ -260,11 +261,45 @@ TEST(AIRouteProtocolTest, KeyTravelsOnlyOverHttpsOrToThisMachine) {
     }
 }
 
+// A request whose key store waits for a person at its unlock prompt returns at once; a dismissed
+// prompt is told as a key store that could not be read, never as "no key", and nothing is sent.
+TEST_F(AIProviderTest, RequestWaitsForTheKeyStoreOffTheMainThread) {
+    rig.useProvider(AIProviderKind::mistral, "");
+    rig.secrets.add(AIKeyStore::keychainService(AIProviderKind::mistral), AIKeyStore::account, "m-key");
+    AITestSupport::PromptingSecretStore prompting{rig.secrets};
+    AIKeyStore keys{prompting, rig.defaults};
+    AIRouteChooser routes{rig.defaults, keys, rig.proxy};
+    AIProvider provider{routes, rig.sender};
+    std::optional<Platform::Result<std::string, AIProviderError>> result;
+    const auto send = [&] {
+        result.reset();
+        provider.send({std::nullopt, "User", 16}, std::nullopt,
+                      [&](auto reply) { result = std::move(reply); });
+    };
+
+    send();
+    ASSERT_TRUE(prompting.waitForCall());
+    Platform::MainQueue::drain();
+    EXPECT_FALSE(result.has_value());
+    prompting.reply(AITestSupport::PromptingSecretStore::Reply::cancel);
+    ASSERT_TRUE(Platform::MainQueue::drainUntil([&] { return result.has_value(); }, 30));
+    ASSERT_FALSE(result->ok());
+    EXPECT_EQ(result->error(), AIProviderError::keyStoreUnavailable());
+    EXPECT_TRUE(rig.server.requests().empty());
+
+    rig.server.enqueue(200, R"({"choices":[{"message":{"content":"OK"}}]})");
+    send();
+    prompting.reply(AITestSupport::PromptingSecretStore::Reply::answer);
+    ASSERT_TRUE(Platform::MainQueue::drainUntil([&] { return result.has_value(); }, 30));
+    ASSERT_TRUE(result->ok());
+    EXPECT_EQ(*onlyRequest().header("authorization"), "Bearer m-key");
+}
+
 class AIProxyRouteTest : public AIProviderTest {
 protected:
     void configureProxy() {
         rig.proxy.setHost(rig.server.baseURL());
-        ASSERT_TRUE(rig.proxy.storeToken("proxy-token"));
+        ASSERT_TRUE(rig.proxy.storeToken("proxy-token")); // the memory store answers at once
     }
 };
 

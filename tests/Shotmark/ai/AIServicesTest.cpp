@@ -5,6 +5,7 @@
 #include "Platform/Defaults.h"
 #include "Platform/MainQueue.h"
 #include "tests/Shotmark/ai/support/FakeHttpServer.h"
+#include "tests/Shotmark/ai/support/KeyStoreCalls.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ TEST(AIServicesTest, AssembledLayerSendsWithTheStoredKey) {
     AIServices services{secrets, defaults};
     defaults.set("showAITools", true);
     AIProviderConfig{AIProviderKind::mistral, server.baseURL(), "mistral-small-latest", ""}.save(defaults);
-    ASSERT_TRUE(services.keys().storeAPIKey("m-key", AIProviderKind::mistral));
+    ASSERT_TRUE(AITestSupport::storeKey(services.keys(), "m-key", AIProviderKind::mistral));
     server.enqueue(200, R"({"choices":[{"message":{"content":"OK"}}]})");
 
     std::optional<Platform::Result<std::string, AIProviderError>> result;

@@ -2,9 +2,13 @@
 #include "Shotmark/ai/AIKeyStore.h"
 
 #include "Platform/Defaults.h"
+#include "Platform/MainQueue.h"
+#include "tests/Shotmark/ai/support/KeyStoreCalls.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <libsecret/secret.h>
 
 #include <cstdlib>
 
@@ -12,7 +16,9 @@ using namespace Shotmark;
 
 // libsecret's item proxies keep a few bytes of glib state for the life of the process; without frame
 // pointers in glib the report stops at g_malloc0, so the suppression names glib itself.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libglib-2.0.so\nleak:libgio-2.0.so\nleak:libsecret-1.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libglib-2.0.so\nleak:libgio-2.0.so\nleak:libsecret-1.so\n";
+}
 
 namespace {
 
@@ -22,27 +28,49 @@ protected:
     void SetUp() override {
         if (!std::getenv("SHOTMARK_PRIVATE_KEYRING"))
             GTEST_SKIP() << "no private Secret Service could be started";
+        Platform::MainQueue::markMainThread();
     }
 
     LibsecretStore store;
 };
 
+// Locks the default collection, as a screen lock or an automatic login leaves it.
+void lockDefaultCollection() {
+    GError* error = nullptr;
+    SecretService* service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
+    ASSERT_TRUE(service) << error->message;
+    SecretCollection* collection = secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT,
+                                                                    SECRET_COLLECTION_NONE, nullptr, &error);
+    ASSERT_TRUE(collection) << (error ? error->message : "no default collection");
+    GList* objects = g_list_append(nullptr, collection);
+    const gint locked = secret_service_lock_sync(service, objects, nullptr, nullptr, &error);
+    g_list_free(objects);
+    g_object_unref(collection);
+    g_object_unref(service);
+    ASSERT_EQ(locked, 1) << (error ? error->message : "not locked");
+}
+
+std::string secretOf(const SecretLookup& lookup) {
+    EXPECT_EQ(lookup.outcome, SecretOutcome::found);
+    return lookup.secret;
+}
+
 TEST_F(LibsecretStoreTest, ItemsAreAddedFoundReplacedAndRemoved) {
     const std::string service = "com.orvane.shotmark.ai-openai";
-    EXPECT_FALSE(store.lookup(service, "api-key").has_value());
-    EXPECT_FALSE(store.contains(service, "api-key"));
+    EXPECT_EQ(store.lookup(service, "api-key").outcome, SecretOutcome::noSuchItem);
+    EXPECT_EQ(store.contains(service, "api-key"), SecretOutcome::noSuchItem);
 
     ASSERT_TRUE(store.add(service, "api-key", "sk-first"));
-    EXPECT_TRUE(store.contains(service, "api-key"));
-    EXPECT_EQ(store.lookup(service, "api-key"), "sk-first");
-    EXPECT_FALSE(store.lookup(service, "other-account").has_value());
-    EXPECT_FALSE(store.lookup("com.orvane.shotmark.ai-groq", "api-key").has_value());
+    EXPECT_EQ(store.contains(service, "api-key"), SecretOutcome::found);
+    EXPECT_EQ(secretOf(store.lookup(service, "api-key")), "sk-first");
+    EXPECT_EQ(store.lookup(service, "other-account").outcome, SecretOutcome::noSuchItem);
+    EXPECT_EQ(store.lookup("com.orvane.shotmark.ai-groq", "api-key").outcome, SecretOutcome::noSuchItem);
 
     ASSERT_TRUE(store.add(service, "api-key", ""));
-    EXPECT_EQ(store.lookup(service, "api-key"), "");
+    EXPECT_EQ(secretOf(store.lookup(service, "api-key")), "");
 
-    store.remove(service, "api-key");
-    EXPECT_FALSE(store.contains(service, "api-key"));
+    EXPECT_TRUE(store.remove(service, "api-key"));
+    EXPECT_EQ(store.contains(service, "api-key"), SecretOutcome::noSuchItem);
 }
 
 TEST_F(LibsecretStoreTest, KeyStoreKeepsKeysAcrossInstances) {
@@ -50,12 +78,23 @@ TEST_F(LibsecretStoreTest, KeyStoreKeepsKeysAcrossInstances) {
     Platform::Defaults defaults{folder / "defaults.json"};
     {
         AIKeyStore keys{store, defaults};
-        ASSERT_TRUE(keys.storeAPIKey(" sk-mistral \n", AIProviderKind::mistral));
+        ASSERT_TRUE(AITestSupport::storeKey(keys, " sk-mistral \n", AIProviderKind::mistral));
     }
     AIKeyStore fresh{store, defaults};
-    EXPECT_EQ(fresh.loadAPIKey(AIProviderKind::mistral), "sk-mistral");
+    EXPECT_EQ(AITestSupport::loadKey(fresh, AIProviderKind::mistral), "sk-mistral");
     EXPECT_TRUE(defaults.boolValue("hasAIKey-mistral"));
     EXPECT_EQ(TestSupport::readFile(defaults.file()).find("sk-mistral"), std::string::npos);
+}
+
+// The private session has no prompter, so the unlock prompt fails as a dismissed one would: the item
+// is there, and the store says locked rather than "no such item".
+TEST_F(LibsecretStoreTest, LockedKeyringWhosePromptIsDismissedSaysLocked) {
+    const std::string service = "com.orvane.shotmark.ai-groq";
+    ASSERT_TRUE(store.add(service, "api-key", "gsk-kept"));
+    lockDefaultCollection();
+    EXPECT_EQ(store.lookup(service, "api-key").outcome, SecretOutcome::locked);
+    EXPECT_EQ(store.contains(service, "api-key"), SecretOutcome::found);
+    EXPECT_FALSE(store.add(service, "api-key", "gsk-new"));
 }
 
 } // namespace

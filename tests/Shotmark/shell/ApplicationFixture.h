@@ -15,6 +15,7 @@
 #include "Shotmark/window/ContentView.h"
 #include "Shotmark/window/DocumentWindow.h"
 
+#include "tests/Shotmark/ai/support/PromptingSecretStore.h"
 #include "tests/Shotmark/commands/fakes/FakeDesktop.h"
 #include "tests/support/TempDir.h"
 
@@ -61,10 +62,12 @@ protected:
     Shotmark::RecentProjectStore store{defaults};
     Shotmark::WelcomeCoordinator welcome{store};
     Shotmark::MemorySecretStore secrets;
-    Shotmark::AIServices ai{secrets, defaults};
+    // Answers at once unless a test makes it wait, as for a person at the key store's unlock prompt.
+    AITestSupport::PromptingSecretStore keyStore{secrets, false};
+    Shotmark::AIServices ai{keyStore, defaults};
     DocumentController documents{ai, scheduler, defaults};
     Shotmark::UpdateController updates{defaults};
-    Shotmark::SettingsWindowController settings{updates};
+    Shotmark::SettingsWindowController settings{updates, ai};
     int terminations = 0;
     std::vector<QUrl> openedUrls;
     std::shared_ptr<Shotmark::Testing::FakeDesktop> desktop =

@@ -1,3 +1,5 @@
+#include "Shotmark/ai/AIServices.h"
+#include "Shotmark/ai/MemorySecretStore.h"
 #include "Shotmark/settings/SettingsView.h"
 #include "Shotmark/shell/SettingsWindowController.h"
 #include "Shotmark/shell/UpdateController.h"
@@ -14,7 +16,9 @@ namespace {
 
 TEST(SettingsWindowTest, OnAShortScreenTheWindowGivesUpHeightAndKeepsItsWholeFrameOnIt) {
     Shotmark::UpdateController updates(Platform::Defaults::standard());
-    Shotmark::SettingsWindowController settings(updates);
+    Shotmark::MemorySecretStore secrets;
+    Shotmark::AIServices ai(secrets, Platform::Defaults::standard());
+    Shotmark::SettingsWindowController settings(updates, ai);
     settings.open();
     for (int round = 0; round < 4; ++round)
         QApplication::processEvents();

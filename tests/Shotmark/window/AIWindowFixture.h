@@ -6,6 +6,7 @@
 #include "Shotmark/ai/AIKeyStore.h"
 #include "Shotmark/ai/AIRouteChooser.h"
 #include "tests/Shotmark/ai/support/FakeHttpServer.h"
+#include "tests/Shotmark/ai/support/KeyStoreCalls.h"
 
 namespace Shotmark::Testing {
 
@@ -19,7 +20,7 @@ protected:
         aiDefaults.set(AIRouteChooser::showAIToolsKey, true);
         aiDefaults.set(AIKeyStore::migratedFlag, true);
         AIProviderConfig{AIProviderKind::anthropic, server.baseURL(), "model-1", ""}.save(aiDefaults);
-        ai.keys().storeAPIKey("sk-ant", AIProviderKind::anthropic);
+        ASSERT_TRUE(AITestSupport::storeKey(ai.keys(), "sk-ant", AIProviderKind::anthropic));
     }
     // Subtitles 3 s apart, each "Réplique numéro N" over "et sa suite".
     void withSubtitles(int count) {

@@ -18,6 +18,7 @@
 #include "Shotmark/window/WindowSizeTracker.h"
 #include "Shotmark/window/WindowTimeline.h"
 #include "Shotmark/window/WindowWaveformArea.h"
+#include "tests/Shotmark/ai/support/KeyStoreCalls.h"
 
 #include "tests/support/TempDir.h"
 #include "tests/support/TestMedia.h"
@@ -150,7 +151,10 @@ TEST_F(ContentViewSetUpTest, TheFormerAIKeyMovesToItsProviderOnceWhenAWindowIsSh
     const std::string anthropic = AIKeyStore::keychainService(Shotmark::AIProviderKind::anthropic);
     ASSERT_TRUE(secrets.add(AIKeyStore::legacyService, AIKeyStore::account, " sk-former\n"));
     shown();
-    EXPECT_EQ(secrets.lookup(anthropic, AIKeyStore::account), "sk-former");
+    ASSERT_TRUE(Platform::MainQueue::drainUntil(
+        [&] { return aiDefaults.boolValue(AIKeyStore::keyFlagName(Shotmark::AIProviderKind::anthropic)); },
+        30));
+    EXPECT_EQ(secrets.lookup(anthropic, AIKeyStore::account).secret, "sk-former");
     EXPECT_TRUE(aiDefaults.boolValue(AIKeyStore::migratedFlag));
     EXPECT_TRUE(aiDefaults.boolValue(AIKeyStore::keyFlagName(Shotmark::AIProviderKind::anthropic)));
 
@@ -159,7 +163,8 @@ TEST_F(ContentViewSetUpTest, TheFormerAIKeyMovesToItsProviderOnceWhenAWindowIsSh
     view.reset();
     ai.emplace(secrets, aiDefaults);
     shown();
-    EXPECT_FALSE(secrets.contains(anthropic, AIKeyStore::account));
+    AITestSupport::migrateKeys(ai->keys()); // after the window's own, on the key store's one thread
+    EXPECT_EQ(secrets.contains(anthropic, AIKeyStore::account), Shotmark::SecretOutcome::noSuchItem);
 }
 
 TEST_F(ContentViewSetUpTest, TheProjectsStyleBecomesTheApplicationsStyle) {

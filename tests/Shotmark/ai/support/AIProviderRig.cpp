@@ -1,6 +1,7 @@
 #include "tests/Shotmark/ai/support/AIProviderRig.h"
 
 #include "Platform/MainQueue.h"
+#include "tests/Shotmark/ai/support/KeyStoreCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,9 @@ void AIProviderRig::useProvider(AIProviderKind kind, const std::string& key, con
     defaults.set(AIRouteChooser::showAIToolsKey, true);
     defaults.set(AIKeyStore::migratedFlag, true);
     AIProviderConfig{kind, server.baseURL(), model, ""}.save(defaults);
-    if (!key.empty()) keys.storeAPIKey(key, kind);
+    if (!key.empty()) {
+        EXPECT_TRUE(storeKey(keys, key, kind));
+    }
 }
 
 Platform::Result<std::string, AIProviderError> AIProviderRig::send(AIPrompt prompt,
