@@ -2,9 +2,9 @@
 
 #include "Shotmark/ai/AIProviderKind.h"
 #include "Shotmark/ai/SecretLookup.h"
-#include "Shotmark/ai/SecretStoreWorker.h"
 
 #include "Platform/MainQueue.h"
+#include "Platform/SerialWorker.h"
 
 #include <functional>
 #include <map>
@@ -63,12 +63,12 @@ public:
     template <typename Answer>
     void onStoreThread(std::function<Answer(SecretStore&)> call, std::function<void(Answer)> apply) {
         std::weak_ptr<AIKeyStore*> self = self_;
-        worker_.enqueue(
-            [&secrets = secrets_, self, call = std::move(call), apply = std::move(apply)]() mutable {
-                Platform::MainQueue::post([self, apply = std::move(apply), answer = call(secrets)]() mutable {
-                    if (const auto alive = self.lock(); alive && *alive) apply(std::move(answer));
-                });
+        worker_.enqueue([&secrets = secrets_, self, call = std::move(call),
+                         apply = std::move(apply)](const auto&) mutable {
+            Platform::MainQueue::post([self, apply = std::move(apply), answer = call(secrets)]() mutable {
+                if (const auto alive = self.lock(); alive && *alive) apply(std::move(answer));
             });
+        });
     }
 
 private:
@@ -85,7 +85,8 @@ private:
     std::map<AIProviderKind, std::string> cachedKeys_;
     std::optional<std::string> cachedLegacyKey_;
     std::shared_ptr<AIKeyStore*> self_;
-    SecretStoreWorker worker_;
+    // A call may wait for a person to answer the store's unlock prompt: it never holds the process.
+    Platform::SerialWorker worker_{Platform::SerialWorker::OnDestroy::leaveRunningJob};
 };
 
 } // namespace Shotmark
