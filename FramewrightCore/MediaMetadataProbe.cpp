@@ -91,7 +91,8 @@ std::vector<double> variableFrameTimes(AVStream& stream) {
     if (widest - narrowest <= 1) return {};
     std::vector<double> times;
     times.reserve(ticks.size());
-    for (const std::int64_t tick : ticks) times.push_back(static_cast<double>(tick) * av_q2d(stream.time_base));
+    for (const std::int64_t tick : ticks)
+        times.push_back(static_cast<double>(tick) * av_q2d(stream.time_base));
     return times;
 }
 

@@ -72,7 +72,8 @@ FrameGrid FrameGrid::forMedia(std::optional<double> fps, std::optional<std::int3
 
 double FrameGrid::steppedSeconds(double seconds, int frames) const {
     if (frameTimes.empty())
-        return static_cast<double>(alignedTicks(seconds) + frames * frameDurationTicks) / static_cast<double>(timescale);
+        return static_cast<double>(alignedTicks(seconds) + frames * frameDurationTicks) /
+               static_cast<double>(timescale);
     double at = alignedSeconds(seconds);
     // Past the last frame the time itself is where the step starts: the end lies past the last frame.
     if (seconds > frameTimes.back() + sameFrame) at = seconds;

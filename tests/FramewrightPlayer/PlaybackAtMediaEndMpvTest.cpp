@@ -3,6 +3,7 @@
 // lengths, common and variable frame rates, one frame. Frame steps and seeks paused and playing,
 // loops inside the media, ending at or past its end and lying past it, seeks made at a loop's wrap.
 #include "FramewrightPlayer/MpvPlayer.h"
+#include "FramewrightPlayer/PlaybackClock.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/MainQueue.h"
 #include "tests/support/TempDir.h"
@@ -45,14 +46,17 @@ struct EndMedium {
     std::vector<int> frameTicks; // variable frame rate; empty: one tick per frame
 
     bool hasPicture() const { return frameCount > 0; }
-    double frame() const { return hasPicture() ? rateDenominator / static_cast<double>(rateNumerator) : soundFrame; }
+    double frame() const {
+        return hasPicture() ? rateDenominator / static_cast<double>(rateNumerator) : soundFrame;
+    }
 };
 
 std::vector<int> variableTicks() {
     // 20 frames 0.04 s apart, then 10 frames 0.2 s apart.
     std::vector<int> ticks(20);
     std::iota(ticks.begin(), ticks.end(), 0);
-    for (int slow = 1; slow <= 10; ++slow) ticks.push_back(19 + 5 * slow);
+    for (int slow = 1; slow <= 10; ++slow)
+        ticks.push_back(19 + 5 * slow);
     return ticks;
 }
 
@@ -85,8 +89,9 @@ TestMedia::MediaSpec endMediumSpec(const EndMedium& medium) {
                                           .frameTicks = medium.frameTicks,
                                           .shots = {{0, {200, 0, 0}}}};
     if (medium.soundSeconds > 0) {
-        TestMedia::AudioSpec sound{
-            .sampleRate = medium.sampleRate, .durationSeconds = medium.soundSeconds, .startSeconds = medium.soundStart};
+        TestMedia::AudioSpec sound{.sampleRate = medium.sampleRate,
+                                   .durationSeconds = medium.soundSeconds,
+                                   .startSeconds = medium.soundStart};
         if (!medium.hasPicture()) sound.codec = TestMedia::AudioCodec::PCM16;
         spec.audioTracks.push_back(sound);
     }
@@ -130,7 +135,8 @@ struct EndLoopRun {
 
     // Each start of the player plays at 1: the rate is asked for again once it plays.
     void holdRate() {
-        if (model->isPlaying() && model->hasBoundaryObserver() && player->rate() != rate) model->setRate(rate);
+        if (model->isPlaying() && model->hasBoundaryObserver() && player->rate() != rate)
+            model->setRate(rate);
     }
 
     // What the read-outs show: the player's time (the video field, the timeline's follow) and the
@@ -190,6 +196,7 @@ protected:
 
     void loadHere() {
         ASSERT_TRUE(waitFor([&] { return loaded(*vm, *mpv); }));
+        videoField.attach(vm->currentItem(), vm->player());
         times = stepTimes(GetParam(), vm->duration());
         near = halfFrame(times, GetParam());
     }
@@ -212,8 +219,9 @@ protected:
     // within half a frame of `expected` for a while.
     void expectLandedOn(double expected) {
         // The model lets go of its target within 0.1 s of it: the landing is where the player stands.
-        EXPECT_TRUE(waitFor([&] { return !vm->pendingSeekTarget() && std::abs(mpv->currentTime() - expected) < near; },
-                            landingTimeout))
+        EXPECT_TRUE(waitFor(
+            [&] { return !vm->pendingSeekTarget() && std::abs(mpv->currentTime() - expected) < near; },
+            landingTimeout))
             << "the player stands at " << mpv->currentTime() << ", the model's target "
             << vm->pendingSeekTarget().value_or(-1);
         double farthest = 0;
@@ -227,15 +235,19 @@ protected:
         EXPECT_LT(farthest, near) << "the player stands at " << mpv->currentTime();
         EXPECT_NEAR(vm->currentTime(), expected, near) << "the time the model publishes";
         EXPECT_NEAR(vm->effectiveTime(), expected, near) << "the time commands act on";
+        videoField.displayLinkTick(clock.now(), 0);
+        EXPECT_NEAR(videoField.currentTime(), expected, near) << "the time the video field shows";
     }
 
     // The step from `from`: the frame before or after the one nearest (the end counts as a place
     // past the last frame), never past the last frame.
     double expectedStep(double from, int step) const {
-        const auto nearest = std::ranges::min_element(times, {}, [from](double t) { return std::abs(t - from); });
+        const auto nearest =
+            std::ranges::min_element(times, {}, [from](double t) { return std::abs(t - from); });
         auto index = static_cast<int>(nearest - times.begin());
         if (from > times.back() + 1e-6) index = static_cast<int>(times.size());
-        return times[static_cast<std::size_t>(std::clamp(index + step, 0, static_cast<int>(times.size()) - 1))];
+        return times[static_cast<std::size_t>(
+            std::clamp(index + step, 0, static_cast<int>(times.size()) - 1))];
     }
 
     // Counts each wrap of the loop, made while playing.
@@ -252,6 +264,8 @@ protected:
     Platform::ManualScheduler scheduler{clock};
     MpvPlayer* mpv = nullptr;
     std::unique_ptr<PlayerViewModel> vm;
+    // The clock the video field reads, ticked by hand.
+    FramewrightPlayer::PlaybackClock videoField{clock, [](auto) { return nullptr; }};
     std::vector<double> times;
     double near = soundFrame / 2;
 };
@@ -291,7 +305,8 @@ TEST_P(PlaybackAtMediaEndTest, FrameStepsFromTheEndMoveOneFrameAndThePlayerFollo
 TEST_P(PlaybackAtMediaEndTest, SeeksLandOnTheFrameSentPausedAndPlaying) {
     loadHere();
     playAMoment();
-    for (const double place : {times[std::min<std::size_t>(1, times.size() - 1)], times[times.size() / 2], times.back()}) {
+    for (const double place :
+         {times[std::min<std::size_t>(1, times.size() - 1)], times[times.size() / 2], times.back()}) {
         SCOPED_TRACE(::testing::Message() << "paused seek to " << place);
         vm->seek(place);
         expectLandedOn(place);
@@ -317,7 +332,8 @@ TEST_P(PlaybackAtMediaEndTest, LoopsPlayTheirRangeAndWrapWithoutReadingBeforeThe
     const double nearEnd = std::max(0.0, duration - 0.3);
     std::vector<EndLoopRun> runs;
     for (const auto& [name, loop, rate] :
-         {std::tuple{"inside", LoopRegion{duration * 0.25, duration * 0.25 + std::min(0.4, duration / 2)}, 1.0},
+         {std::tuple{"inside", LoopRegion{duration * 0.25, duration * 0.25 + std::min(0.4, duration / 2)},
+                     1.0},
           {"ending at the end, slowly", LoopRegion{nearEnd, duration}, 0.25},
           {"ending past the end, fast", LoopRegion{nearEnd, duration + 0.5}, 4.0}}) {
         if (loop.end - loop.start <= 0.1) continue; // too short to be a loop
@@ -328,20 +344,26 @@ TEST_P(PlaybackAtMediaEndTest, LoopsPlayTheirRangeAndWrapWithoutReadingBeforeThe
         run.model = makeModel(run.player);
         runs.push_back(std::move(run));
     }
-    ASSERT_TRUE(waitFor([&] { return std::ranges::all_of(runs, [](auto& run) { return loaded(*run.model, *run.player); }); }));
+    ASSERT_TRUE(waitFor([&] {
+        return std::ranges::all_of(runs, [](auto& run) { return loaded(*run.model, *run.player); });
+    }));
     for (auto& run : runs)
         run.model->play();
-    ASSERT_TRUE(waitFor([&] { return std::ranges::all_of(runs, [](auto& run) { return run.player->rate() > 0; }); }));
+    ASSERT_TRUE(
+        waitFor([&] { return std::ranges::all_of(runs, [](auto& run) { return run.player->rate() > 0; }); }));
     Platform::MainQueue::drainUntil([] { return false; }, playingMoment);
     for (auto& run : runs) {
         run.model->stop();
         run.model->setLoopRegion(run.loop);
         run.model->seek(run.loop.start);
     }
-    ASSERT_TRUE(waitFor([&] { return std::ranges::all_of(runs, [](auto& run) { return !run.model->pendingSeekTarget(); }); }));
+    ASSERT_TRUE(waitFor([&] {
+        return std::ranges::all_of(runs, [](auto& run) { return !run.model->pendingSeekTarget(); });
+    }));
     for (auto& run : runs) {
         run.model->play();
-        QObject::connect(run.model.get(), &PlayerViewModel::pendingSeekTargetChanged, [&run] { run.countWrap(); });
+        QObject::connect(run.model.get(), &PlayerViewModel::pendingSeekTargetChanged,
+                         [&run] { run.countWrap(); });
     }
     const bool wrapped = waitFor(
         [&] {
@@ -409,7 +431,8 @@ TEST_P(PlaybackAtMediaEndTest, ASeekMadeAsALoopWrapsLands) {
     int wraps = 0;
     countWraps(wraps, loop);
     QObject::connect(vm.get(), &PlayerViewModel::pendingSeekTargetChanged, [&] {
-        if (wraps == 3 && vm->pendingSeekTarget() == loop.start) Platform::MainQueue::post([&] { vm->seek(0); });
+        if (wraps == 3 && vm->pendingSeekTarget() == loop.start)
+            Platform::MainQueue::post([&] { vm->seek(0); });
     });
     vm->setLoopRegion(loop);
     landSeek(loop.start);
@@ -417,7 +440,8 @@ TEST_P(PlaybackAtMediaEndTest, ASeekMadeAsALoopWrapsLands) {
     EXPECT_TRUE(waitFor([&] {
         const double now = mpv->currentTime();
         return wraps >= 3 && now >= 0.1 && now < loop.start - soundFrame / 2;
-    })) << "the player stands at " << mpv->currentTime() << " after " << wraps << " wraps";
+    })) << "the player stands at "
+        << mpv->currentTime() << " after " << wraps << " wraps";
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlaybackAtMediaEndTest, ::testing::ValuesIn(endMedia),

@@ -27,8 +27,10 @@ const char* encoderName(AudioCodec codec) {
 }
 
 const AudioSpec& validated(const AudioSpec& spec) {
-    if (spec.sampleRate <= 0 || spec.channels <= 0 || !(spec.durationSeconds >= 0) || !(spec.startSeconds >= 0))
-        throwMediaError("audio needs a positive sample rate and channel count, a duration and a start of at least 0");
+    if (spec.sampleRate <= 0 || spec.channels <= 0 || !(spec.durationSeconds >= 0) ||
+        !(spec.startSeconds >= 0))
+        throwMediaError(
+            "audio needs a positive sample rate and channel count, a duration and a start of at least 0");
     return spec;
 }
 

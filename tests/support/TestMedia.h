@@ -72,7 +72,9 @@ struct VideoSpec {
     double frameRate() const { return static_cast<double>(frameRateNumerator) / frameRateDenominator; }
     // Frame n's tick of 1 / frameRate.
     int frameTick(int frame) const { return frameTicks.empty() ? frame : frameTicks.at(frame); }
-    double durationSeconds() const { return frameCount == 0 ? 0 : (frameTick(frameCount - 1) + 1) / frameRate(); }
+    double durationSeconds() const {
+        return frameCount == 0 ? 0 : (frameTick(frameCount - 1) + 1) / frameRate();
+    }
 };
 
 // A sine tone on every channel from `startSeconds` for `durationSeconds`; silence elsewhere.
