@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace FramewrightCore {
 
@@ -24,6 +25,10 @@ struct MediaMetadata {
     std::optional<std::string> audioCodec; // display name, see audioCodecName
     std::optional<std::string> fileName;
     std::optional<std::int64_t> fileSize; // bytes
+    // Where frames are not evenly spaced (variable frame rate), each frame's time in seconds, rising,
+    // as the container's index lists every frame; empty otherwise. Not written to JSON: it is the
+    // file's to tell, each time it is probed.
+    std::vector<double> frameTimes;
 
     bool operator==(const MediaMetadata&) const = default;
 

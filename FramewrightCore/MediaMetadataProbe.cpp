@@ -6,6 +6,7 @@
 #include "FramewrightCore/MediaFile.h"
 #include "FramewrightCore/MediaMetadata.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -68,15 +69,43 @@ std::optional<std::int32_t> timescale(const AVStream& stream) {
     return static_cast<std::int32_t>(ticksPerSecond);
 }
 
+// The presentation times of every frame, from an index that lists them all (MP4 and MOV do), when
+// their spacing varies by more than a tick; else none.
+std::vector<double> variableFrameTimes(AVStream& stream) {
+    const int count = avformat_index_get_entries_count(&stream);
+    if (count < 3 || count != stream.nb_frames) return {};
+    std::vector<std::int64_t> ticks;
+    ticks.reserve(static_cast<std::size_t>(count));
+    for (int index = 0; index < count; ++index) {
+        const AVIndexEntry* entry = avformat_index_get_entry(&stream, index);
+        if (!entry || entry->timestamp == AV_NOPTS_VALUE) return {};
+        ticks.push_back(entry->timestamp);
+    }
+    std::sort(ticks.begin(), ticks.end());
+    std::int64_t narrowest = std::numeric_limits<std::int64_t>::max();
+    std::int64_t widest = 0;
+    for (std::size_t index = 1; index < ticks.size(); ++index) {
+        narrowest = std::min(narrowest, ticks[index] - ticks[index - 1]);
+        widest = std::max(widest, ticks[index] - ticks[index - 1]);
+    }
+    if (widest - narrowest <= 1) return {};
+    std::vector<double> times;
+    times.reserve(ticks.size());
+    for (const std::int64_t tick : ticks)
+        times.push_back(static_cast<double>(tick) * av_q2d(stream.time_base));
+    return times;
+}
+
 template <class Namer> std::string codecDisplayName(const AVCodecParameters& parameters, Namer namer) {
     const auto code = codecFourCC(parameters);
     return code ? namer(*code) : ffmpegCodecName(parameters);
 }
 
-void readVideo(const AVStream& stream, MediaMetadata& metadata) {
+void readVideo(AVStream& stream, MediaMetadata& metadata) {
     readDisplayedSize(stream, metadata);
     metadata.fps = frameRate(stream);
     metadata.videoTimescale = timescale(stream);
+    metadata.frameTimes = variableFrameTimes(stream);
     if (stream.codecpar->codec_id != AV_CODEC_ID_NONE)
         metadata.videoCodec = codecDisplayName(*stream.codecpar, MediaMetadata::videoCodecName);
 }

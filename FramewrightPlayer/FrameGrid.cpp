@@ -49,15 +49,44 @@ FrameGrid onExactRate(double rate) {
     return onMilliframes(rate);
 }
 
-} // namespace
-
-FrameGrid FrameGrid::forMedia(std::optional<double> fps, std::optional<std::int32_t> videoTimescale) {
+FrameGrid evenGrid(std::optional<double> fps, std::optional<std::int32_t> videoTimescale) {
     const double rate = fps && *fps > 0 && std::isfinite(*fps) ? *fps : defaultFps;
     if (!videoTimescale || *videoTimescale < 1) return onMilliframes(rate);
     // A coarse time scale (Matroska counts milliseconds) would round every frame to its ticks, and
     // the rounding adds up over a film: then the grid follows the rate itself.
     if (!fps || holdsWholeFrames(*videoTimescale, rate)) return onTimescale(*videoTimescale, rate);
     return onExactRate(rate);
+}
+
+// A time within this of a frame's is that frame's.
+constexpr double sameFrame = 1e-4;
+
+} // namespace
+
+FrameGrid FrameGrid::forMedia(std::optional<double> fps, std::optional<std::int32_t> videoTimescale,
+                              std::vector<double> frameTimes) {
+    FrameGrid grid = evenGrid(fps, videoTimescale);
+    grid.frameTimes = std::move(frameTimes);
+    return grid;
+}
+
+double FrameGrid::steppedSeconds(double seconds, int frames) const {
+    if (frameTimes.empty())
+        return static_cast<double>(alignedTicks(seconds) + frames * frameDurationTicks) /
+               static_cast<double>(timescale);
+    double at = alignedSeconds(seconds);
+    // Past the last frame the time itself is where the step starts: the end lies past the last frame.
+    if (seconds > frameTimes.back() + sameFrame) at = seconds;
+    for (int step = 0; step < std::abs(frames); ++step) {
+        if (frames > 0) {
+            const auto next = std::upper_bound(frameTimes.begin(), frameTimes.end(), at + sameFrame);
+            at = next == frameTimes.end() ? alignedSeconds(at + frameDuration()) : *next;
+        } else {
+            const auto next = std::lower_bound(frameTimes.begin(), frameTimes.end(), at - sameFrame);
+            at = next == frameTimes.begin() ? frameTimes.front() - frameDuration() : *std::prev(next);
+        }
+    }
+    return at;
 }
 
 std::int64_t FrameGrid::alignedTicks(double seconds) const {
@@ -70,7 +99,14 @@ std::int64_t FrameGrid::alignedTicks(double seconds) const {
 }
 
 double FrameGrid::alignedSeconds(double seconds) const {
-    return static_cast<double>(alignedTicks(seconds)) / static_cast<double>(timescale);
+    if (frameTimes.empty() || std::isnan(seconds))
+        return static_cast<double>(alignedTicks(seconds)) / static_cast<double>(timescale);
+    const double last = frameTimes.back();
+    if (seconds > last) return last + std::round((seconds - last) / frameDuration()) * frameDuration();
+    const auto after = std::lower_bound(frameTimes.begin(), frameTimes.end(), seconds);
+    if (after == frameTimes.begin()) return *after;
+    const double before = *std::prev(after);
+    return seconds - before < *after - seconds ? before : *after;
 }
 
 double FrameGrid::frameDuration() const {

@@ -24,8 +24,8 @@ public:
     virtual ItemId currentItem() const = 0;
     // The current item's time in seconds; not a number while it has none. It never runs past the
     // item's duration, nor past a boundary before the boundary's observers have heard of it, nor past
-    // one whose observer stopped playback there; playing forward, it never reads before where the
-    // last seek landed.
+    // one whose observer stopped playback there; standing or playing forward, it never reads before
+    // where the last seek was sent (nor, while a seek is under way, before where it is sent).
     virtual double currentTime() const = 0;
     // Whether the current item stands at its end: the player holds its last picture there, playing
     // on only when a seek takes it elsewhere.

@@ -133,6 +133,7 @@ mpv_handle* createQuietCore(const MpvPlayer::Options& options) {
 struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     struct PendingSeek {
         std::function<void()> completion;
+        double target = std::numeric_limits<double>::quiet_NaN();
         bool accepted = false; // mpv took the command; the next playback restart completes it
     };
     struct DeferredSeek {
@@ -184,8 +185,10 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     // The boundary whose observer stopped playback there, while mpv still shows a later frame; until
     // the next jump or playback goes on.
     std::optional<double> heldTime;
-    // Where the last seek landed; not a number while one is under way.
+    // Where the last seek landed, as it was sent; not a number while one is under way.
     double landedAt = std::numeric_limits<double>::quiet_NaN();
+    // The time told just before the seek under way began.
+    double placeBeforeSeek = std::numeric_limits<double>::quiet_NaN();
     bool endCheckPosted = false;
 
     std::uint64_t lastSeekId = 100; // replies 1 to 3 belong to property observations
@@ -266,11 +269,32 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         return value;
     }
 
-    // mpv reckons the time from the sound handed to the output: right after a change of speed it
-    // reads back by what the output still holds. Playing forward, the time never reads before the
-    // place playback last started from.
+    // Where the picture ends, or on sound alone, mpv reckons the time from the sound handed to the
+    // output: paused, stopped or right after a change of speed it reads back by what the output still
+    // holds. Standing or playing forward, the time never reads before where the last seek landed.
+    // While a seek is under way, the place it was sent to.
     double forwardPosition(double position) const {
-        return rate > 0 && !std::isnan(landedAt) ? std::max(position, landedAt) : position;
+        const double floor = std::isnan(landedAt) ? sentPlace() : landedAt;
+        return std::isnan(floor) ? position : std::max(position, floor);
+    }
+
+    // The place the newest seek asked for was sent to, never past the duration; not a number when
+    // none is under way.
+    double sentPlace() const {
+        if (pendingSeeks.empty()) return std::numeric_limits<double>::quiet_NaN();
+        const double target = std::max(0.0, pendingSeeks.rbegin()->second.target);
+        const double duration = itemProperty("duration");
+        return std::isnan(duration) ? target : std::min(target, duration);
+    }
+
+    // Where a seek landed is where it was sent: the early reading is no measure of it. A seek of
+    // mpv's own (a change of speed or output) goes to where mpv stood by that same early reading:
+    // it lands where playback stood before it.
+    double landingPlace() const {
+        const double sent = sentPlace();
+        if (!std::isnan(sent)) return sent;
+        const double reading = timePosition();
+        return std::isnan(placeBeforeSeek) ? reading : std::max(reading, placeBeforeSeek);
     }
 
     // Where playback stands, never past the duration: a file's sound may run on a few milliseconds
@@ -415,7 +439,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     void tellCrossing(const std::vector<std::function<void()>>& crossed, double boundaryTime) {
         if (crossed.empty()) return;
         for (const auto& callback : crossed) callback();
-        if (rate <= 0) heldTime = std::min(boundaryTime, timePosition());
+        if (rate <= 0) heldTime = std::min(boundaryTime, shownPosition());
     }
 
     // "audio-add" takes one path as it stands; the "audio-files" option would split it at ":".
@@ -475,13 +499,14 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
             break;
         }
         case MPV_EVENT_SEEK:
+            placeBeforeSeek = reportedTime();
             lastPosition = std::numeric_limits<double>::quiet_NaN();
             landedAt = lastPosition;
             heldTime.reset();
             break;
         case MPV_EVENT_PLAYBACK_RESTART:
             lastPosition = std::numeric_limits<double>::quiet_NaN();
-            landedAt = timePosition();
+            landedAt = landingPlace();
             completeSeeks(true);
             notifyPeriodicObservers();
             crossTheEnd();
@@ -546,6 +571,7 @@ MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
     state.externalAudio = source.externalAudio ? source.externalAudio->string() : std::string();
     state.lastPosition = std::numeric_limits<double>::quiet_NaN();
     state.landedAt = state.lastPosition;
+    state.placeBeforeSeek = state.lastPosition;
     state.heldTime.reset();
     try {
         state.createCore();
@@ -573,7 +599,7 @@ bool MpvPlayer::standsAtEnd() const { return state_->standsAtEnd(); }
 void MpvPlayer::seek(double seconds, std::function<void()> completion) {
     auto& state = *state_;
     const std::uint64_t id = ++state.lastSeekId;
-    state.pendingSeeks[id] = State::PendingSeek{std::move(completion), false};
+    state.pendingSeeks[id] = State::PendingSeek{std::move(completion), seconds, false};
     if (state.currentItem == 0) {
         Platform::MainQueue::post([weak = std::weak_ptr<State>(state_), id] {
             if (auto locked = weak.lock()) locked->completeSeek(id);

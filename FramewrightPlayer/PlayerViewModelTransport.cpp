@@ -30,7 +30,8 @@ bool PlayerViewModel::loopLiesPastTheEnd() const {
 }
 
 void PlayerViewModel::applyMediaMetadata(const FramewrightCore::MediaMetadata& metadata) {
-    assign(frameGrid_, FrameGrid::forMedia(metadata.fps, metadata.videoTimescale), &PlayerViewModel::frameGridChanged);
+    assign(frameGrid_, FrameGrid::forMedia(metadata.fps, metadata.videoTimescale, metadata.frameTimes),
+           &PlayerViewModel::frameGridChanged);
 }
 
 void PlayerViewModel::installTimeObserver(double interval) {
@@ -255,7 +256,7 @@ void PlayerViewModel::stepFrame(int frames) {
     // Steps go from the frame a pending seek is heading for, so quick steps add up.
     const double from = pendingSeekTarget_ ? *pendingSeekTarget_ : playerTimeOr(currentTime_);
     const double lastFrame = frameAlignedTime(std::max(0.0, duration_ - frameGrid_.frameDuration()));
-    const double target = frameAlignedTime(from) + frames * frameGrid_.frameDuration();
+    const double target = frameGrid_.steppedSeconds(from, frames);
     const double landed = frameAlignedTime(std::clamp(target, 0.0, std::max(0.0, lastFrame)));
     assign(pendingSeekTarget_, std::optional<double>(landed), &PlayerViewModel::pendingSeekTargetChanged);
     setCurrentTime(landed);

@@ -46,7 +46,7 @@ TEST(MediaMetadataTest, CodecNamesFollowTheTables) {
 }
 
 TEST(MediaMetadataTest, JsonWritesPresentFieldsInOrderAndReadsThemBack) {
-    MediaMetadata full{2.5, 25.0, 12800, 1920, 1080, "H.264", 48000.0, 2, 24, "PCM", "clip.mov", 1234};
+    MediaMetadata full{2.5, 25.0, 12800, 1920, 1080, "H.264", 48000.0, 2, 24, "PCM", "clip.mov", 1234, {}};
     const nlohmann::ordered_json json = full;
     EXPECT_EQ(json.dump(), R"({"duration":2.5,"fps":25.0,"videoTimescale":12800,"width":1920,"height":1080,)"
                            R"("videoCodec":"H.264","sampleRate":48000.0,"channels":2,"bitDepth":24,)"
@@ -107,6 +107,23 @@ TEST_F(MediaMetadataProbeTest, ReportsTheFactsOfAnH264AndAacMovie) {
     EXPECT_EQ(metadata.channels, 2);
     EXPECT_EQ(metadata.audioCodec, "AAC");
     EXPECT_EQ(metadata.bitDepth, std::nullopt);
+}
+
+// Frames unevenly spaced are listed with their times; evenly spaced ones, at any common rate, are not.
+TEST_F(MediaMetadataProbeTest, ListsTheFramesOfAVariableFrameRate) {
+    TestMedia::MediaSpec variable;
+    variable.video = TestMedia::VideoSpec{.frameCount = 5, .frameTicks = {0, 1, 2, 7, 12}};
+    const auto frameTimes = probe("variable.mp4", variable).frameTimes;
+    ASSERT_EQ(frameTimes.size(), 5u);
+    for (const auto& [index, seconds] : {std::pair{0, 0.0}, {2, 0.08}, {3, 0.28}, {4, 0.48}})
+        EXPECT_NEAR(frameTimes[static_cast<std::size_t>(index)], seconds, 1e-6) << index;
+    for (const auto& [numerator, denominator] : {std::pair{25, 1}, {24000, 1001}, {30000, 1001}}) {
+        TestMedia::MediaSpec even;
+        even.video = TestMedia::VideoSpec{
+            .frameRateNumerator = numerator, .frameRateDenominator = denominator, .frameCount = 30};
+        EXPECT_TRUE(probe("even.mp4", even).frameTimes.empty()) << numerator << "/" << denominator;
+        EXPECT_TRUE(probe("even.mkv", even).frameTimes.empty()) << numerator << "/" << denominator;
+    }
 }
 
 TEST_F(MediaMetadataProbeTest, ReportsProResByProfileAndPcmWithItsBitDepth) {

@@ -44,3 +44,22 @@ TEST(FrameGrid, AlignsToTheNearestFrameWithHalvesAwayFromZero) {
     const FrameGrid ntsc = FrameGrid::forMedia(23.976, 24000);
     EXPECT_DOUBLE_EQ(ntsc.alignedSeconds(10.0), 240 * 1001 / 24000.0);
 }
+
+// On a variable frame rate the file's own frames are the grid: a step goes to the next or previous
+// one, whatever their spacing; past the last one whole frames of the average rate follow it.
+TEST(FrameGrid, StepsAndAlignsOnTheFilesOwnFrames) {
+    const FrameGrid even = FrameGrid::forMedia(25.0, 12800);
+    EXPECT_DOUBLE_EQ(even.steppedSeconds(1.0, 1), 1.04);
+    EXPECT_DOUBLE_EQ(even.steppedSeconds(1.01, -2), 0.92);
+    const FrameGrid variable = FrameGrid::forMedia(10.0, 12800, {0.0, 0.04, 0.08, 0.28, 0.48});
+    EXPECT_DOUBLE_EQ(variable.alignedSeconds(0.17), 0.08);
+    EXPECT_DOUBLE_EQ(variable.alignedSeconds(0.19), 0.28);
+    EXPECT_DOUBLE_EQ(variable.alignedSeconds(-1.0), 0.0);
+    EXPECT_DOUBLE_EQ(variable.alignedSeconds(0.61), 0.58);
+    EXPECT_DOUBLE_EQ(variable.steppedSeconds(0.08, 1), 0.28);
+    EXPECT_DOUBLE_EQ(variable.steppedSeconds(0.28, -1), 0.08);
+    EXPECT_DOUBLE_EQ(variable.steppedSeconds(0.28, 2), 0.58);
+    EXPECT_DOUBLE_EQ(variable.steppedSeconds(0.5, -1), 0.48) << "from past the last frame";
+    EXPECT_DOUBLE_EQ(variable.steppedSeconds(0.48, -3), 0.04);
+    EXPECT_LT(variable.steppedSeconds(0.0, -1), 0.0);
+}

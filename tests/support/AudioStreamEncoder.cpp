@@ -27,8 +27,10 @@ const char* encoderName(AudioCodec codec) {
 }
 
 const AudioSpec& validated(const AudioSpec& spec) {
-    if (spec.sampleRate <= 0 || spec.channels <= 0 || !(spec.durationSeconds >= 0))
-        throwMediaError("audio needs a positive sample rate and channel count and a duration of at least 0");
+    if (spec.sampleRate <= 0 || spec.channels <= 0 || !(spec.durationSeconds >= 0) ||
+        !(spec.startSeconds >= 0))
+        throwMediaError(
+            "audio needs a positive sample rate and channel count, a duration and a start of at least 0");
     return spec;
 }
 
@@ -52,6 +54,7 @@ AudioStreamEncoder::AudioStreamEncoder(AVFormatContext* muxer, const AudioSpec& 
     : StreamEncoder(muxer, encoderName(validated(spec).codec)), spec_(spec),
       sampleCount_(spec.sampleCount()) {
     configure();
+    startAt(std::llround(spec.startSeconds * spec.sampleRate));
     if (!spec.language.empty()) av_dict_set(&stream()->metadata, "language", spec.language.c_str(), 0);
 }
 
@@ -101,7 +104,8 @@ void AudioStreamEncoder::writeSample(int sampleInFrame, int channel, double valu
 }
 
 bool AudioStreamEncoder::fillNextFrame(std::int64_t& following) {
-    const std::int64_t first = nextTimestamp();
+    const std::int64_t offset = std::llround(spec_.startSeconds * spec_.sampleRate);
+    const std::int64_t first = nextTimestamp() - offset;
     if (first >= sampleCount_) return false;
     const std::int64_t remaining = sampleCount_ - first;
     const bool shortLastFrameAllowed =
@@ -109,11 +113,11 @@ bool AudioStreamEncoder::fillNextFrame(std::int64_t& following) {
     const int filled = static_cast<int>(std::min<std::int64_t>(remaining, samplesPerFrame()));
     frame()->nb_samples = shortLastFrameAllowed ? filled : samplesPerFrame();
     for (int index = 0; index < frame()->nb_samples; ++index) {
-        const double value = index < filled ? sampleValue(first + index) : 0.0;
+        const double value = index < filled ? sampleValue(offset + first + index) : 0.0;
         for (int channel = 0; channel < spec_.channels; ++channel)
             writeSample(index, channel, value);
     }
-    following = first + frame()->nb_samples;
+    following = offset + first + frame()->nb_samples;
     return true;
 }
 

@@ -34,6 +34,8 @@ protected:
     // the frame's format; then the subclass calls allocateFrameBuffers (audio: once nb_samples is set).
     void open(AVDictionary** options = nullptr);
     void allocateFrameBuffers();
+    // The stream's first frame comes at `timestamp` (in timeBase()) instead of 0.
+    void startAt(std::int64_t timestamp) { nextTimestamp_ = timestamp; }
     // Fills frame() (made writable) with the frame at nextTimestamp() and returns the timestamp that
     // follows it, or returns false when the stream has no frame left.
     virtual bool fillNextFrame(std::int64_t& following) = 0;

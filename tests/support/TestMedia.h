@@ -52,6 +52,9 @@ struct VideoSpec {
     // duration); without it a reader has only the timestamps, which Matroska keeps in milliseconds.
     bool declareFrameRate = true;
     int frameCount = 50;
+    // Variable frame rate: each frame's time in ticks of 1 / frameRate, rising from 0, one per frame;
+    // empty gives frame n at tick n.
+    std::vector<int> frameTicks{};
     // Shots sorted by first frame; none gives one black shot.
     std::vector<Shot> shots{};
     // Rows of pure black at the top and at the bottom of every frame (letterbox bars).
@@ -67,7 +70,11 @@ struct VideoSpec {
     std::optional<double> rotationDegrees{};
 
     double frameRate() const { return static_cast<double>(frameRateNumerator) / frameRateDenominator; }
-    double durationSeconds() const { return frameCount / frameRate(); }
+    // Frame n's tick of 1 / frameRate.
+    int frameTick(int frame) const { return frameTicks.empty() ? frame : frameTicks.at(frame); }
+    double durationSeconds() const {
+        return frameCount == 0 ? 0 : (frameTick(frameCount - 1) + 1) / frameRate();
+    }
 };
 
 // A sine tone on every channel from `startSeconds` for `durationSeconds`; silence elsewhere.
@@ -90,6 +97,8 @@ struct AudioSpec {
     int sampleRate = 48000;
     int channels = 2;
     double durationSeconds = 2.0;
+    // The sound's first sample plays this late; tones count from the file's start.
+    double startSeconds = 0;
     std::vector<Tone> tones{};
     AudioCodec codec = AudioCodec::AAC;
     // ISO 639-2 code such as "fra"; empty writes no language.

@@ -59,6 +59,15 @@ void decode(const std::filesystem::path& path, AVMediaType type,
     receiveAll();
 }
 
+AVRational streamTimeBase(const std::filesystem::path& path, AVMediaType type) {
+    AVFormatContext* rawFormat = nullptr;
+    if (avformat_open_input(&rawFormat, path.c_str(), nullptr, nullptr) != 0) return {0, 1};
+    std::unique_ptr<AVFormatContext, FormatCloser> format(rawFormat);
+    avformat_find_stream_info(format.get(), nullptr);
+    const int streamIndex = av_find_best_stream(format.get(), type, -1, -1, nullptr, 0);
+    return streamIndex < 0 ? AVRational{0, 1} : format->streams[streamIndex]->time_base;
+}
+
 using Picture = std::vector<std::uint8_t>; // RGB24 rows
 
 std::vector<Picture> decodePictures(const std::filesystem::path& path, int width, int height) {
@@ -152,6 +161,39 @@ TEST(TestMediaTest, TonesSoundOnlyWithinTheirTimes) {
     EXPECT_EQ(peak(0.0, 0.25), 0);
     EXPECT_NEAR(peak(0.25, 0.5), 0.5 * 32767, 200);
     EXPECT_EQ(peak(0.5, 1.0), 0);
+}
+
+// Frames at their own ticks (variable frame rate) and sound that starts late keep their times.
+TEST(TestMediaTest, FramesAndSoundComeAtTheTimesAsked) {
+    TestSupport::TempDir directory;
+    TestMedia::MediaSpec spec;
+    spec.video = TestMedia::VideoSpec{.width = 64, .height = 48, .frameCount = 4, .frameTicks = {0, 1, 6, 11}};
+    spec.audioTracks = {{.durationSeconds = 0.5, .startSeconds = 0.25}};
+    EXPECT_DOUBLE_EQ(spec.video->durationSeconds(), 0.48);
+    for (const char* name : {"variable.mp4", "variable.mkv"}) {
+        SCOPED_TRACE(name);
+        TestMedia::writeMedia(directory / name, spec);
+        const auto times = [&](AVMediaType type) {
+            const double tick = av_q2d(streamTimeBase(directory / name, type));
+            std::vector<double> found;
+            decode(directory / name, type, [&](const AVFrame& frame) {
+                found.push_back(static_cast<double>(frame.best_effort_timestamp) * tick);
+            });
+            return found;
+        };
+        const auto frameTimes = times(AVMEDIA_TYPE_VIDEO);
+        ASSERT_EQ(frameTimes.size(), 4u);
+        EXPECT_NEAR(frameTimes[0], 0.0, 1e-3);
+        EXPECT_NEAR(frameTimes[1], 0.04, 1e-3);
+        EXPECT_NEAR(frameTimes[2], 0.24, 1e-3);
+        EXPECT_NEAR(frameTimes[3], 0.44, 1e-3);
+        const auto soundTimes = times(AVMEDIA_TYPE_AUDIO);
+        ASSERT_FALSE(soundTimes.empty());
+        EXPECT_NEAR(soundTimes.front(), 0.25, 0.03);
+    }
+    TestMedia::MediaSpec unordered;
+    unordered.video = TestMedia::VideoSpec{.frameCount = 2, .frameTicks = {0, 0}};
+    EXPECT_THROW(TestMedia::writeMedia(directory / "unordered.mp4", unordered), std::runtime_error);
 }
 
 } // namespace

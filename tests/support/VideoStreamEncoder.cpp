@@ -2,7 +2,9 @@
 
 #include "tests/support/FfmpegCheck.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 extern "C" {
 #include <libavutil/display.h>
@@ -37,6 +39,11 @@ const VideoSpec& validated(const VideoSpec& spec) {
     if (spec.width <= 0 || spec.height <= 0 || spec.width % 2 || spec.height % 2)
         throwMediaError("video width and height must be positive even numbers");
     if (spec.frameRateNumerator <= 0 || spec.frameRateDenominator <= 0) throwMediaError("bad frame rate");
+    if (!spec.frameTicks.empty() &&
+        (std::ssize(spec.frameTicks) != spec.frameCount || spec.frameTicks.front() != 0 ||
+         std::adjacent_find(spec.frameTicks.begin(), spec.frameTicks.end(), std::greater_equal<>()) !=
+             spec.frameTicks.end()))
+        throwMediaError("frame ticks must rise from 0, one per frame");
     return spec;
 }
 
@@ -94,12 +101,13 @@ void VideoStreamEncoder::addRotation() {
 }
 
 bool VideoStreamEncoder::fillNextFrame(std::int64_t& following) {
-    const std::int64_t index = nextTimestamp();
+    const int index = nextFrame_;
     if (index >= spec_.frameCount) return false;
-    const std::uint8_t* source[1] = {painter_.paint(static_cast<int>(index)).data()};
+    const std::uint8_t* source[1] = {painter_.paint(index).data()};
     const int sourceStride[1] = {spec_.width * 3};
     sws_scale(converter_, source, sourceStride, 0, spec_.height, frame()->data, frame()->linesize);
-    following = index + 1;
+    ++nextFrame_;
+    following = nextFrame_ < spec_.frameCount ? spec_.frameTick(nextFrame_) : spec_.frameTick(index) + 1;
     return true;
 }
 

@@ -24,6 +24,7 @@ private:
     const VideoSpec& spec_;
     FramePainter painter_;
     SwsContext* converter_ = nullptr;
+    int nextFrame_ = 0;
 };
 
 } // namespace TestMedia
