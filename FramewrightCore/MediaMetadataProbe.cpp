@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 extern "C" {
 #include <libavutil/display.h>
@@ -69,9 +70,9 @@ std::optional<std::int32_t> timescale(const AVStream& stream) {
     return static_cast<std::int32_t>(ticksPerSecond);
 }
 
-// The presentation times of every frame, from an index that lists them all (MP4 and MOV do), when
-// their spacing varies by more than a tick; else none.
-std::vector<double> variableFrameTimes(AVStream& stream) {
+// The index's times of every frame, when it lists them all (MP4 and MOV do); else none. They are
+// decoding times.
+std::vector<std::int64_t> indexedTicks(AVStream& stream) {
     const int count = avformat_index_get_entries_count(&stream);
     if (count < 3 || count != stream.nb_frames) return {};
     std::vector<std::int64_t> ticks;
@@ -81,14 +82,49 @@ std::vector<double> variableFrameTimes(AVStream& stream) {
         if (!entry || entry->timestamp == AV_NOPTS_VALUE) return {};
         ticks.push_back(entry->timestamp);
     }
-    std::sort(ticks.begin(), ticks.end());
+    return ticks;
+}
+
+// The presentation times of the stream's frames, read from its packets; none when a packet has no
+// time. Costs a read of the whole stream, so it is taken only where decoding times differ.
+std::vector<std::int64_t> presentedTicks(const MediaFile& media, const AVStream& stream) {
+    std::unique_ptr<AVPacket, void (*)(AVPacket*)> packet(av_packet_alloc(),
+                                                          [](AVPacket* p) { av_packet_free(&p); });
+    if (!packet) return {};
+    media.discardAllBut(stream);
+    std::vector<std::int64_t> ticks;
+    while (av_read_frame(media.context(), packet.get()) >= 0) {
+        const bool ours = packet->stream_index == stream.index;
+        const std::int64_t pts = packet->pts;
+        av_packet_unref(packet.get());
+        if (!ours) continue;
+        if (pts == AV_NOPTS_VALUE) return {};
+        ticks.push_back(pts);
+    }
+    return ticks;
+}
+
+bool isEvenlySpaced(const std::vector<std::int64_t>& sortedTicks) {
     std::int64_t narrowest = std::numeric_limits<std::int64_t>::max();
     std::int64_t widest = 0;
-    for (std::size_t index = 1; index < ticks.size(); ++index) {
-        narrowest = std::min(narrowest, ticks[index] - ticks[index - 1]);
-        widest = std::max(widest, ticks[index] - ticks[index - 1]);
+    for (std::size_t index = 1; index < sortedTicks.size(); ++index) {
+        narrowest = std::min(narrowest, sortedTicks[index] - sortedTicks[index - 1]);
+        widest = std::max(widest, sortedTicks[index] - sortedTicks[index - 1]);
     }
-    if (widest - narrowest <= 1) return {};
+    return widest - narrowest <= 1;
+}
+
+// The presentation time of every frame when their spacing varies by more than a tick; else none.
+// Frames shown out of their decoding order (B-frames) are shown at times the index does not hold.
+std::vector<double> variableFrameTimes(const MediaFile& media, AVStream& stream) {
+    auto ticks = indexedTicks(stream);
+    std::sort(ticks.begin(), ticks.end());
+    if (ticks.empty() || isEvenlySpaced(ticks)) return {};
+    if (stream.codecpar->video_delay > 0) {
+        ticks = presentedTicks(media, stream);
+        std::sort(ticks.begin(), ticks.end());
+        if (ticks.size() < 3) return {};
+    }
     std::vector<double> times;
     times.reserve(ticks.size());
     for (const std::int64_t tick : ticks)
@@ -101,11 +137,11 @@ template <class Namer> std::string codecDisplayName(const AVCodecParameters& par
     return code ? namer(*code) : ffmpegCodecName(parameters);
 }
 
-void readVideo(AVStream& stream, MediaMetadata& metadata) {
+void readVideo(const MediaFile& media, AVStream& stream, MediaMetadata& metadata) {
     readDisplayedSize(stream, metadata);
     metadata.fps = frameRate(stream);
     metadata.videoTimescale = timescale(stream);
-    metadata.frameTimes = variableFrameTimes(stream);
+    metadata.frameTimes = variableFrameTimes(media, stream);
     if (stream.codecpar->codec_id != AV_CODEC_ID_NONE)
         metadata.videoCodec = codecDisplayName(*stream.codecpar, MediaMetadata::videoCodecName);
 }
@@ -144,7 +180,7 @@ MediaMetadata MediaMetadata::load(const std::filesystem::path& path) {
     if (format.duration != AV_NOPTS_VALUE && format.duration >= 0)
         metadata.duration = static_cast<double>(format.duration) / AV_TIME_BASE;
     if (const auto video = media->streams(AVMEDIA_TYPE_VIDEO); !video.empty())
-        readVideo(*video.front(), metadata);
+        readVideo(*media, *video.front(), metadata);
     if (const auto audio = media->streams(AVMEDIA_TYPE_AUDIO); !audio.empty())
         readAudio(*audio.front(), metadata);
     return metadata;

@@ -55,6 +55,9 @@ struct VideoSpec {
     // Variable frame rate: each frame's time in ticks of 1 / frameRate, rising from 0, one per frame;
     // empty gives frame n at tick n.
     std::vector<int> frameTicks{};
+    // H.264 only: at most this many frames in a row shown out of their decoding order (B-frames), so
+    // that decoding and presentation times differ; 0 keeps the two orders one.
+    int bFrames = 0;
     // Shots sorted by first frame; none gives one black shot.
     std::vector<Shot> shots{};
     // Rows of pure black at the top and at the bottom of every frame (letterbox bars).

@@ -73,7 +73,10 @@ void VideoStreamEncoder::configure() {
     codec->framerate = {spec_.frameRateNumerator, spec_.frameRateDenominator};
     codec->gop_size = 12;
     codec->thread_count = 1;
-    if (spec_.codec == VideoCodec::H264) av_opt_set(codec->priv_data, "preset", "ultrafast", 0);
+    if (spec_.codec == VideoCodec::H264) {
+        av_opt_set(codec->priv_data, "preset", "ultrafast", 0);
+        codec->max_b_frames = spec_.bFrames;
+    }
     if (spec_.codec == VideoCodec::HEVC) {
         av_opt_set(codec->priv_data, "preset", "ultrafast", 0);
         av_opt_set(codec->priv_data, "x265-params", "log-level=error", 0);
