@@ -85,7 +85,7 @@
     </message>
     <message id="error.noTimingIssues">
         <source>error.noTimingIssues</source>
-        <translation>No timing issues</translation>
+        <translation>No timing fix to make</translation>
     </message>
     <message id="undo.beforeTimeShift">
         <source>undo.beforeTimeShift</source>

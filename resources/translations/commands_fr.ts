@@ -85,7 +85,7 @@
     </message>
     <message id="error.noTimingIssues">
         <source>error.noTimingIssues</source>
-        <translation>Aucun problème de timing</translation>
+        <translation>Aucune correction de timing à faire</translation>
     </message>
     <message id="undo.beforeTimeShift">
         <source>undo.beforeTimeShift</source>
