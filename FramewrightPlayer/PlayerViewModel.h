@@ -155,6 +155,9 @@ private:
     bool mediaPresent() const;
     bool loopActive() const;
     bool loopLiesPastTheEnd() const;
+    bool standsAtTheEndOfTheLoop() const;
+    // The frame before the media's end, on the frame grid.
+    double lastFrameTime() const;
     double playerTimeOr(double fallback) const;
 
     // Loading.

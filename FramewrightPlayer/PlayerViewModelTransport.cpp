@@ -29,6 +29,19 @@ bool PlayerViewModel::loopLiesPastTheEnd() const {
     return mediaPresent() && frameAlignedTime(loopRegion_->start) >= frameAlignedTime(duration_);
 }
 
+double PlayerViewModel::lastFrameTime() const {
+    return frameAlignedTime(std::max(0.0, duration_ - frameGrid_.frameDuration()));
+}
+
+// Playback standing at the media's end never crosses the end of a loop that reaches that far: there
+// the loop wraps at once. The end is where the player stands after playing into it, or the last frame.
+bool PlayerViewModel::standsAtTheEndOfTheLoop() const {
+    if (!mediaPresent() || !loopActive() || loopLiesPastTheEnd()) return false;
+    const double lastFrame = lastFrameTime();
+    if (frameAlignedTime(loopRegion_->end) < lastFrame) return false;
+    return (!pendingSeekTarget_ && player_->standsAtEnd()) || frameAlignedTime(currentTime_) >= lastFrame;
+}
+
 void PlayerViewModel::applyMediaMetadata(const FramewrightCore::MediaMetadata& metadata) {
     assign(frameGrid_, FrameGrid::forMedia(metadata.fps, metadata.videoTimescale, metadata.frameTimes),
            &PlayerViewModel::frameGridChanged);
@@ -96,6 +109,7 @@ void PlayerViewModel::holdPosition(double seconds) {
 void PlayerViewModel::play() {
     heldPosition_.reset();
     reversePlayback_.stop();
+    if (standsAtTheEndOfTheLoop()) setCurrentTime(loopRegion_->start);
     assign(playbackStartTime_, currentTime_, &PlayerViewModel::playbackStartTimeChanged);
     assign(pendingSeekTarget_, std::optional<double>(), &PlayerViewModel::pendingSeekTargetChanged);
     assign(isPlaying_, true, &PlayerViewModel::isPlayingChanged);
@@ -255,9 +269,8 @@ void PlayerViewModel::stepFrame(int frames) {
     if (!mediaPresent()) return;
     // Steps go from the frame a pending seek is heading for, so quick steps add up.
     const double from = pendingSeekTarget_ ? *pendingSeekTarget_ : playerTimeOr(currentTime_);
-    const double lastFrame = frameAlignedTime(std::max(0.0, duration_ - frameGrid_.frameDuration()));
     const double target = frameGrid_.steppedSeconds(from, frames);
-    const double landed = frameAlignedTime(std::clamp(target, 0.0, std::max(0.0, lastFrame)));
+    const double landed = frameAlignedTime(std::clamp(target, 0.0, std::max(0.0, lastFrameTime())));
     assign(pendingSeekTarget_, std::optional<double>(landed), &PlayerViewModel::pendingSeekTargetChanged);
     setCurrentTime(landed);
     player_->seek(landed);

@@ -1,7 +1,8 @@
 // The player's time on a real libmpv with null outputs, over every shape of media: sound that ends
 // with, after or before the last frame or starts late, sound without pictures at several rates and
 // lengths, common and variable frame rates, one frame. Frame steps and seeks paused and playing,
-// loops inside the media, ending at or past its end and lying past it, seeks made at a loop's wrap.
+// loops inside the media, ending at or past its end and lying past it, seeks made at a loop's wrap,
+// play from the end into a loop that reaches it.
 #include "FramewrightPlayer/MpvPlayer.h"
 #include "FramewrightPlayer/PlaybackClock.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
@@ -129,9 +130,11 @@ struct EndLoopRun {
     int wraps = 0;
     double lowest = std::numeric_limits<double>::infinity();
     double highest = -1;
-    // The highest time read in each pass through the loop that ended in a wrap.
+    // The highest and lowest times read in each pass through the loop that ended in a wrap.
     std::vector<double> passEnds;
+    std::vector<double> passStarts;
     double passHighest = -1;
+    double passLowest = std::numeric_limits<double>::infinity();
 
     // Each start of the player plays at 1: the rate is asked for again once it plays.
     void holdRate() {
@@ -148,14 +151,18 @@ struct EndLoopRun {
         lowest = std::min({lowest, now, model->effectiveTime(), model->currentTime()});
         highest = std::max({highest, now, model->effectiveTime()});
         // Until the seek to the start lands the player still stands where the pass ended.
-        if (!model->pendingSeekTarget()) passHighest = std::max(passHighest, now);
+        if (model->pendingSeekTarget()) return;
+        passHighest = std::max(passHighest, now);
+        passLowest = std::min(passLowest, now);
     }
 
     void countWrap() {
         if (!model->isPlaying() || model->pendingSeekTarget() != loop.start) return;
         ++wraps;
         passEnds.push_back(passHighest);
+        passStarts.push_back(passLowest);
         passHighest = -1;
+        passLowest = std::numeric_limits<double>::infinity();
     }
 };
 
@@ -382,6 +389,57 @@ TEST_P(PlaybackAtMediaEndTest, LoopsPlayTheirRangeAndWrapWithoutReadingBeforeThe
         const double secondHalf = (run.loop.start + std::min(run.loop.end, duration)) / 2;
         for (std::size_t pass = 0; pass < run.passEnds.size(); ++pass)
             EXPECT_GE(run.passEnds[pass], secondHalf) << "pass " << pass;
+    }
+}
+
+// Played to the end and stopped there, then given a loop that reaches the end (ending at it or past
+// it): play starts at the loop's start, not at the end where nothing is left to play, and wraps; no
+// read-out shows a time before the loop's start (but for a moment's trail) or past the end.
+TEST_P(PlaybackAtMediaEndTest, PlayFromTheEndStartsALoopReachingTheEndAtItsStart) {
+    ASSERT_TRUE(waitFor([&] { return loaded(*vm, *mpv); }));
+    const double duration = vm->duration();
+    if (duration < 0.5) GTEST_SKIP() << "no loop at the end leaves room before it";
+    const double start = duration - 0.4;
+    std::vector<EndLoopRun> runs;
+    for (const auto& [name, loop] : {std::pair{"ending at the end", LoopRegion{start, duration}},
+                                     {"ending past the end", LoopRegion{start, duration + 0.5}}}) {
+        EndLoopRun run;
+        run.name = name;
+        run.loop = loop;
+        run.model = makeModel(run.player);
+        runs.push_back(std::move(run));
+    }
+    ASSERT_TRUE(waitFor([&] {
+        return std::ranges::all_of(runs, [](auto& run) { return loaded(*run.model, *run.player); });
+    }));
+    for (auto& run : runs) {
+        run.model->seek(duration - 0.2);
+        run.model->play();
+    }
+    ASSERT_TRUE(waitFor(
+        [&] { return std::ranges::all_of(runs, [](auto& run) { return run.player->standsAtEnd(); }); }));
+    for (auto& run : runs) {
+        run.model->stop();
+        run.model->setLoopRegion(run.loop);
+        run.model->play();
+        QObject::connect(run.model.get(), &PlayerViewModel::pendingSeekTargetChanged,
+                         [&run] { run.countWrap(); });
+    }
+    const bool wrapped = waitFor([&] {
+        for (auto& run : runs)
+            run.read();
+        return std::ranges::all_of(runs, [](const auto& run) { return run.wraps >= 1; });
+    });
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        EXPECT_TRUE(wrapped) << run.wraps << " wraps, the player stands at " << run.player->currentTime();
+        // Each pass, the first one too, plays inside the loop: it is more than a wrap at the end.
+        const double playedEnd = std::min(run.loop.end, duration) - loopStartSlack;
+        for (std::size_t pass = 0; pass < run.passStarts.size(); ++pass)
+            EXPECT_LT(run.passStarts[pass], playedEnd) << "pass " << pass;
+        EXPECT_GE(run.lowest, run.loop.start - loopStartSlack);
+        EXPECT_LE(run.highest, duration + 1e-9);
+        EXPECT_TRUE(run.model->isPlaying());
     }
 }
 

@@ -131,6 +131,41 @@ TEST_F(PlayerTransportTest, CrossingTheLoopEndRestartsAtTheLoopStart) {
     EXPECT_TRUE(vm().hasBoundaryObserver());
 }
 
+// From the media's end nothing is left to play up to the end of a loop that reaches it: play starts
+// at the loop's start. Any other loop plays from the playhead, and from past its end runs on.
+TEST_F(PlayerTransportTest, PlayFromTheEndStartsALoopReachingItAtTheLoopStart) {
+    const struct {
+        const char* name;
+        LoopRegion loop;
+        double playhead;
+        bool playerAtEnd;
+        double startsAt;
+    } cases[] = {
+        {"ending at the end, playhead there", {8.0, 10.0}, 10.0, false, 8.0},
+        {"ending past the end", {8.0, 12.0}, 10.0, false, 8.0},
+        {"ending at the end, on the last frame", {8.0, 10.0}, 9.96, false, 8.0},
+        {"ending on the last frame", {8.0, 9.96}, 10.0, false, 8.0},
+        {"the player standing at the end", {8.0, 10.0}, 9.9, true, 8.0},
+        {"playhead inside", {8.0, 10.0}, 9.0, false, 9.0},
+        {"ending before the last frame", {4.0, 9.9}, 10.0, false, 10.0},
+        {"lying past the end", {11.0, 12.0}, 10.0, false, 10.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.reset();
+        player = nullptr;
+        loadMedia(10.0, 25.0);
+        vm().setLoopRegion(c.loop);
+        vm().seek(c.playhead);
+        player->landAllSeeks();
+        player->atEnd = c.playerAtEnd;
+        vm().play();
+        EXPECT_DOUBLE_EQ(vm().currentTime(), c.startsAt);
+        EXPECT_DOUBLE_EQ(vm().playbackStartTime(), c.startsAt);
+        EXPECT_DOUBLE_EQ(player->seekTargets.back(), c.startsAt);
+    }
+}
+
 TEST_F(PlayerTransportTest, ARemovedLoopIsNotRestartedByItsOldBoundary) {
     loadMedia(10.0);
     vm().setLoopRegion(LoopRegion{1.0, 2.0});
