@@ -22,7 +22,9 @@ SecretLookup textOnly(SecretLookup lookup) {
 } // namespace
 
 AIKeyStore::AIKeyStore(SecretStore& secrets, Platform::Defaults& defaults)
-    : secrets_(secrets), defaults_(defaults), self_(std::make_shared<AIKeyStore*>(this)) {}
+    : secrets_(secrets), defaults_(defaults), self_(std::make_shared<AIKeyStore*>(this)),
+      worker_(secrets.mayWaitForAPerson() ? Platform::SerialWorker::OnDestroy::leaveRunningJob
+                                          : Platform::SerialWorker::OnDestroy::waitForRunningJob) {}
 
 AIKeyStore::~AIKeyStore() {
     *self_ = nullptr;

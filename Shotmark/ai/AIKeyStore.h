@@ -85,8 +85,8 @@ private:
     std::map<AIProviderKind, std::string> cachedKeys_;
     std::optional<std::string> cachedLegacyKey_;
     std::shared_ptr<AIKeyStore*> self_;
-    // A call may wait for a person to answer the store's unlock prompt: it never holds the process.
-    Platform::SerialWorker worker_{Platform::SerialWorker::OnDestroy::leaveRunningJob};
+    // A call that may wait for a person to answer the store's unlock prompt never holds the process.
+    Platform::SerialWorker worker_;
 };
 
 } // namespace Shotmark

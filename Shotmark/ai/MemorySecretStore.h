@@ -17,6 +17,7 @@ public:
     SecretOutcome contains(const std::string& service, const std::string& account) override;
     bool add(const std::string& service, const std::string& account, const std::string& secret) override;
     bool remove(const std::string& service, const std::string& account) override;
+    bool mayWaitForAPerson() const override { return false; }
 
     // Makes every later add fail, as a store that refuses the item would.
     void setRefusesAdds(bool refuses);

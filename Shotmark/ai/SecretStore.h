@@ -20,6 +20,10 @@ public:
     virtual bool add(const std::string& service, const std::string& account, const std::string& secret) = 0;
     // Deletes every item of the service and account; true when the store answered (none left).
     virtual bool remove(const std::string& service, const std::string& account) = 0;
+    // Whether a call may wait for a person (an unlock prompt). Calls that never do are waited for
+    // when their caller goes; one that may is left to end on its own, and the store then has to
+    // outlive it.
+    virtual bool mayWaitForAPerson() const { return true; }
 };
 
 } // namespace Shotmark
