@@ -17,6 +17,7 @@
 #include <limits>
 #include <numeric>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using FramewrightCore::LoopRegion;
@@ -193,6 +194,24 @@ protected:
         return model;
     }
 
+    // Loop runs side by side, each on a player of its own.
+    std::vector<EndLoopRun> newRuns(const std::vector<std::tuple<const char*, LoopRegion, double>>& loops) {
+        std::vector<EndLoopRun> runs;
+        for (const auto& [name, loop, rate] : loops) {
+            EndLoopRun run;
+            run.name = name;
+            run.loop = loop;
+            run.rate = rate;
+            run.model = makeModel(run.player);
+            runs.push_back(std::move(run));
+        }
+        return runs;
+    }
+
+    static bool allLoaded(const std::vector<EndLoopRun>& runs) {
+        return std::ranges::all_of(runs, [](const auto& run) { return loaded(*run.model, *run.player); });
+    }
+
     static bool waitFor(const std::function<bool()>& condition, double timeout = atEndTimeout) {
         return Platform::MainQueue::drainUntil(condition, timeout);
     }
@@ -337,23 +356,16 @@ TEST_P(PlaybackAtMediaEndTest, LoopsPlayTheirRangeAndWrapWithoutReadingBeforeThe
     ASSERT_TRUE(waitFor([&] { return loaded(*vm, *mpv); }));
     const double duration = vm->duration();
     const double nearEnd = std::max(0.0, duration - 0.3);
-    std::vector<EndLoopRun> runs;
-    for (const auto& [name, loop, rate] :
-         {std::tuple{"inside", LoopRegion{duration * 0.25, duration * 0.25 + std::min(0.4, duration / 2)},
-                     1.0},
-          {"ending at the end, slowly", LoopRegion{nearEnd, duration}, 0.25},
-          {"ending past the end, fast", LoopRegion{nearEnd, duration + 0.5}, 4.0}}) {
-        if (loop.end - loop.start <= 0.1) continue; // too short to be a loop
-        EndLoopRun run;
-        run.name = name;
-        run.loop = loop;
-        run.rate = rate;
-        run.model = makeModel(run.player);
-        runs.push_back(std::move(run));
-    }
-    ASSERT_TRUE(waitFor([&] {
-        return std::ranges::all_of(runs, [](auto& run) { return loaded(*run.model, *run.player); });
-    }));
+    std::vector<std::tuple<const char*, LoopRegion, double>> loops{
+        {"inside", LoopRegion{duration * 0.25, duration * 0.25 + std::min(0.4, duration / 2)}, 1.0},
+        {"ending at the end, slowly", LoopRegion{nearEnd, duration}, 0.25},
+        {"ending past the end, fast", LoopRegion{nearEnd, duration + 0.5}, 4.0}};
+    std::erase_if(loops, [](const auto& entry) {
+        const auto& loop = std::get<1>(entry);
+        return loop.end - loop.start <= 0.1; // too short to be a loop
+    });
+    auto runs = newRuns(loops);
+    ASSERT_TRUE(waitFor([&] { return allLoaded(runs); }));
     for (auto& run : runs)
         run.model->play();
     ASSERT_TRUE(
@@ -400,18 +412,9 @@ TEST_P(PlaybackAtMediaEndTest, PlayFromTheEndStartsALoopReachingTheEndAtItsStart
     const double duration = vm->duration();
     if (duration < 0.5) GTEST_SKIP() << "no loop at the end leaves room before it";
     const double start = duration - 0.4;
-    std::vector<EndLoopRun> runs;
-    for (const auto& [name, loop] : {std::pair{"ending at the end", LoopRegion{start, duration}},
-                                     {"ending past the end", LoopRegion{start, duration + 0.5}}}) {
-        EndLoopRun run;
-        run.name = name;
-        run.loop = loop;
-        run.model = makeModel(run.player);
-        runs.push_back(std::move(run));
-    }
-    ASSERT_TRUE(waitFor([&] {
-        return std::ranges::all_of(runs, [](auto& run) { return loaded(*run.model, *run.player); });
-    }));
+    auto runs = newRuns({{"ending at the end", LoopRegion{start, duration}, 1.0},
+                         {"ending past the end", LoopRegion{start, duration + 0.5}, 1.0}});
+    ASSERT_TRUE(waitFor([&] { return allLoaded(runs); }));
     for (auto& run : runs) {
         run.model->seek(duration - 0.2);
         run.model->play();
