@@ -28,12 +28,14 @@ const SecretSchema& passwordSchema() {
     return schema;
 }
 
-// Only the errors of a bus or a service that is not there count as absent; every other failure (a
-// dismissed or refused prompt, a collection that stayed locked) leaves the store locked to us.
+// Only the errors of a bus or a service that is not there count as absent (a bus that could not be
+// started is one); every other failure (a dismissed or refused prompt, a collection that stayed
+// locked) leaves the store locked to us.
 SecretOutcome failureOf(GError* error) {
     const bool noService = (error->domain == G_DBUS_ERROR && error->code != G_DBUS_ERROR_ACCESS_DENIED) ||
                            (error->domain == G_IO_ERROR && error->code != G_IO_ERROR_CANCELLED &&
-                            error->code != G_IO_ERROR_PERMISSION_DENIED);
+                            error->code != G_IO_ERROR_PERMISSION_DENIED) ||
+                           error->domain == G_SPAWN_ERROR;
     g_error_free(error);
     return noService ? SecretOutcome::absent : SecretOutcome::locked;
 }

@@ -98,3 +98,18 @@ TEST_F(LibsecretStoreTest, LockedKeyringWhosePromptIsDismissedSaysLocked) {
 }
 
 } // namespace
+
+// With no session bus given, a desktop with a display has the bus started by a helper program; where
+// that cannot be done either, the store is absent, not locked. Runs in a process of its own, before
+// any bus was reached.
+TEST(LibsecretStoreWithoutABusTest, NoBusToBeHadIsAbsent) {
+    if (!std::getenv("SHOTMARK_TEST_NO_SESSION_BUS")) GTEST_SKIP() << "needs a process of its own";
+    const TestSupport::TempDir runtime;
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+    setenv("DISPLAY", ":no-display", 1);
+    setenv("PATH", runtime.path().c_str(), 1);
+    LibsecretStore store;
+    EXPECT_EQ(store.lookup("com.orvane.shotmark.ai-openai", "api-key").outcome, SecretOutcome::absent);
+    EXPECT_EQ(store.contains("com.orvane.shotmark.ai-openai", "api-key"), SecretOutcome::absent);
+}
