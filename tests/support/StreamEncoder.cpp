@@ -2,6 +2,8 @@
 
 #include "tests/support/FfmpegCheck.h"
 
+#include <cmath>
+
 namespace TestMedia {
 
 StreamEncoder::StreamEncoder(AVFormatContext* muxer, const char* encoderName)
@@ -66,9 +68,17 @@ void StreamEncoder::writePendingPackets() {
         // Video encoders with delay leave the duration at 0; the muxer needs it for the last frame.
         if (packet_->duration == 0 && context_->codec_type == AVMEDIA_TYPE_VIDEO) packet_->duration = 1;
         av_packet_rescale_ts(packet_, context_->time_base, stream_->time_base);
+        delay(*packet_);
         packet_->stream_index = stream_->index;
         checkFfmpeg(av_interleaved_write_frame(muxer_, packet_), "writing a packet of " + name_);
     }
+}
+
+void StreamEncoder::delay(AVPacket& packet) const {
+    if (presentationDelaySeconds_ == 0) return;
+    const std::int64_t ticks = std::llround(presentationDelaySeconds_ / av_q2d(stream_->time_base));
+    if (packet.pts != AV_NOPTS_VALUE) packet.pts += ticks;
+    if (packet.dts != AV_NOPTS_VALUE) packet.dts += ticks;
 }
 
 } // namespace TestMedia

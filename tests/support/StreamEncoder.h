@@ -36,6 +36,9 @@ protected:
     void allocateFrameBuffers();
     // The stream's first frame comes at `timestamp` (in timeBase()) instead of 0.
     void startAt(std::int64_t timestamp) { nextTimestamp_ = timestamp; }
+    // Every packet is presented this much later, counted in the stream's own time base, so that a
+    // delay that is no whole number of the encoder's ticks is kept exactly.
+    void delayPresentation(double seconds) { presentationDelaySeconds_ = seconds; }
     // Fills frame() (made writable) with the frame at nextTimestamp() and returns the timestamp that
     // follows it, or returns false when the stream has no frame left.
     virtual bool fillNextFrame(std::int64_t& following) = 0;
@@ -43,6 +46,7 @@ protected:
 private:
     void send(const AVFrame* frameOrFlush);
     void writePendingPackets();
+    void delay(AVPacket& packet) const;
 
     AVFormatContext* muxer_;
     AVCodecContext* context_ = nullptr;
@@ -51,6 +55,7 @@ private:
     AVPacket* packet_ = nullptr;
     std::string name_;
     std::int64_t nextTimestamp_ = 0;
+    double presentationDelaySeconds_ = 0;
     bool finished_ = false;
 };
 

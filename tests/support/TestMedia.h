@@ -8,6 +8,9 @@
 //   spec.audioTracks.push_back({.tones = {{0.5, 0.2, 1000.0}}, .language = "fra"});
 //   TestMedia::writeMedia(dir / "cut.mp4", spec);
 //
+// Matroska shifts every stream by AAC's priming (21 ms at 48 kHz, the encoder's first packet starts
+// before zero): where the times must be exact there, give the sound as FLAC or PCM.
+//
 // The container follows the file extension: ".mp4", ".mov", ".mkv" or ".wav" (audio only, PCM).
 // Not every codec fits every container (PCM and ProRes need ".mov", ".mkv" or ".wav"); a combination
 // FFmpeg refuses, like any other failure, throws std::runtime_error naming the step and FFmpeg's error.
@@ -55,6 +58,10 @@ struct VideoSpec {
     // Variable frame rate: each frame's time in ticks of 1 / frameRate, rising from 0, one per frame;
     // empty gives frame n at tick n.
     std::vector<int> frameTicks{};
+    // The first frame's presentation time: every frame comes this much later, as in captured and
+    // broadcast files whose picture does not start at zero (0.5 s at 25 fps puts the frames between
+    // the grid's ticks counted from zero).
+    double startSeconds = 0;
     // H.264 only: at most this many frames in a row shown out of their decoding order (B-frames), so
     // that decoding and presentation times differ; 0 keeps the two orders one.
     int bFrames = 0;
@@ -75,9 +82,12 @@ struct VideoSpec {
     double frameRate() const { return static_cast<double>(frameRateNumerator) / frameRateDenominator; }
     // Frame n's tick of 1 / frameRate.
     int frameTick(int frame) const { return frameTicks.empty() ? frame : frameTicks.at(frame); }
+    // How long the picture lasts, from its first frame.
     double durationSeconds() const {
         return frameCount == 0 ? 0 : (frameTick(frameCount - 1) + 1) / frameRate();
     }
+    // When the picture ends, counted from the file's zero.
+    double endSeconds() const { return startSeconds + durationSeconds(); }
 };
 
 // A sine tone on every channel from `startSeconds` for `durationSeconds`; silence elsewhere.

@@ -167,7 +167,8 @@ TEST(TestMediaTest, TonesSoundOnlyWithinTheirTimes) {
 TEST(TestMediaTest, FramesAndSoundComeAtTheTimesAsked) {
     TestSupport::TempDir directory;
     TestMedia::MediaSpec spec;
-    spec.video = TestMedia::VideoSpec{.width = 64, .height = 48, .frameCount = 4, .frameTicks = {0, 1, 6, 11}};
+    spec.video =
+        TestMedia::VideoSpec{.width = 64, .height = 48, .frameCount = 4, .frameTicks = {0, 1, 6, 11}};
     spec.audioTracks = {{.durationSeconds = 0.5, .startSeconds = 0.25}};
     EXPECT_DOUBLE_EQ(spec.video->durationSeconds(), 0.48);
     for (const char* name : {"variable.mp4", "variable.mkv"}) {
@@ -194,6 +195,37 @@ TEST(TestMediaTest, FramesAndSoundComeAtTheTimesAsked) {
     TestMedia::MediaSpec unordered;
     unordered.video = TestMedia::VideoSpec{.frameCount = 2, .frameTicks = {0, 0}};
     EXPECT_THROW(TestMedia::writeMedia(directory / "unordered.mp4", unordered), std::runtime_error);
+}
+
+// A picture that starts late keeps its own grid: frames at start + n / rate, sound still from zero.
+TEST(TestMediaTest, APictureStartingLateComesAtItsOwnTimes) {
+    TestSupport::TempDir directory;
+    for (const double start : {0.5, 0.04}) {
+        for (const char* name : {"late.mp4", "late.mkv", "late.mov"}) {
+            SCOPED_TRACE(std::string(name) + " from " + std::to_string(start));
+            TestMedia::MediaSpec spec;
+            spec.video =
+                TestMedia::VideoSpec{.width = 64, .height = 48, .frameCount = 5, .startSeconds = start};
+            // AAC's priming starts before zero, and Matroska shifts every stream by it.
+            const bool matroska = std::string(name).ends_with(".mkv");
+            spec.audioTracks = {
+                {.durationSeconds = 0.8,
+                 .codec = matroska ? TestMedia::AudioCodec::FLAC : TestMedia::AudioCodec::AAC}};
+            EXPECT_DOUBLE_EQ(spec.video->endSeconds(), start + 0.2);
+            TestMedia::writeMedia(directory / name, spec);
+            const double tick = av_q2d(streamTimeBase(directory / name, AVMEDIA_TYPE_VIDEO));
+            std::vector<double> frameTimes;
+            decode(directory / name, AVMEDIA_TYPE_VIDEO, [&](const AVFrame& frame) {
+                frameTimes.push_back(static_cast<double>(frame.best_effort_timestamp) * tick);
+            });
+            ASSERT_EQ(frameTimes.size(), 5u);
+            for (int frame = 0; frame < 5; ++frame)
+                EXPECT_NEAR(frameTimes[frame], start + frame * 0.04, 1e-3) << "frame " << frame;
+        }
+    }
+    TestMedia::MediaSpec early;
+    early.video = TestMedia::VideoSpec{.frameCount = 2, .startSeconds = -0.5};
+    EXPECT_THROW(TestMedia::writeMedia(directory / "early.mp4", early), std::runtime_error);
 }
 
 } // namespace

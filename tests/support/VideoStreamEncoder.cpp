@@ -3,6 +3,7 @@
 #include "tests/support/FfmpegCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -44,6 +45,8 @@ const VideoSpec& validated(const VideoSpec& spec) {
          std::adjacent_find(spec.frameTicks.begin(), spec.frameTicks.end(), std::greater_equal<>()) !=
              spec.frameTicks.end()))
         throwMediaError("frame ticks must rise from 0, one per frame");
+    if (!(spec.startSeconds >= 0) || !std::isfinite(spec.startSeconds))
+        throwMediaError("the first frame's time must be zero or later");
     return spec;
 }
 
@@ -54,6 +57,7 @@ VideoStreamEncoder::VideoStreamEncoder(AVFormatContext* muxer, const VideoSpec& 
     configure();
     tagForContainer(muxer);
     if (spec.rotationDegrees) addRotation();
+    delayPresentation(spec.startSeconds);
     converter_ =
         checkNotNull(sws_getContext(spec.width, spec.height, AV_PIX_FMT_RGB24, spec.width, spec.height,
                                     context()->pix_fmt, SWS_POINT, nullptr, nullptr, nullptr),
