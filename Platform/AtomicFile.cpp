@@ -30,8 +30,6 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-constexpr std::string_view temporaryMark = ".tmp-";
-
 // File systems take names of at most this many bytes.
 constexpr std::size_t longestName = 255;
 
@@ -45,9 +43,9 @@ std::string_view utf8Prefix(std::string_view text, std::size_t bytes) {
 
 // ".<name><suffix>.tmp-<digits>", as temporaryPath makes them.
 bool isTemporaryName(std::string_view name, std::string_view suffix) {
-    const auto mark = name.rfind(temporaryMark);
+    const auto mark = name.rfind(AtomicFile::temporaryMark);
     if (!name.starts_with('.') || mark == std::string_view::npos) return false;
-    const auto digits = name.substr(mark + temporaryMark.size());
+    const auto digits = name.substr(mark + AtomicFile::temporaryMark.size());
     const auto target = name.substr(1, mark - 1);
     return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos &&
            target.size() > suffix.size() && target.ends_with(suffix);
@@ -55,19 +53,19 @@ bool isTemporaryName(std::string_view name, std::string_view suffix) {
 
 } // namespace
 
-// ".<name>.tmp-<digits>"; a name too long for that loses the end of its stem, never its extension.
-std::filesystem::path AtomicFile::temporaryPath(const std::filesystem::path& target) {
+// A name too long for the mark loses the end of its stem, never its extension.
+std::filesystem::path AtomicFile::temporaryPath(const std::filesystem::path& target, std::string_view mark) {
     const std::string digits = std::to_string(RandomSource::next() % 1000000000ULL);
     const std::string name = target.filename().string();
     const std::string extension = target.extension().string();
-    const std::size_t room = longestName - 1 - temporaryMark.size() - digits.size();
+    const std::size_t room = longestName - 1 - mark.size() - digits.size();
     std::string kept(name);
     if (kept.size() > room) {
         const std::string_view stem = std::string_view(name).substr(0, name.size() - extension.size());
         kept = std::string(utf8Prefix(stem, room > extension.size() ? room - extension.size() : 0)) +
                (extension.size() < room ? extension : std::string());
     }
-    return target.parent_path() / ("." + kept + std::string(temporaryMark) + digits);
+    return target.parent_path() / ("." + kept + std::string(mark) + digits);
 }
 
 Result<void, Error> AtomicFile::write(const std::filesystem::path& path, std::string_view bytes) {

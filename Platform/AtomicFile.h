@@ -22,9 +22,14 @@ public:
     // Reads the whole file; refuses one larger than `maxBytes` ("error.fileTooLarge").
     static Result<std::string, Error> read(const std::filesystem::path& path,
                                            std::size_t maxBytes = std::size_t(1) << 31);
-    // A hidden name beside `target` for a file still being written, within the file system's 255
-    // bytes however long the target's name is; `removeStaleTemporaries` knows it by its extension.
-    static std::filesystem::path temporaryPath(const std::filesystem::path& target);
+    // The mark of the temporary files of `write`.
+    static constexpr std::string_view temporaryMark = ".tmp-";
+
+    // A hidden name beside `target` for a file still being written, ".<name><mark><digits>", within
+    // the file system's 255 bytes however long the target's name is. `removeStaleTemporaries` knows
+    // those with `temporaryMark` by their extension.
+    static std::filesystem::path temporaryPath(const std::filesystem::path& target,
+                                               std::string_view mark = temporaryMark);
     // Removes the temporary files that interrupted writes left in `folder` for targets whose name
     // ends in `suffix`; only those untouched for `staleAfter`, so a write under way is left alone.
     static void removeStaleTemporaries(const std::filesystem::path& folder, std::string_view suffix,

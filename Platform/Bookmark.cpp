@@ -14,13 +14,18 @@ std::optional<struct stat> regularFileStatus(const std::filesystem::path& file) 
     return status;
 }
 
-bool sameFile(const struct stat& status, const Bookmark& bookmark) {
+std::int64_t modificationNanoseconds(const struct stat& status) {
+    return static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+}
+
+bool sameIdentity(const struct stat& status, const Bookmark& bookmark) {
     return static_cast<std::uint64_t>(status.st_dev) == bookmark.device &&
            static_cast<std::uint64_t>(status.st_ino) == bookmark.inode;
 }
 
-std::int64_t modificationNanoseconds(const struct stat& status) {
-    return static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+bool sameVersion(const struct stat& status, const Bookmark& bookmark) {
+    return static_cast<std::uintmax_t>(status.st_size) == bookmark.size &&
+           modificationNanoseconds(status) == bookmark.modified;
 }
 
 } // namespace
@@ -34,15 +39,15 @@ std::optional<Bookmark> Bookmark::create(const std::filesystem::path& file) {
 
 std::optional<Bookmark::Resolution> Bookmark::resolve() const {
     if (const auto status = regularFileStatus(path)) {
-        const bool unchanged = sameFile(*status, *this) &&
-                               static_cast<std::uintmax_t>(status->st_size) == size &&
-                               modificationNanoseconds(*status) == modified;
-        return Resolution{path, !unchanged};
+        return Resolution{path, !(sameIdentity(*status, *this) && sameVersion(*status, *this))};
     }
+    // A freed inode number goes to the next file made, so the number alone does not tell the file:
+    // a renamed file still has the size and time it had.
     std::error_code error;
     for (const auto& candidate : std::filesystem::directory_iterator(path.parent_path(), error)) {
         const auto status = regularFileStatus(candidate.path());
-        if (status && sameFile(*status, *this)) return Resolution{candidate.path(), true};
+        if (status && sameIdentity(*status, *this) && sameVersion(*status, *this))
+            return Resolution{candidate.path(), true};
     }
     return std::nullopt;
 }

@@ -24,7 +24,8 @@ struct Bookmark {
 
     // Nothing when the file cannot be examined.
     static std::optional<Bookmark> create(const std::filesystem::path& file);
-    // The file at the bookmarked path, else the same file under another name in the same folder.
+    // The file at the bookmarked path, else the same file under another name in the same folder: the
+    // same inode with the size and modification time it had. Nothing when neither is there.
     std::optional<Resolution> resolve() const;
 
     bool operator==(const Bookmark&) const = default;

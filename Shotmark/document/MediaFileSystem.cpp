@@ -2,7 +2,7 @@
 
 #include "Shotmark/document/RelocateError.h"
 
-#include "Platform/RandomSource.h"
+#include "Platform/AtomicFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -24,11 +24,6 @@ constexpr std::size_t chunkBytes = 8 << 20;
 
 Platform::Error fileSystemError(const std::string& key, const Path& path, int code) {
     return Platform::Error{key, {path.string()}, path.string() + ": " + std::strerror(code)};
-}
-
-Path temporarySibling(const Path& destination) {
-    return destination.parent_path() /
-           ("." + destination.filename().string() + ".copy-" + std::to_string(Platform::RandomSource::next() % 1000000000ULL));
 }
 
 // A file descriptor closed when it goes.
@@ -73,22 +68,37 @@ ssize_t copyChunk(int in, int out, std::size_t bytes, bool& kernelCopy) {
     return read;
 }
 
-Outcome copyBytes(int in, int out, std::uint64_t total, const Path& destination,
+// The same size and modification time: the bytes were not changed in between.
+bool sameVersion(const struct stat& before, const struct stat& after) {
+    return before.st_size == after.st_size && before.st_mtim.tv_sec == after.st_mtim.tv_sec &&
+           before.st_mtim.tv_nsec == after.st_mtim.tv_nsec;
+}
+
+// Copies the source as it was examined (`info`); a source that ends early, grows or is written to
+// meanwhile fails the copy, which would match neither version.
+Outcome copyBytes(int in, const struct stat& info, int out, const Path& source, const Path& destination,
                   const MediaFileSystem::Progress& progress, const std::stop_token& stop) {
+    const auto total = static_cast<std::uint64_t>(info.st_size);
     bool kernelCopy = true;
     std::uint64_t done = 0;
     if (progress) progress(0, total);
-    while (true) {
+    while (done < total) {
         if (stop.stop_requested()) return Platform::fail(RelocateError::cancelled());
-        const ssize_t copied = copyChunk(in, out, chunkBytes, kernelCopy);
+        const ssize_t copied =
+            copyChunk(in, out, std::min<std::uint64_t>(chunkBytes, total - done), kernelCopy);
         if (copied < 0) {
             if (errno == EINTR) continue;
             return Platform::fail(fileSystemError("error.writeFailed", destination, errno));
         }
-        if (copied == 0) return {};
+        if (copied == 0) return Platform::fail(RelocateError::sourceChanged(source.filename().string()));
         done += static_cast<std::uint64_t>(copied);
-        if (progress) progress(done, std::max(total, done));
+        if (progress) progress(done, total);
     }
+    struct stat after {};
+    if (::fstat(in, &after) != 0) return Platform::fail(fileSystemError("error.readFailed", source, errno));
+    if (!sameVersion(info, after))
+        return Platform::fail(RelocateError::sourceChanged(source.filename().string()));
+    return {};
 }
 
 // The finished file takes its name only if no file has it: a copy never replaces anything.
@@ -107,13 +117,13 @@ Outcome placeWithoutReplacing(const Path& from, const Path& to, const std::strin
     return {};
 }
 
-Outcome copyThroughTemporary(int in, const struct stat& info, const Path& destination, const Path& temporary,
-                             const MediaFileSystem::Progress& progress, const std::stop_token& stop) {
+Outcome copyThroughTemporary(int in, const struct stat& info, const Path& source, const Path& destination,
+                             const Path& temporary, const MediaFileSystem::Progress& progress,
+                             const std::stop_token& stop) {
     OpenFile out(
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, (info.st_mode & 0777) | S_IWUSR));
     if (!out) return Platform::fail(fileSystemError("error.writeFailed", destination, errno));
-    auto copied =
-        copyBytes(in, out.get(), static_cast<std::uint64_t>(info.st_size), destination, progress, stop);
+    auto copied = copyBytes(in, info, out.get(), source, destination, progress, stop);
     if (!copied) return copied;
     if (::fsync(out.get()) != 0 || out.close() != 0)
         return Platform::fail(fileSystemError("error.writeFailed", destination, errno));
@@ -137,8 +147,8 @@ Outcome MediaFileSystem::copyWithoutReplacing(const Path& source, const Path& de
     if (::fstat(in.get(), &info) != 0)
         return Platform::fail(fileSystemError("error.readFailed", source, errno));
     if (!S_ISREG(info.st_mode)) return Platform::fail(fileSystemError("error.readFailed", source, EISDIR));
-    const Path temporary = temporarySibling(destination);
-    auto copied = copyThroughTemporary(in.get(), info, destination, temporary, progress, stop);
+    const Path temporary = Platform::AtomicFile::temporaryPath(destination, ".copy-");
+    auto copied = copyThroughTemporary(in.get(), info, source, destination, temporary, progress, stop);
     if (!copied) ::unlink(temporary.c_str());
     return copied;
 }

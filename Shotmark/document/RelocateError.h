@@ -15,6 +15,7 @@ struct RelocateError {
     static constexpr const char* invalidNameKey = "error.invalidFileName";
     static constexpr const char* cancelledKey = "error.cancelled";
     static constexpr const char* mediaChangedKey = "error.mediaChanged";
+    static constexpr const char* sourceChangedKey = "error.sourceChangedWhileCopying %@";
 
     // Another file already has the chosen name.
     static Platform::Error alreadyExists(const std::string& fileName) {
@@ -35,6 +36,10 @@ struct RelocateError {
     }
     // The user stopped the copy.
     static Platform::Error cancelled() { return Platform::Error{cancelledKey, {}, "cancelled"}; }
+    // The file changed while it was copied: the copy would be neither version.
+    static Platform::Error sourceChanged(const std::string& fileName) {
+        return Platform::Error{sourceChangedKey, {fileName}, fileName + " changed while it was copied"};
+    }
     // While the file was moved or copied, the project came to refer to another file.
     static Platform::Error mediaChanged() {
         return Platform::Error{mediaChangedKey, {}, "the project's media changed meanwhile"};

@@ -135,5 +135,9 @@
         <source>error.mediaChanged</source>
         <translation>The project's media changed while the file was being moved or copied.</translation>
     </message>
+    <message id="error.sourceChangedWhileCopying %@">
+        <source>error.sourceChangedWhileCopying %@</source>
+        <translation>The file %@ changed while it was being copied; the copy was not kept.</translation>
+    </message>
 </context>
 </TS>

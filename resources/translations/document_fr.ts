@@ -135,5 +135,9 @@
         <source>error.mediaChanged</source>
         <translation>Les médias du projet ont changé pendant le déplacement ou la copie du fichier.</translation>
     </message>
+    <message id="error.sourceChangedWhileCopying %@">
+        <source>error.sourceChangedWhileCopying %@</source>
+        <translation>Le fichier %@ a changé pendant sa copie ; la copie n'a pas été gardée.</translation>
+    </message>
 </context>
 </TS>

@@ -35,3 +35,29 @@ TEST(BookmarkTest, ResolvesTheFileChangedRenamedOrGone) {
     nlohmann::ordered_json json = *fresh;
     EXPECT_EQ(nlohmann::json::parse(json.dump()).get<Bookmark>(), *fresh);
 }
+
+// The inode number of a deleted file goes to the next file made: under another name, a file is the
+// bookmarked one only when it also has the size and modification time recorded.
+TEST(BookmarkTest, AnotherNameIsFollowedOnlyWhenItsSizeAndTimeAreTheRecordedOnes) {
+    TestSupport::TempDir folder;
+    const struct {
+        const char* what;
+        std::uintmax_t otherSize;
+        std::int64_t otherTime;
+        bool followed;
+    } cases[] = {{"renamed", 0, 0, true},
+                 {"another size", 1, 0, false},
+                 {"another time", 0, 1, false},
+                 {"another size and time", 4096, 1'000'000'000, false}};
+    for (const auto& each : cases) {
+        const auto file = folder.write("take.wav", "one");
+        auto bookmark = *Bookmark::create(file);
+        std::filesystem::rename(file, folder / "film.srt");
+        bookmark.size += each.otherSize;
+        bookmark.modified += each.otherTime;
+        const auto resolved = bookmark.resolve();
+        EXPECT_EQ(resolved.has_value(), each.followed) << each.what;
+        if (resolved) EXPECT_EQ(resolved->path, folder / "film.srt");
+        std::filesystem::remove(folder / "film.srt");
+    }
+}

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace Shotmark;
 using Path = std::filesystem::path;
 
@@ -26,7 +28,81 @@ protected:
     MediaBookmarkStore bookmarks;
 };
 
+ino_t inodeOf(const Path& file) {
+    struct stat status {};
+    return ::stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+// Makes files in the folder until one is given `inode`; nothing when none is within a few tries.
+std::optional<Path> fileTakingInode(const TestSupport::TempDir& folder, ino_t inode,
+                                    const std::string& bytes) {
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const Path made = folder.write("film-" + std::to_string(attempt) + ".srt", bytes);
+        if (inodeOf(made) == inode) return made;
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+// Media deleted, then a file made in their folder that the file system gives their inode number: the
+// project says its media are missing, renames nothing and keeps its media's path.
+TEST(MediaReferencesInodeTest, AFileGivenTheInodeOfDeletedMediaIsNotTakenForThem) {
+    const struct {
+        const char* media;
+        bool isVideo;
+        std::string madeAfter;
+    } cases[] = {{"clip.mkv", true, "1\n00:00:01,000 --> 00:00:02,000\nBonjour\n"},
+                 {"mix.ogg", false, "media bytes"}}; // as long as the media
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.media);
+        TestSupport::TempDir folder;
+        const Path projectFile = folder / "film.shotmark";
+        const Path media = folder.write(each.media, "media bytes");
+        // As media files are: older than what is made next to them.
+        std::filesystem::last_write_time(media,
+                                         std::filesystem::last_write_time(media) - std::chrono::hours(24));
+        SubtitleProject project;
+        project.setProjectFileURL(projectFile);
+        std::optional<AudioSource> source;
+        if (each.isVideo) {
+            project.setVideoURL(media);
+            MediaBookmarkStore().storeBookmarkOf(media);
+        } else {
+            source = project.addAudioSource(media);
+        }
+        ASSERT_TRUE(project.save(projectFile).ok());
+
+        const ino_t inode = inodeOf(media);
+        std::filesystem::remove(media);
+        const auto madeAfter = fileTakingInode(folder, inode, each.madeAfter);
+        if (!madeAfter) GTEST_SKIP() << "not run: no new file was given the freed inode number here";
+
+        auto reopened = SubtitleProject::open(projectFile);
+        ASSERT_TRUE(reopened.ok());
+        SubtitleProject& again = *reopened.value();
+        again.setProjectFileURL(projectFile);
+        if (each.isVideo) {
+            EXPECT_FALSE(again.resolvePendingVideoPath(projectFile));
+            EXPECT_FALSE(again.videoURL());
+            EXPECT_FALSE(again.renamePrimaryMedia("clip renamed").ok());
+        } else {
+            EXPECT_FALSE(again.resolveMediaPath(again.audioSources().at(0), projectFile));
+            EXPECT_EQ(again.renameAudioSource(source->id, "mix renamed").error().key,
+                      RelocateError::sourceMissingKey);
+        }
+        EXPECT_EQ(TestSupport::readFile(*madeAfter), each.madeAfter);
+        EXPECT_FALSE(MediaBookmarkStore().bookmark(madeAfter->string()));
+
+        ASSERT_TRUE(again.save(projectFile).ok());
+        auto saved = SubtitleProject::open(projectFile);
+        ASSERT_TRUE(saved.ok());
+        if (each.isVideo)
+            EXPECT_EQ(saved.value()->pendingVideoPath(), media.string());
+        else
+            EXPECT_EQ(saved.value()->audioSources().at(0).path, media.string());
+    }
+}
 
 TEST_F(MediaReferencesTest, AStaleBookmarkFindsTheRenamedFile) {
     const auto original = media("take.mov");

@@ -21,6 +21,42 @@ protected:
     }
 };
 
+// A name of exactly `bytes` bytes, accented, so that a shortened form of it could cut a character.
+std::string nameOfBytes(std::size_t bytes, const std::string& extension) {
+    std::string stem;
+    while (stem.size() + extension.size() < bytes)
+        stem += stem.size() % 3 == 0 && stem.size() + extension.size() + 2 <= bytes ? "é" : "a";
+    return stem + extension;
+}
+
+TEST_F(MediaConsolidationTest, NamesUpToTheFileSystemsLimitAreCopiedAndConsolidated) {
+    for (const std::size_t bytes : {200u, 239u, 240u, 250u, 255u}) {
+        SCOPED_TRACE(bytes);
+        notes.clear();
+        const std::string videoName = nameOfBytes(bytes, ".mkv");
+        const std::string soundName = nameOfBytes(bytes, ".ogg");
+        ASSERT_EQ(videoName.size(), bytes);
+        ASSERT_EQ(soundName.size(), bytes);
+        project.setVideoURL(elsewhere.write(videoName, "picture"));
+        const AudioSource sound = project.addAudioSource(elsewhere.write(soundName, "sound"));
+
+        media->copySourceInto(sound.id, folder.path());
+        settle();
+        consolidateInto(folder.path());
+        EXPECT_EQ(notes, (std::vector{info("notification.copied " + soundName),
+                                      info("notification.consolidated 1")}));
+        EXPECT_EQ(pathOf(sound), (folder / soundName).string());
+        EXPECT_EQ(project.videoURL(), folder / videoName);
+        EXPECT_EQ(TestSupport::readFile(folder / soundName), "sound");
+        EXPECT_EQ(TestSupport::readFile(folder / videoName), "picture");
+        EXPECT_EQ(entriesIn(folder.path()), 2u) << "no temporary file is left";
+
+        project.removeAudioSource(sound.id);
+        std::filesystem::remove(folder / soundName);
+        std::filesystem::remove(folder / videoName);
+    }
+}
+
 // Three outside files, the last one a folder where a sound file was expected, which cannot be read.
 TEST_F(MediaConsolidationTest, CopiesEveryOutsideFileInOrderAndReportsEachFailure) {
     const Path video = elsewhere.write("bobine 1.mov", "picture");

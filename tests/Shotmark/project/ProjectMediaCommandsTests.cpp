@@ -2,6 +2,8 @@
 
 #include "Shotmark/document/MediaFileSystem.h"
 
+#include <fstream>
+
 namespace Shotmark::Testing {
 namespace {
 
@@ -190,6 +192,51 @@ TEST_F(ProjectMediaCommandsTest, ACopyStoppedMidwayLeavesNothingBehind) {
     EXPECT_EQ(std::filesystem::exists(folder / "big.bin"), firstCopied);
     EXPECT_EQ(entriesIn(folder.path()), firstCopied ? 1u : 0u);
     EXPECT_EQ(notes.size(), firstCopied ? 1u : 0u) << "a stopped copy says nothing";
+}
+
+// The source changes once its first chunk is copied: the copy would match neither version.
+TEST_F(ProjectMediaCommandsTest, ACopyWhoseSourceChangesMeanwhileFailsAndLeavesNothing) {
+    constexpr std::size_t size = 24 << 20;
+    const struct {
+        const char* what;
+        std::function<void(const Path&)> change;
+    } cases[] = {
+        {"unchanged", [](const Path&) {}},
+        {"grown", [](const Path& file) { std::ofstream(file, std::ios::binary | std::ios::app) << "more"; }},
+        {"truncated", [](const Path& file) { std::filesystem::resize_file(file, 4 << 20); }},
+        {"rewritten in place",
+         [](const Path& file) {
+             std::fstream(file, std::ios::binary | std::ios::in | std::ios::out) << std::string(size, 'y');
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Path source = elsewhere.write("bobine.mkv", std::string(size, 'x'));
+        // As media files are: older than what is written next, so that a change shows in the time too.
+        std::filesystem::last_write_time(source,
+                                         std::filesystem::last_write_time(source) - std::chrono::hours(24));
+        project.setVideoURL(source);
+        const auto plan = project.planPrimaryCopy(folder.path());
+        ASSERT_TRUE(plan.ok());
+        bool changed = false;
+        const auto copied = plan->perform([&](std::uint64_t done, std::uint64_t) {
+            if (done == 0 || changed) return;
+            changed = true;
+            each.change(source);
+        });
+        ASSERT_TRUE(changed);
+        const bool unchanged = std::string_view(each.what) == "unchanged";
+        EXPECT_EQ(copied.ok(), unchanged);
+        if (copied.ok()) {
+            EXPECT_TRUE(MediaFileSystem::sameContents(source, folder / "bobine.mkv"));
+        } else {
+            EXPECT_EQ(copied.error().key, "error.sourceChangedWhileCopying %@");
+            EXPECT_EQ(copied.error().arguments, std::vector<std::string>{"bobine.mkv"});
+            EXPECT_EQ(entriesIn(folder.path()), 0u) << "the partial copy is removed";
+        }
+        EXPECT_EQ(project.videoURL(), source);
+        std::filesystem::remove(folder / "bobine.mkv");
+    }
 }
 
 } // namespace
