@@ -6,6 +6,7 @@
 #include "Platform/Defaults.h"
 #include "Platform/Text.h"
 
+#include <utility>
 #include <vector>
 
 namespace Shotmark {
@@ -50,7 +51,30 @@ void AIKeyStore::answerLater(std::function<void()> work) {
     });
 }
 
+void AIKeyStore::afterMove(std::function<void()> call) {
+    if (movingLegacyKey_) {
+        waitingForMove_.push_back(std::move(call));
+        return;
+    }
+    call();
+}
+
+void AIKeyStore::endMove() {
+    movingLegacyKey_ = false;
+    for (auto& call : std::exchange(waitingForMove_, {}))
+        call();
+}
+
+// Read before the move is over, the anthropic key would be missed; replaced, it would be overwritten.
 void AIKeyStore::loadAPIKey(AIProviderKind kind, LookupDone done) {
+    afterMove([this, kind, done = std::move(done)] { lookUpKey(kind, done); });
+}
+
+void AIKeyStore::storeAPIKey(std::string_view key, AIProviderKind kind, StoreDone done) {
+    afterMove([this, key = std::string(key), kind, done = std::move(done)] { replaceKey(key, kind, done); });
+}
+
+void AIKeyStore::lookUpKey(AIProviderKind kind, LookupDone done) {
     if (auto cached = cachedAPIKey(kind)) {
         answerLater([done = std::move(done), key = std::move(*cached)] {
             done({SecretOutcome::found, key});
@@ -69,7 +93,7 @@ void AIKeyStore::loadAPIKey(AIProviderKind kind, LookupDone done) {
         });
 }
 
-void AIKeyStore::storeAPIKey(std::string_view key, AIProviderKind kind, StoreDone done) {
+void AIKeyStore::replaceKey(std::string_view key, AIProviderKind kind, StoreDone done) {
     if (!Platform::Text::isValidUtf8(key)) {
         answerLater([done = std::move(done)] { done(false); });
         return;
@@ -110,24 +134,32 @@ void AIKeyStore::loadLegacyKey(LookupDone done) {
         });
 }
 
-// A store that stayed locked leaves the migration to a later start rather than taking its silence
-// for "no key".
 void AIKeyStore::migrateLegacyKey(std::function<void()> done) {
     std::function<void()> finish = done ? std::move(done) : [] {};
     if (defaults_.boolValue(migratedFlag)) {
-        repairKeyFlags(std::move(finish));
+        afterMove([this, finish = std::move(finish)] { repairKeyFlags(finish); });
         return;
     }
     defaults_.set(migratedFlag, true);
-    loadLegacyKey([this, finish](SecretLookup legacy) {
+    movingLegacyKey_ = true;
+    moveLegacyKey([this, finish = std::move(finish)] {
+        endMove();
+        finish();
+    });
+}
+
+// A store that stayed locked leaves the move to a later start rather than taking its silence for
+// "no key".
+void AIKeyStore::moveLegacyKey(std::function<void()> done) {
+    loadLegacyKey([this, done](SecretLookup legacy) {
         if (!answered(legacy.outcome)) defaults_.remove(migratedFlag);
-        if (!legacy.isFound() || legacy.secret.empty()) return finish();
-        loadAPIKey(AIProviderKind::anthropic, [this, finish, legacy](SecretLookup current) {
+        if (!legacy.isFound() || legacy.secret.empty()) return done();
+        lookUpKey(AIProviderKind::anthropic, [this, done, legacy](SecretLookup current) {
             if (current.outcome != SecretOutcome::noSuchItem) {
                 if (!answered(current.outcome)) defaults_.remove(migratedFlag);
-                return finish();
+                return done();
             }
-            storeAPIKey(legacy.secret, AIProviderKind::anthropic, [finish](bool) { finish(); });
+            replaceKey(legacy.secret, AIProviderKind::anthropic, [done](bool) { done(); });
         });
     });
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform {
 class Defaults;
@@ -25,7 +26,8 @@ class SecretStore;
 // whether a key exists without asking the store. Keys read or stored once are answered from memory.
 // Called on the main thread; the store itself is only ever asked on the store's own thread, since it
 // may wait for its unlock prompt, and every answer comes back later on the main thread. A store that
-// stayed locked or is absent changes no flag and no remembered key.
+// stayed locked or is absent changes no flag and no remembered key. While the single key of earlier
+// versions is being moved, every read or replacement of a key waits for the move to be over.
 class AIKeyStore {
 public:
     static constexpr const char* account = "api-key";
@@ -53,7 +55,8 @@ public:
     // keep is reported as not stored (false) and sets no flag.
     void storeAPIKey(std::string_view key, AIProviderKind kind, StoreDone done);
     // The first call moves the single key of earlier versions to the anthropic kind; every later call
-    // repairs missing per-kind flags from the items that exist. `done` runs once it is over.
+    // repairs missing per-kind flags from the items that exist, once a move under way is over. `done`
+    // runs once it is over.
     void migrateLegacyKey(std::function<void()> done = {});
     // Whether the saved configuration has a usable route, from the flags alone.
     bool hasAPIKey() const;
@@ -74,7 +77,13 @@ public:
 private:
     enum class StoreResult { untouched, removed, stored };
 
+    void lookUpKey(AIProviderKind kind, LookupDone done);
+    void replaceKey(std::string_view key, AIProviderKind kind, StoreDone done);
     void loadLegacyKey(LookupDone done);
+    void moveLegacyKey(std::function<void()> done);
+    // Runs `call` now, or once the move under way is over.
+    void afterMove(std::function<void()> call);
+    void endMove();
     void repairKeyFlags(std::function<void()> done);
     void applyStore(AIProviderKind kind, const std::string& key, StoreResult result);
     // Runs `work` later on the main thread, while this key store lives.
@@ -84,6 +93,8 @@ private:
     Platform::Defaults& defaults_;
     std::map<AIProviderKind, std::string> cachedKeys_;
     std::optional<std::string> cachedLegacyKey_;
+    bool movingLegacyKey_ = false;
+    std::vector<std::function<void()>> waitingForMove_;
     std::shared_ptr<AIKeyStore*> self_;
     // A call that may wait for a person to answer the store's unlock prompt never holds the process.
     Platform::SerialWorker worker_;

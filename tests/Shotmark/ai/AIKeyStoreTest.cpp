@@ -1,8 +1,10 @@
 #include "Shotmark/ai/AIKeyStore.h"
 #include "Shotmark/ai/AIProviderConfig.h"
+#include "Shotmark/ai/AISettingsModel.h"
 #include "Shotmark/ai/MemorySecretStore.h"
 
 #include "Platform/MainQueue.h"
+#include "tests/Shotmark/ai/support/AIProviderRig.h"
 #include "tests/Shotmark/ai/support/KeyStoreCalls.h"
 #include "tests/Shotmark/ai/support/PromptingSecretStore.h"
 
@@ -10,6 +12,10 @@
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 using namespace Shotmark;
 using namespace AITestSupport;
@@ -212,6 +218,132 @@ TEST_F(AIKeyStoreTest, LaterMigrationsRepairMissingFlags) {
     EXPECT_TRUE(flag("hasAIKey-openai"));
     EXPECT_FALSE(defaults.hasStoredValue("hasAIKey-ollama"));
     EXPECT_FALSE(defaults.hasStoredValue("hasAIKey-mistral"));
+}
+
+// A store holding only the single key of earlier versions, nothing moved yet, and the anthropic
+// provider chosen at the fake endpoint with the AI tools on. Requests and the AI pane go through a key
+// store whose calls either go through at once or wait, as for a person at the unlock prompt, until
+// the test replies.
+struct FormerKeyWorld {
+    using Reply = PromptingSecretStore::Reply;
+
+    explicit FormerKeyWorld(bool prompts) : prompting(rig.secrets, prompts) {
+        rig.secrets.add(AIKeyStore::legacyService, AIKeyStore::account, " sk-former\n");
+        rig.defaults.set(AIRouteChooser::showAIToolsKey, true);
+        AIProviderConfig{AIProviderKind::anthropic, rig.server.baseURL(), "m", ""}.save(rig.defaults);
+        rig.server.enqueue(200, R"({"content":[{"type":"text","text":"OK"}]})");
+    }
+
+    // Runs the main queue, giving every call that came to wait `reply` once it waits, until `done`.
+    bool replyToEachCallUntil(Reply reply, const std::function<bool()>& done) {
+        return Platform::MainQueue::drainUntil(
+            [&] {
+                prompting.replyToWaiting(reply);
+                return done();
+            },
+            30);
+    }
+    std::vector<std::string> sentKeys() const {
+        std::vector<std::string> keys;
+        for (const auto& request : rig.server.requests())
+            keys.push_back(request.header("x-api-key") ? *request.header("x-api-key") : "none");
+        return keys;
+    }
+    std::optional<std::string> anthropicItem() {
+        auto stored =
+            rig.secrets.lookup(AIKeyStore::keychainService(AIProviderKind::anthropic), AIKeyStore::account);
+        if (!stored.isFound()) return std::nullopt;
+        return stored.secret;
+    }
+
+    AIProviderRig rig;
+    PromptingSecretStore prompting;
+    AIKeyStore keys{prompting, rig.defaults};
+    AIRouteChooser routes{rig.defaults, keys, rig.proxy};
+    AIProvider provider{routes, rig.sender};
+};
+
+struct FormerKeyCase {
+    const char* name;
+    bool prompts;
+    FormerKeyWorld::Reply reply;
+};
+
+// A store answering at once, one whose prompt is answered late, and one whose prompt is dismissed.
+const std::vector<FormerKeyCase> formerKeyCases{{"at once", false, FormerKeyWorld::Reply::answer},
+                                                {"answered late", true, FormerKeyWorld::Reply::answer},
+                                                {"dismissed", true, FormerKeyWorld::Reply::cancel}};
+
+// The first request reads the key once the former one was moved; a store that stayed locked is still
+// told as such, and the move is left to a later start.
+TEST(FormerKeyTest, FirstRequestSendsTheMovedKey) {
+    for (const auto& c : formerKeyCases) {
+        SCOPED_TRACE(c.name);
+        FormerKeyWorld world{c.prompts};
+        std::optional<Platform::Result<std::string, AIProviderError>> result;
+        world.provider.send({std::nullopt, "User", 16}, std::nullopt,
+                            [&](auto reply) { result = std::move(reply); });
+        ASSERT_TRUE(world.replyToEachCallUntil(c.reply, [&] { return result.has_value(); }));
+
+        if (c.reply == FormerKeyWorld::Reply::cancel) {
+            ASSERT_FALSE(result->ok());
+            EXPECT_EQ(result->error(), AIProviderError::keyStoreUnavailable());
+            EXPECT_TRUE(world.sentKeys().empty());
+            EXPECT_FALSE(world.rig.defaults.hasStoredValue(AIKeyStore::migratedFlag));
+            continue;
+        }
+        EXPECT_TRUE(result->ok());
+        EXPECT_EQ(world.sentKeys(), std::vector<std::string>{"sk-former"});
+        EXPECT_EQ(world.anthropicItem(), "sk-former");
+    }
+
+    // A key store that goes while its move waits at the prompt answers the read behind it no more.
+    FormerKeyWorld world{true};
+    bool answeredLate = false;
+    {
+        AIKeyStore ending{world.prompting, world.rig.defaults};
+        ending.migrateLegacyKey([&] { answeredLate = true; });
+        ending.loadAPIKey(AIProviderKind::anthropic, [&](SecretLookup) { answeredLate = true; });
+        ASSERT_TRUE(world.prompting.waitForCall());
+    }
+    world.prompting.setPrompts(false);
+    world.prompting.reply(FormerKeyWorld::Reply::answer);
+    Platform::MainQueue::drainUntil([] { return false; }, 0.05);
+    EXPECT_FALSE(answeredLate);
+}
+
+TEST(FormerKeyTest, AIPaneShownFirstShowsTheMovedKey) {
+    using KeyStoreState = AISettingsModel::KeyStoreState;
+    for (const auto& c : formerKeyCases) {
+        SCOPED_TRACE(c.name);
+        FormerKeyWorld world{c.prompts};
+        AISettingsModel pane{world.keys, world.provider, world.rig.defaults};
+        pane.appear();
+        ASSERT_TRUE(world.replyToEachCallUntil(c.reply, [&] { return !pane.isWaitingForKeyStore(); }));
+
+        const bool dismissed = c.reply == FormerKeyWorld::Reply::cancel;
+        EXPECT_EQ(pane.apiKey(), dismissed ? "" : "sk-former");
+        EXPECT_EQ(pane.keyStoreState(), dismissed ? KeyStoreState::locked : KeyStoreState::ready);
+    }
+}
+
+// A key the user stores while the move waits is stored after it: the former key does not replace it.
+TEST(FormerKeyTest, KeyStoredDuringTheMoveIsKept) {
+    FormerKeyWorld world{true};
+    bool moved = false;
+    std::optional<bool> stored;
+    world.keys.migrateLegacyKey([&] { moved = true; });
+    int replies = 0;
+    const auto storedAfterItsLookup = [&] {
+        // The second call is the move's look for an anthropic key, answered from here.
+        if (world.prompting.replyToWaiting(FormerKeyWorld::Reply::answer) && ++replies == 2)
+            world.keys.storeAPIKey("sk-typed", AIProviderKind::anthropic, [&](bool kept) { stored = kept; });
+        return moved && stored.has_value();
+    };
+    ASSERT_TRUE(Platform::MainQueue::drainUntil(storedAfterItsLookup, 30));
+    EXPECT_TRUE(*stored);
+    EXPECT_EQ(world.anthropicItem(), "sk-typed");
+    EXPECT_EQ(loadKey(world.keys, AIProviderKind::anthropic), "sk-typed");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tests/Shotmark/ai/support/PromptingSecretStore.h"
 
+#include "Platform/MainQueue.h"
+
 #include <chrono>
 
 namespace AITestSupport {
@@ -23,6 +25,7 @@ PromptingSecretStore::Reply PromptingSecretStore::awaitReply() {
     if (!prompts_) return Reply::answer;
     ++waiting_;
     changed_.notify_all();
+    Platform::MainQueue::post([] {});
     changed_.wait(lock, [this] { return closing_ || !replies_.empty(); });
     Reply reply = Reply::cancel;
     if (!replies_.empty()) {

@@ -10,7 +10,8 @@ namespace AITestSupport {
 
 // A key store whose every call waits, as for a person at its unlock prompt, until the test replies:
 // answered (the call goes through to the inner store) or cancelled (it fails as a locked store).
-// While it does not prompt, every call goes through at once.
+// While it does not prompt, every call goes through at once. A call that comes to wait wakes the main
+// queue, so that a test running it until a condition holds may reply from there.
 class PromptingSecretStore final : public Shotmark::SecretStore {
 public:
     enum class Reply { answer, cancel };
