@@ -83,12 +83,14 @@ void PlayerViewModel::seek(double seconds) {
     moveTo(seconds);
 }
 
-// Every seek lands between zero and the last frame: the player counts a time before zero from the end.
-// With media the model keeps the time of the frame the player is sent to, the one it shows.
+// Every seek lands between zero and the end: the player counts a time before zero from the end. With
+// media the model keeps the time of the frame the player is sent to, the one it shows; the end itself
+// is a place too (the player stands there), and no frame rounded past it is.
 double PlayerViewModel::seekPlace(double seconds) const {
     const double fromZero = std::isnan(seconds) ? 0.0 : std::max(0.0, seconds);
     if (currentItem_ == 0) return fromZero;
-    return frameAlignedTime(mediaPresent() ? std::min(fromZero, lastFrameTime()) : fromZero);
+    if (!mediaPresent()) return frameAlignedTime(fromZero);
+    return std::min(frameAlignedTime(std::min(fromZero, duration_)), duration_);
 }
 
 void PlayerViewModel::moveTo(double seconds) {

@@ -159,8 +159,6 @@ TEST_F(PlayerTransportTest, PlayFromTheEndStartsALoopReachingItAtTheLoopStart) {
         vm().setLoopRegion(c.loop);
         vm().seek(c.playhead);
         player->landAllSeeks();
-        // Past the last frame only playback takes the playhead: a seek lands on the last frame.
-        player->firePeriodic(c.playhead);
         player->atEnd = c.playerAtEnd;
         vm().play();
         EXPECT_DOUBLE_EQ(vm().currentTime(), c.startsAt);
@@ -258,7 +256,7 @@ TEST_F(PlayerTransportTest, FrameStepsMoveOneFrameOnTheGridAndAddUp) {
     vm().seek(0);
     vm().stepFrame(-1);
     EXPECT_DOUBLE_EQ(vm().currentTime(), 0);
-    vm().seek(9.99);
+    vm().seek(9.95);
     vm().stepFrame(1);
     EXPECT_DOUBLE_EQ(vm().currentTime(), 9.96); // the last frame
 }
@@ -278,15 +276,17 @@ TEST_F(PlayerTransportTest, AFrameStepWhilePlayingPausesWherePlaybackIsAndStepsO
     EXPECT_DOUBLE_EQ(player->seekTargets.back(), 5.04);
 }
 
-// Seeks land between zero and the last frame (the player counts a negative time from the end), and a
-// step forward from past the last frame, where the player stands at the end, stays there.
+// Seeks land between zero and the end (the player counts a negative time from the end), and a step
+// forward from past the last frame, where the player stands at the end, stays there.
 TEST_F(PlayerTransportTest, SeeksStayWithinTheMediaAndAStepForwardNeverMovesBack) {
     loadMedia(3.0, 25.0);
     vm().seek(-0.1);
     EXPECT_DOUBLE_EQ(vm().currentTime(), 0);
     EXPECT_DOUBLE_EQ(player->seekTargets.back(), 0);
     vm().seek(7.0);
-    EXPECT_DOUBLE_EQ(vm().currentTime(), 2.96);
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 3.0);
+    EXPECT_DOUBLE_EQ(player->seekTargets.back(), 3.0);
+    vm().seek(1.0);
     player->landAllSeeks();
     vm().play();
     player->landAllSeeks();
