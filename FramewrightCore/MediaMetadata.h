@@ -29,6 +29,9 @@ struct MediaMetadata {
     // as the container's index lists every frame; empty otherwise. Not written to JSON: it is the
     // file's to tell, each time it is probed.
     std::vector<double> frameTimes;
+    // The first video frame's presentation time in seconds, on the file's own clock: captured and
+    // broadcast files often start their picture later than zero. Not written to JSON, as frameTimes.
+    std::optional<double> firstFrameTime;
 
     bool operator==(const MediaMetadata&) const = default;
 

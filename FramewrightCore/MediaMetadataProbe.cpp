@@ -132,6 +132,14 @@ std::vector<double> variableFrameTimes(const MediaFile& media, AVStream& stream)
     return times;
 }
 
+// The earliest presentation time the container gives the stream (its index, or the packets read
+// while probing); none when it gives none.
+std::optional<double> firstFrameTime(const AVStream& stream) {
+    if (stream.start_time == AV_NOPTS_VALUE || stream.time_base.num <= 0 || stream.time_base.den <= 0)
+        return std::nullopt;
+    return static_cast<double>(stream.start_time) * av_q2d(stream.time_base);
+}
+
 template <class Namer> std::string codecDisplayName(const AVCodecParameters& parameters, Namer namer) {
     const auto code = codecFourCC(parameters);
     return code ? namer(*code) : ffmpegCodecName(parameters);
@@ -142,6 +150,7 @@ void readVideo(const MediaFile& media, AVStream& stream, MediaMetadata& metadata
     metadata.fps = frameRate(stream);
     metadata.videoTimescale = timescale(stream);
     metadata.frameTimes = variableFrameTimes(media, stream);
+    metadata.firstFrameTime = firstFrameTime(stream);
     if (stream.codecpar->codec_id != AV_CODEC_ID_NONE)
         metadata.videoCodec = codecDisplayName(*stream.codecpar, MediaMetadata::videoCodecName);
 }

@@ -64,16 +64,17 @@ constexpr double sameFrame = 1e-4;
 } // namespace
 
 FrameGrid FrameGrid::forMedia(std::optional<double> fps, std::optional<std::int32_t> videoTimescale,
-                              std::vector<double> frameTimes) {
+                              std::vector<double> frameTimes, double firstFrameTime) {
     FrameGrid grid = evenGrid(fps, videoTimescale);
     grid.frameTimes = std::move(frameTimes);
+    grid.firstFrameTime = std::isfinite(firstFrameTime) ? firstFrameTime : 0;
     return grid;
 }
 
 double FrameGrid::steppedSeconds(double seconds, int frames) const {
     if (frameTimes.empty())
-        return static_cast<double>(alignedTicks(seconds) + frames * frameDurationTicks) /
-               static_cast<double>(timescale);
+        return firstFrameTime + static_cast<double>(alignedTicks(seconds) + frames * frameDurationTicks) /
+                                    static_cast<double>(timescale);
     double at = alignedSeconds(seconds);
     // Past the last frame the time itself is where the step starts: the end lies past the last frame.
     if (seconds > frameTimes.back() + sameFrame) at = seconds;
@@ -90,7 +91,8 @@ double FrameGrid::steppedSeconds(double seconds, int frames) const {
 }
 
 std::int64_t FrameGrid::alignedTicks(double seconds) const {
-    const std::int64_t frames = roundedToInt64(seconds * timescale / static_cast<double>(frameDurationTicks));
+    const std::int64_t frames =
+        roundedToInt64((seconds - firstFrameTime) * timescale / static_cast<double>(frameDurationTicks));
     const double ticks = static_cast<double>(frames) * static_cast<double>(frameDurationTicks);
     if (std::abs(ticks) >= 9.2e18)
         return frames < 0 ? std::numeric_limits<std::int64_t>::min()
@@ -99,8 +101,10 @@ std::int64_t FrameGrid::alignedTicks(double seconds) const {
 }
 
 double FrameGrid::alignedSeconds(double seconds) const {
-    if (frameTimes.empty() || std::isnan(seconds))
-        return static_cast<double>(alignedTicks(seconds)) / static_cast<double>(timescale);
+    if (std::isnan(seconds)) return firstFrameTime;
+    if (frameTimes.empty())
+        return firstFrameTime + static_cast<double>(std::max<std::int64_t>(0, alignedTicks(seconds))) /
+                                    static_cast<double>(timescale);
     const double last = frameTimes.back();
     if (seconds > last) return last + std::round((seconds - last) / frameDuration()) * frameDuration();
     const auto after = std::lower_bound(frameTimes.begin(), frameTimes.end(), seconds);

@@ -6,24 +6,29 @@
 
 namespace FramewrightPlayer {
 
-// The whole frames of the loaded media: one frame lasts frameDurationTicks / timescale seconds, or,
-// on variable frame rate, the frames are the file's own. Every time handed to the player (except
-// the passing seeks of a scrub drag) lands on it.
+// The whole frames of the loaded media: one frame lasts frameDurationTicks / timescale seconds from
+// the first frame on, or, on variable frame rate, the frames are the file's own. Every time handed to
+// the player (except the passing seeks of a scrub drag) lands on it.
 struct FrameGrid {
     std::int32_t timescale = 600;
     std::int64_t frameDurationTicks = 24;
     // The file's frames where their spacing varies, rising; past the last one (where sound runs on)
     // whole frames of the average rate follow it.
     std::vector<double> frameTimes{};
+    // Where evenly spaced frames start: captured and broadcast files often show their first frame
+    // later than zero, and their frames lie between the ticks counted from zero.
+    double firstFrameTime = 0;
 
     // 25 frames per second when the media has no rate; the track's own time scale when it has one,
     // else the rate × 1000.
     static FrameGrid forMedia(std::optional<double> fps, std::optional<std::int32_t> videoTimescale,
-                              std::vector<double> frameTimes = {});
+                              std::vector<double> frameTimes = {}, double firstFrameTime = 0);
 
-    // The tick (of `timescale`) of the frame nearest to `seconds`, halves away from zero.
+    // The tick (of `timescale`, counted from the first frame) of the frame nearest to `seconds`,
+    // halves away from the first frame.
     std::int64_t alignedTicks(double seconds) const;
-    // The time of the frame nearest to `seconds`.
+    // The time of the frame nearest to `seconds`; before the first frame, the first frame: there is
+    // no picture before it to stand on.
     double alignedSeconds(double seconds) const;
     // The frame `frames` frames after (or, negative, before) the one shown at `seconds`. Unclamped.
     double steppedSeconds(double seconds, int frames) const;

@@ -27,6 +27,12 @@ public:
     // one whose observer stopped playback there; standing or playing forward, it never reads before
     // where the last seek was sent (nor, while a seek is under way, before where it is sent).
     virtual double currentTime() const = 0;
+    // The current item's duration as the file's probe tells it: no time told passes it, even where
+    // the player's own reckoning of the end runs later. Until told, the player's own reckoning holds.
+    virtual void setItemDuration(double seconds) = 0;
+    // The time on the file's own clock that the player counts as zero: where a container starts later
+    // than zero, a player may count from that start. 0 until the current item is loaded.
+    virtual double timeOrigin() const = 0;
     // Whether the current item stands at its end: the player holds its last picture there, playing
     // on only when a seek takes it elsewhere.
     virtual bool standsAtEnd() const = 0;
@@ -46,11 +52,12 @@ public:
 
     // Called with the current time every `interval` seconds while time advances, and whenever time
     // jumps (a seek landed) or playback starts or stops.
-    [[nodiscard]] virtual Platform::Connection addPeriodicTimeObserver(double interval,
-                                                                       std::function<void(double)> observer) = 0;
+    [[nodiscard]] virtual Platform::Connection
+    addPeriodicTimeObserver(double interval, std::function<void(double)> observer) = 0;
     // Called when playback crosses `time` while playing forward. Playback that reaches the end of the
     // item stands there as if it ran on: it crosses each time at or past the end once.
-    [[nodiscard]] virtual Platform::Connection addBoundaryTimeObserver(double time, std::function<void()> observer) = 0;
+    [[nodiscard]] virtual Platform::Connection addBoundaryTimeObserver(double time,
+                                                                       std::function<void()> observer) = 0;
     // Called on each status change of the given item.
     [[nodiscard]] virtual Platform::Connection observeItemStatus(ItemId item, StatusObserver observer) = 0;
 };

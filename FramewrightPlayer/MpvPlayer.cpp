@@ -38,7 +38,8 @@ public:
 
     int run(mpv_handle* handle, mpv_node* result) {
         std::vector<mpv_node> values;
-        for (auto& argument : arguments_) values.push_back(stringNode(argument));
+        for (auto& argument : arguments_)
+            values.push_back(stringNode(argument));
         std::vector<mpv_node> optionNodes;
         std::vector<char*> keys;
         for (std::size_t i = 0; i < optionKeys_.size(); ++i) {
@@ -105,6 +106,10 @@ mpv_handle* createQuietCore(const MpvPlayer::Options& options) {
         // the audio output: else a player paused or playing near the end jumps to the sound's end.
         {"gapless-audio", "no"},
         {"hr-seek", "yes"},
+        // The pitch is kept at every speed by the older filter, built into every mpv: the one mpv
+        // inserts by itself (scaletempo2) overflows a buffer in mpv 0.35 when the speed goes from
+        // slow to fast near the end of the sound, and ends the program.
+        {"af", "scaletempo"},
         {"idle", "yes"},
         {"pause", "yes"},
         {"terminal", "no"},
@@ -181,6 +186,8 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     std::string externalAudio; // added once the picture's file is loaded; empty for none
 
     double rate = 0;
+    // The current item's duration as its probe tells it; none until told.
+    std::optional<double> itemDuration;
     double lastPosition = std::numeric_limits<double>::quiet_NaN();
     // The boundary whose observer stopped playback there, while mpv still shows a later frame; until
     // the next jump or playback goes on.
@@ -283,8 +290,16 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     double sentPlace() const {
         if (pendingSeeks.empty()) return std::numeric_limits<double>::quiet_NaN();
         const double target = std::max(0.0, pendingSeeks.rbegin()->second.target);
-        const double duration = itemProperty("duration");
+        const double duration = knownDuration();
         return std::isnan(duration) ? target : std::min(target, duration);
+    }
+
+    // The shorter of mpv's duration and the probe's: mpv's own reckoning runs past the sound's end on
+    // some files (Ogg), and never short of where it stands at the end.
+    double knownDuration() const {
+        const double reckoned = itemProperty("duration");
+        if (!itemDuration) return reckoned;
+        return std::isnan(reckoned) ? *itemDuration : std::min(reckoned, *itemDuration);
     }
 
     // Where a seek landed is where it was sent: the early reading is no measure of it. A seek of
@@ -301,7 +316,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     // past it, and a seek past it lands at the end.
     double shownPosition() const {
         const double position = forwardPosition(timePosition());
-        const double duration = itemProperty("duration");
+        const double duration = knownDuration();
         return std::isnan(duration) ? position : std::min(position, duration);
     }
 
@@ -355,15 +370,18 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         std::vector<std::uint64_t> done;
         for (const auto& [id, seek] : pendingSeeks)
             if (!onlyAccepted || seek.accepted) done.push_back(id);
-        for (auto id : done) completeSeek(id);
+        for (auto id : done)
+            completeSeek(id);
     }
 
     void notifyPeriodicObservers() {
         const double now = reportedTime();
         if (std::isnan(now)) return;
         std::vector<std::function<void(double)>> callbacks;
-        for (auto& [id, observer] : periodicObservers) callbacks.push_back(observer.callback);
-        for (auto& callback : callbacks) callback(now);
+        for (auto& [id, observer] : periodicObservers)
+            callbacks.push_back(observer.callback);
+        for (auto& callback : callbacks)
+            callback(now);
     }
 
     void armPeriodicTimer(std::uint64_t id, const std::weak_ptr<State>& self) {
@@ -404,7 +422,8 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     void crossTheEnd() {
         if (boundaryObservers.empty()) return;
         if (rate <= 0 || !standsAtEnd()) {
-            for (auto& [id, boundary] : boundaryObservers) boundary.crossedAtEnd = false;
+            for (auto& [id, boundary] : boundaryObservers)
+                boundary.crossedAtEnd = false;
             return;
         }
         const double position = shownPosition();
@@ -438,7 +457,8 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     // An observer that stops playback at a boundary finds the player standing there.
     void tellCrossing(const std::vector<std::function<void()>>& crossed, double boundaryTime) {
         if (crossed.empty()) return;
-        for (const auto& callback : crossed) callback();
+        for (const auto& callback : crossed)
+            callback();
         if (rate <= 0) heldTime = std::min(boundaryTime, shownPosition());
     }
 
@@ -494,8 +514,10 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         case MPV_EVENT_COMMAND_REPLY: {
             auto found = pendingSeeks.find(event.reply_userdata);
             if (found == pendingSeeks.end()) break;
-            if (event.error < 0) completeSeek(event.reply_userdata);
-            else found->second.accepted = true;
+            if (event.error < 0)
+                completeSeek(event.reply_userdata);
+            else
+                found->second.accepted = true;
             break;
         }
         case MPV_EVENT_SEEK:
@@ -517,7 +539,9 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         case MPV_EVENT_FILE_LOADED:
             if (startedEntry == currentEntry) handleFileLoaded();
             break;
-        case MPV_EVENT_END_FILE: handleEndFile(*static_cast<mpv_event_end_file*>(event.data)); break;
+        case MPV_EVENT_END_FILE:
+            handleEndFile(*static_cast<mpv_event_end_file*>(event.data));
+            break;
         case MPV_EVENT_PROPERTY_CHANGE: {
             const auto& change = *static_cast<mpv_event_property*>(event.data);
             if (event.reply_userdata == timePosReply && change.format == MPV_FORMAT_DOUBLE)
@@ -526,7 +550,8 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
             if (event.reply_userdata == timePosReply || event.reply_userdata == endReply) crossTheEnd();
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
 
@@ -556,7 +581,9 @@ MpvPlayer::MpvPlayer(Options options, Platform::Scheduler& scheduler) : state_(s
     state_->usesRenderApi = state_->options.videoOutput == renderApiOutput;
 }
 
-MpvPlayer::~MpvPlayer() { state_->willShutDown(); }
+MpvPlayer::~MpvPlayer() {
+    state_->willShutDown();
+}
 
 MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
     auto& state = *state_;
@@ -569,6 +596,7 @@ MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
     state.currentItem = ++state.lastItemId;
     state.itemLoaded = false;
     state.externalAudio = source.externalAudio ? source.externalAudio->string() : std::string();
+    state.itemDuration.reset();
     state.lastPosition = std::numeric_limits<double>::quiet_NaN();
     state.landedAt = state.lastPosition;
     state.placeBeforeSeek = state.lastPosition;
@@ -581,7 +609,8 @@ MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
     }
     mpv_node result{};
     if (command.run(state.handle, &result) >= 0) {
-        if (const auto* entry = mapValue(result, "playlist_entry_id"); entry && entry->format == MPV_FORMAT_INT64)
+        if (const auto* entry = mapValue(result, "playlist_entry_id");
+            entry && entry->format == MPV_FORMAT_INT64)
             state.currentEntry = entry->u.int64;
         mpv_free_node_contents(&result);
     } else {
@@ -590,11 +619,27 @@ MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
     return state.currentItem;
 }
 
-MediaPlayer::ItemId MpvPlayer::currentItem() const { return state_->currentItem; }
+MediaPlayer::ItemId MpvPlayer::currentItem() const {
+    return state_->currentItem;
+}
 
-double MpvPlayer::currentTime() const { return state_->reportedTime(); }
+double MpvPlayer::currentTime() const {
+    return state_->reportedTime();
+}
 
-bool MpvPlayer::standsAtEnd() const { return state_->standsAtEnd(); }
+void MpvPlayer::setItemDuration(double seconds) {
+    if (std::isfinite(seconds) && seconds >= 0) state_->itemDuration = seconds;
+}
+
+// mpv counts Matroska and transport streams from their first timestamp, MP4 and MOV from zero.
+double MpvPlayer::timeOrigin() const {
+    const double origin = state_->itemLoaded ? state_->itemProperty("demuxer-start-time") : 0;
+    return std::isfinite(origin) ? origin : 0;
+}
+
+bool MpvPlayer::standsAtEnd() const {
+    return state_->standsAtEnd();
+}
 
 void MpvPlayer::seek(double seconds, std::function<void()> completion) {
     auto& state = *state_;
@@ -624,7 +669,9 @@ void MpvPlayer::setRate(double rate) {
     }
 }
 
-double MpvPlayer::rate() const { return state_->rate; }
+double MpvPlayer::rate() const {
+    return state_->rate;
+}
 
 void MpvPlayer::setMuted(bool muted) {
     state_->muted = muted;
@@ -642,7 +689,8 @@ void MpvPlayer::selectAudioTrack(int index) {
     if (state.handle) mpv_set_property(state.handle, "aid", MPV_FORMAT_INT64, &*state.audioTrackId);
 }
 
-Platform::Connection MpvPlayer::addPeriodicTimeObserver(double interval, std::function<void(double)> observer) {
+Platform::Connection MpvPlayer::addPeriodicTimeObserver(double interval,
+                                                        std::function<void(double)> observer) {
     auto& state = *state_;
     const auto id = ++state.lastObserverId;
     state.periodicObservers[id] = State::PeriodicObserver{
@@ -664,15 +712,20 @@ Platform::Connection MpvPlayer::addBoundaryTimeObserver(double time, std::functi
 }
 
 Platform::Connection MpvPlayer::observeItemStatus(ItemId item, StatusObserver observer) {
-    return state_->statusChanged.connect(
-        [item, observer = std::move(observer)](ItemId changed, PlayerItemStatus status, const std::string& error) {
-            if (changed == item) observer(status, error);
-        });
+    return state_->statusChanged.connect([item, observer = std::move(observer)](ItemId changed,
+                                                                                PlayerItemStatus status,
+                                                                                const std::string& error) {
+        if (changed == item) observer(status, error);
+    });
 }
 
-mpv_handle* MpvPlayer::handle() const { return state_->handle; }
+mpv_handle* MpvPlayer::handle() const {
+    return state_->handle;
+}
 
-bool MpvPlayer::hasCore() const { return state_->handle != nullptr; }
+bool MpvPlayer::hasCore() const {
+    return state_->handle != nullptr;
+}
 
 Platform::Connection MpvPlayer::claimVideoOutput(std::function<void(std::function<void()>)> granted,
                                                  std::function<void()> lost) {
@@ -692,6 +745,8 @@ Platform::Connection MpvPlayer::claimVideoOutput(std::function<void(std::functio
     });
 }
 
-Platform::Signal<>& MpvPlayer::willShutDown() { return state_->willShutDown; }
+Platform::Signal<>& MpvPlayer::willShutDown() {
+    return state_->willShutDown;
+}
 
 } // namespace FramewrightPlayer

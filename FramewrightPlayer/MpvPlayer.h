@@ -35,6 +35,8 @@ public:
     ItemId replaceCurrentItem(const MediaSource& source) override;
     ItemId currentItem() const override;
     double currentTime() const override;
+    void setItemDuration(double seconds) override;
+    double timeOrigin() const override;
     bool standsAtEnd() const override;
     void seek(double seconds, std::function<void()> completion) override;
     void setRate(double rate) override;
@@ -42,7 +44,8 @@ public:
     void setMuted(bool muted) override;
     void setVolume(float volume) override;
     void selectAudioTrack(int index) override;
-    Platform::Connection addPeriodicTimeObserver(double interval, std::function<void(double)> observer) override;
+    Platform::Connection addPeriodicTimeObserver(double interval,
+                                                 std::function<void(double)> observer) override;
     Platform::Connection addBoundaryTimeObserver(double time, std::function<void()> observer) override;
     Platform::Connection observeItemStatus(ItemId item, StatusObserver observer) override;
 

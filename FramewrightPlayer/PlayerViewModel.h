@@ -30,9 +30,9 @@ class PlayerViewModel : public QObject {
 
 public:
     struct Services {
-        Platform::Defaults* defaults = nullptr;   // standard() when null
-        Platform::Clock* clock = nullptr;         // shared() when null
-        Platform::Scheduler* scheduler = nullptr; // shared() when null
+        Platform::Defaults* defaults = nullptr;    // standard() when null
+        Platform::Clock* clock = nullptr;          // shared() when null
+        Platform::Scheduler* scheduler = nullptr;  // shared() when null
         std::shared_ptr<MediaInspector> inspector; // a background inspector when null
     };
 
@@ -73,7 +73,9 @@ public:
     QSize videoNaturalSize() const { return videoNaturalSize_; }
     const std::optional<FramewrightCore::MediaMetadata>& mediaMetadata() const { return mediaMetadata_; }
     MediaPlayer::ItemId currentItem() const { return currentItem_; }
-    const std::vector<FramewrightCore::EmbeddedAudioTrack>& embeddedAudioTracks() const { return embeddedAudioTracks_; }
+    const std::vector<FramewrightCore::EmbeddedAudioTrack>& embeddedAudioTracks() const {
+        return embeddedAudioTracks_;
+    }
     std::optional<int> selectedEmbeddedTrackIndex() const { return selectedEmbeddedTrackIndex_; }
     void setSelectedEmbeddedTrackIndex(std::optional<int> index);
     const std::optional<std::filesystem::path>& externalAudioURL() const { return externalAudioURL_; }
@@ -143,6 +145,9 @@ private:
     void handlePeriodicTime(double seconds);
     // Moves the playhead and the player without letting go of a held position.
     void moveTo(double seconds);
+    double seekPlace(double seconds) const;
+    // Stops playback where it is, whatever "return to start on stop" says.
+    void pausePlayback();
     void holdPosition(double seconds);
     void keepHeldPosition();
     void handleLoopBoundary();

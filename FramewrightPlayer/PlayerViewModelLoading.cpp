@@ -80,14 +80,19 @@ void PlayerViewModel::installItem(const MediaSource& source) {
     itemCompositionGeneration_ = compositionGeneration_;
     itemFile_ = videoURL_;
     assign(currentItem_, player_->replaceCurrentItem(source), &PlayerViewModel::currentItemChanged);
+    if (metadataArrived_ && duration_ > 0) player_->setItemDuration(duration_);
     player_->setMuted(isMuted_);
-    itemStatusObserver_ = player_->observeItemStatus(
-        currentItem_, [this](PlayerItemStatus status, const std::string& error) { handleItemStatus(status, error); });
+    itemStatusObserver_ =
+        player_->observeItemStatus(currentItem_, [this](PlayerItemStatus status, const std::string& error) {
+            handleItemStatus(status, error);
+        });
 }
 
 void PlayerViewModel::handleItemStatus(PlayerItemStatus status, const std::string& error) {
     if (status == PlayerItemStatus::readyToPlay) {
         itemReady_ = true;
+        // The player now tells where its clock starts: the frames move onto it.
+        if (mediaMetadata_ && metadataArrived_) applyMediaMetadata(*mediaMetadata_);
         applyInitialSeekWhenDue();
     } else if (status == PlayerItemStatus::failed && itemHasExternalAudio_) {
         // A newer choice of sound is on its way (a renamed file among them): this item is about to be
@@ -126,9 +131,14 @@ void PlayerViewModel::loadMediaMetadata(const std::filesystem::path& file, std::
 
 void PlayerViewModel::applyMetadataResult(const FramewrightCore::MediaMetadata& metadata) {
     assign(mediaMetadata_, std::optional(metadata), &PlayerViewModel::mediaMetadataChanged);
-    if (metadata.duration) assign(duration_, *metadata.duration, &PlayerViewModel::durationChanged);
-    if (metadata.width && metadata.height)
-        assign(videoNaturalSize_, QSize(*metadata.width, *metadata.height), &PlayerViewModel::videoNaturalSizeChanged);
+    if (metadata.duration) {
+        assign(duration_, *metadata.duration, &PlayerViewModel::durationChanged);
+        player_->setItemDuration(*metadata.duration);
+    }
+    // A medium without a picture (sound alone) leaves no picture of the one before.
+    const QSize pictureSize =
+        metadata.width && metadata.height ? QSize(*metadata.width, *metadata.height) : QSize(0, 0);
+    assign(videoNaturalSize_, pictureSize, &PlayerViewModel::videoNaturalSizeChanged);
     if (metadata.fps) assign(detectedFPS_, metadata.fps, &PlayerViewModel::detectedFPSChanged);
     applyMediaMetadata(metadata);
     metadataArrived_ = true;
@@ -152,8 +162,10 @@ void PlayerViewModel::applyEmbeddedAudioSelection() {
 
 void PlayerViewModel::externalAudioURLDidChange() {
     if (!videoURL_ || !loadedFile_) return;
-    if (externalAudioURL_) composeExternalAudio(*loadedFile_, *externalAudioURL_);
-    else reloadWithOwnSound();
+    if (externalAudioURL_)
+        composeExternalAudio(*loadedFile_, *externalAudioURL_);
+    else
+        reloadWithOwnSound();
 }
 
 void PlayerViewModel::reloadWithOwnSound() {
@@ -161,13 +173,15 @@ void PlayerViewModel::reloadWithOwnSound() {
     MediaSource source;
     source.file = *loadedFile_;
     // A seek still on its way wins over where the player stood before it.
-    source.startTime = pendingSeekTarget_ ? frameAlignedTime(*pendingSeekTarget_) : playerTimeOr(currentTime_);
+    source.startTime =
+        pendingSeekTarget_ ? frameAlignedTime(*pendingSeekTarget_) : playerTimeOr(currentTime_);
     installItem(source);
     installTimeObserver(stoppedObserverInterval);
     applyEmbeddedAudioSelection();
 }
 
-void PlayerViewModel::composeExternalAudio(const std::filesystem::path& video, const std::filesystem::path& audio) {
+void PlayerViewModel::composeExternalAudio(const std::filesystem::path& video,
+                                           const std::filesystem::path& audio) {
     const std::uint64_t generation = ++compositionGeneration_;
     std::string refusal;
     const auto acceptedAudio = acceptedMediaFile(audio, refusal);
@@ -190,7 +204,8 @@ void PlayerViewModel::composeExternalAudio(const std::filesystem::path& video, c
     });
 }
 
-void PlayerViewModel::installComposition(const MediaSource& plan, const FramewrightCore::MediaMetadata& videoFacts,
+void PlayerViewModel::installComposition(const MediaSource& plan,
+                                         const FramewrightCore::MediaMetadata& videoFacts,
                                          const FramewrightCore::MediaMetadata& audioFacts) {
     if (!videoFacts.duration) return failComposition("the video has no duration: " + plan.file.string());
     if (!audioFacts.duration || !audioFacts.channels)

@@ -17,10 +17,13 @@ constexpr int heldPositionAttempts = 3;
 
 } // namespace
 
-bool PlayerViewModel::mediaPresent() const { return currentItem_ != 0 && duration_ > 0; }
+bool PlayerViewModel::mediaPresent() const {
+    return currentItem_ != 0 && duration_ > 0;
+}
 
 bool PlayerViewModel::loopActive() const {
-    return loopRegion_ && loopRegion_->start < loopRegion_->end && loopRegion_->end - loopRegion_->start > shortestLoop;
+    return loopRegion_ && loopRegion_->start < loopRegion_->end &&
+           loopRegion_->end - loopRegion_->start > shortestLoop;
 }
 
 // Such a loop (from subtitles placed after the media's end) has nothing to play: wrapping to its
@@ -42,16 +45,27 @@ bool PlayerViewModel::standsAtTheEndOfTheLoop() const {
     return (!pendingSeekTarget_ && player_->standsAtEnd()) || frameAlignedTime(currentTime_) >= lastFrame;
 }
 
+// The file's frame times are moved onto the player's clock, which may count from the container's
+// start rather than from zero.
 void PlayerViewModel::applyMediaMetadata(const FramewrightCore::MediaMetadata& metadata) {
-    assign(frameGrid_, FrameGrid::forMedia(metadata.fps, metadata.videoTimescale, metadata.frameTimes),
+    const double origin = player_->timeOrigin();
+    std::vector<double> frameTimes = metadata.frameTimes;
+    for (double& time : frameTimes)
+        time -= origin;
+    const double firstFrame = metadata.firstFrameTime.value_or(origin) - origin;
+    assign(frameGrid_,
+           FrameGrid::forMedia(metadata.fps, metadata.videoTimescale, std::move(frameTimes), firstFrame),
            &PlayerViewModel::frameGridChanged);
 }
 
 void PlayerViewModel::installTimeObserver(double interval) {
-    timeObserver_ = player_->addPeriodicTimeObserver(interval, [this](double seconds) { handlePeriodicTime(seconds); });
+    timeObserver_ =
+        player_->addPeriodicTimeObserver(interval, [this](double seconds) { handlePeriodicTime(seconds); });
 }
 
-void PlayerViewModel::removeTimeObserver() { timeObserver_.reset(); }
+void PlayerViewModel::removeTimeObserver() {
+    timeObserver_.reset();
+}
 
 void PlayerViewModel::handlePeriodicTime(double seconds) {
     if (!pendingSeekTarget_) {
@@ -69,24 +83,34 @@ void PlayerViewModel::seek(double seconds) {
     moveTo(seconds);
 }
 
+// Every seek lands between zero and the end: the player counts a time before zero from the end. With
+// media the model keeps the time of the frame the player is sent to, the one it shows; the end itself
+// is a place too (the player stands there), and no frame rounded past it is.
+double PlayerViewModel::seekPlace(double seconds) const {
+    const double fromZero = std::isnan(seconds) ? 0.0 : std::max(0.0, seconds);
+    if (currentItem_ == 0) return fromZero;
+    if (!mediaPresent()) return frameAlignedTime(fromZero);
+    return std::min(frameAlignedTime(std::min(fromZero, duration_)), duration_);
+}
+
 void PlayerViewModel::moveTo(double seconds) {
     reversePlayback_.stop();
-    assign(pendingSeekTarget_, std::optional<double>(seconds), &PlayerViewModel::pendingSeekTargetChanged);
-    setCurrentTime(seconds);
+    const double target = seekPlace(seconds);
+    assign(pendingSeekTarget_, std::optional<double>(target), &PlayerViewModel::pendingSeekTargetChanged);
+    setCurrentTime(target);
     // The player moves as soon as it has an item, even before the probe has told the duration.
     const std::uint64_t seekNumber = ++lastSeekNumber_;
     if (currentItem_ != 0)
-        player_->seek(frameAlignedTime(seconds),
-                      [this, alive = std::weak_ptr<bool>(alive_), seekNumber, seconds] {
-                          if (alive.expired() || seekNumber != lastSeekNumber_) return;
-                          // While media plays no periodic observer sees the target reached: the
-                          // landing lets go of it, so that commands act on the playing time again.
-                          if (isPlaying_ && pendingSeekTarget_ == seconds)
-                              assign(pendingSeekTarget_, std::optional<double>(),
-                                     &PlayerViewModel::pendingSeekTargetChanged);
-                          keepHeldPosition();
-                      });
-    if (isPlaying_ && !mediaPresent()) virtualPlaybackAnchor_ = VirtualAnchor{seconds, clock_.now()};
+        player_->seek(target, [this, alive = std::weak_ptr<bool>(alive_), seekNumber, target] {
+            if (alive.expired() || seekNumber != lastSeekNumber_) return;
+            // While media plays no periodic observer sees the target reached: the landing lets go of
+            // it, so that commands act on the playing time again.
+            if (isPlaying_ && pendingSeekTarget_ == target)
+                assign(pendingSeekTarget_, std::optional<double>(),
+                       &PlayerViewModel::pendingSeekTargetChanged);
+            keepHeldPosition();
+        });
+    if (isPlaying_ && !mediaPresent()) virtualPlaybackAnchor_ = VirtualAnchor{target, clock_.now()};
 }
 
 // A seek of the player's own (a new picture output, another sound) can overtake the one asked for
@@ -121,8 +145,10 @@ void PlayerViewModel::play() {
     removeTimeObserver();
     player_->seek(frameAlignedTime(currentTime_), [this, alive = std::weak_ptr<bool>(alive_)] {
         if (alive.expired()) return;
-        if (isPlaying_) startPlayer();
-        else installTimeObserver(stoppedObserverInterval);
+        if (isPlaying_)
+            startPlayer();
+        else
+            installTimeObserver(stoppedObserverInterval);
     });
 }
 
@@ -133,6 +159,12 @@ void PlayerViewModel::startPlayer() {
 
 void PlayerViewModel::stop() {
     if (!isPlaying_) return;
+    pausePlayback();
+    if (returnToStartOnStop_) seek(playbackStartTime_);
+}
+
+void PlayerViewModel::pausePlayback() {
+    if (!isPlaying_) return;
     player_->setRate(0);
     assign(isPlaying_, false, &PlayerViewModel::isPlayingChanged);
     assign(isLooping_, false, &PlayerViewModel::isLoopingChanged);
@@ -140,13 +172,14 @@ void PlayerViewModel::stop() {
     removeBoundaryObserver();
     if (mediaPresent()) setCurrentTime(playerTimeOr(currentTime_));
     assign(pendingSeekTarget_, std::optional<double>(), &PlayerViewModel::pendingSeekTargetChanged);
-    if (returnToStartOnStop_) seek(playbackStartTime_);
     installTimeObserver(stoppedObserverInterval);
 }
 
 void PlayerViewModel::togglePlayPause() {
-    if (isPlaying_) stop();
-    else play();
+    if (isPlaying_)
+        stop();
+    else
+        play();
 }
 
 void PlayerViewModel::installLoopBoundaryObserver() {
@@ -157,11 +190,13 @@ void PlayerViewModel::installLoopBoundaryObserver() {
     }
     assign(isLooping_, true, &PlayerViewModel::isLoopingChanged);
     if (loopLiesPastTheEnd()) return;
-    boundaryObserver_ =
-        player_->addBoundaryTimeObserver(frameAlignedTime(loopRegion_->end), [this] { handleLoopBoundary(); });
+    boundaryObserver_ = player_->addBoundaryTimeObserver(frameAlignedTime(loopRegion_->end),
+                                                         [this] { handleLoopBoundary(); });
 }
 
-void PlayerViewModel::removeBoundaryObserver() { boundaryObserver_.reset(); }
+void PlayerViewModel::removeBoundaryObserver() {
+    boundaryObserver_.reset();
+}
 
 void PlayerViewModel::handleLoopBoundary() {
     if (!isPlaying_ || !loopActive()) return;
@@ -194,7 +229,8 @@ void PlayerViewModel::advanceVirtualPlayback() {
     if (!isPlaying_ || !virtualPlaybackAnchor_) return;
     const double now = clock_.now();
     double seconds = virtualPlaybackAnchor_->time + (now - virtualPlaybackAnchor_->wall);
-    if (loopActive() && isLooping_ && seconds >= loopRegion_->end && virtualPlaybackAnchor_->time < loopRegion_->end) {
+    if (loopActive() && isLooping_ && seconds >= loopRegion_->end &&
+        virtualPlaybackAnchor_->time < loopRegion_->end) {
         const double start = loopRegion_->start;
         seconds = start + std::fmod(seconds - start, loopRegion_->end - start);
         virtualPlaybackAnchor_ = VirtualAnchor{start, now};
@@ -213,8 +249,10 @@ void PlayerViewModel::scrub(double seconds) {
     const double clamped = std::isnan(seconds) ? 0.0 : std::max(0.0, std::min(seconds, duration_));
     setCurrentTime(clamped);
     assign(pendingSeekTarget_, std::optional<double>(clamped), &PlayerViewModel::pendingSeekTargetChanged);
-    if (scrubSeekInFlight_) scrubPendingTime_ = clamped;
-    else startScrubSeek(clamped);
+    if (scrubSeekInFlight_)
+        scrubPendingTime_ = clamped;
+    else
+        startScrubSeek(clamped);
 }
 
 void PlayerViewModel::startScrubSeek(double seconds) {
@@ -262,15 +300,19 @@ void PlayerViewModel::resumeAfterSeek() {
     if (isPlaying_ && mediaPresent()) startPlayer();
 }
 
+// A step while playing pauses where playback is and steps from there: returning to where playback
+// started is for the user's Stop alone.
 void PlayerViewModel::stepFrame(int frames) {
     heldPosition_.reset();
     reversePlayback_.stop();
-    stop();
+    pausePlayback();
     if (!mediaPresent()) return;
     // Steps go from the frame a pending seek is heading for, so quick steps add up.
     const double from = pendingSeekTarget_ ? *pendingSeekTarget_ : playerTimeOr(currentTime_);
     const double target = frameGrid_.steppedSeconds(from, frames);
-    const double landed = frameAlignedTime(std::clamp(target, 0.0, std::max(0.0, lastFrameTime())));
+    const double landed = frameAlignedTime(std::min(target, lastFrameTime()));
+    // Past the last frame, where sound runs on, no frame is left ahead: a step forward stays.
+    if (frames > 0 && landed < from) return;
     assign(pendingSeekTarget_, std::optional<double>(landed), &PlayerViewModel::pendingSeekTargetChanged);
     setCurrentTime(landed);
     player_->seek(landed);

@@ -136,6 +136,19 @@ TEST_F(MediaMetadataProbeTest, ListsTheFramesOfAVariableFrameRate) {
     }
 }
 
+// A picture that starts late, as captured and broadcast files often do, tells where its first frame is.
+TEST_F(MediaMetadataProbeTest, ReadsTheTimeOfTheFirstFrame) {
+    for (const double start : {0.0, 0.5}) {
+        for (const char* name : {"late.mp4", "late.mkv"}) {
+            TestMedia::MediaSpec spec;
+            spec.video = TestMedia::VideoSpec{.frameCount = 10, .startSeconds = start};
+            const auto firstFrame = probe(name, spec).firstFrameTime;
+            ASSERT_TRUE(firstFrame.has_value()) << name;
+            EXPECT_NEAR(*firstFrame, start, 1e-3) << name;
+        }
+    }
+}
+
 TEST_F(MediaMetadataProbeTest, ReportsProResByProfileAndPcmWithItsBitDepth) {
     TestMedia::MediaSpec spec;
     spec.video = TestMedia::VideoSpec{.frameRateNumerator = 30000,

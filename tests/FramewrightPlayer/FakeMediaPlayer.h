@@ -32,14 +32,20 @@ public:
     ItemId replaceCurrentItem(const MediaSource& source) override;
     ItemId currentItem() const override { return items.empty() ? 0 : items.size(); }
     double currentTime() const override { return items.empty() ? std::nan("") : time; }
+    void setItemDuration(double seconds) override { itemDurations.push_back(seconds); }
+    double timeOrigin() const override { return origin; }
     bool standsAtEnd() const override { return atEnd; }
     void seek(double seconds, std::function<void()> completion) override;
-    void setRate(double newRate) override { rate_ = newRate > 0 ? newRate : 0; rates.push_back(newRate); }
+    void setRate(double newRate) override {
+        rate_ = newRate > 0 ? newRate : 0;
+        rates.push_back(newRate);
+    }
     double rate() const override { return rate_; }
     void setMuted(bool isMuted) override { muted = isMuted; }
     void setVolume(float newVolume) override { volume = newVolume; }
     void selectAudioTrack(int index) override { selectedTracks.push_back(index); }
-    Platform::Connection addPeriodicTimeObserver(double interval, std::function<void(double)> observer) override;
+    Platform::Connection addPeriodicTimeObserver(double interval,
+                                                 std::function<void(double)> observer) override;
     Platform::Connection addBoundaryTimeObserver(double at, std::function<void()> observer) override;
     Platform::Connection observeItemStatus(ItemId item, StatusObserver observer) override;
 
@@ -61,7 +67,9 @@ public:
     std::vector<int> selectedTracks;
     std::map<int, Periodic> periodic;
     std::map<int, Boundary> boundaries;
+    std::vector<double> itemDurations;
     double time = 0;
+    double origin = 0;
     bool atEnd = false;
     bool muted = false;
     float volume = -1;

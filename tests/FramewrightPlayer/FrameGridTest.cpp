@@ -63,3 +63,16 @@ TEST(FrameGrid, StepsAndAlignsOnTheFilesOwnFrames) {
     EXPECT_DOUBLE_EQ(variable.steppedSeconds(0.48, -3), 0.04);
     EXPECT_LT(variable.steppedSeconds(0.0, -1), 0.0);
 }
+
+// Evenly spaced frames that start off the grid counted from zero (at 0.5 s, 25 a second) keep their
+// own grid; before the first frame there is only the first frame.
+TEST(FrameGrid, EvenFramesLieOnTheGridOfTheFirstFrame) {
+    const FrameGrid late = FrameGrid::forMedia(25.0, 12800, {}, 0.5);
+    EXPECT_NEAR(late.alignedSeconds(0.94), 0.94, 1e-9);
+    EXPECT_NEAR(late.alignedSeconds(0.955), 0.94, 1e-9);
+    EXPECT_NEAR(late.alignedSeconds(0.965), 0.98, 1e-9);
+    EXPECT_NEAR(late.steppedSeconds(1.06, 1), 1.10, 1e-9);
+    EXPECT_NEAR(late.steppedSeconds(1.10, -1), 1.06, 1e-9);
+    EXPECT_NEAR(late.alignedSeconds(0.1), 0.5, 1e-9);
+    EXPECT_NEAR(late.alignedSeconds(-1.0), 0.5, 1e-9);
+}

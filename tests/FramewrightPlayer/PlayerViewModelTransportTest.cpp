@@ -14,9 +14,10 @@ TEST_F(PlayerTransportTest, SeeksLandOnTheInitialFrameGridAndPublishTheTargetAtO
     loadMedia(10.0);
     player->seekTargets.clear();
     vm().seek(1.02);
-    EXPECT_DOUBLE_EQ(vm().currentTime(), 1.02);
-    EXPECT_EQ(vm().pendingSeekTarget(), 1.02);
-    EXPECT_DOUBLE_EQ(vm().effectiveTime(), 1.02);
+    // The model reads the frame the player is sent to, as the picture shows it.
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 624.0 / 600.0);
+    EXPECT_EQ(vm().pendingSeekTarget(), 624.0 / 600.0);
+    EXPECT_DOUBLE_EQ(vm().effectiveTime(), 624.0 / 600.0);
     vm().seek(1.019);
     ASSERT_EQ(player->seekTargets.size(), 2u);
     EXPECT_DOUBLE_EQ(player->seekTargets[0], 624.0 / 600.0);
@@ -255,12 +256,13 @@ TEST_F(PlayerTransportTest, FrameStepsMoveOneFrameOnTheGridAndAddUp) {
     vm().seek(0);
     vm().stepFrame(-1);
     EXPECT_DOUBLE_EQ(vm().currentTime(), 0);
-    vm().seek(9.99);
+    vm().seek(9.95);
     vm().stepFrame(1);
     EXPECT_DOUBLE_EQ(vm().currentTime(), 9.96); // the last frame
 }
 
-TEST_F(PlayerTransportTest, AFrameStepWhilePlayingStopsAndStepsFromTheReturnPoint) {
+// Returning to where playback started is for the user's Stop: a step pauses where playback is.
+TEST_F(PlayerTransportTest, AFrameStepWhilePlayingPausesWherePlaybackIsAndStepsOnFromThere) {
     vm().setReturnToStartOnStop(true);
     loadMedia(10.0, 25.0);
     vm().seek(2.0);
@@ -270,7 +272,29 @@ TEST_F(PlayerTransportTest, AFrameStepWhilePlayingStopsAndStepsFromTheReturnPoin
     player->time = 5.0;
     vm().stepFrame(1);
     EXPECT_FALSE(vm().isPlaying());
-    EXPECT_DOUBLE_EQ(vm().currentTime(), 2.04);
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 5.04);
+    EXPECT_DOUBLE_EQ(player->seekTargets.back(), 5.04);
+}
+
+// Seeks land between zero and the end (the player counts a negative time from the end), and a step
+// forward from past the last frame, where the player stands at the end, stays there.
+TEST_F(PlayerTransportTest, SeeksStayWithinTheMediaAndAStepForwardNeverMovesBack) {
+    loadMedia(3.0, 25.0);
+    vm().seek(-0.1);
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 0);
+    EXPECT_DOUBLE_EQ(player->seekTargets.back(), 0);
+    vm().seek(7.0);
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 3.0);
+    EXPECT_DOUBLE_EQ(player->seekTargets.back(), 3.0);
+    vm().seek(1.0);
+    player->landAllSeeks();
+    vm().play();
+    player->landAllSeeks();
+    player->time = 3.0;
+    const auto seeks = player->seekTargets.size();
+    vm().stepFrame(1);
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 3.0);
+    EXPECT_EQ(player->seekTargets.size(), seeks);
 }
 
 TEST_F(PlayerTransportTest, VirtualPlaybackRunsOnTheClockWithoutMedia) {

@@ -23,7 +23,12 @@ namespace {
 
 constexpr int timeoutMs = 20000;
 
-bool isRed(QRgb pixel) { return qRed(pixel) > 150 && qGreen(pixel) < 80 && qBlue(pixel) < 80; }
+bool isRed(QRgb pixel) {
+    return qRed(pixel) > 150 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
+}
+bool isBlack(QRgb pixel) {
+    return qRed(pixel) < 30 && qGreen(pixel) < 30 && qBlue(pixel) < 30;
+}
 
 class VideoPanelScreenshotTest : public ::testing::Test {
 protected:
@@ -50,9 +55,9 @@ protected:
 TEST_F(VideoPanelScreenshotTest, ThePanelShowsThePicture) {
     PlayerViewModel::Services services;
     services.defaults = &defaults;
-    PlayerViewModel model(std::make_unique<MpvPlayer>(MpvPlayer::Options{"libmpv", "null"},
-                                                      Platform::Scheduler::shared()),
-                          services);
+    PlayerViewModel model(
+        std::make_unique<MpvPlayer>(MpvPlayer::Options{"libmpv", "null"}, Platform::Scheduler::shared()),
+        services);
     VideoPanel panel(model, false);
     panel.resize(480, 340);
     panel.show();
@@ -76,9 +81,9 @@ TEST_F(VideoPanelScreenshotTest, ThePanelShowsThePicture) {
 TEST_F(VideoPanelScreenshotTest, APanelShownAfterTheVideoLoadedShowsThePicture) {
     PlayerViewModel::Services services;
     services.defaults = &defaults;
-    PlayerViewModel model(std::make_unique<MpvPlayer>(MpvPlayer::Options{"libmpv", "null"},
-                                                      Platform::Scheduler::shared()),
-                          services);
+    PlayerViewModel model(
+        std::make_unique<MpvPlayer>(MpvPlayer::Options{"libmpv", "null"}, Platform::Scheduler::shared()),
+        services);
     model.setVideoURL(folder / "red.mp4");
     // The file is open and playing its picture to nowhere before any view exists.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !std::isnan(model.player().currentTime()); }, timeoutMs));
@@ -87,15 +92,45 @@ TEST_F(VideoPanelScreenshotTest, APanelShownAfterTheVideoLoadedShowsThePicture) 
     panel.show();
     model.play();
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return isRed(panel.grab().toImage().pixel(panel.playerView()->geometry().center())); }, timeoutMs));
+        [&] { return isRed(panel.grab().toImage().pixel(panel.playerView()->geometry().center())); },
+        timeoutMs));
     model.stop();
+}
+
+// A sound file opened after a video in the same window: its area is as black as when nothing is open.
+TEST_F(VideoPanelScreenshotTest, SoundOpenedAfterAVideoLeavesNoPicture) {
+    TestMedia::MediaSpec sound;
+    sound.audioTracks.push_back({.durationSeconds = 3.0, .codec = TestMedia::AudioCodec::PCM16});
+    TestMedia::writeMedia(folder / "sound.wav", sound);
+    PlayerViewModel::Services services;
+    services.defaults = &defaults;
+    PlayerViewModel model(
+        std::make_unique<MpvPlayer>(MpvPlayer::Options{"libmpv", "null"}, Platform::Scheduler::shared()),
+        services);
+    VideoPanel panel(model, false);
+    panel.resize(480, 340);
+    panel.show();
+    model.setVideoURL(folder / "red.mp4");
+    const auto centreOfArea = [&] {
+        return panel.grab().toImage().pixel(panel.playerView()->parentWidget()->geometry().center());
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isRed(centreOfArea()); }, timeoutMs));
+    model.setVideoURL(folder / "sound.wav");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return model.mediaMetadata() && !model.mediaMetadata()->width; }, timeoutMs));
+    const bool black = QTest::qWaitFor([&] { return isBlack(centreOfArea()); }, timeoutMs / 4);
+    const auto file = TestSupport::testOutputDir() / "video-panel-sound-after-video.png";
+    panel.grab().toImage().save(QString::fromStdString(file.string()));
+    EXPECT_TRUE(black) << "screenshot: " << file;
+    EXPECT_FALSE(panel.playerView()->isVisible());
 }
 
 TEST_F(VideoPanelScreenshotTest, APanelOutlivesItsModel) {
     PlayerViewModel::Services services;
     services.defaults = &defaults;
     auto model = std::make_unique<PlayerViewModel>(
-        std::make_unique<MpvPlayer>(MpvPlayer::Options{"libmpv", "null"}, Platform::Scheduler::shared()), services);
+        std::make_unique<MpvPlayer>(MpvPlayer::Options{"libmpv", "null"}, Platform::Scheduler::shared()),
+        services);
     VideoPanel panel(*model, false);
     panel.show();
     model->setVideoURL(folder / "red.mp4");
