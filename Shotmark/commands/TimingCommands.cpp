@@ -6,6 +6,7 @@
 #include "Shotmark/norms/ATAAFixer.h"
 #include "Shotmark/norms/ATAAValidation.h"
 #include "Shotmark/norms/CascadeSweep.h"
+#include "Shotmark/norms/EarlierEnds.h"
 #include "Shotmark/windowmodel/ValidationCaches.h"
 
 #include "Platform/Localizer.h"
@@ -57,13 +58,15 @@ void TimingCommands::fixTiming() {
     const auto& profile = context_.project.ataaProfile();
     auto fixed = fixWithinMemory(context_.notifier, [&] {
         auto entries = context_.project.entries();
-        if (cascade) {
+        repeatUntilSettled([&] {
             // The cascade from the earliest subtitle also fits the ones it pushes.
-            ATAAFixer::applyTimingCascade(selected.front(), entries, profile, limit);
-        } else {
+            if (cascade) return ATAAFixer::applyTimingCascade(selected.front(), entries, profile, limit);
+            EarlierEnds earlier(entries);
+            bool changed = false;
             for (std::size_t index : selected)
-                ATAAFixer::applyTiming(index, entries, profile, limit);
-        }
+                changed |= ATAAFixer::applyTiming(index, entries, profile, limit, earlier);
+            return changed;
+        });
         return entries;
     });
     if (!fixed) return;
@@ -97,24 +100,29 @@ void TimingCommands::fixAllTimings() {
                            Localizer::format("notification.subtitlesAdjusted ", changed));
 }
 
-bool TimingCommands::settleTimingIssues(std::vector<SubtitleEntry>& entries, double limit, TimingFixer fixer,
-                                        const SubtitleFilter& fixes) const {
+bool TimingCommands::repeatUntilSettled(const std::function<bool()>& pass) {
     bool changed = false;
-    for (int pass = 0; pass < maximumFixPasses && fixTimingIssuesOnce(entries, limit, fixer, fixes); ++pass)
+    for (int count = 0; count < maximumFixPasses && pass(); ++count)
         changed = true;
     return changed;
+}
+
+bool TimingCommands::settleTimingIssues(std::vector<SubtitleEntry>& entries, double limit, TimingFixer fixer,
+                                        const SubtitleFilter& fixes) const {
+    return repeatUntilSettled([&] { return fixTimingIssuesOnce(entries, limit, fixer, fixes); });
 }
 
 bool TimingCommands::fixTimingIssuesOnce(std::vector<SubtitleEntry>& entries, double limit, TimingFixer fixer,
                                          const SubtitleFilter& fixes) const {
     const auto& profile = context_.project.ataaProfile();
     CascadeSweep cascades(entries, profile, limit);
+    EarlierEnds earlier(entries);
     bool changed = false;
     for (std::size_t index = 0; index < entries.size(); ++index) {
         if (!fixes(index) || !hasTimingIssue(entries, index)) continue;
         bool fixed = fixer != TimingFixer::room && cascades.apply(index);
         if (!fixed && fixer != TimingFixer::cascade)
-            fixed = ATAAFixer::applyTiming(index, entries, profile, limit);
+            fixed = ATAAFixer::applyTiming(index, entries, profile, limit, earlier);
         changed |= fixed;
     }
     return changed;

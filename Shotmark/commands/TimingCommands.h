@@ -38,9 +38,10 @@ private:
     // Whether the subtitle at an index is to be fixed.
     using SubtitleFilter = std::function<bool(std::size_t)>;
 
-    // Fixes the timing issues of the subtitles that `fixes` takes, pass after pass until one changes
-    // nothing, so that the command run again finds nothing to do: a fix can make room that a subtitle
-    // fixed earlier in the pass could use. True when a time changed.
+    // Runs `pass` until one changes nothing, so that the command run again finds nothing to do: a fix
+    // can make room that a subtitle fixed earlier in the pass could use. True when a pass changed a time.
+    static bool repeatUntilSettled(const std::function<bool()>& pass);
+    // Fixes the timing issues of the subtitles that `fixes` takes, pass after pass until settled.
     bool settleTimingIssues(std::vector<SubtitleEntry>& entries, double limit, TimingFixer fixer,
                             const SubtitleFilter& fixes) const;
     // One pass, in list order.

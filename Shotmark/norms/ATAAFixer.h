@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shotmark/norms/EarlierEnds.h"
 #include "Shotmark/norms/languages/SubtitleLanguagePack.h"
 
 #include "Shotmark/document/ATAAProfile.h"
@@ -98,6 +99,9 @@ std::optional<std::vector<SubtitleEntry>> fixTimingCascade(std::size_t index,
 // per subtitle. True when a time changed.
 bool applyTiming(std::size_t index, std::vector<SubtitleEntry>& entries, const ATAAProfile& profile,
                  double mediaDuration);
+// The same, for fixes made down the list in order: `earlier` walks `entries` along with them.
+bool applyTiming(std::size_t index, std::vector<SubtitleEntry>& entries, const ATAAProfile& profile,
+                 double mediaDuration, EarlierEnds& earlier);
 bool applyTimingCascade(std::size_t index, std::vector<SubtitleEntry>& entries, const ATAAProfile& profile,
                         double mediaDuration);
 

@@ -1,5 +1,6 @@
 #include "Shotmark/norms/ATAAFixer.h"
 
+#include "Shotmark/norms/EarlierEnds.h"
 #include "Shotmark/norms/NormsText.h"
 #include "Shotmark/norms/TimingCascade.h"
 #include "Shotmark/norms/TimingNeighbours.h"
@@ -56,18 +57,25 @@ double idealDuration(const SubtitleEntry& entry, const ATAAProfile& profile) {
 }
 
 bool applyTiming(std::size_t index, std::vector<SubtitleEntry>& entries, const ATAAProfile& profile,
-                 double mediaDuration) {
-    const TimingNeighbours neighbours(entries, profile, TimingCascade::limitsOf(profile, mediaDuration));
+                 double mediaDuration, EarlierEnds& earlier) {
+    TimingNeighbours neighbours(entries, profile, TimingCascade::limitsOf(profile, mediaDuration), earlier);
     const auto fitted = fittedInRoom(entries[index], neighbours.roomOf(index), profile);
     return fitted && neighbours.allow(index, {*fitted}) &&
            setTimes(entries[index], fitted->start, fitted->end);
+}
+
+bool applyTiming(std::size_t index, std::vector<SubtitleEntry>& entries, const ATAAProfile& profile,
+                 double mediaDuration) {
+    EarlierEnds earlier(entries);
+    return applyTiming(index, entries, profile, mediaDuration, earlier);
 }
 
 bool applyTimingCascade(std::size_t index, std::vector<SubtitleEntry>& entries, const ATAAProfile& profile,
                         double mediaDuration) {
     const auto limits = TimingCascade::limitsOf(profile, mediaDuration);
     const auto planned = TimingCascade::plan(index, entries, profile, limits);
-    return planned && TimingNeighbours(entries, profile, limits).allow(index, *planned) &&
+    EarlierEnds earlier(entries);
+    return planned && TimingNeighbours(entries, profile, limits, earlier).allow(index, *planned) &&
            TimingCascade::applyPlanned(index, *planned, entries);
 }
 

@@ -34,13 +34,13 @@ bool timesInScale(const SubtitleEntry& entry, const ATAAProfile& profile) {
 CascadeSweep::CascadeSweep(std::vector<SubtitleEntry>& entries, const ATAAProfile& profile,
                            double mediaDuration)
     : entries_(entries), profile_(profile), limits_(TimingCascade::limitsOf(profile, mediaDuration)),
-      knownFrom_(entries.size()) {}
+      knownFrom_(entries.size()), earlier_(entries) {}
 
 bool CascadeSweep::apply(std::size_t index) {
     knowLatestArrivalsAfter(index);
     if (certainlyFails(index)) return false;
     const auto planned = TimingCascade::plan(index, entries_, profile_, limits_);
-    if (!planned || !TimingNeighbours(entries_, profile_, limits_).allow(index, *planned) ||
+    if (!planned || !TimingNeighbours(entries_, profile_, limits_, earlier_).allow(index, *planned) ||
         !TimingCascade::applyPlanned(index, *planned, entries_))
         return false;
     // The moved subtitles change how late a cascade may arrive at them and before them.

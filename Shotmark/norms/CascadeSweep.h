@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shotmark/norms/EarlierEnds.h"
 #include "Shotmark/norms/TimingCascade.h"
 
 #include "Shotmark/document/ATAAProfile.h"
@@ -19,7 +20,7 @@ namespace Shotmark {
 class CascadeSweep {
 public:
     // The sweep works on `entries` in place. Between two cascades the caller may change only the
-    // subtitles up to the one the next cascade starts from.
+    // subtitles from the one the last cascade started from up to the one the next starts from.
     CascadeSweep(std::vector<SubtitleEntry>& entries, const ATAAProfile& profile, double mediaDuration);
 
     // As ATAAFixer::applyTimingCascade; the index rises from one call to the next.
@@ -45,6 +46,7 @@ private:
     std::vector<double> latestInRun_;
     std::vector<double> latestAnywhere_;
     std::size_t knownFrom_;
+    EarlierEnds earlier_;
 };
 
 } // namespace Shotmark

@@ -3,6 +3,7 @@
 #include "Shotmark/norms/NormsTolerance.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace Shotmark {
@@ -11,6 +12,8 @@ namespace {
 
 using TimingCascade::Times;
 
+constexpr double noEnd = -std::numeric_limits<double>::infinity();
+
 Times timesOf(const SubtitleEntry& entry) {
     return {entry.timeStart, entry.timeEnd};
 }
@@ -18,16 +21,18 @@ Times timesOf(const SubtitleEntry& entry) {
 } // namespace
 
 TimingNeighbours::TimingNeighbours(const std::vector<SubtitleEntry>& entries, const ATAAProfile& profile,
-                                   const TimingCascade::Limits& limits)
+                                   const TimingCascade::Limits& limits, EarlierEnds& earlier)
     : entries_(entries), limits_(limits),
-      minimumDuration_(TimingCascade::framesToSeconds(profile.minDurationFrames, profile)) {}
+      minimumDuration_(TimingCascade::framesToSeconds(profile.minDurationFrames, profile)),
+      earlier_(earlier) {}
 
-TimingNeighbours::Room TimingNeighbours::roomOf(std::size_t index) const {
+TimingNeighbours::Room TimingNeighbours::roomOf(std::size_t index) {
     const auto& entry = entries_[index];
-    const auto before = previousOnHalf(index);
+    earlier_.moveTo(index);
+    const auto latestEarlierEnd = earlier_.latestOn(entry.isTopPlaced());
     const auto after = nextOnHalf(index);
     Room room;
-    room.earliestStart = before ? entries_[*before].timeEnd + limits_.gap : 0.0;
+    room.earliestStart = latestEarlierEnd ? *latestEarlierEnd + limits_.gap : 0.0;
     if (index > 0) room.earliestStart = std::max(room.earliestStart, entries_[index - 1].timeStart);
     room.latestStart =
         index + 1 < entries_.size() ? entries_[index + 1].timeStart : std::numeric_limits<double>::infinity();
@@ -37,19 +42,12 @@ TimingNeighbours::Room TimingNeighbours::roomOf(std::size_t index) const {
     return room;
 }
 
-bool TimingNeighbours::allow(std::size_t first, const std::vector<Times>& times) const {
+bool TimingNeighbours::allow(std::size_t first, const std::vector<Times>& times) {
     for (std::size_t k = 0; k < times.size(); ++k) {
         if (!keepsItself(entries_[first + k], times[k])) return false;
     }
+    earlier_.moveTo(first);
     return keepsOrder(first, times) && keepsSpacing(first, times);
-}
-
-std::optional<std::size_t> TimingNeighbours::previousOnHalf(std::size_t index) const {
-    const bool top = entries_[index].isTopPlaced();
-    for (auto k = index; k-- > 0;) {
-        if (entries_[k].isTopPlaced() == top) return k;
-    }
-    return std::nullopt;
 }
 
 std::optional<std::size_t> TimingNeighbours::nextOnHalf(std::size_t index) const {
@@ -83,32 +81,36 @@ bool TimingNeighbours::keepsOrder(std::size_t first, const std::vector<Times>& t
     return true;
 }
 
+// Each subtitle from the first changed one on, against every earlier one on its half: through the
+// latest end among them, and the latest end among those whose end moved later. The walk goes on past
+// the changed subtitles until every end that moved later is cleared, the list being in start order.
 bool TimingNeighbours::keepsSpacing(std::size_t first, const std::vector<Times>& times) const {
-    const auto timesAt = [&](std::size_t k) {
-        return first <= k && k < first + times.size() ? times[k - first] : timesOf(entries_[k]);
-    };
-    const auto keeps = [&](std::size_t before, std::size_t after) {
-        const auto was = spacing(timesOf(entries_[before]), timesOf(entries_[after]));
-        const auto now = spacing(timesAt(before), timesAt(after));
-        if (was < now) return false;
-        // A pair already at fault gets no closer.
-        const double wasGap = entries_[after].timeStart - entries_[before].timeEnd;
-        const double gap = timesAt(after).start - timesAt(before).end;
-        return now == Spacing::fine || !(gap < wasGap - normsTimeTolerance);
-    };
-    for (auto k = first; k < first + times.size(); ++k) {
-        const auto before = previousOnHalf(k);
-        if (before && *before < first && !keeps(*before, k)) return false;
-        const auto after = nextOnHalf(k);
-        if (after && !keeps(k, *after)) return false;
+    std::array latest{earlier_.latestOn(false), earlier_.latestOn(true)};
+    std::array latestGrown{noEnd, noEnd};
+    for (auto k = first; k < entries_.size(); ++k) {
+        const bool changed = k < first + times.size();
+        const auto was = timesOf(entries_[k]);
+        if (!changed && clearOf(std::max(latestGrown[0], latestGrown[1]), was.start)) break;
+        const auto now = changed ? times[k - first] : was;
+        const std::size_t half = entries_[k].isTopPlaced() ? 1 : 0;
+        if (latest[half] && !keepsClear(was, now, *latest[half], latestGrown[half])) return false;
+        latest[half] = std::max(latest[half].value_or(now.end), now.end);
+        if (was.end < now.end) latestGrown[half] = std::max(latestGrown[half], now.end);
     }
     return true;
 }
 
-TimingNeighbours::Spacing TimingNeighbours::spacing(const Times& first, const Times& second) const {
-    const double gap = second.start - first.end;
-    if (gap < -normsTimeTolerance) return Spacing::overlap;
-    return gap < limits_.gap - normsTimeTolerance ? Spacing::gapTooShort : Spacing::fine;
+// Clear of the latest earlier end, the subtitle is clear of every earlier one. Otherwise it is spaced
+// no worse than it was from each earlier one when it starts no earlier and is clear of every end that
+// moved later: no other end came closer to it.
+bool TimingNeighbours::keepsClear(const Times& was, const Times& now, double latestEnd,
+                                  double latestGrownEnd) const {
+    if (clearOf(latestEnd, now.start)) return true;
+    return was.start <= now.start && clearOf(latestGrownEnd, now.start);
+}
+
+bool TimingNeighbours::clearOf(double end, double start) const {
+    return !(start - end < limits_.gap - normsTimeTolerance);
 }
 
 } // namespace Shotmark

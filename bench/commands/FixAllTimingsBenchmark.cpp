@@ -44,8 +44,8 @@ std::size_t movedSubtitles(const std::vector<SubtitleEntry>& before,
 }
 
 // A list of the shapes files and custom norms bring: locked subtitles, equal starts, zero-length and
-// inverted ones, signs at the top, a minimum duration of 5 s above every gap, the media shorter than
-// the list.
+// inverted ones, signs at the top, long subtitles with shorter ones inside, a minimum duration of 5 s
+// above every gap, the media shorter than the list.
 std::unique_ptr<HeadlessWindow> mixedWindow(std::int64_t count) {
     const GeneratedTimingList generated(19, static_cast<int>(count));
     auto window = std::make_unique<HeadlessWindow>();

@@ -20,12 +20,13 @@ void fixWholeProject(benchmark::State& state) {
     std::size_t changed = 0;
     for (auto _ : state) {
         auto fixed = subtitles;
+        EarlierEnds earlier(fixed);
         changed = 0;
         for (std::size_t i = 0; i < fixed.size(); ++i) {
             auto repaired = ATAAFixer::fix(fixed[i], i > 0 ? &fixed[i - 1] : nullptr, profile, false, false);
             changed += repaired.lines != fixed[i].lines;
             fixed[i] = std::move(repaired);
-            changed += ATAAFixer::applyTiming(i, fixed, profile, mediaDuration);
+            changed += ATAAFixer::applyTiming(i, fixed, profile, mediaDuration, earlier);
         }
         benchmark::DoNotOptimize(fixed);
     }

@@ -1,11 +1,14 @@
-// Fix all timings and auto-fit make no fault of their own: nothing made zero-length or inverted, no
-// locked subtitle pushed, the dialogue kept in order, no new overlap or gap under the norm away from
-// locked subtitles, nothing pushed past the media's end, a second run idle, undo and redo exact.
+// Fix all timings, the selection's timing fix and auto-fit make no fault of their own: nothing made
+// zero-length or inverted, no locked subtitle pushed, the dialogue kept in order, no new overlap or gap
+// under the norm between any two subtitles on one half of the screen, nothing pushed past the media's
+// end, a second run idle, undo and redo exact.
 #include "tests/Shotmark/commands/CommandFixture.h"
 #include "tests/Shotmark/commands/GeneratedTimingList.h"
 #include "tests/Shotmark/commands/TimingFixFaults.h"
 
 #include "Shotmark/norms/NormsTolerance.h"
+
+#include <random>
 
 namespace Shotmark::Testing {
 namespace {
@@ -44,6 +47,21 @@ protected:
     }
     std::vector<std::string> faultsOfFixAll(const std::vector<SubtitleEntry>& entries, double mediaEnd) {
         return faultsOf([this] { commands.timing.fixAllTimings(); }, entries, mediaEnd);
+    }
+    // The selection's timing fix, on a third of the subtitles chosen from the seed.
+    std::vector<std::string> faultsOfSelectionFix(const std::vector<SubtitleEntry>& entries, double mediaEnd,
+                                                  unsigned seed) {
+        std::mt19937 random(seed);
+        std::vector<Platform::Uuid> ids;
+        for (const auto& entry : entries)
+            if (std::bernoulli_distribution(1.0 / 3)(random)) ids.push_back(entry.id);
+        const SubtitleSelection selection(std::move(ids));
+        return faultsOf(
+            [&] {
+                state.setSelectedIDs(selection);
+                commands.timing.fixTiming();
+            },
+            entries, mediaEnd);
     }
     // Auto-fit of every subtitle, as when the whole list leaves the selection.
     std::vector<std::string> faultsOfAutoFit(const std::vector<SubtitleEntry>& entries, double mediaEnd) {
@@ -162,6 +180,29 @@ TEST_F(FixAllTimingsTest, NoPassReachesIntoALockedSubtitle) {
     EXPECT_LE(at(2).timeEnd, 7.0 - 1.0 / 6 + normsTimeTolerance);
 }
 
+// #27 was moved to start 2 frames after #26, which starts with #25 and ends before it: it ran 0.12 s
+// under #25, which the timeline draws under #26.
+TEST_F(FixAllTimingsTest, NoSubtitleIsMovedUnderAnEarlierOneThatOutlastsTheNearest) {
+    const std::vector<std::pair<double, double>> spans{
+        {1.0, 2.6},    {3.0, 4.4},   {4.6, 6.2},   {6.5, 8.0},   {10.0, 11.5},  {10.0, 12.0},  {12.4, 13.6},
+        {14.0, 15.2},  {15.3, 16.8}, {20.0, 19.2}, {21.0, 22.5}, {22.6, 22.64}, {22.7, 22.74}, {23.0, 24.4},
+        {28.0, 28.0},  {28.5, 29.8}, {30.0, 31.1}, {31.2, 33.0}, {32.4, 34.0},  {34.1, 34.6},  {34.6, 35.0},
+        {35.0, 36.2},  {35.0, 36.6}, {36.7, 37.5}, {38.0, 39.0}, {38.0, 38.8},  {39.05, 40.0}, {40.02, 41.0},
+        {41.2, 41.24}, {41.3, 42.0}, {42.1, 43.0}, {43.2, 44.0}, {43.5, 45.0},  {44.6, 45.5},  {45.6, 46.2},
+        {46.3, 46.9},  {47.0, 47.6}, {47.7, 48.2}, {48.3, 48.8}, {48.9, 49.6}};
+    std::vector<SubtitleEntry> entries;
+    for (const auto& [start, end] : spans)
+        entries.push_back(subtitle(start, end, {letters(20)}));
+    entries[7].isCascadeLocked = entries[22].isCascadeLocked = true;
+    for (const double fps : {25.0, 24.0}) {
+        auto profile = ATAAProfile::netflix();
+        profile.fps = fps;
+        project.setAtaaProfile(profile);
+        EXPECT_EQ(faultsOfFixAll(entries, 50), std::vector<std::string>{}) << fps;
+        EXPECT_GE(at(26).timeStart, at(24).timeEnd - normsTimeTolerance) << fps;
+    }
+}
+
 // The fixes still fix: most of the issues go, where a fix that refused too much would leave them.
 // Auto-fit has one fixer where fix all has two, and leaves more.
 TEST_F(FixAllTimingsTest, GeneratedListsComeOutOfFixAllWithoutFaultsOfItsOwn) {
@@ -169,6 +210,13 @@ TEST_F(FixAllTimingsTest, GeneratedListsComeOutOfFixAllWithoutFaultsOfItsOwn) {
         return faultsOfFixAll(list.entries, list.mediaEnd);
     });
     EXPECT_LT(after * 2, before);
+}
+
+TEST_F(FixAllTimingsTest, GeneratedListsComeOutOfTheSelectionsFixWithoutFaultsOfItsOwn) {
+    issuesOverGeneratedLists([this](const GeneratedTimingList& list, unsigned seed) {
+        state.setAtaaLock(seed % 2 == 0);
+        return faultsOfSelectionFix(list.entries, list.mediaEnd, seed);
+    });
 }
 
 TEST_F(FixAllTimingsTest, GeneratedListsComeOutOfAutoFitWithoutFaultsOfItsOwn) {

@@ -14,7 +14,8 @@ namespace Shotmark::Testing {
 
 // A list as real files and custom norms bring them, from a seed: 150 to 500 subtitles read at about
 // the norm, mostly a breath apart, sometimes back to back or overlapping; some locked, some starting
-// with the one before, some zero-length or inverted, some at the top of the screen over the dialogue;
+// with the one before, some zero-length or inverted, some at the top of the screen over the dialogue,
+// some inside a long subtitle on its half or the other;
 // one of six norms (as shipped, no minimum gap, a gap of 1.5 s, a minimum duration of 5 s above every
 // gap), times on the frames at 23.976 or 29.97 fps or free, and the media unknown, shorter than the
 // list or longer.
@@ -33,8 +34,9 @@ struct GeneratedTimingList {
         if (seed % 5 == 4) profile.minDurationFrames = static_cast<std::int64_t>(std::ceil(5 * profile.fps));
         if (count == 0) count = std::uniform_int_distribution(150, 500)(random_);
         double time = uniform(0, 5);
-        for (int i = 0; i < count; ++i)
+        while (entries.size() < static_cast<std::size_t>(count))
             time = add(time);
+        entries.resize(static_cast<std::size_t>(count));
         const double last = entries.back().timeEnd;
         const int media = static_cast<int>(seed / 15 % 3);
         if (media == 1) mediaEnd = std::max(1.0, onGrid(last - uniform(2, 30)));
@@ -49,24 +51,51 @@ private:
         return profile;
     }
 
-    // Adds one subtitle (and now and then a sign at the top over it); the time the next one follows.
+    // Adds one subtitle, now and then a sign at the top over it, or a long subtitle with shorter ones
+    // inside it; the time the next one follows.
     double add(double time) {
-        SubtitleEntry entry;
-        entry.lines = lines();
-        const double duration = std::max(0.2, ATAAFixer::idealDuration(entry, profile) * uniform(0.45, 1.5));
-        const bool sameStart = !entries.empty() && chance(0.07);
-        entry.timeStart = sameStart ? entries.back().timeStart : onGrid(time);
+        if (chance(0.04)) return addNest(time);
+        auto& entry = addAt(time, chance(0.15));
+        const double duration = entry.timeEnd - entry.timeStart;
+        const bool sameStart = entries.size() > 1 && chance(0.07);
+        if (sameStart) entry.timeStart = entries[entries.size() - 2].timeStart;
         entry.timeEnd = onGrid(entry.timeStart + duration);
         if (chance(0.04))
             entry.timeEnd = entry.timeStart;
         else if (chance(0.04))
             entry.timeEnd = onGrid(entry.timeStart - uniform(0.2, 1.5));
-        entry.isCascadeLocked = chance(0.06);
-        const bool sign = chance(0.15);
-        if (sign) entry.verticalPosition = 1;
-        entries.push_back(std::move(entry));
         // A sign is shown while the dialogue runs under it.
-        return sign ? time + uniform(0, 1) : time + duration + pause();
+        return entry.isTopPlaced() ? time + uniform(0, 1) : time + duration + pause();
+    }
+
+    // A subtitle read at about the norm, starting at `time`.
+    SubtitleEntry& addAt(double time, bool top) {
+        SubtitleEntry entry;
+        entry.lines = lines();
+        const double duration = std::max(0.2, ATAAFixer::idealDuration(entry, profile) * uniform(0.45, 1.5));
+        entry.timeStart = onGrid(time);
+        entry.timeEnd = onGrid(entry.timeStart + duration);
+        entry.isCascadeLocked = chance(0.06);
+        if (top) entry.verticalPosition = 1;
+        return entries.emplace_back(std::move(entry));
+    }
+
+    // A long subtitle, up to past the longest the norm allows, and shorter ones starting at its start
+    // or inside it, on its half of the screen or the other: the earlier subtitle that ends last is then
+    // not the nearest one. What follows starts after it, or inside it too.
+    double addNest(double time) {
+        const bool top = chance(0.3);
+        auto& outer = addAt(time, top);
+        outer.timeEnd = onGrid(outer.timeStart + uniform(3, 10));
+        const double outerStart = outer.timeStart;
+        const double outerEnd = outer.timeEnd;
+        double start = outerStart;
+        for (int inner = std::uniform_int_distribution(1, 3)(random_); inner > 0; --inner) {
+            if (chance(0.6)) start += uniform(0, (outerEnd - start) / 2);
+            auto& shorter = addAt(start, chance(0.7) ? top : !top);
+            shorter.timeEnd = onGrid(shorter.timeStart + uniform(0.3, 2.5));
+        }
+        return chance(0.7) ? outerEnd + pause() : start + uniform(0, outerEnd - start);
     }
 
     double uniform(double low, double high) { return std::uniform_real_distribution(low, high)(random_); }

@@ -43,6 +43,25 @@ TEST_F(TimingCommandsTest, FixTimingWithTheNormsLockCascadesFromTheEarliestSelec
     EXPECT_FALSE(canUndo());
 }
 
+// Fixing #1 and #2 moved #2 out from under #1 and left #1 where the room it then had was not yet
+// there: a second run moved #1.
+TEST_F(TimingCommandsTest, FixTimingOfTheSelectionSettlesInOneRun) {
+    state.setAtaaLock(false);
+    std::vector<SubtitleEntry> entries{subtitle(127.512, 129.462), subtitle(129.338, 134.316),
+                                       subtitle(129.338, 129.338)};
+    for (auto& entry : entries)
+        entry.verticalPosition = 1;
+    setEntries(entries);
+    select({1, 2});
+    timing.fixTiming();
+    EXPECT_NEAR(at(1).timeStart, 129.462 + 1.0 / 6, 1e-9);
+    EXPECT_NEAR(at(2).timeStart, 134.316 + 1.0 / 6, 1e-9);
+    const auto fixed = times();
+    endEvent();
+    timing.fixTiming();
+    EXPECT_EQ(times(), fixed);
+}
+
 TEST_F(TimingCommandsTest, FixAllTimingsCountsEverySubtitleItMovedIncludingPushedOnes) {
     setEntries({subtitle(0, 0.2), subtitle(0.5, 1.2), subtitle(1.6, 2.3), subtitle(5, 5.1)});
     timing.fixAllTimings();

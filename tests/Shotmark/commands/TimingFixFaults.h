@@ -32,7 +32,7 @@ public:
             addOwnFaults(*old.at(entry.id), entry, found);
         addOrderFaults(before, after, found);
         for (const bool top : {false, true})
-            addSpacingFaults(old, after, top, found);
+            addSpacingFaults(before, after, top, found);
         return found;
     }
 
@@ -80,28 +80,50 @@ private:
         }
     }
 
-    Spacing spacing(const SubtitleEntry& first, const SubtitleEntry& second) const {
-        const double gap = second.timeStart - first.timeEnd;
+    // Where a subtitle shows on one half of the screen in one of the lists: its place there and its times.
+    struct Shown {
+        std::size_t place;
+        double start;
+        double end;
+    };
+
+    // The spacing of two subtitles as the list shows them: from the end of the one that comes first to
+    // the start of the other.
+    Spacing spacing(const Shown& one, const Shown& other) const {
+        const auto& [first, second] = one.place < other.place ? std::pair(one, other) : std::pair(other, one);
+        const double gap = second.start - first.end;
         if (gap < -normsTimeTolerance) return Spacing::overlap;
         const double minimumGap = static_cast<double>(profile_.minGapFrames) / profile_.fps;
         return gap < minimumGap - normsTimeTolerance ? Spacing::gapTooShort : Spacing::fine;
     }
 
-    // Each two neighbours on one half of the screen, neither locked, spaced no worse than they were.
-    void addSpacingFaults(const std::unordered_map<Platform::Uuid, const SubtitleEntry*>& old,
-                          const std::vector<SubtitleEntry>& after, bool top,
-                          std::vector<std::string>& found) const {
-        const SubtitleEntry* previous = nullptr;
-        for (const auto& entry : after) {
-            if (entry.isTopPlaced() != top) continue;
-            if (previous && !previous->isCascadeLocked && !entry.isCascadeLocked) {
-                const auto& wasPrevious = *old.at(previous->id);
-                const auto& was = *old.at(entry.id);
-                if (spacing(*previous, entry) > spacing(wasPrevious, was))
-                    found.push_back("new overlap or short gap: " + change(wasPrevious, *previous) + " then " +
-                                    change(was, entry));
+    static std::vector<Shown> shownOnHalf(const std::vector<SubtitleEntry>& entries, bool top,
+                                          const std::unordered_map<Platform::Uuid, std::size_t>& keys) {
+        std::vector<Shown> shown(keys.size());
+        for (std::size_t place = 0; place < entries.size(); ++place) {
+            const auto& entry = entries[place];
+            if (entry.isTopPlaced() == top)
+                shown[keys.at(entry.id)] = {place, entry.timeStart, entry.timeEnd};
+        }
+        return shown;
+    }
+
+    // Every two subtitles on one half of the screen spaced no worse than they were, whichever of them is
+    // nearest to the other.
+    void addSpacingFaults(const std::vector<SubtitleEntry>& before, const std::vector<SubtitleEntry>& after,
+                          bool top, std::vector<std::string>& found) const {
+        std::unordered_map<Platform::Uuid, std::size_t> keys;
+        for (const auto& entry : before)
+            if (entry.isTopPlaced() == top) keys.emplace(entry.id, keys.size());
+        const auto was = shownOnHalf(before, top, keys);
+        const auto now = shownOnHalf(after, top, keys);
+        for (std::size_t i = 0; i < was.size(); ++i) {
+            for (std::size_t j = i + 1; j < was.size(); ++j) {
+                if (spacing(now[i], now[j]) > spacing(was[i], was[j]))
+                    found.push_back(
+                        "new overlap or short gap: " + change(before[was[i].place], after[now[i].place]) +
+                        " and " + change(before[was[j].place], after[now[j].place]));
             }
-            previous = &entry;
         }
     }
 

@@ -140,6 +140,20 @@ TEST(TimingFix, movesEarlierNoCloserThanTheGapOnItsHalfOfTheScreen) {
     expectTimes(ATAAFixer::fixTiming(2, entries, cinema(), 0), {{0, 3}, {1, 2}, {3.1667, 5.1333}, {5.3, 6}});
 }
 
+// C was fitted 2 frames after B, which starts with A and ends before it: under A. Its room starts after
+// the latest end among the earlier subtitles on its half, whichever is nearest.
+TEST(TimingFix, startsNoCloserThanTheGapAfterTheEarlierSubtitleThatEndsLast) {
+    auto profile = ATAAProfile::netflix();
+    profile.fps = 25;
+    std::vector<SubtitleEntry> entries{timed(38, 39, 20), timed(38, 38.8, 20), timed(39.05, 40, 20),
+                                       timed(40.02, 41, 20)};
+    expectTimes(ATAAFixer::fixTiming(2, entries, profile, 0),
+                {{38, 39}, {38, 38.8}, {39.08, 39.94}, {40.02, 41}});
+    entries[0].verticalPosition = 1;
+    expectTimes(ATAAFixer::fixTiming(2, entries, profile, 0),
+                {{38, 39}, {38, 38.8}, {38.88, 39.94}, {40.02, 41}});
+}
+
 // Fitted into the room between its neighbours, a subtitle overlapping the next one was left with no
 // duration at all. A room smaller than the subtitle needs is no room: it keeps its times.
 TEST(TimingFix, aRoomTooSmallForTheSubtitleIsNoRoom) {
