@@ -420,12 +420,14 @@ TEST_F(BurnedInExporterTest, EveryPictureOfTheSourceIsCopiedAtItsOwnTimeWithItsS
             auto asked = request(source, shape.preset, subtitles);
             asked.loop = loop;
             const auto result = BurnedInExporter(PaintedOverlay::factory()).run(asked);
-            ASSERT_TRUE(result) << result.error().key << " " << result.error().detail;
+            EXPECT_TRUE(result) << result.error().key << " " << result.error().detail;
+            if (!result) continue;
 
             const auto [first, count] =
                 loop ? loopPictures(pictures, *loop) : std::pair{std::size_t{0}, pictures.size()};
             const auto copied = ExportTest::decodeWithFfmpeg(asked.output);
-            ASSERT_EQ(copied.size(), count);
+            EXPECT_EQ(copied.size(), count);
+            if (copied.size() != count) continue;
             const double movieStart = loop ? pictures[first].time : 0;
             for (std::size_t index = 0; index < count; ++index) {
                 SCOPED_TRACE(testing::Message() << "picture " << first + index);
