@@ -43,6 +43,30 @@ Platform::Error countError(const char* key, std::int64_t done, std::int64_t want
     return Platform::Error{key, {std::to_string(done), std::to_string(wanted)}, detail};
 }
 
+// Why the copy does not hold every picture it should, if it does not: the decoder gave fewer than the
+// source lists, or some could not be placed.
+std::optional<Platform::Error> shortfall(std::int64_t read, std::int64_t written, std::int64_t wanted) {
+    if (read < wanted)
+        return countError("export.sourceDamaged %lld %lld", read, wanted, "frames missing from the source");
+    if (written < read)
+        return countError("export.picturesNotKept %lld %lld", written, read, "pictures sharing a time");
+    return std::nullopt;
+}
+
+// The decoded picture turned upright with the overlay of `movieTime` drawn on it; nullptr on a failure.
+AVFrame* overlaid(PictureConverter& converter, FrameOverlay& overlay, AVFrame& decoded, int turns,
+                  double movieTime) {
+    AVFrame* picture = converter.upright(decoded, turns);
+    if (!picture || !overlay.moveTo(movieTime)) return nullptr;
+    const FrameOverlay::Rows rows = overlay.rows();
+    if (rows.empty()) return picture;
+    picture = converter.writable(*picture);
+    if (!picture || !converter.paintRows(*picture, rows.top, rows.bottom, false,
+                                         [&](BgraPicture& band) { overlay.paint(band); }))
+        return nullptr;
+    return picture;
+}
+
 // Sizes the movie's chroma subsampling can hold: a row or column is dropped where it cannot.
 std::pair<int, int> encodableSize(int width, int height, AVPixelFormat format) {
     const AVPixFmtDescriptor* descriptor = av_pix_fmt_desc_get(format);
@@ -139,16 +163,8 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
         // Two pictures at one time: the movie cannot show both.
         if (timestamp <= lastTimestamp) continue;
         const double movieTime = timing.seconds(timestamp);
-        AVFrame* picture = converter.upright(*decoded, turns);
-        if (!picture || !overlay->moveTo(movieTime))
-            return Platform::fail(exportError("export.pictureFailed"));
-        const FrameOverlay::Rows rows = overlay->rows();
-        if (!rows.empty()) {
-            picture = converter.writable(*picture);
-            if (!picture || !converter.paintRows(*picture, rows.top, rows.bottom, false,
-                                                 [&](BgraPicture& band) { overlay->paint(band); }))
-                return Platform::fail(exportError("export.pictureFailed"));
-        }
+        AVFrame* picture = overlaid(converter, *overlay, *decoded, turns, movieTime);
+        if (!picture) return Platform::fail(exportError("export.pictureFailed"));
         picture->pts = timestamp;
         picture->pict_type = AV_PICTURE_TYPE_NONE;
         if (auto sent = (*writer)->writeVideo(*picture); !sent) return sent;
@@ -160,13 +176,8 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     }
     // A range that reaches the source's end misses what a damaged stream lost there.
     const bool toTheEnd = range.firstPicture + range.pictureCount == pictures->times.size();
-    const std::int64_t wanted = count + (toTheEnd ? pictures->missing : 0);
-    if (read < wanted)
-        return Platform::fail(
-            countError("export.sourceDamaged %lld %lld", read, wanted, "frames missing from the source"));
-    if (written < read)
-        return Platform::fail(
-            countError("export.picturesNotKept %lld %lld", written, read, "pictures sharing a time"));
+    if (auto missing = shortfall(read, written, count + (toTheEnd ? pictures->missing : 0)))
+        return Platform::fail(std::move(*missing));
     if (*audio)
         if (auto sound = (*audio)->finish(**writer); !sound) return sound;
     return (*writer)->finish();
