@@ -281,8 +281,9 @@ TEST_F(BurnedInExporterTest, CancelLeavesNoMovieAndKeepsTheOlderFile) {
               2); // source and older file
 }
 
-// Each refusal says what is wrong with the source and writes nothing. A damaged source used to give
-// "success" with frames missing (29 of 50), a 1 × 1 video the message of a missing video track.
+// Each refusal says what is wrong with the source and writes nothing, an older movie of the name kept. A
+// damaged source used to give "success" with frames missing (29 of 50), a 1 × 1 video the message of a
+// missing video track.
 TEST_F(BurnedInExporterTest, SourcesThatCannotGiveAWholeMovieAreRefusedWithTheirOwnMessage) {
     const auto sound = folder / "sound.wav";
     TestMedia::writeMedia(sound,
@@ -301,16 +302,23 @@ TEST_F(BurnedInExporterTest, SourcesThatCannotGiveAWholeMovieAreRefusedWithTheir
     const std::pair<std::filesystem::path, std::string> cases[] = {
         {sound, "export.noVideoTrack"},
         {empty, "export.noVideoTrack"},
+        // Eight pictures, two at each time: a movie shows one picture at a time.
+        {std::filesystem::path(sourceDir) / "tests/Shotmark/export/fixtures/shared-times.mkv",
+         "export.picturesNotKept %lld %lld"},
         {std::filesystem::path(sourceDir) / "tests/Shotmark/export/fixtures/one-pixel.mov",
          "export.videoTooSmall"},
         {damaged, "export.sourceDamaged %lld %lld"},
     };
+    const auto older = folder.write("out.mp4", "older movie");
+    const auto files = [&] { return std::distance(std::filesystem::directory_iterator(folder.path()), {}); };
+    const auto filesBefore = files();
     for (const auto& [source, key] : cases) {
         BurnedInExporter exporter(PaintedOverlay::factory());
         const auto result = exporter.run(request(source, ExportPreset::h264High, {subtitle(0, 1, "texte")}));
         ASSERT_FALSE(result) << source;
         EXPECT_EQ(result.error().key, key) << source;
-        EXPECT_FALSE(std::filesystem::exists(folder / "out.mp4")) << source;
+        EXPECT_EQ(TestSupport::readFile(older), "older movie") << source;
+        EXPECT_EQ(files(), filesBefore) << source;
     }
 }
 
