@@ -102,6 +102,9 @@ bool AudioTranscoder::decodeMore() {
     const std::int64_t from = std::max({frameStart, firstSample_, queuedUntil_});
     const std::int64_t to = std::min(frameStart + std::max(count, 0), endSample_);
     if (to > from) {
+        // Sound that starts after the range does keeps its place against the pictures.
+        if (!placed_) written_ = from - firstSample_;
+        placed_ = true;
         const int skip = static_cast<int>(from - frameStart);
         const int bytesPerSample = av_get_bytes_per_sample(encoder_->sample_fmt);
         const bool planar = av_sample_fmt_is_planar(encoder_->sample_fmt);

@@ -44,7 +44,8 @@ private:
     std::unique_ptr<StreamDecoder> decoder_;
     std::int64_t firstSample_ = 0;
     std::int64_t endSample_ = 0;
-    std::int64_t written_ = 0;
+    std::int64_t written_ = 0;     // the movie's sample after the last one written
+    bool placed_ = false;          // whether the first sound of the range has found its place
     std::int64_t queuedUntil_ = 0; // source sample after the last one queued
     bool ended_ = false;
     SwrContext* resampler_ = nullptr;

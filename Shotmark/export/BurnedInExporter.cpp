@@ -3,11 +3,15 @@
 #include "Shotmark/export/AudioTranscoder.h"
 #include "Shotmark/export/ExportError.h"
 #include "Shotmark/export/ExportRange.h"
+#include "Shotmark/export/MovieTiming.h"
 #include "Shotmark/export/MovieWriter.h"
 #include "Shotmark/export/PictureConverter.h"
+#include "Shotmark/export/SourcePictures.h"
 
 #include "Shotmark/analysis/StreamDecoder.h"
 #include "Shotmark/analysis/VideoFrameReader.h"
+
+#include <limits>
 
 extern "C" {
 #include <libavutil/pixdesc.h>
@@ -17,16 +21,50 @@ namespace Shotmark {
 
 namespace {
 
-FrameRate nominalRate(const AVStream& stream) {
+// The rates the stream states, most trusted first; 25 fps when it states none.
+std::vector<FrameRate> statedRates(const AVStream& stream) {
+    std::vector<FrameRate> rates;
     for (const AVRational rate : {stream.avg_frame_rate, stream.r_frame_rate})
-        if (rate.num > 0 && rate.den > 0) return FrameRate{rate.num, rate.den};
-    return FrameRate{};
+        if (rate.num > 0 && rate.den > 0) rates.push_back(FrameRate{rate.num, rate.den});
+    if (rates.empty()) rates.push_back(FrameRate{});
+    return rates;
 }
 
-double videoDuration(const FramewrightCore::MediaFile& input, const AVStream& stream) {
-    if (stream.duration > 0 && stream.duration != AV_NOPTS_VALUE)
-        return stream.duration * av_q2d(stream.time_base);
-    return input.duration();
+// The copied pictures' times from the movie's start.
+std::vector<double> movieTimes(const SourcePictures& pictures, const ExportRange& range) {
+    std::vector<double> times;
+    times.reserve(range.pictureCount);
+    for (std::size_t index = 0; index < range.pictureCount; ++index)
+        times.push_back(pictures.times[range.firstPicture + index] - range.startSeconds);
+    return times;
+}
+
+Platform::Error countError(const char* key, std::int64_t done, std::int64_t wanted, const char* detail) {
+    return Platform::Error{key, {std::to_string(done), std::to_string(wanted)}, detail};
+}
+
+// Why the copy does not hold every picture it should, if it does not: the decoder gave fewer than the
+// source lists, or some could not be placed.
+std::optional<Platform::Error> shortfall(std::int64_t read, std::int64_t written, std::int64_t wanted) {
+    if (read < wanted)
+        return countError("export.sourceDamaged %lld %lld", read, wanted, "frames missing from the source");
+    if (written < read)
+        return countError("export.picturesNotKept %lld %lld", written, read, "pictures sharing a time");
+    return std::nullopt;
+}
+
+// The decoded picture turned upright with the overlay of `movieTime` drawn on it; nullptr on a failure.
+AVFrame* overlaid(PictureConverter& converter, FrameOverlay& overlay, AVFrame& decoded, int turns,
+                  double movieTime) {
+    AVFrame* picture = converter.upright(decoded, turns);
+    if (!picture || !overlay.moveTo(movieTime)) return nullptr;
+    const FrameOverlay::Rows rows = overlay.rows();
+    if (rows.empty()) return picture;
+    picture = converter.writable(*picture);
+    if (!picture || !converter.paintRows(*picture, rows.top, rows.bottom, false,
+                                         [&](BgraPicture& band) { overlay.paint(band); }))
+        return nullptr;
+    return picture;
 }
 
 // Sizes the movie's chroma subsampling can hold: a row or column is dropped where it cannot.
@@ -62,16 +100,19 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     if (!input) return Platform::fail(input.error());
     const AVStream* stream = input->firstStream(AVMEDIA_TYPE_VIDEO);
     if (!stream) return Platform::fail(exportError("export.noVideoTrack"));
+    auto pictures = SourcePictures::read(request.source, progress_);
+    if (!pictures) return Platform::fail(pictures.error());
+    if (pictures->times.empty()) return Platform::fail(exportError("export.noVideoTrack"));
 
     const MovieFormat format = MovieFormat::forPreset(request.preset);
-    const ExportRange range =
-        ExportRange::make(nominalRate(*stream), videoDuration(*input, *stream), request.loop);
+    const ExportRange range = ExportRange::make(pictures->times, pictures->end, request.loop);
+    const MovieTiming timing = MovieTiming::choose(movieTimes(*pictures, range), statedRates(*stream),
+                                                   stream->time_base.num, stream->time_base.den);
     const int turns = VideoFrameReader::displayQuarterTurns(*stream);
     const int uprightWidth = turns % 2 ? stream->codecpar->height : stream->codecpar->width;
     const int uprightHeight = turns % 2 ? stream->codecpar->width : stream->codecpar->height;
     const auto [width, height] = encodableSize(uprightWidth, uprightHeight, format.pixelFormat);
     if (width <= 0 || height <= 0) return Platform::fail(exportError("export.videoTooSmall"));
-    if (range.frameCount <= 0) return Platform::fail(exportError("export.noVideoTrack"));
 
     OverlayScene scene{range.clip(request.entries), request.style, request.margins, width, height};
     if (request.watermark && request.watermark->isDrawn())
@@ -80,55 +121,63 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     const auto overlay = overlays_(scene);
     if (!overlay) return Platform::fail(exportError("export.pictureFailed"));
 
-    auto audio = AudioTranscoder::open(request.separateAudio.value_or(request.source), range.startSeconds(),
-                                       range.durationSeconds());
+    // The decoders count from the file's zero where the player counts from its earliest stream.
+    const double decoderShift = pictures->origin - input->startTime();
+    // The sound keeps its place against the pictures: it is cut to the same stretch of the source.
+    auto audio =
+        request.separateAudio
+            ? AudioTranscoder::open(*request.separateAudio, range.startSeconds, range.durationSeconds)
+            : AudioTranscoder::open(request.source, range.startSeconds + decoderShift, range.durationSeconds);
     if (!audio) return Platform::fail(audio.error());
     const VideoColour colour = VideoColour::of(*stream->codecpar);
-    auto writer = MovieWriter::open(request.output, format, {width, height, range.rate, colour},
+    const MovieWriter::Video video{width, height, timing.rate, colour,
+                                   AVRational{timing.timeBaseNumerator, timing.timeBaseDenominator}};
+    auto writer = MovieWriter::open(request.output, format, video,
                                     *audio ? std::optional((*audio)->format()) : std::nullopt);
     if (!writer) return Platform::fail(writer.error());
     auto decoder = StreamDecoder::open(*input, AVMEDIA_TYPE_VIDEO, 0);
     if (!decoder) return Platform::fail(decoder.error());
-    if (range.firstFrame > 0) (*decoder)->seek(range.startSeconds());
+    if (range.firstPicture > 0) (*decoder)->seek(range.startSeconds + decoderShift);
 
+    const auto listed = [&](std::int64_t index) {
+        return pictures->times[range.firstPicture + static_cast<std::size_t>(index)];
+    };
+    const auto count = static_cast<std::int64_t>(range.pictureCount);
+    // The decoder gives each picture at the time its packet lists, to the source's tick.
+    const double slack = pictures->tick / 2;
     PictureConverter converter(colour, format.pixelFormat, width, height);
+    std::int64_t read = 0;
     std::int64_t written = 0;
-    std::int64_t pictures = 0;
-    while (written < range.frameCount) {
+    std::int64_t lastTimestamp = std::numeric_limits<std::int64_t>::min();
+    while (read < count) {
         if (progress_.isCancelled()) return Platform::fail(exportError("export.cancelled"));
         AVFrame* decoded = (*decoder)->receive();
         if (!decoded) break;
-        const std::int64_t index = range.rate.nearestFrame((*decoder)->frameTime().value_or(0));
-        // Frames before the range (from the key frame a seek lands on) and repeated times are passed over.
-        if (index < range.firstFrame + written) continue;
-        if (!range.contains(index)) break;
-        const std::int64_t frame = index - range.firstFrame;
-        AVFrame* picture = converter.upright(*decoded, turns);
-        if (!picture || !overlay->moveTo(range.rate.frameTime(frame)))
-            return Platform::fail(exportError("export.pictureFailed"));
-        const FrameOverlay::Rows rows = overlay->rows();
-        if (!rows.empty()) {
-            picture = converter.writable(*picture);
-            if (!picture || !converter.paintRows(*picture, rows.top, rows.bottom, false,
-                                                 [&](BgraPicture& band) { overlay->paint(band); }))
-                return Platform::fail(exportError("export.pictureFailed"));
-        }
-        picture->pts = frame;
+        const auto decoderTime = (*decoder)->frameTime();
+        const double time = decoderTime ? *decoderTime - decoderShift : listed(read);
+        // Pictures before the range (from the key frame a seek lands on) are passed over.
+        if (time < listed(0) - slack) continue;
+        if (time > listed(count - 1) + slack) break;
+        ++read;
+        const std::int64_t timestamp = timing.timestamp(time - range.startSeconds);
+        // Two pictures at one time: the movie cannot show both.
+        if (timestamp <= lastTimestamp) continue;
+        const double movieTime = timing.seconds(timestamp);
+        AVFrame* picture = overlaid(converter, *overlay, *decoded, turns, movieTime);
+        if (!picture) return Platform::fail(exportError("export.pictureFailed"));
+        picture->pts = timestamp;
         picture->pict_type = AV_PICTURE_TYPE_NONE;
         if (auto sent = (*writer)->writeVideo(*picture); !sent) return sent;
         if (*audio)
-            if (auto sound = (*audio)->writeUntil(**writer, range.rate.frameTime(frame + 1)); !sound)
-                return sound;
-        written = frame + 1;
-        ++pictures;
-        progress_.advance(static_cast<double>(written) / range.frameCount);
+            if (auto sound = (*audio)->writeUntil(**writer, movieTime); !sound) return sound;
+        lastTimestamp = timestamp;
+        ++written;
+        progress_.advance(static_cast<double>(read) / count);
     }
-    if (written == 0) return Platform::fail(exportError("export.pictureFailed"));
-    // A damaged source yields fewer pictures than its range; one short is the rounding of its duration.
-    if (pictures < range.frameCount - 1)
-        return Platform::fail(Platform::Error{"export.sourceDamaged %lld %lld",
-                                              {std::to_string(pictures), std::to_string(range.frameCount)},
-                                              "frames missing from the source"});
+    // A range that reaches the source's end misses what a damaged stream lost there.
+    const bool toTheEnd = range.firstPicture + range.pictureCount == pictures->times.size();
+    if (auto missing = shortfall(read, written, count + (toTheEnd ? pictures->missing : 0)))
+        return Platform::fail(std::move(*missing));
     if (*audio)
         if (auto sound = (*audio)->finish(**writer); !sound) return sound;
     return (*writer)->finish();

@@ -15,8 +15,9 @@
 namespace Shotmark {
 
 // Writes a copy of a film with the subtitles, and optionally a watermark, drawn into its pictures:
-// every frame is decoded, turned upright, painted where the overlay shows and encoded again; the first
-// sound track follows over the same range. Runs on a worker; others read `progress()` and may cancel.
+// every picture is decoded, turned upright, painted where the overlay shows and encoded again at its own
+// time (on the film's steady rate where it keeps one); the first sound track follows over the same
+// stretch, in its place against the pictures. Runs on a worker; others read `progress()` and may cancel.
 class BurnedInExporter {
 public:
     struct Request {
@@ -33,7 +34,8 @@ public:
 
     explicit BurnedInExporter(OverlayFactory overlays) : overlays_(std::move(overlays)) {}
 
-    // The movie is in place only after a success; "export.cancelled" after a cancel.
+    // The movie is in place only after a success, holding every picture of the source or of the loop;
+    // "export.cancelled" after a cancel.
     Platform::Result<void, Platform::Error> run(const Request& request);
 
     ExportProgress& progress() { return progress_; }

@@ -1,32 +1,45 @@
 #include "Shotmark/export/ExportRange.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Shotmark {
 
-ExportRange ExportRange::make(FrameRate rate, double sourceDuration,
+namespace {
+
+// The index of the boundary nearest `seconds`; halfway between two, the later one.
+std::size_t nearestBoundary(const std::vector<double>& boundaries, double seconds) {
+    const auto later = std::lower_bound(boundaries.begin(), boundaries.end(), seconds);
+    if (later == boundaries.begin()) return 0;
+    if (later == boundaries.end()) return boundaries.size() - 1;
+    const auto earlier = std::prev(later);
+    const auto chosen = *later - seconds <= seconds - *earlier ? later : earlier;
+    return static_cast<std::size_t>(chosen - boundaries.begin());
+}
+
+} // namespace
+
+ExportRange ExportRange::make(const std::vector<double>& pictureTimes, double end,
                               const std::optional<FramewrightCore::LoopRegion>& loop) {
-    const std::int64_t sourceFrames = std::max<std::int64_t>(rate.nearestFrame(sourceDuration), 0);
-    if (!loop || !(loop->start < loop->end) || !(loop->end - loop->start > shortestLoop))
-        return ExportRange{rate, 0, sourceFrames};
-    const std::int64_t first = std::clamp<std::int64_t>(rate.nearestFrame(loop->start), 0, sourceFrames);
-    const std::int64_t end =
-        std::clamp<std::int64_t>(rate.nearestFrame(std::min(sourceDuration, loop->end)), first, sourceFrames);
-    return ExportRange{rate, first, end - first};
+    if (!loop || !(loop->start < loop->end) || !(loop->end - loop->start > shortestLoop) ||
+        pictureTimes.empty())
+        return ExportRange{0, end, 0, pictureTimes.size()};
+    // Where pictures change: each picture's start, then the end of the last.
+    std::vector<double> boundaries = pictureTimes;
+    boundaries.push_back(end);
+    const std::size_t first = std::min(nearestBoundary(boundaries, loop->start), pictureTimes.size() - 1);
+    const std::size_t stop = std::max(nearestBoundary(boundaries, std::min(loop->end, end)), first + 1);
+    return ExportRange{boundaries[first], boundaries[stop] - boundaries[first], first, stop - first};
 }
 
 std::vector<SubtitleEntry> ExportRange::clip(const std::vector<SubtitleEntry>& entries) const {
-    const double start = startSeconds();
-    const double duration = durationSeconds();
     std::vector<SubtitleEntry> clipped;
     for (const auto& entry : entries) {
-        const double relativeStart = entry.timeStart - start;
-        const double relativeEnd = entry.timeEnd - start;
-        if (!(relativeEnd > 0 && relativeStart < duration)) continue;
+        const double relativeStart = entry.timeStart - startSeconds;
+        const double relativeEnd = entry.timeEnd - startSeconds;
+        if (!(relativeEnd > 0 && relativeStart < durationSeconds)) continue;
         SubtitleEntry copy = entry;
         copy.timeStart = std::max(relativeStart, 0.0);
-        copy.timeEnd = std::min(relativeEnd, duration);
+        copy.timeEnd = std::min(relativeEnd, durationSeconds);
         clipped.push_back(std::move(copy));
     }
     return clipped;

@@ -1,37 +1,33 @@
 #pragma once
 
-#include "Shotmark/export/FrameRate.h"
-
 #include "Shotmark/document/SubtitleEntry.h"
 
 #include "FramewrightCore/LoopRegion.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 namespace Shotmark {
 
-// The frames of a source that a burned-in export writes: all of them, or a loop snapped to whole frames.
+// The pictures of a source that a burned-in export copies, and the source time where the movie starts:
+// the whole source from its start, or a loop snapped to the source's own pictures.
 struct ExportRange {
     // A loop this short or shorter is ignored and the whole source is exported.
     static constexpr double shortestLoop = 0.1;
 
-    FrameRate rate;
-    std::int64_t firstFrame = 0;
-    std::int64_t frameCount = 0;
+    double startSeconds = 0;
+    double durationSeconds = 0;
+    // The copied pictures, as indices into the source's pictures in time order.
+    std::size_t firstPicture = 0;
+    std::size_t pictureCount = 0;
 
-    // The loop when it is usable (start before end, longer than shortestLoop), its end held to the
-    // source's duration; otherwise every frame of the source.
-    static ExportRange make(FrameRate rate, double sourceDuration,
+    // `pictureTimes` in order, the last picture showing until `end`. A usable loop (start before end,
+    // longer than shortestLoop) starts at the picture nearest its start and stops before the picture
+    // nearest its end (or at the source's end), holding at least one picture; otherwise every picture is
+    // copied and the movie keeps the source's time, from zero.
+    static ExportRange make(const std::vector<double>& pictureTimes, double end,
                             const std::optional<FramewrightCore::LoopRegion>& loop);
-
-    double startSeconds() const { return rate.frameTime(firstFrame); }
-    double durationSeconds() const { return rate.frameTime(frameCount); }
-    // Whether the source frame with this index is written, and at which index of the movie.
-    bool contains(std::int64_t sourceFrame) const {
-        return sourceFrame >= firstFrame && sourceFrame < firstFrame + frameCount;
-    }
 
     // Copies of the subtitles that show inside the range, with times from the movie's start and cut to it.
     std::vector<SubtitleEntry> clip(const std::vector<SubtitleEntry>& entries) const;

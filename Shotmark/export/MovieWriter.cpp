@@ -59,7 +59,8 @@ MovieWriter::open(const std::filesystem::path& target, const MovieFormat& format
     // What a killed export left beside its movie goes now, as a project's interrupted saves do.
     if (absolute.has_extension())
         Platform::AtomicFile::removeStaleTemporaries(absolute.parent_path(), absolute.extension().string());
-    std::unique_ptr<MovieWriter> writer(new MovieWriter(absolute, Platform::AtomicFile::temporaryPath(absolute)));
+    std::unique_ptr<MovieWriter> writer(
+        new MovieWriter(absolute, Platform::AtomicFile::temporaryPath(absolute)));
     AVFormatContext* muxer = nullptr;
     const int made = avformat_alloc_output_context2(&muxer, nullptr, format.container.c_str(), nullptr);
     writer->muxer_.reset(muxer);
@@ -80,7 +81,8 @@ Platform::Result<void, Platform::Error> MovieWriter::addVideo(const MovieFormat&
     encoder->width = video.width;
     encoder->height = video.height;
     encoder->pix_fmt = format.pixelFormat;
-    encoder->time_base = AVRational{video.rate.denominator, video.rate.numerator};
+    encoder->time_base =
+        video.timeBase.num > 0 ? video.timeBase : AVRational{video.rate.denominator, video.rate.numerator};
     encoder->framerate = AVRational{video.rate.numerator, video.rate.denominator};
     encoder->sample_aspect_ratio = AVRational{1, 1};
     encoder->color_primaries = video.colour.primaries;

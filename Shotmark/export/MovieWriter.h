@@ -28,6 +28,8 @@ public:
         int height = 0;
         FrameRate rate;
         VideoColour colour;
+        // What a picture's `pts` counts; none (0) counts frames of `rate`.
+        AVRational timeBase{0, 1};
     };
     struct Audio {
         int sampleRate = 48000;
@@ -45,7 +47,8 @@ public:
 
     // The sound encoder (its sample format and frame size), or nullptr for a silent movie.
     const AVCodecContext* audioEncoder() const { return audio_.encoder.get(); }
-    // A picture in the video encoder's format; `pts` counts frames. Its colour fields are set to the movie's.
+    // A picture in the video encoder's format, `pts` in the movie's time base. Its colour fields are set to
+    // the movie's.
     Platform::Result<void, Platform::Error> writeVideo(AVFrame& frame);
     // Samples in the sound encoder's format; `pts` counts samples.
     Platform::Result<void, Platform::Error> writeAudio(const AVFrame& frame);

@@ -127,6 +127,10 @@
         <source>export.sourceDamaged %lld %lld</source>
         <translation>The source video is damaged: only %lld of %lld frames could be read. Nothing was written.</translation>
     </message>
+    <message id="export.picturesNotKept %lld %lld">
+        <source>export.picturesNotKept %lld %lld</source>
+        <translation>Only %lld of the %lld pictures of the source could be placed in the movie: some share one time. Nothing was written.</translation>
+    </message>
     <message id="export.overlayNoFrames">
         <source>export.overlayNoFrames</source>
         <translation>The export’s duration gives no frames, or far too many: nothing was written.</translation>

@@ -127,6 +127,10 @@
         <source>export.sourceDamaged %lld %lld</source>
         <translation>La vidéo source est endommagée : seules %lld images sur %lld ont pu être lues. Rien n’a été écrit.</translation>
     </message>
+    <message id="export.picturesNotKept %lld %lld">
+        <source>export.picturesNotKept %lld %lld</source>
+        <translation>Seules %lld des %lld images de la source ont pu être placées dans le film : certaines partagent un même instant. Rien n’a été écrit.</translation>
+    </message>
     <message id="export.overlayNoFrames">
         <source>export.overlayNoFrames</source>
         <translation>La durée de l’export ne donne aucune image ou en donne trop : rien n’a été écrit.</translation>

@@ -5,14 +5,16 @@
 #include "MovieProbe.h"
 #include "OverlayPictureProbe.h"
 
-#include "tests/support/TempDir.h"
 #include "Platform/AtomicFile.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestMedia.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 using namespace Shotmark;
 
@@ -55,6 +57,57 @@ std::vector<int> framesWithText(const std::filesystem::path& movie) {
         if (showsText(picture)) frames.push_back(index);
     });
     return frames;
+}
+
+// Frame n of a source is painted in colour n of 27, so that a copied picture tells which one it was;
+// the colours lie far apart, as the copy may convert them with another colour matrix.
+constexpr int paletteSize = 27;
+TestMedia::Rgb paletteColour(int index) {
+    const auto level = [](int step) { return static_cast<std::uint8_t>(20 + 80 * (step % 3)); };
+    return {level(index), level(index / 3), level(index / 9)};
+}
+
+std::vector<TestMedia::Shot> oneShotPerFrame(int frames) {
+    std::vector<TestMedia::Shot> shots;
+    for (int frame = 0; frame < frames; ++frame)
+        shots.push_back({frame, paletteColour(frame)});
+    return shots;
+}
+
+// The palette colour nearest the top of a picture, where no subtitle is drawn.
+int paletteIndex(const QImage& picture) {
+    const QRgb sample = picture.pixel(picture.width() / 2, picture.height() / 8);
+    int nearest = 0;
+    int nearestDistance = std::numeric_limits<int>::max();
+    for (int index = 0; index < paletteSize; ++index) {
+        const TestMedia::Rgb colour = paletteColour(index);
+        const int distance = std::abs(qRed(sample) - colour.red) + std::abs(qGreen(sample) - colour.green) +
+                             std::abs(qBlue(sample) - colour.blue);
+        if (distance < nearestDistance) {
+            nearest = index;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+// The picture shown at `seconds` is the last one starting at or before it; a copied loop runs from the
+// picture nearest its start to the one before the picture nearest its end (the source's end counting as
+// one), as whole frames are snapped to.
+std::pair<std::size_t, std::size_t> loopPictures(const std::vector<ExportTest::DecodedPicture>& pictures,
+                                                 const FramewrightCore::LoopRegion& loop) {
+    std::vector<double> boundaries;
+    for (const auto& picture : pictures)
+        boundaries.push_back(picture.time);
+    boundaries.push_back(2 * pictures.back().time - pictures[pictures.size() - 2].time);
+    const auto nearest = [&](double seconds) {
+        std::size_t best = 0;
+        for (std::size_t index = 1; index < boundaries.size(); ++index)
+            if (std::abs(boundaries[index] - seconds) <= std::abs(boundaries[best] - seconds)) best = index;
+        return best;
+    };
+    const std::size_t first = nearest(loop.start);
+    return {first, nearest(loop.end) - first};
 }
 
 class BurnedInExporterTest : public ::testing::Test {
@@ -228,8 +281,9 @@ TEST_F(BurnedInExporterTest, CancelLeavesNoMovieAndKeepsTheOlderFile) {
               2); // source and older file
 }
 
-// Each refusal says what is wrong with the source and writes nothing. A damaged source used to give
-// "success" with frames missing (29 of 50), a 1 × 1 video the message of a missing video track.
+// Each refusal says what is wrong with the source and writes nothing, an older movie of the name kept. A
+// damaged source used to give "success" with frames missing (29 of 50), a 1 × 1 video the message of a
+// missing video track.
 TEST_F(BurnedInExporterTest, SourcesThatCannotGiveAWholeMovieAreRefusedWithTheirOwnMessage) {
     const auto sound = folder / "sound.wav";
     TestMedia::writeMedia(sound,
@@ -238,19 +292,33 @@ TEST_F(BurnedInExporterTest, SourcesThatCannotGiveAWholeMovieAreRefusedWithTheir
     const auto damaged = folder / "damaged.mkv";
     TestMedia::writeMedia(damaged, clip(320, 180, 50));
     std::filesystem::resize_file(damaged, std::filesystem::file_size(damaged) * 3 / 5);
+    // A video stream that holds no picture.
+    const auto empty = folder / "empty.mp4";
+    auto noPicture = clip(320, 180, 0);
+    noPicture.audioTracks.front().durationSeconds = 1;
+    TestMedia::writeMedia(empty, noPicture);
     const char* sourceDir = std::getenv("SHOTMARK_SOURCE_DIR");
     ASSERT_TRUE(sourceDir);
     const std::pair<std::filesystem::path, std::string> cases[] = {
         {sound, "export.noVideoTrack"},
-        {std::filesystem::path(sourceDir) / "tests/Shotmark/export/fixtures/one-pixel.mov", "export.videoTooSmall"},
+        {empty, "export.noVideoTrack"},
+        // Eight pictures, two at each time: a movie shows one picture at a time.
+        {std::filesystem::path(sourceDir) / "tests/Shotmark/export/fixtures/shared-times.mkv",
+         "export.picturesNotKept %lld %lld"},
+        {std::filesystem::path(sourceDir) / "tests/Shotmark/export/fixtures/one-pixel.mov",
+         "export.videoTooSmall"},
         {damaged, "export.sourceDamaged %lld %lld"},
     };
+    const auto older = folder.write("out.mp4", "older movie");
+    const auto files = [&] { return std::distance(std::filesystem::directory_iterator(folder.path()), {}); };
+    const auto filesBefore = files();
     for (const auto& [source, key] : cases) {
         BurnedInExporter exporter(PaintedOverlay::factory());
         const auto result = exporter.run(request(source, ExportPreset::h264High, {subtitle(0, 1, "texte")}));
         ASSERT_FALSE(result) << source;
         EXPECT_EQ(result.error().key, key) << source;
-        EXPECT_FALSE(std::filesystem::exists(folder / "out.mp4")) << source;
+        EXPECT_EQ(TestSupport::readFile(older), "older movie") << source;
+        EXPECT_EQ(files(), filesBefore) << source;
     }
 }
 
@@ -259,8 +327,11 @@ TEST_F(BurnedInExporterTest, AMovieNeverReplacesTheMediaItIsMadeFrom) {
     const auto source = folder / "clip.mp4";
     TestMedia::writeMedia(source, clip(320, 180, 5));
     const auto sound = folder / "sound.wav";
-    TestMedia::writeMedia(sound, {std::nullopt, {TestMedia::AudioSpec{.codec = TestMedia::AudioCodec::PCM16}}});
-    const auto sizes = [&] { return std::pair(std::filesystem::file_size(source), std::filesystem::file_size(sound)); };
+    TestMedia::writeMedia(sound,
+                          {std::nullopt, {TestMedia::AudioSpec{.codec = TestMedia::AudioCodec::PCM16}}});
+    const auto sizes = [&] {
+        return std::pair(std::filesystem::file_size(source), std::filesystem::file_size(sound));
+    };
     const auto before = sizes();
     for (const auto& output : {source, folder / "." / "clip.mp4", sound}) {
         auto asked = request(source, ExportPreset::h264High, {subtitle(0, 1, "texte")});
@@ -283,7 +354,8 @@ TEST_F(BurnedInExporterTest, LongNamesWorkAndAKilledExportLeavesNothingBehindFor
     asked.output = folder / (std::string(251, 'n') + ".mp4");
     const auto killed = Platform::AtomicFile::temporaryPath(folder / "earlier.mp4");
     std::filesystem::copy_file(source, killed);
-    std::filesystem::last_write_time(killed, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    std::filesystem::last_write_time(killed,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
 
     BurnedInExporter exporter(PaintedOverlay::factory());
     const auto result = exporter.run(asked);
@@ -291,4 +363,104 @@ TEST_F(BurnedInExporterTest, LongNamesWorkAndAKilledExportLeavesNothingBehindFor
     EXPECT_EQ(ExportTest::probe(asked.output).video.value("nb_read_frames", ""), "5");
     EXPECT_FALSE(std::filesystem::exists(killed));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2); // source and movie
+}
+
+// A source as it comes: its first picture late or off the frames counted from zero, its pictures
+// unevenly spaced, in MP4 and Matroska. The copy, whole or over a loop, has the source's pictures one
+// for one and in order, as ffmpeg decodes them, each at the source's own time, the sound where it was
+// against them and each subtitle on the pictures its times cover.
+TEST_F(BurnedInExporterTest, EveryPictureOfTheSourceIsCopiedAtItsOwnTimeWithItsSubtitles) {
+    struct Shape {
+        const char* name;
+        int frames;
+        int rateNumerator = 25;
+        int rateDenominator = 1;
+        double startSeconds = 0;
+        bool sound = true;
+        bool variable = false;
+        double soundStart = 0;
+        ExportPreset preset = ExportPreset::h264High;
+        std::vector<FramewrightCore::LoopRegion> loops{};
+    };
+    const Shape shapes[] = {
+        {"steady.mp4", 50, 25, 1, 0, true, false, 0, ExportPreset::h264High, {{0.51, 1.51}}},
+        {"film.mkv", 48, 24000, 1001, 0, true, false, 0, ExportPreset::prores422, {}},
+        {"late.mp4", 40, 25, 1, 0.5, true, false, 0, ExportPreset::h264High, {{1.01, 1.81}}},
+        {"late.mkv", 40, 25, 1, 0.5, true, false, 0, ExportPreset::prores422, {}},
+        {"late-alone.mp4", 40, 25, 1, 0.5, false, false, 0, ExportPreset::h264High, {}},
+        {"late-alone.mkv", 40, 25, 1, 0.5, false, false, 0, ExportPreset::h264High, {{1.01, 1.81}}},
+        {"one-frame-late.mp4", 30, 25, 1, 0.04, true, false, 0, ExportPreset::h264High, {{0.31, 0.91}}},
+        {"late-sound.mov", 25, 25, 1, 0, true, false, 0.4, ExportPreset::prores422, {}},
+        {"variable.mp4", 60, 25, 1, 0, true, true, 0, ExportPreset::h264High, {{0.2, 1.2}, {2.0, 4.0}}},
+        {"variable.mkv", 60, 25, 1, 0, true, true, 0, ExportPreset::prores422, {{2.0, 4.0}}},
+    };
+    const std::vector<SubtitleEntry> subtitles = {subtitle(0.41, 0.81, "un"), subtitle(1.3, 1.7, "deux"),
+                                                  subtitle(2.5, 3.3, "trois"), subtitle(4.5, 5.0, "quatre")};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        TestMedia::VideoSpec video{.width = 320,
+                                   .height = 180,
+                                   .frameRateNumerator = shape.rateNumerator,
+                                   .frameRateDenominator = shape.rateDenominator,
+                                   .frameCount = shape.frames,
+                                   .shots = oneShotPerFrame(shape.frames)};
+        video.startSeconds = shape.startSeconds;
+        // 40 frames 0.04 s apart, then 20 frames 0.2 s apart.
+        if (shape.variable)
+            for (int frame = 0; frame < shape.frames; ++frame)
+                video.frameTicks.push_back(frame < 40 ? frame : 39 + 5 * (frame - 39));
+        const auto source = folder / shape.name;
+        TestMedia::MediaSpec spec{video, {}};
+        if (shape.sound)
+            spec.audioTracks.push_back({.durationSeconds = video.endSeconds(),
+                                        .startSeconds = shape.soundStart,
+                                        .codec = source.extension() == ".mkv" ? TestMedia::AudioCodec::FLAC
+                                                                              : TestMedia::AudioCodec::AAC});
+        TestMedia::writeMedia(source, spec);
+        const auto pictures = ExportTest::decodeWithFfmpeg(source);
+        ASSERT_EQ(pictures.size(), static_cast<std::size_t>(shape.frames));
+
+        std::vector<std::optional<FramewrightCore::LoopRegion>> scopes{std::nullopt};
+        scopes.insert(scopes.end(), shape.loops.begin(), shape.loops.end());
+        for (const auto& loop : scopes) {
+            SCOPED_TRACE(loop ? testing::Message() << "loop " << loop->start << "-" << loop->end
+                              : testing::Message() << "whole");
+            auto asked = request(source, shape.preset, subtitles);
+            asked.loop = loop;
+            const auto result = BurnedInExporter(PaintedOverlay::factory()).run(asked);
+            EXPECT_TRUE(result) << result.error().key << " " << result.error().detail;
+            if (!result) continue;
+
+            const auto [first, count] =
+                loop ? loopPictures(pictures, *loop) : std::pair{std::size_t{0}, pictures.size()};
+            const auto copied = ExportTest::decodeWithFfmpeg(asked.output);
+            EXPECT_EQ(copied.size(), count);
+            if (copied.size() != count) continue;
+            const double movieStart = loop ? pictures[first].time : 0;
+            for (std::size_t index = 0; index < count; ++index) {
+                SCOPED_TRACE(testing::Message() << "picture " << first + index);
+                const auto& original = pictures[first + index];
+                EXPECT_EQ(paletteIndex(copied[index].image), paletteIndex(original.image));
+                EXPECT_NEAR(copied[index].time, original.time - movieStart, 0.0011);
+                const double next = first + index + 1 < pictures.size() ? pictures[first + index + 1].time
+                                                                        : original.time + 0.04;
+                bool covered = false;
+                bool atAnEnd = false;
+                for (const auto& entry : subtitles) {
+                    covered = covered || (entry.timeStart <= original.time && original.time < entry.timeEnd);
+                    for (const double end : {entry.timeStart, entry.timeEnd})
+                        atAnEnd = atAnEnd || std::abs(end - original.time) < next - original.time;
+                }
+                if (!atAnEnd) {
+                    EXPECT_EQ(showsText(copied[index].image), covered);
+                }
+            }
+            if (shape.sound && !loop) {
+                const auto before = ExportTest::streamStarts(source);
+                const auto after = ExportTest::streamStarts(asked.output);
+                ASSERT_TRUE(after.video && after.audio);
+                EXPECT_NEAR(*after.video - *after.audio, *before.video - *before.audio, 0.03);
+            }
+        }
+    }
 }

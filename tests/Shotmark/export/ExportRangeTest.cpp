@@ -1,6 +1,10 @@
 #include "Shotmark/export/ExportRange.h"
+#include "Shotmark/export/FrameRate.h"
+#include "Shotmark/export/MovieTiming.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace Shotmark;
 using FramewrightCore::LoopRegion;
@@ -15,31 +19,67 @@ TEST(FrameRateTest, DecimalRatesBecomeExactFractions) {
     EXPECT_EQ(FrameRate::fromDecimal(std::nan("")), (FrameRate{25, 1}));
 }
 
-TEST(ExportRangeTest, LoopSnapsToWholeFramesAndStopsAtTheSourceEnd) {
-    const FrameRate ntsc{30000, 1001};
-    const ExportRange loop = ExportRange::make(ntsc, 20, LoopRegion{10, 12});
-    EXPECT_EQ(loop.firstFrame, 300);
-    EXPECT_EQ(loop.frameCount, 60);
-    EXPECT_NEAR(loop.startSeconds(), 10.01, 1e-12);
-    EXPECT_NEAR(loop.durationSeconds(), 2.002, 1e-12);
+namespace {
 
-    const ExportRange pastTheEnd = ExportRange::make(FrameRate{25, 1}, 5, LoopRegion{4, 9});
-    EXPECT_EQ(pastTheEnd.firstFrame, 100);
-    EXPECT_EQ(pastTheEnd.frameCount, 25);
+// Pictures `first`, `first` + 1, ... of a steady rate, `count` of them.
+std::vector<double> steadyPictures(FrameRate rate, int count, int first = 0) {
+    std::vector<double> times;
+    for (int frame = first; frame < first + count; ++frame)
+        times.push_back(rate.frameTime(frame));
+    return times;
 }
 
-TEST(ExportRangeTest, UnusableLoopsExportTheWholeSource) {
+} // namespace
+
+TEST(ExportRangeTest, LoopSnapsToWholeFramesAndStopsAtTheSourceEnd) {
+    const FrameRate ntsc{30000, 1001};
+    const ExportRange loop =
+        ExportRange::make(steadyPictures(ntsc, 600), ntsc.frameTime(600), LoopRegion{10, 12});
+    EXPECT_EQ(loop.firstPicture, 300u);
+    EXPECT_EQ(loop.pictureCount, 60u);
+    EXPECT_NEAR(loop.startSeconds, 10.01, 1e-12);
+    EXPECT_NEAR(loop.durationSeconds, 2.002, 1e-12);
+
+    const FrameRate pal{25, 1};
+    const ExportRange pastTheEnd = ExportRange::make(steadyPictures(pal, 125), 5, LoopRegion{4, 9});
+    EXPECT_EQ(pastTheEnd.firstPicture, 100u);
+    EXPECT_EQ(pastTheEnd.pictureCount, 25u);
+}
+
+// Pictures 0.04 s apart, then 0.2 s apart: a loop takes the pictures themselves, never slots between them.
+TEST(ExportRangeTest, LoopOverUnevenPicturesTakesThePicturesNearestItsEnds) {
+    std::vector<double> times;
+    for (int tick = 0; tick < 40; ++tick)
+        times.push_back(tick * 0.04);
+    for (int tick = 44; tick < 140; tick += 5)
+        times.push_back(tick * 0.04);
+    const ExportRange dense = ExportRange::make(times, 5.6, LoopRegion{0.2, 1.2});
+    EXPECT_EQ(dense.firstPicture, 5u);
+    EXPECT_EQ(dense.pictureCount, 25u);
+    const ExportRange sparse = ExportRange::make(times, 5.6, LoopRegion{2.0, 4.0});
+    EXPECT_NEAR(sparse.startSeconds, 1.96, 1e-12);
+    EXPECT_EQ(sparse.pictureCount, 10u);
+    EXPECT_NEAR(sparse.durationSeconds, 2.0, 1e-12);
+    // A loop between two pictures still holds the one nearest its start.
+    const ExportRange between = ExportRange::make(times, 5.6, LoopRegion{2.07, 2.18});
+    EXPECT_NEAR(between.startSeconds, 2.16, 1e-12);
+    EXPECT_EQ(between.pictureCount, 1u);
+}
+
+TEST(ExportRangeTest, UnusableLoopsExportTheWholeSourceInItsOwnTime) {
     const FrameRate rate{25, 1};
-    for (const auto& loop : {LoopRegion{0, 0.1}, LoopRegion{1, 1.05}, LoopRegion{3, 2}}) {
-        const ExportRange range = ExportRange::make(rate, 4, loop);
-        EXPECT_EQ(range.firstFrame, 0);
-        EXPECT_EQ(range.frameCount, 100);
+    for (const auto& loop : std::vector<std::optional<LoopRegion>>{LoopRegion{0, 0.1}, LoopRegion{1, 1.05},
+                                                                   LoopRegion{3, 2}, std::nullopt}) {
+        const ExportRange range = ExportRange::make(steadyPictures(rate, 100), 4, loop);
+        EXPECT_EQ(range, (ExportRange{0, 4, 0, 100}));
     }
-    EXPECT_EQ(ExportRange::make(rate, 4, std::nullopt).frameCount, 100);
+    // Pictures from 0.5 s on: the movie still starts where the source does.
+    EXPECT_EQ(ExportRange::make({0.5, 0.54, 0.58}, 0.62, std::nullopt), (ExportRange{0, 0.62, 0, 3}));
 }
 
 TEST(ExportRangeTest, SubtitlesAreClippedToTheRange) {
-    const ExportRange range = ExportRange::make(FrameRate{25, 1}, 60, LoopRegion{10, 20});
+    const ExportRange range =
+        ExportRange::make(steadyPictures(FrameRate{25, 1}, 1500), 60, LoopRegion{10, 20});
     const auto entry = [](double start, double end) {
         SubtitleEntry e;
         e.timeStart = start;
@@ -55,4 +95,38 @@ TEST(ExportRangeTest, SubtitlesAreClippedToTheRange) {
     EXPECT_EQ(clipped[1].timeEnd, 10);
     EXPECT_EQ(clipped[2].timeStart, 2);
     EXPECT_EQ(clipped[2].timeEnd, 3);
+}
+
+// Pictures on the frames of a stated rate keep that steady rate (Matroska's millisecond rounding
+// included), off frame zero on a finer clock; uneven pictures keep their own times in the source's ticks.
+TEST(MovieTimingTest, PicturesOnTheFramesOfAStatedRateKeepItElseTheirOwnTimes) {
+    const FrameRate film{24000, 1001};
+    std::vector<double> rounded;
+    for (int frame = 0; frame < 48; ++frame)
+        rounded.push_back(std::round(film.frameTime(frame) * 1000) / 1000);
+    const MovieTiming steady = MovieTiming::choose(rounded, {film}, 1, 1000);
+    EXPECT_EQ(steady.rate, film);
+    EXPECT_EQ(steady.timeBaseNumerator, 1001);
+    EXPECT_EQ(steady.timeBaseDenominator, 24000);
+    EXPECT_EQ(steady.timestamp(rounded[47]), 47);
+
+    const FrameRate pal{25, 1};
+    // The first picture a frame late sits on frame 1; an average rate that misses is passed over.
+    const MovieTiming late =
+        MovieTiming::choose(steadyPictures(pal, 30, 1), {FrameRate{31, 1}, pal}, 1, 12800);
+    EXPECT_EQ(late.rate, pal);
+    EXPECT_EQ(late.timestamp(0.04), 1);
+
+    // A first picture half a frame off keeps the steady rate on a clock a thousand times finer.
+    const MovieTiming offFrames = MovieTiming::choose({0.5, 0.54, 0.58}, {pal}, 1, 12800);
+    EXPECT_EQ(offFrames.rate, pal);
+    EXPECT_EQ(offFrames.timeBaseDenominator, 25000);
+    EXPECT_EQ(offFrames.timestamp(0.5), 12500);
+    EXPECT_EQ(offFrames.timestamp(0.58), 14500);
+
+    const std::vector<double> uneven{0, 0.04, 0.08, 0.28, 0.48};
+    const MovieTiming own = MovieTiming::choose(uneven, {pal}, 1, 12800);
+    EXPECT_EQ(own.timeBaseNumerator, 1);
+    EXPECT_EQ(own.timeBaseDenominator, 12800);
+    EXPECT_EQ(own.timestamp(0.28), 3584);
 }

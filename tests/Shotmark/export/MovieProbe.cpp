@@ -4,6 +4,8 @@
 
 #include <QProcess>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace ExportTest {
@@ -18,7 +20,51 @@ nlohmann::json ffprobe(const QStringList& arguments) {
     return nlohmann::json::parse(process.readAllStandardOutput().toStdString(), nullptr, false);
 }
 
+double startOf(const nlohmann::json& entries) {
+    return std::stod(entries.value("format", nlohmann::json::object()).value("start_time", "0"));
+}
+
 } // namespace
+
+std::vector<DecodedPicture> decodeWithFfmpeg(const std::filesystem::path& movie) {
+    const QString path = QString::fromStdString(movie.string());
+    const auto listed =
+        ffprobe({"-select_streams", "v:0", "-show_entries",
+                 "stream=width,height:frame=best_effort_timestamp_time:format=start_time", path});
+    const auto& stream = listed.at("streams").at(0);
+    const int width = stream.value("width", 0);
+    const int height = stream.value("height", 0);
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-i", path, "-map", "0:v:0", "-fps_mode", "passthrough", "-f",
+                            "rawvideo", "-pix_fmt", "rgb24", "-"});
+    ffmpeg.waitForFinished(120000);
+    EXPECT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
+    const QByteArray pixels = ffmpeg.readAllStandardOutput();
+    const qsizetype size = static_cast<qsizetype>(width) * height * 3;
+    const auto& frames = listed.value("frames", nlohmann::json::array());
+    EXPECT_EQ(static_cast<qsizetype>(frames.size()) * size, pixels.size()) << movie;
+    std::vector<DecodedPicture> pictures;
+    const auto count = std::min(static_cast<qsizetype>(frames.size()), size > 0 ? pixels.size() / size : 0);
+    for (qsizetype index = 0; index < count; ++index) {
+        const auto* bytes = reinterpret_cast<const uchar*>(pixels.constData() + index * size);
+        const auto& frame = frames[static_cast<std::size_t>(index)];
+        pictures.push_back({std::stod(frame.value("best_effort_timestamp_time", "0")) - startOf(listed),
+                            QImage(bytes, width, height, width * 3, QImage::Format_RGB888).copy()});
+    }
+    return pictures;
+}
+
+StreamStarts streamStarts(const std::filesystem::path& movie) {
+    const auto listed = ffprobe({"-show_entries", "stream=codec_type,start_time:format=start_time",
+                                 QString::fromStdString(movie.string())});
+    StreamStarts starts;
+    for (const auto& stream : listed.value("streams", nlohmann::json::array())) {
+        const double start = std::stod(stream.value("start_time", "0")) - startOf(listed);
+        if (stream.value("codec_type", "") == "video" && !starts.video) starts.video = start;
+        if (stream.value("codec_type", "") == "audio" && !starts.audio) starts.audio = start;
+    }
+    return starts;
+}
 
 ProbedMovie probe(const std::filesystem::path& movie) {
     const QString path = QString::fromStdString(movie.string());

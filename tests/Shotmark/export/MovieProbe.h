@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace ExportTest {
 
@@ -17,6 +19,20 @@ struct ProbedMovie {
 };
 
 ProbedMovie probe(const std::filesystem::path& movie);
+
+// A picture as the ffmpeg tools decode it: when it shows, in seconds from the movie's start, and what.
+struct DecodedPicture {
+    double time = 0;
+    QImage image;
+};
+// Every picture of the movie's first video stream, in order, decoded by ffmpeg itself.
+std::vector<DecodedPicture> decodeWithFfmpeg(const std::filesystem::path& movie);
+// When the first sound and the first picture start, from the movie's start; none where there is none.
+struct StreamStarts {
+    std::optional<double> video;
+    std::optional<double> audio;
+};
+StreamStarts streamStarts(const std::filesystem::path& movie);
 // Every picture of the movie's video, decoded to premultiplied ARGB, in order.
 void forEachPicture(const std::filesystem::path& movie,
                     const std::function<void(int index, const QImage&)>& visit);

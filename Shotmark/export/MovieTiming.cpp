@@ -1,0 +1,66 @@
+#include "Shotmark/export/MovieTiming.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Shotmark {
+
+namespace {
+
+constexpr int ticksPerFrame = 1000;
+
+// How far from a frame a picture may lie and still be on it: what the source's clock rounds (Matroska
+// keeps milliseconds).
+double tolerance(FrameRate rate, double tick) {
+    return std::min(std::max(tick, 0.001), rate.frameTime(1) / 4);
+}
+
+// Whether picture n lies on frame n of `rate` counted from the first picture.
+bool holdsOneForOne(const std::vector<double>& pictureTimes, FrameRate rate, double tolerance) {
+    for (std::size_t index = 0; index < pictureTimes.size(); ++index)
+        if (std::fabs(pictureTimes[index] - pictureTimes.front() -
+                      rate.frameTime(static_cast<std::int64_t>(index))) > tolerance)
+            return false;
+    return true;
+}
+
+MovieTiming steady(FrameRate rate, double first, double tolerance) {
+    const std::int64_t frame = rate.nearestFrame(first);
+    if (std::fabs(first - rate.frameTime(frame)) <= tolerance)
+        return {rate, rate.denominator, rate.numerator, rate.frameTime(frame), frame, 1};
+    // Off those frames: a finer clock, on which the first picture and every later frame fall.
+    if (rate.numerator > std::numeric_limits<int>::max() / ticksPerFrame) return {};
+    const int denominator = rate.numerator * ticksPerFrame;
+    return {rate,
+            rate.denominator,
+            denominator,
+            first,
+            std::llround(first * denominator / rate.denominator),
+            ticksPerFrame};
+}
+
+} // namespace
+
+MovieTiming MovieTiming::choose(const std::vector<double>& pictureTimes, const std::vector<FrameRate>& rates,
+                                int tickNumerator, int tickDenominator) {
+    const double tick = static_cast<double>(tickNumerator) / tickDenominator;
+    for (const FrameRate rate : rates) {
+        const double allowed = tolerance(rate, tick);
+        if (pictureTimes.empty() || !holdsOneForOne(pictureTimes, rate, allowed)) continue;
+        const MovieTiming timing = steady(rate, pictureTimes.front(), allowed);
+        if (timing.frameTicks > 0) return timing;
+    }
+    return {rates.front(), tickNumerator, tickDenominator};
+}
+
+std::int64_t MovieTiming::timestamp(double seconds) const {
+    if (frameTicks == 0) return std::llround(seconds * timeBaseDenominator / timeBaseNumerator);
+    return firstTimestamp + rate.nearestFrame(seconds - firstSeconds) * frameTicks;
+}
+
+double MovieTiming::seconds(std::int64_t timestamp) const {
+    return static_cast<double>(timestamp) * timeBaseNumerator / timeBaseDenominator;
+}
+
+} // namespace Shotmark

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Shotmark/export/FrameRate.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Shotmark {
+
+// Where each copied picture goes in the movie. Pictures one for one on the frames of one of the
+// source's stated rates keep that steady rate, counted in frames when the first picture is on a frame
+// counted from zero, else in thousandths of a frame from it; other pictures keep their own times,
+// counted in the source's ticks.
+struct MovieTiming {
+    // The rate the movie states.
+    FrameRate rate;
+    // The movie's clock, as a fraction of a second.
+    int timeBaseNumerator = 1;
+    int timeBaseDenominator = 25;
+    // On a steady rate: the first picture's time and count, and the count of one frame. 0 keeps each
+    // picture's own time.
+    double firstSeconds = 0;
+    std::int64_t firstTimestamp = 0;
+    std::int64_t frameTicks = 0;
+
+    // `pictureTimes` in seconds from the movie's start, in order; `rates` the stated ones, most trusted
+    // first, not empty; the source's tick as a fraction of a second.
+    static MovieTiming choose(const std::vector<double>& pictureTimes, const std::vector<FrameRate>& rates,
+                              int tickNumerator, int tickDenominator);
+
+    // The movie clock's count for a picture at `seconds` from the movie's start.
+    std::int64_t timestamp(double seconds) const;
+    double seconds(std::int64_t timestamp) const;
+};
+
+} // namespace Shotmark

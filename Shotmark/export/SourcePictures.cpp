@@ -1,0 +1,91 @@
+#include "Shotmark/export/SourcePictures.h"
+
+#include "Shotmark/export/ExportError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <optional>
+
+namespace Shotmark {
+
+namespace {
+
+double nominalFrameDuration(const AVStream& stream) {
+    for (const AVRational rate : {stream.avg_frame_rate, stream.r_frame_rate})
+        if (rate.num > 0 && rate.den > 0) return av_q2d(av_inv_q(rate));
+    return 1.0 / 25;
+}
+
+// Where Matroska notes that the track ends ("HH:MM:SS.nnnnnnnnn", in the file's time); none elsewhere.
+std::optional<double> statedEnd(const AVStream& stream) {
+    const AVDictionaryEntry* tag = av_dict_get(stream.metadata, "DURATION", nullptr, 0);
+    int hours = 0;
+    int minutes = 0;
+    double seconds = 0;
+    if (!tag || std::sscanf(tag->value, "%d:%d:%lf", &hours, &minutes, &seconds) != 3) return std::nullopt;
+    return hours * 3600.0 + minutes * 60.0 + seconds;
+}
+
+// The pictures a damaged stream lost: those its index lists (MP4, MOV, AVI) beyond the packets read, or
+// those that would fill the time between its last picture and the end it notes.
+std::int64_t missingPictures(const AVStream& stream, std::int64_t packets, const SourcePictures& read,
+                             double fileStart) {
+    const std::int64_t indexed = avformat_index_get_entries_count(&stream);
+    if (indexed > packets) return indexed - packets;
+    const auto end = statedEnd(stream);
+    if (!end || read.times.empty()) return 0;
+    const double frame = nominalFrameDuration(stream);
+    return std::max<std::int64_t>(std::llround((*end - fileStart - read.end) / frame), 0);
+}
+
+} // namespace
+
+Platform::Result<SourcePictures, Platform::Error> SourcePictures::read(const std::filesystem::path& source,
+                                                                       const ExportProgress& progress) {
+    // Only a full look at the streams finds where the earliest one starts.
+    auto input = FramewrightCore::MediaFile::open(source, FramewrightCore::MediaFile::Use::describing);
+    if (!input) return Platform::fail(input.error());
+    const AVStream* stream = input->firstStream(AVMEDIA_TYPE_VIDEO);
+    if (!stream) return SourcePictures{};
+    std::unique_ptr<AVPacket, void (*)(AVPacket*)> packet(av_packet_alloc(),
+                                                          [](AVPacket* p) { av_packet_free(&p); });
+    if (!packet) return Platform::fail(exportError("export.pictureFailed"));
+    input->discardAllBut(*stream);
+
+    const double tick = av_q2d(stream->time_base);
+    const double fileStart = input->startTime();
+    SourcePictures pictures;
+    pictures.tick = tick;
+    pictures.origin = fileStart;
+    std::int64_t packets = 0;
+    std::int64_t endTicks = std::numeric_limits<std::int64_t>::min();
+    while (av_read_frame(input->context(), packet.get()) >= 0) {
+        const bool ours = packet->stream_index == stream->index;
+        const std::int64_t pts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+        // Packets an edit list cuts away are read but never shown.
+        const bool shown = ours && pts != AV_NOPTS_VALUE && !(packet->flags & AV_PKT_FLAG_DISCARD);
+        if (shown) {
+            pictures.times.push_back(static_cast<double>(pts) * tick - fileStart);
+            endTicks = std::max(endTicks, pts + std::max<std::int64_t>(packet->duration, 0));
+        }
+        packets += ours;
+        av_packet_unref(packet.get());
+        if (progress.isCancelled()) return Platform::fail(exportError("export.cancelled"));
+    }
+    if (pictures.times.empty()) return pictures;
+    std::sort(pictures.times.begin(), pictures.times.end());
+    // The last picture lasts as its packet says, else as long as the one before it.
+    const std::size_t count = pictures.times.size();
+    const double last = pictures.times.back();
+    const double packetEnd = static_cast<double>(endTicks) * tick - fileStart;
+    pictures.end = packetEnd > last ? packetEnd
+                                    : last + (count > 1 ? last - pictures.times[count - 2]
+                                                        : nominalFrameDuration(*stream));
+    pictures.missing = missingPictures(*stream, packets, pictures, fileStart);
+    return pictures;
+}
+
+} // namespace Shotmark

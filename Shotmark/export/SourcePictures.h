@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Shotmark/export/ExportProgress.h"
+
+#include "FramewrightCore/MediaFile.h"
+
+#include "Platform/Error.h"
+#include "Platform/Result.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Shotmark {
+
+// The pictures of a file's first video stream as its packets list them, read without decoding: when
+// each one shows, in seconds from the start of the file as the player counts them, in order.
+struct SourcePictures {
+    std::vector<double> times;
+    // Where the player's zero lies in the file's own time: the earliest start of any of its streams.
+    double origin = 0;
+    // When the last picture stops showing.
+    double end = 0;
+    // One tick of the stream's clock, in seconds: how finely the file can place a picture.
+    double tick = 0;
+    // Pictures the file says it holds beyond those it gives: the stream ends before its stated length.
+    std::int64_t missing = 0;
+
+    // "export.cancelled" when `progress` is cancelled while reading.
+    static Platform::Result<SourcePictures, Platform::Error> read(const std::filesystem::path& source,
+                                                                  const ExportProgress& progress);
+};
+
+} // namespace Shotmark
