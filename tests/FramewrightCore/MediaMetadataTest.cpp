@@ -46,7 +46,7 @@ TEST(MediaMetadataTest, CodecNamesFollowTheTables) {
 }
 
 TEST(MediaMetadataTest, JsonWritesPresentFieldsInOrderAndReadsThemBack) {
-    MediaMetadata full{2.5, 25.0, 12800, 1920, 1080, "H.264", 48000.0, 2, 24, "PCM", "clip.mov", 1234, {}};
+    MediaMetadata full{2.5, 25.0, 12800, 1920, 1080, "H.264", 48000.0, 2, 24, "PCM", "clip.mov", 1234, {}, {}};
     const nlohmann::ordered_json json = full;
     EXPECT_EQ(json.dump(), R"({"duration":2.5,"fps":25.0,"videoTimescale":12800,"width":1920,"height":1080,)"
                            R"("videoCodec":"H.264","sampleRate":48000.0,"channels":2,"bitDepth":24,)"

@@ -57,7 +57,9 @@ TEST(BookmarkTest, AnotherNameIsFollowedOnlyWhenItsSizeAndTimeAreTheRecordedOnes
         bookmark.modified += each.otherTime;
         const auto resolved = bookmark.resolve();
         EXPECT_EQ(resolved.has_value(), each.followed) << each.what;
-        if (resolved) EXPECT_EQ(resolved->path, folder / "film.srt");
+        if (resolved) {
+            EXPECT_EQ(resolved->path, folder / "film.srt");
+        }
         std::filesystem::remove(folder / "film.srt");
     }
 }
