@@ -9,7 +9,8 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestMedia.h"
 
-#include <QProcess>
+#include "tests/FramewrightPlayer/CommandLineMedia.h"
+#include "tests/FramewrightPlayer/MpvTestTimes.h"
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -24,12 +25,9 @@ using FramewrightPlayer::PlayerViewModel;
 
 namespace {
 
-constexpr double loadTimeout = 10.0;
-constexpr double landingTimeout = 3.0;
-// How long a reading must hold once the player has landed.
-constexpr double holdingTime = 0.2;
-// Sound without pictures steps on 25 frames a second.
-constexpr double soundFrame = 0.04;
+using namespace MpvTestTimes;
+using CommandLineMedia::probedDuration;
+using CommandLineMedia::run;
 // Two read-outs of one frame agree to this. Sound alone has no frames to agree on: mpv reads a paused
 // Ogg sound a few milliseconds on near its end, still within half a frame of the place.
 constexpr double sameTime = 1e-3;
@@ -58,21 +56,10 @@ QString pathText(const std::filesystem::path& file) {
     return QString::fromStdString(file.string());
 }
 
-std::string run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        throw std::runtime_error(program.toStdString() +
-                                 " failed: " + process.readAllStandardError().toStdString());
-    return process.readAllStandardOutput().toStdString();
-}
-
 void writeMedium(const OwnFramesMedium& medium, const std::filesystem::path& file) {
     if (!medium.hasPicture()) {
         // TestMedia writes no Vorbis or MP3: the ffmpeg command line does.
-        run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
-                       QString("sine=frequency=440:sample_rate=48000:duration=%1").arg(medium.soundSeconds),
-                       "-ac", "2", pathText(file)});
+        CommandLineMedia::writeTone(file, medium.soundSeconds);
         return;
     }
     TestMedia::MediaSpec spec;
@@ -98,11 +85,6 @@ std::vector<double> probedFrameTimes(const std::filesystem::path& file) {
     }
     std::sort(times.begin(), times.end());
     return times;
-}
-
-double probedDuration(const std::filesystem::path& file) {
-    return std::stod(run(
-        "ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", pathText(file)}));
 }
 
 // The places a step or a seek lands on: the file's frames, or for sound alone whole 25ths of a second

@@ -7,6 +7,7 @@
 #include "FramewrightPlayer/PlaybackClock.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/MainQueue.h"
+#include "tests/FramewrightPlayer/MpvTestTimes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestMedia.h"
 
@@ -27,11 +28,9 @@ using FramewrightPlayer::PlayerViewModel;
 namespace {
 
 constexpr double atEndTimeout = 10.0;
-// Sound without pictures steps on 25 frames a second.
-constexpr double soundFrame = 0.04;
-constexpr double landingTimeout = 3.0;
-// How long a reading must hold once the player has landed.
-constexpr double holdingTime = 0.2;
+using MpvTestTimes::holdingTime;
+using MpvTestTimes::landingTimeout;
+using MpvTestTimes::soundFrame;
 constexpr double playingMoment = 0.1;
 // A loop's read-outs may trail its start by this much, never more.
 constexpr double loopStartSlack = 0.1;

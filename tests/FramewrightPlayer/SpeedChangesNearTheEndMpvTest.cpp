@@ -6,8 +6,8 @@
 #include "Platform/MainQueue.h"
 #include "tests/support/TempDir.h"
 
-#include <QProcess>
-#include <QStringList>
+#include "tests/FramewrightPlayer/CommandLineMedia.h"
+#include "tests/FramewrightPlayer/MpvTestTimes.h"
 
 #include <gtest/gtest.h>
 
@@ -21,20 +21,11 @@ using FramewrightPlayer::PlayerViewModel;
 
 namespace {
 
-constexpr double loadTimeout = 10.0;
+using MpvTestTimes::loadTimeout;
 constexpr double soundSeconds = 2.5;
 // How long each rate of the ramp holds, as the shuttle's timer ticks.
 constexpr double rampStep = 0.06;
 constexpr int rounds = 3;
-
-std::string run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        throw std::runtime_error(program.toStdString() +
-                                 " failed: " + process.readAllStandardError().toStdString());
-    return process.readAllStandardOutput().toStdString();
-}
 
 struct RateStep {
     double rate;
@@ -65,11 +56,8 @@ class SpeedChangesNearTheEndTest : public ::testing::TestWithParam<const char*> 
 protected:
     SpeedChangesNearTheEndTest() {
         file = folder / (std::string("tone.") + GetParam());
-        run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
-                       QString("sine=frequency=440:sample_rate=48000:duration=%1").arg(soundSeconds), "-ac",
-                       "2", QString::fromStdString(file.string())});
-        duration = std::stod(run("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of",
-                                             "csv=p=0", QString::fromStdString(file.string())}));
+        CommandLineMedia::writeTone(file, soundSeconds);
+        duration = CommandLineMedia::probedDuration(file);
         auto owned = std::make_unique<MpvPlayer>(MpvPlayer::Options{"null", "null"}, scheduler);
         mpv = owned.get();
         PlayerViewModel::Services services;
