@@ -129,7 +129,7 @@
     </message>
     <message id="export.picturesNotKept %lld %lld">
         <source>export.picturesNotKept %lld %lld</source>
-        <translation>Seules %lld des %lld images de la source ont pu être placées dans le film : certaines partagent un même instant. Rien n’a été écrit.</translation>
+        <translation>Seules %lld des %lld images de la source ont pu être placées dans le film : certaines partagent un même instant. Rien n’a été écrit.</translation>
     </message>
     <message id="export.overlayNoFrames">
         <source>export.overlayNoFrames</source>
