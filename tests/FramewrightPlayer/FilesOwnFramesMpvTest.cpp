@@ -6,6 +6,7 @@
 #include "FramewrightPlayer/PlaybackClock.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/MainQueue.h"
+#include "tests/FramewrightPlayer/QuietPlayerModel.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestMedia.h"
 
@@ -111,15 +112,7 @@ protected:
         return *media / (std::string(medium.name) + "." + medium.extension);
     }
 
-    FilesOwnFramesTest() {
-        auto owned = std::make_unique<MpvPlayer>(MpvPlayer::Options{"null", "null"}, scheduler);
-        mpv = owned.get();
-        PlayerViewModel::Services services;
-        services.defaults = &defaults;
-        services.clock = &clock;
-        services.scheduler = &scheduler;
-        vm = std::make_unique<PlayerViewModel>(std::move(owned), services);
-    }
+    FilesOwnFramesTest() : vm(makeQuietPlayerModel(defaults, clock, scheduler, mpv)) {}
 
     static bool waitFor(const std::function<bool()>& condition, double timeout = loadTimeout) {
         return Platform::MainQueue::drainUntil(condition, timeout);

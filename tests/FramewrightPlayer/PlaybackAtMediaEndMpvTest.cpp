@@ -8,6 +8,7 @@
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/MainQueue.h"
 #include "tests/FramewrightPlayer/MpvTestTimes.h"
+#include "tests/FramewrightPlayer/QuietPlayerModel.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestMedia.h"
 
@@ -182,13 +183,7 @@ protected:
     PlaybackAtMediaEndTest() : vm(makeModel(mpv)) {}
 
     std::unique_ptr<PlayerViewModel> makeModel(MpvPlayer*& player) {
-        auto owned = std::make_unique<MpvPlayer>(MpvPlayer::Options{"null", "null"}, scheduler);
-        player = owned.get();
-        PlayerViewModel::Services services;
-        services.defaults = &defaults;
-        services.clock = &clock;
-        services.scheduler = &scheduler;
-        auto model = std::make_unique<PlayerViewModel>(std::move(owned), services);
+        auto model = makeQuietPlayerModel(defaults, clock, scheduler, player);
         model->setVideoURL(fileOf(GetParam()));
         return model;
     }

@@ -2,6 +2,7 @@
 #include "FramewrightPlayer/MpvPlayer.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/MainQueue.h"
+#include "tests/FramewrightPlayer/QuietPlayerModel.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestMedia.h"
 
@@ -37,15 +38,7 @@ protected:
     }
     static void TearDownTestSuite() { delete media; }
 
-    PlayerOnMpvTest() {
-        auto player = std::make_unique<MpvPlayer>(MpvPlayer::Options{"null", "null"}, scheduler);
-        mpv = player.get();
-        PlayerViewModel::Services services;
-        services.defaults = &defaults;
-        services.clock = &clock;
-        services.scheduler = &scheduler;
-        vm = std::make_unique<PlayerViewModel>(std::move(player), services);
-    }
+    PlayerOnMpvTest() : vm(makeQuietPlayerModel(defaults, clock, scheduler, mpv)) {}
 
     bool waitFor(const std::function<bool()>& condition) {
         return Platform::MainQueue::drainUntil(condition, timeout);
@@ -54,10 +47,12 @@ protected:
     void loadAndWait(const std::filesystem::path& file) {
         ready = false;
         vm->setVideoURL(file);
-        itemStatus = vm->player().observeItemStatus(vm->currentItem(), [this](auto status, const std::string&) {
-            ready = status == FramewrightPlayer::PlayerItemStatus::readyToPlay;
-        });
-        ASSERT_TRUE(waitFor([&] { return ready && vm->mediaMetadata() && !vm->embeddedAudioTracks().empty(); }));
+        itemStatus =
+            vm->player().observeItemStatus(vm->currentItem(), [this](auto status, const std::string&) {
+                ready = status == FramewrightPlayer::PlayerItemStatus::readyToPlay;
+            });
+        ASSERT_TRUE(
+            waitFor([&] { return ready && vm->mediaMetadata() && !vm->embeddedAudioTracks().empty(); }));
     }
 
     // Seeks and waits until the player stands on the target.
@@ -78,7 +73,8 @@ protected:
         landSeek(vm->duration() - 0.2);
         vm->play();
         const bool pausesAtTheEnd = mpvProperty("keep-open-pause") == "yes";
-        ASSERT_TRUE(waitFor([&] { return mpv->standsAtEnd() && (!pausesAtTheEnd || mpvProperty("pause") == "yes"); }));
+        ASSERT_TRUE(waitFor(
+            [&] { return mpv->standsAtEnd() && (!pausesAtTheEnd || mpvProperty("pause") == "yes"); }));
     }
 
     std::string mpvProperty(const char* name) const {
@@ -216,15 +212,9 @@ TEST_F(PlayerOnMpvTest, LoopsEndingAtOrPastTheEndOfTheMediaWrapThere) {
     std::vector<LoopOnItsOwnPlayer> loops;
     for (const char* file : {"two-tracks.mp4", "picture-only.mp4"}) {
         for (const auto& [where, end] : loopEnds) {
-            auto player = std::make_unique<MpvPlayer>(MpvPlayer::Options{"null", "null"}, scheduler);
-            PlayerViewModel::Services services;
-            services.defaults = &defaults;
-            services.clock = &clock;
-            services.scheduler = &scheduler;
             LoopOnItsOwnPlayer loop;
             loop.name = std::string(file) + ", loop ending " + where;
-            loop.player = player.get();
-            loop.model = std::make_unique<PlayerViewModel>(std::move(player), services);
+            loop.model = makeQuietPlayerModel(defaults, clock, scheduler, loop.player);
             loop.loop = LoopRegion{end - 1.0, end};
             loop.model->setVideoURL(*media / file);
             loops.push_back(std::move(loop));

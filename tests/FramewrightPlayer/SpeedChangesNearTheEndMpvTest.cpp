@@ -4,6 +4,7 @@
 #include "FramewrightPlayer/MpvPlayer.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/MainQueue.h"
+#include "tests/FramewrightPlayer/QuietPlayerModel.h"
 #include "tests/support/TempDir.h"
 
 #include "tests/FramewrightPlayer/CommandLineMedia.h"
@@ -58,13 +59,7 @@ protected:
         file = folder / (std::string("tone.") + GetParam());
         CommandLineMedia::writeTone(file, soundSeconds);
         duration = CommandLineMedia::probedDuration(file);
-        auto owned = std::make_unique<MpvPlayer>(MpvPlayer::Options{"null", "null"}, scheduler);
-        mpv = owned.get();
-        PlayerViewModel::Services services;
-        services.defaults = &defaults;
-        services.clock = &clock;
-        services.scheduler = &scheduler;
-        vm = std::make_unique<PlayerViewModel>(std::move(owned), services);
+        vm = makeQuietPlayerModel(defaults, clock, scheduler, mpv);
         vm->setVideoURL(file);
     }
 
