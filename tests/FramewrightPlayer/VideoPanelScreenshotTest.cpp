@@ -48,16 +48,22 @@ protected:
     }
     ~VideoPanelScreenshotTest() override { Platform::MainQueue::setDispatcher({}); }
 
+    // A model on libmpv drawing through its render API, as the window's.
+    std::unique_ptr<PlayerViewModel> makeModel() {
+        PlayerViewModel::Services services;
+        services.defaults = &defaults;
+        return std::make_unique<PlayerViewModel>(
+            std::make_unique<MpvPlayer>(MpvPlayer::Options{"libmpv", "null"}, Platform::Scheduler::shared()),
+            services);
+    }
+
     TestSupport::TempDir folder;
     Platform::Defaults defaults{folder / "defaults.json"};
 };
 
 TEST_F(VideoPanelScreenshotTest, ThePanelShowsThePicture) {
-    PlayerViewModel::Services services;
-    services.defaults = &defaults;
-    PlayerViewModel model(
-        std::make_unique<MpvPlayer>(MpvPlayer::Options{"libmpv", "null"}, Platform::Scheduler::shared()),
-        services);
+    const auto owned = makeModel();
+    PlayerViewModel& model = *owned;
     VideoPanel panel(model, false);
     panel.resize(480, 340);
     panel.show();
@@ -79,11 +85,8 @@ TEST_F(VideoPanelScreenshotTest, ThePanelShowsThePicture) {
 }
 
 TEST_F(VideoPanelScreenshotTest, APanelShownAfterTheVideoLoadedShowsThePicture) {
-    PlayerViewModel::Services services;
-    services.defaults = &defaults;
-    PlayerViewModel model(
-        std::make_unique<MpvPlayer>(MpvPlayer::Options{"libmpv", "null"}, Platform::Scheduler::shared()),
-        services);
+    const auto owned = makeModel();
+    PlayerViewModel& model = *owned;
     model.setVideoURL(folder / "red.mp4");
     // The file is open and playing its picture to nowhere before any view exists.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !std::isnan(model.player().currentTime()); }, timeoutMs));
@@ -102,11 +105,8 @@ TEST_F(VideoPanelScreenshotTest, SoundOpenedAfterAVideoLeavesNoPicture) {
     TestMedia::MediaSpec sound;
     sound.audioTracks.push_back({.durationSeconds = 3.0, .codec = TestMedia::AudioCodec::PCM16});
     TestMedia::writeMedia(folder / "sound.wav", sound);
-    PlayerViewModel::Services services;
-    services.defaults = &defaults;
-    PlayerViewModel model(
-        std::make_unique<MpvPlayer>(MpvPlayer::Options{"libmpv", "null"}, Platform::Scheduler::shared()),
-        services);
+    const auto owned = makeModel();
+    PlayerViewModel& model = *owned;
     VideoPanel panel(model, false);
     panel.resize(480, 340);
     panel.show();
@@ -126,11 +126,7 @@ TEST_F(VideoPanelScreenshotTest, SoundOpenedAfterAVideoLeavesNoPicture) {
 }
 
 TEST_F(VideoPanelScreenshotTest, APanelOutlivesItsModel) {
-    PlayerViewModel::Services services;
-    services.defaults = &defaults;
-    auto model = std::make_unique<PlayerViewModel>(
-        std::make_unique<MpvPlayer>(MpvPlayer::Options{"libmpv", "null"}, Platform::Scheduler::shared()),
-        services);
+    auto model = makeModel();
     VideoPanel panel(*model, false);
     panel.show();
     model->setVideoURL(folder / "red.mp4");
