@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <unicode/utf8.h>
+#include <utility>
 
 namespace Shotmark::ATAAFixer {
 
@@ -15,6 +17,8 @@ constexpr std::string_view dialogueDash = "- ";
 constexpr std::string_view musicMarker = "\u266a";
 constexpr std::int64_t freeBurnWidth = 50;
 constexpr std::string_view forbiddenCharacters = "[]();";
+// The passes of the break rules after which lines that have not settled keep their first break.
+constexpr std::size_t mostBreakPasses = 4;
 // A line 1 ending in one of these is not merged with line 2.
 constexpr std::array<std::string_view, 7> joiningStops{".", ",", ";", ":", "!", "?", "\u2026"};
 // Skipped before the letter that capitalizeFirstLetter raises.
@@ -82,6 +86,8 @@ std::int64_t lengthDifference(std::string_view a, std::string_view b) {
 
 class TextFix {
 public:
+    using Lines = std::pair<std::string, std::string>;
+
     TextFix(std::string line1, std::string line2, const SubtitleLanguagePack& pack, std::int64_t maxChars)
         : l1_(std::move(line1)), l2_(std::move(line2)), pack_(pack), maxChars_(maxChars) {}
 
@@ -92,6 +98,8 @@ public:
             giveEllipses(*line);
             *line = pack_.fixCapitalization(*line);
         }
+        // The rules from here on weigh the lines as they are written, without the space around them.
+        trim();
         if (!l2_.empty() && NormsText::lastCharacterIsOneOf(l1_, ".?!") &&
             NormsText::startsWithLowercaseLetter(l2_))
             l2_ = NormsText::upperFirstCharacter(l2_);
@@ -106,9 +114,9 @@ public:
     void rebreak() {
         for (auto* line : {&l1_, &l2_})
             if (line->starts_with(dialogueDash)) *line = withoutDialogueDash(*line);
+        trim();
         splitOneLongLine();
-        repairBadBreak();
-        if (!l2_.empty() && !startsWithLine2Guard(l2_)) mergeOrBalance();
+        settleBreak();
     }
 
     void trim() {
@@ -146,68 +154,88 @@ private:
         l2_ = broken.line2.value_or("");
     }
 
-    void repairBadBreak() {
-        if (l2_.empty() || !isUnclean(l1_, l2_)) return;
-        const auto broken = bestLineBreak(l1_ + " " + l2_, maxChars_, pack_);
-        if (!broken.line2 || isUnclean(broken.line1, *broken.line2)) return;
-        if (lengthDifference(broken.line1, *broken.line2) > lengthDifference(l1_, l2_) + 8) return;
-        l1_ = broken.line1;
-        l2_ = *broken.line2;
-    }
-
-    void mergeOrBalance() {
-        const auto joined = l1_ + " " + l2_;
-        if (!endsWithJoiningStop(NormsText::trimHorizontalSpace(l1_)) &&
-            !NormsText::longerThan(joined, maxChars_)) {
-            l1_ = joined;
-            l2_.clear();
-            return;
+    // The break rules run again on what they made until they keep it. Two of them can undo each other:
+    // the balance rule breaks an unbalanced pair at its balanced split, and the rule for a line 1 more
+    // than 4 characters longer goes back to a pyramid. Where the rules come back to lines they left, or
+    // have not settled within a few passes, the text keeps the break it came with, so that a second fix
+    // finds nothing to do.
+    void settleBreak() {
+        std::vector<Lines> left;
+        while (auto next = rebroken()) {
+            if (next->first == l1_ && next->second == l2_) return;
+            const bool cameBack = std::find(left.begin(), left.end(), *next) != left.end();
+            if (cameBack || left.size() == mostBreakPasses) {
+                take(std::move(left.front()));
+                return;
+            }
+            left.emplace_back(std::exchange(l1_, std::move(next->first)),
+                              std::exchange(l2_, std::move(next->second)));
         }
-        balance(joined);
     }
 
-    void balance(const std::string& joined) {
-        const auto c1 = NormsText::length(l1_);
-        const auto c2 = NormsText::length(l2_);
+    // One pass of the break rules over the current lines; none when they keep them.
+    std::optional<Lines> rebroken() const {
+        auto repaired = repairedBadBreak();
+        const auto& line1 = repaired ? repaired->first : l1_;
+        const auto& line2 = repaired ? repaired->second : l2_;
+        if (line2.empty() || startsWithLine2Guard(line2)) return repaired;
+        if (auto merged = mergedOrBalanced(line1, line2)) return merged;
+        return repaired;
+    }
+
+    std::optional<Lines> repairedBadBreak() const {
+        if (l2_.empty() || !isUnclean(l1_, l2_)) return std::nullopt;
+        auto broken = bestLineBreak(l1_ + " " + l2_, maxChars_, pack_);
+        if (!broken.line2 || isUnclean(broken.line1, *broken.line2)) return std::nullopt;
+        if (lengthDifference(broken.line1, *broken.line2) > lengthDifference(l1_, l2_) + 8)
+            return std::nullopt;
+        return Lines(std::move(broken.line1), std::move(*broken.line2));
+    }
+
+    std::optional<Lines> mergedOrBalanced(const std::string& line1, const std::string& line2) const {
+        auto joined = line1 + " " + line2;
+        if (!endsWithJoiningStop(NormsText::trimHorizontalSpace(line1)) &&
+            !NormsText::longerThan(joined, maxChars_))
+            return Lines(std::move(joined), std::string());
+        return balanced(line1, line2, joined);
+    }
+
+    std::optional<Lines> balanced(const std::string& line1, const std::string& line2,
+                                  const std::string& joined) const {
+        const auto c1 = NormsText::length(line1);
+        const auto c2 = NormsText::length(line2);
         const auto shorter = std::min(c1, c2);
         const bool unbalanced =
             shorter >= 1 && static_cast<double>(std::max(c1, c2)) / static_cast<double>(shorter) > 3.0;
-        const bool hanging = isUnclean(l1_, l2_);
+        const bool hanging = isUnclean(line1, line2);
         const bool topHeavy = c1 > c2 + 4;
-        if (!hanging && !unbalanced && !topHeavy) return;
-        const auto broken = bestLineBreak(joined, maxChars_, pack_);
+        if (!hanging && !unbalanced && !topHeavy) return std::nullopt;
+        auto broken = bestLineBreak(joined, maxChars_, pack_);
         if (!broken.line2) {
-            if (!NormsText::longerThan(joined, maxChars_)) {
-                l1_ = broken.line1;
-                l2_.clear();
-            } else if (topHeavy) {
-                takePyramid(joined);
-            }
-            return;
+            if (!NormsText::longerThan(joined, maxChars_))
+                return Lines(std::move(broken.line1), std::string());
+            if (topHeavy) return pyramid(joined);
+            return std::nullopt;
         }
-        const auto& n1 = broken.line1;
-        const auto& n2 = *broken.line2;
+        auto& n1 = broken.line1;
+        auto& n2 = *broken.line2;
         const auto oldDiff = std::llabs(c1 - c2);
         const auto newDiff = lengthDifference(n1, n2);
         const bool newHanging = isUnclean(n1, n2);
-        if (newDiff < oldDiff || (!newHanging && hanging && newDiff <= oldDiff + 8)) {
-            take(n1, n2);
-        } else if (!topHeavy) {
-            return;
-        } else if (NormsText::length(n2) < NormsText::length(n1) || newHanging) {
-            takePyramid(joined);
-        } else {
-            take(n1, n2);
-        }
+        if (newDiff < oldDiff || (!newHanging && hanging && newDiff <= oldDiff + 8))
+            return Lines(std::move(n1), std::move(n2));
+        if (!topHeavy) return std::nullopt;
+        if (NormsText::length(n2) < NormsText::length(n1) || newHanging) return pyramid(joined);
+        return Lines(std::move(n1), std::move(n2));
     }
 
-    void takePyramid(const std::string& joined) {
-        if (auto pyramid = pyramidLineBreak(joined, maxChars_, pack_)) take(pyramid->first, pyramid->second);
+    std::optional<Lines> pyramid(const std::string& joined) const {
+        return pyramidLineBreak(joined, maxChars_, pack_);
     }
 
-    void take(const std::string& line1, const std::string& line2) {
-        l1_ = line1;
-        l2_ = line2;
+    void take(Lines lines) {
+        l1_ = std::move(lines.first);
+        l2_ = std::move(lines.second);
     }
 
     void addMusicMarkers() {

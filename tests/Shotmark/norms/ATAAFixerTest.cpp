@@ -1,6 +1,11 @@
 #include "Shotmark/norms/ATAAFixer.h"
 
+#include "Platform/Text.h"
+
 #include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
 
 using namespace Shotmark;
 using Lines = std::vector<std::string>;
@@ -33,6 +38,76 @@ ATAAProfile smeProfile() {
 Lines fixedLines(const SubtitleEntry& entry, const SubtitleEntry* previous = nullptr,
                  const ATAAProfile& profile = ATAAProfile::cinemaFR(), bool smeExtended = false) {
     return ATAAFixer::fix(entry, previous, profile, smeExtended, false).lines;
+}
+
+// Short words, some that a line should not end on, and long ones.
+constexpr std::string_view generatedWords =
+    "Il non que de la on et tu va bien faut si mais oui jamais demain "
+    "partir ensemble maintenant longtemps absolument extraordinaire";
+
+// Two-line subtitles from a seed: the words above, now and then a comma, a full stop or a question mark,
+// lines more than 4 characters apart in either order in two pairs out of three, and a line in five with
+// blanks around it.
+class GeneratedTwoLines {
+public:
+    explicit GeneratedTwoLines(unsigned seed) : random_(seed) {
+        std::istringstream stream{std::string(generatedWords)};
+        for (std::string word; stream >> word;)
+            words_.push_back(word);
+    }
+
+    Lines next() {
+        auto first = std::uniform_int_distribution(3, 42)(random_);
+        auto second = std::uniform_int_distribution(3, 42)(random_);
+        if (chance(2.0 / 3) && std::abs(first - second) <= 4) {
+            const auto shorter = std::uniform_int_distribution(3, 30)(random_);
+            const auto longer = shorter + std::uniform_int_distribution(5, 12)(random_);
+            first = chance(0.5) ? shorter : longer;
+            second = first == shorter ? longer : shorter;
+        }
+        return {padded(line(first)), padded(line(second))};
+    }
+
+private:
+    std::string line(int length) {
+        std::string text;
+        while (static_cast<int>(text.size()) < length) {
+            if (!text.empty()) text += ' ';
+            text += pick(words_);
+            if (chance(0.06)) text += pick(marks_);
+        }
+        return text;
+    }
+    std::string padded(std::string line) {
+        if (!chance(0.2)) return line;
+        return chance(0.5) ? " " + line : line + "  ";
+    }
+    bool chance(double probability) { return std::bernoulli_distribution(probability)(random_); }
+    const std::string& pick(const std::vector<std::string>& list) {
+        return list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(random_)];
+    }
+
+    std::mt19937 random_;
+    std::vector<std::string> words_;
+    const std::vector<std::string> marks_{",", ".", "?"};
+};
+
+// The words of the lines in order, in lower case: what a fix may re-break and re-case, never lose.
+std::vector<std::string> wordsOf(const Lines& lines) {
+    std::vector<std::string> words;
+    for (const auto& line : lines) {
+        std::istringstream stream(Platform::Text::lower(line));
+        for (std::string word; stream >> word;)
+            words.push_back(word);
+    }
+    return words;
+}
+
+std::string joined(const Lines& lines) {
+    std::string text;
+    for (const auto& line : lines)
+        text += "[" + line + "]";
+    return text;
 }
 
 } // namespace
@@ -81,6 +156,32 @@ TEST(ATAAFixer, mergesBalancesAndGuardsLineTwo) {
     };
     for (const auto& [lines, fixed] : cases)
         EXPECT_EQ(fixedLines(subtitle(lines)), fixed) << lines[0];
+}
+
+// The balance rule broke an unbalanced pair at its balanced split, and the rule for a first line more
+// than 4 characters longer went back to the pair: each fix turned the break over again. Lines were
+// also weighed with the blanks around them, then trimmed, and weighed again without them.
+TEST(ATAAFixer, aSecondFixOfGeneratedTwoLineSubtitlesChangesNothing) {
+    const std::vector<Lines> undoneByTwoRules{{"faut non", "que jamais demain Il bien partir non"},
+                                              {"faut non que jamais demain", "Il bien partir non"}};
+    for (const auto& profile : {ATAAProfile::cinemaFR(), ATAAProfile::netflix()}) {
+        for (const auto& lines : undoneByTwoRules)
+            EXPECT_EQ(fixedLines(subtitle(lines), nullptr, profile), lines) << "keeps its break";
+        GeneratedTwoLines generated(96);
+        auto table = undoneByTwoRules;
+        for (int i = 0; i < 3000; ++i)
+            table.push_back(generated.next());
+        std::vector<std::string> unsettled;
+        for (const auto& lines : table) {
+            const auto once = fixedLines(subtitle(lines), nullptr, profile);
+            const auto twice = fixedLines(subtitle(once), nullptr, profile);
+            if (twice != once)
+                unsettled.push_back(joined(lines) + " -> " + joined(once) + " -> " + joined(twice));
+            EXPECT_EQ(wordsOf(once), wordsOf(lines)) << joined(lines);
+        }
+        EXPECT_TRUE(unsettled.empty()) << profile.name << ": " << unsettled.size() << " of " << table.size()
+                                       << ", first " << unsettled.front();
+    }
 }
 
 TEST(ATAAFixer, marksSoundEffectsAndMusicOnlyWithBothSmeSwitches) {
