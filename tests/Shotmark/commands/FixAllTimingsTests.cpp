@@ -1,7 +1,7 @@
 // Fix all timings, the selection's timing fix and auto-fit make no fault of their own: nothing made
 // zero-length or inverted, no locked subtitle pushed, the dialogue kept in order, no new overlap or gap
 // under the norm between any two subtitles on one half of the screen, nothing pushed past the media's
-// end, a second run idle, undo and redo exact.
+// end, a second run idle (auto-fit's line breaks too), undo and redo exact.
 #include "tests/Shotmark/commands/CommandFixture.h"
 #include "tests/Shotmark/commands/GeneratedTimingList.h"
 #include "tests/Shotmark/commands/TimingFixFaults.h"

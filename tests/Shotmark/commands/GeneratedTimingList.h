@@ -4,6 +4,8 @@
 #include "Shotmark/document/SubtitleEntry.h"
 #include "Shotmark/norms/ATAAFixer.h"
 
+#include "tests/support/GeneratedWords.h"
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -12,8 +14,8 @@
 
 namespace Shotmark::Testing {
 
-// A list as real files and custom norms bring them, from a seed: 150 to 500 subtitles read at about
-// the norm, mostly a breath apart, sometimes back to back or overlapping; some locked, some starting
+// A list as real files and custom norms bring them, from a seed: 150 to 500 subtitles of words read at
+// about the norm, mostly a breath apart, sometimes back to back or overlapping; some locked, some starting
 // with the one before, some zero-length or inverted, some at the top of the screen over the dialogue,
 // some inside a long subtitle on its half or the other;
 // one of six norms (as shipped, no minimum gap, a gap of 1.5 s, a minimum duration of 5 s above every
@@ -105,7 +107,9 @@ private:
     }
 
     std::vector<std::string> lines() {
-        const auto line = [this] { return std::string(std::uniform_int_distribution(4, 42)(random_), 'e'); };
+        const auto line = [this] {
+            return words_.line(random_, std::uniform_int_distribution(4, 42)(random_));
+        };
         if (chance(0.5)) return {line()};
         return {line(), line()};
     }
@@ -117,6 +121,7 @@ private:
     }
 
     std::mt19937 random_;
+    const GeneratedWords words_;
     bool onFrames_ = false;
 };
 

@@ -36,13 +36,21 @@ public:
         return found;
     }
 
+    // The times, and the lines where they changed too.
     static std::string change(const SubtitleEntry& before, const SubtitleEntry& after) {
-        return timesOf(before) + " -> " + timesOf(after);
+        const auto lines = before.lines == after.lines ? "" : " " + linesOf(before) + " -> " + linesOf(after);
+        return timesOf(before) + " -> " + timesOf(after) + lines;
     }
 
 private:
     enum class Spacing { fine, gapTooShort, overlap };
 
+    static std::string linesOf(const SubtitleEntry& entry) {
+        std::string text;
+        for (const auto& line : entry.lines)
+            text += "[" + line + "]";
+        return text;
+    }
     static std::string timesOf(const SubtitleEntry& entry) {
         std::ostringstream text;
         text.precision(10);

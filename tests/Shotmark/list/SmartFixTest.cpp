@@ -68,3 +68,19 @@ TEST_F(SmartFixTest, ASelectionIsFixedWholeWithoutANote) {
     EXPECT_EQ(undoManager->undoActionName(), "undo.autoFix");
     EXPECT_TRUE(notes.empty());
 }
+
+// The balance rule and the rule for a top-heavy line 1 undid each other: each fix of the card or of the
+// selection turned the break over again, and the card's fix with a timing issue turned it twice.
+TEST_F(SmartFixTest, ASecondFixOfTheCardOrTheSelectionChangesNothing) {
+    for (const bool selection : {false, true}) {
+        project->modifyEntry(1, [](SubtitleEntry& entry) {
+            entry.lines = {"faut non", "que jamais demain Il bien partir non"};
+        });
+        const auto selected = selection ? std::set{project->entries()[1].id, project->entries()[2].id}
+                                        : std::set<Platform::Uuid>{};
+        fix(1, selected);
+        const auto once = project->entries();
+        fix(1, selected);
+        EXPECT_EQ(project->entries(), once) << (selection ? "selection" : "card");
+    }
+}

@@ -2,6 +2,8 @@
 
 #include "Platform/Text.h"
 
+#include "tests/support/GeneratedWords.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -40,21 +42,11 @@ Lines fixedLines(const SubtitleEntry& entry, const SubtitleEntry* previous = nul
     return ATAAFixer::fix(entry, previous, profile, smeExtended, false).lines;
 }
 
-// Short words, some that a line should not end on, and long ones.
-constexpr std::string_view generatedWords =
-    "Il non que de la on et tu va bien faut si mais oui jamais demain "
-    "partir ensemble maintenant longtemps absolument extraordinaire";
-
-// Two-line subtitles from a seed: the words above, now and then a comma, a full stop or a question mark,
-// lines more than 4 characters apart in either order in two pairs out of three, and a line in five with
-// blanks around it.
+// Two-line subtitles of generated words from a seed: lines more than 4 characters apart in either order
+// in two pairs out of three, and a line in five with blanks around it.
 class GeneratedTwoLines {
 public:
-    explicit GeneratedTwoLines(unsigned seed) : random_(seed) {
-        std::istringstream stream{std::string(generatedWords)};
-        for (std::string word; stream >> word;)
-            words_.push_back(word);
-    }
+    explicit GeneratedTwoLines(unsigned seed) : random_(seed) {}
 
     Lines next() {
         auto first = std::uniform_int_distribution(3, 42)(random_);
@@ -65,31 +57,18 @@ public:
             first = chance(0.5) ? shorter : longer;
             second = first == shorter ? longer : shorter;
         }
-        return {padded(line(first)), padded(line(second))};
+        return {padded(words_.line(random_, first)), padded(words_.line(random_, second))};
     }
 
 private:
-    std::string line(int length) {
-        std::string text;
-        while (static_cast<int>(text.size()) < length) {
-            if (!text.empty()) text += ' ';
-            text += pick(words_);
-            if (chance(0.06)) text += pick(marks_);
-        }
-        return text;
-    }
     std::string padded(std::string line) {
         if (!chance(0.2)) return line;
         return chance(0.5) ? " " + line : line + "  ";
     }
     bool chance(double probability) { return std::bernoulli_distribution(probability)(random_); }
-    const std::string& pick(const std::vector<std::string>& list) {
-        return list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(random_)];
-    }
 
     std::mt19937 random_;
-    std::vector<std::string> words_;
-    const std::vector<std::string> marks_{",", ".", "?"};
+    const Testing::GeneratedWords words_;
 };
 
 // The words of the lines in order, in lower case: what a fix may re-break and re-case, never lose.
