@@ -70,7 +70,7 @@ TEST_F(SmartFixTest, ASelectionIsFixedWholeWithoutANote) {
 }
 
 // The balance rule and the rule for a top-heavy line 1 undid each other: each fix of the card or of the
-// selection turned the break over again, and the card's fix with a timing issue turned it twice.
+// selection turned the break over again.
 TEST_F(SmartFixTest, ASecondFixOfTheCardOrTheSelectionChangesNothing) {
     for (const bool selection : {false, true}) {
         project->modifyEntry(1, [](SubtitleEntry& entry) {
