@@ -495,7 +495,11 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     void handleEndFile(const mpv_event_end_file& end) {
         if (end.playlist_entry_id != currentEntry) return;
         if (end.reason == MPV_END_FILE_REASON_ERROR) {
-            failCurrentItem(mpv_error_string(end.error));
+            // mpv ends a file without a picture when no sound output opens, at the start or when the
+            // sound server goes away: the machine failed, not the file.
+            failCurrentItem(mpv_error_string(end.error), end.error == MPV_ERROR_AO_INIT_FAILED
+                                                             ? PlayerItemStatus::noSoundOutput
+                                                             : PlayerItemStatus::failed);
         } else if (end.reason == MPV_END_FILE_REASON_REDIRECT) {
             // A playlist: its entries could name anything, so it is not followed.
             mpv_command_string(handle, "stop");
@@ -503,10 +507,10 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         }
     }
 
-    void failCurrentItem(const std::string& error) {
+    void failCurrentItem(const std::string& error, PlayerItemStatus status = PlayerItemStatus::failed) {
         completeSeeks(false);
         deferredSeek.reset();
-        statusChanged(currentItem, PlayerItemStatus::failed, error);
+        statusChanged(currentItem, status, error);
     }
 
     void handleEvent(const mpv_event& event) {
