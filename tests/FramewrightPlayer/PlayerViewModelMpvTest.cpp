@@ -149,8 +149,8 @@ TEST_F(PlayerOnMpvTest, AMachineWithoutSoundIsToldApartFromAFileThatCannotBeRead
         player.setRate(1.0);
         ASSERT_TRUE(waitFor([&] { return failure || player.currentTime() > 0.3; }));
         EXPECT_EQ(failure, each.failure) << reason;
-        if (failure == PlayerItemStatus::noSoundOutput)
-            EXPECT_EQ(reason, "audio output initialization failed");
+        EXPECT_EQ(failure == PlayerItemStatus::noSoundOutput, reason == "audio output initialization failed")
+            << reason;
     }
 }
 

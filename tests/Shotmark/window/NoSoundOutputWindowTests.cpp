@@ -2,32 +2,34 @@
 // media and the note says what is wrong; a file the player cannot read is given up as before.
 #include "tests/Shotmark/window/WindowFixture.h"
 
+#include "Platform/MainQueue.h"
 #include "tests/FramewrightPlayer/CommandLineMedia.h"
 #include "tests/support/NoSoundOutput.h"
-
-#include <QTest>
 
 namespace Shotmark::Testing {
 namespace {
 
-constexpr int timeoutMs = 20000;
+constexpr double timeoutSeconds = 20;
 
 class NoSoundOutputWindowTest : public WindowFixture {
 protected:
     // The window's player ends while the machine is still without sound.
     void TearDown() override { view.reset(); }
 
-    // The first note that tells why the media does not play, once the window has tried it.
+    // The first note that tells why the media does not play, once the window has tried it; the player
+    // and the probe hand their results to the main queue.
     AppNote mediaNote() const {
         std::optional<AppNote> found;
-        QTest::qWaitFor(
+        Platform::MainQueue::drainUntil(
             [&] {
                 for (const AppNote& note : view->notifier().notes())
                     if (note.title == "error.noSoundOutput" || note.title == "error.videoLoad") found = note;
                 return found.has_value();
             },
-            timeoutMs);
-        return found.value_or(AppNote{.title = "no note"});
+            timeoutSeconds);
+        AppNote none;
+        none.title = "no note";
+        return found.value_or(none);
     }
 
     TestSupport::NoSoundOutput noSound;
