@@ -151,6 +151,13 @@ TEST_F(PlayerOnMpvTest, AMachineWithoutSoundIsToldApartFromAFileThatCannotBeRead
         EXPECT_EQ(failure, each.failure) << reason;
         EXPECT_EQ(failure == PlayerItemStatus::noSoundOutput, reason == "audio output initialization failed")
             << reason;
+        if (failure != PlayerItemStatus::noSoundOutput) continue;
+        // The item let go of stands where its sound stopped, then where a seek sends it.
+        EXPECT_FALSE(std::isnan(player.currentTime()));
+        bool landed = false;
+        player.seek(0.25, [&] { landed = true; });
+        ASSERT_TRUE(waitFor([&] { return landed; }));
+        EXPECT_DOUBLE_EQ(player.currentTime(), 0.25);
     }
 }
 
