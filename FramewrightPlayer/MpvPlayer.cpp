@@ -196,6 +196,10 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     double landedAt = std::numeric_limits<double>::quiet_NaN();
     // The time told just before the seek under way began.
     double placeBeforeSeek = std::numeric_limits<double>::quiet_NaN();
+    // An item mpv let go of for want of a sound output stands where its sound stopped, then where seeks
+    // send it, so that every reader of the time sees one place until an item is loaded again.
+    std::optional<double> standingTime;
+    double itemStart = 0; // where the current item was loaded to start
     bool endCheckPosted = false;
 
     std::uint64_t lastSeekId = 100; // replies 1 to 3 belong to property observations
@@ -267,7 +271,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         setFlag("pause", rate <= 0);
     }
 
-    double timePosition() const { return itemProperty("time-pos"); }
+    double timePosition() const { return standingTime ? *standingTime : itemProperty("time-pos"); }
 
     double itemProperty(const char* name) const {
         double value = 0;
@@ -494,7 +498,12 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
 
     void handleEndFile(const mpv_event_end_file& end) {
         if (end.playlist_entry_id != currentEntry) return;
-        if (end.reason == MPV_END_FILE_REASON_ERROR) {
+        if (end.reason == MPV_END_FILE_REASON_ERROR && end.error == MPV_ERROR_AO_INIT_FAILED) {
+            // mpv ends a file without a picture when no sound output opens, at the start or when the
+            // sound server goes away: the machine failed, not the file.
+            standWhereTheSoundStopped();
+            failCurrentItem(mpv_error_string(end.error), PlayerItemStatus::noSoundOutput);
+        } else if (end.reason == MPV_END_FILE_REASON_ERROR) {
             failCurrentItem(mpv_error_string(end.error));
         } else if (end.reason == MPV_END_FILE_REASON_REDIRECT) {
             // A playlist: its entries could name anything, so it is not followed.
@@ -503,10 +512,18 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         }
     }
 
-    void failCurrentItem(const std::string& error) {
+    // Its last reading, else where it was sent last: mpv may let go of the file before the first reading.
+    void standWhereTheSoundStopped() {
+        double place = std::isnan(lastPosition) ? landedAt : lastPosition;
+        if (std::isnan(place)) place = deferredSeek ? deferredSeek->seconds : sentPlace();
+        standingTime = std::isnan(place) ? itemStart : place;
+        landedAt = std::numeric_limits<double>::quiet_NaN();
+    }
+
+    void failCurrentItem(const std::string& error, PlayerItemStatus status = PlayerItemStatus::failed) {
         completeSeeks(false);
         deferredSeek.reset();
-        statusChanged(currentItem, PlayerItemStatus::failed, error);
+        statusChanged(currentItem, status, error);
     }
 
     void handleEvent(const mpv_event& event) {
@@ -601,6 +618,8 @@ MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
     state.landedAt = state.lastPosition;
     state.placeBeforeSeek = state.lastPosition;
     state.heldTime.reset();
+    state.standingTime.reset();
+    state.itemStart = source.startTime.value_or(0);
     try {
         state.createCore();
     } catch (const std::runtime_error& refusal) {
@@ -645,7 +664,8 @@ void MpvPlayer::seek(double seconds, std::function<void()> completion) {
     auto& state = *state_;
     const std::uint64_t id = ++state.lastSeekId;
     state.pendingSeeks[id] = State::PendingSeek{std::move(completion), seconds, false};
-    if (state.currentItem == 0) {
+    if (state.standingTime) state.standingTime = std::max(0.0, seconds);
+    if (state.currentItem == 0 || state.standingTime) {
         Platform::MainQueue::post([weak = std::weak_ptr<State>(state_), id] {
             if (auto locked = weak.lock()) locked->completeSeek(id);
         });

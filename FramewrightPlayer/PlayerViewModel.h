@@ -70,6 +70,10 @@ public:
     bool loadFailed() const { return failedFile_.has_value(); }
     // The file, as it was given, whose load failed last; none since a new file was given.
     const std::optional<std::filesystem::path>& failedFile() const { return failedFile_; }
+    // The player's reason why the current file found no sound output to play on (the machine has none,
+    // or it went away): the file is not at fault, and play() loads it again. None while the file plays
+    // and since another file or item was given.
+    const std::optional<std::string>& soundOutputFailure() const { return soundOutputFailure_; }
     QSize videoNaturalSize() const { return videoNaturalSize_; }
     const std::optional<FramewrightCore::MediaMetadata>& mediaMetadata() const { return mediaMetadata_; }
     MediaPlayer::ItemId currentItem() const { return currentItem_; }
@@ -126,6 +130,7 @@ signals:
     void isMutedChanged();
     void volumeChanged();
     void loadFailedChanged();
+    void soundOutputFailureChanged();
     void videoNaturalSizeChanged();
     void mediaMetadataChanged();
     void currentItemChanged();
@@ -179,7 +184,9 @@ private:
                             const FramewrightCore::MediaMetadata& audioFacts);
     void failComposition(const std::string& reason);
     void failLoad(const std::filesystem::path& file, const std::string& reason);
+    void failForWantOfSound(const std::string& reason);
     void installItem(const MediaSource& source);
+    void reloadItem();
     void reloadWithOwnSound();
     std::optional<std::filesystem::path> acceptedMediaFile(const std::filesystem::path& file,
                                                            std::string& refusal) const;
@@ -208,6 +215,7 @@ private:
     float volume_ = 1.0f;
     float lastVolume_ = 1.0f;
     std::optional<std::filesystem::path> failedFile_;
+    std::optional<std::string> soundOutputFailure_;
     // The file, as it was given, that the current item plays.
     std::optional<std::filesystem::path> itemFile_;
     QSize videoNaturalSize_{0, 0};

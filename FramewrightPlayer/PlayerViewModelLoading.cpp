@@ -50,6 +50,7 @@ void PlayerViewModel::videoURLDidChange() {
     if (!videoURL_) return;
     stopVirtualPlayback();
     assign(failedFile_, std::optional<std::filesystem::path>(), &PlayerViewModel::loadFailedChanged);
+    assign(soundOutputFailure_, std::optional<std::string>(), &PlayerViewModel::soundOutputFailureChanged);
     const std::uint64_t generation = ++loadGeneration_;
     ++compositionGeneration_;
     std::string refusal;
@@ -79,6 +80,7 @@ void PlayerViewModel::installItem(const MediaSource& source) {
     itemHasExternalAudio_ = source.externalAudio.has_value();
     itemCompositionGeneration_ = compositionGeneration_;
     itemFile_ = videoURL_;
+    assign(soundOutputFailure_, std::optional<std::string>(), &PlayerViewModel::soundOutputFailureChanged);
     assign(currentItem_, player_->replaceCurrentItem(source), &PlayerViewModel::currentItemChanged);
     if (metadataArrived_ && duration_ > 0) player_->setItemDuration(duration_);
     player_->setMuted(isMuted_);
@@ -94,6 +96,9 @@ void PlayerViewModel::handleItemStatus(PlayerItemStatus status, const std::strin
         // The player now tells where its clock starts: the frames move onto it.
         if (mediaMetadata_ && metadataArrived_) applyMediaMetadata(*mediaMetadata_);
         applyInitialSeekWhenDue();
+    } else if (status == PlayerItemStatus::noSoundOutput) {
+        // Checked first: a separate sound is not given up for a fault of the machine.
+        failForWantOfSound(error);
     } else if (status == PlayerItemStatus::failed && itemHasExternalAudio_) {
         // A newer choice of sound is on its way (a renamed file among them): this item is about to be
         // replaced, and its failure must not cancel what replaces it.
@@ -110,6 +115,14 @@ void PlayerViewModel::handleItemStatus(PlayerItemStatus status, const std::strin
 void PlayerViewModel::failLoad(const std::filesystem::path& file, const std::string& reason) {
     logPlayerError("Load failed: " + reason);
     assign(failedFile_, std::optional(file), &PlayerViewModel::loadFailedChanged);
+}
+
+// The player let go of the file: playback stops where the model stands, the file stays, and the
+// next play() loads it again.
+void PlayerViewModel::failForWantOfSound(const std::string& reason) {
+    logPlayerError("No sound output: " + reason);
+    pausePlayback();
+    assign(soundOutputFailure_, std::optional(reason), &PlayerViewModel::soundOutputFailureChanged);
 }
 
 void PlayerViewModel::applyInitialSeekWhenDue() {
@@ -162,6 +175,11 @@ void PlayerViewModel::applyEmbeddedAudioSelection() {
 
 void PlayerViewModel::externalAudioURLDidChange() {
     if (!videoURL_ || !loadedFile_) return;
+    reloadItem();
+}
+
+// The loaded file again, with the sound chosen for it.
+void PlayerViewModel::reloadItem() {
     if (externalAudioURL_)
         composeExternalAudio(*loadedFile_, *externalAudioURL_);
     else

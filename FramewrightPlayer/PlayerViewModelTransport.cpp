@@ -131,6 +131,8 @@ void PlayerViewModel::holdPosition(double seconds) {
 }
 
 void PlayerViewModel::play() {
+    // A sound output may be there now.
+    if (soundOutputFailure_ && loadedFile_) reloadItem();
     heldPosition_.reset();
     reversePlayback_.stop();
     if (standsAtTheEndOfTheLoop()) setCurrentTime(loopRegion_->start);

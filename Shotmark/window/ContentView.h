@@ -244,6 +244,7 @@ private:
     void observePlayback();
     void observeMediaNotices();
     void reportVideoLoadError();
+    void reportNoSoundOutput();
     void adoptDetectedFrameRate();
     void reportMultiTrackAudio();
     void waveformLoadingEnded();

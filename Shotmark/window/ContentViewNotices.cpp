@@ -1,6 +1,7 @@
-// What the document window tells about its media: a video that cannot be loaded, several audio
-// tracks, failed audio analyses and the end of a shot-change detection; the frame rate the player
-// found, taken into the project's norms; and the snapshots the project let go to stay saveable.
+// What the document window tells about its media: a video that cannot be loaded, a machine without
+// sound output, several audio tracks, failed audio analyses and the end of a shot-change detection;
+// the frame rate the player found, taken into the project's norms; and the snapshots the project let
+// go to stay saveable.
 #include "Shotmark/window/ContentView.h"
 
 #include "FramewrightPlayer/PlayerViewModel.h"
@@ -21,6 +22,8 @@ std::string text(const std::string& key, const std::vector<std::string>& argumen
 void ContentView::observeMediaNotices() {
     using FramewrightPlayer::PlayerViewModel;
     connect(playerVM_.get(), &PlayerViewModel::loadFailedChanged, this, &ContentView::reportVideoLoadError);
+    connect(playerVM_.get(), &PlayerViewModel::soundOutputFailureChanged, this,
+            &ContentView::reportNoSoundOutput);
     connect(playerVM_.get(), &PlayerViewModel::detectedFPSChanged, this,
             &ContentView::adoptDetectedFrameRate);
     connect(playerVM_.get(), &PlayerViewModel::embeddedAudioTracksChanged, this,
@@ -58,6 +61,14 @@ void ContentView::reportVideoLoadError() {
     project_->setVideoURL(std::nullopt);
     playerVM_->setVideoURL(std::nullopt);
     notifier_.post(text("error.videoLoad"), text("error.videoLoadDetail"), AppNote::Kind::error);
+}
+
+// The machine, not the file, is at fault: the project keeps its media, which plays once there is a
+// sound output.
+void ContentView::reportNoSoundOutput() {
+    if (const auto& reason = playerVM_->soundOutputFailure())
+        notifier_.post(text("error.noSoundOutput"), text("error.noSoundOutputDetail ", {*reason}),
+                       AppNote::Kind::warning);
 }
 
 void ContentView::adoptDetectedFrameRate() {

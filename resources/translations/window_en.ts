@@ -83,6 +83,14 @@
         <source>error.videoLoadDetail</source>
         <translation>The file may be damaged or in a format the player cannot read.</translation>
     </message>
+    <message id="error.noSoundOutput">
+        <source>error.noSoundOutput</source>
+        <translation>No sound output is available</translation>
+    </message>
+    <message id="error.noSoundOutputDetail ">
+        <source>error.noSoundOutputDetail </source>
+        <translation>The computer has no sound output to play this file on. The file is not at fault and stays in the project: play it again once a sound output is there. The player said: %@</translation>
+    </message>
     <message id="notification.multiTrackAudio">
         <source>notification.multiTrackAudio</source>
         <translation>Several audio tracks</translation>

@@ -83,6 +83,14 @@
         <source>error.videoLoadDetail</source>
         <translation>Le fichier est peut-être endommagé ou dans un format que le lecteur ne sait pas lire.</translation>
     </message>
+    <message id="error.noSoundOutput">
+        <source>error.noSoundOutput</source>
+        <translation>Aucune sortie son n’est disponible</translation>
+    </message>
+    <message id="error.noSoundOutputDetail ">
+        <source>error.noSoundOutputDetail </source>
+        <translation>L’ordinateur n’a aucune sortie son pour lire ce fichier. Le fichier n’est pas en cause et reste dans le projet : relancez la lecture dès qu’une sortie son sera là. Le lecteur indique : %@</translation>
+    </message>
     <message id="notification.multiTrackAudio">
         <source>notification.multiTrackAudio</source>
         <translation>Plusieurs pistes audio</translation>

@@ -149,6 +149,44 @@ TEST_F(PlayerLoadingTest, AFailedItemIsPublishedAndKeepsTheInitialSeek) {
     EXPECT_FALSE(vm().failedFile());
 }
 
+// The machine could not sound the file, at its start or when the sound server went away while it
+// played: the file is not failed, playback stops, the separate sound is kept, and the next play loads
+// the file again, with that sound, from where the playhead stands.
+TEST_F(PlayerLoadingTest, AFileWithoutASoundOutputIsKeptAndLoadedAgainOnPlay) {
+    loadMedia(60.0);
+    vm().setExternalAudioURL(audioFile);
+    inspector->answerProbe(0, facts(60.0));
+    inspector->answerProbe(0, facts(60.0));
+    player->reportStatus(PlayerItemStatus::readyToPlay);
+    vm().seek(10.0);
+    player->landAllSeeks();
+    vm().play();
+    player->landAllSeeks();
+    ASSERT_TRUE(vm().isPlaying());
+
+    QSignalSpy told(&vm(), &PlayerViewModel::soundOutputFailureChanged);
+    player->reportStatus(PlayerItemStatus::noSoundOutput, "audio output initialization failed");
+    EXPECT_EQ(vm().soundOutputFailure(), "audio output initialization failed");
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_FALSE(vm().isPlaying());
+    EXPECT_FALSE(vm().loadFailed());
+    EXPECT_EQ(vm().externalAudioURL(), audioFile);
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 10.0);
+
+    const auto items = player->items.size();
+    vm().play();
+    inspector->answerProbe(0, facts(60.0));
+    inspector->answerProbe(0, facts(60.0));
+    ASSERT_EQ(player->items.size(), items + 1);
+    EXPECT_EQ(player->items.back().externalAudio, std::filesystem::canonical(audioFile));
+    EXPECT_DOUBLE_EQ(player->items.back().startTime.value_or(-1), 10.0);
+    EXPECT_FALSE(vm().soundOutputFailure());
+    player->reportStatus(PlayerItemStatus::readyToPlay);
+    player->landAllSeeks();
+    EXPECT_TRUE(vm().isPlaying());
+    EXPECT_EQ(player->rates.back(), 1.0);
+}
+
 TEST_F(PlayerLoadingTest, OnlyExistingLocalFilesByAbsolutePathReachThePlayer) {
     const std::filesystem::path refused[] = {"clip.mp4", "https://example.com/clip.mp4", folder / "missing.mp4",
                                              folder.path()};

@@ -2,7 +2,9 @@
 #include "FramewrightPlayer/MpvPlayer.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/MainQueue.h"
+#include "tests/FramewrightPlayer/CommandLineMedia.h"
 #include "tests/FramewrightPlayer/QuietPlayerModel.h"
+#include "tests/support/NoSoundOutput.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestMedia.h"
 
@@ -14,6 +16,7 @@
 
 using FramewrightCore::LoopRegion;
 using FramewrightPlayer::MpvPlayer;
+using FramewrightPlayer::PlayerItemStatus;
 using FramewrightPlayer::PlayerViewModel;
 
 namespace {
@@ -113,6 +116,49 @@ TEST_F(PlayerOnMpvTest, LoadsAnAudioFile) {
     EXPECT_EQ(vm->videoNaturalSize(), QSize(0, 0));
     landSeek(1.5);
     EXPECT_NEAR(mpv->currentTime(), 1.52, 1e-3); // 37.5 frames of the 25 fps fallback grid become 38
+}
+
+// Without a sound output mpv ends a file that has no picture with an error, as it ends a file it cannot
+// read: the two are told apart, and a picture with sound plays on without the sound.
+TEST_F(PlayerOnMpvTest, AMachineWithoutSoundIsToldApartFromAFileThatCannotBeRead) {
+    const TestSupport::NoSoundOutput noSound;
+    CommandLineMedia::writeTone(folder / "tone.ogg", 1.0);
+    struct Case {
+        std::filesystem::path file;
+        std::optional<PlayerItemStatus> failure;
+    };
+    const Case cases[] = {{*media / "voice.wav", PlayerItemStatus::noSoundOutput},
+                          {folder / "tone.ogg", PlayerItemStatus::noSoundOutput},
+                          {folder.write("damaged.wav", std::string(4096, 'x')), PlayerItemStatus::failed},
+                          {*media / "two-tracks.mp4", std::nullopt}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.file.filename().string());
+        // The system's own sound output, as the app has it.
+        MpvPlayer player{MpvPlayer::Options{"null", ""}, scheduler};
+        std::optional<PlayerItemStatus> failure;
+        std::string reason;
+        FramewrightPlayer::MediaSource source;
+        source.file = each.file;
+        const auto item = player.replaceCurrentItem(source);
+        const auto status =
+            player.observeItemStatus(item, [&](PlayerItemStatus told, const std::string& text) {
+                if (told == PlayerItemStatus::readyToPlay) return;
+                failure = told;
+                reason = text;
+            });
+        player.setRate(1.0);
+        ASSERT_TRUE(waitFor([&] { return failure || player.currentTime() > 0.3; }));
+        EXPECT_EQ(failure, each.failure) << reason;
+        EXPECT_EQ(failure == PlayerItemStatus::noSoundOutput, reason == "audio output initialization failed")
+            << reason;
+        if (failure != PlayerItemStatus::noSoundOutput) continue;
+        // The item let go of stands where its sound stopped, then where a seek sends it.
+        EXPECT_FALSE(std::isnan(player.currentTime()));
+        bool landed = false;
+        player.seek(0.25, [&] { landed = true; });
+        ASSERT_TRUE(waitFor([&] { return landed; }));
+        EXPECT_DOUBLE_EQ(player.currentTime(), 0.25);
+    }
 }
 
 TEST_F(PlayerOnMpvTest, ExactSeeksAndFrameStepsLandOnWholeFrames) {

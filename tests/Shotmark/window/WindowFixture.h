@@ -83,6 +83,15 @@ public:
         project->renumber();
     }
 
+    // The project as a save writes it and an open reads it back.
+    static std::shared_ptr<SubtitleProject> savedAndReopened(const SubtitleProject& saved) {
+        auto bytes = saved.makeProjectFile();
+        EXPECT_TRUE(bytes.ok());
+        auto reopened = SubtitleProject::readProjectFile(bytes.value());
+        EXPECT_TRUE(reopened.ok());
+        return std::shared_ptr<SubtitleProject>(std::move(reopened.value()));
+    }
+
     // Ends the current user event, so the next edit is its own undo step.
     void endEvent() { scheduler.advance(1.0); }
 

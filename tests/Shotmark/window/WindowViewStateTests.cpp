@@ -42,15 +42,6 @@ protected:
             QApplication::processEvents();
     }
 
-    // The project as a save writes it and an open reads it back.
-    static std::shared_ptr<SubtitleProject> savedAndReopened(const SubtitleProject& saved) {
-        auto bytes = saved.makeProjectFile();
-        EXPECT_TRUE(bytes.ok());
-        auto reopened = SubtitleProject::readProjectFile(bytes.value());
-        EXPECT_TRUE(reopened.ok());
-        return std::shared_ptr<SubtitleProject>(std::move(reopened.value()));
-    }
-
     // Every field, by name, as a text ("none" when absent).
     static std::map<std::string, std::string> fieldsOf(const ViewStateData& state) {
         std::map<std::string, std::string> fields;
