@@ -45,8 +45,7 @@ std::int64_t missingPictures(const AVStream& stream, std::int64_t packets, const
 
 Platform::Result<SourcePictures, Platform::Error> SourcePictures::read(const std::filesystem::path& source,
                                                                        const ExportProgress& progress) {
-    // Only a full look at the streams finds where the earliest one starts.
-    auto input = FramewrightCore::MediaFile::open(source, FramewrightCore::MediaFile::Use::describing);
+    auto input = FramewrightCore::MediaFile::open(source);
     if (!input) return Platform::fail(input.error());
     const AVStream* stream = input->firstStream(AVMEDIA_TYPE_VIDEO);
     if (!stream) return SourcePictures{};
@@ -59,7 +58,6 @@ Platform::Result<SourcePictures, Platform::Error> SourcePictures::read(const std
     const double fileStart = input->startTime();
     SourcePictures pictures;
     pictures.tick = tick;
-    pictures.origin = fileStart;
     std::int64_t packets = 0;
     std::int64_t endTicks = std::numeric_limits<std::int64_t>::min();
     while (av_read_frame(input->context(), packet.get()) >= 0) {
