@@ -23,7 +23,7 @@ constexpr int mostElements = 4096;
 
 struct Element {
     std::uint32_t id = 0;
-    std::uint64_t payload = 0; // where the content starts
+    std::uint64_t payload = 0;         // where the content starts
     std::optional<std::uint64_t> size; // none: unknown, up to the end of the parent
 };
 
@@ -44,7 +44,8 @@ public:
             element.id = (element.id << 8) | bytes[i];
         const unsigned char first = bytes[idLength];
         const int sizeLength = std::countl_zero(first) + 1;
-        if (sizeLength > 8 || static_cast<std::size_t>(idLength + sizeLength) > available) return std::nullopt;
+        if (sizeLength > 8 || static_cast<std::size_t>(idLength + sizeLength) > available)
+            return std::nullopt;
         std::uint64_t size = first & (0xFF >> sizeLength);
         bool allOnes = size == (0xFFu >> sizeLength);
         for (int i = 1; i < sizeLength; ++i) {
@@ -114,9 +115,8 @@ std::optional<double> MatroskaClusterStart::read(const std::filesystem::path& pa
         if (!element) return std::nullopt;
         if (element->id == infoId) {
             int infoBudget = mostElements;
-            const auto scaleElement =
-                reader.findChild(element->payload, reader.endOf(*element, segmentEnd), timestampScaleId,
-                                 infoBudget);
+            const auto scaleElement = reader.findChild(element->payload, reader.endOf(*element, segmentEnd),
+                                                       timestampScaleId, infoBudget);
             if (const auto value = scaleElement ? reader.unsignedValue(*scaleElement) : std::nullopt)
                 scale = *value;
         } else if (element->id == clusterId) {

@@ -117,8 +117,8 @@ mpv_handle* createQuietCore(const MpvPlayer::Options& options) {
         {"terminal", "no"},
         {"access-references", "no"},
         // The player opens the files every other reader opens, and no other.
-        {"demuxer-lavf-o", std::string("protocol_whitelist=file,format_whitelist=[") +
-                               FramewrightCore::mediaContainers + "]"},
+        {"demuxer-lavf-o",
+         std::string("protocol_whitelist=file,format_whitelist=[") + FramewrightCore::mediaContainers + "]"},
         // The render API's output exists only while a view has a render context; until then the
         // picture goes nowhere, so a file never fails for want of a view.
         {"vo", options.videoOutput == renderApiOutput ? std::string("null") : options.videoOutput},

@@ -126,8 +126,8 @@ void PlayerViewModel::watchLoad(const std::filesystem::path& file, std::uint64_t
         // Neither the player nor the probe made anything of the file.
         const bool known = itemReady_ || (metadataArrived_ && duration_ > 0);
         if (generation != loadGeneration_ || known || failedFile_) return;
-        failLoad(file, "the file did not open within " + std::to_string(static_cast<int>(loadDeadlineSeconds)) +
-                           " s");
+        failLoad(file, "the file did not open within " +
+                           std::to_string(static_cast<int>(loadDeadlineSeconds)) + " s");
     });
 }
 

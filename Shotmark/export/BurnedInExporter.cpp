@@ -147,9 +147,11 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     const auto count = static_cast<std::int64_t>(range.pictureCount);
     // The decoder gives each picture at the time its packet lists, to the source's tick.
     const double slack = pictures->tick / 2;
-    const bool squarePixels = shown.width == stream->codecpar->width && shown.height == stream->codecpar->height;
+    const bool squarePixels =
+        shown.width == stream->codecpar->width && shown.height == stream->codecpar->height;
     PictureConverter converter(colour, format.pixelFormat, width, height,
-                               squarePixels ? PictureConverter::Fit::cropped : PictureConverter::Fit::stretched);
+                               squarePixels ? PictureConverter::Fit::cropped
+                                            : PictureConverter::Fit::stretched);
     std::int64_t read = 0;
     std::int64_t written = 0;
     std::int64_t lastTimestamp = std::numeric_limits<std::int64_t>::min();

@@ -137,7 +137,8 @@ AVFrame* PictureConverter::upright(AVFrame& decoded, int quarterTurns) {
         AVFrame* frame = writableOutput();
         const int sourceWidth = stretched ? decoded.width : width_;
         const int sourceHeight = stretched ? decoded.height : height_;
-        if (!frame || !prepare(direct_, sourceWidth, sourceHeight, source, width_, height_, format_)) return nullptr;
+        if (!frame || !prepare(direct_, sourceWidth, sourceHeight, source, width_, height_, format_))
+            return nullptr;
         sws_scale(direct_, decoded.data, decoded.linesize, 0, sourceHeight, frame->data, frame->linesize);
         return frame;
     }
