@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 using namespace Shotmark;
@@ -158,12 +159,18 @@ protected:
         return indices;
     }
 
+    // Each row checked on its own: a row that stops early leaves the others checked.
+    static void forEachShape(const std::function<void(const Shown&)>& check) {
+        for (const Shown& shown : *shapes)
+            check(shown);
+    }
+
     static inline TestSupport::TempDir* folder = nullptr;
     static inline std::vector<Shown>* shapes = nullptr;
 };
 
 TEST_F(EveryReaderOfMediaTest, TheProbeCountsFromThePlayersZeroAndSeesThePlayersPicture) {
-    for (const Shown& shown : *shapes) {
+    forEachShape([&](const Shown& shown) {
         SCOPED_TRACE(shown.shape.name);
         ASSERT_TRUE(shown.player.opened);
         const auto media = FramewrightCore::MediaFile::open(shown.file);
@@ -176,24 +183,24 @@ TEST_F(EveryReaderOfMediaTest, TheProbeCountsFromThePlayersZeroAndSeesThePlayers
         EXPECT_NEAR(*metadata.duration, shown.pictures.back() + frame, 0.1);
         EXPECT_EQ(*metadata.width, shown.player.width);
         EXPECT_EQ(*metadata.height, shown.player.height);
-    }
+    });
 }
 
 TEST_F(EveryReaderOfMediaTest, ShotChangesLieOnThePicturesThePlayerShowsAtThem) {
-    for (const Shown& shown : *shapes) {
+    forEachShape([&](const Shown& shown) {
         SCOPED_TRACE(shown.shape.name);
         const auto cuts = ShotmarkDetector(0.5f).detect(shown.file, [](double, int) {});
         ASSERT_TRUE(cuts) << cuts.error().detail;
         ASSERT_EQ(cuts->size(), 3u);
         for (std::size_t shot = 1; shot <= 3; ++shot)
             EXPECT_NEAR((*cuts)[shot - 1], shown.pictures.at(shot * shotLength), frame + 1e-3) << shot;
-    }
+    });
 }
 
 TEST_F(EveryReaderOfMediaTest, TheWaveformHearsTheToneWhenThePlayerPlaysIt) {
     const std::atomic<bool> goingOn{false};
-    for (const Shown& shown : *shapes) {
-        if (!shown.shape.tone) continue;
+    forEachShape([&](const Shown& shown) {
+        if (!shown.shape.tone) return;
         SCOPED_TRACE(shown.shape.name);
         const double duration = FramewrightCore::MediaMetadata::load(shown.file).duration.value_or(0);
         const auto buckets = WaveformAccumulator::bucketCount(duration, 100.0);
@@ -204,12 +211,12 @@ TEST_F(EveryReaderOfMediaTest, TheWaveformHearsTheToneWhenThePlayerPlaysIt) {
             std::find_if(levels->begin(), levels->end(), [&](float l) { return l > loudest / 2; });
         const double heard = static_cast<double>(first - levels->begin()) * duration / levels->size();
         EXPECT_NEAR(heard, shown.sounds.front() + toneStart, toneTolerance + duration / levels->size());
-    }
+    });
 }
 
 TEST_F(EveryReaderOfMediaTest, TheBurnedInCopyHoldsEveryPictureAtItsShapeWithItsSubtitlesOnTime) {
     const std::vector<std::pair<double, double>> spans{{1.0, 1.5}, {2.2, 2.6}};
-    for (const Shown& shown : *shapes) {
+    forEachShape([&](const Shown& shown) {
         SCOPED_TRACE(shown.shape.name);
         BurnedInExporter::Request request{.source = shown.file,
                                           .style = SubtitleStyleProfile::defaultStyle(),
@@ -252,7 +259,7 @@ TEST_F(EveryReaderOfMediaTest, TheBurnedInCopyHoldsEveryPictureAtItsShapeWithIts
         EXPECT_NEAR(withText.front(), expected.front(), 1);
         EXPECT_NEAR(withText.back(), expected.back(), 1);
         EXPECT_NEAR(static_cast<double>(withText.size()), static_cast<double>(expected.size()), 2);
-    }
+    });
 }
 
 } // namespace
