@@ -22,7 +22,13 @@
 #include <functional>
 #include <sstream>
 
-using namespace Shotmark;
+using Shotmark::BurnedInExporter;
+using Shotmark::PaintedOverlay;
+using Shotmark::ShotmarkDetector;
+using Shotmark::SubtitleEntry;
+using Shotmark::SubtitleStyleProfile;
+using Shotmark::WaveformAccumulator;
+using Shotmark::WaveformDecoder;
 
 namespace {
 
