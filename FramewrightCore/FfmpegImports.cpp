@@ -10,6 +10,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/audio_fifo.h>
+#include <libavutil/avstring.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/dict.h>
 #include <libavutil/display.h>
@@ -93,6 +94,7 @@ PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_freep)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_get_bytes_per_sample)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_image_get_linesize)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_malloc)
+PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_match_name)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_pix_fmt_desc_get)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_sample_fmt_is_planar)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_samples_alloc_array_and_samples)

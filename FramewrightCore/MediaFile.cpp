@@ -1,16 +1,40 @@
 #include "FramewrightCore/MediaFile.h"
 
+#include "FramewrightCore/MatroskaClusterStart.h"
+#include "FramewrightCore/MediaContainers.h"
+
 #include <algorithm>
 #include <system_error>
+
+extern "C" {
+#include <libavutil/avstring.h>
+}
 
 namespace FramewrightCore {
 
 namespace {
 
-// Containers of plain media. Playlists and scripts (concat, HLS, DASH manifests, image sequences)
-// would make FFmpeg open other files or addresses that the file names.
-constexpr const char* plainMediaDemuxers = "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,avi,mxf,mpeg,mpegts,wav,w64,aiff,"
-                                           "caf,mp3,aac,flac,ogg,ac3,eac3,dts";
+bool isContainer(const AVFormatContext& context, const char* name) {
+    return av_match_name(name, context.iformat->name) != 0;
+}
+
+// MP4 and MOV count from zero whatever their edit lists; Ogg rebased would jump on chained streams.
+bool countsFromZero(const AVFormatContext& context) {
+    return isContainer(context, "mov") || isContainer(context, "ogg");
+}
+
+bool isMatroska(const AVFormatContext& context) {
+    return isContainer(context, "matroska");
+}
+
+// Where the player puts its zero, on the file's own clock: Matroska's first cluster, zero for MP4,
+// MOV and Ogg, and elsewhere the earliest start of any stream (only a look at the packets finds it).
+double playerOrigin(const AVFormatContext& context, const std::filesystem::path& file) {
+    if (countsFromZero(context)) return 0;
+    if (isMatroska(context)) return MatroskaClusterStart::read(file).value_or(0);
+    if (context.start_time == AV_NOPTS_VALUE) return 0;
+    return static_cast<double>(context.start_time) / AV_TIME_BASE;
+}
 
 // Cover art arrives as a one-picture video stream; it is no track of the media.
 bool isCoverArt(const AVStream& stream) {
@@ -32,13 +56,19 @@ bool headerLacksStreamInfo(const AVFormatContext& context) {
     return false;
 }
 
+// The earliest stream start is known only after a look at the packets.
+bool originNeedsScan(const AVFormatContext& context) {
+    return !countsFromZero(context) && !isMatroska(context);
+}
+
 int readStreamInfo(AVFormatContext& context, MediaFile::Use use) {
     if (use == MediaFile::Use::describing) {
         // A failed scan still leaves the header's facts to describe.
         avformat_find_stream_info(&context, nullptr);
         return 0;
     }
-    return headerLacksStreamInfo(context) ? avformat_find_stream_info(&context, nullptr) : 0;
+    const bool scan = headerLacksStreamInfo(context) || originNeedsScan(context);
+    return scan ? avformat_find_stream_info(&context, nullptr) : 0;
 }
 
 } // namespace
@@ -48,7 +78,7 @@ void MediaFile::Closer::operator()(AVFormatContext* context) const {
 }
 
 MediaFile::MediaFile(std::unique_ptr<AVFormatContext, Closer> context, std::filesystem::path path)
-    : context_(std::move(context)), path_(std::move(path)) {}
+    : context_(std::move(context)), path_(std::move(path)), origin_(playerOrigin(*context_, path_)) {}
 
 MediaFile::~MediaFile() = default;
 
@@ -61,7 +91,7 @@ Platform::Result<MediaFile, Platform::Error> MediaFile::open(const std::filesyst
 
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
-    av_dict_set(&options, "format_whitelist", plainMediaDemuxers, 0);
+    av_dict_set(&options, "format_whitelist", mediaContainers, 0);
     if (use == Use::probing) av_dict_set(&options, "ignore_editlist", "1", 0);
     AVFormatContext* raw = nullptr;
     // Spelled as a file: URL so that nothing in the path can select another protocol.
@@ -102,8 +132,10 @@ void MediaFile::discardAllBut(const AVStream& kept) const {
 }
 
 double MediaFile::duration() const {
+    // Matroska's header gives the end on the file's own clock, not the length from its first cluster.
+    const double skipped = isMatroska(*context_) ? origin_ : 0;
     if (context_->duration != AV_NOPTS_VALUE && context_->duration > 0)
-        return static_cast<double>(context_->duration) / AV_TIME_BASE;
+        return std::max(static_cast<double>(context_->duration) / AV_TIME_BASE - skipped, 0.0);
     double longest = 0;
     for (unsigned i = 0; i < context_->nb_streams; ++i) {
         const AVStream& stream = *context_->streams[i];
@@ -114,8 +146,7 @@ double MediaFile::duration() const {
 }
 
 double MediaFile::startTime() const {
-    if (context_->start_time == AV_NOPTS_VALUE) return 0;
-    return static_cast<double>(context_->start_time) / AV_TIME_BASE;
+    return origin_;
 }
 
 } // namespace FramewrightCore

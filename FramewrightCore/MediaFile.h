@@ -15,13 +15,14 @@ extern "C" {
 namespace FramewrightCore {
 
 // A local media file opened with libavformat to read its streams. Only an existing regular file is
-// opened, by its canonical absolute path, through the "file" protocol alone and as one of the plain
-// media containers: a path is never taken as a URL, and the file cannot make FFmpeg reach anything
-// else (a playlist that names other files is refused).
+// opened, by its canonical absolute path, through the "file" protocol alone and as one of the
+// containers of MediaContainers.h: a path is never taken as a URL, and the file cannot make FFmpeg
+// reach anything else (a playlist that names other files is refused).
 class MediaFile {
 public:
     enum class Use {
-        // Packets are scanned only when the header leaves stream facts out; a failed scan fails the open.
+        // Packets are scanned only when the header leaves stream facts out or the player's zero is the
+        // earliest packet (all but MP4, MOV, Matroska and Ogg); a failed scan fails the open.
         decoding,
         // As `decoding`, but only what the header says (streams, duration): it skips the costly
         // edit-list pass of MP4 and MOV, so its packet times are not for decoding.
@@ -50,9 +51,10 @@ public:
     // Keeps only `stream` so the demuxer can skip the bytes of the others.
     void discardAllBut(const AVStream& stream) const;
 
-    // Seconds; 0 when the container does not say.
+    // Seconds on the player's clock, from its zero; 0 when the container does not say.
     double duration() const;
-    // Where the container's timeline starts, so that times count from 0 as the player shows them.
+    // Where the player puts its zero on the file's own clock: every reader subtracts it, so that each
+    // time counts as the player shows it. Worked out as libmpv works it out, by container.
     double startTime() const;
 
 private:
@@ -63,6 +65,7 @@ private:
 
     std::unique_ptr<AVFormatContext, Closer> context_;
     std::filesystem::path path_;
+    double origin_ = 0;
 };
 
 } // namespace FramewrightCore

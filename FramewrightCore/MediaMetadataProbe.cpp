@@ -2,6 +2,7 @@
 // only its own field absent.
 
 #include "FramewrightCore/CodecFourCC.h"
+#include "FramewrightCore/DisplayedPictureSize.h"
 #include "FramewrightCore/FourCharCode.h"
 #include "FramewrightCore/MediaFile.h"
 #include "FramewrightCore/MediaMetadata.h"
@@ -25,13 +26,13 @@ std::optional<int> displayedLength(double length) {
     return static_cast<int>(magnitude);
 }
 
-// The coded size with the stream's display matrix applied, as a desktop framework applies a track's
-// preferred transform: width' = a*w + c*h, height' = b*w + d*h.
+// The size at the pixels' shape with the stream's display matrix applied, as a desktop framework
+// applies a track's preferred transform: width' = a*w + c*h, height' = b*w + d*h.
 void readDisplayedSize(const AVStream& stream, MediaMetadata& metadata) {
-    const AVCodecParameters& parameters = *stream.codecpar;
-    if (parameters.width <= 0 || parameters.height <= 0) return;
-    double width = parameters.width;
-    double height = parameters.height;
+    const DisplayedPictureSize shown = DisplayedPictureSize::of(stream);
+    if (shown.width <= 0 || shown.height <= 0) return;
+    double width = shown.width;
+    double height = shown.height;
     if (const auto* matrix = reinterpret_cast<const std::int32_t*>(
             av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr))) {
         const auto fixed = [matrix](int index) { return matrix[index] / 65536.0; };
@@ -185,9 +186,8 @@ MediaMetadata MediaMetadata::load(const std::filesystem::path& path) {
     readFileFacts(path, metadata);
     const auto media = MediaFile::open(path, MediaFile::Use::describing);
     if (!media) return metadata;
-    const AVFormatContext& format = *media->context();
-    if (format.duration != AV_NOPTS_VALUE && format.duration >= 0)
-        metadata.duration = static_cast<double>(format.duration) / AV_TIME_BASE;
+    if (media->context()->duration != AV_NOPTS_VALUE && media->context()->duration >= 0)
+        metadata.duration = media->duration();
     if (const auto video = media->streams(AVMEDIA_TYPE_VIDEO); !video.empty())
         readVideo(*media, *video.front(), metadata);
     if (const auto audio = media->streams(AVMEDIA_TYPE_AUDIO); !audio.empty())

@@ -1,5 +1,7 @@
 #include "FramewrightPlayer/MpvPlayer.h"
 
+#include "FramewrightCore/MediaContainers.h"
+
 #include "Platform/DecimalNumber.h"
 #include "Platform/MainQueue.h"
 #include "Platform/OneShotTimer.h"
@@ -114,7 +116,9 @@ mpv_handle* createQuietCore(const MpvPlayer::Options& options) {
         {"pause", "yes"},
         {"terminal", "no"},
         {"access-references", "no"},
-        {"demuxer-lavf-o", "protocol_whitelist=file"},
+        // The player opens the files every other reader opens, and no other.
+        {"demuxer-lavf-o",
+         std::string("protocol_whitelist=file,format_whitelist=[") + FramewrightCore::mediaContainers + "]"},
         // The render API's output exists only while a view has a render context; until then the
         // picture goes nowhere, so a file never fails for want of a view.
         {"vo", options.videoOutput == renderApiOutput ? std::string("null") : options.videoOutput},

@@ -33,7 +33,9 @@ PlayerViewModel::PlayerViewModel(std::unique_ptr<MediaPlayer> player, Services s
     : QObject(parent), player_(std::move(player)), services_(completed(std::move(services))),
       defaults_(*services_.defaults), clock_(*services_.clock), scheduler_(*services_.scheduler),
       inspector_(*services_.inspector), virtualPlaybackTimer_(scheduler_), seekResumeTimer_(scheduler_),
-      reversePlayback_(*player_, clock_, scheduler_, [this](double seconds) { return frameAlignedTime(seconds); }) {
+      loadDeadline_(scheduler_), reversePlayback_(*player_, clock_, scheduler_, [this](double seconds) {
+          return frameAlignedTime(seconds);
+      }) {
     defaults_.registerDefaults({{volumeKey, 1.0}, {returnToStartKey, false}});
     returnToStartOnStop_ = defaults_.boolValue(returnToStartKey);
     volume_ = storedVolume(defaults_);

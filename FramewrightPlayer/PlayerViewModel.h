@@ -45,6 +45,9 @@ public:
     static constexpr const char* returnToStartKey = "returnToStartOnStop";
     // Seconds between time reports while nothing plays.
     static constexpr double stoppedObserverInterval = 0.1;
+    // A file that neither the player nor the probe has made anything of by then (one cut short) fails,
+    // with a note, rather than leaving the window waiting on it.
+    static constexpr double loadDeadlineSeconds = 15;
 
     MediaPlayer& player() const { return *player_; }
 
@@ -177,6 +180,7 @@ private:
     void handleItemStatus(PlayerItemStatus status, const std::string& error);
     void applyInitialSeekWhenDue();
     void loadMediaMetadata(const std::filesystem::path& file, std::uint64_t generation);
+    void watchLoad(const std::filesystem::path& file, std::uint64_t generation);
     void loadEmbeddedAudioTracks(const std::filesystem::path& file, std::uint64_t generation);
     void applyMetadataResult(const FramewrightCore::MediaMetadata& metadata);
     void composeExternalAudio(const std::filesystem::path& video, const std::filesystem::path& audio);
@@ -244,6 +248,7 @@ private:
     std::optional<VirtualAnchor> virtualPlaybackAnchor_;
     Platform::OneShotTimer virtualPlaybackTimer_;
     Platform::OneShotTimer seekResumeTimer_;
+    Platform::OneShotTimer loadDeadline_;
     bool scrubSeekInFlight_ = false;
     std::uint64_t scrubSeekId_ = 0;
     std::optional<double> scrubPendingTime_;

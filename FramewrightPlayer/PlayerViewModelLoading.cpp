@@ -71,6 +71,7 @@ void PlayerViewModel::videoURLDidChange() {
         setCurrentTime(*initialSeekTime_);
     }
     loadMediaMetadata(*accepted, generation);
+    watchLoad(*accepted, generation);
     installTimeObserver(stoppedObserverInterval);
     if (externalAudioURL_) externalAudioURLDidChange();
 }
@@ -131,6 +132,16 @@ void PlayerViewModel::applyInitialSeekWhenDue() {
     initialSeekTime_.reset();
     // The saved position holds until the user moves the playhead.
     holdPosition(target);
+}
+
+void PlayerViewModel::watchLoad(const std::filesystem::path& file, std::uint64_t generation) {
+    loadDeadline_.start(loadDeadlineSeconds, [this, file, generation] {
+        // Neither the player nor the probe made anything of the file.
+        const bool known = itemReady_ || (metadataArrived_ && duration_ > 0);
+        if (generation != loadGeneration_ || known || failedFile_) return;
+        failLoad(file, "the file did not open within " +
+                           std::to_string(static_cast<int>(loadDeadlineSeconds)) + " s");
+    });
 }
 
 void PlayerViewModel::loadMediaMetadata(const std::filesystem::path& file, std::uint64_t generation) {

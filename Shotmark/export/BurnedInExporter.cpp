@@ -11,6 +11,8 @@
 #include "Shotmark/analysis/StreamDecoder.h"
 #include "Shotmark/analysis/VideoFrameReader.h"
 
+#include "FramewrightCore/DisplayedPictureSize.h"
+
 #include <limits>
 
 extern "C" {
@@ -109,8 +111,10 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     const MovieTiming timing = MovieTiming::choose(movieTimes(*pictures, range), statedRates(*stream),
                                                    stream->time_base.num, stream->time_base.den);
     const int turns = VideoFrameReader::displayQuarterTurns(*stream);
-    const int uprightWidth = turns % 2 ? stream->codecpar->height : stream->codecpar->width;
-    const int uprightHeight = turns % 2 ? stream->codecpar->width : stream->codecpar->height;
+    // The movie's pixels are square: a source of wider or taller pixels is stretched to its shape.
+    const auto shown = FramewrightCore::DisplayedPictureSize::of(*stream);
+    const int uprightWidth = turns % 2 ? shown.height : shown.width;
+    const int uprightHeight = turns % 2 ? shown.width : shown.height;
     const auto [width, height] = encodableSize(uprightWidth, uprightHeight, format.pixelFormat);
     if (width <= 0 || height <= 0) return Platform::fail(exportError("export.videoTooSmall"));
 
@@ -121,13 +125,11 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     const auto overlay = overlays_(scene);
     if (!overlay) return Platform::fail(exportError("export.pictureFailed"));
 
-    // The decoders count from the file's zero where the player counts from its earliest stream.
-    const double decoderShift = pictures->origin - input->startTime();
     // The sound keeps its place against the pictures: it is cut to the same stretch of the source.
     auto audio =
         request.separateAudio
             ? AudioTranscoder::open(*request.separateAudio, range.startSeconds, range.durationSeconds)
-            : AudioTranscoder::open(request.source, range.startSeconds + decoderShift, range.durationSeconds);
+            : AudioTranscoder::open(request.source, range.startSeconds, range.durationSeconds);
     if (!audio) return Platform::fail(audio.error());
     const VideoColour colour = VideoColour::of(*stream->codecpar);
     const MovieWriter::Video video{width, height, timing.rate, colour,
@@ -137,7 +139,7 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     if (!writer) return Platform::fail(writer.error());
     auto decoder = StreamDecoder::open(*input, AVMEDIA_TYPE_VIDEO, 0);
     if (!decoder) return Platform::fail(decoder.error());
-    if (range.firstPicture > 0) (*decoder)->seek(range.startSeconds + decoderShift);
+    if (range.firstPicture > 0) (*decoder)->seek(range.startSeconds);
 
     const auto listed = [&](std::int64_t index) {
         return pictures->times[range.firstPicture + static_cast<std::size_t>(index)];
@@ -145,7 +147,11 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     const auto count = static_cast<std::int64_t>(range.pictureCount);
     // The decoder gives each picture at the time its packet lists, to the source's tick.
     const double slack = pictures->tick / 2;
-    PictureConverter converter(colour, format.pixelFormat, width, height);
+    const bool squarePixels =
+        shown.width == stream->codecpar->width && shown.height == stream->codecpar->height;
+    PictureConverter converter(colour, format.pixelFormat, width, height,
+                               squarePixels ? PictureConverter::Fit::cropped
+                                            : PictureConverter::Fit::stretched);
     std::int64_t read = 0;
     std::int64_t written = 0;
     std::int64_t lastTimestamp = std::numeric_limits<std::int64_t>::min();
@@ -153,11 +159,12 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
         if (progress_.isCancelled()) return Platform::fail(exportError("export.cancelled"));
         AVFrame* decoded = (*decoder)->receive();
         if (!decoded) break;
-        const auto decoderTime = (*decoder)->frameTime();
-        const double time = decoderTime ? *decoderTime - decoderShift : listed(read);
         // Pictures before the range (from the key frame a seek lands on) are passed over.
-        if (time < listed(0) - slack) continue;
-        if (time > listed(count - 1) + slack) break;
+        if (const auto decoderTime = (*decoder)->frameTime(); decoderTime && *decoderTime < listed(0) - slack)
+            continue;
+        // Each picture shows at its own listed time, in order: the decoder leaves some without a time
+        // (the last of an MPEG-PS or of an AVI with B-frames).
+        const double time = listed(read);
         ++read;
         const std::int64_t timestamp = timing.timestamp(time - range.startSeconds);
         // Two pictures at one time: the movie cannot show both.

@@ -73,9 +73,9 @@ void planesFrom(const AVFrame& frame, int top, std::uint8_t* planes[4]) {
 
 } // namespace
 
-PictureConverter::PictureConverter(VideoColour colour, AVPixelFormat format, int width, int height)
-    : colour_(colour), format_(format), width_(width), height_(height), output_(av_frame_alloc(), freeFrame),
-      blank_(nullptr, freeFrame) {}
+PictureConverter::PictureConverter(VideoColour colour, AVPixelFormat format, int width, int height, Fit fit)
+    : colour_(colour), format_(format), width_(width), height_(height), fit_(fit),
+      output_(av_frame_alloc(), freeFrame), blank_(nullptr, freeFrame) {}
 
 PictureConverter::~PictureConverter() {
     sws_freeContext(toBgra_);
@@ -131,11 +131,15 @@ AVFrame* PictureConverter::fromBgra(const Buffer& buffer, int width, int height)
 
 AVFrame* PictureConverter::upright(AVFrame& decoded, int quarterTurns) {
     const auto source = static_cast<AVPixelFormat>(decoded.format);
+    const bool stretched = fit_ == Fit::stretched;
     if (quarterTurns == 0) {
         if (source == format_ && decoded.width == width_ && decoded.height == height_) return &decoded;
         AVFrame* frame = writableOutput();
-        if (!frame || !prepare(direct_, width_, height_, source, width_, height_, format_)) return nullptr;
-        sws_scale(direct_, decoded.data, decoded.linesize, 0, height_, frame->data, frame->linesize);
+        const int sourceWidth = stretched ? decoded.width : width_;
+        const int sourceHeight = stretched ? decoded.height : height_;
+        if (!frame || !prepare(direct_, sourceWidth, sourceHeight, source, width_, height_, format_))
+            return nullptr;
+        sws_scale(direct_, decoded.data, decoded.linesize, 0, sourceHeight, frame->data, frame->linesize);
         return frame;
     }
     const int turnedWidth = quarterTurns % 2 ? decoded.height : decoded.width;
@@ -150,7 +154,7 @@ AVFrame* PictureConverter::upright(AVFrame& decoded, int quarterTurns) {
     turn(upright_.data.get(), decoded.width, decoded.height, upright_.stride, turned_.data.get(),
          turned_.stride, quarterTurns);
     // The movie may be a row or column smaller (even sizes): the turned picture is read from its top-left.
-    return fromBgra(turned_, width_, height_);
+    return stretched ? fromBgra(turned_, turnedWidth, turnedHeight) : fromBgra(turned_, width_, height_);
 }
 
 AVFrame* PictureConverter::writable(AVFrame& picture) {

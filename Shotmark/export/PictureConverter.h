@@ -18,14 +18,22 @@ namespace Shotmark {
 // matrix and range both ways, so that rows a painter leaves alone come back as they were.
 class PictureConverter {
 public:
-    PictureConverter(VideoColour colour, AVPixelFormat format, int width, int height);
+    // How a decoded picture meets the movie's size.
+    enum class Fit {
+        // Pixel for pixel; a larger source is cut at the right and bottom.
+        cropped,
+        // Scaled whole onto the movie's size: the source's pixels are not square.
+        stretched,
+    };
+
+    PictureConverter(VideoColour colour, AVPixelFormat format, int width, int height, Fit fit = Fit::cropped);
     ~PictureConverter();
     PictureConverter(const PictureConverter&) = delete;
     PictureConverter& operator=(const PictureConverter&) = delete;
 
     // The decoded picture turned upright by clockwise quarter turns, in the movie's format and size
-    // (a larger source is cut at the right and bottom). The decoded frame itself when nothing needs
-    // changing; nullptr when it cannot be converted. Valid until the next call.
+    // (fitted as the converter's `Fit` says). The decoded frame itself when nothing needs changing;
+    // nullptr when it cannot be converted. Valid until the next call.
     AVFrame* upright(AVFrame& decoded, int quarterTurns);
     // A picture that may be painted on: `picture` itself when it is the converter's own, else a copy of it
     // in the converter's reused buffer (a decoder keeps its pictures for reference). Nullptr on failure.
@@ -54,6 +62,7 @@ private:
     AVPixelFormat format_;
     int width_;
     int height_;
+    Fit fit_;
     std::unique_ptr<AVFrame, void (*)(AVFrame*)> output_;
     std::unique_ptr<AVFrame, void (*)(AVFrame*)> blank_;
     Buffer upright_;

@@ -45,8 +45,7 @@ std::int64_t missingPictures(const AVStream& stream, std::int64_t packets, const
 
 Platform::Result<SourcePictures, Platform::Error> SourcePictures::read(const std::filesystem::path& source,
                                                                        const ExportProgress& progress) {
-    // Only a full look at the streams finds where the earliest one starts.
-    auto input = FramewrightCore::MediaFile::open(source, FramewrightCore::MediaFile::Use::describing);
+    auto input = FramewrightCore::MediaFile::open(source);
     if (!input) return Platform::fail(input.error());
     const AVStream* stream = input->firstStream(AVMEDIA_TYPE_VIDEO);
     if (!stream) return SourcePictures{};
@@ -59,24 +58,40 @@ Platform::Result<SourcePictures, Platform::Error> SourcePictures::read(const std
     const double fileStart = input->startTime();
     SourcePictures pictures;
     pictures.tick = tick;
-    pictures.origin = fileStart;
     std::int64_t packets = 0;
     std::int64_t endTicks = std::numeric_limits<std::int64_t>::min();
+    std::vector<std::int64_t> presented;
+    // Packets without a presentation time (MPEG-PS, AVI with B-frames): their decoding time stands in.
+    std::vector<std::int64_t> decodedAt;
     while (av_read_frame(input->context(), packet.get()) >= 0) {
         const bool ours = packet->stream_index == stream->index;
         const std::int64_t pts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
         // Packets an edit list cuts away are read but never shown.
         const bool shown = ours && pts != AV_NOPTS_VALUE && !(packet->flags & AV_PKT_FLAG_DISCARD);
         if (shown) {
-            pictures.times.push_back(static_cast<double>(pts) * tick - fileStart);
+            (packet->pts != AV_NOPTS_VALUE ? presented : decodedAt).push_back(pts);
             endTicks = std::max(endTicks, pts + std::max<std::int64_t>(packet->duration, 0));
         }
         packets += ours;
         av_packet_unref(packet.get());
         if (progress.isCancelled()) return Platform::fail(exportError("export.cancelled"));
     }
+    std::sort(presented.begin(), presented.end());
+    // A decoding time that another picture shows at is none of this one's: such a picture is held back
+    // by its decoder and shows after all the others, one frame apart.
+    std::int64_t heldBack = 0;
+    for (const std::int64_t ticks : decodedAt) {
+        if (std::binary_search(presented.begin(), presented.end(), ticks))
+            ++heldBack;
+        else
+            pictures.times.push_back(static_cast<double>(ticks) * tick - fileStart);
+    }
+    for (const std::int64_t ticks : presented)
+        pictures.times.push_back(static_cast<double>(ticks) * tick - fileStart);
     if (pictures.times.empty()) return pictures;
     std::sort(pictures.times.begin(), pictures.times.end());
+    for (std::int64_t held = 1; held <= heldBack; ++held)
+        pictures.times.push_back(pictures.times.back() + nominalFrameDuration(*stream));
     // The last picture lasts as its packet says, else as long as the one before it.
     const std::size_t count = pictures.times.size();
     const double last = pictures.times.back();

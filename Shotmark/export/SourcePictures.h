@@ -16,8 +16,6 @@ namespace Shotmark {
 // each one shows, in seconds from the start of the file as the player counts them, in order.
 struct SourcePictures {
     std::vector<double> times;
-    // Where the player's zero lies in the file's own time: the earliest start of any of its streams.
-    double origin = 0;
     // When the last picture stops showing.
     double end = 0;
     // One tick of the stream's clock, in seconds: how finely the file can place a picture.

@@ -187,6 +187,27 @@ TEST_F(PlayerLoadingTest, AFileWithoutASoundOutputIsKeptAndLoadedAgainOnPlay) {
     EXPECT_EQ(player->rates.back(), 1.0);
 }
 
+// A cut-short file that neither the player nor the probe makes anything of fails by the deadline; one
+// the probe measured, or that the player opened, does not.
+TEST_F(PlayerLoadingTest, AFileThatNeitherOpensNorFailsFailsByTheDeadline) {
+    vm().setVideoURL(mediaFile);
+    inspector->answerProbe(0, facts(std::nullopt));
+    scheduler.advance(PlayerViewModel::loadDeadlineSeconds - 0.5);
+    EXPECT_FALSE(vm().loadFailed());
+    scheduler.advance(1.0);
+    EXPECT_EQ(vm().failedFile(), mediaFile);
+
+    vm().setVideoURL(mediaFile);
+    player->reportStatus(PlayerItemStatus::readyToPlay);
+    scheduler.advance(2 * PlayerViewModel::loadDeadlineSeconds);
+    EXPECT_FALSE(vm().loadFailed());
+
+    loadMedia(60.0);
+    scheduler.advance(2 * PlayerViewModel::loadDeadlineSeconds);
+    EXPECT_FALSE(vm().loadFailed());
+    EXPECT_EQ(vm().duration(), 60.0);
+}
+
 TEST_F(PlayerLoadingTest, OnlyExistingLocalFilesByAbsolutePathReachThePlayer) {
     const std::filesystem::path refused[] = {"clip.mp4", "https://example.com/clip.mp4", folder / "missing.mp4",
                                              folder.path()};

@@ -1,4 +1,5 @@
 // The playback model on a real libmpv with null video and audio outputs, on generated media.
+#include "FramewrightCore/MediaFile.h"
 #include "FramewrightPlayer/MpvPlayer.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/MainQueue.h"
@@ -408,6 +409,31 @@ TEST_F(PlayerOnMpvTest, TheLastLoadWinsOverAnEarlierOne) {
 TEST_F(PlayerOnMpvTest, AFileThatIsNoMediaFailsToLoad) {
     const auto junk = folder.write("junk.mp4", "definitely not a movie");
     vm->setVideoURL(junk);
+    ASSERT_TRUE(waitFor([&] { return vm->loadFailed(); }));
+}
+
+// The player opens the files every other reader of media opens, from the one list: FLV, DV and Windows
+// Media play, while a container no reader takes (NUT) fails in the player too.
+TEST_F(PlayerOnMpvTest, ThePlayerOpensTheContainersEveryReaderOpensAndNoOther) {
+    const QString source = "testsrc=s=160x90:r=25:d=1";
+    for (const auto& [name, codec] : {std::pair{"flash.flv", "flv1"}, {"windows.wmv", "wmv2"}}) {
+        SCOPED_TRACE(name);
+        CommandLineMedia::run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", source, "-c:v", codec,
+                                         QString::fromStdString((folder / name).string())});
+        EXPECT_TRUE(FramewrightCore::MediaFile::open(folder / name));
+        ready = false;
+        vm->setVideoURL(folder / name);
+        itemStatus =
+            vm->player().observeItemStatus(vm->currentItem(), [this](auto status, const std::string&) {
+                ready = status == FramewrightPlayer::PlayerItemStatus::readyToPlay;
+            });
+        ASSERT_TRUE(waitFor([&] { return ready && vm->duration() > 0.9; }));
+    }
+    const auto unlisted = folder / "unlisted.nut";
+    CommandLineMedia::run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", source, "-c:v", "mpeg4",
+                                     QString::fromStdString(unlisted.string())});
+    EXPECT_FALSE(FramewrightCore::MediaFile::open(unlisted));
+    vm->setVideoURL(unlisted);
     ASSERT_TRUE(waitFor([&] { return vm->loadFailed(); }));
 }
 

@@ -2,6 +2,8 @@
 
 #include "Shotmark/analysis/VideoFrameReader.h"
 
+#include "tests/FramewrightPlayer/PlayerView.h"
+
 #include <QProcess>
 
 #include <algorithm>
@@ -28,9 +30,10 @@ double startOf(const nlohmann::json& entries) {
 
 std::vector<DecodedPicture> decodeWithFfmpeg(const std::filesystem::path& movie) {
     const QString path = QString::fromStdString(movie.string());
-    const auto listed =
-        ffprobe({"-select_streams", "v:0", "-show_entries",
-                 "stream=width,height:frame=best_effort_timestamp_time:format=start_time", path});
+    const auto listed = ffprobe({"-select_streams", "v:0", "-show_entries",
+                                 "stream=width,height:frame=best_effort_timestamp_time", path});
+    // On the player's clock: ffprobe's times less where libmpv itself counts from.
+    const double origin = PlayerView::of(movie).origin;
     const auto& stream = listed.at("streams").at(0);
     const int width = stream.value("width", 0);
     const int height = stream.value("height", 0);
@@ -48,7 +51,7 @@ std::vector<DecodedPicture> decodeWithFfmpeg(const std::filesystem::path& movie)
     for (qsizetype index = 0; index < count; ++index) {
         const auto* bytes = reinterpret_cast<const uchar*>(pixels.constData() + index * size);
         const auto& frame = frames[static_cast<std::size_t>(index)];
-        pictures.push_back({std::stod(frame.value("best_effort_timestamp_time", "0")) - startOf(listed),
+        pictures.push_back({std::stod(frame.value("best_effort_timestamp_time", "0")) - origin,
                             QImage(bytes, width, height, width * 3, QImage::Format_RGB888).copy()});
     }
     return pictures;

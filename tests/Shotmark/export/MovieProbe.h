@@ -20,7 +20,8 @@ struct ProbedMovie {
 
 ProbedMovie probe(const std::filesystem::path& movie);
 
-// A picture as the ffmpeg tools decode it: when it shows, in seconds from the movie's start, and what.
+// A picture as the ffmpeg tools decode it: when the player shows it (ffprobe's time less libmpv's own
+// demuxer-start-time), and what.
 struct DecodedPicture {
     double time = 0;
     QImage image;

@@ -1,0 +1,28 @@
+#include "tests/FramewrightPlayer/PlayerView.h"
+
+#include <mpv/client.h>
+
+#include <string>
+
+PlayerView PlayerView::of(const std::filesystem::path& file) {
+    mpv_handle* mpv = mpv_create();
+    for (const auto& [name, value] :
+         {std::pair{"vo", "null"}, {"ao", "null"}, {"config", "no"}, {"pause", "yes"}, {"keep-open", "yes"}})
+        mpv_set_option_string(mpv, name, value);
+    PlayerView view;
+    const std::string load = "loadfile \"" + file.string() + "\"";
+    if (mpv_initialize(mpv) >= 0 && mpv_command_string(mpv, load.c_str()) >= 0) {
+        for (;;) {
+            const mpv_event* event = mpv_wait_event(mpv, 20);
+            if (event->event_id == MPV_EVENT_NONE || event->event_id == MPV_EVENT_END_FILE) break;
+            if (event->event_id != MPV_EVENT_PLAYBACK_RESTART) continue;
+            view.opened = mpv_get_property(mpv, "demuxer-start-time", MPV_FORMAT_DOUBLE, &view.origin) >= 0;
+            // A file without a picture has no displayed size.
+            mpv_get_property(mpv, "dwidth", MPV_FORMAT_INT64, &view.width);
+            mpv_get_property(mpv, "dheight", MPV_FORMAT_INT64, &view.height);
+            break;
+        }
+    }
+    mpv_terminate_destroy(mpv);
+    return view;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+// What libmpv itself makes of a file, asked of a plain libmpv with nothing of the program's: where its
+// clock starts on the file's own clock (its demuxer-start-time) and the size it shows the picture at.
+// Tests take the player's truth from here, never from the code under test.
+struct PlayerView {
+    bool opened = false;
+    double origin = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+
+    static PlayerView of(const std::filesystem::path& file);
+};
