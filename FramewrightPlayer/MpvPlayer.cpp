@@ -25,6 +25,7 @@ constexpr const char* renderApiOutput = "libmpv";
 constexpr std::uint64_t timePosReply = 1;
 constexpr std::uint64_t pauseReply = 2;
 constexpr std::uint64_t endReply = 3;
+constexpr std::uint64_t pictureReply = 4;
 // A position update further than this from the previous one is a jump, not playback crossing a time.
 constexpr double largestPlaybackAdvance = 1.0;
 
@@ -116,9 +117,12 @@ mpv_handle* createQuietCore(const MpvPlayer::Options& options) {
         {"pause", "yes"},
         {"terminal", "no"},
         {"access-references", "no"},
-        // The player opens the files every other reader opens, and no other.
-        {"demuxer-lavf-o",
-         std::string("protocol_whitelist=file,format_whitelist=[") + FramewrightCore::mediaContainers + "]"},
+        // The player opens the files every other reader opens, and no other. A MOV or MP4 cut with an
+        // edit list shows the pictures the list keeps from zero, as the FFmpeg readers of the program
+        // see them; mpv's own default would open on a hidden picture before zero and put the others off
+        // their frames by the cut's part of a frame.
+        {"demuxer-lavf-o", std::string("protocol_whitelist=file,advanced_editlist=1,format_whitelist=[") +
+                               FramewrightCore::mediaContainers + "]"},
         // The render API's output exists only while a view has a render context; until then the
         // picture goes nowhere, so a file never fails for want of a view.
         {"vo", options.videoOutput == renderApiOutput ? std::string("null") : options.videoOutput},
@@ -215,6 +219,8 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     std::map<std::uint64_t, BoundaryObserver> boundaryObservers;
     std::vector<VideoClaim> videoClaims; // the last one holds the picture
     bool drawing = false;                // mpv's output is the holder's render context
+    bool hasDecodedPicture = false;
+    Platform::Signal<> decodedPictureChanged;
     Platform::Signal<ItemId, PlayerItemStatus, std::string> statusChanged;
     Platform::Signal<> willShutDown;
 
@@ -257,6 +263,9 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         mpv_observe_property(handle, timePosReply, "time-pos", MPV_FORMAT_DOUBLE);
         mpv_observe_property(handle, pauseReply, "pause", MPV_FORMAT_FLAG);
         mpv_observe_property(handle, endReply, "eof-reached", MPV_FORMAT_FLAG);
+        // Only a decoded picture has a pixel format: mpv keeps the last picture of the file before
+        // on its output until the new file gives one.
+        mpv_observe_property(handle, pictureReply, "video-params/pixelformat", MPV_FORMAT_STRING);
         relay = new WakeupRelay{weak_from_this(), {}};
         mpv_set_wakeup_callback(handle, &State::wakeUp, relay);
         applySettings();
@@ -320,12 +329,13 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         return std::isnan(placeBeforeSeek) ? reading : std::max(reading, placeBeforeSeek);
     }
 
-    // Where playback stands, never past the duration: a file's sound may run on a few milliseconds
-    // past it, and a seek past it lands at the end.
+    // Where playback stands, never before zero nor past the duration: a file's sound may run on a few
+    // milliseconds past it, and a seek past it lands at the end.
     double shownPosition() const {
         const double position = forwardPosition(timePosition());
+        if (std::isnan(position)) return position;
         const double duration = knownDuration();
-        return std::isnan(duration) ? position : std::min(position, duration);
+        return std::max(std::isnan(duration) ? position : std::min(position, duration), 0.0);
     }
 
     // The time told to readers: never past the duration, nor past a boundary before its observers
@@ -349,6 +359,14 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         int flag = 0;
         return currentItem != 0 && handle &&
                mpv_get_property(handle, "eof-reached", MPV_FORMAT_FLAG, &flag) >= 0 && flag;
+    }
+
+    std::string stringProperty(const char* name) const {
+        mpv_node value{};
+        if (mpv_get_property(handle, name, MPV_FORMAT_NODE, &value) < 0) return {};
+        std::string text = value.format == MPV_FORMAT_STRING ? value.u.string : "";
+        mpv_free_node_contents(&value);
+        return text;
     }
 
     void setFlag(const char* name, bool value) {
@@ -485,8 +503,19 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         });
     }
 
+    // MP4, MOV and Matroska seek through an index of every key frame. Transport and program streams
+    // seek by their clock reference, which runs up to a second ahead of the pictures (the most a
+    // decoder may hold them), and AVI with B-frames lands a key frame late: there the demuxer is sent
+    // earlier, so that the exact seek decodes up to its target instead of landing on the key frame after it.
+    void leadSeeksForTheContainer() {
+        const std::string name = stringProperty("file-format");
+        const bool indexed = name == "mkv" || name.starts_with("mov,");
+        mpv_set_property_string(handle, "hr-seek-demuxer-offset", indexed ? "0" : "1.5");
+    }
+
     void handleFileLoaded() {
         itemLoaded = true;
+        leadSeeksForTheContainer();
         if (!externalAudio.empty() && !addExternalAudio()) {
             failCurrentItem("the separate audio file could not be played: " + externalAudio);
             return;
@@ -530,6 +559,12 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         statusChanged(currentItem, status, error);
     }
 
+    void notePicture(bool decoded) {
+        if (decoded == hasDecodedPicture) return;
+        hasDecodedPicture = decoded;
+        decodedPictureChanged();
+    }
+
     void handleEvent(const mpv_event& event) {
         switch (event.event_id) {
         case MPV_EVENT_COMMAND_REPLY: {
@@ -568,6 +603,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
             if (event.reply_userdata == timePosReply && change.format == MPV_FORMAT_DOUBLE)
                 handlePositionChange(*static_cast<double*>(change.data));
             if (event.reply_userdata == pauseReply) notifyPeriodicObservers();
+            if (event.reply_userdata == pictureReply) notePicture(change.format == MPV_FORMAT_STRING);
             if (event.reply_userdata == timePosReply || event.reply_userdata == endReply) crossTheEnd();
             break;
         }
@@ -767,6 +803,14 @@ Platform::Connection MpvPlayer::claimVideoOutput(std::function<void(std::functio
         std::erase_if(list, [id](const State::VideoClaim& claim) { return claim.id == id; });
         if (holder && !list.empty()) locked->givePictureToHolder();
     });
+}
+
+bool MpvPlayer::hasDecodedPicture() const {
+    return state_->hasDecodedPicture;
+}
+
+Platform::Signal<>& MpvPlayer::decodedPictureChanged() {
+    return state_->decodedPictureChanged;
 }
 
 Platform::Signal<>& MpvPlayer::willShutDown() {

@@ -61,6 +61,11 @@ public:
     // exists: mpv draws into it only from then on.
     [[nodiscard]] Platform::Connection claimVideoOutput(std::function<void(std::function<void()>)> granted,
                                                         std::function<void()> lost);
+    // Whether the current item has given a picture: none for sound alone, nor for a video whose
+    // picture cannot be decoded, nor between loading an item and its first picture. Until then mpv's
+    // output still holds the picture of the item before.
+    bool hasDecodedPicture() const;
+    Platform::Signal<>& decodedPictureChanged();
     // Emitted first thing in the destructor: render contexts must be freed before the core goes.
     Platform::Signal<>& willShutDown();
 

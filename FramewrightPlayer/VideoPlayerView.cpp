@@ -46,13 +46,23 @@ void VideoPlayerView::setPlayer(MediaPlayer& player) {
 // A player that goes away takes its render API with it: the picture is let go first.
 void VideoPlayerView::watchPlayer() {
     shutdown_.reset();
+    decodedPicture_.reset();
     auto* mpv = dynamic_cast<MpvPlayer*>(player_);
     if (!mpv) return;
     shutdown_ = mpv->willShutDown().connect([this] {
         releasePicture();
         player_ = nullptr;
         shutdown_.reset();
+        decodedPicture_.reset();
     });
+    decodedPicture_ = mpv->decodedPictureChanged().connect([this] { showSurfaceWithAPicture(); });
+}
+
+// mpv's output holds the last picture of the item before until the current one gives its own: an item
+// without one (a picture that cannot be decoded) shows black, not the item before.
+void VideoPlayerView::showSurfaceWithAPicture() {
+    auto* mpv = dynamic_cast<MpvPlayer*>(player_);
+    if (surface_) surface_->widget()->setVisible(mpv && mpv->hasDecodedPicture());
 }
 
 void VideoPlayerView::setVideoGravity(VideoGravity gravity) {
@@ -76,7 +86,7 @@ VideoSurface& VideoPlayerView::ensureSurface() {
     if (!surface_) {
         surface_ = makeSurface();
         layout()->addWidget(surface_->widget());
-        surface_->widget()->show();
+        showSurfaceWithAPicture();
         if (isVisible()) watchWindow(window()->windowHandle());
     }
     return *surface_;

@@ -45,6 +45,7 @@ protected:
 
 private:
     void watchPlayer();
+    void showSurfaceWithAPicture();
     void claimPicture();
     void releasePicture();
     void applyGravity();
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<VideoSurface> surface_;
     Platform::Connection pictureClaim_;
     Platform::Connection shutdown_;
+    Platform::Connection decodedPicture_;
     bool holdsPicture_ = false;
     QPointer<QWindow> watchedWindow_;
 };

@@ -1,7 +1,10 @@
 // Seeks and frame steps on a real libmpv over media as they come: a picture whose first frame lies off
-// the grid counted from zero (sound leading it, or nothing before it) and sound files in Ogg and MP3.
-// The frames expected are the file's own, as ffprobe lists them; after every command the player, the
-// model and the video field read one time, on one of them.
+// the grid counted from zero (sound leading it, or nothing before it), broadcast and archive
+// containers (transport streams from 1.4 s and across the clock's wrap, M2TS, an open GOP, a DVD VOB,
+// MPEG-4 AVI with and without B-frames), a MOV cut with an edit list, and sound files
+// in Ogg and MP3. The frames expected are the file's own, as ffprobe lists them, counted from where
+// libmpv starts its clock; every frame has a colour of its own. After every command the player, the
+// model and the video field read one time, on one of them, and the picture is that frame.
 #include "FramewrightPlayer/MpvPlayer.h"
 #include "FramewrightPlayer/PlaybackClock.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
@@ -10,14 +13,19 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestMedia.h"
 
+#include "SoftwareRenderTarget.h"
 #include "tests/FramewrightPlayer/CommandLineMedia.h"
+#include "tests/FramewrightPlayer/FrameColours.h"
 #include "tests/FramewrightPlayer/MpvTestTimes.h"
 #include <QStringList>
+
+#include <mpv/client.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,75 +36,138 @@ namespace {
 
 using namespace MpvTestTimes;
 using CommandLineMedia::probedDuration;
-using CommandLineMedia::run;
 // Two read-outs of one frame agree to this. Sound alone has no frames to agree on: mpv reads a paused
 // Ogg sound a few milliseconds on near its end, still within half a frame of the place.
 constexpr double sameTime = 1e-3;
+// The media the ffmpeg command line makes: 25 frames a second.
+constexpr double commandLineSeconds = 4;
+constexpr int commandLineFrames = 100;
+// Every picture and every sound here steps on 25 frames a second.
+constexpr double madeFrame = soundFrame;
 
 struct OwnFramesMedium {
     const char* name;
     const char* extension;
-    double pictureStart; // below 0: no picture
-    double soundSeconds; // 0: no sound
+    double pictureStart = -1; // below 0: no picture
+    double soundSeconds = 0;  // 0: no sound
+    // Made by the ffmpeg command line with these codecs and muxer, separated by blanks; none: by the
+    // fixture generator (or, without a picture, as a tone).
+    const char* encoding = nullptr;
+    // Above 0: the file is a copy of the one made, cut there without decoding.
+    double cutAt = 0;
+    // FFmpeg times the pictures of an AVI with B-frames by their decoding: each one a frame later than
+    // the AVI's own index, by which every player counts them.
+    int listedLate = 0;
 
-    bool hasPicture() const { return pictureStart >= 0; }
+    bool hasPicture() const { return pictureStart >= 0 || encoding; }
+    // The frames the file was made with: frame n has colour n.
+    int framesMade() const { return encoding ? commandLineFrames : fixtureFrames; }
+    static constexpr int fixtureFrames = 75;
 };
 
 const OwnFramesMedium ownFramesMedia[] = {
-    {"soundLeadsThePicture", "mp4", 0.5, 3.5},
-    {"pictureStartsLate", "mp4", 0.5, 0},
-    {"oggSound", "ogg", -1, 2.5},
-    {"mp3Sound", "mp3", -1, 2.5},
+    {.name = "soundLeadsThePicture", .extension = "mp4", .pictureStart = 0.5, .soundSeconds = 3.5},
+    {.name = "pictureStartsLate", .extension = "mp4", .pictureStart = 0.5},
+    {.name = "oggSound", .extension = "ogg", .soundSeconds = 2.5},
+    {.name = "mp3Sound", .extension = "mp3", .soundSeconds = 2.5},
+    // Muxers start a transport stream near 1.4 s.
+    {.name = "transportStream", .extension = "ts", .encoding = "-c:v libx264 -g 25 -c:a mp2 -f mpegts"},
+    // The 33-bit clock wraps at 95,443.7 s, during the second second of this one.
+    {.name = "transportStreamAcrossTheClockWrap",
+     .extension = "ts",
+     .encoding = "-c:v libx264 -g 25 -c:a mp2 -output_ts_offset 95441 -f mpegts"},
+    {.name = "m2ts",
+     .extension = "m2ts",
+     .encoding = "-c:v libx264 -g 25 -c:a ac3 -mpegts_m2ts_mode 1 -f mpegts"},
+    {.name = "openGopTransportStream",
+     .extension = "ts",
+     .encoding = "-c:v libx264 -x264-params keyint=20:min-keyint=20:scenecut=0:open-gop=1:bframes=2 -c:a mp2 "
+                 "-f mpegts"},
+    {.name = "dvdVob", .extension = "vob", .encoding = "-c:v mpeg2video -g 12 -q:v 2 -c:a ac3 -f vob"},
+    {.name = "mpeg4Avi", .extension = "avi", .encoding = "-c:v mpeg4 -q:v 2 -bf 0 -g 25 -c:a mp2"},
+    {.name = "mpeg4AviWithBFrames",
+     .extension = "avi",
+     .encoding = "-c:v mpeg4 -q:v 2 -bf 2 -g 25 -c:a mp2",
+     .listedLate = 1},
+    {.name = "movCutWithAnEditList",
+     .extension = "mov",
+     .encoding = "-c:v libx264 -g 25 -c:a aac",
+     .cutAt = 1.3},
+};
+
+// A place a seek or step lands on, and the frame shown there (-1 for sound alone).
+struct Place {
+    double time;
+    int frame;
 };
 
 void PrintTo(const OwnFramesMedium& medium, std::ostream* out) {
     *out << medium.name;
 }
 
-QString pathText(const std::filesystem::path& file) {
-    return QString::fromStdString(file.string());
-}
-
 void writeMedium(const OwnFramesMedium& medium, const std::filesystem::path& file) {
+    if (medium.encoding) {
+        const QStringList encoding = QString(medium.encoding).split(' ');
+        if (medium.cutAt <= 0)
+            return CommandLineMedia::writeColouredFrames(file, commandLineSeconds, encoding);
+        const auto source = file.parent_path() / ("uncut-" + file.filename().string());
+        CommandLineMedia::writeColouredFrames(source, commandLineSeconds, encoding);
+        return CommandLineMedia::cutWithoutDecoding(source, medium.cutAt, file);
+    }
     if (!medium.hasPicture()) {
         // TestMedia writes no Vorbis or MP3: the ffmpeg command line does.
         CommandLineMedia::writeTone(file, medium.soundSeconds);
         return;
     }
     TestMedia::MediaSpec spec;
-    spec.video = TestMedia::VideoSpec{.frameCount = 75, .startSeconds = medium.pictureStart};
+    spec.video = TestMedia::VideoSpec{.frameCount = OwnFramesMedium::fixtureFrames,
+                                      .startSeconds = medium.pictureStart};
+    for (int index = 0; index < OwnFramesMedium::fixtureFrames; ++index)
+        spec.video->shots.push_back({index, FrameColours::colourOfFrame(index)});
     if (medium.soundSeconds > 0) spec.audioTracks.push_back({.durationSeconds = medium.soundSeconds});
     TestMedia::writeMedia(file, spec);
 }
 
-// The times of the file's own frames, in presentation order, as ffprobe reads them.
-std::vector<double> probedFrameTimes(const std::filesystem::path& file) {
-    const std::string listed =
-        run("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                        "frame=best_effort_timestamp_time", "-of", "csv=p=0", pathText(file)});
-    std::vector<double> times;
-    std::size_t start = 0;
-    while (start < listed.size()) {
-        const std::size_t end = listed.find('\n', start);
-        const std::string line =
-            listed.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!line.empty()) times.push_back(std::stod(line));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    std::sort(times.begin(), times.end());
-    return times;
+// Where libmpv starts its clock on the file it plays (Matroska and transport streams from their first
+// timestamp), as libmpv itself tells it.
+double demuxerStartTime(MpvPlayer& player) {
+    double start = 0;
+    return mpv_get_property(player.handle(), "demuxer-start-time", MPV_FORMAT_DOUBLE, &start) >= 0 ? start
+                                                                                                   : 0;
 }
 
-// The places a step or a seek lands on: the file's frames, or for sound alone whole 25ths of a second
-// up to the one before the end.
-std::vector<double> placesOf(const std::filesystem::path& file, bool hasPicture) {
-    if (hasPicture) return probedFrameTimes(file);
-    std::vector<double> places;
+// The places a step or a seek lands on, on libmpv's clock, up to the last one that starts half a frame
+// before the end: the pictures as ffprobe lists them, less where libmpv starts its clock, with the
+// frame each one was made as (its colour); or for sound alone, whole 25ths of a second up to the one
+// before the end. Two pictures at one time are never shown one by one: that time is no place.
+std::vector<Place> placesOf(const std::filesystem::path& file, const OwnFramesMedium& medium,
+                            double clockStart) {
     const double duration = probedDuration(file);
-    for (int index = 0; index * soundFrame <= duration - soundFrame + 1e-9; ++index)
-        places.push_back(index * soundFrame);
-    return places;
+    std::vector<Place> places;
+    if (!medium.hasPicture()) {
+        for (int index = 0; index * soundFrame <= duration - soundFrame + 1e-9; ++index)
+            places.push_back({index * soundFrame, -1});
+        return places;
+    }
+    const auto listed = CommandLineMedia::probedPictureTimes(file);
+    // A cut hides the frames made before it.
+    const int firstFrame = medium.cutAt > 0 ? medium.framesMade() - static_cast<int>(listed.size()) : 0;
+    for (std::size_t index = 0; index < listed.size(); ++index) {
+        if (!listed[index]) continue;
+        const double time = *listed[index] - clockStart - medium.listedLate * soundFrame;
+        if (time <= duration - soundFrame / 2 + 1e-9)
+            places.push_back({time, firstFrame + static_cast<int>(index)});
+    }
+    std::ranges::sort(places, {}, &Place::time);
+    std::vector<Place> shownOneByOne;
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        const auto sharesItsTime = [&](std::size_t other) {
+            return other < places.size() && std::abs(places[other].time - places[index].time) < 1e-6;
+        };
+        if (!sharesItsTime(index + 1) && !(index > 0 && sharesItsTime(index - 1)))
+            shownOneByOne.push_back(places[index]);
+    }
+    return shownOneByOne;
 }
 
 class FilesOwnFramesTest : public ::testing::TestWithParam<OwnFramesMedium> {
@@ -112,28 +183,35 @@ protected:
         return *media / (std::string(medium.name) + "." + medium.extension);
     }
 
-    FilesOwnFramesTest() : vm(makeQuietPlayerModel(defaults, clock, scheduler, mpv)) {}
+    FilesOwnFramesTest()
+        : vm(makeQuietPlayerModel(defaults, clock, scheduler, mpv, "libmpv")),
+          picture(std::make_unique<ClaimedRenderTarget>(*mpv)) {}
 
     static bool waitFor(const std::function<bool()>& condition, double timeout = loadTimeout) {
         return Platform::MainQueue::drainUntil(condition, timeout);
     }
 
     void load() {
-        const auto file = fileOf(GetParam());
-        places = placesOf(file, GetParam().hasPicture());
+        const OwnFramesMedium& medium = GetParam();
+        const auto file = fileOf(medium);
+        vm->setVideoURL(file);
+        ASSERT_TRUE(waitFor([&] { return vm->duration() > 0 && !std::isnan(mpv->currentTime()); }));
+        ASSERT_TRUE(waitFor([&] { return !vm->pendingSeekTarget(); }));
+        for (const Place& place : placesOf(file, medium, demuxerStartTime(*mpv))) {
+            places.push_back(place.time);
+            frames.push_back(place.frame);
+        }
         ASSERT_GE(places.size(), 20u);
         duration = probedDuration(file);
         for (std::size_t index = 1; index < places.size(); ++index)
             near = std::min(near, (places[index] - places[index - 1]) / 2);
-        vm->setVideoURL(file);
-        ASSERT_TRUE(waitFor([&] { return vm->duration() > 0 && !std::isnan(mpv->currentTime()); }));
-        ASSERT_TRUE(waitFor([&] { return !vm->pendingSeekTarget(); }));
         videoField.attach(vm->currentItem(), vm->player());
     }
 
-    // The player stands on `expected` for a while, and the model, what commands act on and the video
-    // field read the time the player shows.
-    void expectLandedOn(double expected) {
+    // The player stands on the place `index` for a while, the model, what commands act on and the
+    // video field read the time the player shows, and the picture is that frame.
+    void expectLandedOn(std::size_t index) {
+        const double expected = places[index];
         EXPECT_TRUE(waitFor(
             [&] { return !vm->pendingSeekTarget() && std::abs(mpv->currentTime() - expected) < near; },
             landingTimeout))
@@ -145,14 +223,49 @@ protected:
                 return false;
             },
             holdingTime);
+        EXPECT_LT(farthest, near) << "the player stands at " << mpv->currentTime();
+        expectReadOutsAgree();
+        expectPictureOf(index);
+    }
+
+    // Sent past the end, the player stands at the end, on the last frame or one ffprobe gives no time,
+    // and every read-out with it.
+    void expectStandsAtTheEnd() {
+        EXPECT_TRUE(waitFor(
+            [&] { return !vm->pendingSeekTarget() && mpv->currentTime() >= places.back() - sameTime; },
+            landingTimeout))
+            << "the player stands at " << mpv->currentTime();
+        const double shown = mpv->currentTime();
+        EXPECT_GE(shown, places.back() - sameTime);
+        EXPECT_LE(shown, duration + 1e-9);
+        expectReadOutsAgree();
+        const auto pixel = picture->centre();
+        EXPECT_GE(pixel ? FrameColours::frameOfColour(*pixel) : -1, frames.back()) << "the frame on screen";
+    }
+
+    void expectReadOutsAgree() {
         scheduler.advance(PlayerViewModel::stoppedObserverInterval);
         const double shown = mpv->currentTime();
         const double agreement = GetParam().hasPicture() ? sameTime : near;
-        EXPECT_LT(farthest, near) << "the player stands at " << shown;
         EXPECT_NEAR(vm->currentTime(), shown, agreement) << "the model beside the player";
         EXPECT_NEAR(vm->effectiveTime(), shown, agreement) << "the time commands act on";
         videoField.displayLinkTick(clock.now(), 0);
         EXPECT_NEAR(videoField.currentTime(), shown, agreement) << "the video field";
+    }
+
+    // The colour at the centre of the picture is the one the frame at the place `index` was made with.
+    void expectPictureOf(std::size_t index) {
+        if (!GetParam().hasPicture()) return;
+        const int expected = frames[index];
+        int shown = -1;
+        waitFor(
+            [&] {
+                const auto pixel = picture->centre();
+                shown = pixel ? FrameColours::frameOfColour(*pixel) : -1;
+                return shown == expected;
+            },
+            landingTimeout);
+        EXPECT_EQ(shown, expected) << "the frame on screen";
     }
 
     std::size_t indexNearest(double seconds) const {
@@ -175,7 +288,11 @@ protected:
     MpvPlayer* mpv = nullptr;
     std::unique_ptr<PlayerViewModel> vm;
     FramewrightPlayer::PlaybackClock videoField{clock, [](auto) { return nullptr; }};
+    // Goes before the player.
+    std::unique_ptr<ClaimedRenderTarget> picture;
     std::vector<double> places;
+    std::vector<int> frames; // the frame made for each place
+
     double duration = 0;
     double near = soundFrame / 2;
 };
@@ -183,25 +300,32 @@ protected:
 TestSupport::TempDir* FilesOwnFramesTest::media = nullptr;
 
 // Paused seeks to the file's frames land on them; a time typed between two frames lands on the nearer
-// one and every read-out shows that frame; a time before zero lands at the start.
+// one and every read-out shows that frame; a time before zero lands at the start, one past the end at
+// the end.
 TEST_P(FilesOwnFramesTest, SeeksLandOnTheFilesFramesAndEveryReadOutShowsThem) {
     load();
     const std::size_t last = places.size() - 1;
     for (const std::size_t index : {std::size_t{0}, std::size_t{1}, std::size_t{11}, last / 2, last}) {
         SCOPED_TRACE(::testing::Message() << "seek to " << places[index]);
         vm->seek(places[index]);
-        expectLandedOn(places[index]);
+        expectLandedOn(index);
     }
-    for (const std::size_t index : {std::size_t{10}, last / 2 + 3}) {
+    for (const std::size_t index : {std::size_t{10}, std::size_t{26}, last / 2 + 3}) {
         const double typed = places[index] + 0.4 * (places[index + 1] - places[index]);
         SCOPED_TRACE(::testing::Message() << "typed " << typed);
         vm->seek(typed);
-        expectLandedOn(places[index]);
+        expectLandedOn(index);
     }
-    SCOPED_TRACE("seek before zero");
-    vm->seek(-0.1);
-    expectLandedOn(places.front());
-    EXPECT_GE(vm->currentTime(), 0.0);
+    {
+        SCOPED_TRACE("seek before zero");
+        vm->seek(-0.5);
+        expectLandedOn(0);
+        EXPECT_GE(vm->currentTime(), 0.0);
+    }
+    if (!GetParam().hasPicture()) return; // sound alone stands where its sound ends
+    SCOPED_TRACE("seek past the end");
+    vm->seek(duration + 1);
+    expectStandsAtTheEnd();
 }
 
 // Each step moves one of the file's frames, forward and back; a step back from the first frame stays.
@@ -209,17 +333,22 @@ TEST_P(FilesOwnFramesTest, StepsMoveOneOfTheFilesFramesEachWay) {
     load();
     std::size_t index = places.size() / 2;
     vm->seek(places[index]);
-    expectLandedOn(places[index]);
+    expectLandedOn(index);
     for (const int step : {1, 1, 1, -1, -1, -1, -1}) {
         index = static_cast<std::size_t>(static_cast<int>(index) + step);
         SCOPED_TRACE(::testing::Message() << "step " << step << " to " << places[index]);
         vm->stepFrame(step);
-        expectLandedOn(places[index]);
+        expectLandedOn(index);
     }
     vm->seek(places.front());
-    expectLandedOn(places.front());
+    expectLandedOn(0);
     vm->stepFrame(-1);
-    expectLandedOn(places.front());
+    expectLandedOn(0);
+    for (std::size_t step = 1; step <= 5; ++step) {
+        SCOPED_TRACE(::testing::Message() << "step " << step << " from the start");
+        vm->stepFrame(1);
+        expectLandedOn(step);
+    }
 }
 
 // Played to the end and stopped there, a step forward stays: nothing lies ahead, and nothing moves
@@ -228,7 +357,7 @@ TEST_P(FilesOwnFramesTest, AStepForwardFromTheEndNeverMovesBack) {
     load();
     const double nearTheEnd = places[indexNearest(duration - 0.3)];
     vm->seek(nearTheEnd);
-    expectLandedOn(nearTheEnd);
+    expectLandedOn(indexNearest(nearTheEnd));
     vm->play();
     ASSERT_TRUE(waitFor([&] { return mpv->standsAtEnd(); }));
     vm->stop();
@@ -250,7 +379,7 @@ TEST_P(FilesOwnFramesTest, AStepWhilePlayingMovesOneFrameOnFromWherePlaybackIs) 
     vm->setReturnToStartOnStop(true);
     const double start = places[5];
     vm->seek(start);
-    expectLandedOn(start);
+    expectLandedOn(5);
     vm->play();
     ASSERT_TRUE(waitFor([&] { return mpv->rate() > 0 && mpv->currentTime() > start + 0.3; }));
     const double playing = mpv->currentTime();
@@ -261,7 +390,7 @@ TEST_P(FilesOwnFramesTest, AStepWhilePlayingMovesOneFrameOnFromWherePlaybackIs) 
     // The player may show one more frame between the reading above and the step.
     EXPECT_GE(landed, next - sameTime) << "played to " << playing;
     EXPECT_LE(landed, placeAfter(next) + sameTime) << "played to " << playing;
-    expectLandedOn(places[indexNearest(landed)]);
+    expectLandedOn(indexNearest(landed));
     EXPECT_FALSE(vm->isPlaying());
 }
 

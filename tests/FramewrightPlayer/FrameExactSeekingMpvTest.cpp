@@ -7,12 +7,15 @@
 #include "tests/support/TestMedia.h"
 
 #include "SoftwareRenderTarget.h"
+#include "tests/FramewrightPlayer/FrameColours.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+using FrameColours::colourOfFrame;
+using FrameColours::frameOfColour;
 using FramewrightPlayer::MpvPlayer;
 using FramewrightPlayer::PlayerViewModel;
 
@@ -20,21 +23,6 @@ namespace {
 
 constexpr double seekTimeout = 20.0;
 constexpr int frameCount = 216;
-
-// Six levels a channel, far enough apart to survive the encoder: 216 frames told apart.
-int level(int step) {
-    return 20 + 42 * step;
-}
-
-TestMedia::Rgb colourOfFrame(int index) {
-    return {static_cast<std::uint8_t>(level(index % 6)), static_cast<std::uint8_t>(level(index / 6 % 6)),
-            static_cast<std::uint8_t>(level(index / 36 % 6))};
-}
-
-int frameOfColour(const std::array<unsigned char, 3>& pixel) {
-    const auto step = [](unsigned char value) { return static_cast<int>(std::lround((value - 20) / 42.0)); };
-    return step(pixel[0]) + 6 * step(pixel[1]) + 36 * step(pixel[2]);
-}
 
 struct Clip {
     const char* container;
@@ -55,12 +43,7 @@ protected:
     FrameExactSeekingTest() {
         auto owned = std::make_unique<MpvPlayer>(MpvPlayer::Options{"libmpv", "null"}, scheduler);
         player = owned.get();
-        claim = player->claimVideoOutput(
-            [this](std::function<void()> ready) {
-                target = std::make_unique<SoftwareRenderTarget>(player->handle());
-                ready();
-            },
-            [this] { target.reset(); });
+        target = std::make_unique<ClaimedRenderTarget>(*player);
         PlayerViewModel::Services services;
         services.defaults = &defaults;
         services.clock = &clock;
@@ -81,7 +64,7 @@ protected:
         vm->setVideoURL(file);
         ASSERT_TRUE(Platform::MainQueue::drainUntil([&] { return vm->mediaMetadata() && vm->duration() > 0; },
                                                     seekTimeout));
-        ASSERT_TRUE(target && target->created());
+        ASSERT_TRUE(target->created());
     }
 
     // The frame on screen once the player stands still on the model's target.
@@ -108,9 +91,8 @@ protected:
     Platform::ManualScheduler scheduler{clock};
     MpvPlayer* player = nullptr;
     std::unique_ptr<PlayerViewModel> vm;
-    // Gone before the player: a render context must not outlive mpv's core.
-    std::unique_ptr<SoftwareRenderTarget> target;
-    Platform::Connection claim;
+    // Gone before the player.
+    std::unique_ptr<ClaimedRenderTarget> target;
 };
 
 TEST_P(FrameExactSeekingTest, ASeekToTheTimeOfAFrameShowsThatFrame) {

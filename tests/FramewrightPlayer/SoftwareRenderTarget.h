@@ -1,6 +1,7 @@
 #pragma once
 
 // What a view does with mpv's render API, drawn with mpv's software renderer into memory.
+#include "FramewrightPlayer/MpvPlayer.h"
 #include "Platform/MainQueue.h"
 
 #include <mpv/client.h>
@@ -8,6 +9,8 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -51,4 +54,27 @@ public:
 
 private:
     mpv_render_context* context_ = nullptr;
+};
+
+// A render target that holds a player's picture for as long as it lives, made when the player grants
+// it. Goes before the player: a render context must not outlive mpv's core.
+class ClaimedRenderTarget {
+public:
+    explicit ClaimedRenderTarget(FramewrightPlayer::MpvPlayer& player)
+        : claim_(player.claimVideoOutput(
+              [this, &player](std::function<void()> ready) {
+                  target_ = std::make_unique<SoftwareRenderTarget>(player.handle());
+                  ready();
+              },
+              [this] { target_.reset(); })) {}
+    ~ClaimedRenderTarget() { claim_.reset(); }
+
+    bool created() const { return target_ && target_->created(); }
+    std::optional<std::array<unsigned char, 3>> centre() {
+        return target_ ? target_->centre() : std::nullopt;
+    }
+
+private:
+    std::unique_ptr<SoftwareRenderTarget> target_;
+    Platform::Connection claim_;
 };

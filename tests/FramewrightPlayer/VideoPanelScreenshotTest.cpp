@@ -7,11 +7,15 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestMedia.h"
 
+#include "tests/FramewrightPlayer/CommandLineMedia.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QTest>
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -100,29 +104,41 @@ TEST_F(VideoPanelScreenshotTest, APanelShownAfterTheVideoLoadedShowsThePicture) 
     model.stop();
 }
 
-// A sound file opened after a video in the same window: its area is as black as when nothing is open.
-TEST_F(VideoPanelScreenshotTest, SoundOpenedAfterAVideoLeavesNoPicture) {
+// A medium with no picture to show, opened after a video in the same window: sound alone, or a video
+// whose every packet is zero. Its area is as black as when nothing is open.
+TEST_F(VideoPanelScreenshotTest, AMediumWithNoPictureOpenedAfterAVideoLeavesNoPicture) {
     TestMedia::MediaSpec sound;
     sound.audioTracks.push_back({.durationSeconds = 3.0, .codec = TestMedia::AudioCodec::PCM16});
     TestMedia::writeMedia(folder / "sound.wav", sound);
+    TestMedia::MediaSpec undecodable;
+    undecodable.video = TestMedia::VideoSpec{.frameCount = 50, .shots = {{0, {20, 220, 20}}}};
+    undecodable.audioTracks.push_back({.durationSeconds = 2.0});
+    TestMedia::writeMedia(folder / "undecodable.mp4", undecodable);
+    CommandLineMedia::zeroVideoPackets(folder / "undecodable.mp4");
     const auto owned = makeModel();
     PlayerViewModel& model = *owned;
     VideoPanel panel(model, false);
     panel.resize(480, 340);
     panel.show();
-    model.setVideoURL(folder / "red.mp4");
     const auto centreOfArea = [&] {
         return panel.grab().toImage().pixel(panel.playerView()->parentWidget()->geometry().center());
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return isRed(centreOfArea()); }, timeoutMs));
-    model.setVideoURL(folder / "sound.wav");
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return model.mediaMetadata() && !model.mediaMetadata()->width; }, timeoutMs));
-    const bool black = QTest::qWaitFor([&] { return isBlack(centreOfArea()); }, timeoutMs / 4);
-    const auto file = TestSupport::testOutputDir() / "video-panel-sound-after-video.png";
-    panel.grab().toImage().save(QString::fromStdString(file.string()));
-    EXPECT_TRUE(black) << "screenshot: " << file;
-    EXPECT_FALSE(panel.playerView()->isVisible());
+    for (const char* medium : {"sound.wav", "undecodable.mp4"}) {
+        SCOPED_TRACE(medium);
+        model.setVideoURL(folder / "red.mp4");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return isRed(centreOfArea()); }, timeoutMs));
+        model.setVideoURL(folder / medium);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return model.mediaMetadata() && !std::isnan(model.player().currentTime()); }, timeoutMs));
+        const bool black = QTest::qWaitFor([&] { return isBlack(centreOfArea()); }, timeoutMs / 4);
+        const auto file =
+            TestSupport::testOutputDir() / (std::string("video-panel-after-video-") + medium + ".png");
+        panel.grab().toImage().save(QString::fromStdString(file.string()));
+        EXPECT_TRUE(black) << "screenshot: " << file;
+        if (std::string_view(medium) == "sound.wav") {
+            EXPECT_FALSE(panel.playerView()->isVisible());
+        }
+    }
 }
 
 TEST_F(VideoPanelScreenshotTest, APanelOutlivesItsModel) {
