@@ -100,7 +100,7 @@ void setModified(const std::filesystem::path& path, const Platform::FileIdentity
 TEST(AtomicFile, aWriteExpectingAFileReplacesOnlyThatFile) {
     using Platform::FileIdentity;
     const std::string mine = "written by the window";
-    const std::string theirs = "written by another one"; // the same size
+    const std::string theirs = "written by another 1."; // the same size
     ASSERT_EQ(mine.size(), theirs.size());
     struct Case {
         const char* name;
