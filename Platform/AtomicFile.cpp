@@ -51,6 +51,38 @@ bool isTemporaryName(std::string_view name, std::string_view suffix) {
            target.size() > suffix.size() && target.ends_with(suffix);
 }
 
+// Writes `parts` to the new file `temporary`, with the mode of `target`, flushed to the disk; on a
+// failure the temporary file is gone.
+Result<FileIdentity, Error> writeTemporary(const std::filesystem::path& temporary,
+                                           const std::filesystem::path& target,
+                                           std::span<const std::string_view> parts) {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(ioError("error.writeFailed", target, errno));
+
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0) ::fchmod(fd, existing.st_mode & 07777);
+
+    struct stat written {};
+    const bool complete =
+        std::all_of(parts.begin(), parts.end(), [fd](std::string_view part) { return writeAll(fd, part); }) &&
+        ::fsync(fd) == 0 && ::fstat(fd, &written) == 0;
+    const int savedErrno = errno;
+    if (::close(fd) != 0 || !complete) {
+        ::unlink(temporary.c_str());
+        return fail(ioError("error.writeFailed", target, complete ? errno : savedErrno));
+    }
+    return FileIdentity::of(written);
+}
+
+// Makes a rename in `folder` durable.
+void syncFolder(const std::filesystem::path& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
 } // namespace
 
 // A name too long for the mark loses the end of its stem, never its extension.
@@ -74,34 +106,33 @@ Result<void, Error> AtomicFile::write(const std::filesystem::path& path, std::st
 
 Result<void, Error> AtomicFile::write(const std::filesystem::path& path,
                                       std::span<const std::string_view> parts) {
+    auto written = writeIdentified(path, parts);
+    if (!written) return fail(written.error());
+    return {};
+}
+
+// A rename keeps the file's inode, size and modification time: what fstat sees before it is what
+// the target holds after it.
+Result<FileIdentity, Error> AtomicFile::writeIdentified(const std::filesystem::path& path,
+                                                        std::span<const std::string_view> parts,
+                                                        const std::optional<ExpectedFile>& expected) {
     const auto target = path.parent_path().empty() ? std::filesystem::path(".") / path : path;
     const auto temporary = temporaryPath(target);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(ioError("error.writeFailed", target, errno));
-
-    struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0) ::fchmod(fd, existing.st_mode & 07777);
-
-    const bool complete =
-        std::all_of(parts.begin(), parts.end(), [fd](std::string_view part) { return writeAll(fd, part); }) &&
-        ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    if (::close(fd) != 0 || !complete) {
+    auto written = writeTemporary(temporary, target, parts);
+    if (!written) return written;
+    if (expected && FileIdentity::of(target) != expected->identity) {
         ::unlink(temporary.c_str());
-        return fail(ioError("error.writeFailed", target, complete ? errno : savedErrno));
+        return fail(Error{std::string(changedOnDiskKey),
+                          {target.string()},
+                          target.string() + ": changed on disk since it was last read or written"});
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int renameErrno = errno;
         ::unlink(temporary.c_str());
         return fail(ioError("error.writeFailed", target, renameErrno));
     }
-    // Make the rename itself durable.
-    const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return {};
+    syncFolder(target.parent_path());
+    return written;
 }
 
 Result<std::string, Error> AtomicFile::read(const std::filesystem::path& path, std::size_t maxBytes) {

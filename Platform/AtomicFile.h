@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Platform/Error.h"
+#include "Platform/FileIdentity.h"
 #include "Platform/Result.h"
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +21,19 @@ public:
     // The same with the bytes in parts, written one after the other.
     static Result<void, Error> write(const std::filesystem::path& path,
                                      std::span<const std::string_view> parts);
+    // The file a write may replace: the one last seen at its path, or none at all.
+    struct ExpectedFile {
+        std::optional<FileIdentity> identity;
+    };
+    // The refusal of a write whose path no longer holds the expected file; nothing is written.
+    static constexpr std::string_view changedOnDiskKey = "error.fileChangedOnDisk";
+    // Writes as `write` does, giving the identity of the file written as the rename left it at `path`,
+    // taken from the file itself: another file renamed over it a moment later is not mistaken for it.
+    // With `expected`, the file at `path` is replaced only when it is that one, looked at last
+    // before the rename.
+    static Result<FileIdentity, Error>
+    writeIdentified(const std::filesystem::path& path, std::span<const std::string_view> parts,
+                    const std::optional<ExpectedFile>& expected = std::nullopt);
     // Reads the whole file; refuses one larger than `maxBytes` ("error.fileTooLarge").
     static Result<std::string, Error> read(const std::filesystem::path& path,
                                            std::size_t maxBytes = std::size_t(1) << 31);

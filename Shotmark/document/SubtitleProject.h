@@ -19,6 +19,7 @@
 
 #include "FramewrightCore/LoopRegion.h"
 
+#include "Platform/AtomicFile.h"
 #include "Platform/Error.h"
 #include "Platform/Result.h"
 #include "Platform/Signal.h"
@@ -267,9 +268,11 @@ public:
     // thread at a time, spares writing and compressing again the snapshots of the previous save.
     static Platform::Result<std::string, Platform::Error>
     encodeProjectFile(const ProjectFile& record, SnapshotPieceCache* cache = nullptr);
-    // Encodes and atomically writes a record; safe on any thread.
-    static Platform::Result<void, Platform::Error>
-    writeProjectFile(const ProjectFile& record, const Path& file, SnapshotPieceCache* cache = nullptr);
+    // Encodes and atomically writes a record; safe on any thread. Gives the identity of the file
+    // written. With `expected`, replaces only that file (AtomicFile::writeIdentified).
+    static Platform::Result<Platform::FileIdentity, Platform::Error>
+    writeProjectFile(const ProjectFile& record, const Path& file, SnapshotPieceCache* cache = nullptr,
+                     const std::optional<Platform::AtomicFile::ExpectedFile>& expected = std::nullopt);
     // The same with the style of the application's style store at this moment.
     Platform::Result<std::string, Platform::Error> makeProjectFile() const;
     // Reads compressed bytes, or plain JSON when the first byte is "{". Media paths stay pending. A

@@ -195,12 +195,13 @@ Platform::Result<std::string, Platform::Error> SubtitleProject::encodeProjectFil
 }
 
 // The parts go to the file as they are, without being joined first.
-Platform::Result<void, Platform::Error>
-SubtitleProject::writeProjectFile(const ProjectFile& record, const Path& file, SnapshotPieceCache* cache) {
+Platform::Result<Platform::FileIdentity, Platform::Error>
+SubtitleProject::writeProjectFile(const ProjectFile& record, const Path& file, SnapshotPieceCache* cache,
+                                  const std::optional<Platform::AtomicFile::ExpectedFile>& expected) {
     auto pieces = compressedFile(record, cache);
     if (!pieces) return Platform::fail(pieces.error());
     removeInterruptedSaves(file);
-    return Platform::AtomicFile::write(file, pieces->compressedParts());
+    return Platform::AtomicFile::writeIdentified(file, pieces->compressedParts(), expected);
 }
 
 Platform::Result<std::string, Platform::Error>
@@ -223,7 +224,9 @@ SubtitleProject::FileResult SubtitleProject::readProjectFile(std::string_view by
 
 Platform::Result<void, Platform::Error> SubtitleProject::save(const Path& file,
                                                               const SubtitleStyleProfile& style) {
-    return writeProjectFile(recordToSave(style), file);
+    auto written = writeProjectFile(recordToSave(style), file);
+    if (!written) return Platform::fail(written.error());
+    return {};
 }
 
 Platform::Result<void, Platform::Error> SubtitleProject::save(const Path& file) {

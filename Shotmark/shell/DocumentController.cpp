@@ -2,9 +2,12 @@
 #include "Shotmark/services/LocalizedText.h"
 
 #include "FramewrightPlayer/DetachedVideoManager.h"
+#include "Platform/AtomicFile.h"
+#include "Platform/FileIdentity.h"
 #include "Platform/Localizer.h"
 #include "Platform/OneShotTimer.h"
 #include "Platform/UndoManager.h"
+#include "Shotmark/commands/QtConfirmPort.h"
 #include "Shotmark/commands/QtFileChooserPort.h"
 #include "Shotmark/commands/StartingFolderChooser.h"
 #include "Shotmark/document/SubtitleProject.h"
@@ -83,6 +86,10 @@ struct DocumentController::Document {
     DocumentWindow* window = nullptr;
     std::unique_ptr<Platform::OneShotTimer> autosave;
     Platform::Connection undoChanges;
+    // Told (by the autosave's note or the question) that another program changed the file, and not
+    // saved since: the autosave then leaves it alone in silence.
+    bool changedFileTold = false;
+    bool askingAboutChangedFile = false;
     // Last, so that it goes first: no save completion runs for a document that is gone.
     std::unique_ptr<ProjectSaver> saver = std::make_unique<ProjectSaver>();
 };
@@ -145,6 +152,8 @@ DocumentWindow* DocumentController::openDocument(const Path& file) {
         open->window->activateWindow();
         return open->window;
     }
+    // Looked at before reading: a file replaced in between is then taken for a change, never the reverse.
+    const auto readFile = Platform::FileIdentity::of(path);
     auto read = SubtitleProject::open(path);
     if (!read) {
         if (prompts_.reportOpenFailure) prompts_.reportOpenFailure(path, read.error());
@@ -152,6 +161,7 @@ DocumentWindow* DocumentController::openDocument(const Path& file) {
     }
     auto document = std::make_unique<Document>();
     document->project = std::move(read.value());
+    document->saver->knowFileRead(path, readFile);
     return show(std::move(document), path);
 }
 
@@ -256,7 +266,7 @@ bool DocumentController::save(DocumentWindow& window, Writing writing) {
     if (document == nullptr) return false;
     const auto& file = window.content().fileURL();
     if (!file) return saveAs(window, writing);
-    return write(*document, *file, writing);
+    return write(*document, *file, writing, ChangedFile::ask);
 }
 
 void DocumentController::finishSaves() {
@@ -277,38 +287,84 @@ bool DocumentController::saveAs(DocumentWindow& window, Writing writing) {
                                          AppNote::Kind::error);
         return false;
     }
-    return write(*document, target, writing);
+    return write(*document, target, writing, ChangedFile::replace);
 }
 
 // Only the copy of the project's state runs here; encoding and writing follow on the saver's thread.
-bool DocumentController::write(Document& document, const Path& file, Writing writing) {
+bool DocumentController::write(Document& document, const Path& file, Writing writing, ChangedFile changed) {
     // The file keeps the application's current style, which the window took from the project. The
     // project lets go first the snapshots its file could no longer hold beside a list grown since.
     auto record = document.project->recordToSave(SubtitleStyleStore::shared().style());
     const std::uint64_t savePoint = document.undoManager->savePoint();
     document.autosave->cancel();
+    const auto replacing = changed == ChangedFile::replace ? ProjectSaver::Replacing::anyFile
+                                                           : ProjectSaver::Replacing::knownFileOnly;
     if (writing == Writing::waitForIt)
-        return finishWrite(document, file, savePoint, document.saver->save(std::move(record), file));
+        return finishWrite(document, file, savePoint, writing, changed,
+                           document.saver->save(std::move(record), file, replacing));
     document.saver->saveInBackground(
-        std::move(record), file, [this, &document, file, savePoint](const ProjectSaver::Outcome& outcome) {
-            finishWrite(document, file, savePoint, outcome);
-        });
+        std::move(record), file,
+        [this, &document, file, savePoint, changed](const ProjectSaver::Outcome& outcome) {
+            finishWrite(document, file, savePoint, Writing::inBackground, changed, outcome);
+        },
+        replacing);
     return true;
 }
 
 // Edits made while the file was written stay unsaved.
 bool DocumentController::finishWrite(Document& document, const Path& file, std::uint64_t savePoint,
+                                     Writing writing, ChangedFile changed,
                                      const ProjectSaver::Outcome& outcome) {
+    if (!outcome && outcome.error().key == Platform::AtomicFile::changedOnDiskKey) {
+        if (changed == ChangedFile::ask) return askAboutChangedFile(document, file, writing);
+        tellOnceOfChangedFile(document, file);
+        return false;
+    }
     if (!outcome) {
         document.window->content().notifier().post(Platform::Localizer::text("error.saveProjectFailed"),
                                                    Platform::Localizer::text(outcome.error()),
                                                    AppNote::Kind::error);
         return false;
     }
+    document.changedFileTold = false;
     document.undoManager->markSaved(savePoint);
     document.window->content().setFileURL(file);
     StartingFolderChooser::rememberFolder(defaults_, FileKind::project, file.parent_path());
     return true;
+}
+
+// The question runs its own event loop: timers and other saves' outcomes arrive while it waits, so the
+// autosave waits too, and a second refused save does not ask over it.
+bool DocumentController::askAboutChangedFile(Document& document, const Path& file, Writing writing) {
+    if (document.askingAboutChangedFile) return false;
+    document.changedFileTold = true;
+    document.autosave->cancel();
+    DocumentWindow& window = *document.window;
+    QtConfirmPort desktop(&window);
+    ConfirmPort& confirm = confirm_ ? *confirm_ : desktop;
+    document.askingAboutChangedFile = true;
+    const auto answer = confirm.ask({.style = ConfirmRequest::Style::warning,
+                                     .title = Platform::Localizer::text("document.fileChangedOnDisk"),
+                                     .message = Platform::Localizer::text("document.fileChangedOnDiskDetail ",
+                                                                          {file.filename().string()}),
+                                     .buttons = {Platform::Localizer::text("document.saveAsInstead"),
+                                                 Platform::Localizer::text("document.overwrite"),
+                                                 Platform::Localizer::text("document.cancel")}});
+    // The window may have been closed from elsewhere while the question waited.
+    if (documentOf(window) != &document) return false;
+    document.askingAboutChangedFile = false;
+    if (answer == std::size_t{0}) return saveAs(window, writing);
+    if (answer == std::size_t{1}) return write(document, file, writing, ChangedFile::replace);
+    return false;
+}
+
+void DocumentController::tellOnceOfChangedFile(Document& document, const Path& file) {
+    if (document.changedFileTold) return;
+    document.changedFileTold = true;
+    document.window->content().notifier().post(
+        Platform::Localizer::text("document.autosaveLeftFile"),
+        Platform::Localizer::text("document.autosaveLeftFileDetail ", {file.filename().string()}),
+        AppNote::Kind::warning);
 }
 
 void DocumentController::scheduleAutosave(Document& document) {
@@ -319,7 +375,8 @@ void DocumentController::scheduleAutosave(Document& document) {
     }
     document.autosave->start(autosaveDelaySeconds, [this, &document] {
         const auto& target = document.window->content().fileURL();
-        if (target && document.undoManager->isModified()) write(document, *target, Writing::inBackground);
+        if (target && document.undoManager->isModified() && !document.changedFileTold)
+            write(document, *target, Writing::inBackground, ChangedFile::keep);
     });
 }
 

@@ -21,6 +21,7 @@ class QWindow;
 namespace Shotmark {
 
 class AIServices;
+class ConfirmPort;
 class DocumentWindow;
 class FileChooserPort;
 
@@ -28,6 +29,8 @@ class FileChooserPort;
 // its window forward), atomic saves through the project writer, the unsaved-changes question on
 // close and quit, and autosave of edited projects that have a file. Its dialogs for project files open
 // in the project's folder, else where the last project was opened or saved, else the home folder.
+// A save replaces only the file the window read or last wrote: when another program has put another
+// there, the user is asked (overwrite, save as, cancel) and the autosave leaves it alone and says so.
 // Main thread only.
 class DocumentController final : public QObject {
     Q_OBJECT
@@ -56,6 +59,8 @@ public:
     void setPrompts(Prompts prompts) { prompts_ = std::move(prompts); }
     // The dialogs for project files; the desktop's own unless replaced (tests).
     void setFileChooser(FileChooserPort& dialogs) { fileChooser_ = &dialogs; }
+    // The question about a project file another program changed; the desktop's own unless replaced.
+    void setConfirm(ConfirmPort& confirm) { confirm_ = &confirm; }
     // The application's commands, offered in every document window's menu bar.
     void setApplicationCommands(MenuCommands commands) { applicationCommands_ = std::move(commands); }
     // Told of every project file a window shows (to keep the recent list).
@@ -97,13 +102,17 @@ signals:
 
 private:
     struct Document;
+    // What a write does when the file at its path is not the one the window knows.
+    enum class ChangedFile { replace, ask, keep };
 
     DocumentWindow* show(std::unique_ptr<Document> document, std::optional<Path> file);
     Document* documentOf(const DocumentWindow& window) const;
     Document* documentAt(const Path& file) const;
-    bool write(Document& document, const Path& file, Writing writing);
-    bool finishWrite(Document& document, const Path& file, std::uint64_t savePoint,
-                     const ProjectSaver::Outcome& outcome);
+    bool write(Document& document, const Path& file, Writing writing, ChangedFile changed);
+    bool finishWrite(Document& document, const Path& file, std::uint64_t savePoint, Writing writing,
+                     ChangedFile changed, const ProjectSaver::Outcome& outcome);
+    bool askAboutChangedFile(Document& document, const Path& file, Writing writing);
+    void tellOnceOfChangedFile(Document& document, const Path& file);
     void remove(Document& document);
     void scheduleAutosave(Document& document);
     void focusMoved(QWindow* focus);
@@ -119,6 +128,7 @@ private:
     Platform::Defaults& defaults_;
     Prompts prompts_;
     FileChooserPort* fileChooser_ = nullptr;
+    ConfirmPort* confirm_ = nullptr;
     MenuCommands applicationCommands_;
     std::function<void(const Path&)> onProjectFileShown_;
     std::function<void()> onOpenSettings_;

@@ -335,5 +335,29 @@
         <source>error.openProjectTitle</source>
         <translation>Could Not Open the Project</translation>
     </message>
+    <message id="document.fileChangedOnDisk">
+        <source>document.fileChangedOnDisk</source>
+        <translation>The project file was changed by another program</translation>
+    </message>
+    <message id="document.fileChangedOnDiskDetail ">
+        <source>document.fileChangedOnDiskDetail </source>
+        <translation>“%@” on disk is no longer the version this window opened or last saved: another program replaced, changed or removed it. Save this window’s version under another name, overwrite the file on disk with it, or cancel to leave both as they are.</translation>
+    </message>
+    <message id="document.saveAsInstead">
+        <source>document.saveAsInstead</source>
+        <translation>Save As…</translation>
+    </message>
+    <message id="document.overwrite">
+        <source>document.overwrite</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message id="document.autosaveLeftFile">
+        <source>document.autosaveLeftFile</source>
+        <translation>Autosave left the project file alone</translation>
+    </message>
+    <message id="document.autosaveLeftFileDetail ">
+        <source>document.autosaveLeftFileDetail </source>
+        <translation>Another program changed “%@” on disk. Your work stays in this window, unsaved; save it to choose what becomes of that file.</translation>
+    </message>
 </context>
 </TS>

@@ -335,5 +335,29 @@
         <source>error.openProjectTitle</source>
         <translation>Ouverture du projet impossible</translation>
     </message>
+    <message id="document.fileChangedOnDisk">
+        <source>document.fileChangedOnDisk</source>
+        <translation>Le fichier du projet a été modifié par un autre programme</translation>
+    </message>
+    <message id="document.fileChangedOnDiskDetail ">
+        <source>document.fileChangedOnDiskDetail </source>
+        <translation>« %@ » sur le disque n’est plus la version que cette fenêtre a ouverte ou enregistrée en dernier : un autre programme l’a remplacé, modifié ou supprimé. Enregistrez la version de cette fenêtre sous un autre nom, écrasez avec elle le fichier sur le disque, ou annulez pour les laisser tels quels.</translation>
+    </message>
+    <message id="document.saveAsInstead">
+        <source>document.saveAsInstead</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message id="document.overwrite">
+        <source>document.overwrite</source>
+        <translation>Écraser</translation>
+    </message>
+    <message id="document.autosaveLeftFile">
+        <source>document.autosaveLeftFile</source>
+        <translation>L’enregistrement automatique n’a pas touché au fichier du projet</translation>
+    </message>
+    <message id="document.autosaveLeftFileDetail ">
+        <source>document.autosaveLeftFileDetail </source>
+        <translation>Un autre programme a modifié « %@ » sur le disque. Votre travail reste dans cette fenêtre, non enregistré ; enregistrez-le pour choisir ce que devient ce fichier.</translation>
+    </message>
 </context>
 </TS>

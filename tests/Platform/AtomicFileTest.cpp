@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <functional>
 
 using Platform::AtomicFile;
 using TestSupport::TempDir;
@@ -71,4 +75,93 @@ TEST(AtomicFile, readRefusesNamedPipesAndDevicesWithoutBlocking) {
     EXPECT_EQ(AtomicFile::read(pipe).error().key, "error.notRegularFile");
     EXPECT_EQ(AtomicFile::read("/dev/zero").error().key, "error.notRegularFile");
     EXPECT_EQ(AtomicFile::read(dir.path()).error().key, "error.notRegularFile");
+}
+
+namespace {
+
+// Sets the modification time of `path` to `identity`'s, moved by `nanoseconds`.
+void setModified(const std::filesystem::path& path, const Platform::FileIdentity& identity,
+                 long nanoseconds) {
+    const timespec modified{static_cast<time_t>(identity.modifiedSeconds), identity.modifiedNanoseconds};
+    timespec times[2] = {modified, modified};
+    times[1].tv_nsec += nanoseconds;
+    if (times[1].tv_nsec >= 1'000'000'000) {
+        times[1].tv_nsec -= 1'000'000'000;
+        ++times[1].tv_sec;
+    }
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+} // namespace
+
+// Another program's file is told from the one last written however closely it mimics it: same size
+// and time on another inode, same inode and size a nanosecond later, or a new file that may reuse the
+// inode number. Only the file expected is replaced, and a refusal leaves nothing behind.
+TEST(AtomicFile, aWriteExpectingAFileReplacesOnlyThatFile) {
+    using Platform::FileIdentity;
+    const std::string mine = "written by the window";
+    const std::string theirs = "written by another 1."; // the same size
+    ASSERT_EQ(mine.size(), theirs.size());
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&, const FileIdentity&)> change;
+        bool replaced;
+    };
+    const std::vector<Case> cases{
+        {"left alone", [](const auto&, const auto&) {}, true},
+        {"renamed over, same size and time",
+         [&](const std::filesystem::path& target, const FileIdentity& written) {
+             const auto other = target.parent_path() / "other";
+             std::ofstream(other) << theirs;
+             setModified(other, written, 0);
+             std::filesystem::rename(other, target);
+         },
+         false},
+        {"rewritten in place a nanosecond later",
+         [&](const std::filesystem::path& target, const FileIdentity& written) {
+             std::ofstream(target, std::ios::trunc) << theirs;
+             setModified(target, written, 1);
+         },
+         false},
+        {"deleted and made again",
+         [&](const std::filesystem::path& target, const FileIdentity&) {
+             std::filesystem::remove(target);
+             std::ofstream(target) << theirs;
+         },
+         false},
+        {"removed", [](const std::filesystem::path& target, const auto&) { std::filesystem::remove(target); },
+         false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const auto target = dir / "film.shotmark";
+        const std::string_view part = mine;
+        const auto written = AtomicFile::writeIdentified(target, std::span(&part, 1));
+        ASSERT_TRUE(written) << c.name;
+        ASSERT_EQ(FileIdentity::of(target), written.value()) << c.name;
+        c.change(target, written.value());
+        const auto before = FileIdentity::of(target);
+        const std::string_view again = "written again";
+        const auto rewritten = AtomicFile::writeIdentified(target, std::span(&again, 1),
+                                                           AtomicFile::ExpectedFile{written.value()});
+        EXPECT_EQ(rewritten.ok(), c.replaced) << c.name;
+        const std::size_t files = std::distance(std::filesystem::directory_iterator(dir.path()), {});
+        if (c.replaced) {
+            EXPECT_EQ(TestSupport::readFile(target), "written again") << c.name;
+            EXPECT_EQ(FileIdentity::of(target), rewritten.value()) << c.name;
+            continue;
+        }
+        EXPECT_EQ(rewritten.error().key, AtomicFile::changedOnDiskKey) << c.name;
+        EXPECT_EQ(FileIdentity::of(target), before) << c.name;
+        EXPECT_EQ(files, before ? 1u : 0u) << c.name << ": no temporary left";
+    }
+
+    // Expecting no file: written where there is none, refused where one has appeared.
+    TempDir dir;
+    const std::string_view part = mine;
+    EXPECT_TRUE(AtomicFile::writeIdentified(dir / "new", std::span(&part, 1), AtomicFile::ExpectedFile{}));
+    dir.write("appeared", theirs);
+    EXPECT_FALSE(
+        AtomicFile::writeIdentified(dir / "appeared", std::span(&part, 1), AtomicFile::ExpectedFile{}));
+    EXPECT_EQ(TestSupport::readFile(dir / "appeared"), theirs);
 }

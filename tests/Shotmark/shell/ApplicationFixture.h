@@ -16,6 +16,7 @@
 #include "Shotmark/window/DocumentWindow.h"
 
 #include "tests/Shotmark/ai/support/PromptingSecretStore.h"
+#include "tests/Shotmark/commands/fakes/FakeConfirm.h"
 #include "tests/Shotmark/commands/fakes/FakeDesktop.h"
 #include "tests/support/TempDir.h"
 
@@ -87,10 +88,12 @@ protected:
     int questionsAsked = 0;
     ProjectDialogs dialogs;
     std::optional<std::filesystem::path>& saveLocation = dialogs.saveLocation;
+    Shotmark::Testing::FakeConfirm confirm; // other questions, answered with its first button
     std::vector<Platform::Error> openFailures;
 
     void SetUp() override {
         documents.setFileChooser(dialogs);
+        documents.setConfirm(confirm);
         documents.setPrompts({[this](QWidget&, const std::string&) {
                                   ++questionsAsked;
                                   if (answers.empty()) return DocumentController::SaveChoice::cancel;
