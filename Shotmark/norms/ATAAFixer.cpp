@@ -91,7 +91,7 @@ public:
     TextFix(std::string line1, std::string line2, const SubtitleLanguagePack& pack, std::int64_t maxChars)
         : l1_(std::move(line1)), l2_(std::move(line2)), pack_(pack), maxChars_(maxChars) {}
 
-    void normalize(const SubtitleEntry* previous) {
+    void normalize() {
         for (auto* line : {&l1_, &l2_}) {
             *line = pack_.normalizeTypography(*line);
             dropForbiddenCharacters(*line);
@@ -100,6 +100,16 @@ public:
         }
         // The rules from here on weigh the lines as they are written, without the space around them.
         trim();
+    }
+
+    // Before the capitals, so that a line 2 freed of its dashes gets its capital in the same fix.
+    void dropDialogueDashes() {
+        for (auto* line : {&l1_, &l2_})
+            while (line->starts_with(dialogueDash))
+                *line = trimmed(withoutDialogueDash(*line));
+    }
+
+    void capitalize(const SubtitleEntry* previous) {
         if (!l2_.empty() && NormsText::lastCharacterIsOneOf(l1_, ".?!") &&
             NormsText::startsWithLowercaseLetter(l2_))
             l2_ = NormsText::upperFirstCharacter(l2_);
@@ -112,9 +122,6 @@ public:
     }
 
     void rebreak() {
-        for (auto* line : {&l1_, &l2_})
-            if (line->starts_with(dialogueDash)) *line = withoutDialogueDash(*line);
-        trim();
         splitOneLongLine();
         settleBreak();
     }
@@ -259,7 +266,9 @@ SubtitleEntry fix(const SubtitleEntry& entry, const SubtitleEntry* previous, con
     auto fixed = entry;
     TextFix text(takeLine(fixed, 0), takeLine(fixed, 1), languagePack(profile.language),
                  profile.maxCharsPerLine);
-    text.normalize(previous);
+    text.normalize();
+    if (!entry.isDialog) text.dropDialogueDashes();
+    text.capitalize(previous);
     if (entry.isDialog)
         text.giveDialogueDashes();
     else

@@ -43,7 +43,8 @@ Lines fixedLines(const SubtitleEntry& entry, const SubtitleEntry* previous = nul
 }
 
 // Two-line subtitles of generated words from a seed: lines more than 4 characters apart in either order
-// in two pairs out of three, and a line in five with blanks around it.
+// in two pairs out of three, a line 1 in five ending in a full stop, a line in five with one or two
+// dialogue dashes before it, and a line in five with blanks around it.
 class GeneratedTwoLines {
 public:
     explicit GeneratedTwoLines(unsigned seed) : random_(seed) {}
@@ -57,10 +58,17 @@ public:
             first = chance(0.5) ? shorter : longer;
             second = first == shorter ? longer : shorter;
         }
-        return {padded(words_.line(random_, first)), padded(words_.line(random_, second))};
+        auto line1 = words_.line(random_, first);
+        if (chance(0.2)) line1 += '.';
+        return {padded(dashed(line1)), padded(dashed(words_.line(random_, second)))};
     }
 
 private:
+    std::string dashed(std::string line) {
+        if (!chance(0.2)) return line;
+        return (chance(0.5) ? "- " : "- - ") + line;
+    }
+
     std::string padded(std::string line) {
         if (!chance(0.2)) return line;
         return chance(0.5) ? " " + line : line + "  ";
@@ -71,13 +79,14 @@ private:
     const Testing::GeneratedWords words_;
 };
 
-// The words of the lines in order, in lower case: what a fix may re-break and re-case, never lose.
+// The words of the lines in order, in lower case, without dialogue dashes: what a fix may re-break and
+// re-case, never lose.
 std::vector<std::string> wordsOf(const Lines& lines) {
     std::vector<std::string> words;
     for (const auto& line : lines) {
         std::istringstream stream(Platform::Text::lower(line));
         for (std::string word; stream >> word;)
-            words.push_back(word);
+            if (word != "-") words.push_back(word);
     }
     return words;
 }
@@ -107,6 +116,7 @@ TEST(ATAAFixer, repairsTypographyDashesAndCapitals) {
         {dialogue({"  \u2013  Oui  ", "- non"}), nullptr, {"- Oui", "- non"}},
         {subtitle({"Il part (vite) ; demain"}), nullptr, {"Il part vite  demain"}},
         {subtitle({"C'est fini.", "on rentre"}), nullptr, {"C'est fini.", "On rentre"}},
+        {subtitle({"C'est fini.", "- - on rentre"}), nullptr, {"C'est fini.", "On rentre"}},
         {subtitle({"C'est fini\u2026", "on rentre"}), nullptr, {"C'est fini\u2026", "on rentre"}},
         {dialogue({"- tu viens ?"}), &bonjour, {"- Tu viens ?"}},
         {dialogue({"- tu viens ?"}), &attends, {"- tu viens ?"}},
