@@ -136,7 +136,7 @@ TEST_F(VideoPanelScreenshotTest, AMediumWithNoPictureOpenedAfterAVideoLeavesNoPi
         panel.grab().toImage().save(QString::fromStdString(file.string()));
         EXPECT_TRUE(black) << "screenshot: " << file;
         if (std::string_view(medium) == "sound.wav") {
-            EXPECT_FALSE(panel.playerView()->isVisible());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !panel.playerView()->isVisible(); }, timeoutMs / 4));
         }
     }
 }

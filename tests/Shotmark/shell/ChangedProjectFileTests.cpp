@@ -79,6 +79,12 @@ protected:
         settle();
     }
 
+    // A window closed by the test goes before the fixture's clock and scheduler do.
+    void TearDown() override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ApplicationFixture::TearDown();
+    }
+
     void edit(const std::string& text) {
         addSubtitle(*window, nextTime++, text);
         settle();
