@@ -101,3 +101,5 @@ void DetachedVideoManager::handleWindowWillClose() {
 }
 
 } // namespace FramewrightPlayer
+
+#include "moc_DetachedVideoManager.cpp"

@@ -15,3 +15,5 @@ DetachedVideoView::DetachedVideoView(PlayerViewModel& playerVM, QWidget* parent)
 }
 
 } // namespace FramewrightPlayer
+
+#include "moc_DetachedVideoView.cpp"

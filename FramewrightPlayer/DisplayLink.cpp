@@ -23,3 +23,5 @@ DisplayLink::DisplayLink(double refreshRate, Tick tick, Platform::Clock& clock)
 }
 
 } // namespace FramewrightPlayer
+
+#include "moc_DisplayLink.cpp"

@@ -53,3 +53,5 @@ void PlaybackClock::publish(double& field, double value, void (PlaybackClock::*c
 }
 
 } // namespace FramewrightPlayer
+
+#include "moc_PlaybackClock.cpp"

@@ -103,3 +103,5 @@ double PlayerViewModel::playerTimeOr(double fallback) const {
 }
 
 } // namespace FramewrightPlayer
+
+#include "moc_PlayerViewModel.cpp"

@@ -144,3 +144,5 @@ void ScrubBar::paintEvent(QPaintEvent*) {
 }
 
 } // namespace FramewrightPlayer
+
+#include "moc_ScrubBar.cpp"

@@ -138,3 +138,5 @@ bool VideoNavBar::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace FramewrightPlayer
+
+#include "moc_VideoNavBar.cpp"

@@ -73,3 +73,5 @@ void VideoPanel::showPictureWhenKnown() {
 }
 
 } // namespace FramewrightPlayer
+
+#include "moc_VideoPanel.cpp"

@@ -146,3 +146,5 @@ void VideoPlayerView::applyGravity() {
 }
 
 } // namespace FramewrightPlayer
+
+#include "moc_VideoPlayerView.cpp"

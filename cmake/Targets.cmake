@@ -69,9 +69,11 @@ endif()
 target_compile_options(shotmark_test_pch PRIVATE ${SHOTMARK_TEST_COMPILE_OPTIONS})
 target_compile_options(shotmark_qt_test_pch PRIVATE ${SHOTMARK_TEST_COMPILE_OPTIONS})
 
-# A target's moc output is compiled apart from its sources. Loading a precompiled header costs
-# about as much processor time as parsing the Qt headers the moc output needs, and most test
-# programs have no moc output at all, so that file goes without one.
+# Each source includes the moc output of its own header (`#include "moc_Name.cpp"` at its end), so
+# that it is compiled inside the target's unity batch, beside Qt headers already parsed, instead of
+# in a file of its own that parses them again. What is left to the target's own moc file (nothing,
+# where every source does so) goes without a precompiled header: loading one costs about as much
+# processor time as parsing the Qt headers it needs.
 function(_shotmark_enable_automoc name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp"

@@ -126,3 +126,5 @@ void AIProposalLineBlock::paintEvent(QPaintEvent*) {
 }
 
 } // namespace Shotmark
+
+#include "moc_AIProposalLineBlock.cpp"

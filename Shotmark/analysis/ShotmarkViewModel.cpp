@@ -72,3 +72,5 @@ void ShotmarkViewModel::setError(std::optional<std::string> value) {
 }
 
 } // namespace Shotmark
+
+#include "moc_ShotmarkViewModel.cpp"

@@ -98,3 +98,5 @@ void WaveformViewModel::setIsLoading(bool value) {
 }
 
 } // namespace Shotmark
+
+#include "moc_WaveformViewModel.cpp"

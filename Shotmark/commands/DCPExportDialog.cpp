@@ -158,3 +158,5 @@ std::optional<DCPExportChoice> QtDCPExportDialogPort::ask(const DCPExportForm& i
 }
 
 } // namespace Shotmark
+
+#include "moc_DCPExportDialog.cpp"

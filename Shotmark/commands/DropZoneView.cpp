@@ -176,3 +176,5 @@ void DropZoneView::keyPressEvent(QKeyEvent* event) {
 }
 
 } // namespace Shotmark
+
+#include "moc_DropZoneView.cpp"

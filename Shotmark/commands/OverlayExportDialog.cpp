@@ -163,3 +163,5 @@ std::optional<OverlayMovieChoice> QtOverlayExportDialogPort::askMovie(const Over
 }
 
 } // namespace Shotmark
+
+#include "moc_OverlayExportDialog.cpp"

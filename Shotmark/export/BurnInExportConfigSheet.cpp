@@ -380,3 +380,5 @@ void BurnInExportConfigSheet::reject() {
 }
 
 } // namespace Shotmark
+
+#include "moc_BurnInExportConfigSheet.cpp"

@@ -130,3 +130,5 @@ void ExportProgressSheet::reject() {
 }
 
 } // namespace Shotmark
+
+#include "moc_ExportProgressSheet.cpp"

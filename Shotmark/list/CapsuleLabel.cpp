@@ -36,3 +36,5 @@ void CapsuleLabel::paintEvent(QPaintEvent* event) {
 }
 
 } // namespace Shotmark
+
+#include "moc_CapsuleLabel.cpp"

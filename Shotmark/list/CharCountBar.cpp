@@ -43,3 +43,5 @@ void CharCountBar::paintEvent(QPaintEvent*) {
 }
 
 } // namespace Shotmark
+
+#include "moc_CharCountBar.cpp"

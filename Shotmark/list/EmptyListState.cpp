@@ -83,3 +83,5 @@ void EmptyListState::setActions(std::function<void()> onImport, std::function<vo
 }
 
 } // namespace Shotmark
+
+#include "moc_EmptyListState.cpp"

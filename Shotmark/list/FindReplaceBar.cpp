@@ -329,3 +329,5 @@ QStringList FindReplaceBar::symbolNames() {
 }
 
 } // namespace Shotmark
+
+#include "moc_FindReplaceBar.cpp"

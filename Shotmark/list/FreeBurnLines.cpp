@@ -110,3 +110,5 @@ QToolButton* FreeBurnLines::removeButton(std::size_t index) const {
 }
 
 } // namespace Shotmark
+
+#include "moc_FreeBurnLines.cpp"

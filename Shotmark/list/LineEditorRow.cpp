@@ -54,3 +54,5 @@ void LineEditorRow::present(const Look& look) {
 }
 
 } // namespace Shotmark
+
+#include "moc_LineEditorRow.cpp"

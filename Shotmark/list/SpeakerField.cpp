@@ -75,3 +75,5 @@ void SpeakerField::present(const std::string& speaker, const std::vector<std::st
 }
 
 } // namespace Shotmark
+
+#include "moc_SpeakerField.cpp"

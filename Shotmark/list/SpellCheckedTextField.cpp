@@ -315,3 +315,5 @@ QMimeData* SpellCheckedTextField::createMimeDataFromSelection() const {
 }
 
 } // namespace Shotmark
+
+#include "moc_SpellCheckedTextField.cpp"

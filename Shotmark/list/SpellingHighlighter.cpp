@@ -37,3 +37,5 @@ void SpellingHighlighter::highlightBlock(const QString& text) {
 }
 
 } // namespace Shotmark
+
+#include "moc_SpellingHighlighter.cpp"

@@ -437,3 +437,5 @@ QStringList SubtitleEntryRow::symbolNames() {
 }
 
 } // namespace Shotmark
+
+#include "moc_SubtitleEntryRow.cpp"

@@ -138,3 +138,5 @@ void TimecodeField::paintEvent(QPaintEvent*) {
 }
 
 } // namespace Shotmark
+
+#include "moc_TimecodeField.cpp"

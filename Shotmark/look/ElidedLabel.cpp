@@ -49,3 +49,5 @@ void ElidedLabel::elide() {
 }
 
 } // namespace Shotmark
+
+#include "moc_ElidedLabel.cpp"

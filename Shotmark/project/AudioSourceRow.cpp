@@ -75,3 +75,5 @@ void AudioSourceRow::present(const ProjectFilesModel::Source& source, const std:
 }
 
 } // namespace Shotmark
+
+#include "moc_AudioSourceRow.cpp"

@@ -83,3 +83,5 @@ void AudioSourcesSection::arrange(const std::vector<ProjectFilesModel::Source>& 
 }
 
 } // namespace Shotmark
+
+#include "moc_AudioSourcesSection.cpp"

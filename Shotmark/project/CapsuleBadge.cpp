@@ -40,3 +40,5 @@ void CapsuleBadge::paintEvent(QPaintEvent* event) {
 }
 
 } // namespace Shotmark
+
+#include "moc_CapsuleBadge.cpp"

@@ -72,3 +72,5 @@ void ConsolidationSection::present(std::int64_t externalFiles, bool isConsolidat
 }
 
 } // namespace Shotmark
+
+#include "moc_ConsolidationSection.cpp"

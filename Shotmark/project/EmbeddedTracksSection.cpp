@@ -84,3 +84,5 @@ QWidget* EmbeddedTracksSection::makeRow(const ProjectFilesModel::Track& track) {
 }
 
 } // namespace Shotmark
+
+#include "moc_EmbeddedTracksSection.cpp"

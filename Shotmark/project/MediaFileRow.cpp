@@ -186,3 +186,5 @@ void MediaFileRow::presentActions(const Shown& shown) {
 }
 
 } // namespace Shotmark
+
+#include "moc_MediaFileRow.cpp"

@@ -72,3 +72,5 @@ QString MediaStatusLabel::text() const {
 }
 
 } // namespace Shotmark
+
+#include "moc_MediaStatusLabel.cpp"

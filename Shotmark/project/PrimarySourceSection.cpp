@@ -67,3 +67,5 @@ void PrimarySourceSection::present(const ProjectFilesModel::Primary& primary, co
 }
 
 } // namespace Shotmark
+
+#include "moc_PrimarySourceSection.cpp"

@@ -113,3 +113,5 @@ QStringList ProjectFilesView::symbolNames() {
 }
 
 } // namespace Shotmark
+
+#include "moc_ProjectFilesView.cpp"

@@ -168,3 +168,5 @@ void RecentProjectRowView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 } // namespace Shotmark
+
+#include "moc_RecentProjectRowView.cpp"

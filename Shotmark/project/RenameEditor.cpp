@@ -60,3 +60,5 @@ void RenameEditor::takeFocus() {
 }
 
 } // namespace Shotmark
+
+#include "moc_RenameEditor.cpp"

@@ -335,3 +335,5 @@ QStringList SnapshotListPopover::symbolNames() {
 }
 
 } // namespace Shotmark
+
+#include "moc_SnapshotListPopover.cpp"

@@ -70,3 +70,5 @@ void WelcomeActionButton::paintIcon(QPainter& painter, const QRectF& box, const 
 }
 
 } // namespace Shotmark
+
+#include "moc_WelcomeActionButton.cpp"

@@ -165,3 +165,5 @@ void WelcomeCoordinator::noteUnanswered(const std::filesystem::path& folder) {
 }
 
 } // namespace Shotmark
+
+#include "moc_WelcomeCoordinator.cpp"

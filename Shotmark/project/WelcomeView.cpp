@@ -325,3 +325,5 @@ void WelcomeView::paintFilmStrip(QPainter& painter, const QRectF& band) const {
 }
 
 } // namespace Shotmark
+
+#include "moc_WelcomeView.cpp"

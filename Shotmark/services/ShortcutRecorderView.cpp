@@ -51,3 +51,5 @@ void ShortcutRecorderView::showEvent(QShowEvent* event) {
 }
 
 } // namespace Shotmark
+
+#include "moc_ShortcutRecorderView.cpp"

@@ -92,3 +92,5 @@ bool TooltipManager::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace Shotmark
+
+#include "moc_TooltipManager.cpp"

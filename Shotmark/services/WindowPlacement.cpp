@@ -126,3 +126,5 @@ void WindowPlacement::checkFramed() {
 }
 
 } // namespace Shotmark
+
+#include "moc_WindowPlacement.cpp"

@@ -335,3 +335,5 @@ QStringList AISettingsView::symbolNames() {
 }
 
 } // namespace Shotmark
+
+#include "moc_AISettingsView.cpp"

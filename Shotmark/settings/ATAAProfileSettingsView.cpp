@@ -330,3 +330,5 @@ QStringList ATAAProfileSettingsView::symbolNames() {
 }
 
 } // namespace Shotmark
+
+#include "moc_ATAAProfileSettingsView.cpp"

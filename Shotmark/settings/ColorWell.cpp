@@ -47,3 +47,5 @@ void ColorWell::paintEvent(QPaintEvent*) {
 }
 
 } // namespace Shotmark
+
+#include "moc_ColorWell.cpp"

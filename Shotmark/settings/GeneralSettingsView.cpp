@@ -139,3 +139,5 @@ void GeneralSettingsView::refresh() {
 }
 
 } // namespace Shotmark
+
+#include "moc_GeneralSettingsView.cpp"

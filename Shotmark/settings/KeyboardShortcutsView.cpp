@@ -410,3 +410,5 @@ void KeyboardShortcutsView::confirmResetAll() {
 }
 
 } // namespace Shotmark
+
+#include "moc_KeyboardShortcutsView.cpp"

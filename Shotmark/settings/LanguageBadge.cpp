@@ -30,3 +30,5 @@ void LanguageBadge::paintEvent(QPaintEvent*) {
 }
 
 } // namespace Shotmark
+
+#include "moc_LanguageBadge.cpp"

@@ -73,3 +73,5 @@ void LanguagePickerView::refresh() {
 }
 
 } // namespace Shotmark
+
+#include "moc_LanguagePickerView.cpp"

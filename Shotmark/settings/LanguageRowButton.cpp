@@ -149,3 +149,5 @@ bool LanguageRowButton::event(QEvent* event) {
 }
 
 } // namespace Shotmark
+
+#include "moc_LanguageRowButton.cpp"

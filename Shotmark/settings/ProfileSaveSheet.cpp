@@ -117,3 +117,5 @@ void ProfileSaveSheet::refresh() {
 }
 
 } // namespace Shotmark
+
+#include "moc_ProfileSaveSheet.cpp"

@@ -48,3 +48,5 @@ std::optional<int> SegmentedPicker::selectedIndex() const {
 }
 
 } // namespace Shotmark
+
+#include "moc_SegmentedPicker.cpp"

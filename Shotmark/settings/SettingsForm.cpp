@@ -124,3 +124,5 @@ QWidget* SettingsSection::addLabelledRow(const QString& label, QWidget* control,
 }
 
 } // namespace Shotmark
+
+#include "moc_SettingsForm.cpp"

@@ -49,3 +49,5 @@ void SettingsView::showSelectedPane() {
 }
 
 } // namespace Shotmark
+
+#include "moc_SettingsView.cpp"

@@ -111,3 +111,5 @@ void StepperRow::keyPressEvent(QKeyEvent* event) {
 }
 
 } // namespace Shotmark
+
+#include "moc_StepperRow.cpp"

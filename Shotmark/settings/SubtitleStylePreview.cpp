@@ -88,3 +88,5 @@ void SubtitleStylePreview::paintEvent(QPaintEvent*) {
 }
 
 } // namespace Shotmark
+
+#include "moc_SubtitleStylePreview.cpp"

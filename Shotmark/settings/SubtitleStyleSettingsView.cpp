@@ -313,3 +313,5 @@ void SubtitleStyleSettingsView::refresh() {
 }
 
 } // namespace Shotmark
+
+#include "moc_SubtitleStyleSettingsView.cpp"

@@ -33,3 +33,5 @@ void SwitchButton::paintEvent(QPaintEvent*) {
 }
 
 } // namespace Shotmark
+
+#include "moc_SwitchButton.cpp"

@@ -62,3 +62,5 @@ void ToggleRow::refresh() {
 }
 
 } // namespace Shotmark
+
+#include "moc_ToggleRow.cpp"

@@ -86,3 +86,5 @@ void UpdateSettingsView::storeFeedAddress() {
 }
 
 } // namespace Shotmark
+
+#include "moc_UpdateSettingsView.cpp"

@@ -191,3 +191,5 @@ QStringList ValidationRulesSettingsView::symbolNames() {
 }
 
 } // namespace Shotmark
+
+#include "moc_ValidationRulesSettingsView.cpp"

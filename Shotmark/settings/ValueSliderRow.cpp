@@ -51,3 +51,5 @@ void ValueSliderRow::refresh() {
 }
 
 } // namespace Shotmark
+
+#include "moc_ValueSliderRow.cpp"

@@ -164,3 +164,5 @@ bool AppDelegate::isDocumentWindow(const QWindow& window) const {
 }
 
 } // namespace Shotmark
+
+#include "moc_AppDelegate.cpp"

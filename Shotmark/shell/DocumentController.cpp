@@ -451,3 +451,5 @@ DocumentController::Document* DocumentController::documentAt(const Path& file) c
 }
 
 } // namespace Shotmark
+
+#include "moc_DocumentController.cpp"

@@ -72,3 +72,5 @@ void QtReleaseFeedClient::fetch(const std::string& address, std::function<void(R
 }
 
 } // namespace Shotmark
+
+#include "moc_QtReleaseFeedClient.cpp"

@@ -99,3 +99,5 @@ QMainWindow* SettingsWindowController::makeWindow() {
 }
 
 } // namespace Shotmark
+
+#include "moc_SettingsWindowController.cpp"

@@ -67,3 +67,5 @@ void SingleInstanceChannel::read(QLocalSocket* socket) {
 }
 
 } // namespace Shotmark
+
+#include "moc_SingleInstanceChannel.cpp"

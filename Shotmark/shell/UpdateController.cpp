@@ -53,3 +53,5 @@ void UpdateController::tell(const UpdaterManager::Result& result, bool quietUnle
 }
 
 } // namespace Shotmark
+
+#include "moc_UpdateController.cpp"

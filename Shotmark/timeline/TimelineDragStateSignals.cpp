@@ -49,3 +49,5 @@ void TimelineDragStateSignals::relay(TimelineDragState::Field field) {
 }
 
 } // namespace Shotmark
+
+#include "moc_TimelineDragStateSignals.cpp"

@@ -205,3 +205,5 @@ void TimelineOverview::mouseMoveEvent(QMouseEvent* event) {
 }
 
 } // namespace Shotmark
+
+#include "moc_TimelineOverview.cpp"

@@ -27,3 +27,5 @@ void TimelineSMEColorPicker::paintEvent(QPaintEvent*) {
 }
 
 } // namespace Shotmark
+
+#include "moc_TimelineSMEColorPicker.cpp"

@@ -75,3 +75,5 @@ void TimelineToolbarChip::restyle() {
 }
 
 } // namespace Shotmark
+
+#include "moc_TimelineToolbarChip.cpp"

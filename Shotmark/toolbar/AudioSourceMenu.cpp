@@ -77,3 +77,5 @@ void AudioSourceMenu::rebuild() {
 }
 
 } // namespace Shotmark
+
+#include "moc_AudioSourceMenu.cpp"

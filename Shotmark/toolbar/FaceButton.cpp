@@ -10,3 +10,5 @@ FaceButton::FaceButton(QWidget* parent) : FacePainted<QToolButton>(parent) {
 }
 
 } // namespace Shotmark
+
+#include "moc_FaceButton.cpp"

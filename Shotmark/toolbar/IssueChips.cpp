@@ -97,3 +97,5 @@ void IssueChips::presentChip(FaceButton* chip, const QString& mark, bool markIsL
 }
 
 } // namespace Shotmark
+
+#include "moc_IssueChips.cpp"

@@ -64,3 +64,5 @@ void IssueNavigationSegment::present(IssueNavFilter filter, std::int64_t filtere
 }
 
 } // namespace Shotmark
+
+#include "moc_IssueNavigationSegment.cpp"

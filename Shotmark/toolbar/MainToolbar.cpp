@@ -317,3 +317,5 @@ void MainToolbar::refreshProfile() {
 }
 
 } // namespace Shotmark
+
+#include "moc_MainToolbar.cpp"

@@ -116,3 +116,5 @@ void NormsGroup::refreshProfile() {
 }
 
 } // namespace Shotmark
+
+#include "moc_NormsGroup.cpp"

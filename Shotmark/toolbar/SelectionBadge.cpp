@@ -173,3 +173,5 @@ void SelectionBadge::presentSingle(const SubtitleEntry& entry, const ATAAValidat
 }
 
 } // namespace Shotmark
+
+#include "moc_SelectionBadge.cpp"

@@ -131,3 +131,5 @@ void TimeOffsetPopover::keyPressEvent(QKeyEvent* event) {
 }
 
 } // namespace Shotmark
+
+#include "moc_TimeOffsetPopover.cpp"

@@ -238,3 +238,5 @@ void AppNoteToast::paintEvent(QPaintEvent*) {
 }
 
 } // namespace Shotmark
+
+#include "moc_AppNoteToast.cpp"

@@ -209,3 +209,5 @@ void ContentView::placeToast(bool animated) {
 }
 
 } // namespace Shotmark
+
+#include "moc_ContentView.cpp"

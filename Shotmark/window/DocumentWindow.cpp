@@ -23,3 +23,5 @@ void DocumentWindow::closeEvent(QCloseEvent* event) {
 }
 
 } // namespace Shotmark
+
+#include "moc_DocumentWindow.cpp"

@@ -75,3 +75,5 @@ void NoteKindIndicator::paintSymbol(QPainter& painter, const QRectF& box) const 
 }
 
 } // namespace Shotmark
+
+#include "moc_NoteKindIndicator.cpp"

@@ -57,3 +57,5 @@ void ProjectFilesPopover::fitFrame() {
 }
 
 } // namespace Shotmark
+
+#include "moc_ProjectFilesPopover.cpp"

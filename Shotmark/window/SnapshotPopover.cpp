@@ -41,3 +41,5 @@ void SnapshotPopover::refresh() {
 }
 
 } // namespace Shotmark
+
+#include "moc_SnapshotPopover.cpp"

@@ -100,3 +100,5 @@ void SubtitleOverlay::paintEvent(QPaintEvent*) {
 }
 
 } // namespace Shotmark
+
+#include "moc_SubtitleOverlay.cpp"

@@ -281,3 +281,5 @@ QToolButton* TransportBar::button(const QString& objectName) const {
 }
 
 } // namespace Shotmark
+
+#include "moc_TransportBar.cpp"

@@ -82,3 +82,5 @@ bool VideoSubtitleLayer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace Shotmark
+
+#include "moc_VideoSubtitleLayer.cpp"

@@ -64,3 +64,5 @@ void WindowSizeTracker::resizeSettled() {
 }
 
 } // namespace Shotmark
+
+#include "moc_WindowSizeTracker.cpp"

@@ -128,7 +128,7 @@ protected:
 
 TEST_F(BurnedInExporterTest, EachFormatCarriesItsCodecPicturesSoundAndColourTags) {
     const auto source = folder / "source.mp4";
-    TestMedia::writeMedia(source, clip(1920, 1080, 10));
+    TestMedia::writeMedia(source, clip(640, 360, 10));
     // The ProRes decoder gives 4444 pictures in 12 bits, whatever depth they were encoded from.
     struct Expected {
         ExportPreset preset;
@@ -154,8 +154,8 @@ TEST_F(BurnedInExporterTest, EachFormatCarriesItsCodecPicturesSoundAndColourTags
         EXPECT_EQ(movie.video.value("codec_name", ""), expected.codec);
         EXPECT_EQ(movie.video.value("codec_tag_string", ""), expected.tag);
         EXPECT_EQ(movie.video.value("pix_fmt", ""), expected.pixelFormat);
-        EXPECT_EQ(movie.video.value("width", 0), 1920);
-        EXPECT_EQ(movie.video.value("height", 0), 1080);
+        EXPECT_EQ(movie.video.value("width", 0), 640);
+        EXPECT_EQ(movie.video.value("height", 0), 360);
         EXPECT_EQ(movie.video.value("nb_read_frames", ""), "10");
         EXPECT_NEAR(std::stod(movie.video.value("duration", "0")), 0.4, 1e-6);
         EXPECT_EQ(movie.video.value("color_space", ""), "bt709");
