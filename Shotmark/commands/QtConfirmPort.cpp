@@ -1,6 +1,7 @@
 #include "Shotmark/commands/QtConfirmPort.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -38,6 +39,19 @@ void QtConfirmPort::configure(QMessageBox& box, const ConfirmRequest& request) {
         button->setAccessibleName(label);
         if (index == 0) box.setDefaultButton(button);
     }
+    // A box whose buttons are all actions has no escape button, and so would ignore Escape and
+    // its window's close: the port answers those itself.
+    box.installEventFilter(this);
+}
+
+bool QtConfirmPort::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (box == nullptr) return false;
+    const bool escape =
+        event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+    if (!escape && event->type() != QEvent::Close) return false;
+    box->reject();
+    return true;
 }
 
 std::optional<std::size_t> QtConfirmPort::ask(const ConfirmRequest& request) {

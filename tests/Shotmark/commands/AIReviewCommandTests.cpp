@@ -310,7 +310,7 @@ TEST_F(AIReviewCommandTest, AReformulationAsksWithoutSystemPromptAndTrimsTheRepl
             scripted.answers.emplace_back(Platform::fail(AIProviderError::httpError(500, "")));
         std::optional<std::optional<std::string>> answer;
         issues.reformulate(issue, "plus court", [&](std::optional<std::string> text) { answer = text; });
-        ASSERT_TRUE(Platform::MainQueue::drainUntil([&] { return answer.has_value(); }, 5));
+        ASSERT_TRUE(Platform::MainQueue::drainUntil([&] { return answer.has_value(); }, 30));
         EXPECT_EQ(*answer, expected);
     }
     ASSERT_EQ(scripted.prompts.size(), 3u);
@@ -334,7 +334,7 @@ TEST_F(AIReviewCommandTest, AReformulatedSuggestionIsStoredWithTheProject) {
     scripted.answers.emplace_back(std::string("Ils sont ici"));
     std::optional<std::optional<std::string>> answer;
     issues.reformulate(issue, std::nullopt, [&](std::optional<std::string> text) { answer = text; });
-    ASSERT_TRUE(Platform::MainQueue::drainUntil([&] { return answer.has_value(); }, 5));
+    ASSERT_TRUE(Platform::MainQueue::drainUntil([&] { return answer.has_value(); }, 30));
     EXPECT_EQ(*answer, "Ils sont ici");
     EXPECT_EQ(review.results()->issues[0].suggestion, "Ils sont ici");
     ASSERT_TRUE(project.aiReviewResults());

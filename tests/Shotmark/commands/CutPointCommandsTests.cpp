@@ -73,10 +73,12 @@ TEST_F(CutPointCommandsTest, ClearAsksFromTenCutsAndUndoesInOneStep) {
 
     const std::vector<double> ten{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     project.setCutPoints(ten);
-    confirm.answer = 1;
-    cuts.clearAllCuts();
-    EXPECT_EQ(project.cutPoints(), ten);
-    ASSERT_EQ(confirm.questions.size(), 1u);
+    for (const std::optional<std::size_t> refusal : {std::optional<std::size_t>{1}, std::optional<std::size_t>{}}) {
+        confirm.answer = refusal; // cancelled, or the question dismissed
+        cuts.clearAllCuts();
+        EXPECT_EQ(project.cutPoints(), ten);
+    }
+    ASSERT_EQ(confirm.questions.size(), 2u);
     EXPECT_EQ(confirm.questions[0].message, "alert.clearCutsMessage 10");
     EXPECT_EQ(confirm.questions[0].buttons,
               (std::vector<std::string>{"alert.clearCutsConfirm", "alert.cancel"}));

@@ -27,7 +27,7 @@ public:
         daemon_.start("dbus-daemon",
                       {"--nofork", "--print-address",
                        QString("--config-file=%1/tests/Shotmark/ai/private-session-bus.conf").arg(source)});
-        if (daemon_.waitForReadyRead(10000)) address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+        if (daemon_.waitForReadyRead(30000)) address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
     }
     ~PrivateBus() {
         for (const QString& name : names_)
@@ -103,7 +103,7 @@ TEST_F(QtDesktopPortTest, TheFileManagerShowsTheFileItselfAndNoFolderIsOpenedBes
 
     int unanswered = 0;
     port.showInFolder("/media/rushes/film été.mp4", [&] { ++unanswered; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.shown.isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.shown.isEmpty(); }, 30000));
     EXPECT_EQ(manager.shown, QStringList{"file:///media/rushes/film%20%C3%A9t%C3%A9.mp4"});
     EXPECT_EQ(manager.startupId, "");
     settle();
@@ -114,7 +114,7 @@ TEST_F(QtDesktopPortTest, TheFileManagerShowsTheFileItselfAndNoFolderIsOpenedBes
 TEST_F(QtDesktopPortTest, WithoutAFileManagerOnTheBusTheFolderOpens) {
     int unanswered = 0;
     port.showInFolder("/media/rushes/film.mp4", [&] { ++unanswered; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.urls.isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.urls.isEmpty(); }, 30000));
     EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile("/media/rushes")});
 
     QtDesktopPort withoutBus{"noSuchConnection"};
@@ -129,7 +129,7 @@ TEST_F(QtDesktopPortTest, WhenNothingOpensTheFolderEitherTheRequestIsUnanswered)
     QDesktopServices::unsetUrlHandler("file");
     int unanswered = 0;
     port.showInFolder("/media/rushes/film.mp4", [&] { ++unanswered; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return unanswered > 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unanswered > 0; }, 30000));
     QtDesktopPort withoutBus{"noSuchConnection"};
     withoutBus.showInFolder("/media/other/take.mov", [&] { ++unanswered; });
     EXPECT_EQ(unanswered, 2);

@@ -6,6 +6,7 @@
 #include "Shotmark/commands/QtFileChooserPort.h"
 #include "Shotmark/commands/QtProgressPort.h"
 #include "Shotmark/shell/QtLocalization.h"
+#include "tests/Shotmark/commands/QuestionAnswerer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +17,10 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Shotmark {
 namespace {
@@ -112,9 +117,9 @@ TEST_F(QtFileChooserMessages, TheTitleHeadsTheChooserAndItsLabelsStayQts) {
 }
 
 TEST(QtConfirmPort, ButtonsKeepTheAskedOrderAndTheFirstIsTheDefault) {
+    QtConfirmPort port(nullptr);
     QMessageBox box;
-    QtConfirmPort::configure(
-        box, {ConfirmRequest::Style::warning, "Delete?", "12 subtitles", {"Delete", "Cancel"}});
+    port.configure(box, {ConfirmRequest::Style::warning, "Delete?", "12 subtitles", {"Delete", "Cancel"}});
 
     const QList<QAbstractButton*> buttons = box.buttons();
     ASSERT_EQ(buttons.size(), 2);
@@ -126,6 +131,49 @@ TEST(QtConfirmPort, ButtonsKeepTheAskedOrderAndTheFirstIsTheDefault) {
     EXPECT_EQ(box.windowTitle(), "Delete?") << "not the program's name";
     EXPECT_FALSE(buttons[1]->accessibleName().isEmpty());
 }
+
+struct QuestionCase {
+    const char* name;
+    std::vector<std::string> buttons;
+    Testing::QuestionAnswerer::Answer answer;
+    std::optional<std::size_t> chosen;
+
+    friend void PrintTo(const QuestionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class QtConfirmPortAnswers : public ::testing::TestWithParam<QuestionCase> {};
+
+// Escape and the close of the question's window dismiss it, choosing none of its buttons; Return
+// chooses the default. The box asked in is the real one, shown modal over a window.
+TEST_P(QtConfirmPortAnswers, EscapeAndTheWindowsCloseDismissTheQuestionAndReturnTakesTheDefault) {
+    const QuestionCase& c = GetParam();
+    QWidget window;
+    window.show();
+    QtConfirmPort port(&window);
+    Testing::QuestionAnswerer answerer(c.answer);
+
+    const auto chosen = port.ask({ConfirmRequest::Style::warning, "Question", "Detail", c.buttons});
+
+    ASSERT_TRUE(answerer.asked());
+    EXPECT_FALSE(answerer.leftOpen());
+    EXPECT_EQ(chosen, c.chosen);
+}
+
+using Answer = Testing::QuestionAnswerer::Answer;
+const std::vector<std::string> twoButtons{"Delete", "Cancel"};
+const std::vector<std::string> threeButtons{"Save As…", "Overwrite", "Cancel"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, QtConfirmPortAnswers,
+    ::testing::Values(QuestionCase{"TwoEscape", twoButtons, Answer::escapeKey, std::nullopt},
+                      QuestionCase{"TwoWindowClose", twoButtons, Answer::windowClose, std::nullopt},
+                      QuestionCase{"TwoWidgetClose", twoButtons, Answer::widgetClose, std::nullopt},
+                      QuestionCase{"TwoReturn", twoButtons, Answer::returnKey, 0},
+                      QuestionCase{"ThreeEscape", threeButtons, Answer::escapeKey, std::nullopt},
+                      QuestionCase{"ThreeWindowClose", threeButtons, Answer::windowClose, std::nullopt},
+                      QuestionCase{"ThreeWidgetClose", threeButtons, Answer::widgetClose, std::nullopt},
+                      QuestionCase{"ThreeReturn", threeButtons, Answer::returnKey, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Without a title of its own the progress window would be titled with the program's name.
 TEST(QtProgressPort, TheTaskHeadsItsWindow) {

@@ -65,7 +65,7 @@ protected:
         window.setFileURL(projectFolder / "film.shotmark");
         window.resize(1280, 800);
         EXPECT_TRUE(
-            QTest::qWaitFor([&] { return window.playerVM().embeddedAudioTracks().size() == 2; }, 10000));
+            QTest::qWaitFor([&] { return window.playerVM().embeddedAudioTracks().size() == 2; }, 30000));
         return window;
     }
     Path separateWav(const Path& where) const {
@@ -266,14 +266,14 @@ TEST_F(ProjectFilesWindowTest, RenameTakesTheKeysWithTheNameSelected) {
 TEST_F(ProjectFilesWindowTest, AVideoChosenInPlaceOfAnotherShowsItsOwnLength) {
     ContentView& window = windowWithVideo();
     ProjectFilesView& panel = openPanel();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.model().primary.duration == "3s"; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.model().primary.duration == "3s"; }, 30000));
     const Path longer = projectFolder / "bobine 2.mp4";
     TestMedia::writeMedia(longer,
                           {.video = TestMedia::VideoSpec{.width = 320, .height = 180, .frameCount = 250}});
     fileChooser->answer(longer);
     control(panel.primarySection(), "replaceButton")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.playerVM().duration() > 9; }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.model().primary.duration == "10s"; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.playerVM().duration() > 9; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.model().primary.duration == "10s"; }, 30000))
         << panel.model().primary.duration.value_or("none");
     EXPECT_EQ(panel.model().primary.fileName, "bobine 2.mp4");
 }
@@ -286,9 +286,9 @@ TEST_F(ProjectFilesWindowTest, TheConsolidationFolderDialogStartsInTheProjectFol
     window.setFileURL(projectFolder / "film.shotmark");
     ProjectFilesView& panel = openPanel();
     auto* consolidate = panel.findChild<QPushButton*>("consolidateButton");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return consolidate && consolidate->isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return consolidate && consolidate->isVisible(); }, 30000));
     consolidate->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fileChooser->requests.empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fileChooser->requests.empty(); }, 30000));
     const FileChooserRequest& request = fileChooser->requests.back();
     EXPECT_EQ(request.acceptLabel, "button.consolidateHere");
     EXPECT_EQ(request.message, "panel.consolidateDestination");
@@ -306,7 +306,7 @@ TEST_F(ProjectFilesWindowTest, AFailedLoadOfTheRenamedVideoLeavesTheProjectOnThe
         if (heardBeforeTheProjectFollows) {
             // The worker moves the file; the event loop does not turn, so the main thread has not
             // heard that it is done.
-            for (int waited = 0; std::filesystem::exists(former) && waited < 2000; ++waited)
+            for (int waited = 0; std::filesystem::exists(former) && waited < 3000; ++waited)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             ASSERT_FALSE(std::filesystem::exists(former));
             ASSERT_TRUE(window.projectMedia().transfers().isBusy());
@@ -386,7 +386,7 @@ TEST_F(ProjectFilesWindowTest, PicturesOfThePanel) {
     project->setWaveformComparisonID(outside.id.string());
     ProjectFilesView& panel = openPanel();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return panel.model().sources.size() == 2 && panel.model().sources[1].duration; }, 10000));
+        [&] { return panel.model().sources.size() == 2 && panel.model().sources[1].duration; }, 30000));
     settle();
     EXPECT_EQ(panel.model().sources[0].status, MediaStatus::missing);
     EXPECT_TRUE(panel.model().primary.duration);

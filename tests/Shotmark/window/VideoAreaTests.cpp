@@ -377,8 +377,7 @@ TEST_F(VideoAreaTest, AnUncoveredPictureIsDrawnAgain) {
     picture->surface()->installEventFilter(&counter);
     QExposeEvent uncovered(QRegion(QRect(0, 0, 400, 300)));
     QCoreApplication::sendEvent(view.windowHandle(), &uncovered);
-    QTest::qWait(100);
-    EXPECT_GT(counter.paints, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, timeoutMs));
 }
 
 TEST_F(VideoAreaTest, TheTransportMovesThePlayer) {

@@ -42,6 +42,8 @@ public:
     FakeConfirm* confirm = nullptr;
     FakeClipboard* clipboard = nullptr;
     std::unique_ptr<ContentView> view;
+    // The window asks its questions in its own boxes rather than the fake.
+    bool desktopQuestions = false;
 
     WindowFixture() { Platform::Localizer::setLookup({}); }
 
@@ -54,14 +56,16 @@ public:
     // The window's content, not shown yet.
     ContentView& made(WindowPorts ports = {}) {
         auto chooser = std::make_unique<FakeFileChooser>();
-        auto questions = std::make_unique<FakeConfirm>();
         auto board = std::make_unique<FakeClipboard>();
         fileChooser = chooser.get();
-        confirm = questions.get();
         clipboard = board.get();
         ports.fileChooser = std::move(chooser);
-        ports.confirm = std::move(questions);
         ports.clipboard = std::move(board);
+        if (!desktopQuestions) {
+            auto questions = std::make_unique<FakeConfirm>();
+            confirm = questions.get();
+            ports.confirm = std::move(questions);
+        }
         if (!ports.desktop) ports.desktop = std::make_unique<FakeDesktop>();
         view = std::make_unique<ContentView>(project, std::nullopt, undoManager, ai, scheduler, clock,
                                              std::move(ports));

@@ -4,6 +4,7 @@
 #include "Shotmark/list/FindReplaceBar.h"
 #include "Shotmark/services/KeyBindingManager.h"
 #include "Shotmark/services/KeyCodeTable.h"
+#include "tests/Shotmark/commands/QuestionAnswerer.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -83,6 +84,33 @@ TEST_F(WindowKeysTest, ARecordedBindingReplacesTheDefaultKey) {
     press(view, Qt::Key_U);
     EXPECT_NEAR(entry(1).timeStart, 1.6, 1e-6);
     bindings.resetAll();
+}
+
+// Deleting most of the list asks first, in the window's own box: Escape and the box's close
+// dismiss the question and delete nothing, the selection kept; Return deletes.
+TEST_F(WindowKeysTest, ADismissedQuestionBeforeDeletingMostOfTheListDeletesNothing) {
+    desktopQuestions = true;
+    setSubtitlesAt({0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22}, 1.0, {"Texte"});
+    ContentView& view = shown();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    press(view, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(view.windowState().selectedIDs().size(), 12u);
+
+    using Answer = QuestionAnswerer::Answer;
+    for (const Answer dismissal : {Answer::escapeKey, Answer::windowClose}) {
+        QuestionAnswerer answerer(dismissal);
+        press(view, Qt::Key_Delete);
+        ASSERT_TRUE(answerer.asked());
+        EXPECT_FALSE(answerer.leftOpen());
+        EXPECT_EQ(project->entries().size(), 12u);
+        EXPECT_EQ(view.windowState().selectedIDs().size(), 12u);
+        EXPECT_FALSE(undoManager->canUndo());
+    }
+    QuestionAnswerer answerer(Answer::returnKey);
+    press(view, Qt::Key_Delete);
+    ASSERT_TRUE(answerer.asked());
+    EXPECT_TRUE(project->entries().empty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Shotmark/commands/AITranslationCommand.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -43,8 +44,8 @@ private:
 
 class WindowOverlayPaintingTest : public WindowFixture {
 protected:
-    // Long enough for a fade of the overlay to end, with the window painted on its way.
-    static constexpr int fadeWaitMs = 400;
+    // Far beyond a fade of the overlay, painted all the way.
+    static constexpr int fadeTimeoutMs = 30000;
 
     ContentView& windowWithTranslations(int count) {
         std::vector<SubtitleEntry> entries;
@@ -77,16 +78,17 @@ protected:
 TEST_F(WindowOverlayPaintingTest, TheTranslationsOverlayPaintsWholeAsItComesAndGoes) {
     RefusedPainters refused;
     ContentView& window = windowWithTranslations(3);
-    AIRebalanceOverlay* overlay = window.aiRebalanceOverlay();
+    QPointer<AIRebalanceOverlay> overlay = window.aiRebalanceOverlay();
     ASSERT_NE(overlay, nullptr);
-    QTest::qWait(fadeWaitMs);
+    // Faded in, the overlay drops its effect; faded out, it is gone.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->graphicsEffect() == nullptr; }, fadeTimeoutMs));
     overlay->acceptButton()->click();
-    QTest::qWait(fadeWaitMs);
+    QApplication::processEvents();
     ASSERT_EQ(window.aiRebalanceOverlay(), overlay) << "the next proposal is on show";
 
     overlay->closeButton()->click();
-    QTest::qWait(fadeWaitMs);
     EXPECT_EQ(window.aiRebalanceOverlay(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return overlay.isNull(); }, fadeTimeoutMs));
     EXPECT_EQ(refused.count(), 0);
 }
 

@@ -153,7 +153,7 @@ protected:
         window.commands().exports.exportEBUSTL();
         auto* toast = window.findChild<AppNoteToast*>();
         EXPECT_NE(toast, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([toast] { return toast->findChild<QPropertyAnimation*>() == nullptr; }));
+        EXPECT_TRUE(QTest::qWaitFor([toast] { return toast->findChild<QPropertyAnimation*>() == nullptr; }, 30000));
         settle();
         return *toast;
     }

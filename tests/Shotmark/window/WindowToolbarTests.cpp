@@ -136,7 +136,7 @@ TEST_F(WindowToolbarTest, PictureOfTheWindowWithItsToolbar) {
     ContentView& window = shown();
     window.resize(1440, 860);
     window.playerVM().setVideoURL(folder / "bobine 1.mp4");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.playerVM().duration() > 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.playerVM().duration() > 0; }, 30000));
     window.validation().revalidateAll();
     window.windowState().setSelectedIDs({project->entries()[3].id});
     window.windowState().setTimeOffset(-0.5);

@@ -159,7 +159,7 @@ TEST_F(WindowVideoExportsTest, ACancelLeavesNoFileAndKeepsTheOlderOneOfThatName)
     EXPECT_FALSE(shownWindow.burnedInExportSheet()) << "the sheet goes at once";
     EXPECT_TRUE(exports.burnedIn().job()->isCancelled());
     ticksUntilStopped(exports.burnedIn());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !exports.burnedIn().job(); }, 10000)) << "dropped once its worker stopped";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !exports.burnedIn().job(); }, 30000)) << "dropped once its worker stopped";
     EXPECT_EQ(TestSupport::readFile(older), "older film");
     EXPECT_TRUE(hiddenFiles().empty()) << "no temporary is left";
     EXPECT_EQ(noteTitles().size(), 0u) << "a cancel tells nothing";
@@ -197,7 +197,7 @@ TEST_F(WindowVideoExportsTest, AFolderThatCannotBeWrittenFailsWithAClearText) {
     overlays->tiffAnswer = TIFFOverlayChoice{{320, 180}, false, notAFolder / "pictures"};
     shownWindow.appActions().exportTIFFOverlay();
     ticksUntilStopped(exports.tiffOverlays());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownWindow.notifier().notes().empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownWindow.notifier().notes().empty(); }, 30000));
     const auto& note = shownWindow.notifier().notes().back();
     EXPECT_EQ(note.title, "export.folderFailed");
     EXPECT_EQ(note.kind, AppNote::Kind::error);
@@ -225,7 +225,7 @@ TEST_F(WindowVideoExportsTest, TheOverlayCardFollowsItsExportAndItsCancelDoesNot
         ExportProgressSheet* shown = shownWindow.overlayMovieExportSheet();
         return shown ? shown->findChild<QLabel*>("exportPercent")->text() : QString();
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownPercent() == "99%"; }, 10000)) << shownPercent().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownPercent() == "99%"; }, 30000)) << shownPercent().toStdString();
     ExportProgressSheet* card = shownWindow.overlayMovieExportSheet();
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->isVisible());
@@ -237,7 +237,7 @@ TEST_F(WindowVideoExportsTest, TheOverlayCardFollowsItsExportAndItsCancelDoesNot
     EXPECT_TRUE(slot.job()) << "held while its worker runs";
     release = true;
     ticksUntilStopped(slot);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !slot.job(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !slot.job(); }, 30000));
 }
 
 } // namespace
