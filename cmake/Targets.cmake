@@ -69,6 +69,30 @@ endif()
 target_compile_options(shotmark_test_pch PRIVATE ${SHOTMARK_TEST_COMPILE_OPTIONS})
 target_compile_options(shotmark_qt_test_pch PRIVATE ${SHOTMARK_TEST_COMPILE_OPTIONS})
 
+# A source whose header declares a Q_OBJECT includes that header's moc output.
+function(_shotmark_check_moc_included name)
+    get_target_property(sources ${name} SOURCES)
+    foreach(source IN LISTS sources)
+        if(NOT source MATCHES "\\.cpp$")
+            continue()
+        endif()
+        get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+        get_filename_component(base "${path}" NAME_WE)
+        get_filename_component(folder "${path}" DIRECTORY)
+        if(NOT EXISTS "${folder}/${base}.h")
+            continue()
+        endif()
+        file(STRINGS "${folder}/${base}.h" declares REGEX "Q_OBJECT" LIMIT_COUNT 1)
+        if(NOT declares)
+            continue()
+        endif()
+        file(STRINGS "${path}" includes REGEX "#include \"moc_${base}\\.cpp\"" LIMIT_COUNT 1)
+        if(NOT includes)
+            message(FATAL_ERROR "${path} must end with #include \"moc_${base}.cpp\"")
+        endif()
+    endforeach()
+endfunction()
+
 # Each source includes the moc output of its own header (`#include "moc_Name.cpp"` at its end), so
 # that it is compiled inside the target's unity batch, beside Qt headers already parsed, instead of
 # in a file of its own that parses them again. What is left to the target's own moc file (nothing,
@@ -76,6 +100,7 @@ target_compile_options(shotmark_qt_test_pch PRIVATE ${SHOTMARK_TEST_COMPILE_OPTI
 # processor time as parsing the Qt headers it needs.
 function(_shotmark_enable_automoc name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    _shotmark_check_moc_included(${name})
     set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp"
         PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()

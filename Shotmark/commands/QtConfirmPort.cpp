@@ -67,3 +67,5 @@ std::optional<std::size_t> QtConfirmPort::ask(const ConfirmRequest& request) {
 }
 
 } // namespace Shotmark
+
+#include "moc_QtConfirmPort.cpp"
