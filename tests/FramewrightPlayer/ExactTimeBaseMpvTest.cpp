@@ -60,9 +60,11 @@ const TimeBaseMedium timeBaseMedia[] = {
     // 1.5015).
     {"dvNtscAvi", "avi", "30000/1001", "-vf scale=720:480 -pix_fmt yuv411p -c:v dvvideo", 45},
     {"transportStreamAt2997", "ts", "30000/1001", "-c:v mpeg2video -g 1 -q:v 20 -f mpegts", 600},
-    {"matroskaAt2997", "mkv", "30000/1001", "-c:v mjpeg -q:v 31", 600},
-    {"quickTimeOn600At2997", "mov", "30000/1001",
-     "-c:v libx264 -g 1 -pix_fmt yuv420p -video_track_timescale 600", 600},
+    // Matroska and this QuickTime movie round each picture's time to their tick: the pictures checked
+    // are rounded by nearly half of it (20.153 s for 20.15347, 19.15167 s for 19.15247).
+    {"matroskaAt2997", "mkv", "30000/1001", "-c:v mjpeg -q:v 31", 604},
+    {"quickTimeOn600At2997", "mov", "30000/1001", "-c:v mpeg2video -g 1 -q:v 20 -video_track_timescale 600",
+     574},
     {"aviMjpeg25", "avi", "25", "-c:v mjpeg -q:v 31", 45},
 };
 
