@@ -15,7 +15,7 @@ namespace FramewrightCore {
 struct MediaMetadata {
     std::optional<double> duration;             // seconds
     std::optional<double> fps;                  // first video track's frame rate
-    std::optional<std::int32_t> videoTimescale; // ticks per second of the first video track
+    std::optional<std::int32_t> videoTimescale; // video time base denominator (30000 for 1001/30000)
     std::optional<int> width;                   // pixels as displayed (after rotation)
     std::optional<int> height;
     std::optional<std::string> videoCodec; // display name, see videoCodecName

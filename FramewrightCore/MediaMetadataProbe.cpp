@@ -64,11 +64,12 @@ std::optional<double> frameRate(const AVStream& stream) {
     return durationGap > 0 && durationGap < tick ? fromTimestamps : average;
 }
 
+// The clock on which each of the stream's times is a whole tick: its time base's denominator (FFmpeg
+// keeps time bases reduced). 1001/30000 (AVI and MXF at 29.97) counts 30000 a second, 1001 at a time;
+// its rounded inverse, 30, would put every frame on 1/30 s.
 std::optional<std::int32_t> timescale(const AVStream& stream) {
     if (stream.time_base.num <= 0 || stream.time_base.den <= 0) return std::nullopt;
-    const double ticksPerSecond = std::round(1.0 / av_q2d(stream.time_base));
-    if (ticksPerSecond < 1 || ticksPerSecond > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-    return static_cast<std::int32_t>(ticksPerSecond);
+    return stream.time_base.den;
 }
 
 // The index's times of every frame, when it lists them all (MP4 and MOV do); else none. They are

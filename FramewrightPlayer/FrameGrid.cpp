@@ -32,20 +32,29 @@ FrameGrid onMilliframes(double rate) {
     return onTimescale(timescale, rate);
 }
 
-// A time scale fits the rate when a frame lasts a whole number of its ticks, within 0.1 %.
+// The N of an N × 1000/1001 rate (23.976, 29.97, 59.94, ...); none for any other rate.
+std::optional<std::int64_t> ntscBase(double rate) {
+    const double whole = std::round(rate * 1001.0 / 1000.0);
+    if (whole >= 1 && whole * 1000.0 < std::numeric_limits<std::int32_t>::max() &&
+        std::abs(rate * 1001.0 / 1000.0 - whole) <= 1e-4 * whole)
+        return static_cast<std::int64_t>(whole);
+    return std::nullopt;
+}
+
+// A time scale fits the rate when a frame lasts a whole number of its ticks. An N × 1000/1001 rate
+// lasts exactly 1001 ticks of N × 1000 a second, which a coarser scale only nears (1.001 ticks of
+// 1/30 s, 20.02 of 1/600 s) and parts from by a frame every thousand: there the count must be exact.
+// Any other rate is an average, perhaps read a little off, and fits within 0.1 %.
 bool holdsWholeFrames(std::int32_t timescale, double rate) {
+    if (const auto base = ntscBase(rate))
+        return static_cast<std::int64_t>(timescale) * 1001 % (*base * 1000) == 0;
     const double ticks = timescale / rate;
     return ticks >= 0.5 && std::abs(ticks - std::round(ticks)) <= 0.001 * ticks;
 }
 
-// N × 1000/1001 frames a second (23.976, 29.97, 59.94, ...) on N × 1000 ticks of 1001 each; any
-// other rate on its milliframes.
+// N × 1000/1001 frames a second on N × 1000 ticks of 1001 each; any other rate on its milliframes.
 FrameGrid onExactRate(double rate) {
-    const double nominal = rate * 1001.0 / 1000.0;
-    const double whole = std::round(nominal);
-    if (whole >= 1 && whole * 1000.0 < std::numeric_limits<std::int32_t>::max() &&
-        std::abs(nominal - whole) <= 1e-4 * whole)
-        return {static_cast<std::int32_t>(whole * 1000.0), 1001};
+    if (const auto base = ntscBase(rate)) return {static_cast<std::int32_t>(*base * 1000), 1001};
     return onMilliframes(rate);
 }
 

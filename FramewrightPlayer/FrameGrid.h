@@ -19,8 +19,9 @@ struct FrameGrid {
     // later than zero, and their frames lie between the ticks counted from zero.
     double firstFrameTime = 0;
 
-    // 25 frames per second when the media has no rate; the track's own time scale when it has one,
-    // else the rate × 1000.
+    // 25 frames per second when the media has no rate; the track's own time scale when a frame lasts a
+    // whole number of its ticks, else N × 1000 ticks of 1001 a frame for N × 1000/1001 frames a second
+    // (29.97 is never 1/30 s), else the rate × 1000.
     static FrameGrid forMedia(std::optional<double> fps, std::optional<std::int32_t> videoTimescale,
                               std::vector<double> frameTimes = {}, double firstFrameTime = 0);
 

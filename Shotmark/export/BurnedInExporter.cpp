@@ -170,7 +170,9 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
         // Two pictures at one time: the movie cannot show both.
         if (timestamp <= lastTimestamp) continue;
         const double movieTime = timing.seconds(timestamp);
-        AVFrame* picture = overlaid(converter, *overlay, *decoded, turns, movieTime);
+        // A subtitle that starts or ends on a picture's time, to the source's tick, does so on that picture:
+        // the file places it no closer, and the times of both come through sums that may round either way.
+        AVFrame* picture = overlaid(converter, *overlay, *decoded, turns, movieTime + slack);
         if (!picture) return Platform::fail(exportError("export.pictureFailed"));
         picture->pts = timestamp;
         picture->pict_type = AV_PICTURE_TYPE_NONE;

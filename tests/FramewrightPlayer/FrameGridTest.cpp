@@ -26,6 +26,21 @@ TEST(FrameGrid, FollowsTheMediaRateAndTimescale) {
         {25.0, 1000, {1000, 40}},
         {24.0, 1000, {24000, 1000}},
         {60.0, 25, {60000, 1000}},
+        // AVI and MXF count 1001/30000 s (or 1001/24000, 1001/60000) a tick, one tick a frame.
+        {30000.0 / 1001.0, 30000, {30000, 1001}},
+        {24000.0 / 1001.0, 24000, {24000, 1001}},
+        {60000.0 / 1001.0, 60000, {60000, 1001}},
+        {30000.0 / 1001.0, 90000, {90000, 3003}},
+        // A scale that only nears whole frames of such a rate (1.001 ticks of 1/30 s, as projects kept
+        // it; 20.02 of 1/600 s in QuickTime) gives way to the exact rate.
+        {30000.0 / 1001.0, 30, {30000, 1001}},
+        {24000.0 / 1001.0, 24, {24000, 1001}},
+        {60000.0 / 1001.0, 60, {60000, 1001}},
+        {30000.0 / 1001.0, 600, {30000, 1001}},
+        {24000.0 / 1001.0, 600, {24000, 1001}},
+        // A transport stream's 90 kHz holds 3753.75 ticks of 23.976 and 1501.5 of 59.94.
+        {24000.0 / 1001.0, 90000, {24000, 1001}},
+        {60000.0 / 1001.0, 90000, {60000, 1001}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FrameGrid::forMedia(c.fps, c.timescale), c.expected)
@@ -43,6 +58,28 @@ TEST(FrameGrid, AlignsToTheNearestFrameWithHalvesAwayFromZero) {
     EXPECT_GT(initial.alignedTicks(1e300), 0); // pinned, not wrapped
     const FrameGrid ntsc = FrameGrid::forMedia(23.976, 24000);
     EXPECT_DOUBLE_EQ(ntsc.alignedSeconds(10.0), 240 * 1001 / 24000.0);
+}
+
+// Pictures 1001/30000 s apart stay on the grid for an hour, whatever scale the time base gave: a grid of
+// 1/30 s would part from them by a picture near picture 500.
+TEST(FrameGrid, KeepsTheExactFramesOfTheNtscRatesForAnHour) {
+    for (const auto& [numerator, timescales] : {std::pair{30000, std::vector{30000, 30, 600, 90000, 1000}},
+                                                {24000, {24000, 24, 600, 1000, 90000}},
+                                                {60000, {60000, 60, 90000}}}) {
+        const double frame = 1001.0 / numerator;
+        for (const std::int32_t timescale : timescales) {
+            const FrameGrid grid = FrameGrid::forMedia(numerator / 1001.0, timescale);
+            for (const int picture : {1, 500, 600, 1700, numerator * 3600 / 1001}) {
+                SCOPED_TRACE(testing::Message()
+                             << numerator << "/1001 on " << timescale << ", picture " << picture);
+                const double time = picture * frame;
+                EXPECT_NEAR(grid.alignedSeconds(time + 0.4 * frame), time, 1e-9);
+                EXPECT_NEAR(grid.alignedSeconds(time - 0.4 * frame), time, 1e-9);
+                EXPECT_NEAR(grid.steppedSeconds(time, 1), time + frame, 1e-9);
+                EXPECT_NEAR(grid.steppedSeconds(time, -1), time - frame, 1e-9);
+            }
+        }
+    }
 }
 
 // On a variable frame rate the file's own frames are the grid: a step goes to the next or previous
