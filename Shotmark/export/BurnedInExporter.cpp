@@ -57,8 +57,8 @@ std::optional<Platform::Error> shortfall(std::int64_t read, std::int64_t written
 
 // The decoded picture turned upright, at the shape the player shows it, with the overlay of `movieTime`
 // drawn on it; nullptr on a failure.
-AVFrame* overlaid(PictureConverter& converter, FrameOverlay& overlay, const AVStream& stream, AVFrame& decoded,
-                  int turns, double movieTime) {
+AVFrame* overlaid(PictureConverter& converter, FrameOverlay& overlay, const AVStream& stream,
+                  AVFrame& decoded, int turns, double movieTime) {
     const auto shown = FramewrightCore::DisplayedPictureSize::of(stream, decoded);
     AVFrame* picture = converter.upright(decoded, turns, shown.width, shown.height);
     if (!picture || !overlay.moveTo(movieTime)) return nullptr;

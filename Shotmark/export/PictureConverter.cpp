@@ -79,8 +79,8 @@ void planesAt(const AVFrame& frame, int left, int top, std::uint8_t* planes[4]) 
 } // namespace
 
 PictureConverter::PictureConverter(VideoColour colour, AVPixelFormat format, int width, int height)
-    : colour_(colour), format_(format), width_(width), height_(height),
-      output_(av_frame_alloc(), freeFrame), blank_(nullptr, freeFrame) {}
+    : colour_(colour), format_(format), width_(width), height_(height), output_(av_frame_alloc(), freeFrame),
+      blank_(nullptr, freeFrame) {}
 
 PictureConverter::~PictureConverter() {
     sws_freeContext(toBgra_);
@@ -181,7 +181,8 @@ AVFrame* PictureConverter::upright(AVFrame& decoded, int quarterTurns, int shown
             return &decoded;
         std::uint8_t* target[4];
         AVFrame* frame = outputAt(place, target);
-        if (!frame || !prepare(direct_, decoded.width, decoded.height, source, place.width, place.height, format_))
+        if (!frame ||
+            !prepare(direct_, decoded.width, decoded.height, source, place.width, place.height, format_))
             return nullptr;
         sws_scale(direct_, decoded.data, decoded.linesize, 0, decoded.height, target, frame->linesize);
         return frame;

@@ -1,6 +1,10 @@
 #include "Shotmark/export/BurnedInExporter.h"
 #include "Shotmark/export/MovieFormat.h"
 #include "Shotmark/export/PaintedOverlay.h"
+#include "Shotmark/export/ProResOverlayExporter.h"
+#include "Shotmark/export/TIFFOverlayExporter.h"
+
+#include "FramewrightCore/MediaMetadata.h"
 
 #include "MovieProbe.h"
 #include "OverlayPictureProbe.h"
@@ -495,14 +499,14 @@ protected:
                                    *folder / "pictures.mkv");
         // A capture across a programme boundary: two transport streams joined, the second one's clock
         // going on from the first's end, its pictures another size (or shape).
-        for (const auto& [name, first, second] : {std::tuple{"shrinking", "320:180", "160:90"},
-                                                  std::tuple{"growing", "160:90", "320:180"},
-                                                  std::tuple{"narrowing", "320:180", "120:90"}})
+        for (const auto& [name, first, second] :
+             {std::tuple{"shrinking", "320:180", "160:90"}, std::tuple{"growing", "160:90", "320:180"},
+              std::tuple{"narrowing", "320:180", "120:90"}})
             joinedTransportStream(name, first, second);
         const QString pictures = input("pictures.mkv");
         const auto programStream = [&](const char* codec, const char* bFrames, const char* muxer) {
-            return QStringList{"-i", pictures, "-vf", "scale=160:90", "-c:v", codec,
-                               "-bf", bFrames,  "-q:v", "2",          "-f",  muxer};
+            return QStringList{"-i",    pictures, "-vf", "scale=160:90", "-c:v", codec, "-bf",
+                               bFrames, "-q:v",   "2",   "-f",           muxer};
         };
         const std::vector<Shape> table{
             {"shrinking.ts", {}},
@@ -520,8 +524,7 @@ protected:
         shapes = new std::vector<std::filesystem::path>();
         for (const Shape& shape : table) {
             // The joined streams are made above; their rows only name them.
-            if (!shape.arguments.isEmpty())
-                ExportTest::makeWithFfmpeg(shape.arguments, *folder / shape.name);
+            if (!shape.arguments.isEmpty()) ExportTest::makeWithFfmpeg(shape.arguments, *folder / shape.name);
             shapes->push_back(*folder / shape.name);
         }
     }
@@ -535,10 +538,10 @@ protected:
     static void joinedTransportStream(const std::string& name, const char* first, const char* second) {
         const QString pictures = input("pictures.mkv");
         const auto part = [&](const QString& filter, const QStringList& clock, const std::string& file) {
-            ExportTest::makeWithFfmpeg(QStringList{"-i", pictures, "-vf", filter, "-c:v", "libx264", "-bf", "0",
-                                                   "-g", "25"} +
-                                           clock + QStringList{"-f", "mpegts"},
-                                       *folder / file);
+            ExportTest::makeWithFfmpeg(
+                QStringList{"-i", pictures, "-vf", filter, "-c:v", "libx264", "-bf", "0", "-g", "25"} +
+                    clock + QStringList{"-f", "mpegts"},
+                *folder / file);
         };
         // Square pixels: the scaler would otherwise keep the first shape through wider or taller pixels.
         part(QString("trim=end_frame=50,scale=%1,setsar=1").arg(first), {}, name + "-first.ts");
@@ -599,5 +602,57 @@ TEST_F(CopyOfMediaAsItComes, EveryPictureIsCopiedWholeAtItsShapeAndTimeWithItsSu
                 covered = covered || (start <= shown[index].time && shown[index].time < end);
             EXPECT_EQ(showsText(copied[index].image), covered);
         }
+    }
+}
+
+// The overlay movie and the TIFF pictures take the size, rate and length the player's probe reads: at the
+// size the player first shows, the overlay's subtitles on the frames of the pictures the player shows in
+// their times.
+TEST_F(CopyOfMediaAsItComes, OverlaysAreAtThePlayersSizeWithSubtitlesOnItsPictures) {
+    const std::vector<std::pair<double, double>> spans{{1.21, 1.61}, {2.41, 2.81}};
+    std::vector<SubtitleEntry> entries;
+    for (const auto& [start, end] : spans)
+        entries.push_back(subtitle(start, end, "Sous-titre"));
+    for (const auto& source : *shapes) {
+        SCOPED_TRACE(source.filename().string());
+        const auto metadata = FramewrightCore::MediaMetadata::load(source);
+        const PlayerView player = PlayerView::of(source);
+        ASSERT_TRUE(metadata.width && metadata.height && metadata.fps && metadata.duration);
+        EXPECT_EQ(*metadata.width, player.width);
+        EXPECT_EQ(*metadata.height, player.height);
+
+        ProResOverlayExporter::Options movie{.entries = entries,
+                                             .style = SubtitleStyleProfile::defaultStyle(),
+                                             .width = static_cast<double>(*metadata.width),
+                                             .height = static_cast<double>(*metadata.height),
+                                             .fps = *metadata.fps,
+                                             .duration = *metadata.duration,
+                                             .output =
+                                                 *folder / (source.filename().string() + ".overlay.mov")};
+        const auto made = ProResOverlayExporter(PaintedOverlay::factory()).run(movie);
+        ASSERT_TRUE(made) << made.error().key << " " << made.error().detail;
+        std::vector<int> painted;
+        ExportTest::forEachPicture(movie.output, [&](int index, const QImage& picture) {
+            if (!ExportTest::paintedBounds(picture).isEmpty()) painted.push_back(index);
+        });
+        std::vector<int> expected;
+        const auto shown = ExportTest::decodeWithFfmpeg(source, QSize(32, 18));
+        for (std::size_t index = 0; index < shown.size(); ++index)
+            for (const auto& [start, end] : spans)
+                if (shown[index].timed && start <= shown[index].time && shown[index].time < end)
+                    expected.push_back(static_cast<int>(index));
+        EXPECT_EQ(painted, expected);
+
+        const auto pictures = TIFFOverlayExporter::exportOverlays(
+            {.entries = entries,
+             .style = SubtitleStyleProfile::defaultStyle(),
+             .width = static_cast<double>(*metadata.width),
+             .height = static_cast<double>(*metadata.height),
+             .outputDirectory = *folder / (source.filename().string() + "-tiff")});
+        ASSERT_TRUE(pictures);
+        ASSERT_EQ(pictures->filesWritten, 2);
+        for (const auto& file : std::filesystem::directory_iterator(pictures->outputDirectory))
+            EXPECT_EQ(QImage(QString::fromStdString(file.path().string())).size(),
+                      QSize(static_cast<int>(player.width), static_cast<int>(player.height)));
     }
 }
