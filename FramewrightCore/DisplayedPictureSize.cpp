@@ -12,9 +12,9 @@ bool isAspect(AVRational aspect) {
     return aspect.num > 0 && aspect.den > 0;
 }
 
-AVRational pixelAspect(const AVStream& stream) {
+AVRational pixelAspect(const AVStream& stream, AVRational coded) {
     if (isAspect(stream.sample_aspect_ratio)) return stream.sample_aspect_ratio;
-    if (isAspect(stream.codecpar->sample_aspect_ratio)) return stream.codecpar->sample_aspect_ratio;
+    if (isAspect(coded)) return coded;
     return AVRational{1, 1};
 }
 
@@ -23,17 +23,23 @@ int stretched(int length, std::int64_t numerator, std::int64_t denominator) {
     return static_cast<int>(std::clamp<std::int64_t>(scaled, 1, std::numeric_limits<int>::max()));
 }
 
-} // namespace
-
-DisplayedPictureSize DisplayedPictureSize::of(const AVStream& stream) {
-    const int width = stream.codecpar->width;
-    const int height = stream.codecpar->height;
+// Only one side grows, as the player scales it; the picture never shrinks.
+DisplayedPictureSize shown(int width, int height, AVRational aspect) {
     if (width <= 0 || height <= 0) return {};
-    const AVRational aspect = pixelAspect(stream);
-    // Only one side grows, as the player scales it; the picture never shrinks.
     if (aspect.num > aspect.den) return {stretched(width, aspect.num, aspect.den), height};
     if (aspect.den > aspect.num) return {width, stretched(height, aspect.den, aspect.num)};
     return {width, height};
+}
+
+} // namespace
+
+DisplayedPictureSize DisplayedPictureSize::of(const AVStream& stream) {
+    const AVCodecParameters& codec = *stream.codecpar;
+    return shown(codec.width, codec.height, pixelAspect(stream, codec.sample_aspect_ratio));
+}
+
+DisplayedPictureSize DisplayedPictureSize::of(const AVStream& stream, const AVFrame& picture) {
+    return shown(picture.width, picture.height, pixelAspect(stream, picture.sample_aspect_ratio));
 }
 
 } // namespace FramewrightCore

@@ -17,6 +17,9 @@ struct DisplayedPictureSize {
 
     // The container's pixel aspect where it states one, else the codec's; 0x0 without a coded size.
     static DisplayedPictureSize of(const AVStream& stream);
+    // One decoded picture of the stream, which may differ from the stream's first: its own size, with the
+    // container's pixel aspect where it states one, else the picture's own.
+    static DisplayedPictureSize of(const AVStream& stream, const AVFrame& picture);
 };
 
 } // namespace FramewrightCore

@@ -51,6 +51,7 @@ StreamDecoder::open(const MediaFile& input, AVMediaType type, int threads) {
         status = avcodec_open2(context, codec, nullptr);
     }
     if (status < 0) return Platform::fail(MediaFile::error("error.noDecoder", input.path(), status));
+    if (type == AVMEDIA_TYPE_VIDEO) decoder->pictureClock_.emplace(input, *stream);
     input.discardAllBut(*stream);
     return decoder;
 }
@@ -72,7 +73,10 @@ bool StreamDecoder::feed() {
 AVFrame* StreamDecoder::receive() {
     for (;;) {
         const int received = avcodec_receive_frame(codec_.get(), frame_.get());
-        if (received == 0) return frame_.get();
+        if (received == 0) {
+            if (pictureClock_) pictureTime_ = pictureClock_->timeOf(*frame_, codec_->has_b_frames);
+            return frame_.get();
+        }
         if (received != AVERROR(EAGAIN) || draining_ || !feed()) return nullptr;
     }
 }
@@ -84,6 +88,7 @@ std::optional<std::int64_t> StreamDecoder::frameTimestamp() const {
 }
 
 std::optional<double> StreamDecoder::frameTime() const {
+    if (pictureClock_) return pictureTime_;
     const auto timestamp = frameTimestamp();
     if (!timestamp) return std::nullopt;
     return static_cast<double>(*timestamp) * av_q2d(stream_.time_base) - input_.startTime();
@@ -94,6 +99,7 @@ bool StreamDecoder::seek(double seconds) {
     const auto target = static_cast<std::int64_t>(std::floor(streamSeconds / av_q2d(stream_.time_base)));
     if (av_seek_frame(input_.context(), stream_.index, target, AVSEEK_FLAG_BACKWARD) < 0) return false;
     avcodec_flush_buffers(codec_.get());
+    if (pictureClock_) pictureClock_->restart();
     draining_ = false;
     return true;
 }

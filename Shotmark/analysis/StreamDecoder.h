@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shotmark/analysis/PictureClock.h"
+
 #include "FramewrightCore/MediaFile.h"
 
 #include "Platform/Error.h"
@@ -25,9 +27,10 @@ public:
 
     // The next decoded frame, valid until the next call; nullptr at the end or at a decoding error.
     AVFrame* receive();
-    // Seconds from the start of the file of the frame `receive` gave; none when it carries no time.
+    // Seconds from the player's zero of the frame `receive` gave: for a picture, when the player shows it
+    // (PictureClock); for sound, its own time, none when it carries none.
     std::optional<double> frameTime() const;
-    // The same in ticks of the stream's time base, as the file stores it.
+    // The frame's own time in ticks of the stream's time base, as the file stores it.
     std::optional<std::int64_t> frameTimestamp() const;
     // Moves to the key frame at or before `seconds`.
     bool seek(double seconds);
@@ -44,6 +47,8 @@ private:
     std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> codec_;
     std::unique_ptr<AVFrame, void (*)(AVFrame*)> frame_;
     std::unique_ptr<AVPacket, void (*)(AVPacket*)> packet_;
+    std::optional<PictureClock> pictureClock_;
+    double pictureTime_ = 0;
     bool draining_ = false;
 };
 

@@ -55,10 +55,12 @@ std::optional<Platform::Error> shortfall(std::int64_t read, std::int64_t written
     return std::nullopt;
 }
 
-// The decoded picture turned upright with the overlay of `movieTime` drawn on it; nullptr on a failure.
-AVFrame* overlaid(PictureConverter& converter, FrameOverlay& overlay, AVFrame& decoded, int turns,
-                  double movieTime) {
-    AVFrame* picture = converter.upright(decoded, turns);
+// The decoded picture turned upright, at the shape the player shows it, with the overlay of `movieTime`
+// drawn on it; nullptr on a failure.
+AVFrame* overlaid(PictureConverter& converter, FrameOverlay& overlay, const AVStream& stream,
+                  AVFrame& decoded, int turns, double movieTime) {
+    const auto shown = FramewrightCore::DisplayedPictureSize::of(stream, decoded);
+    AVFrame* picture = converter.upright(decoded, turns, shown.width, shown.height);
     if (!picture || !overlay.moveTo(movieTime)) return nullptr;
     const FrameOverlay::Rows rows = overlay.rows();
     if (rows.empty()) return picture;
@@ -111,7 +113,8 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     const MovieTiming timing = MovieTiming::choose(movieTimes(*pictures, range), statedRates(*stream),
                                                    stream->time_base.num, stream->time_base.den);
     const int turns = VideoFrameReader::displayQuarterTurns(*stream);
-    // The movie's pixels are square: a source of wider or taller pixels is stretched to its shape.
+    // The movie's pixels are square, at the shape of the source's first picture; a later picture of
+    // another size or shape is fitted into it whole.
     const auto shown = FramewrightCore::DisplayedPictureSize::of(*stream);
     const int uprightWidth = turns % 2 ? shown.height : shown.width;
     const int uprightHeight = turns % 2 ? shown.width : shown.height;
@@ -145,13 +148,9 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
         return pictures->times[range.firstPicture + static_cast<std::size_t>(index)];
     };
     const auto count = static_cast<std::int64_t>(range.pictureCount);
-    // The decoder gives each picture at the time its packet lists, to the source's tick.
+    // The decoder's pictures are timed as the source's pictures are listed, to the source's tick.
     const double slack = pictures->tick / 2;
-    const bool squarePixels =
-        shown.width == stream->codecpar->width && shown.height == stream->codecpar->height;
-    PictureConverter converter(colour, format.pixelFormat, width, height,
-                               squarePixels ? PictureConverter::Fit::cropped
-                                            : PictureConverter::Fit::stretched);
+    PictureConverter converter(colour, format.pixelFormat, width, height);
     std::int64_t read = 0;
     std::int64_t written = 0;
     std::int64_t lastTimestamp = std::numeric_limits<std::int64_t>::min();
@@ -162,8 +161,7 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
         // Pictures before the range (from the key frame a seek lands on) are passed over.
         if (const auto decoderTime = (*decoder)->frameTime(); decoderTime && *decoderTime < listed(0) - slack)
             continue;
-        // Each picture shows at its own listed time, in order: the decoder leaves some without a time
-        // (the last of an MPEG-PS or of an AVI with B-frames).
+        // Each picture shows at its own listed time, in order.
         const double time = listed(read);
         ++read;
         const std::int64_t timestamp = timing.timestamp(time - range.startSeconds);
@@ -172,7 +170,7 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
         const double movieTime = timing.seconds(timestamp);
         // A subtitle that starts or ends on a picture's time, to the source's tick, does so on that picture:
         // the file places it no closer, and the times of both come through sums that may round either way.
-        AVFrame* picture = overlaid(converter, *overlay, *decoded, turns, movieTime + slack);
+        AVFrame* picture = overlaid(converter, *overlay, *stream, *decoded, turns, movieTime + slack);
         if (!picture) return Platform::fail(exportError("export.pictureFailed"));
         picture->pts = timestamp;
         picture->pict_type = AV_PICTURE_TYPE_NONE;

@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace Shotmark {
@@ -60,22 +61,26 @@ void turn(const std::uint8_t* source, int width, int height, int sourceStride, s
     }
 }
 
-// The plane pointers of a frame moved down to row `top` (chroma planes by their subsampling).
-void planesFrom(const AVFrame& frame, int top, std::uint8_t* planes[4]) {
+// The plane pointers of a frame moved to column `left` and row `top` (chroma planes by their subsampling).
+void planesAt(const AVFrame& frame, int left, int top, std::uint8_t* planes[4]) {
     const AVPixFmtDescriptor* descriptor = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame.format));
+    int steps[4];
+    av_image_fill_max_pixsteps(steps, nullptr, descriptor);
     for (int p = 0; p < 4; ++p) {
         const bool chroma = (p == 1 || p == 2) && !(descriptor->flags & AV_PIX_FMT_FLAG_RGB);
         const int row = chroma ? top >> descriptor->log2_chroma_h : top;
-        planes[p] =
-            frame.data[p] ? frame.data[p] + static_cast<std::ptrdiff_t>(row) * frame.linesize[p] : nullptr;
+        const int column = chroma ? left >> descriptor->log2_chroma_w : left;
+        planes[p] = frame.data[p] ? frame.data[p] + static_cast<std::ptrdiff_t>(row) * frame.linesize[p] +
+                                        static_cast<std::ptrdiff_t>(column) * steps[p]
+                                  : nullptr;
     }
 }
 
 } // namespace
 
-PictureConverter::PictureConverter(VideoColour colour, AVPixelFormat format, int width, int height, Fit fit)
-    : colour_(colour), format_(format), width_(width), height_(height), fit_(fit),
-      output_(av_frame_alloc(), freeFrame), blank_(nullptr, freeFrame) {}
+PictureConverter::PictureConverter(VideoColour colour, AVPixelFormat format, int width, int height)
+    : colour_(colour), format_(format), width_(width), height_(height), output_(av_frame_alloc(), freeFrame),
+      blank_(nullptr, freeFrame) {}
 
 PictureConverter::~PictureConverter() {
     sws_freeContext(toBgra_);
@@ -106,6 +111,29 @@ SwsContext* PictureConverter::prepare(SwsContext*& context, int sourceWidth, int
     return context;
 }
 
+PictureConverter::Placement PictureConverter::placement(int shownWidth, int shownHeight) const {
+    if (shownWidth <= 0 || shownHeight <= 0) return {0, 0, width_, height_};
+    const AVPixFmtDescriptor* descriptor = av_pix_fmt_desc_get(format_);
+    const int across = 1 << descriptor->log2_chroma_w;
+    const int down = 1 << descriptor->log2_chroma_h;
+    // As wide as the movie, unless that makes the picture taller than it.
+    int width = width_;
+    auto height = static_cast<int>(std::llround(static_cast<double>(width_) * shownHeight / shownWidth));
+    if (height > height_) {
+        height = height_;
+        width = static_cast<int>(std::llround(static_cast<double>(height_) * shownWidth / shownHeight));
+    }
+    // The movie's own size may have lost a row or column to its subsampling.
+    if (width >= width_ - across && height >= height_ - down) return {0, 0, width_, height_};
+    width = std::max(width / across * across, across);
+    height = std::max(height / down * down, down);
+    return {(width_ - width) / 2 / across * across, (height_ - height) / 2 / down * down, width, height};
+}
+
+bool PictureConverter::fills(const Placement& placement) const {
+    return placement.width == width_ && placement.height == height_;
+}
+
 AVFrame* PictureConverter::writableOutput() {
     AVFrame* frame = output_.get();
     if (!frame) return nullptr;
@@ -119,27 +147,44 @@ AVFrame* PictureConverter::writableOutput() {
     return av_frame_make_writable(frame) < 0 ? nullptr : frame;
 }
 
-AVFrame* PictureConverter::fromBgra(const Buffer& buffer, int width, int height) {
+AVFrame* PictureConverter::outputAt(const Placement& placement, std::uint8_t* planes[4]) {
     AVFrame* frame = writableOutput();
-    if (!frame || !prepare(fromBgra_, width, height, AV_PIX_FMT_BGRA, width_, height_, format_))
-        return nullptr;
-    const std::uint8_t* planes[4] = {buffer.data.get(), nullptr, nullptr, nullptr};
-    const int strides[4] = {buffer.stride, 0, 0, 0};
-    sws_scale(fromBgra_, planes, strides, 0, height, frame->data, frame->linesize);
+    if (!frame) return nullptr;
+    if (!fills(placement)) {
+        const ptrdiff_t strides[4] = {frame->linesize[0], frame->linesize[1], frame->linesize[2],
+                                      frame->linesize[3]};
+        const AVColorRange range = colour_.fullRange ? AVCOL_RANGE_JPEG : AVCOL_RANGE_MPEG;
+        if (av_image_fill_black(frame->data, strides, format_, range, width_, height_) < 0) return nullptr;
+    }
+    planesAt(*frame, placement.x, placement.y, planes);
     return frame;
 }
 
-AVFrame* PictureConverter::upright(AVFrame& decoded, int quarterTurns) {
+AVFrame* PictureConverter::fromBgra(const Buffer& buffer, int width, int height, const Placement& placement) {
+    std::uint8_t* target[4];
+    AVFrame* frame = outputAt(placement, target);
+    if (!frame ||
+        !prepare(fromBgra_, width, height, AV_PIX_FMT_BGRA, placement.width, placement.height, format_))
+        return nullptr;
+    const std::uint8_t* planes[4] = {buffer.data.get(), nullptr, nullptr, nullptr};
+    const int strides[4] = {buffer.stride, 0, 0, 0};
+    sws_scale(fromBgra_, planes, strides, 0, height, target, frame->linesize);
+    return frame;
+}
+
+AVFrame* PictureConverter::upright(AVFrame& decoded, int quarterTurns, int shownWidth, int shownHeight) {
     const auto source = static_cast<AVPixelFormat>(decoded.format);
-    const bool stretched = fit_ == Fit::stretched;
+    const Placement place =
+        quarterTurns % 2 ? placement(shownHeight, shownWidth) : placement(shownWidth, shownHeight);
     if (quarterTurns == 0) {
-        if (source == format_ && decoded.width == width_ && decoded.height == height_) return &decoded;
-        AVFrame* frame = writableOutput();
-        const int sourceWidth = stretched ? decoded.width : width_;
-        const int sourceHeight = stretched ? decoded.height : height_;
-        if (!frame || !prepare(direct_, sourceWidth, sourceHeight, source, width_, height_, format_))
+        if (source == format_ && decoded.width == width_ && decoded.height == height_ && fills(place))
+            return &decoded;
+        std::uint8_t* target[4];
+        AVFrame* frame = outputAt(place, target);
+        if (!frame ||
+            !prepare(direct_, decoded.width, decoded.height, source, place.width, place.height, format_))
             return nullptr;
-        sws_scale(direct_, decoded.data, decoded.linesize, 0, sourceHeight, frame->data, frame->linesize);
+        sws_scale(direct_, decoded.data, decoded.linesize, 0, decoded.height, target, frame->linesize);
         return frame;
     }
     const int turnedWidth = quarterTurns % 2 ? decoded.height : decoded.width;
@@ -153,8 +198,7 @@ AVFrame* PictureConverter::upright(AVFrame& decoded, int quarterTurns) {
     sws_scale(toBgra_, decoded.data, decoded.linesize, 0, decoded.height, planes, strides);
     turn(upright_.data.get(), decoded.width, decoded.height, upright_.stride, turned_.data.get(),
          turned_.stride, quarterTurns);
-    // The movie may be a row or column smaller (even sizes): the turned picture is read from its top-left.
-    return stretched ? fromBgra(turned_, turnedWidth, turnedHeight) : fromBgra(turned_, width_, height_);
+    return fromBgra(turned_, turnedWidth, turnedHeight, place);
 }
 
 AVFrame* PictureConverter::writable(AVFrame& picture) {
@@ -169,7 +213,7 @@ AVFrame* PictureConverter::blank() {
     if (!reserve(band_, width_, height_)) return nullptr;
     for (int y = 0; y < height_; ++y)
         std::memset(band_.data.get() + static_cast<std::ptrdiff_t>(y) * band_.stride, 0, width_ * 4);
-    AVFrame* converted = fromBgra(band_, width_, height_);
+    AVFrame* converted = fromBgra(band_, width_, height_, {0, 0, width_, height_});
     if (!converted) return nullptr;
     blank_.reset(av_frame_clone(converted));
     return blank_.get();
@@ -189,7 +233,7 @@ bool PictureConverter::paintRows(AVFrame& frame, int top, int bottom, bool strai
         !prepare(fromBgra_, frame.width, rows, AV_PIX_FMT_BGRA, frame.width, rows, format))
         return false;
     std::uint8_t* planes[4];
-    planesFrom(frame, top, planes);
+    planesAt(frame, 0, top, planes);
     std::uint8_t* band[4] = {band_.data.get(), nullptr, nullptr, nullptr};
     const int bandStrides[4] = {band_.stride, 0, 0, 0};
     sws_scale(toBgra_, planes, frame.linesize, 0, rows, band, bandStrides);

@@ -18,23 +18,17 @@ namespace Shotmark {
 // matrix and range both ways, so that rows a painter leaves alone come back as they were.
 class PictureConverter {
 public:
-    // How a decoded picture meets the movie's size.
-    enum class Fit {
-        // Pixel for pixel; a larger source is cut at the right and bottom.
-        cropped,
-        // Scaled whole onto the movie's size: the source's pixels are not square.
-        stretched,
-    };
-
-    PictureConverter(VideoColour colour, AVPixelFormat format, int width, int height, Fit fit = Fit::cropped);
+    PictureConverter(VideoColour colour, AVPixelFormat format, int width, int height);
     ~PictureConverter();
     PictureConverter(const PictureConverter&) = delete;
     PictureConverter& operator=(const PictureConverter&) = delete;
 
-    // The decoded picture turned upright by clockwise quarter turns, in the movie's format and size
-    // (fitted as the converter's `Fit` says). The decoded frame itself when nothing needs changing;
-    // nullptr when it cannot be converted. Valid until the next call.
-    AVFrame* upright(AVFrame& decoded, int quarterTurns);
+    // The decoded picture turned upright by clockwise quarter turns, in the movie's format and size: scaled
+    // whole, at the shape the player shows it (`shownWidth` by `shownHeight` before the turns), between
+    // black bars where that shape is not the movie's. Each picture is read at its own size, which may
+    // change midway. The decoded frame itself when nothing needs changing; nullptr when it cannot be
+    // converted. Valid until the next call.
+    AVFrame* upright(AVFrame& decoded, int quarterTurns, int shownWidth, int shownHeight);
     // A picture that may be painted on: `picture` itself when it is the converter's own, else a copy of it
     // in the converter's reused buffer (a decoder keeps its pictures for reference). Nullptr on failure.
     AVFrame* writable(AVFrame& picture);
@@ -47,6 +41,13 @@ public:
                    const std::function<void(BgraPicture&)>& paint);
 
 private:
+    // Where a picture goes in the movie.
+    struct Placement {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
     struct Buffer {
         std::unique_ptr<std::uint8_t, void (*)(void*)> data{nullptr, nullptr};
         int stride = 0;
@@ -55,14 +56,17 @@ private:
     static bool reserve(Buffer& buffer, int width, int height);
     SwsContext* prepare(SwsContext*& context, int sourceWidth, int sourceHeight, AVPixelFormat source,
                         int targetWidth, int targetHeight, AVPixelFormat target) const;
+    Placement placement(int shownWidth, int shownHeight) const;
+    bool fills(const Placement& placement) const;
     AVFrame* writableOutput();
-    AVFrame* fromBgra(const Buffer& buffer, int width, int height);
+    // The output with `placement` ready to be scaled into: the planes' pointers there, bars in black.
+    AVFrame* outputAt(const Placement& placement, std::uint8_t* planes[4]);
+    AVFrame* fromBgra(const Buffer& buffer, int width, int height, const Placement& placement);
 
     VideoColour colour_;
     AVPixelFormat format_;
     int width_;
     int height_;
-    Fit fit_;
     std::unique_ptr<AVFrame, void (*)(AVFrame*)> output_;
     std::unique_ptr<AVFrame, void (*)(AVFrame*)> blank_;
     Buffer upright_;

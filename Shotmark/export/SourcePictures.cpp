@@ -2,6 +2,9 @@
 
 #include "Shotmark/export/ExportError.h"
 
+#include "Shotmark/analysis/PictureClock.h"
+#include "Shotmark/analysis/StreamDecoder.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -12,12 +15,6 @@
 namespace Shotmark {
 
 namespace {
-
-double nominalFrameDuration(const AVStream& stream) {
-    for (const AVRational rate : {stream.avg_frame_rate, stream.r_frame_rate})
-        if (rate.num > 0 && rate.den > 0) return av_q2d(av_inv_q(rate));
-    return 1.0 / 25;
-}
 
 // Where Matroska notes that the track ends ("HH:MM:SS.nnnnnnnnn", in the file's time); none elsewhere.
 std::optional<double> statedEnd(const AVStream& stream) {
@@ -37,8 +34,24 @@ std::int64_t missingPictures(const AVStream& stream, std::int64_t packets, const
     if (indexed > packets) return indexed - packets;
     const auto end = statedEnd(stream);
     if (!end || read.times.empty()) return 0;
-    const double frame = nominalFrameDuration(stream);
+    const double frame = PictureClock::statedFrame(stream);
     return std::max<std::int64_t>(std::llround((*end - fileStart - read.end) / frame), 0);
+}
+
+// When each picture shows as the decoder gives them out, on the clock every reader shares.
+Platform::Result<std::vector<double>, Platform::Error> decodedTimes(const std::filesystem::path& source,
+                                                                    const ExportProgress& progress) {
+    auto input = FramewrightCore::MediaFile::open(source);
+    if (!input) return Platform::fail(input.error());
+    auto decoder = StreamDecoder::open(*input, AVMEDIA_TYPE_VIDEO, 0);
+    if (!decoder) return Platform::fail(decoder.error());
+    std::vector<double> times;
+    while ((*decoder)->receive()) {
+        if (progress.isCancelled()) return Platform::fail(exportError("export.cancelled"));
+        times.push_back(*(*decoder)->frameTime());
+    }
+    std::sort(times.begin(), times.end());
+    return times;
 }
 
 } // namespace
@@ -60,45 +73,37 @@ Platform::Result<SourcePictures, Platform::Error> SourcePictures::read(const std
     pictures.tick = tick;
     std::int64_t packets = 0;
     std::int64_t endTicks = std::numeric_limits<std::int64_t>::min();
-    std::vector<std::int64_t> presented;
-    // Packets without a presentation time (MPEG-PS, AVI with B-frames): their decoding time stands in.
-    std::vector<std::int64_t> decodedAt;
+    bool unstamped = false;
     while (av_read_frame(input->context(), packet.get()) >= 0) {
         const bool ours = packet->stream_index == stream->index;
         const std::int64_t pts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
         // Packets an edit list cuts away are read but never shown.
         const bool shown = ours && pts != AV_NOPTS_VALUE && !(packet->flags & AV_PKT_FLAG_DISCARD);
         if (shown) {
-            (packet->pts != AV_NOPTS_VALUE ? presented : decodedAt).push_back(pts);
+            pictures.times.push_back(static_cast<double>(pts) * tick - fileStart);
             endTicks = std::max(endTicks, pts + std::max<std::int64_t>(packet->duration, 0));
+            unstamped = unstamped || packet->pts == AV_NOPTS_VALUE;
         }
         packets += ours;
         av_packet_unref(packet.get());
         if (progress.isCancelled()) return Platform::fail(exportError("export.cancelled"));
     }
-    std::sort(presented.begin(), presented.end());
-    // A decoding time that another picture shows at is none of this one's: such a picture is held back
-    // by its decoder and shows after all the others, one frame apart.
-    std::int64_t heldBack = 0;
-    for (const std::int64_t ticks : decodedAt) {
-        if (std::binary_search(presented.begin(), presented.end(), ticks))
-            ++heldBack;
-        else
-            pictures.times.push_back(static_cast<double>(ticks) * tick - fileStart);
+    // A picture whose packet carries no presentation time (a program stream stamps only some, an AVI with
+    // B-frames none of its key and forward pictures) shows when its decoder gives it out.
+    if (unstamped) {
+        auto decoded = decodedTimes(source, progress);
+        if (!decoded) return Platform::fail(decoded.error());
+        pictures.times = std::move(*decoded);
     }
-    for (const std::int64_t ticks : presented)
-        pictures.times.push_back(static_cast<double>(ticks) * tick - fileStart);
     if (pictures.times.empty()) return pictures;
     std::sort(pictures.times.begin(), pictures.times.end());
-    for (std::int64_t held = 1; held <= heldBack; ++held)
-        pictures.times.push_back(pictures.times.back() + nominalFrameDuration(*stream));
     // The last picture lasts as its packet says, else as long as the one before it.
     const std::size_t count = pictures.times.size();
     const double last = pictures.times.back();
     const double packetEnd = static_cast<double>(endTicks) * tick - fileStart;
     pictures.end = packetEnd > last ? packetEnd
                                     : last + (count > 1 ? last - pictures.times[count - 2]
-                                                        : nominalFrameDuration(*stream));
+                                                        : PictureClock::statedFrame(*stream));
     pictures.missing = missingPictures(*stream, packets, pictures, fileStart);
     return pictures;
 }

@@ -12,8 +12,8 @@
 
 namespace Shotmark {
 
-// The pictures of a file's first video stream as its packets list them, read without decoding: when
-// each one shows, in seconds from the start of the file as the player counts them, in order.
+// The pictures of a file's first video stream: when each one shows, in seconds from the player's zero, in
+// order. Read from the packets where each carries its presentation time, else decoded (PictureClock).
 struct SourcePictures {
     std::vector<double> times;
     // When the last picture stops showing.

@@ -1,11 +1,16 @@
 #include "Shotmark/analysis/ShotmarkDetector.h"
 
+#include "tests/FramewrightPlayer/PlayerView.h"
 #include "tests/Shotmark/analysis/AnalysisFixtures.h"
 #include "tests/support/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -43,6 +48,17 @@ void expectCutsAtFrames(const std::vector<double>& cuts, const std::vector<int>&
         EXPECT_NEAR(cuts[i], frames[i] / frameRate, 1.0 / frameRate);
 }
 
+// What a command line prints; empty when it fails.
+std::string commandOutput(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return output;
+    char buffer[4096];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, read);
+    return pclose(pipe) == 0 ? output : std::string{};
+}
+
 TestMedia::VideoSpec shotsOf(std::vector<TestMedia::Shot> shots, int frames, int noise = 0) {
     TestMedia::VideoSpec video;
     video.width = 320;
@@ -66,6 +82,38 @@ TEST_F(ShotmarkDetection, FindsEachHardCutWithinOneFrameInEveryContainer) {
         const auto run = detect(write(dir / name, cutsMovie()));
         ASSERT_TRUE(run.cuts.ok()) << run.cuts.error().detail;
         expectCutsAtFrames(*run.cuts, cutFrames);
+    }
+}
+
+// An AVI's index lists one time per picture and the player shows picture n at the n-th of them; with
+// B-frames the decoder gives each picture out on the next packet, labelled with that packet's time. Four
+// shots of 25 pictures, made by ffmpeg: each change is found at the time the player shows its first
+// picture, on ffprobe's list of packets less libmpv's own start.
+TEST_F(ShotmarkDetection, ShotChangesOfAnAviLieOnThePicturesThePlayerShowsAtThem) {
+    const std::string shots = "color=c=red:s=160x90:r=25:d=1[a];color=c=lime:s=160x90:r=25:d=1[b];"
+                              "color=c=blue:s=160x90:r=25:d=1[c];color=c=yellow:s=160x90:r=25:d=1[d];"
+                              "[a][b][c][d]concat=n=4";
+    for (const char* bFrames : {"2", "0"}) {
+        SCOPED_TRACE(testing::Message() << bFrames << " B-frames");
+        const auto movie = dir / ("shots-" + std::string(bFrames) + ".avi");
+        ASSERT_EQ(commandOutput("ffmpeg -v error -y -filter_complex '" + shots + "' -c:v mpeg4 -q:v 2 -bf " +
+                                bFrames + " '" + movie.string() + "' && echo made"),
+                  "made\n");
+        std::istringstream lines(commandOutput("ffprobe -v error -select_streams v:0 -show_entries "
+                                               "packet=pts_time,dts_time -of csv=p=0 '" +
+                                               movie.string() + "'"));
+        std::vector<double> listed;
+        for (std::string line; std::getline(lines, line);)
+            listed.push_back(std::stod(line.substr(0, 3) == "N/A" ? line.substr(line.find(',') + 1) : line));
+        std::sort(listed.begin(), listed.end());
+        ASSERT_EQ(listed.size(), 100u);
+        const double origin = PlayerView::of(movie).origin;
+
+        const auto run = detect(movie);
+        ASSERT_TRUE(run.cuts.ok()) << run.cuts.error().detail;
+        ASSERT_EQ(run.cuts->size(), 3u);
+        for (std::size_t shot = 1; shot <= 3; ++shot)
+            EXPECT_NEAR((*run.cuts)[shot - 1], listed[shot * 25] - origin, 1e-3) << "shot " << shot;
     }
 }
 

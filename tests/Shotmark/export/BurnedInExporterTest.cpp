@@ -1,11 +1,16 @@
 #include "Shotmark/export/BurnedInExporter.h"
 #include "Shotmark/export/MovieFormat.h"
 #include "Shotmark/export/PaintedOverlay.h"
+#include "Shotmark/export/ProResOverlayExporter.h"
+#include "Shotmark/export/TIFFOverlayExporter.h"
+
+#include "FramewrightCore/MediaMetadata.h"
 
 #include "MovieProbe.h"
 #include "OverlayPictureProbe.h"
 
 #include "Platform/AtomicFile.h"
+#include "tests/FramewrightPlayer/PlayerView.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestMedia.h"
 
@@ -14,7 +19,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
+#include <tuple>
 
 using namespace Shotmark;
 
@@ -462,5 +469,190 @@ TEST_F(BurnedInExporterTest, EveryPictureOfTheSourceIsCopiedAtItsOwnTimeWithItsS
                 EXPECT_NEAR(*after.video - *after.audio, *before.video - *before.audio, 0.03);
             }
         }
+    }
+}
+
+namespace {
+
+// Media as broadcasters and archives hand them over, made once with the ffmpeg command line from 100
+// pictures at 25 a second, picture n in palette colour n mod 27 with a black band down its right quarter
+// (a picture cut short or read past its end loses it). Each is copied whole; every copied picture must be
+// its source picture as ffmpeg decodes it (libmpv shows it so: pictures its packets leave unstamped at
+// the decoder's time), at the time ffprobe lists less libmpv's own start, and whole at the shape the
+// player shows it, fitted into the copy's size (that of the first picture); the subtitles on the
+// pictures the player shows at their times.
+class CopyOfMediaAsItComes : public ::testing::Test {
+protected:
+    struct Shape {
+        const char* name;
+        QStringList arguments; // ffmpeg's, from its inputs to its output options
+    };
+
+    static void SetUpTestSuite() {
+        folder = new TestSupport::TempDir();
+        const QString band = "drawbox=x=iw*3/4:y=0:w=iw/4:h=ih:color=black:t=fill";
+        ExportTest::makeWithFfmpeg({"-f", "lavfi", "-i",
+                                    "color=c=black:s=320x180:r=25:d=4,format=rgb24,geq=r='20+80*mod(N,3)':"
+                                    "g='20+80*mod(floor(N/3),3)':b='20+80*mod(floor(N/9),3)'," +
+                                        band,
+                                    "-c:v", "ffv1"},
+                                   *folder / "pictures.mkv");
+        // A capture across a programme boundary: two transport streams joined, the second one's clock
+        // going on from the first's end, its pictures another size (or shape).
+        for (const auto& [name, first, second] :
+             {std::tuple{"shrinking", "320:180", "160:90"}, std::tuple{"growing", "160:90", "320:180"},
+              std::tuple{"narrowing", "320:180", "120:90"}})
+            joinedTransportStream(name, first, second);
+        const QString pictures = input("pictures.mkv");
+        const auto programStream = [&](const char* codec, const char* bFrames, const char* muxer) {
+            return QStringList{"-i",    pictures, "-vf", "scale=160:90", "-c:v", codec, "-bf",
+                               bFrames, "-q:v",   "2",   "-f",           muxer};
+        };
+        const std::vector<Shape> table{
+            {"shrinking.ts", {}},
+            {"growing.ts", {}},
+            {"narrowing.ts", {}},
+            {"shrinking.mkv", {"-i", input("shrinking.ts"), "-c", "copy"}},
+            {"growing.mkv", {"-i", input("growing.ts"), "-c", "copy"}},
+            {"mpeg1.mpg", programStream("mpeg1video", "2", "mpeg")},
+            {"mpeg1-without-b-frames.mpg", programStream("mpeg1video", "0", "mpeg")},
+            {"mpeg2.mpg", programStream("mpeg2video", "2", "dvd")},
+            {"mpeg2-without-b-frames.mpg", programStream("mpeg2video", "0", "dvd")},
+            {"dvd.vob", programStream("mpeg2video", "2", "vob")},
+            {"dvd-without-b-frames.vob", programStream("mpeg2video", "0", "vob")},
+        };
+        shapes = new std::vector<std::filesystem::path>();
+        for (const Shape& shape : table) {
+            // The joined streams are made above; their rows only name them.
+            if (!shape.arguments.isEmpty()) ExportTest::makeWithFfmpeg(shape.arguments, *folder / shape.name);
+            shapes->push_back(*folder / shape.name);
+        }
+    }
+    static void TearDownTestSuite() {
+        delete shapes;
+        delete folder;
+    }
+
+    static QString input(const char* name) { return QString::fromStdString((*folder / name).string()); }
+
+    static void joinedTransportStream(const std::string& name, const char* first, const char* second) {
+        const QString pictures = input("pictures.mkv");
+        const auto part = [&](const QString& filter, const QStringList& clock, const std::string& file) {
+            ExportTest::makeWithFfmpeg(
+                QStringList{"-i", pictures, "-vf", filter, "-c:v", "libx264", "-bf", "0", "-g", "25"} +
+                    clock + QStringList{"-f", "mpegts"},
+                *folder / file);
+        };
+        // Square pixels: the scaler would otherwise keep the first shape through wider or taller pixels.
+        part(QString("trim=end_frame=50,scale=%1,setsar=1").arg(first), {}, name + "-first.ts");
+        part(QString("trim=start_frame=50,setpts=PTS-STARTPTS,scale=%1,setsar=1").arg(second),
+             {"-output_ts_offset", "2"}, name + "-second.ts");
+        std::ofstream joined(*folder / (name + ".ts"), std::ios::binary);
+        for (const auto* half : {"-first.ts", "-second.ts"})
+            joined << std::ifstream(*folder / (name + half), std::ios::binary).rdbuf();
+    }
+
+    static inline TestSupport::TempDir* folder = nullptr;
+    static inline std::vector<std::filesystem::path>* shapes = nullptr;
+};
+
+// Where a picture is dark above where subtitles go, on a coarse grid: its bars and its band.
+std::vector<bool> darkCells(const QImage& picture) {
+    std::vector<bool> dark;
+    for (const int row : {picture.height() / 8, picture.height() / 4})
+        for (int column = 0; column < 16; ++column) {
+            const QRgb pixel = picture.pixel(picture.width() * (2 * column + 1) / 32, row);
+            dark.push_back(std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 45);
+        }
+    return dark;
+}
+
+} // namespace
+
+TEST_F(CopyOfMediaAsItComes, EveryPictureIsCopiedWholeAtItsShapeAndTimeWithItsSubtitles) {
+    const std::vector<std::pair<double, double>> spans{{1.21, 1.61}, {2.41, 2.81}};
+    for (const auto& source : *shapes) {
+        SCOPED_TRACE(source.filename().string());
+        BurnedInExporter::Request request{.source = source,
+                                          .style = SubtitleStyleProfile::defaultStyle(),
+                                          .output = *folder / (source.filename().string() + ".copy.mp4")};
+        for (const auto& [start, end] : spans)
+            request.entries.push_back(subtitle(start, end, "Sous-titre"));
+        const auto result = BurnedInExporter(PaintedOverlay::factory()).run(request);
+        ASSERT_TRUE(result) << result.error().key << " " << result.error().detail;
+
+        // The copy is made at the size the player first shows.
+        const PlayerView player = PlayerView::of(source);
+        const auto copy = ExportTest::probe(request.output);
+        EXPECT_EQ(copy.video.value("width", 0), player.width);
+        EXPECT_EQ(copy.video.value("height", 0), player.height);
+        const QSize size(copy.video.value("width", 0), copy.video.value("height", 0));
+        const auto shown = ExportTest::decodeWithFfmpeg(source, size);
+        const auto copied = ExportTest::decodeWithFfmpeg(request.output);
+        ASSERT_EQ(shown.size(), 100u);
+        ASSERT_EQ(copied.size(), shown.size());
+        for (std::size_t index = 0; index < shown.size(); ++index) {
+            SCOPED_TRACE(testing::Message() << "picture " << index);
+            EXPECT_EQ(paletteIndex(copied[index].image), paletteIndex(shown[index].image));
+            EXPECT_EQ(darkCells(copied[index].image), darkCells(shown[index].image));
+            if (!shown[index].timed) continue;
+            EXPECT_NEAR(copied[index].time, shown[index].time, 1e-3);
+            bool covered = false;
+            for (const auto& [start, end] : spans)
+                covered = covered || (start <= shown[index].time && shown[index].time < end);
+            EXPECT_EQ(showsText(copied[index].image), covered);
+        }
+    }
+}
+
+// The overlay movie and the TIFF pictures take the size, rate and length the player's probe reads: at the
+// size the player first shows, the overlay's subtitles on the frames of the pictures the player shows in
+// their times.
+TEST_F(CopyOfMediaAsItComes, OverlaysAreAtThePlayersSizeWithSubtitlesOnItsPictures) {
+    const std::vector<std::pair<double, double>> spans{{1.21, 1.61}, {2.41, 2.81}};
+    std::vector<SubtitleEntry> entries;
+    for (const auto& [start, end] : spans)
+        entries.push_back(subtitle(start, end, "Sous-titre"));
+    for (const auto& source : *shapes) {
+        SCOPED_TRACE(source.filename().string());
+        const auto metadata = FramewrightCore::MediaMetadata::load(source);
+        const PlayerView player = PlayerView::of(source);
+        ASSERT_TRUE(metadata.width && metadata.height && metadata.fps && metadata.duration);
+        EXPECT_EQ(*metadata.width, player.width);
+        EXPECT_EQ(*metadata.height, player.height);
+
+        ProResOverlayExporter::Options movie{.entries = entries,
+                                             .style = SubtitleStyleProfile::defaultStyle(),
+                                             .width = static_cast<double>(*metadata.width),
+                                             .height = static_cast<double>(*metadata.height),
+                                             .fps = *metadata.fps,
+                                             .duration = *metadata.duration,
+                                             .output =
+                                                 *folder / (source.filename().string() + ".overlay.mov")};
+        const auto made = ProResOverlayExporter(PaintedOverlay::factory()).run(movie);
+        ASSERT_TRUE(made) << made.error().key << " " << made.error().detail;
+        std::vector<int> painted;
+        ExportTest::forEachPicture(movie.output, [&](int index, const QImage& picture) {
+            if (!ExportTest::paintedBounds(picture).isEmpty()) painted.push_back(index);
+        });
+        std::vector<int> expected;
+        const auto shown = ExportTest::decodeWithFfmpeg(source, QSize(32, 18));
+        for (std::size_t index = 0; index < shown.size(); ++index)
+            for (const auto& [start, end] : spans)
+                if (shown[index].timed && start <= shown[index].time && shown[index].time < end)
+                    expected.push_back(static_cast<int>(index));
+        EXPECT_EQ(painted, expected);
+
+        const auto pictures = TIFFOverlayExporter::exportOverlays(
+            {.entries = entries,
+             .style = SubtitleStyleProfile::defaultStyle(),
+             .width = static_cast<double>(*metadata.width),
+             .height = static_cast<double>(*metadata.height),
+             .outputDirectory = *folder / (source.filename().string() + "-tiff")});
+        ASSERT_TRUE(pictures);
+        ASSERT_EQ(pictures->filesWritten, 2);
+        for (const auto& file : std::filesystem::directory_iterator(pictures->outputDirectory))
+            EXPECT_EQ(QImage(QString::fromStdString(file.path().string())).size(),
+                      QSize(static_cast<int>(player.width), static_cast<int>(player.height)));
     }
 }

@@ -28,33 +28,47 @@ double startOf(const nlohmann::json& entries) {
 
 } // namespace
 
-std::vector<DecodedPicture> decodeWithFfmpeg(const std::filesystem::path& movie) {
+std::vector<DecodedPicture> decodeWithFfmpeg(const std::filesystem::path& movie, std::optional<QSize> size) {
     const QString path = QString::fromStdString(movie.string());
     const auto listed = ffprobe({"-select_streams", "v:0", "-show_entries",
                                  "stream=width,height:frame=best_effort_timestamp_time", path});
     // On the player's clock: ffprobe's times less where libmpv itself counts from.
     const double origin = PlayerView::of(movie).origin;
     const auto& stream = listed.at("streams").at(0);
-    const int width = stream.value("width", 0);
-    const int height = stream.value("height", 0);
+    const int width = size ? size->width() : stream.value("width", 0);
+    const int height = size ? size->height() : stream.value("height", 0);
+    QStringList arguments{"-v", "error", "-i", path, "-map", "0:v:0", "-fps_mode", "passthrough"};
+    if (size)
+        arguments << "-vf"
+                  << QString("scale=%1:%2:force_original_aspect_ratio=decrease,pad=%1:%2:-1:-1")
+                         .arg(width)
+                         .arg(height);
     QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-v", "error", "-i", path, "-map", "0:v:0", "-fps_mode", "passthrough", "-f",
-                            "rawvideo", "-pix_fmt", "rgb24", "-"});
+    ffmpeg.start("ffmpeg", arguments + QStringList{"-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
     ffmpeg.waitForFinished(120000);
     EXPECT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
     const QByteArray pixels = ffmpeg.readAllStandardOutput();
-    const qsizetype size = static_cast<qsizetype>(width) * height * 3;
+    const qsizetype bytes = static_cast<qsizetype>(width) * height * 3;
     const auto& frames = listed.value("frames", nlohmann::json::array());
-    EXPECT_EQ(static_cast<qsizetype>(frames.size()) * size, pixels.size()) << movie;
+    EXPECT_EQ(static_cast<qsizetype>(frames.size()) * bytes, pixels.size()) << movie;
     std::vector<DecodedPicture> pictures;
-    const auto count = std::min(static_cast<qsizetype>(frames.size()), size > 0 ? pixels.size() / size : 0);
+    const auto count = std::min(static_cast<qsizetype>(frames.size()), bytes > 0 ? pixels.size() / bytes : 0);
     for (qsizetype index = 0; index < count; ++index) {
-        const auto* bytes = reinterpret_cast<const uchar*>(pixels.constData() + index * size);
+        const auto* data = reinterpret_cast<const uchar*>(pixels.constData() + index * bytes);
         const auto& frame = frames[static_cast<std::size_t>(index)];
-        pictures.push_back({std::stod(frame.value("best_effort_timestamp_time", "0")) - origin,
-                            QImage(bytes, width, height, width * 3, QImage::Format_RGB888).copy()});
+        const bool timed = frame.contains("best_effort_timestamp_time");
+        pictures.push_back({timed ? std::stod(frame.value("best_effort_timestamp_time", "0")) - origin : 0,
+                            QImage(data, width, height, width * 3, QImage::Format_RGB888).copy(), timed});
     }
     return pictures;
+}
+
+void makeWithFfmpeg(const QStringList& arguments, const std::filesystem::path& output) {
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", QStringList{"-v", "error", "-y"} + arguments +
+                               QStringList{QString::fromStdString(output.string())});
+    ffmpeg.waitForFinished(120000);
+    ASSERT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
 }
 
 StreamStarts streamStarts(const std::filesystem::path& movie) {
