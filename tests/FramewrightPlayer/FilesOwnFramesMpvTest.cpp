@@ -462,11 +462,12 @@ TEST_P(FilesOwnFramesTest, AStepWhilePlayingMovesOneFrameOnFromWherePlaybackIs) 
     expectLandedOn(5);
     vm->play();
     ASSERT_TRUE(waitFor([&] { return mpv->rate() > 0 && mpv->currentTime() > start + 0.3; }));
-    // Where playback paused, as the player tells it once paused: the machine may run on any number of
-    // frames between a reading while playing and the step.
+    // Where playback paused, as the player tells it once paused and the step is sent: the machine may
+    // run on any number of frames between a reading while playing and the step, and paused sound may
+    // still settle back by what its output held.
     double paused = std::numeric_limits<double>::quiet_NaN();
-    const auto pausing = QObject::connect(vm.get(), &PlayerViewModel::isPlayingChanged, [&] {
-        if (!vm->isPlaying()) paused = mpv->currentTime();
+    const auto pausing = QObject::connect(vm.get(), &PlayerViewModel::pendingSeekTargetChanged, [&] {
+        if (!vm->isPlaying() && vm->pendingSeekTarget()) paused = mpv->currentTime();
     });
     vm->stepFrame(1);
     QObject::disconnect(pausing);
