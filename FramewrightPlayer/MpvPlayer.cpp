@@ -521,12 +521,16 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     }
 
     // A file whose packets cannot be read here is decoded from its start: slow, never on another frame.
+    // The lead is never shorter than the one every short-GOP file was proven on (an all-intra DVD VOB
+    // lands half a frame late when decoding starts right at its key frame).
     void leadToTheKeyFrameOf(double seconds) {
         if (!keyFrames) return;
         const double origin = itemProperty("demuxer-start-time");
         const double target = std::max(seconds, 0.0) + (std::isfinite(origin) ? origin : 0);
         const auto start = keyFrames->decodingStartFor(target);
-        setDouble("hr-seek-demuxer-offset", start ? std::max(target - *start, 0.0) : std::max(seconds, 0.0));
+        constexpr double provenLead = 1.5;
+        setDouble("hr-seek-demuxer-offset",
+                  start ? std::max(target - *start, provenLead) : std::max(seconds, provenLead));
     }
 
     void handleFileLoaded() {
