@@ -1,5 +1,6 @@
 #include "FramewrightPlayer/MpvPlayer.h"
 
+#include "FramewrightCore/KeyFrameIndex.h"
 #include "FramewrightCore/MediaContainers.h"
 
 #include "Platform/DecimalNumber.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <optional>
@@ -192,6 +194,9 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     bool itemLoaded = false;
     std::int64_t startedEntry = -1;
     std::string externalAudio; // added once the picture's file is loaded; empty for none
+    std::filesystem::path itemFile;
+    // For a container without an index of its key frames: where each seek must send the demuxer.
+    std::unique_ptr<FramewrightCore::KeyFrameIndex> keyFrames;
 
     double rate = 0;
     // The current item's duration as its probe tells it; none until told.
@@ -379,6 +384,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     }
 
     void issueSeek(double seconds, std::uint64_t id) {
+        leadToTheKeyFrameOf(seconds);
         const std::string target = Platform::DecimalNumber::shortest(seconds);
         const char* command[] = {"seek", target.c_str(), "absolute+exact", nullptr};
         if (mpv_command_async(handle, id, command) < 0) completeSeek(id);
@@ -503,14 +509,28 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         });
     }
 
-    // MP4, MOV and Matroska seek through an index of every key frame. Transport and program streams
-    // seek by their clock reference, which runs up to a second ahead of the pictures (the most a
-    // decoder may hold them), and AVI with B-frames lands a key frame late: there the demuxer is sent
-    // earlier, so that the exact seek decodes up to its target instead of landing on the key frame after it.
+    // MP4, MOV and Matroska seek through an index of every key frame. Other containers (transport and
+    // program streams by their clock reference, AVI with B-frames a key frame late) land the demuxer on
+    // a packet after the key frame the target is decoded from, however far back that key frame lies:
+    // there each exact seek sends the demuxer back to it, read from the file's own packets.
     void leadSeeksForTheContainer() {
         const std::string name = stringProperty("file-format");
         const bool indexed = name == "mkv" || name.starts_with("mov,");
-        mpv_set_property_string(handle, "hr-seek-demuxer-offset", indexed ? "0" : "1.5");
+        keyFrames = indexed ? nullptr : std::make_unique<FramewrightCore::KeyFrameIndex>(itemFile);
+        setDouble("hr-seek-demuxer-offset", 0);
+    }
+
+    // A file whose packets cannot be read here is decoded from its start: slow, never on another frame.
+    // The lead is never shorter than the one every short-GOP file was proven on (an all-intra DVD VOB
+    // lands half a frame late when decoding starts right at its key frame).
+    void leadToTheKeyFrameOf(double seconds) {
+        if (!keyFrames) return;
+        const double origin = itemProperty("demuxer-start-time");
+        const double target = std::max(seconds, 0.0) + (std::isfinite(origin) ? origin : 0);
+        const auto start = keyFrames->decodingStartFor(target);
+        constexpr double provenLead = 1.5;
+        setDouble("hr-seek-demuxer-offset",
+                  start ? std::max(target - *start, provenLead) : std::max(seconds, provenLead));
     }
 
     void handleFileLoaded() {
@@ -653,6 +673,8 @@ MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
     state.currentItem = ++state.lastItemId;
     state.itemLoaded = false;
     state.externalAudio = source.externalAudio ? source.externalAudio->string() : std::string();
+    state.itemFile = source.file;
+    state.keyFrames.reset();
     state.itemDuration.reset();
     state.lastPosition = std::numeric_limits<double>::quiet_NaN();
     state.landedAt = state.lastPosition;

@@ -1,8 +1,8 @@
 // Seeks and frame steps on a real libmpv over media as they come: a picture whose first frame lies off
 // the grid counted from zero (sound leading it, or nothing before it), broadcast and archive
 // containers (transport streams from 1.4 s and across the clock's wrap, M2TS, an open GOP, a DVD VOB,
-// MPEG-4 AVI with and without B-frames), a MOV cut with an edit list, and sound files
-// in Ogg and MP3. The frames expected are the file's own, as ffprobe lists them, counted from where
+// MPEG-1 and MPEG-2 program streams, MPEG-4 AVI with and without B-frames), key frames 2 s and 5 s
+// apart or only at the cuts, a MOV cut with an edit list, and sound files in Ogg and MP3. The frames expected are the file's own, as ffprobe lists them, counted from where
 // libmpv starts its clock; every frame has a colour of its own. After every command the player, the
 // model and the video field read one time, on one of them, and the picture is that frame.
 #include "FramewrightPlayer/MpvPlayer.h"
@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,7 @@ using CommandLineMedia::probedDuration;
 // Ogg sound a few milliseconds on near its end, still within half a frame of the place.
 constexpr double sameTime = 1e-3;
 // The media the ffmpeg command line makes: 25 frames a second.
-constexpr double commandLineSeconds = 4;
-constexpr int commandLineFrames = 100;
+constexpr double commandLineRate = 25;
 // Every picture and every sound here steps on 25 frames a second.
 constexpr double madeFrame = soundFrame;
 
@@ -58,10 +58,17 @@ struct OwnFramesMedium {
     // FFmpeg times the pictures of an AVI with B-frames by their decoding: each one a frame later than
     // the AVI's own index, by which every player counts them.
     int listedLate = 0;
+    // How long the ffmpeg command line makes it.
+    double seconds = 4;
+    // Frames made key frames where the encoder puts few (at the cuts of a shot, or a GOP apart): the
+    // frame before each is reached by a seek and by steps from either side.
+    std::vector<int> keyFrames = {};
 
     bool hasPicture() const { return pictureStart >= 0 || encoding; }
     // The frames the file was made with: frame n has colour n.
-    int framesMade() const { return encoding ? commandLineFrames : fixtureFrames; }
+    int framesMade() const {
+        return encoding ? static_cast<int>(std::lround(seconds * commandLineRate)) : fixtureFrames;
+    }
     static constexpr int fixtureFrames = 75;
 };
 
@@ -89,11 +96,52 @@ const OwnFramesMedium ownFramesMedia[] = {
      .extension = "avi",
      .encoding = "-c:v mpeg4 -q:v 2 -bf 2 -g 25 -c:a mp2",
      .listedLate = 1},
+    // Broadcast and streaming encoders put key frames 2 s apart or more; a transport stream has no index of
+    // them. The encoders' scene detection is off: every frame is a colour of its own.
+    {.name = "transportStreamKeyFramesTwoSecondsApart",
+     .extension = "ts",
+     .encoding = "-c:v libx264 -g 50 -sc_threshold 0 -c:a mp2 -f mpegts",
+     .keyFrames = {50}},
+    {.name = "transportStreamKeyFramesFiveSecondsApart",
+     .extension = "ts",
+     .encoding = "-c:v libx264 -g 125 -sc_threshold 0 -c:a mp2 -f mpegts",
+     .seconds = 8,
+     .keyFrames = {125}},
+    // Cuts at 4 s and 9 s, and no other key frame after the first.
+    {.name = "transportStreamKeyFramesOnlyAtTheCuts",
+     .extension = "ts",
+     .encoding = "-c:v libx264 -g 1000 -sc_threshold 0 -force_key_frames 4,9 -c:a mp2 -f mpegts",
+     .seconds = 12,
+     .keyFrames = {100, 225}},
+    {.name = "m2tsKeyFramesTwoSecondsApart",
+     .extension = "m2ts",
+     .encoding = "-c:v libx264 -g 50 -sc_threshold 0 -c:a ac3 -mpegts_m2ts_mode 1 -f mpegts",
+     .keyFrames = {50}},
+    // Program streams stamp only some pictures with a time: the others are timed from them.
+    {.name = "mpeg1ProgramStream",
+     .extension = "mpg",
+     .encoding = "-c:v mpeg1video -g 15 -sc_threshold 1000000000 -q:v 2 -c:a mp2 -f mpeg",
+     .keyFrames = {60, 75}},
+    {.name = "mpeg2ProgramStreamKeyFramesTwoSecondsApart",
+     .extension = "mpg",
+     .encoding = "-c:v mpeg2video -g 50 -bf 2 -sc_threshold 1000000000 -q:v 2 -c:a mp2 -f mpeg",
+     .keyFrames = {50}},
     {.name = "movCutWithAnEditList",
      .extension = "mov",
      .encoding = "-c:v libx264 -g 25 -c:a aac",
      .cutAt = 1.3},
 };
+
+// FrameColours tells this many frames apart; a longer file repeats them.
+constexpr int distinctColours = 216;
+
+// The frame made with the colour of frame `colourFrame` that lies nearest the frame `near` (-1 for no
+// picture).
+int frameNear(int colourFrame, int near) {
+    if (colourFrame < 0) return colourFrame;
+    const double cycles = static_cast<double>(near - colourFrame) / distinctColours;
+    return colourFrame + std::max(0, static_cast<int>(std::lround(cycles))) * distinctColours;
+}
 
 // A place a seek or step lands on, and the frame shown there (-1 for sound alone).
 struct Place {
@@ -108,10 +156,9 @@ void PrintTo(const OwnFramesMedium& medium, std::ostream* out) {
 void writeMedium(const OwnFramesMedium& medium, const std::filesystem::path& file) {
     if (medium.encoding) {
         const QStringList encoding = QString(medium.encoding).split(' ');
-        if (medium.cutAt <= 0)
-            return CommandLineMedia::writeColouredFrames(file, commandLineSeconds, encoding);
+        if (medium.cutAt <= 0) return CommandLineMedia::writeColouredFrames(file, medium.seconds, encoding);
         const auto source = file.parent_path() / ("uncut-" + file.filename().string());
-        CommandLineMedia::writeColouredFrames(source, commandLineSeconds, encoding);
+        CommandLineMedia::writeColouredFrames(source, medium.seconds, encoding);
         return CommandLineMedia::cutWithoutDecoding(source, medium.cutAt, file);
     }
     if (!medium.hasPicture()) {
@@ -240,7 +287,8 @@ protected:
         EXPECT_LE(shown, duration + 1e-9);
         expectReadOutsAgree();
         const auto pixel = picture->centre();
-        EXPECT_GE(pixel ? FrameColours::frameOfColour(*pixel) : -1, frames.back()) << "the frame on screen";
+        EXPECT_GE(frameNear(pixel ? FrameColours::frameOfColour(*pixel) : -1, frames.back()), frames.back())
+            << "the frame on screen";
     }
 
     void expectReadOutsAgree() {
@@ -261,7 +309,7 @@ protected:
         waitFor(
             [&] {
                 const auto pixel = picture->centre();
-                shown = pixel ? FrameColours::frameOfColour(*pixel) : -1;
+                shown = frameNear(pixel ? FrameColours::frameOfColour(*pixel) : -1, expected);
                 return shown == expected;
             },
             landingTimeout);
@@ -272,6 +320,13 @@ protected:
         return static_cast<std::size_t>(
             std::ranges::min_element(places, {}, [seconds](double t) { return std::abs(t - seconds); }) -
             places.begin());
+    }
+
+    // The place of the frame made as `frame`; none when ffprobe gives it no time of its own.
+    std::optional<std::size_t> indexOfFrame(int frame) const {
+        const auto found = std::ranges::find(frames, frame);
+        if (found == frames.end()) return std::nullopt;
+        return static_cast<std::size_t>(found - frames.begin());
     }
 
     // The first place after the one shown at `seconds`.
@@ -369,6 +424,31 @@ TEST_P(FilesOwnFramesTest, AStepForwardFromTheEndNeverMovesBack) {
         EXPECT_GE(mpv->currentTime(), end - 1e-9) << "the player moved back";
         EXPECT_GE(vm->currentTime(), end - 1e-9) << "the model moved back";
         EXPECT_LE(vm->currentTime(), duration + 1e-9);
+    }
+}
+
+// Where key frames lie far apart, the frame before each key frame is reached by a seek, by a time typed
+// just after it and by a step back from the key frame; steps cross the key frame each way.
+TEST_P(FilesOwnFramesTest, TheFrameBeforeEachKeyFrameIsReachedEachWay) {
+    if (GetParam().keyFrames.empty()) GTEST_SKIP() << "key frames close together";
+    load();
+    for (const int keyFrame : GetParam().keyFrames) {
+        SCOPED_TRACE(::testing::Message() << "key frame " << keyFrame);
+        const auto found = indexOfFrame(keyFrame - 1);
+        ASSERT_TRUE(found && *found + 1 < places.size() && frames[*found + 1] == keyFrame);
+        const std::size_t before = *found;
+        vm->seek(places[before]);
+        expectLandedOn(before);
+        vm->stepFrame(1);
+        expectLandedOn(before + 1);
+        vm->stepFrame(-1);
+        expectLandedOn(before);
+        vm->stepFrame(-1);
+        expectLandedOn(before - 1);
+        const double typed = places[before] + 0.4 * (places[before + 1] - places[before]);
+        SCOPED_TRACE(::testing::Message() << "typed " << typed);
+        vm->seek(typed);
+        expectLandedOn(before);
     }
 }
 
