@@ -463,13 +463,21 @@ TEST_P(FilesOwnFramesTest, AStepWhilePlayingMovesOneFrameOnFromWherePlaybackIs) 
     vm->play();
     ASSERT_TRUE(waitFor([&] { return mpv->rate() > 0 && mpv->currentTime() > start + 0.3; }));
     const double playing = mpv->currentTime();
+    // Where playback paused, as the player tells it once paused: a busy machine may play on for
+    // many frames between the reading above and the step.
+    double paused = std::numeric_limits<double>::quiet_NaN();
+    const auto pausing = QObject::connect(vm.get(), &PlayerViewModel::isPlayingChanged, [&] {
+        if (!vm->isPlaying() && std::isnan(paused)) paused = mpv->currentTime();
+    });
     vm->stepFrame(1);
-    const double next = placeAfter(playing);
+    QObject::disconnect(pausing);
+    ASSERT_FALSE(std::isnan(paused));
     ASSERT_TRUE(waitFor([&] { return !vm->pendingSeekTarget(); }, landingTimeout));
     const double landed = mpv->currentTime();
-    // The player may show one more frame between the reading above and the step.
-    EXPECT_GE(landed, next - sameTime) << "played to " << playing;
-    EXPECT_LE(landed, placeAfter(next) + sameTime) << "played to " << playing;
+    // At least one frame on, and no further than one frame on from the pause; the player may show one
+    // more frame as it pauses.
+    EXPECT_GE(landed, placeAfter(playing) - sameTime) << "played to " << playing << ", paused at " << paused;
+    EXPECT_LE(landed, placeAfter(placeAfter(paused)) + sameTime) << "paused at " << paused;
     expectLandedOn(indexNearest(landed));
     EXPECT_FALSE(vm->isPlaying());
 }
