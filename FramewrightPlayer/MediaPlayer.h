@@ -25,8 +25,9 @@ public:
     // The current item's time in seconds; not a number while it has none. It never runs past the
     // item's duration, nor past a boundary before the boundary's observers have heard of it, nor past
     // one whose observer stopped playback there; standing or playing forward, it never reads before
-    // where the last seek was sent (nor, while a seek is under way, before where it is sent). An item
-    // given up for want of a sound output stands where its sound stopped, and where seeks send it.
+    // where the last seek was sent; from the moment a seek is sent until it lands, it reads where the
+    // seek is sent, forward or back, so that no reading of the place left is taken for the landing. An
+    // item given up for want of a sound output stands where its sound stopped, and where seeks send it.
     virtual double currentTime() const = 0;
     // The current item's duration as the file's probe tells it: no time told passes it, even where
     // the player's own reckoning of the end runs later. Until told, the player's own reckoning holds.

@@ -301,7 +301,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     // Where the picture ends, or on sound alone, mpv reckons the time from the sound handed to the
     // output: paused, stopped or right after a change of speed it reads back by what the output still
     // holds. Standing or playing forward, the time never reads before where the last seek landed.
-    // While a seek is under way, the place it was sent to.
+    // While a seek is under way, never before the place it was sent to.
     double forwardPosition(double position) const {
         const double floor = std::isnan(landedAt) ? sentPlace() : landedAt;
         return std::isnan(floor) ? position : std::max(position, floor);
@@ -343,11 +343,14 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         return std::max(std::isnan(duration) ? position : std::min(position, duration), 0.0);
     }
 
-    // The time told to readers: never past the duration, nor past a boundary before its observers
-    // have heard of it, nor past the one playback was stopped at.
+    // The time told to readers: while a seek is under way, the place it was sent to, for mpv reads
+    // where it stood until the seek is done and a reader would take that for the landing; else never
+    // past the duration, nor past a boundary before its observers have heard of it, nor past the one
+    // playback was stopped at.
     double reportedTime() const {
         const double position = shownPosition();
         if (std::isnan(position)) return position;
+        if (const double sent = sentPlace(); !std::isnan(sent)) return sent;
         if (heldTime) return std::min(position, *heldTime);
         if (rate <= 0 || std::isnan(lastPosition) || position - lastPosition > largestPlaybackAdvance)
             return position;
@@ -383,7 +386,18 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         if (handle) mpv_set_property(handle, name, MPV_FORMAT_DOUBLE, &value);
     }
 
+    // A jump leaves where playback stood: no crossing is measured across it, and neither the landing
+    // before it nor a boundary playback was held at bounds the time any longer.
+    void leavePlace() {
+        lastPosition = std::numeric_limits<double>::quiet_NaN();
+        landedAt = lastPosition;
+        heldTime.reset();
+    }
+
+    // The jump starts when the seek is sent: mpv tells it (MPV_EVENT_SEEK) only once its core takes the
+    // command up, which on a busy machine comes after other news of where it stood.
     void issueSeek(double seconds, std::uint64_t id) {
+        leavePlace();
         leadToTheKeyFrameOf(seconds);
         const std::string target = Platform::DecimalNumber::shortest(seconds);
         const char* command[] = {"seek", target.c_str(), "absolute+exact", nullptr};
@@ -598,9 +612,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         }
         case MPV_EVENT_SEEK:
             placeBeforeSeek = reportedTime();
-            lastPosition = std::numeric_limits<double>::quiet_NaN();
-            landedAt = lastPosition;
-            heldTime.reset();
+            leavePlace();
             break;
         case MPV_EVENT_PLAYBACK_RESTART:
             lastPosition = std::numeric_limits<double>::quiet_NaN();

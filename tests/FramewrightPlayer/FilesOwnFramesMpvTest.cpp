@@ -2,9 +2,10 @@
 // the grid counted from zero (sound leading it, or nothing before it), broadcast and archive
 // containers (transport streams from 1.4 s and across the clock's wrap, M2TS, an open GOP, a DVD VOB,
 // MPEG-1 and MPEG-2 program streams, MPEG-4 AVI with and without B-frames), key frames 2 s and 5 s
-// apart or only at the cuts, a MOV cut with an edit list, and sound files in Ogg and MP3. The frames expected are the file's own, as ffprobe lists them, counted from where
-// libmpv starts its clock; every frame has a colour of its own. After every command the player, the
-// model and the video field read one time, on one of them, and the picture is that frame.
+// apart or only at the cuts, a MOV cut with an edit list, and sound files in Ogg and MP3. The frames expected
+// are the file's own, as ffprobe lists them, counted from where libmpv starts its clock; every frame has a
+// colour of its own. After every command the player, the model and the video field read one time, on one of
+// them, and the picture is that frame.
 #include "FramewrightPlayer/MpvPlayer.h"
 #include "FramewrightPlayer/PlaybackClock.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
@@ -255,24 +256,25 @@ protected:
         videoField.attach(vm->currentItem(), vm->player());
     }
 
-    // The player stands on the place `index` for a while, the model, what commands act on and the
-    // video field read the time the player shows, and the picture is that frame.
+    // From the command on, the player reads the place `index` (never the place it left, which a reader
+    // would take for the landing), then stands on it; the model, what commands act on and the video
+    // field read the time the player shows, and the picture is that frame.
     void expectLandedOn(std::size_t index) {
         const double expected = places[index];
-        EXPECT_TRUE(waitFor(
-            [&] { return !vm->pendingSeekTarget() && std::abs(mpv->currentTime() - expected) < near; },
-            landingTimeout))
-            << "the player stands at " << mpv->currentTime();
         double farthest = 0;
-        Platform::MainQueue::drainUntil(
-            [&] {
-                farthest = std::max(farthest, std::abs(mpv->currentTime() - expected));
-                return false;
-            },
-            holdingTime);
+        const auto readOnIt = [&] {
+            farthest = std::max(farthest, std::abs(mpv->currentTime() - expected));
+            return false;
+        };
+        readOnIt();
+        EXPECT_TRUE(
+            waitFor([&] { return readOnIt() || (!vm->pendingSeekTarget() && shows(index)); }, landingTimeout))
+            << "the player stands at " << mpv->currentTime() << ", the frame on screen is "
+            << frameShown(index);
+        Platform::MainQueue::drainUntil(readOnIt, holdingTime);
         EXPECT_LT(farthest, near) << "the player stands at " << mpv->currentTime();
         expectReadOutsAgree();
-        expectPictureOf(index);
+        EXPECT_TRUE(shows(index)) << "the frame on screen is " << frameShown(index);
     }
 
     // Sent past the end, the player stands at the end, on the last frame or one ffprobe gives no time,
@@ -301,20 +303,15 @@ protected:
         EXPECT_NEAR(videoField.currentTime(), shown, agreement) << "the video field";
     }
 
-    // The colour at the centre of the picture is the one the frame at the place `index` was made with.
-    void expectPictureOf(std::size_t index) {
-        if (!GetParam().hasPicture()) return;
-        const int expected = frames[index];
-        int shown = -1;
-        waitFor(
-            [&] {
-                const auto pixel = picture->centre();
-                shown = frameNear(pixel ? FrameColours::frameOfColour(*pixel) : -1, expected);
-                return shown == expected;
-            },
-            landingTimeout);
-        EXPECT_EQ(shown, expected) << "the frame on screen";
+    // The frame made with the colour at the centre of the picture, the one nearest the frame at the
+    // place `index` among those of that colour (-1 for none).
+    int frameShown(std::size_t index) {
+        const auto pixel = picture->centre();
+        return frameNear(pixel ? FrameColours::frameOfColour(*pixel) : -1, frames[index]);
     }
+
+    // The picture is the frame at the place `index`; sound alone has none to show.
+    bool shows(std::size_t index) { return !GetParam().hasPicture() || frameShown(index) == frames[index]; }
 
     std::size_t indexNearest(double seconds) const {
         return static_cast<std::size_t>(
@@ -333,6 +330,34 @@ protected:
     double placeAfter(double seconds) const {
         const auto next = std::ranges::upper_bound(places, seconds + sameTime);
         return next == places.end() ? places.back() : *next;
+    }
+
+    // The place before the one shown at `seconds`.
+    double placeBefore(double seconds) const {
+        const auto after = std::ranges::upper_bound(places, seconds + sameTime);
+        return places[static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - places.begin() - 2, 0))];
+    }
+
+    struct StepWhilePlaying {
+        double playing; // where playback was seen last before the step
+        double paused;  // where playback paused, as the player tells it once paused
+        double sent;    // where the player reads at once after the step
+    };
+
+    // Plays until playback is 0.3 s on, then steps `frames` while playing. A busy machine may play on
+    // for many frames between the last reading while playing and the step.
+    StepWhilePlaying stepWhilePlaying(int frames) {
+        const double from = mpv->currentTime();
+        vm->play();
+        EXPECT_TRUE(waitFor([&] { return mpv->rate() > 0 && mpv->currentTime() > from + 0.3; }));
+        StepWhilePlaying step{mpv->currentTime(), std::numeric_limits<double>::quiet_NaN(), 0};
+        const auto pausing = QObject::connect(vm.get(), &PlayerViewModel::isPlayingChanged, [&] {
+            if (!vm->isPlaying() && std::isnan(step.paused)) step.paused = mpv->currentTime();
+        });
+        vm->stepFrame(frames);
+        QObject::disconnect(pausing);
+        step.sent = mpv->currentTime();
+        return step;
     }
 
     static TestSupport::TempDir* media;
@@ -453,32 +478,30 @@ TEST_P(FilesOwnFramesTest, TheFrameBeforeEachKeyFrameIsReachedEachWay) {
 }
 
 // With "return to start on stop" on, a step while playing pauses where playback is and moves one frame
-// on from there: it does not go back to where playback started.
-TEST_P(FilesOwnFramesTest, AStepWhilePlayingMovesOneFrameOnFromWherePlaybackIs) {
+// from there, each way: it does not go back to where playback started. From the step on, the player
+// reads the frame it is sent to, never where it paused, and stands there.
+TEST_P(FilesOwnFramesTest, AStepWhilePlayingMovesOneFrameFromWherePlaybackIs) {
     load();
     vm->setReturnToStartOnStop(true);
-    const double start = places[5];
-    vm->seek(start);
+    vm->seek(places[5]);
     expectLandedOn(5);
-    vm->play();
-    ASSERT_TRUE(waitFor([&] { return mpv->rate() > 0 && mpv->currentTime() > start + 0.3; }));
-    const double playing = mpv->currentTime();
-    // Where playback paused, as the player tells it once paused: a busy machine may play on for
-    // many frames between the reading above and the step.
-    double paused = std::numeric_limits<double>::quiet_NaN();
-    const auto pausing = QObject::connect(vm.get(), &PlayerViewModel::isPlayingChanged, [&] {
-        if (!vm->isPlaying() && std::isnan(paused)) paused = mpv->currentTime();
-    });
-    vm->stepFrame(1);
-    QObject::disconnect(pausing);
-    ASSERT_FALSE(std::isnan(paused));
-    ASSERT_TRUE(waitFor([&] { return !vm->pendingSeekTarget(); }, landingTimeout));
-    const double landed = mpv->currentTime();
+    const StepWhilePlaying forward = stepWhilePlaying(1);
+    ASSERT_FALSE(std::isnan(forward.paused));
     // At least one frame on, and no further than one frame on from the pause; the player may show one
     // more frame as it pauses.
-    EXPECT_GE(landed, placeAfter(playing) - sameTime) << "played to " << playing << ", paused at " << paused;
-    EXPECT_LE(landed, placeAfter(placeAfter(paused)) + sameTime) << "paused at " << paused;
-    expectLandedOn(indexNearest(landed));
+    EXPECT_GE(forward.sent, placeAfter(forward.playing) - sameTime)
+        << "played to " << forward.playing << ", paused at " << forward.paused;
+    EXPECT_LE(forward.sent, placeAfter(placeAfter(forward.paused)) + sameTime)
+        << "paused at " << forward.paused;
+    expectLandedOn(indexNearest(forward.sent));
+    EXPECT_FALSE(vm->isPlaying());
+
+    const StepWhilePlaying back = stepWhilePlaying(-1);
+    ASSERT_FALSE(std::isnan(back.paused));
+    EXPECT_GE(back.sent, placeBefore(back.playing) - sameTime)
+        << "played to " << back.playing << ", paused at " << back.paused;
+    EXPECT_LE(back.sent, back.paused + sameTime) << "paused at " << back.paused;
+    expectLandedOn(indexNearest(back.sent));
     EXPECT_FALSE(vm->isPlaying());
 }
 
