@@ -8,6 +8,9 @@ CMAKE_FLAGS ?=
 ifeq ($(SANITIZE),1)
 BUILD_DIR := build-sanitize
 CMAKE_FLAGS += -DSHOTMARK_SANITIZE=ON -DSHOTMARK_CI_BUILD=ON
+else ifdef CI
+# CI compiles with clang: it builds this code in less than half of GCC's processor time.
+CMAKE_FLAGS += -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 endif
 
 export CCACHE_BASEDIR := $(CURDIR)

@@ -93,13 +93,26 @@ function(_shotmark_check_moc_included name)
     endforeach()
 endfunction()
 
+# moc reads every header that a header includes, the standard library's among them; that is most of
+# its time and changes nothing it writes. It runs without the compiler's own include folders.
+function(_shotmark_configure_moc)
+    get_target_property(moc Qt6::moc LOCATION)
+    list(TRANSFORM CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES PREPEND "\"-I" OUTPUT_VARIABLE arguments)
+    list(TRANSFORM arguments APPEND "\"")
+    string(JOIN "|" SHOTMARK_SYSTEM_INCLUDE_ARGUMENTS ${arguments})
+    set(SHOTMARK_MOC "${moc}")
+    configure_file("${PROJECT_SOURCE_DIR}/cmake/MocOwnHeaders.sh.in" "${CMAKE_BINARY_DIR}/moc-own-headers.sh" @ONLY
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endfunction()
+_shotmark_configure_moc()
+
 # Each source includes the moc output of its own header (`#include "moc_Name.cpp"` at its end), so
 # that it is compiled inside the target's unity batch, beside Qt headers already parsed, instead of
 # in a file of its own that parses them again. What is left to the target's own moc file (nothing,
 # where every source does so) goes without a precompiled header: loading one costs about as much
 # processor time as parsing the Qt headers it needs.
 function(_shotmark_enable_automoc name)
-    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE "${CMAKE_BINARY_DIR}/moc-own-headers.sh")
     _shotmark_check_moc_included(${name})
     set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp"
         PROPERTIES SKIP_PRECOMPILE_HEADERS ON)

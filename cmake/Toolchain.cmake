@@ -31,7 +31,7 @@ if(SHOTMARK_CI_BUILD)
     # In a unity batch every source counts as an included header, so a test fixture in an
     # anonymous namespace would be reported as if a header leaked it; file-by-file builds keep
     # the warning.
-    add_compile_options(-Wno-subobject-linkage)
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endif()
 
 add_compile_options(-Wall -Wextra)
@@ -55,6 +55,9 @@ if(SHOTMARK_FUZZ)
     # Coverage feedback from the libraries under test, not only from the fuzz entry points.
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+
+# Lets ccache cache what clang compiles with a precompiled header.
+add_compile_options("$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 
 # Debian's ld links faster with these; keeps CI within its budget.
 add_link_options(-Wl,--as-needed)

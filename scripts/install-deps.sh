@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the benchmarks need; with --fuzz, also
-# clang and its fuzzing runtime for `make fuzz`, and python3 for its seed maker.
+# clang's fuzzing runtime for `make fuzz`, and python3 for its seed maker.
 # Idempotent: does nothing (not even `apt-get update`) when all are present.
 set -euo pipefail
 
-# lld: the linker, when present; qt6-l10n-tools: lrelease for the translations;
+# clang: CI's compiler; lld: the linker, when present; qt6-l10n-tools: lrelease for the translations;
 # qt6-translations-l10n: Qt's own texts (its dialogs) in the interface language; ffmpeg: ffprobe
 # for the export tests; fonts-dejavu-core: also the fonts of the quality-control PDF;
 # poppler-utils: the tests that read it; gnome-keyring and dbus: the key store tests.
 packages=(
-    cmake ninja-build g++ pkg-config ccache lld make
+    cmake ninja-build g++ clang pkg-config ccache lld make
     qt6-base-dev qt6-l10n-tools qt6-translations-l10n qt6-image-formats-plugins qt6-svg-dev
     libgl-dev libqt6opengl6-dev libmpv-dev
     libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
@@ -22,7 +22,7 @@ packages=(
     libsimdjson-dev libdeflate-dev
 )
 if [ "${1:-}" = "--fuzz" ]; then
-    packages+=(clang libclang-rt-14-dev python3)
+    packages+=(libclang-rt-14-dev python3)
 fi
 
 missing=()

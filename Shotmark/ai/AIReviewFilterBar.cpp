@@ -57,7 +57,9 @@ AIReviewFilterBar::AIReviewFilterBar(const std::vector<AIReviewState::TypeCount>
         QToolButton* chip = addChip(strip, localized(std::string(displayNameKey(type))), count,
                                     aiReviewTypeColor(type), filter == type);
         connect(chip, &QToolButton::clicked, this,
-                [choose, filter, type] { choose(filter == type ? std::nullopt : std::optional(type)); });
+                [choose, filter, chipType = type] {
+                    choose(filter == chipType ? std::nullopt : std::optional(chipType));
+                });
     }
     row->addStretch(1);
     setWidget(strip);

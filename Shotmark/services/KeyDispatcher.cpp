@@ -136,13 +136,13 @@ bool KeyDispatcher::handleSelectionEdits(const KeyPress& press) {
     for (const auto& [id, alignment] : alignments) {
         if (!matches(press, id)) continue;
         target_.editSelection("undo.changeAlignment",
-                              [alignment](SubtitleEntry& entry) { entry.hAlignment = alignment; });
+                              [chosen = alignment](SubtitleEntry& entry) { entry.hAlignment = chosen; });
         return true;
     }
     for (const auto& [id, step] : {std::pair{"sme.vPositionUp", -1}, std::pair{"sme.vPositionDown", 1}}) {
         if (!matches(press, id)) continue;
-        target_.editSelection("undo.changeVPosition", [step](SubtitleEntry& entry) {
-            entry.verticalPosition = steppedPosition(entry.verticalPosition, step);
+        target_.editSelection("undo.changeVPosition", [by = step](SubtitleEntry& entry) {
+            entry.verticalPosition = steppedPosition(entry.verticalPosition, by);
         });
         return true;
     }

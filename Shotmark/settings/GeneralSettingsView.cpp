@@ -39,8 +39,8 @@ GeneralSettingsView::GeneralSettingsView(Platform::Defaults& defaults, ProfileSt
                                 std::initializer_list<std::pair<const char*, Switch>> rows) {
         for (const auto& [key, setting] : rows) {
             auto* row = section->addRow(new ToggleRow(
-                localized(key), [this, setting] { return GeneralSettings::value(defaults_, setting); },
-                [this, setting](bool on) { GeneralSettings::setValue(defaults_, setting, on); }));
+                localized(key), [this, which = setting] { return GeneralSettings::value(defaults_, which); },
+                [this, which = setting](bool on) { GeneralSettings::setValue(defaults_, which, on); }));
             row->setObjectName(QString::fromUtf8(setting.key));
             toggles_.push_back(row);
         }

@@ -126,7 +126,7 @@ protected:
             ASSERT_TRUE(release.changes);
             for (const auto& [id, shown] : preview) {
                 const auto landed = std::find_if(release.changes->after.begin(), release.changes->after.end(),
-                                                 [&](const SubtitleEntry& entry) { return entry.id == id; });
+                                                 [&id = id](const SubtitleEntry& entry) { return entry.id == id; });
                 const EntryTimes times = landed != release.changes->after.end()
                                              ? EntryTimes::of(*landed)
                                              : EntryTimes::of(data.entries()[*data.entries().indexOf(id)]);
