@@ -97,8 +97,8 @@ TEST_F(ShotmarkDetection, ShotChangesOfAnAviLieOnThePicturesThePlayerShowsAtThem
     // Both in one run of ffmpeg, on one thread: starting it costs more than these pictures.
     std::string command = "ffmpeg -v error -y -filter_complex_threads 1 -filter_complex '" + shots + "'";
     for (const char* bFrames : {"2", "0"})
-        command += std::string(" -map '[b") + bFrames + "]' -threads 1 -c:v mpeg4 -q:v 2 -bf " + bFrames + " '" +
-                   movie(bFrames).string() + "'";
+        command += std::string(" -map '[b") + bFrames + "]' -threads 1 -c:v mpeg4 -q:v 2 -bf " + bFrames +
+                   " '" + movie(bFrames).string() + "'";
     ASSERT_EQ(commandOutput(command + " && echo made"), "made\n");
     for (const char* bFrames : {"2", "0"}) {
         SCOPED_TRACE(testing::Message() << bFrames << " B-frames");

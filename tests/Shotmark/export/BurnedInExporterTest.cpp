@@ -433,7 +433,8 @@ TEST_F(BurnedInExporterTest, EveryPictureOfTheSourceIsCopiedAtItsOwnTimeWithItsS
         for (const auto& loop : scopes) {
             auto asked = request(source, shape.preset, subtitles);
             asked.loop = loop;
-            asked.output = folder / (std::to_string(decodings.size()) + "-" + asked.output.filename().string());
+            asked.output =
+                folder / (std::to_string(decodings.size()) + "-" + asked.output.filename().string());
             const auto result = BurnedInExporter(PaintedOverlay::factory()).run(asked);
             EXPECT_TRUE(result) << result.error().key << " " << result.error().detail;
             if (!result) continue;
@@ -493,8 +494,15 @@ namespace {
 // pictures the player shows at their times.
 class CopyOfMediaAsItComes : public ::testing::Test {
 protected:
+    // A shape's file and its pictures as ffprobe lists them.
+    struct Shape {
+        std::filesystem::path source;
+        ExportTest::ShownMovie listed;
+    };
+
     // Made in three runs of ffmpeg, as each run costs more to start than these pictures to encode: the
-    // pictures, every shape from them, the Matroska copies of two joined streams.
+    // pictures, every shape from them, the Matroska copies of two joined streams. Each shape is listed
+    // once for every test.
     static void SetUpTestSuite() {
         folder = new TestSupport::TempDir();
         const QString band = "drawbox=x=iw*3/4:y=0:w=iw/4:h=ih:color=black:t=fill";
@@ -507,14 +515,17 @@ protected:
         // A capture across a programme boundary: two transport streams joined, the second one's clock
         // going on from the first's end, its pictures another size (or shape).
         const std::tuple<const char*, const char*, const char*> joined[] = {
-            {"shrinking", "320:180", "160:90"}, {"growing", "160:90", "320:180"}, {"narrowing", "320:180", "120:90"}};
+            {"shrinking", "320:180", "160:90"},
+            {"growing", "160:90", "320:180"},
+            {"narrowing", "320:180", "120:90"}};
         for (const auto& [name, first, second] : joined)
             for (auto& half : transportStreamHalves(name, first, second))
                 fromPictures.push_back(std::move(half));
         const auto programStream = [](const char* name, const char* codec, const char* bFrames,
                                       const char* muxer) {
             return ExportTest::FfmpegOutput{
-                {"-vf", "scale=160:90", "-c:v", codec, "-bf", bFrames, "-q:v", "2", "-f", muxer}, *folder / name};
+                {"-vf", "scale=160:90", "-c:v", codec, "-bf", bFrames, "-q:v", "2", "-f", muxer},
+                *folder / name};
         };
         fromPictures.push_back(programStream("mpeg1.mpg", "mpeg1video", "2", "mpeg"));
         fromPictures.push_back(programStream("mpeg1-without-b-frames.mpg", "mpeg1video", "0", "mpeg"));
@@ -531,12 +542,11 @@ protected:
         ExportTest::makeWithFfmpeg({"-i", input("shrinking.ts"), "-i", input("growing.ts")},
                                    {{{"-map", "0", "-c", "copy"}, *folder / "shrinking.mkv"},
                                     {{"-map", "1", "-c", "copy"}, *folder / "growing.mkv"}});
-        shapes = new std::vector<std::filesystem::path>();
-        for (const char* name :
-             {"shrinking.ts", "growing.ts", "narrowing.ts", "shrinking.mkv", "growing.mkv", "mpeg1.mpg",
-              "mpeg1-without-b-frames.mpg", "mpeg2.mpg", "mpeg2-without-b-frames.mpg", "dvd.vob",
-              "dvd-without-b-frames.vob"})
-            shapes->push_back(*folder / name);
+        shapes = new std::vector<Shape>();
+        for (const char* name : {"shrinking.ts", "growing.ts", "narrowing.ts", "shrinking.mkv", "growing.mkv",
+                                 "mpeg1.mpg", "mpeg1-without-b-frames.mpg", "mpeg2.mpg",
+                                 "mpeg2-without-b-frames.mpg", "dvd.vob", "dvd-without-b-frames.vob"})
+            shapes->push_back({*folder / name, ExportTest::listWithFfprobe(*folder / name)});
     }
     static void TearDownTestSuite() {
         delete shapes;
@@ -546,8 +556,8 @@ protected:
     static QString input(const char* name) { return QString::fromStdString((*folder / name).string()); }
 
     // The two halves of a joined transport stream, each at its own size.
-    static std::vector<ExportTest::FfmpegOutput> transportStreamHalves(const std::string& name, const char* first,
-                                                                       const char* second) {
+    static std::vector<ExportTest::FfmpegOutput>
+    transportStreamHalves(const std::string& name, const char* first, const char* second) {
         const auto half = [&](const QString& filter, const QStringList& clock, const std::string& file) {
             return ExportTest::FfmpegOutput{
                 QStringList{"-vf", filter, "-c:v", "libx264", "-bf", "0", "-g", "25"} + clock +
@@ -561,7 +571,7 @@ protected:
     }
 
     static inline TestSupport::TempDir* folder = nullptr;
-    static inline std::vector<std::filesystem::path>* shapes = nullptr;
+    static inline std::vector<Shape>* shapes = nullptr;
 };
 
 // Where a picture is dark above where subtitles go, on a coarse grid: its bars and its band.
@@ -579,7 +589,7 @@ std::vector<bool> darkCells(const QImage& picture) {
 
 TEST_F(CopyOfMediaAsItComes, EveryPictureIsCopiedWholeAtItsShapeAndTimeWithItsSubtitles) {
     const std::vector<std::pair<double, double>> spans{{1.21, 1.61}, {2.41, 2.81}};
-    for (const auto& source : *shapes) {
+    for (const auto& [source, listed] : *shapes) {
         SCOPED_TRACE(source.filename().string());
         BurnedInExporter::Request request{.source = source,
                                           .style = SubtitleStyleProfile::defaultStyle(),
@@ -593,7 +603,7 @@ TEST_F(CopyOfMediaAsItComes, EveryPictureIsCopiedWholeAtItsShapeAndTimeWithItsSu
         const PlayerView player = PlayerView::of(source);
         ASSERT_TRUE(player.opened);
         const QSize size(static_cast<int>(player.width), static_cast<int>(player.height));
-        const auto decoded = ExportTest::decodeEachWithFfmpeg({{source, size}, {request.output}});
+        const auto decoded = ExportTest::decodeEachWithFfmpeg({{source, size, &listed}, {request.output}});
         EXPECT_EQ(decoded[1].size, size);
         const auto& shown = decoded[0].pictures;
         const auto& copied = decoded[1].pictures;
@@ -621,7 +631,7 @@ TEST_F(CopyOfMediaAsItComes, OverlaysAreAtThePlayersSizeWithSubtitlesOnItsPictur
     std::vector<SubtitleEntry> entries;
     for (const auto& [start, end] : spans)
         entries.push_back(subtitle(start, end, "Sous-titre"));
-    for (const auto& source : *shapes) {
+    for (const auto& [source, listed] : *shapes) {
         SCOPED_TRACE(source.filename().string());
         const auto metadata = FramewrightCore::MediaMetadata::load(source);
         const PlayerView player = PlayerView::of(source);
@@ -644,7 +654,7 @@ TEST_F(CopyOfMediaAsItComes, OverlaysAreAtThePlayersSizeWithSubtitlesOnItsPictur
             if (!ExportTest::paintedBounds(picture).isEmpty()) painted.push_back(index);
         });
         std::vector<int> expected;
-        const auto shown = ExportTest::listWithFfprobe(source).pictures;
+        const auto& shown = listed.pictures;
         for (std::size_t index = 0; index < shown.size(); ++index)
             for (const auto& [start, end] : spans)
                 if (shown[index].timed && start <= shown[index].time && shown[index].time < end)

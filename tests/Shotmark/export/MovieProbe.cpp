@@ -61,11 +61,10 @@ void fillImages(ShownMovie& shown, const QSize& size, const QByteArray& pixels,
 } // namespace
 
 ShownMovie listWithFfprobe(const std::filesystem::path& movie) {
-    const auto listed =
-        ffprobe({"-show_entries",
-                 "stream=index,codec_type,width,height,start_time:format=start_time:"
-                 "frame=stream_index,best_effort_timestamp_time",
-                 pathOf(movie)});
+    const auto listed = ffprobe({"-show_entries",
+                                 "stream=index,codec_type,width,height,start_time:format=start_time:"
+                                 "frame=stream_index,best_effort_timestamp_time",
+                                 pathOf(movie)});
     ShownMovie shown;
     for (const auto& stream : entries(listed, "streams")) {
         const double start = std::stod(stream.value("start_time", "0")) - startOf(listed);
@@ -84,7 +83,8 @@ ShownMovie listWithFfprobe(const std::filesystem::path& movie) {
         if (frame.value("stream_index", -1) != *video) continue;
         const bool timed = frame.contains("best_effort_timestamp_time");
         shown.pictures.push_back(
-            {timed ? std::stod(frame.value("best_effort_timestamp_time", "0")) - origin : 0, QImage(), timed});
+            {timed ? std::stod(frame.value("best_effort_timestamp_time", "0")) - origin : 0, QImage(),
+             timed});
     }
     return shown;
 }
@@ -96,7 +96,7 @@ std::vector<ShownMovie> decodeEachWithFfmpeg(const std::vector<Decoding>& movies
     std::vector<ShownMovie> shown;
     std::vector<QSize> sizes;
     for (const Decoding& decoding : movies) {
-        shown.push_back(listWithFfprobe(decoding.movie));
+        shown.push_back(decoding.listed ? *decoding.listed : listWithFfprobe(decoding.movie));
         const QSize size = decoding.size.value_or(shown.back().size);
         sizes.push_back(size);
         inputs << "-i" << pathOf(decoding.movie);
@@ -106,7 +106,7 @@ std::vector<ShownMovie> decodeEachWithFfmpeg(const std::vector<Decoding>& movies
                     << QString("scale=%1:%2:force_original_aspect_ratio=decrease,pad=%1:%2:-1:-1")
                            .arg(size.width())
                            .arg(size.height());
-        options << "-f" << "rawvideo" << "-pix_fmt" << "rgb24";
+        options += QStringList{"-f", "rawvideo", "-pix_fmt", "rgb24"};
         outputs.push_back({options, folder / (std::to_string(outputs.size()) + ".rgb")});
     }
     makeWithFfmpeg(inputs, outputs);
@@ -127,11 +127,11 @@ void makeWithFfmpeg(const QStringList& inputs, const std::vector<FfmpegOutput>& 
     // they would gain.
     QStringList arguments{"-v", "error", "-y", "-filter_threads", "1"};
     for (const QString& argument : inputs) {
-        if (argument == "-i") arguments << "-threads" << "1";
+        if (argument == "-i") arguments += QStringList{"-threads", "1"};
         arguments << argument;
     }
     for (const FfmpegOutput& output : outputs)
-        arguments << "-threads" << "1" << output.options << pathOf(output.file);
+        arguments += QStringList{"-threads", "1"} + output.options + QStringList{pathOf(output.file)};
     QProcess ffmpeg;
     ffmpeg.start("ffmpeg", arguments);
     ffmpeg.waitForFinished(120000);
@@ -140,8 +140,8 @@ void makeWithFfmpeg(const QStringList& inputs, const std::vector<FfmpegOutput>& 
 
 ProbedMovie probe(const std::filesystem::path& movie) {
     ProbedMovie probed;
-    const auto listed =
-        ffprobe({"-count_frames", "-show_streams", "-show_entries", "packet=stream_index,duration", pathOf(movie)});
+    const auto listed = ffprobe(
+        {"-count_frames", "-show_streams", "-show_entries", "packet=stream_index,duration", pathOf(movie)});
     for (const auto& stream : entries(listed, "streams")) {
         if (stream.value("codec_type", "") == "video") probed.video = stream;
         if (stream.value("codec_type", "") == "audio") probed.audio = stream;

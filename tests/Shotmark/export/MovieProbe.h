@@ -44,10 +44,11 @@ struct ShownMovie {
 // The movie as one run of ffprobe lists it: its pictures' times, without their images.
 ShownMovie listWithFfprobe(const std::filesystem::path& movie);
 // A movie to decode: at its stream's size, or each picture scaled whole into `size` at its shape, between
-// black bars.
+// black bars; listed by ffprobe unless `listed` holds what it listed.
 struct Decoding {
     std::filesystem::path movie;
     std::optional<QSize> size{};
+    const ShownMovie* listed = nullptr;
 };
 // Every picture of each movie's first video stream, in order, listed by ffprobe and decoded by ffmpeg
 // itself, all movies in one run of it (each run costs more to start than these short movies to decode).
