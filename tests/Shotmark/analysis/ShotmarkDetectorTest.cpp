@@ -92,24 +92,27 @@ TEST_F(ShotmarkDetection, FindsEachHardCutWithinOneFrameInEveryContainer) {
 TEST_F(ShotmarkDetection, ShotChangesOfAnAviLieOnThePicturesThePlayerShowsAtThem) {
     const std::string shots = "color=c=red:s=160x90:r=25:d=1[a];color=c=lime:s=160x90:r=25:d=1[b];"
                               "color=c=blue:s=160x90:r=25:d=1[c];color=c=yellow:s=160x90:r=25:d=1[d];"
-                              "[a][b][c][d]concat=n=4";
+                              "[a][b][c][d]concat=n=4,split[b2][b0]";
+    const auto movie = [&](const char* bFrames) { return dir / ("shots-" + std::string(bFrames) + ".avi"); };
+    // Both in one run of ffmpeg, on one thread: starting it costs more than these pictures.
+    std::string command = "ffmpeg -v error -y -filter_complex_threads 1 -filter_complex '" + shots + "'";
+    for (const char* bFrames : {"2", "0"})
+        command += std::string(" -map '[b") + bFrames + "]' -threads 1 -c:v mpeg4 -q:v 2 -bf " + bFrames +
+                   " '" + movie(bFrames).string() + "'";
+    ASSERT_EQ(commandOutput(command + " && echo made"), "made\n");
     for (const char* bFrames : {"2", "0"}) {
         SCOPED_TRACE(testing::Message() << bFrames << " B-frames");
-        const auto movie = dir / ("shots-" + std::string(bFrames) + ".avi");
-        ASSERT_EQ(commandOutput("ffmpeg -v error -y -filter_complex '" + shots + "' -c:v mpeg4 -q:v 2 -bf " +
-                                bFrames + " '" + movie.string() + "' && echo made"),
-                  "made\n");
         std::istringstream lines(commandOutput("ffprobe -v error -select_streams v:0 -show_entries "
                                                "packet=pts_time,dts_time -of csv=p=0 '" +
-                                               movie.string() + "'"));
+                                               movie(bFrames).string() + "'"));
         std::vector<double> listed;
         for (std::string line; std::getline(lines, line);)
             listed.push_back(std::stod(line.substr(0, 3) == "N/A" ? line.substr(line.find(',') + 1) : line));
         std::sort(listed.begin(), listed.end());
         ASSERT_EQ(listed.size(), 100u);
-        const double origin = PlayerView::of(movie).origin;
+        const double origin = PlayerView::of(movie(bFrames)).origin;
 
-        const auto run = detect(movie);
+        const auto run = detect(movie(bFrames));
         ASSERT_TRUE(run.cuts.ok()) << run.cuts.error().detail;
         ASSERT_EQ(run.cuts->size(), 3u);
         for (std::size_t shot = 1; shot <= 3; ++shot)

@@ -424,23 +424,34 @@ TEST_F(BurnedInExporterTest, EveryPictureOfTheSourceIsCopiedAtItsOwnTimeWithItsS
                                         .codec = source.extension() == ".mkv" ? TestMedia::AudioCodec::FLAC
                                                                               : TestMedia::AudioCodec::AAC});
         TestMedia::writeMedia(source, spec);
-        const auto pictures = ExportTest::decodeWithFfmpeg(source);
-        ASSERT_EQ(pictures.size(), static_cast<std::size_t>(shape.frames));
 
+        // Each copy, whole or over a loop, goes to its own file: all are decoded with the source at once.
         std::vector<std::optional<FramewrightCore::LoopRegion>> scopes{std::nullopt};
         scopes.insert(scopes.end(), shape.loops.begin(), shape.loops.end());
+        std::vector<ExportTest::Decoding> decodings{{source}};
+        std::vector<std::optional<FramewrightCore::LoopRegion>> copiedScopes;
         for (const auto& loop : scopes) {
-            SCOPED_TRACE(loop ? testing::Message() << "loop " << loop->start << "-" << loop->end
-                              : testing::Message() << "whole");
             auto asked = request(source, shape.preset, subtitles);
             asked.loop = loop;
+            asked.output =
+                folder / (std::to_string(decodings.size()) + "-" + asked.output.filename().string());
             const auto result = BurnedInExporter(PaintedOverlay::factory()).run(asked);
             EXPECT_TRUE(result) << result.error().key << " " << result.error().detail;
             if (!result) continue;
+            decodings.push_back({asked.output});
+            copiedScopes.push_back(loop);
+        }
+        const auto decoded = ExportTest::decodeEachWithFfmpeg(decodings);
+        const auto& pictures = decoded.front().pictures;
+        ASSERT_EQ(pictures.size(), static_cast<std::size_t>(shape.frames));
 
+        for (std::size_t copy = 0; copy < copiedScopes.size(); ++copy) {
+            const auto& loop = copiedScopes[copy];
+            SCOPED_TRACE(loop ? testing::Message() << "loop " << loop->start << "-" << loop->end
+                              : testing::Message() << "whole");
             const auto [first, count] =
                 loop ? loopPictures(pictures, *loop) : std::pair{std::size_t{0}, pictures.size()};
-            const auto copied = ExportTest::decodeWithFfmpeg(asked.output);
+            const auto& copied = decoded[copy + 1].pictures;
             EXPECT_EQ(copied.size(), count);
             if (copied.size() != count) continue;
             const double movieStart = loop ? pictures[first].time : 0;
@@ -463,8 +474,8 @@ TEST_F(BurnedInExporterTest, EveryPictureOfTheSourceIsCopiedAtItsOwnTimeWithItsS
                 }
             }
             if (shape.sound && !loop) {
-                const auto before = ExportTest::streamStarts(source);
-                const auto after = ExportTest::streamStarts(asked.output);
+                const auto& before = decoded.front().starts;
+                const auto& after = decoded[copy + 1].starts;
                 ASSERT_TRUE(after.video && after.audio);
                 EXPECT_NEAR(*after.video - *after.audio, *before.video - *before.audio, 0.03);
             }
@@ -483,50 +494,59 @@ namespace {
 // pictures the player shows at their times.
 class CopyOfMediaAsItComes : public ::testing::Test {
 protected:
+    // A shape's file and its pictures as ffprobe lists them.
     struct Shape {
-        const char* name;
-        QStringList arguments; // ffmpeg's, from its inputs to its output options
+        std::filesystem::path source;
+        ExportTest::ShownMovie listed;
     };
 
+    // Made in three runs of ffmpeg, as each run costs more to start than these pictures to encode: the
+    // pictures, every shape from them, the Matroska copies of two joined streams. Each shape is listed
+    // once for every test.
     static void SetUpTestSuite() {
         folder = new TestSupport::TempDir();
         const QString band = "drawbox=x=iw*3/4:y=0:w=iw/4:h=ih:color=black:t=fill";
         ExportTest::makeWithFfmpeg({"-f", "lavfi", "-i",
                                     "color=c=black:s=320x180:r=25:d=4,format=rgb24,geq=r='20+80*mod(N,3)':"
                                     "g='20+80*mod(floor(N/3),3)':b='20+80*mod(floor(N/9),3)'," +
-                                        band,
-                                    "-c:v", "ffv1"},
-                                   *folder / "pictures.mkv");
+                                        band},
+                                   {{{"-c:v", "ffv1"}, *folder / "pictures.mkv"}});
+        std::vector<ExportTest::FfmpegOutput> fromPictures;
         // A capture across a programme boundary: two transport streams joined, the second one's clock
         // going on from the first's end, its pictures another size (or shape).
-        for (const auto& [name, first, second] :
-             {std::tuple{"shrinking", "320:180", "160:90"}, std::tuple{"growing", "160:90", "320:180"},
-              std::tuple{"narrowing", "320:180", "120:90"}})
-            joinedTransportStream(name, first, second);
-        const QString pictures = input("pictures.mkv");
-        const auto programStream = [&](const char* codec, const char* bFrames, const char* muxer) {
-            return QStringList{"-i",    pictures, "-vf", "scale=160:90", "-c:v", codec, "-bf",
-                               bFrames, "-q:v",   "2",   "-f",           muxer};
+        const std::tuple<const char*, const char*, const char*> joined[] = {
+            {"shrinking", "320:180", "160:90"},
+            {"growing", "160:90", "320:180"},
+            {"narrowing", "320:180", "120:90"}};
+        for (const auto& [name, first, second] : joined)
+            for (auto& half : transportStreamHalves(name, first, second))
+                fromPictures.push_back(std::move(half));
+        const auto programStream = [](const char* name, const char* codec, const char* bFrames,
+                                      const char* muxer) {
+            return ExportTest::FfmpegOutput{
+                {"-vf", "scale=160:90", "-c:v", codec, "-bf", bFrames, "-q:v", "2", "-f", muxer},
+                *folder / name};
         };
-        const std::vector<Shape> table{
-            {"shrinking.ts", {}},
-            {"growing.ts", {}},
-            {"narrowing.ts", {}},
-            {"shrinking.mkv", {"-i", input("shrinking.ts"), "-c", "copy"}},
-            {"growing.mkv", {"-i", input("growing.ts"), "-c", "copy"}},
-            {"mpeg1.mpg", programStream("mpeg1video", "2", "mpeg")},
-            {"mpeg1-without-b-frames.mpg", programStream("mpeg1video", "0", "mpeg")},
-            {"mpeg2.mpg", programStream("mpeg2video", "2", "dvd")},
-            {"mpeg2-without-b-frames.mpg", programStream("mpeg2video", "0", "dvd")},
-            {"dvd.vob", programStream("mpeg2video", "2", "vob")},
-            {"dvd-without-b-frames.vob", programStream("mpeg2video", "0", "vob")},
-        };
-        shapes = new std::vector<std::filesystem::path>();
-        for (const Shape& shape : table) {
-            // The joined streams are made above; their rows only name them.
-            if (!shape.arguments.isEmpty()) ExportTest::makeWithFfmpeg(shape.arguments, *folder / shape.name);
-            shapes->push_back(*folder / shape.name);
+        fromPictures.push_back(programStream("mpeg1.mpg", "mpeg1video", "2", "mpeg"));
+        fromPictures.push_back(programStream("mpeg1-without-b-frames.mpg", "mpeg1video", "0", "mpeg"));
+        fromPictures.push_back(programStream("mpeg2.mpg", "mpeg2video", "2", "dvd"));
+        fromPictures.push_back(programStream("mpeg2-without-b-frames.mpg", "mpeg2video", "0", "dvd"));
+        fromPictures.push_back(programStream("dvd.vob", "mpeg2video", "2", "vob"));
+        fromPictures.push_back(programStream("dvd-without-b-frames.vob", "mpeg2video", "0", "vob"));
+        ExportTest::makeWithFfmpeg({"-i", input("pictures.mkv")}, fromPictures);
+        for (const auto& [name, first, second] : joined) {
+            std::ofstream whole(*folder / (std::string(name) + ".ts"), std::ios::binary);
+            for (const auto* half : {"-first.ts", "-second.ts"})
+                whole << std::ifstream(*folder / (name + std::string(half)), std::ios::binary).rdbuf();
         }
+        ExportTest::makeWithFfmpeg({"-i", input("shrinking.ts"), "-i", input("growing.ts")},
+                                   {{{"-map", "0", "-c", "copy"}, *folder / "shrinking.mkv"},
+                                    {{"-map", "1", "-c", "copy"}, *folder / "growing.mkv"}});
+        shapes = new std::vector<Shape>();
+        for (const char* name : {"shrinking.ts", "growing.ts", "narrowing.ts", "shrinking.mkv", "growing.mkv",
+                                 "mpeg1.mpg", "mpeg1-without-b-frames.mpg", "mpeg2.mpg",
+                                 "mpeg2-without-b-frames.mpg", "dvd.vob", "dvd-without-b-frames.vob"})
+            shapes->push_back({*folder / name, ExportTest::listWithFfprobe(*folder / name)});
     }
     static void TearDownTestSuite() {
         delete shapes;
@@ -535,25 +555,23 @@ protected:
 
     static QString input(const char* name) { return QString::fromStdString((*folder / name).string()); }
 
-    static void joinedTransportStream(const std::string& name, const char* first, const char* second) {
-        const QString pictures = input("pictures.mkv");
-        const auto part = [&](const QString& filter, const QStringList& clock, const std::string& file) {
-            ExportTest::makeWithFfmpeg(
-                QStringList{"-i", pictures, "-vf", filter, "-c:v", "libx264", "-bf", "0", "-g", "25"} +
-                    clock + QStringList{"-f", "mpegts"},
-                *folder / file);
+    // The two halves of a joined transport stream, each at its own size.
+    static std::vector<ExportTest::FfmpegOutput>
+    transportStreamHalves(const std::string& name, const char* first, const char* second) {
+        const auto half = [&](const QString& filter, const QStringList& clock, const std::string& file) {
+            return ExportTest::FfmpegOutput{
+                QStringList{"-vf", filter, "-c:v", "libx264", "-bf", "0", "-g", "25"} + clock +
+                    QStringList{"-f", "mpegts"},
+                *folder / file};
         };
         // Square pixels: the scaler would otherwise keep the first shape through wider or taller pixels.
-        part(QString("trim=end_frame=50,scale=%1,setsar=1").arg(first), {}, name + "-first.ts");
-        part(QString("trim=start_frame=50,setpts=PTS-STARTPTS,scale=%1,setsar=1").arg(second),
-             {"-output_ts_offset", "2"}, name + "-second.ts");
-        std::ofstream joined(*folder / (name + ".ts"), std::ios::binary);
-        for (const auto* half : {"-first.ts", "-second.ts"})
-            joined << std::ifstream(*folder / (name + half), std::ios::binary).rdbuf();
+        return {half(QString("trim=end_frame=50,scale=%1,setsar=1").arg(first), {}, name + "-first.ts"),
+                half(QString("trim=start_frame=50,setpts=PTS-STARTPTS,scale=%1,setsar=1").arg(second),
+                     {"-output_ts_offset", "2"}, name + "-second.ts")};
     }
 
     static inline TestSupport::TempDir* folder = nullptr;
-    static inline std::vector<std::filesystem::path>* shapes = nullptr;
+    static inline std::vector<Shape>* shapes = nullptr;
 };
 
 // Where a picture is dark above where subtitles go, on a coarse grid: its bars and its band.
@@ -571,7 +589,7 @@ std::vector<bool> darkCells(const QImage& picture) {
 
 TEST_F(CopyOfMediaAsItComes, EveryPictureIsCopiedWholeAtItsShapeAndTimeWithItsSubtitles) {
     const std::vector<std::pair<double, double>> spans{{1.21, 1.61}, {2.41, 2.81}};
-    for (const auto& source : *shapes) {
+    for (const auto& [source, listed] : *shapes) {
         SCOPED_TRACE(source.filename().string());
         BurnedInExporter::Request request{.source = source,
                                           .style = SubtitleStyleProfile::defaultStyle(),
@@ -583,12 +601,12 @@ TEST_F(CopyOfMediaAsItComes, EveryPictureIsCopiedWholeAtItsShapeAndTimeWithItsSu
 
         // The copy is made at the size the player first shows.
         const PlayerView player = PlayerView::of(source);
-        const auto copy = ExportTest::probe(request.output);
-        EXPECT_EQ(copy.video.value("width", 0), player.width);
-        EXPECT_EQ(copy.video.value("height", 0), player.height);
-        const QSize size(copy.video.value("width", 0), copy.video.value("height", 0));
-        const auto shown = ExportTest::decodeWithFfmpeg(source, size);
-        const auto copied = ExportTest::decodeWithFfmpeg(request.output);
+        ASSERT_TRUE(player.opened);
+        const QSize size(static_cast<int>(player.width), static_cast<int>(player.height));
+        const auto decoded = ExportTest::decodeEachWithFfmpeg({{source, size, &listed}, {request.output}});
+        EXPECT_EQ(decoded[1].size, size);
+        const auto& shown = decoded[0].pictures;
+        const auto& copied = decoded[1].pictures;
         ASSERT_EQ(shown.size(), 100u);
         ASSERT_EQ(copied.size(), shown.size());
         for (std::size_t index = 0; index < shown.size(); ++index) {
@@ -613,7 +631,7 @@ TEST_F(CopyOfMediaAsItComes, OverlaysAreAtThePlayersSizeWithSubtitlesOnItsPictur
     std::vector<SubtitleEntry> entries;
     for (const auto& [start, end] : spans)
         entries.push_back(subtitle(start, end, "Sous-titre"));
-    for (const auto& source : *shapes) {
+    for (const auto& [source, listed] : *shapes) {
         SCOPED_TRACE(source.filename().string());
         const auto metadata = FramewrightCore::MediaMetadata::load(source);
         const PlayerView player = PlayerView::of(source);
@@ -636,7 +654,7 @@ TEST_F(CopyOfMediaAsItComes, OverlaysAreAtThePlayersSizeWithSubtitlesOnItsPictur
             if (!ExportTest::paintedBounds(picture).isEmpty()) painted.push_back(index);
         });
         std::vector<int> expected;
-        const auto shown = ExportTest::decodeWithFfmpeg(source, QSize(32, 18));
+        const auto& shown = listed.pictures;
         for (std::size_t index = 0; index < shown.size(); ++index)
             for (const auto& [start, end] : spans)
                 if (shown[index].timed && start <= shown[index].time && shown[index].time < end)

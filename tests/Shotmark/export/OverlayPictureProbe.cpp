@@ -8,17 +8,6 @@
 
 namespace ExportTest {
 
-QRect boundsWhere(const QImage& image, const std::function<bool(QRgb)>& test) {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QRect bounds;
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
-            if (test(row[x])) bounds |= QRect(x, y, 1, 1);
-    }
-    return bounds;
-}
-
 QRect paintedBounds(const QImage& image) {
     return boundsWhere(image, [](QRgb pixel) { return qAlpha(pixel) > 0; });
 }

@@ -87,20 +87,22 @@ TEST(QCReportPDF, largeReportIsA4WithTheHeaderRowOnEveryPage) {
     const auto pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
     EXPECT_GE(pages, 3);
 
-    // Every page that holds subtitle rows (their time codes) repeats the table's header row.
+    // Every page that holds subtitle rows (their time codes) repeats the table's header row. The text of
+    // all pages comes at once, each page ended by a form feed.
+    const QStringList texts = run("pdftotext", {path, "-"}).split('\f');
+    ASSERT_EQ(texts.size(), pages + 1);
     int pagesWithRows = 0;
     for (int page = 1; page <= pages; ++page) {
-        const QString text =
-            run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), path, "-"});
+        const QString& text = texts[page - 1];
         if (!text.contains(QRegularExpression("00:0\\d:\\d\\d,\\d{3}"))) continue;
         ++pagesWithRows;
         EXPECT_TRUE(text.contains("TC IN")) << "page " << page;
     }
     EXPECT_GE(pagesWithRows, 2);
 
-    // Pictures of the pages, for a person to look at.
-    run("pdftoppm",
-        {"-r", "80", "-png", path, QString::fromStdString((outputDir / "qc-report-page").string())});
+    // Pictures of the first two pages, the first rows under their header, for a person to look at.
+    run("pdftoppm", {"-l", "2", "-r", "80", "-png", path,
+                     QString::fromStdString((outputDir / "qc-report-page").string())});
     EXPECT_TRUE(std::filesystem::exists(outputDir /
                                         (pages >= 10 ? "qc-report-page-01.png" : "qc-report-page-1.png")));
 }

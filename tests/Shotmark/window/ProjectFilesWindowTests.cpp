@@ -53,13 +53,22 @@ protected:
         Platform::MainQueue::setDispatcher({});
     }
 
-    // A saved project whose video has two embedded audio tracks, shown with its media loaded.
-    ContentView& windowWithVideo(const std::string& videoName = "bobine 1.mp4") {
+    // A video with two embedded audio tracks, made once for every test: each works on its own copy.
+    static void SetUpTestSuite() {
+        mediaFolder = new TestSupport::TempDir();
         TestMedia::MediaSpec spec;
         spec.video = TestMedia::VideoSpec{.width = 320, .height = 180, .frameCount = 75};
         spec.audioTracks = {{.durationSeconds = 3, .language = "fra"},
                             {.durationSeconds = 3, .language = "eng"}};
-        TestMedia::writeMedia(projectFolder / videoName, spec);
+        TestMedia::writeMedia(*mediaFolder / "video.mp4", spec);
+    }
+    static void TearDownTestSuite() { delete mediaFolder; }
+    static inline TestSupport::TempDir* mediaFolder = nullptr;
+
+    // A saved project whose video has two embedded audio tracks, shown with its media loaded.
+    ContentView& windowWithVideo(const std::string& videoName = "bobine 1.mp4") {
+        std::filesystem::copy_file(*mediaFolder / "video.mp4", projectFolder / videoName,
+                                   std::filesystem::copy_options::overwrite_existing);
         project->setVideoURL(projectFolder / videoName);
         ContentView& window = shown();
         window.setFileURL(projectFolder / "film.shotmark");

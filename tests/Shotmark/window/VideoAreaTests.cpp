@@ -174,15 +174,23 @@ protected:
         Platform::MainQueue::setDispatcher([](std::function<void()> work) {
             QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
         });
-        TestMedia::MediaSpec spec;
-        spec.video = TestMedia::VideoSpec{};
-        spec.video->width = 640;
-        spec.video->height = 360;
-        spec.video->frameCount = 250;
-        spec.video->shots = {{0, {20, 40, 110}, 0}, {125, {90, 30, 30}, 0}};
-        TestMedia::writeMedia(folder / "movie.mp4", spec);
     }
     ~VideoAreaTest() override { Platform::MainQueue::setDispatcher({}); }
+
+    // Ten seconds of two shots, made once for every test: none of them changes it.
+    static void SetUpTestSuite() {
+        movieFolder = new TestSupport::TempDir();
+        TestMedia::MediaSpec spec;
+        spec.video = TestMedia::VideoSpec{};
+        spec.video->width = 320;
+        spec.video->height = 180;
+        spec.video->frameCount = 250;
+        spec.video->shots = {{0, {20, 40, 110}, 0}, {125, {90, 30, 30}, 0}};
+        TestMedia::writeMedia(movie(), spec);
+    }
+    static void TearDownTestSuite() { delete movieFolder; }
+    static std::filesystem::path movie() { return *movieFolder / "movie.mp4"; }
+    static inline TestSupport::TempDir* movieFolder = nullptr;
 
     SubtitleEntry subtitle(double start, std::string line, int row) {
         SubtitleEntry entry;
@@ -229,7 +237,7 @@ TEST_F(VideoAreaTest, TheWindowStartsItsPlayerForTheFirstMediaFile) {
     view.playerVM().setVolume(0.3f);
     view.playerVM().setMuted(true);
 
-    view.playerVM().setVideoURL(folder / "movie.mp4");
+    view.playerVM().setVideoURL(movie());
     ASSERT_TRUE(QTest::qWaitFor([&] { return picture->showsPicture() && view.playerVM().duration() > 0; },
                                 timeoutMs));
     EXPECT_TRUE(player.hasCore());
@@ -261,7 +269,7 @@ TEST_F(VideoAreaTest, TheSubtitleIsDrawnWhereItsPositionSays) {
     Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
     view.resize(1440, 860);
     view.show();
-    view.playerVM().setVideoURL(folder / "movie.mp4");
+    view.playerVM().setVideoURL(movie());
     auto* panel = view.videoPanel();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return panel->playerView()->showsPicture() && view.playerVM().duration() > 0; }, timeoutMs));
@@ -313,7 +321,7 @@ TEST_F(VideoAreaTest, TheDetachedWindowDrawsTheSubtitlesPausedAndPlaying) {
     Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
     view.resize(1280, 800);
     view.show();
-    view.playerVM().setVideoURL(folder / "movie.mp4");
+    view.playerVM().setVideoURL(movie());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return view.videoPanel()->playerView()->showsPicture() && view.playerVM().duration() > 0; },
         timeoutMs));
@@ -348,7 +356,7 @@ TEST_F(VideoAreaTest, AWindowClosedWhileMeasuringItsLetterboxLeavesTheSubtitlesS
         auto project = std::make_shared<Shotmark::SubtitleProject>();
         Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
         view.show();
-        view.commands().media.loadVideo(folder / "movie.mp4");
+        view.commands().media.loadVideo(movie());
         EXPECT_FALSE(styles.letterboxReady()) << "the window is measuring";
     }
     EXPECT_TRUE(styles.letterboxReady());
@@ -362,7 +370,7 @@ TEST_F(VideoAreaTest, AnUncoveredPictureIsDrawnAgain) {
     Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
     view.resize(1200, 800);
     view.show();
-    view.playerVM().setVideoURL(folder / "movie.mp4");
+    view.playerVM().setVideoURL(movie());
     auto* picture = view.videoPanel()->playerView();
     ASSERT_TRUE(QTest::qWaitFor([&] { return picture->showsPicture() && view.playerVM().duration() > 0; },
                                 timeoutMs));
@@ -384,7 +392,7 @@ TEST_F(VideoAreaTest, TheTransportMovesThePlayer) {
     auto project = std::make_shared<Shotmark::SubtitleProject>();
     Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
     view.show();
-    view.playerVM().setVideoURL(folder / "movie.mp4");
+    view.playerVM().setVideoURL(movie());
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.playerVM().duration() > 0; }, timeoutMs));
     TransportBar& bar = *view.transportBar();
     bar.button("forwardButton")->click();
@@ -471,7 +479,7 @@ TEST_F(VideoAreaTest, AnEmptyProjectShowsTheDropZoneInPlaceOfTheVideo) {
 
     // A dropped video is loaded where it lies and takes the zone's place.
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(QString::fromStdString((folder / "movie.mp4").string()))});
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(movie().string()))});
     const QPoint centre = dropZone->rect().center();
     QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(dropZone, &enter);
@@ -479,7 +487,7 @@ TEST_F(VideoAreaTest, AnEmptyProjectShowsTheDropZoneInPlaceOfTheVideo) {
     QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(dropZone, &drop);
     EXPECT_FALSE(view.windowState().isDropTarget());
-    EXPECT_EQ(project->videoURL(), folder / "movie.mp4");
+    EXPECT_EQ(project->videoURL(), movie());
     EXPECT_FALSE(dropZone->isVisible());
     EXPECT_TRUE(panel->isVisible());
 
@@ -518,11 +526,11 @@ TEST_F(VideoAreaTest, CinemaModeShowsTheVideoAloneWithItsControls) {
     for (int i = 0; i < 9; ++i)
         entries.push_back(subtitle(0.5 + i, "Réplique " + std::to_string(i), 0));
     project->setEntries(entries);
-    project->setVideoURL(folder / "movie.mp4");
+    project->setVideoURL(movie());
     Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
     view.resize(1200, 760);
     view.show();
-    view.playerVM().setVideoURL(folder / "movie.mp4");
+    view.playerVM().setVideoURL(movie());
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.playerVM().duration() > 0; }, timeoutMs));
     // Every subtitle is marked on the navigation bar.
     EXPECT_EQ(view.videoPanel()->navBar()->scrubBar()->spans().size(), entries.size());
@@ -625,7 +633,7 @@ TEST_F(VideoAreaTest, MediaTroublesAreToldInNotes) {
 
     // A detection reports every cut point the project holds, not only those it found.
     project->setCutPoints({1.0, 2.0});
-    view.shotmarkVM().start(folder / "movie.mp4", [&](const std::vector<double>& cuts) {
+    view.shotmarkVM().start(movie(), [&](const std::vector<double>& cuts) {
         std::vector<double> all = project->cutPoints();
         all.insert(all.end(), cuts.begin(), cuts.end());
         project->setCutPoints(all);
