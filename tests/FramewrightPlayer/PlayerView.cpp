@@ -6,8 +6,10 @@
 
 PlayerView PlayerView::of(const std::filesystem::path& file) {
     mpv_handle* mpv = mpv_create();
+    // Without scripts, and decoding on one thread: neither changes where it starts nor its size.
     for (const auto& [name, value] :
-         {std::pair{"vo", "null"}, {"ao", "null"}, {"config", "no"}, {"pause", "yes"}, {"keep-open", "yes"}})
+         {std::pair{"vo", "null"}, {"ao", "null"}, {"config", "no"}, {"load-scripts", "no"}, {"osc", "no"},
+          {"ytdl", "no"}, {"vd-lavc-threads", "1"}, {"pause", "yes"}, {"keep-open", "yes"}})
         mpv_set_option_string(mpv, name, value);
     PlayerView view;
     const std::string load = "loadfile \"" + file.string() + "\"";
