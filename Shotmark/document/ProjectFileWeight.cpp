@@ -384,9 +384,9 @@ ProjectFileWeight ProjectFileWeight::ofSnapshot(const ProjectSnapshot& snapshot)
 
 std::optional<ProjectFileWeight> ProjectFileWeight::ofFrame(const ProjectFile& frame) {
     try {
-        const auto text = ProjectFileWriter::writeFrame(frame, [] {}).text;
+        const auto written = ProjectFileWriter::writeFrame(frame, [] {});
         return ProjectFileWeight{frame.entries.size(), frame.cutPoints ? frame.cutPoints->size() : 0,
-                                 text.size(), ProjectFileLimits::structureCount(text)};
+                                 written.textBytes, written.structureMarks};
     } catch (const Platform::JsonWriter::NonFinite&) {
         return std::nullopt;
     } catch (const ProjectFileWriter::RecordTooLarge&) {
