@@ -1,6 +1,5 @@
 #include "Shotmark/document/ProjectFilePieces.h"
 
-
 #include "Platform/PiecewiseDeflate.h"
 
 #include <future>

@@ -58,7 +58,7 @@ void writeTimes(JsonWriter& out, const std::vector<double>& times) {
     out.endArray();
 }
 
-// The writer's places are offsets into what it has not spilled yet.
+// `spilled` counts the bytes the writer has handed on so far: its places are offsets into the rest.
 std::vector<std::size_t> writeSnapshotPlaces(JsonWriter& out, std::size_t count, const std::size_t& spilled) {
     std::vector<std::size_t> places;
     places.reserve(count);
