@@ -10,8 +10,9 @@ namespace {
 
 using Platform::JsonWriter;
 
-// The frame's text is kept in parts about this large.
-constexpr std::size_t framePartBytes = std::size_t(64) << 10;
+constexpr std::size_t bytesPerSubtitle = 400;
+// The largest part of a frame's text.
+constexpr std::size_t mostPartBytes = std::size_t(1) << 20;
 
 // The small records keep their one encoder on the general JSON library.
 template <class T> void writeRecord(JsonWriter& out, std::string_view key, const T& record) {
@@ -71,6 +72,12 @@ std::vector<std::size_t> writeSnapshotPlaces(JsonWriter& out, std::size_t count,
     return places;
 }
 
+// A frame without subtitles, weighed on the main thread at every change of the list, stands in one
+// small part.
+std::size_t framePartBytes(std::size_t subtitles) {
+    return std::min(subtitles * bytesPerSubtitle + 4096, mostPartBytes);
+}
+
 } // namespace
 
 void ProjectFileWriter::writeEntry(JsonWriter& out, const SubtitleEntry& entry) {
@@ -120,7 +127,7 @@ void ProjectFileWriter::writeSnapshot(JsonWriter& out, const ProjectSnapshot& sn
 ProjectFileWriter::Frame ProjectFileWriter::writeFrame(const ProjectFile& file,
                                                        const std::function<void()>& atSnapshots) {
     Frame frame;
-    JsonWriter out(framePartBytes, [&frame](std::string_view part) {
+    JsonWriter out(framePartBytes(file.entries.size()), [&frame](std::string_view part) {
         frame.textBytes += part.size();
         frame.structureMarks += ProjectFileLimits::structureCount(part);
         frame.parts.emplace_back(part);
