@@ -1,5 +1,6 @@
 #include "Shotmark/commands/TimeShiftCommand.h"
 
+#include "Shotmark/document/IndexedEntries.h"
 #include "Shotmark/document/SubtitleProject.h"
 #include "Shotmark/document/UndoCoordinator.h"
 
@@ -11,6 +12,7 @@ namespace Shotmark {
 
 using Platform::Localizer;
 
+// The shifted list is moved in and the one it replaces kept by the undo step: the list is copied once.
 void TimeShiftCommand::applyTimeShift() {
     const double offset = context_.state.timeOffset();
     if (offset == 0) return;
@@ -18,20 +20,24 @@ void TimeShiftCommand::applyTimeShift() {
                                          ProjectSnapshot::SnapshotTrigger::beforeBatchEdit))
         context_.notifier.post(Localizer::text("notification.snapshotNotKept"),
                                Localizer::text("notification.snapshotNotKeptUndo"), AppNote::Kind::warning);
-    context_.undo.performEdit(Localizer::text("undo.timeShift"), [&] {
-        const double duration = context_.player.duration();
-        auto entries = context_.project.entries();
-        for (SubtitleEntry& entry : entries) {
-            entry.timeStart = std::max(entry.timeStart + offset, 0.0);
-            entry.timeEnd = std::max(entry.timeEnd + offset, entry.timeStart + 0.001);
-            if (duration > 0) {
-                entry.timeEnd = std::min(entry.timeEnd, duration);
-                entry.timeStart = std::min(entry.timeStart, entry.timeEnd - 0.001);
-            }
-        }
-        context_.project.setEntries(std::move(entries));
-    });
+    auto shifted = shiftedEntries(offset);
+    if (shifted != context_.project.entries())
+        context_.undo.replaceEntries(Localizer::text("undo.timeShift"), IndexedEntries(std::move(shifted)));
     context_.state.setTimeOffset(0);
+}
+
+std::vector<SubtitleEntry> TimeShiftCommand::shiftedEntries(double offset) const {
+    const double duration = context_.player.duration();
+    auto entries = context_.project.entries();
+    for (SubtitleEntry& entry : entries) {
+        entry.timeStart = std::max(entry.timeStart + offset, 0.0);
+        entry.timeEnd = std::max(entry.timeEnd + offset, entry.timeStart + 0.001);
+        if (duration > 0) {
+            entry.timeEnd = std::min(entry.timeEnd, duration);
+            entry.timeStart = std::min(entry.timeStart, entry.timeEnd - 0.001);
+        }
+    }
+    return entries;
 }
 
 } // namespace Shotmark

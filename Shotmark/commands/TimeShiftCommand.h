@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Shotmark/commands/CommandContext.h"
+#include "Shotmark/document/SubtitleEntry.h"
+
+#include <vector>
 
 namespace Shotmark {
 
@@ -14,6 +17,8 @@ public:
     void applyTimeShift();
 
 private:
+    std::vector<SubtitleEntry> shiftedEntries(double offset) const;
+
     CommandContext& context_;
 };
 

@@ -1,7 +1,5 @@
 #include "Shotmark/document/ProjectFilePieces.h"
 
-#include "Shotmark/document/ProjectFileLimits.h"
-
 #include "Platform/PiecewiseDeflate.h"
 
 #include <future>
@@ -36,30 +34,35 @@ ProjectFilePieces ProjectFilePieces::write(const ProjectFile& file, const Snapsh
 }
 
 std::size_t ProjectFilePieces::textBytes() const {
-    std::size_t bytes = frame_.text.size();
+    std::size_t bytes = frame_.textBytes;
     for (const auto& piece : pieces_)
         bytes += piece->textBytes;
     return bytes;
 }
 
 std::size_t ProjectFilePieces::structureMarks() const {
-    std::size_t marks = ProjectFileLimits::structureCount(frame_.text);
+    std::size_t marks = frame_.structureMarks;
     for (const auto& piece : pieces_)
         marks += piece->structureMarks;
     return marks;
 }
 
+// The frame's parts go to the compressor as they stand, a piece ending at each snapshot's place.
 void ProjectFilePieces::compress() {
     Platform::PiecewiseDeflate deflate;
-    const std::string_view text = frame_.text;
     around_.clear();
-    std::size_t from = 0;
-    for (std::size_t place : frame_.snapshotPlaces) {
-        deflate.add(text.substr(from, place - from));
-        around_.push_back(deflate.endPiece());
-        from = place;
+    auto place = frame_.snapshotPlaces.begin();
+    std::size_t partStart = 0;
+    for (const std::string_view part : frame_.parts) {
+        std::size_t from = 0;
+        for (; place != frame_.snapshotPlaces.end() && *place - partStart <= part.size(); ++place) {
+            deflate.add(part.substr(from, *place - partStart - from));
+            around_.push_back(deflate.endPiece());
+            from = *place - partStart;
+        }
+        deflate.add(part.substr(from));
+        partStart += part.size();
     }
-    deflate.add(text.substr(from));
     around_.push_back(deflate.endLastPiece());
 }
 

@@ -40,7 +40,7 @@ template <class Write> Written measured(Write&& write) {
     return {text.size(), ProjectFileLimits::structureCount(text)};
 }
 
-std::size_t escapedBytes(unsigned char byte) {
+constexpr std::size_t escapedBytes(unsigned char byte) {
     switch (byte) {
     case '"':
     case '\\':
@@ -55,6 +55,14 @@ std::size_t escapedBytes(unsigned char byte) {
     }
 }
 
+// What the writer writes for each ASCII byte.
+constexpr auto asciiWrittenBytes = [] {
+    std::array<std::uint8_t, 0x80> bytes{};
+    for (unsigned char byte = 0; byte < 0x80; ++byte)
+        bytes[byte] = static_cast<std::uint8_t>(escapedBytes(byte));
+    return bytes;
+}();
+
 // Whether eight bytes are all plain ASCII that the writer writes as they stand: none is a control
 // character, a quote, a backslash or above 0x7F.
 bool plainWord(std::uint64_t word) {
@@ -66,7 +74,8 @@ bool plainWord(std::uint64_t word) {
 }
 
 // A string's bytes between its quotes, as the writer escapes them. Plain runs, most of any text, are
-// passed eight bytes at a time.
+// passed eight bytes at a time; eight bytes that are not plain are read one by one, and only after them
+// is the next word tried.
 std::size_t writtenBytes(std::string_view text) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     const auto length = static_cast<std::int64_t>(text.size());
@@ -78,14 +87,17 @@ std::size_t writtenBytes(std::string_view text) {
             offset += 8;
             continue;
         }
-        if (bytes[offset] < 0x80) {
-            written += escapedBytes(bytes[offset++]);
-            continue;
+        for (const std::int64_t wordEnd = std::min(offset + 8, length); offset < wordEnd;) {
+            if (bytes[offset] < 0x80) {
+                written += asciiWrittenBytes[bytes[offset++]];
+                continue;
+            }
+            // A character may run past the word.
+            const std::int64_t start = offset;
+            UChar32 scalar = 0;
+            U8_NEXT(bytes, offset, length, scalar);
+            written += scalar < 0 ? replacementBytes : static_cast<std::size_t>(offset - start);
         }
-        const std::int64_t start = offset;
-        UChar32 scalar = 0;
-        U8_NEXT(bytes, offset, length, scalar);
-        written += scalar < 0 ? replacementBytes : static_cast<std::size_t>(offset - start);
     }
     return written;
 }
@@ -384,9 +396,9 @@ ProjectFileWeight ProjectFileWeight::ofSnapshot(const ProjectSnapshot& snapshot)
 
 std::optional<ProjectFileWeight> ProjectFileWeight::ofFrame(const ProjectFile& frame) {
     try {
-        const auto text = ProjectFileWriter::writeFrame(frame, [] {}).text;
+        const auto written = ProjectFileWriter::writeFrame(frame, [] {});
         return ProjectFileWeight{frame.entries.size(), frame.cutPoints ? frame.cutPoints->size() : 0,
-                                 text.size(), ProjectFileLimits::structureCount(text)};
+                                 written.textBytes, written.structureMarks};
     } catch (const Platform::JsonWriter::NonFinite&) {
         return std::nullopt;
     } catch (const ProjectFileWriter::RecordTooLarge&) {

@@ -11,6 +11,8 @@ namespace {
 using Platform::JsonWriter;
 
 constexpr std::size_t bytesPerSubtitle = 400;
+// The largest part of a frame's text.
+constexpr std::size_t mostPartBytes = std::size_t(1) << 20;
 
 // The small records keep their one encoder on the general JSON library.
 template <class T> void writeRecord(JsonWriter& out, std::string_view key, const T& record) {
@@ -57,18 +59,23 @@ void writeTimes(JsonWriter& out, const std::vector<double>& times) {
     out.endArray();
 }
 
-std::vector<std::size_t> writeSnapshotPlaces(JsonWriter& out, std::size_t count) {
+// `spilled` counts the bytes the writer has handed on so far: its places are offsets into the rest.
+std::vector<std::size_t> writeSnapshotPlaces(JsonWriter& out, std::size_t count, const std::size_t& spilled) {
     std::vector<std::size_t> places;
     places.reserve(count);
     out.key("snapshots").beginArray();
-    for (std::size_t i = 0; i < count; ++i)
-        places.push_back(out.valuePlace());
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t place = out.valuePlace();
+        places.push_back(spilled + place);
+    }
     out.endArray();
     return places;
 }
 
-std::size_t expectedBytes(std::size_t subtitles) {
-    return subtitles * bytesPerSubtitle + 4096;
+// A frame without subtitles, weighed on the main thread at every change of the list, stands in one
+// small part.
+std::size_t framePartBytes(std::size_t subtitles) {
+    return std::min(subtitles * bytesPerSubtitle + 4096, mostPartBytes);
 }
 
 } // namespace
@@ -119,8 +126,12 @@ void ProjectFileWriter::writeSnapshot(JsonWriter& out, const ProjectSnapshot& sn
 
 ProjectFileWriter::Frame ProjectFileWriter::writeFrame(const ProjectFile& file,
                                                        const std::function<void()>& atSnapshots) {
-    JsonWriter out(expectedBytes(file.entries.size()));
     Frame frame;
+    JsonWriter out(framePartBytes(file.entries.size()), [&frame](std::string_view part) {
+        frame.textBytes += part.size();
+        frame.structureMarks += ProjectFileLimits::structureCount(part);
+        frame.parts.emplace_back(part);
+    });
     out.beginObject();
     out.key("version").value(file.version);
     writeIfPresent(out, "videoPath", file.videoPath);
@@ -133,7 +144,7 @@ ProjectFileWriter::Frame ProjectFileWriter::writeFrame(const ProjectFile& file,
         writeTimes(out, *file.cutPoints);
     }
     if (file.snapshots) {
-        frame.snapshotPlaces = writeSnapshotPlaces(out, file.snapshots->size());
+        frame.snapshotPlaces = writeSnapshotPlaces(out, file.snapshots->size(), frame.textBytes);
         atSnapshots();
     }
     writeIfPresent(out, "loopRegion", file.loopRegion);
@@ -150,7 +161,7 @@ ProjectFileWriter::Frame ProjectFileWriter::writeFrame(const ProjectFile& file,
     writeIfPresent(out, "isFreeBurnMode", file.isFreeBurnMode);
     writeIfPresent(out, "subtitleStyle", file.subtitleStyle);
     out.endObject();
-    frame.text = out.take();
+    out.finish();
     return frame;
 }
 

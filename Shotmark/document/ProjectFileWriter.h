@@ -23,10 +23,13 @@ public:
     };
 
     // A file's text without the texts of its snapshots, which are written apart and joined in at
-    // their places, in order.
+    // their places (offsets into the whole text), in order. The text stands in parts, each cut
+    // between two values: a large list is written once, never copied into a larger buffer.
     struct Frame {
-        std::string text;
+        std::vector<std::string> parts;
         std::vector<std::size_t> snapshotPlaces;
+        std::size_t textBytes = 0;
+        std::size_t structureMarks = 0;
     };
 
     // `atSnapshots` runs where the snapshots stand (only if there are some), so that what it throws

@@ -32,6 +32,15 @@ protected:
         Platform::MainQueue::markMainThread();
         ASSERT_TRUE(Platform::MainQueue::drainUntil([this] { return !commandsOf().isPasting(); }, 120));
     }
+    // `unit` over and over, to at least `bytes`: doubled rather than appended unit by unit.
+    static std::string repeatedTo(std::string_view unit, std::size_t bytes) {
+        const std::size_t size = (bytes + unit.size() - 1) / unit.size() * unit.size();
+        std::string text(unit);
+        text.reserve(size);
+        while (text.size() < size)
+            text.append(text, 0, std::min(text.size(), size - text.size()));
+        return text;
+    }
     // Text beyond what is pasted at once: `count` blocks apart by an empty line.
     static std::string blocks(const std::string& prefix, int count) {
         std::string text;
@@ -125,11 +134,7 @@ TEST_F(ClipboardCommandsTest, PastedTextSplitsIntoBlocksElseIntoPairsOfLines) {
 TEST_F(ClipboardCommandsTest, APasteBeyondWhatAProjectHoldsIsRefusedWithANote) {
     setEntries({subtitle(1, 2, {"old"})});
     select({0});
-    std::string lines;
-    lines.reserve(50u << 20);
-    while (lines.size() < (50u << 20))
-        lines += "ab\n";
-    clipboard.contents.text = lines;
+    clipboard.contents.text = repeatedTo("ab\n", 50u << 20);
     commandsOf().pasteText();
     landPaste();
     EXPECT_EQ(firstLines(), std::vector<std::string>{"old"});
@@ -137,9 +142,7 @@ TEST_F(ClipboardCommandsTest, APasteBeyondWhatAProjectHoldsIsRefusedWithANote) {
     EXPECT_EQ(notifier.last()->title, "notification.pasteTooLarge 1000000");
     EXPECT_EQ(notifier.last()->kind, AppNote::Kind::warning);
 
-    std::string objects = "[";
-    while (objects.size() < (50u << 20))
-        objects += "{},";
+    std::string objects = "[" + repeatedTo("{},", (50u << 20) - 1);
     objects.back() = ']';
     clipboard.contents.dataByType[CopiedSubtitles::mimeType] = objects;
     EXPECT_FALSE(CopiedSubtitles::decode(objects));
@@ -155,6 +158,10 @@ TEST_F(ClipboardCommandsTest, APastePastTheBytesAProjectFileHoldsIsRefusedWithAN
     const std::string more(std::size_t(3) << 20, '\x01');
     setEntries({subtitle(1, 2, {heavy}), subtitle(3, 4, {"petit"})});
     ASSERT_TRUE(project.fileHoldsList(project.entries(), SubtitleStyleStore::shared().style()));
+    // What copying a subtitle of `more` puts on the clipboard, without escaping its three million
+    // characters one by one.
+    std::string copiedMore = copiedArray({subtitle(5, 6, {"\x01"})});
+    copiedMore.replace(copiedMore.find("\\u0001"), 6, repeatedTo("\\u0001", 6 * more.size()));
     const std::vector<std::pair<const char*, std::function<void()>>> pastes{
         {"text",
          [&] {
@@ -164,7 +171,7 @@ TEST_F(ClipboardCommandsTest, APastePastTheBytesAProjectFileHoldsIsRefusedWithAN
          }},
         {"subtitles",
          [&] {
-             clipboard.contents.dataByType[CopiedSubtitles::mimeType] = copiedArray({subtitle(5, 6, {more})});
+             clipboard.contents.dataByType[CopiedSubtitles::mimeType] = copiedMore;
              commandsOf().pasteSubtitles();
          }},
         {"dropped subtitles", [&] { commandsOf().insertSubtitles({subtitle(5, 6, {more})}, at(1).id); }},
@@ -176,7 +183,7 @@ TEST_F(ClipboardCommandsTest, APastePastTheBytesAProjectFileHoldsIsRefusedWithAN
         paste();
         landPaste();
         ASSERT_EQ(project.entries().size(), 2u);
-        EXPECT_EQ(at(0).line1().size(), heavy.size());
+        EXPECT_EQ(at(0).lines.at(0).size(), heavy.size());
         EXPECT_EQ(at(1).line1(), "petit");
         EXPECT_FALSE(canUndo());
         ASSERT_TRUE(notifier.last());

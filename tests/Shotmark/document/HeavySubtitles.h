@@ -20,7 +20,7 @@ inline std::vector<SubtitleEntry> heavySubtitles(std::size_t count, std::size_t 
         auto entry = SubtitleEntry::blank(static_cast<std::int64_t>(i + 1), start, start + 2.5);
         std::string line = "\u00ab \"R\u00e9plique\" " + std::to_string(i) + " \u00bb ";
         line.append(textBytes > line.size() ? textBytes - line.size() : 0, fill);
-        entry.lines = {std::move(line)};
+        entry.lines.front() = std::move(line); // a list in braces would copy it
         entries.push_back(std::move(entry));
     }
     return entries;

@@ -470,11 +470,14 @@ TEST(ProjectFileTest, AnOversizedStreamIsRefusedWithoutInflatingIt) {
 // A small file once inflated into millions of tiny values costing gigabytes; what a file may cost
 // is bounded and beyond it the file is refused as damaged.
 TEST(ProjectFileTest, ValueBombsAreRefusedAsDamagedFiles) {
+    // Doubled rather than appended item by item: tens of millions of items.
     const auto repeated = [](std::string_view item, std::size_t count) {
+        const std::size_t size = item.size() * count;
         std::string text;
-        text.reserve(item.size() * count + 1);
-        for (std::size_t i = 0; i < count; ++i)
-            text.append(item);
+        text.reserve(size);
+        text.append(item);
+        while (text.size() < size)
+            text.append(text, 0, std::min(text.size(), size - text.size()));
         text.pop_back(); // the last separator
         return text;
     };
