@@ -157,9 +157,13 @@ struct EndLoopRun {
         passLowest = std::min(passLowest, now);
     }
 
+    // Told before the seek to the start is sent: the player still reads where the pass ended, however
+    // seldom a busy machine let the readings above be taken.
     void countWrap() {
         if (!model->isPlaying() || model->pendingSeekTarget() != loop.start) return;
         ++wraps;
+        if (const double now = player->currentTime(); !std::isnan(now))
+            passHighest = std::max(passHighest, now);
         passEnds.push_back(passHighest);
         passStarts.push_back(passLowest);
         passHighest = -1;
