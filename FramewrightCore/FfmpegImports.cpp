@@ -18,6 +18,7 @@ extern "C" {
 #include <libavutil/frame.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/mem.h>
+#include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
 #include <libavutil/rational.h>
 #include <libavutil/samplefmt.h>
@@ -97,16 +98,20 @@ PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_image_fill_max_pixsteps)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_image_get_linesize)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_malloc)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_match_name)
+PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_opt_set_int)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_pix_fmt_desc_get)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_sample_fmt_is_planar)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_samples_alloc_array_and_samples)
+PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_samples_set_silence)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_strdup)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_strerror)
 
 // libswscale
+PLATFORM_LAZY_IMPORT(Ffmpeg::swscale, sws_alloc_context)
 PLATFORM_LAZY_IMPORT(Ffmpeg::swscale, sws_freeContext)
 PLATFORM_LAZY_IMPORT(Ffmpeg::swscale, sws_getCachedContext)
 PLATFORM_LAZY_IMPORT(Ffmpeg::swscale, sws_getCoefficients)
+PLATFORM_LAZY_IMPORT(Ffmpeg::swscale, sws_init_context)
 PLATFORM_LAZY_IMPORT(Ffmpeg::swscale, sws_scale)
 PLATFORM_LAZY_IMPORT(Ffmpeg::swscale, sws_setColorspaceDetails)
 

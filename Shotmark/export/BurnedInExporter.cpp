@@ -134,7 +134,7 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
             ? AudioTranscoder::open(*request.separateAudio, range.startSeconds, range.durationSeconds)
             : AudioTranscoder::open(request.source, range.startSeconds, range.durationSeconds);
     if (!audio) return Platform::fail(audio.error());
-    const VideoColour colour = VideoColour::of(*stream->codecpar);
+    const VideoColour colour = VideoColour::forCopyOf(request.source);
     const MovieWriter::Video video{width, height, timing.rate, colour,
                                    AVRational{timing.timeBaseNumerator, timing.timeBaseDenominator}};
     auto writer = MovieWriter::open(request.output, format, video,

@@ -15,15 +15,8 @@ namespace Shotmark {
 
 namespace {
 
-constexpr int swsFlags = SWS_BICUBIC | SWS_ACCURATE_RND;
-
 void freeFrame(AVFrame* frame) {
     av_frame_free(&frame);
-}
-
-bool isRgb(AVPixelFormat format) {
-    const AVPixFmtDescriptor* descriptor = av_pix_fmt_desc_get(format);
-    return descriptor && (descriptor->flags & AV_PIX_FMT_FLAG_RGB);
 }
 
 // Premultiplied to straight alpha, in place.
@@ -82,12 +75,6 @@ PictureConverter::PictureConverter(VideoColour colour, AVPixelFormat format, int
     : colour_(colour), format_(format), width_(width), height_(height), output_(av_frame_alloc(), freeFrame),
       blank_(nullptr, freeFrame) {}
 
-PictureConverter::~PictureConverter() {
-    sws_freeContext(toBgra_);
-    sws_freeContext(fromBgra_);
-    sws_freeContext(direct_);
-}
-
 bool PictureConverter::reserve(Buffer& buffer, int width, int height) {
     const int stride = (width * 4 + 63) & ~63;
     if (buffer.data && buffer.stride == stride && buffer.height >= height) return true;
@@ -97,18 +84,8 @@ bool PictureConverter::reserve(Buffer& buffer, int width, int height) {
     return buffer.data != nullptr;
 }
 
-SwsContext* PictureConverter::prepare(SwsContext*& context, int sourceWidth, int sourceHeight,
-                                      AVPixelFormat source, int targetWidth, int targetHeight,
-                                      AVPixelFormat target) const {
-    context = sws_getCachedContext(context, sourceWidth, sourceHeight, source, targetWidth, targetHeight,
-                                   target, swsFlags, nullptr, nullptr, nullptr);
-    if (!context) return nullptr;
-    const int* coefficients = sws_getCoefficients(colour_.matrix);
-    const int sourceRange = isRgb(source) ? 1 : colour_.fullRange;
-    const int targetRange = isRgb(target) ? 1 : colour_.fullRange;
-    sws_setColorspaceDetails(context, coefficients, sourceRange, coefficients, targetRange, 0, 1 << 16,
-                             1 << 16);
-    return context;
+ColourScaler::Side PictureConverter::movieSide(int width, int height, AVPixelFormat format) const {
+    return {width, height, format, colour_};
 }
 
 PictureConverter::Placement PictureConverter::placement(int shownWidth, int shownHeight) const {
@@ -163,39 +140,43 @@ AVFrame* PictureConverter::outputAt(const Placement& placement, std::uint8_t* pl
 AVFrame* PictureConverter::fromBgra(const Buffer& buffer, int width, int height, const Placement& placement) {
     std::uint8_t* target[4];
     AVFrame* frame = outputAt(placement, target);
-    if (!frame ||
-        !prepare(fromBgra_, width, height, AV_PIX_FMT_BGRA, placement.width, placement.height, format_))
-        return nullptr;
+    SwsContext* scaler = frame ? fromBgra_.prepare(movieSide(width, height, AV_PIX_FMT_BGRA),
+                                                   movieSide(placement.width, placement.height, format_))
+                               : nullptr;
+    if (!scaler) return nullptr;
     const std::uint8_t* planes[4] = {buffer.data.get(), nullptr, nullptr, nullptr};
     const int strides[4] = {buffer.stride, 0, 0, 0};
-    sws_scale(fromBgra_, planes, strides, 0, height, target, frame->linesize);
+    sws_scale(scaler, planes, strides, 0, height, target, frame->linesize);
     return frame;
 }
 
 AVFrame* PictureConverter::upright(AVFrame& decoded, int quarterTurns, int shownWidth, int shownHeight) {
-    const auto source = static_cast<AVPixelFormat>(decoded.format);
+    const ColourScaler::Side source{decoded.width, decoded.height, static_cast<AVPixelFormat>(decoded.format),
+                                    VideoColour::of(decoded)};
     const Placement place =
         quarterTurns % 2 ? placement(shownHeight, shownWidth) : placement(shownWidth, shownHeight);
     if (quarterTurns == 0) {
-        if (source == format_ && decoded.width == width_ && decoded.height == height_ && fills(place))
+        if (source.format == format_ && source.width == width_ && source.height == height_ && fills(place) &&
+            source.colour.readsAs(colour_))
             return &decoded;
         std::uint8_t* target[4];
         AVFrame* frame = outputAt(place, target);
-        if (!frame ||
-            !prepare(direct_, decoded.width, decoded.height, source, place.width, place.height, format_))
-            return nullptr;
-        sws_scale(direct_, decoded.data, decoded.linesize, 0, decoded.height, target, frame->linesize);
+        SwsContext* scaler =
+            frame ? direct_.prepare(source, movieSide(place.width, place.height, format_)) : nullptr;
+        if (!scaler) return nullptr;
+        sws_scale(scaler, decoded.data, decoded.linesize, 0, decoded.height, target, frame->linesize);
         return frame;
     }
     const int turnedWidth = quarterTurns % 2 ? decoded.height : decoded.width;
     const int turnedHeight = quarterTurns % 2 ? decoded.width : decoded.height;
+    SwsContext* scaler =
+        turnedToBgra_.prepare(source, {decoded.width, decoded.height, AV_PIX_FMT_BGRA, source.colour});
     if (!reserve(upright_, decoded.width, decoded.height) || !reserve(turned_, turnedWidth, turnedHeight) ||
-        !prepare(toBgra_, decoded.width, decoded.height, source, decoded.width, decoded.height,
-                 AV_PIX_FMT_BGRA))
+        !scaler)
         return nullptr;
     std::uint8_t* planes[4] = {upright_.data.get(), nullptr, nullptr, nullptr};
     const int strides[4] = {upright_.stride, 0, 0, 0};
-    sws_scale(toBgra_, decoded.data, decoded.linesize, 0, decoded.height, planes, strides);
+    sws_scale(scaler, decoded.data, decoded.linesize, 0, decoded.height, planes, strides);
     turn(upright_.data.get(), decoded.width, decoded.height, upright_.stride, turned_.data.get(),
          turned_.stride, quarterTurns);
     return fromBgra(turned_, turnedWidth, turnedHeight, place);
@@ -227,20 +208,21 @@ bool PictureConverter::paintRows(AVFrame& frame, int top, int bottom, bool strai
     bottom = std::clamp((bottom + rowStep - 1) / rowStep * rowStep, top, frame.height);
     const int rows = bottom - top;
     if (rows == 0) return true;
-    const auto format = static_cast<AVPixelFormat>(frame.format);
-    if (av_frame_make_writable(&frame) < 0 || !reserve(band_, frame.width, rows) ||
-        !prepare(toBgra_, frame.width, rows, format, frame.width, rows, AV_PIX_FMT_BGRA) ||
-        !prepare(fromBgra_, frame.width, rows, AV_PIX_FMT_BGRA, frame.width, rows, format))
+    const ColourScaler::Side picture = movieSide(frame.width, rows, static_cast<AVPixelFormat>(frame.format));
+    const ColourScaler::Side bgra = movieSide(frame.width, rows, AV_PIX_FMT_BGRA);
+    SwsContext* toBgra = toBgra_.prepare(picture, bgra);
+    SwsContext* fromBgra = fromBgra_.prepare(bgra, picture);
+    if (av_frame_make_writable(&frame) < 0 || !reserve(band_, frame.width, rows) || !toBgra || !fromBgra)
         return false;
     std::uint8_t* planes[4];
     planesAt(frame, 0, top, planes);
     std::uint8_t* band[4] = {band_.data.get(), nullptr, nullptr, nullptr};
     const int bandStrides[4] = {band_.stride, 0, 0, 0};
-    sws_scale(toBgra_, planes, frame.linesize, 0, rows, band, bandStrides);
-    BgraPicture picture{band_.data.get(), frame.width, rows, band_.stride, top};
-    paint(picture);
-    if (straightAlpha) unpremultiply(picture);
-    sws_scale(fromBgra_, band, bandStrides, 0, rows, planes, frame.linesize);
+    sws_scale(toBgra, planes, frame.linesize, 0, rows, band, bandStrides);
+    BgraPicture painted{band_.data.get(), frame.width, rows, band_.stride, top};
+    paint(painted);
+    if (straightAlpha) unpremultiply(painted);
+    sws_scale(fromBgra, band, bandStrides, 0, rows, planes, frame.linesize);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shotmark/export/BgraPicture.h"
+#include "Shotmark/export/ColourScaler.h"
 #include "Shotmark/export/VideoColour.h"
 
 #include <functional>
@@ -10,16 +11,15 @@ extern "C" {
 #include <libavutil/frame.h>
 }
 
-struct SwsContext;
-
 namespace Shotmark {
 
-// Moves pictures between the decoder, the painter (premultiplied BGRA) and the encoder, with one colour
-// matrix and range both ways, so that rows a painter leaves alone come back as they were.
+// Moves pictures between the decoder, the painter (premultiplied BGRA) and the encoder. A decoded picture
+// is read in its own colour (VideoColour::of) and written in the movie's; the movie's pictures go to the
+// painter and back in the movie's colour both ways, so that rows a painter leaves alone come back as they
+// were.
 class PictureConverter {
 public:
     PictureConverter(VideoColour colour, AVPixelFormat format, int width, int height);
-    ~PictureConverter();
     PictureConverter(const PictureConverter&) = delete;
     PictureConverter& operator=(const PictureConverter&) = delete;
 
@@ -54,8 +54,8 @@ private:
         int height = 0;
     };
     static bool reserve(Buffer& buffer, int width, int height);
-    SwsContext* prepare(SwsContext*& context, int sourceWidth, int sourceHeight, AVPixelFormat source,
-                        int targetWidth, int targetHeight, AVPixelFormat target) const;
+    // A side of a conversion in the movie's colour.
+    ColourScaler::Side movieSide(int width, int height, AVPixelFormat format) const;
     Placement placement(int shownWidth, int shownHeight) const;
     bool fills(const Placement& placement) const;
     AVFrame* writableOutput();
@@ -72,9 +72,10 @@ private:
     Buffer upright_;
     Buffer turned_;
     Buffer band_;
-    SwsContext* toBgra_ = nullptr;
-    SwsContext* fromBgra_ = nullptr;
-    SwsContext* direct_ = nullptr;
+    ColourScaler turnedToBgra_;
+    ColourScaler toBgra_;
+    ColourScaler fromBgra_;
+    ColourScaler direct_;
 };
 
 } // namespace Shotmark

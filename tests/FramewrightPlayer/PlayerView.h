@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+
+struct mpv_handle;
 
 // What libmpv itself makes of a file, asked of a plain libmpv with nothing of the program's: where its
 // clock starts on the file's own clock (its demuxer-start-time) and the size it shows the picture at.
@@ -13,4 +16,7 @@ struct PlayerView {
     std::int64_t height = 0;
 
     static PlayerView of(const std::filesystem::path& file);
+    // Opens `file` in that plain libmpv, paused, and hands the player to `look` once it shows where it
+    // starts; false when it never does.
+    static bool whenStarted(const std::filesystem::path& file, const std::function<void(mpv_handle*)>& look);
 };

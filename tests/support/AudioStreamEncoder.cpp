@@ -31,6 +31,8 @@ const AudioSpec& validated(const AudioSpec& spec) {
         !(spec.startSeconds >= 0))
         throwMediaError(
             "audio needs a positive sample rate and channel count, a duration and a start of at least 0");
+    if (spec.hole && !(spec.hole->afterSeconds > 0 && spec.hole->seconds > 0))
+        throwMediaError("a hole in the sound's timestamps needs sound before it and a length");
     return spec;
 }
 
@@ -103,9 +105,14 @@ void AudioStreamEncoder::writeSample(int sampleInFrame, int channel, double valu
     }
 }
 
+bool AudioStreamEncoder::crossesHole(std::int64_t first, std::int64_t end) const {
+    if (!spec_.hole) return false;
+    const std::int64_t holeAt = std::llround(spec_.hole->afterSeconds * spec_.sampleRate);
+    return first < holeAt && end >= holeAt;
+}
+
 bool AudioStreamEncoder::fillNextFrame(std::int64_t& following) {
-    const std::int64_t offset = std::llround(spec_.startSeconds * spec_.sampleRate);
-    const std::int64_t first = nextTimestamp() - offset;
+    const std::int64_t first = encoded_;
     if (first >= sampleCount_) return false;
     const std::int64_t remaining = sampleCount_ - first;
     const bool shortLastFrameAllowed =
@@ -113,11 +120,13 @@ bool AudioStreamEncoder::fillNextFrame(std::int64_t& following) {
     const int filled = static_cast<int>(std::min<std::int64_t>(remaining, samplesPerFrame()));
     frame()->nb_samples = shortLastFrameAllowed ? filled : samplesPerFrame();
     for (int index = 0; index < frame()->nb_samples; ++index) {
-        const double value = index < filled ? sampleValue(offset + first + index) : 0.0;
+        const double value = index < filled ? sampleValue(nextTimestamp() + index) : 0.0;
         for (int channel = 0; channel < spec_.channels; ++channel)
             writeSample(index, channel, value);
     }
-    following = offset + first + frame()->nb_samples;
+    encoded_ += frame()->nb_samples;
+    following = nextTimestamp() + frame()->nb_samples;
+    if (crossesHole(first, encoded_)) following += std::llround(spec_.hole->seconds * spec_.sampleRate);
     return true;
 }
 

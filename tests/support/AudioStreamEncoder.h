@@ -19,8 +19,12 @@ private:
     double sampleValue(std::int64_t sampleIndex) const;
     void writeSample(int sampleInFrame, int channel, double value);
 
+    // Whether the frame after samples [first, end) of sound is the first one past the hole.
+    bool crossesHole(std::int64_t first, std::int64_t end) const;
+
     const AudioSpec& spec_;
     std::int64_t sampleCount_;
+    std::int64_t encoded_ = 0; // samples of sound given to the encoder
 };
 
 } // namespace TestMedia

@@ -30,7 +30,6 @@ PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_display_rotation_set)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_get_packed_sample_fmt)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_log_set_level)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_opt_set)
-PLATFORM_LAZY_IMPORT(Ffmpeg::avutil, av_opt_set_int)
 
 // libswscale
 PLATFORM_LAZY_IMPORT(Ffmpeg::swscale, sws_getContext)

@@ -106,12 +106,20 @@ enum class AudioCodec {
     AC3,   // ac3
 };
 
+// A hole in a sound's timestamps, as a recording with a dropout or files joined have: every frame from the
+// first one that starts `afterSeconds` of sound into the track is stamped `seconds` later.
+struct TimestampHole {
+    double afterSeconds = 0; // more than 0
+    double seconds = 0;      // more than 0
+};
+
 struct AudioSpec {
     int sampleRate = 48000;
     int channels = 2;
-    double durationSeconds = 2.0;
-    // The sound's first sample plays this late; tones count from the file's start.
+    double durationSeconds = 2.0; // of sound, holes left out
+    // The sound's first sample plays this late; tones count from the file's start, on the stamped times.
     double startSeconds = 0;
+    std::optional<TimestampHole> hole{};
     std::vector<Tone> tones{};
     AudioCodec codec = AudioCodec::AAC;
     // ISO 639-2 code such as "fra"; empty writes no language.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -195,6 +196,55 @@ TEST(TestMediaTest, FramesAndSoundComeAtTheTimesAsked) {
     TestMedia::MediaSpec unordered;
     unordered.video = TestMedia::VideoSpec{.frameCount = 2, .frameTicks = {0, 0}};
     EXPECT_THROW(TestMedia::writeMedia(directory / "unordered.mp4", unordered), std::runtime_error);
+}
+
+// Whether a decoded sound frame has a sample above a quarter of full scale on its first channel.
+bool isLoud(const AVFrame& frame) {
+    const auto format = static_cast<AVSampleFormat>(frame.format);
+    const int step = av_sample_fmt_is_planar(format) ? 1 : frame.ch_layout.nb_channels;
+    for (int index = 0; index < frame.nb_samples; ++index) {
+        const int at = index * step;
+        const double value =
+            format == AV_SAMPLE_FMT_FLT || format == AV_SAMPLE_FMT_FLTP
+                ? reinterpret_cast<const float*>(frame.extended_data[0])[at]
+                : reinterpret_cast<const std::int16_t*>(frame.extended_data[0])[at] / 32768.0;
+        if (value > 0.25) return true;
+    }
+    return false;
+}
+
+// A hole in the sound's timestamps: the frames after it come that much later, their tones at their times.
+TEST(TestMediaTest, AHoleInTheSoundsTimestampsPutsTheRestLater) {
+    TestSupport::TempDir directory;
+    for (const auto& [name, codec] :
+         {std::pair{"hole.mkv", TestMedia::AudioCodec::FLAC}, {"hole.mp4", TestMedia::AudioCodec::AAC}}) {
+        SCOPED_TRACE(name);
+        TestMedia::MediaSpec spec;
+        spec.audioTracks = {{.durationSeconds = 1.0,
+                             .hole = TestMedia::TimestampHole{0.5, 2.0},
+                             .tones = {{2.7, 0.1, 1000.0, 0.5}},
+                             .codec = codec}};
+        TestMedia::writeMedia(directory / name, spec);
+        const double tick = av_q2d(streamTimeBase(directory / name, AVMEDIA_TYPE_AUDIO));
+        std::vector<std::pair<double, double>> frames; // start, end
+        std::vector<double> loudFrames;
+        decode(directory / name, AVMEDIA_TYPE_AUDIO, [&](const AVFrame& frame) {
+            const double start = static_cast<double>(frame.best_effort_timestamp) * tick;
+            frames.emplace_back(start, start + static_cast<double>(frame.nb_samples) / frame.sample_rate);
+            if (isLoud(frame)) loudFrames.push_back(start);
+        });
+        ASSERT_FALSE(frames.empty());
+        std::vector<double> gaps;
+        for (std::size_t index = 1; index < frames.size(); ++index)
+            if (frames[index].first - frames[index - 1].second > 0.01)
+                gaps.push_back(frames[index].first - frames[index - 1].second);
+        ASSERT_EQ(gaps.size(), 1u);
+        EXPECT_NEAR(gaps.front(), 2.0, 2e-3);
+        EXPECT_NEAR(frames.back().second, 3.0, 0.1);
+        ASSERT_FALSE(loudFrames.empty());
+        EXPECT_NEAR(loudFrames.front(), 2.7, 0.1);
+        EXPECT_NEAR(loudFrames.back(), 2.8, 0.1);
+    }
 }
 
 // A picture that starts late keeps its own grid: frames at start + n / rate, sound still from zero.
