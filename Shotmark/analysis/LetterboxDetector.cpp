@@ -35,17 +35,14 @@ bool isDarkRow(const GrayImage& image, int y, const Columns& columns) {
     return true;
 }
 
-// Decodes from the key frame before `seconds` up to the first frame within the tolerance.
-std::optional<GrayImage> uprightFrameNear(VideoFrameReader& reader, double seconds) {
-    if (!reader.seek(std::max(0.0, seconds - LetterboxDetector::frameTolerance))) return std::nullopt;
-    while (reader.advance()) {
-        if (reader.time() < seconds - LetterboxDetector::frameTolerance) continue;
-        const FrameScaler::Image image = reader.convert();
-        if (!image.data) return std::nullopt;
-        return GrayImage::copy(image.data, image.width, image.height, image.stride)
-            .rotatedClockwise(reader.displayQuarterTurns());
-    }
-    return std::nullopt;
+// The first picture shown at or after `seconds`, decoded from its key frame.
+std::optional<GrayImage> uprightFrameAt(VideoFrameReader& reader, double seconds) {
+    reader.seek(seconds);
+    if (!reader.advance()) return std::nullopt;
+    const FrameScaler::Image image = reader.convert();
+    if (!image.data) return std::nullopt;
+    return GrayImage::copy(image.data, image.width, image.height, image.stride)
+        .rotatedClockwise(reader.displayQuarterTurns());
 }
 
 } // namespace
@@ -66,7 +63,7 @@ std::optional<LetterboxDetector::Bars> LetterboxDetector::detect(const std::file
     std::vector<double> tops;
     for (const double fraction : sampleFractions) {
         if (stop.stop_requested()) return std::nullopt;
-        const auto frame = uprightFrameNear(**reader, fraction * duration);
+        const auto frame = uprightFrameAt(**reader, fraction * duration);
         if (!frame) continue;
         const Bars bars = barFractions(*frame);
         bottoms.push_back(bars.bottom);

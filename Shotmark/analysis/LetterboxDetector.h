@@ -21,7 +21,6 @@ public:
     };
 
     static constexpr double sampleFractions[] = {0.15, 0.3, 0.5, 0.7, 0.85};
-    static constexpr double frameTolerance = 1.0;
     static constexpr std::uint8_t darkestVisible = 20;
 
     // The medians over the frames that could be decoded; none when no frame could be, or on a stop

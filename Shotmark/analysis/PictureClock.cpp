@@ -18,11 +18,12 @@ double PictureClock::statedFrame(const AVStream& stream) {
     return 1.0 / 25;
 }
 
-double PictureClock::timeOf(const AVFrame& picture, int heldBack) {
+std::optional<double> PictureClock::timeOf(const AVFrame& picture, int heldBack) {
     const std::int64_t ticks = picture.best_effort_timestamp;
     if (ticks == AV_NOPTS_VALUE) {
+        if (!last_ && restarted_) return std::nullopt;
         last_ = last_ ? *last_ + frame_ : 0.0;
-        return *last_;
+        return last_;
     }
     double time = static_cast<double>(ticks) * tick_ - origin_;
     if (listsShownPlaces_) time -= heldBack * frame_;

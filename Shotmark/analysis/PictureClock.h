@@ -14,15 +14,20 @@ namespace Shotmark {
 // packet it came out on (a program stream stamps only some pictures). An AVI lists each packet at the
 // place of a picture shown, so the decoder's times run late by the pictures it holds back to reorder;
 // the player takes those off, and so does the clock. A picture given no time at all (the last one of
-// some streams) shows one frame after the picture before it.
+// some streams) shows one frame after the picture before it; after a seek, before any picture with a
+// time has come, it has no place that can be told.
 class PictureClock {
 public:
     PictureClock(const FramewrightCore::MediaFile& input, const AVStream& stream);
 
     // `heldBack`: the pictures the decoder holds back before it gives one out (its `has_b_frames`).
-    double timeOf(const AVFrame& picture, int heldBack);
-    // Decoding starts afresh (after a seek): no picture went before the next one.
-    void restart() { last_.reset(); }
+    // None only after `restart`.
+    std::optional<double> timeOf(const AVFrame& picture, int heldBack);
+    // Decoding starts again elsewhere (after a seek): the picture before the next one is not known.
+    void restart() {
+        last_.reset();
+        restarted_ = true;
+    }
 
     // The stream's stated frame length in seconds; 1/25 where it states no rate.
     static double statedFrame(const AVStream& stream);
@@ -33,6 +38,7 @@ private:
     double frame_;
     bool listsShownPlaces_;
     std::optional<double> last_;
+    bool restarted_ = false;
 };
 
 } // namespace Shotmark

@@ -1,5 +1,7 @@
 #include "Shotmark/analysis/StreamDecoder.h"
 
+#include "FramewrightCore/KeyFrameIndex.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -71,14 +73,28 @@ bool StreamDecoder::feed() {
 }
 
 AVFrame* StreamDecoder::receive() {
+    if (held_) {
+        held_ = false;
+        return frame_.get();
+    }
     for (;;) {
         const int received = avcodec_receive_frame(codec_.get(), frame_.get());
         if (received == 0) {
             if (pictureClock_) pictureTime_ = pictureClock_->timeOf(*frame_, codec_->has_b_frames);
-            return frame_.get();
+            if (landed()) return frame_.get();
+            continue;
         }
         if (received != AVERROR(EAGAIN) || draining_ || !feed()) return nullptr;
     }
+}
+
+bool StreamDecoder::landed() {
+    if (!wanted_) return true;
+    const bool broken = (frame_->flags & AV_FRAME_FLAG_CORRUPT) != 0 || frame_->decode_error_flags != 0;
+    const double halfTick = av_q2d(stream_.time_base) / 2;
+    if (broken || !pictureTime_ || *pictureTime_ < *wanted_ - halfTick) return false;
+    wanted_.reset();
+    return true;
 }
 
 std::optional<std::int64_t> StreamDecoder::frameTimestamp() const {
@@ -95,11 +111,46 @@ std::optional<double> StreamDecoder::frameTime() const {
 }
 
 bool StreamDecoder::seek(double seconds) {
-    const double streamSeconds = seconds + input_.startTime();
-    const auto target = static_cast<std::int64_t>(std::floor(streamSeconds / av_q2d(stream_.time_base)));
+    if (pictureClock_) return seekPicture(seconds);
+    return seekSound(seconds);
+}
+
+// A demuxer seeking by its packets' clock (transport and program streams) lands on a packet, not on a key
+// frame: it is sent to where the file's own packets say the wanted picture's decoding starts. A file whose
+// packets cannot be read so is decoded from where it is.
+bool StreamDecoder::seekPicture(double seconds) {
+    wanted_ = seconds;
+    if (!keyFrames_) keyFrames_ = std::make_unique<FramewrightCore::KeyFrameIndex>(input_.path());
+    const auto start = keyFrames_->decodingStartFor(seconds + input_.startTime());
+    return start && moveDemuxerTo(*start);
+}
+
+// Where a demuxer lands, the sound may not decode at once (in a program stream, the parser finds the
+// frames again only some packets later): the demuxer is sent further back, by twice as much each time,
+// until the first sound decoded starts at or before `seconds`.
+bool StreamDecoder::seekSound(double seconds) {
+    const double target = seconds + input_.startTime();
+    for (double lead = 0;;) {
+        if (!moveDemuxerTo(target - lead)) return false;
+        held_ = receive() != nullptr;
+        const auto time = frameTime();
+        if (!held_ || !time || *time <= seconds || target - lead <= firstPacketTime()) return true;
+        lead = 2 * lead + (*time - seconds);
+    }
+}
+
+double StreamDecoder::firstPacketTime() const {
+    if (stream_.start_time != AV_NOPTS_VALUE)
+        return static_cast<double>(stream_.start_time) * av_q2d(stream_.time_base);
+    return input_.startTime();
+}
+
+bool StreamDecoder::moveDemuxerTo(double fileSeconds) {
+    const auto target = static_cast<std::int64_t>(std::floor(fileSeconds / av_q2d(stream_.time_base)));
     if (av_seek_frame(input_.context(), stream_.index, target, AVSEEK_FLAG_BACKWARD) < 0) return false;
     avcodec_flush_buffers(codec_.get());
     if (pictureClock_) pictureClock_->restart();
+    held_ = false;
     draining_ = false;
     return true;
 }

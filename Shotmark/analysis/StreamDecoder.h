@@ -15,6 +15,10 @@ struct AVCodecContext;
 struct AVFrame;
 struct AVPacket;
 
+namespace FramewrightCore {
+class KeyFrameIndex;
+}
+
 namespace Shotmark {
 
 // Decodes the first stream of one type of an input, reading only that stream's packets.
@@ -28,11 +32,16 @@ public:
     // The next decoded frame, valid until the next call; nullptr at the end or at a decoding error.
     AVFrame* receive();
     // Seconds from the player's zero of the frame `receive` gave: for a picture, when the player shows it
-    // (PictureClock); for sound, its own time, none when it carries none.
+    // (PictureClock), always known; for sound, its own time, none when it carries none.
     std::optional<double> frameTime() const;
     // The frame's own time in ticks of the stream's time base, as the file stores it.
     std::optional<std::int64_t> frameTimestamp() const;
-    // Moves to the key frame at or before `seconds`.
+    // Sound: the next frame `receive` gives starts at or before `seconds` (or is the sound's first).
+    // Pictures: the next one `receive` gives is the first shown at or after `seconds` (to half a tick of
+    // the stream's clock), decoded from the key frame it needs, as the file's own packets tell; the
+    // pictures before it, those without a time and those the decoder gives out broken are passed over.
+    // False when the demuxer could not move: decoding goes on from where it was (pictures still passed
+    // over up to `seconds`).
     bool seek(double seconds);
 
     const FramewrightCore::MediaFile& input() const { return input_; }
@@ -41,6 +50,13 @@ public:
 private:
     StreamDecoder(const FramewrightCore::MediaFile& input, AVStream& stream);
     bool feed();
+    bool moveDemuxerTo(double fileSeconds);
+    bool seekPicture(double seconds);
+    bool seekSound(double seconds);
+    // Where the stream's first packet is on the file's clock, as far as the file tells.
+    double firstPacketTime() const;
+    // Whether the picture just decoded is the one a seek wanted or one after it.
+    bool landed();
 
     const FramewrightCore::MediaFile& input_;
     AVStream& stream_;
@@ -48,7 +64,13 @@ private:
     std::unique_ptr<AVFrame, void (*)(AVFrame*)> frame_;
     std::unique_ptr<AVPacket, void (*)(AVPacket*)> packet_;
     std::optional<PictureClock> pictureClock_;
-    double pictureTime_ = 0;
+    std::optional<double> pictureTime_;
+    // Where a picture's decoding starts; made at the first seek.
+    std::unique_ptr<FramewrightCore::KeyFrameIndex> keyFrames_;
+    // The time of the picture a seek wants, until it has come.
+    std::optional<double> wanted_;
+    // Whether `frame_` holds a frame decoded while seeking, that `receive` gives next.
+    bool held_ = false;
     bool draining_ = false;
 };
 

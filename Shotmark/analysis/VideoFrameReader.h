@@ -24,11 +24,12 @@ public:
 
     // Decodes the next frame; false at the end of the stream or at a decoding error.
     bool advance();
-    // Seconds from the start of the file, of the frame `advance` produced.
+    // Seconds from the player's zero, of the frame `advance` produced.
     double time() const { return time_; }
     FrameScaler::Image convert() { return frame_ ? scaler_.convert(*frame_) : FrameScaler::Image{}; }
-    // Moves to the key frame at or before `seconds`; the next `advance` decodes from there.
-    bool seek(double seconds) { return decoder_->seek(seconds); }
+    // The next `advance` gives the first picture shown at or after `seconds` (StreamDecoder::seek); where
+    // the file cannot be moved in, decoding goes on from where it was.
+    void seek(double seconds) { decoder_->seek(seconds); }
     // Clockwise quarter turns that put the picture upright, from the stream's display matrix.
     int displayQuarterTurns() const { return displayQuarterTurns(decoder_->stream()); }
     static int displayQuarterTurns(const AVStream& stream);

@@ -13,6 +13,7 @@
 
 #include "FramewrightCore/DisplayedPictureSize.h"
 
+#include <cmath>
 #include <limits>
 
 extern "C" {
@@ -142,28 +143,30 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     if (!writer) return Platform::fail(writer.error());
     auto decoder = StreamDecoder::open(*input, AVMEDIA_TYPE_VIDEO, 0);
     if (!decoder) return Platform::fail(decoder.error());
+    // Decoding starts at the key frame the range's first picture needs; what comes before it is passed over.
     if (range.firstPicture > 0) (*decoder)->seek(range.startSeconds);
 
-    const auto listed = [&](std::int64_t index) {
-        return pictures->times[range.firstPicture + static_cast<std::size_t>(index)];
-    };
-    const auto count = static_cast<std::int64_t>(range.pictureCount);
     // The decoder's pictures are timed as the source's pictures are listed, to the source's tick.
     const double slack = pictures->tick / 2;
+    const double lastListed = pictures->times[range.firstPicture + range.pictureCount - 1];
+    const auto count = static_cast<std::int64_t>(range.pictureCount);
     PictureConverter converter(colour, format.pixelFormat, width, height);
     std::int64_t read = 0;
     std::int64_t written = 0;
     std::int64_t lastTimestamp = std::numeric_limits<std::int64_t>::min();
-    while (read < count) {
+    for (std::size_t next = 0; next < range.pictureCount;) {
         if (progress_.isCancelled()) return Platform::fail(exportError("export.cancelled"));
         AVFrame* decoded = (*decoder)->receive();
         if (!decoded) break;
-        // Pictures before the range (from the key frame a seek lands on) are passed over.
-        if (const auto decoderTime = (*decoder)->frameTime(); decoderTime && *decoderTime < listed(0) - slack)
-            continue;
-        // Each picture shows at its own listed time, in order.
-        const double time = listed(read);
+        const double decoderTime = (*decoder)->frameTime().value_or(-INFINITY);
+        if (decoderTime > lastListed + slack) break;
+        // Each picture goes where its own time is listed; one at a time the range does not list is passed
+        // over, and a listed picture the decoder never gives is missing.
+        const auto place = range.placeOf(pictures->times, decoderTime, next, slack);
+        if (!place) continue;
+        next = *place + 1;
         ++read;
+        const double time = pictures->times[range.firstPicture + *place];
         const std::int64_t timestamp = timing.timestamp(time - range.startSeconds);
         // Two pictures at one time: the movie cannot show both.
         if (timestamp <= lastTimestamp) continue;
@@ -179,7 +182,7 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
             if (auto sound = (*audio)->writeUntil(**writer, movieTime); !sound) return sound;
         lastTimestamp = timestamp;
         ++written;
-        progress_.advance(static_cast<double>(read) / count);
+        progress_.advance(static_cast<double>(next) / count);
     }
     // A range that reaches the source's end misses what a damaged stream lost there.
     const bool toTheEnd = range.firstPicture + range.pictureCount == pictures->times.size();

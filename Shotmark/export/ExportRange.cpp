@@ -31,6 +31,16 @@ ExportRange ExportRange::make(const std::vector<double>& pictureTimes, double en
     return ExportRange{boundaries[first], boundaries[stop] - boundaries[first], first, stop - first};
 }
 
+std::optional<std::size_t> ExportRange::placeOf(const std::vector<double>& pictureTimes, double seconds,
+                                                std::size_t from, double slack) const {
+    if (from >= pictureCount) return std::nullopt;
+    const auto first = pictureTimes.begin() + static_cast<std::ptrdiff_t>(firstPicture);
+    const auto end = first + static_cast<std::ptrdiff_t>(pictureCount);
+    const auto found = std::lower_bound(first + static_cast<std::ptrdiff_t>(from), end, seconds - slack);
+    if (found == end || *found > seconds + slack) return std::nullopt;
+    return static_cast<std::size_t>(found - first);
+}
+
 std::vector<SubtitleEntry> ExportRange::clip(const std::vector<SubtitleEntry>& entries) const {
     std::vector<SubtitleEntry> clipped;
     for (const auto& entry : entries) {

@@ -29,6 +29,11 @@ struct ExportRange {
     static ExportRange make(const std::vector<double>& pictureTimes, double end,
                             const std::optional<FramewrightCore::LoopRegion>& loop);
 
+    // The place in the range, from `from` on, of the picture `pictureTimes` (those given to `make`) list at
+    // `seconds`, to `slack`; none where the range lists no picture there.
+    std::optional<std::size_t> placeOf(const std::vector<double>& pictureTimes, double seconds,
+                                       std::size_t from, double slack) const;
+
     // Copies of the subtitles that show inside the range, with times from the movie's start and cut to it.
     std::vector<SubtitleEntry> clip(const std::vector<SubtitleEntry>& entries) const;
 

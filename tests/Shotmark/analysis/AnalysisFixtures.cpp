@@ -1,5 +1,7 @@
 #include "tests/Shotmark/analysis/AnalysisFixtures.h"
 
+#include <cstdio>
+
 namespace AnalysisFixtures {
 
 TestMedia::MediaSpec cutsMovie() {
@@ -31,6 +33,16 @@ TestMedia::MediaSpec audioOnly(TestMedia::AudioSpec track) {
 std::filesystem::path write(const std::filesystem::path& path, const TestMedia::MediaSpec& spec) {
     TestMedia::writeMedia(path, spec);
     return path;
+}
+
+std::string commandOutput(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return output;
+    char buffer[4096];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, read);
+    return pclose(pipe) == 0 ? output : std::string{};
 }
 
 } // namespace AnalysisFixtures

@@ -7,6 +7,7 @@
 #include <atomic>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace AnalysisFixtures {
@@ -23,6 +24,9 @@ TestMedia::AudioSpec tonesTrack(double seconds, std::vector<TestMedia::Tone> ton
 TestMedia::MediaSpec audioOnly(TestMedia::AudioSpec track);
 
 std::filesystem::path write(const std::filesystem::path& path, const TestMedia::MediaSpec& spec);
+
+// What a command line prints; empty when it fails.
+std::string commandOutput(const std::string& command);
 
 // A clock that moves on a whole second every time it is read, from any thread: whatever waits for a
 // second to pass never waits with it.

@@ -107,6 +107,37 @@ TEST_F(LetterboxDetection, FindsTheBarsOfAMovieWithinOneRow) {
     }
 }
 
+// A transport stream's demuxer seeks by its clock and lands on a packet, not on a key frame: decoded from
+// there, HEVC gives grey pictures until its next key frame, and a stream with no later key frame gives
+// none at all. Each sample is the picture the player shows, decoded from its own key frame.
+TEST_F(LetterboxDetection, FindsTheBarsOfTransportStreamsWhereverTheirKeyFrames) {
+    struct Shape {
+        const char* name;
+        const char* encoding;
+    };
+    const Shape shapes[] = {
+        {"hevc.ts", "-c:v libx265 -x265-params keyint=25:min-keyint=25:scenecut=0:log-level=none"},
+        {"hevc-one-key-frame.ts",
+         "-c:v libx265 -x265-params keyint=1000:min-keyint=1000:scenecut=0:log-level=none"},
+        {"h264-one-key-frame.ts", "-c:v libx264 -g 1000 -sc_threshold 0"},
+        {"mpeg2-one-key-frame.ts", "-c:v mpeg2video -q:v 2 -g 1000 -sc_threshold 1000000000"},
+    };
+    // 12 s of 128 x 72 at 25 a second, 9 rows of black at the top and at the bottom, all in one run of
+    // ffmpeg on one thread.
+    std::string command =
+        "ffmpeg -v error -y -filter_threads 1 -f lavfi -i 'color=c=0x5a7896:s=128x72:r=25:d=12,"
+        "drawbox=x=0:y=0:w=iw:h=9:color=black:t=fill,"
+        "drawbox=x=0:y=ih-9:w=iw:h=9:color=black:t=fill'";
+    for (const Shape& shape : shapes)
+        command +=
+            std::string(" -threads 1 ") + shape.encoding + " -f mpegts '" + (dir / shape.name).string() + "'";
+    ASSERT_EQ(AnalysisFixtures::commandOutput(command + " && echo made"), "made\n");
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        expectBars(LetterboxDetector::detect(dir / shape.name), 9, 9, 72);
+    }
+}
+
 TEST_F(LetterboxDetection, AMovieWithoutBarsMeasuresZero) {
     expectBars(LetterboxDetector::detect(movie("plain.mp4", 0)), 0, 0, 180);
 }

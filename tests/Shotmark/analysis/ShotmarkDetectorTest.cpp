@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -46,17 +45,6 @@ void expectCutsAtFrames(const std::vector<double>& cuts, const std::vector<int>&
     ASSERT_EQ(cuts.size(), frames.size());
     for (std::size_t i = 0; i < frames.size(); ++i)
         EXPECT_NEAR(cuts[i], frames[i] / frameRate, 1.0 / frameRate);
-}
-
-// What a command line prints; empty when it fails.
-std::string commandOutput(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, read);
-    return pclose(pipe) == 0 ? output : std::string{};
 }
 
 TestMedia::VideoSpec shotsOf(std::vector<TestMedia::Shot> shots, int frames, int noise = 0) {

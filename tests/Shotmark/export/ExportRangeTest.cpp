@@ -77,6 +77,27 @@ TEST(ExportRangeTest, UnusableLoopsExportTheWholeSourceInItsOwnTime) {
     EXPECT_EQ(ExportRange::make({0.5, 0.54, 0.58}, 0.62, std::nullopt), (ExportRange{0, 0.62, 0, 3}));
 }
 
+// A decoded picture goes to the place its own time lists, never to the next one in order: a picture the
+// decoder never gave leaves its place empty, one at a time the range does not list has no place.
+TEST(ExportRangeTest, APictureIsPlacedByItsOwnTime) {
+    const auto pictures = steadyPictures(FrameRate{25, 1}, 100);
+    const ExportRange range = ExportRange::make(pictures, 4, LoopRegion{1, 2});
+    const double slack = 0.5 / 90000;
+    EXPECT_EQ(range.placeOf(pictures, 1.0, 0, slack), 0u);
+    EXPECT_EQ(range.placeOf(pictures, 1.4 + slack / 2, 0, slack), 10u);
+    EXPECT_EQ(range.placeOf(pictures, 1.96, 11, slack), 24u);
+    for (const double outside : {0.96, 1.42, 2.0}) {
+        SCOPED_TRACE(outside);
+        EXPECT_FALSE(range.placeOf(pictures, outside, 0, slack));
+    }
+    // A place already filled is not given again: two pictures at one time take two places.
+    EXPECT_FALSE(range.placeOf(pictures, 1.4, 11, slack));
+    const std::vector<double> twice{0, 0.04, 0.04, 0.08};
+    const ExportRange whole = ExportRange::make(twice, 0.12, std::nullopt);
+    EXPECT_EQ(whole.placeOf(twice, 0.04, 1, slack), 1u);
+    EXPECT_EQ(whole.placeOf(twice, 0.04, 2, slack), 2u);
+}
+
 TEST(ExportRangeTest, SubtitlesAreClippedToTheRange) {
     const ExportRange range =
         ExportRange::make(steadyPictures(FrameRate{25, 1}, 1500), 60, LoopRegion{10, 20});
