@@ -29,7 +29,8 @@ AppDelegate::AppDelegate(DocumentController& documents, WelcomeCoordinator& welc
                          SettingsWindowController& settings, Environment environment,
                          Platform::Scheduler& scheduler, QObject* parent)
     : QObject(parent), documents_(documents), welcome_(welcome), settings_(settings),
-      environment_(std::move(environment)), settle_(scheduler) {}
+      environment_(std::move(environment)), settle_(scheduler),
+      closeKeyRepeats_(QKeySequence::keyBindings(QKeySequence::Close)) {}
 
 AppDelegate::Environment AppDelegate::systemEnvironment() {
     Environment environment;
@@ -88,6 +89,8 @@ void AppDelegate::applicationDidFinishLaunching(const QStringList& paths) {
             Qt::QueuedConnection);
     connect(&settings_, &SettingsWindowController::closed, this, &AppDelegate::endWhenIdle,
             Qt::QueuedConnection);
+
+    qApp->installEventFilter(&closeKeyRepeats_);
 
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive) applicationDidBecomeActive();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/OneShotTimer.h"
+#include "Shotmark/shell/HeldKeyFilter.h"
 #include "Shotmark/shell/MenuCommands.h"
 
 #include <QObject>
@@ -22,7 +23,9 @@ class WelcomeCoordinator;
 
 // Shapes the start of the program and its life while no project is open: no untitled document is
 // ever opened by itself, the welcome window stands in whenever no document window is visible, and
-// the program ends once none of its windows is left (documents, welcome, settings). Main thread only.
+// the program ends once none of its windows is left (documents, welcome, settings). A held Close key
+// closes one window: its repeats are dropped, so they never close the window that came up in the
+// closed one's place. Main thread only.
 class AppDelegate final : public QObject {
     Q_OBJECT
 public:
@@ -71,6 +74,7 @@ private:
     SettingsWindowController& settings_;
     Environment environment_;
     Platform::OneShotTimer settle_;
+    HeldKeyFilter closeKeyRepeats_;
     // Between the windows closing for a quit and the end: no welcome window comes back meanwhile.
     bool quitting_ = false;
 };
