@@ -165,7 +165,9 @@ TEST_F(BurnedInExporterTest, EachFormatCarriesItsCodecPicturesSoundAndColourTags
         EXPECT_EQ(movie.video.value("height", 0), 360);
         EXPECT_EQ(movie.video.value("nb_read_frames", ""), "10");
         EXPECT_NEAR(std::stod(movie.video.value("duration", "0")), 0.4, 1e-6);
-        EXPECT_EQ(movie.video.value("color_space", ""), "bt709");
+        // The source is an untagged 640x360 picture: the player reads it with the BT.601 matrix,
+        // so the copy keeps that matrix and says so.
+        EXPECT_EQ(movie.video.value("color_space", ""), "bt470bg");
         EXPECT_EQ(movie.video.value("color_primaries", ""), "bt709");
         EXPECT_EQ(movie.video.value("color_transfer", ""), "bt709");
         EXPECT_EQ(movie.audio.value("codec_name", ""), expected.audioCodec);

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QTest>
+#include <QUrl>
 
 // Closing the last document window brings the welcome window back however the document was opened,
 // and the program runs on until the welcome window itself is closed. Ctrl+W is closed as a person
