@@ -10,8 +10,8 @@
 #include <QUrl>
 
 // Closing the last document window brings the welcome window back however the document was opened,
-// and the program runs on until the welcome window itself is closed. Ctrl+W is closed as a person
-// holds it: the desktop repeats the key to whichever window is active once the first press is done.
+// and the program runs on until the welcome window itself is closed. Ctrl+W is held as a person may
+// hold it: the desktop repeats the key to whichever window has the keyboard once the first press is done.
 namespace ShellTesting {
 
 namespace {
