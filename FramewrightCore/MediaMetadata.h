@@ -32,6 +32,9 @@ struct MediaMetadata {
     // The first video frame's presentation time in seconds, on the file's own clock: captured and
     // broadcast files often start their picture later than zero. Not written to JSON, as frameTimes.
     std::optional<double> firstFrameTime;
+    // Where the first video track ends (its last picture's time and length), on the file's own clock, as
+    // the container tells it: the sound may run on past it. Not written to JSON, as frameTimes.
+    std::optional<double> videoEnd;
 
     bool operator==(const MediaMetadata&) const = default;
 

@@ -142,6 +142,14 @@ std::optional<double> firstFrameTime(const AVStream& stream) {
     return static_cast<double>(stream.start_time) * av_q2d(stream.time_base);
 }
 
+// The stream's start plus its duration; none where the container tells either not.
+std::optional<double> streamEnd(const AVStream& stream) {
+    if (stream.start_time == AV_NOPTS_VALUE || stream.duration == AV_NOPTS_VALUE || stream.duration <= 0 ||
+        stream.time_base.num <= 0 || stream.time_base.den <= 0)
+        return std::nullopt;
+    return static_cast<double>(stream.start_time + stream.duration) * av_q2d(stream.time_base);
+}
+
 template <class Namer> std::string codecDisplayName(const AVCodecParameters& parameters, Namer namer) {
     const auto code = codecFourCC(parameters);
     return code ? namer(*code) : ffmpegCodecName(parameters);
@@ -153,6 +161,7 @@ void readVideo(const MediaFile& media, AVStream& stream, MediaMetadata& metadata
     metadata.videoTimescale = timescale(stream);
     metadata.frameTimes = variableFrameTimes(media, stream);
     metadata.firstFrameTime = firstFrameTime(stream);
+    metadata.videoEnd = streamEnd(stream);
     if (stream.codecpar->codec_id != AV_CODEC_ID_NONE)
         metadata.videoCodec = codecDisplayName(*stream.codecpar, MediaMetadata::videoCodecName);
 }

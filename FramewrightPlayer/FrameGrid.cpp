@@ -122,6 +122,14 @@ double FrameGrid::alignedSeconds(double seconds) const {
     return seconds - before < *after - seconds ? before : *after;
 }
 
+double FrameGrid::lastFrameBefore(double end) const {
+    if (!frameTimes.empty()) {
+        const auto after = std::lower_bound(frameTimes.begin(), frameTimes.end(), end - sameFrame);
+        if (after != frameTimes.begin()) return *std::prev(after);
+    }
+    return alignedSeconds(std::max(0.0, end - frameDuration()));
+}
+
 double FrameGrid::frameDuration() const {
     return static_cast<double>(frameDurationTicks) / static_cast<double>(timescale);
 }

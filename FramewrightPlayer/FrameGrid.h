@@ -33,6 +33,9 @@ struct FrameGrid {
     double alignedSeconds(double seconds) const;
     // The frame `frames` frames after (or, negative, before) the one shown at `seconds`. Unclamped.
     double steppedSeconds(double seconds, int frames) const;
+    // The last frame that starts before `end`: the file's own where it lists its frames, else the frame
+    // a frame before `end` on the grid.
+    double lastFrameBefore(double end) const;
     // The average length of a frame.
     double frameDuration() const;
 

@@ -26,8 +26,10 @@ public:
     // item's duration, nor past a boundary before the boundary's observers have heard of it, nor past
     // one whose observer stopped playback there; standing or playing forward, it never reads before
     // where the last seek was sent; from the moment a seek is sent until it lands, it reads where the
-    // seek is sent, forward or back, so that no reading of the place left is taken for the landing. An
-    // item given up for want of a sound output stands where its sound stopped, and where seeks send it.
+    // seek is sent, forward or back, so that no reading of the place left is taken for the landing; while
+    // a step is on its way, it reads the picture still shown. Once a seek or step has landed, it reads
+    // the time of the picture shown (for sound alone, of the sound). An item given up for want of a sound
+    // output stands where its sound stopped, and where seeks send it.
     virtual double currentTime() const = 0;
     // The current item's duration as the file's probe tells it: no time told passes it, even where
     // the player's own reckoning of the end runs later. Until told, the player's own reckoning holds.
@@ -42,6 +44,16 @@ public:
     // Seeks with zero tolerance. The completion runs once on the main thread, never inside seek(),
     // when the seek landed or was cancelled by a newer seek or item.
     virtual void seek(double seconds, std::function<void()> completion = {}) = 0;
+    // Shows the picture after (direction > 0) or before (direction < 0) the one shown, the file's own
+    // however far apart its pictures lie, and stands there, paused. A step asked for while a seek or
+    // another step is on its way goes from where that one lands. Where no picture has a time of its own
+    // to go to (past the last picture, where sound runs on), the step goes to `onTheGrid(from)`, the
+    // place the caller's frame grid gives next to `from` (a step that would not move stays). A step back
+    // from the first picture stays. Until a step lands the time reads the picture still shown; once
+    // landed, where it landed. The completion runs once on the main thread, never inside the call, when
+    // the step landed or was given up for a seek or another item.
+    virtual void stepPicture(int direction, std::function<double(double)> onTheGrid,
+                             std::function<void()> completion) = 0;
 
     // 0 pauses; a positive rate plays at that speed. Negative rates are not played (they pause).
     virtual void setRate(double rate) = 0;
@@ -53,7 +65,8 @@ public:
     virtual void selectAudioTrack(int index) = 0;
 
     // Called with the current time every `interval` seconds while time advances, and whenever time
-    // jumps (a seek landed) or playback starts or stops.
+    // jumps (a seek or step landed) or playback starts or stops; standing, every `interval` seconds when
+    // the time has changed since it was told.
     [[nodiscard]] virtual Platform::Connection
     addPeriodicTimeObserver(double interval, std::function<void(double)> observer) = 0;
     // Called when playback crosses `time` while playing forward. Playback that reaches the end of the

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <deque>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -30,6 +31,12 @@ constexpr std::uint64_t endReply = 3;
 constexpr std::uint64_t pictureReply = 4;
 // A position update further than this from the previous one is a jump, not playback crossing a time.
 constexpr double largestPlaybackAdvance = 1.0;
+// mpv's exact seek shows the first picture from this much before the time sent: a step forward is sent
+// past the picture shown by that and a little more, so that the next picture, however close, is shown.
+constexpr double exactSeekReach = 0.005;
+constexpr double pastThePicture = exactSeekReach + 0.001;
+// Two times this close are one picture's.
+constexpr double samePicture = 1e-4;
 
 // Builds the argument nodes of one mpv command; the strings live as long as the builder.
 class CommandNode {
@@ -159,6 +166,25 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         double interval;
         std::function<void(double)> callback;
         std::unique_ptr<Platform::OneShotTimer> timer;
+        // Standing still, the observer hears of the time only when it changes.
+        double lastTold = std::numeric_limits<double>::quiet_NaN();
+    };
+    struct StepRequest {
+        int direction;
+        std::function<double(double)> onTheGrid;
+        std::function<void()> completion;
+    };
+    // What a step asks of mpv in turn. Forward: the first picture past the one shown. Back: mpv's own step
+    // back. Where no picture of its own time lies there (past the last picture, where sound runs on), the
+    // step goes to the place the grid gives, or stays.
+    enum class StepMove { pastThePicture, back, toPlace };
+    struct StepUnderWay {
+        StepRequest request;
+        double from; // the time of the picture shown when the step began
+        StepMove move = StepMove::pastThePicture;
+        double sent = std::numeric_limits<double>::quiet_NaN(); // where a seek of the step was sent
+        std::uint64_t reply = 0;
+        bool accepted = false;
     };
     struct BoundaryObserver {
         double time;
@@ -218,6 +244,9 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     std::uint64_t lastSeekId = 100; // replies 1 to 3 belong to property observations
     std::map<std::uint64_t, PendingSeek> pendingSeeks;
     std::optional<DeferredSeek> deferredSeek;
+    // Steps go one at a time, each from where the seek or step before it landed.
+    std::deque<StepRequest> askedSteps;
+    std::optional<StepUnderWay> step;
 
     std::uint64_t lastObserverId = 0;
     std::map<std::uint64_t, PeriodicObserver> periodicObservers;
@@ -343,11 +372,12 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         return std::max(std::isnan(duration) ? position : std::min(position, duration), 0.0);
     }
 
-    // The time told to readers: while a seek is under way, the place it was sent to, for mpv reads
-    // where it stood until the seek is done and a reader would take that for the landing; else never
-    // past the duration, nor past a boundary before its observers have heard of it, nor past the one
-    // playback was stopped at.
+    // The time told to readers: while a step is under way, the picture still shown; while a seek is under
+    // way, the place it was sent to, for mpv reads where it stood until the seek is done and a reader
+    // would take that for the landing; else never past the duration, nor past a boundary before its
+    // observers have heard of it, nor past the one playback was stopped at.
     double reportedTime() const {
+        if (step) return step->from;
         const double position = shownPosition();
         if (std::isnan(position)) return position;
         if (const double sent = sentPlace(); !std::isnan(sent)) return sent;
@@ -398,7 +428,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     // command up, which on a busy machine comes after other news of where it stood.
     void issueSeek(double seconds, std::uint64_t id) {
         leavePlace();
-        leadToTheKeyFrameOf(seconds);
+        leadToTheKeyFrameOf(seconds, seconds);
         const std::string target = Platform::DecimalNumber::shortest(seconds);
         const char* command[] = {"seek", target.c_str(), "absolute+exact", nullptr};
         if (mpv_command_async(handle, id, command) < 0) completeSeek(id);
@@ -420,12 +450,106 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
             completeSeek(id);
     }
 
+    // A step starts once every seek before it has landed, from the picture it shows.
+    void startNextStep() {
+        if (step || askedSteps.empty() || !pendingSeeks.empty() || deferredSeek || !itemLoaded) return;
+        const double from = reportedTime();
+        if (std::isnan(from)) return;
+        step = StepUnderWay{std::move(askedSteps.front()), from};
+        askedSteps.pop_front();
+        // mpv steps back from its own time: where that reads back from the picture shown (the sound's time,
+        // by what the sound output holds), the grid gives the step.
+        if (step->request.direction > 0)
+            sendStepSeek(StepMove::pastThePicture, from + pastThePicture);
+        else if (itemProperty("time-pos") < from - samePicture)
+            stepOnTheGrid(from);
+        else
+            sendStepBack(from);
+    }
+
+    void sendStepSeek(StepMove move, double seconds) {
+        step->move = move;
+        step->sent = seconds;
+        leadToTheKeyFrameOf(seconds, seconds);
+        const std::string target = Platform::DecimalNumber::shortest(seconds);
+        const char* command[] = {"seek", target.c_str(), "absolute+exact", nullptr};
+        sendStepCommand(command);
+    }
+
+    // mpv's own step back shows the last picture before the time it stands at.
+    void sendStepBack(double from) {
+        step->move = StepMove::back;
+        leadToTheKeyFrameOf(from, from - exactSeekReach);
+        const char* command[] = {"frame-back-step", nullptr};
+        sendStepCommand(command);
+    }
+
+    void sendStepCommand(const char** command) {
+        leavePlace();
+        step->accepted = false;
+        step->reply = ++lastSeekId;
+        if (mpv_command_async(handle, step->reply, command) < 0) finishStep(step->from);
+    }
+
+    // Where mpv landed decides whether the step is done. Where it shows no picture of that picture's own
+    // time (past the last picture, where sound runs on), the step goes to the place the grid gives: the last
+    // picture, or a frame of the sound after it. A picture past the duration is none of the media's: the
+    // step stays.
+    void landStep() {
+        const double reading = itemProperty("time-pos");
+        const double from = step->from;
+        switch (step->move) {
+        case StepMove::pastThePicture:
+            // The picture shown lies at or after where the seek was sent less mpv's reach, the sound's time
+            // at or before it.
+            if (!(reading > step->sent + samePicture)) return stepOnTheGrid(from);
+            if (reading > knownDuration()) return sendStepSeek(StepMove::toPlace, from);
+            return finishStep(reading);
+        case StepMove::back:
+            if (reading < from - samePicture) return finishStep(reading);
+            return stepOnTheGrid(from);
+        case StepMove::toPlace:
+            return finishStep(step->sent);
+        }
+    }
+
+    void stepOnTheGrid(double from) {
+        const double place = step->request.onTheGrid(from);
+        const bool moves =
+            step->request.direction > 0 ? place > from + samePicture : place < from - samePicture;
+        sendStepSeek(StepMove::toPlace, moves ? place : from);
+    }
+
+    void finishStep(double place) {
+        landedAt = place;
+        auto completion = std::move(step->request.completion);
+        step.reset();
+        completeLater(std::move(completion));
+        notifyPeriodicObservers();
+        startNextStep();
+    }
+
+    // A seek or another item takes the player elsewhere: the steps asked for are given up.
+    void giveUpSteps() {
+        if (step) askedSteps.push_front(std::move(step->request));
+        step.reset();
+        for (auto& request : askedSteps)
+            completeLater(std::move(request.completion));
+        askedSteps.clear();
+    }
+
+    static void completeLater(std::function<void()> completion) {
+        if (completion) Platform::MainQueue::post(std::move(completion));
+    }
+
     void notifyPeriodicObservers() {
         const double now = reportedTime();
         if (std::isnan(now)) return;
         std::vector<std::function<void(double)>> callbacks;
-        for (auto& [id, observer] : periodicObservers)
+        for (auto& [id, observer] : periodicObservers) {
+            observer.lastTold = now;
             callbacks.push_back(observer.callback);
+        }
         for (auto& callback : callbacks)
             callback(now);
     }
@@ -440,8 +564,10 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
             if (observer == state->periodicObservers.end()) return;
             const double now = state->reportedTime();
             auto callback = observer->second.callback;
+            const bool told = observer->second.lastTold == now;
+            observer->second.lastTold = now;
             state->armPeriodicTimer(id, self);
-            if (state->rate > 0 && !std::isnan(now)) callback(now);
+            if (!std::isnan(now) && (state->rate > 0 || !told)) callback(now);
         });
     }
 
@@ -534,14 +660,17 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         setDouble("hr-seek-demuxer-offset", 0);
     }
 
-    // A file whose packets cannot be read here is decoded from its start: slow, never on another frame.
-    // The lead is never shorter than the one every short-GOP file was proven on (an all-intra DVD VOB
-    // lands half a frame late when decoding starts right at its key frame).
-    void leadToTheKeyFrameOf(double seconds) {
+    // The lead of a seek to `seconds` reaches back to the key frame `picture` is decoded from: a step back
+    // is sent to the picture shown and decodes the one before it. A file whose packets cannot be read here
+    // is decoded from its start: slow, never on another frame. The lead is never shorter than the one every
+    // short-GOP file was proven on (an all-intra DVD VOB lands half a frame late when decoding starts right
+    // at its key frame).
+    void leadToTheKeyFrameOf(double seconds, double picture) {
         if (!keyFrames) return;
         const double origin = itemProperty("demuxer-start-time");
-        const double target = std::max(seconds, 0.0) + (std::isfinite(origin) ? origin : 0);
-        const auto start = keyFrames->decodingStartFor(target);
+        const double shift = std::isfinite(origin) ? origin : 0;
+        const double target = std::max(seconds, 0.0) + shift;
+        const auto start = keyFrames->decodingStartFor(std::max(picture, 0.0) + shift);
         constexpr double provenLead = 1.5;
         setDouble("hr-seek-demuxer-offset",
                   start ? std::max(target - *start, provenLead) : std::max(seconds, provenLead));
@@ -589,6 +718,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
 
     void failCurrentItem(const std::string& error, PlayerItemStatus status = PlayerItemStatus::failed) {
         completeSeeks(false);
+        giveUpSteps();
         deferredSeek.reset();
         statusChanged(currentItem, status, error);
     }
@@ -602,6 +732,13 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     void handleEvent(const mpv_event& event) {
         switch (event.event_id) {
         case MPV_EVENT_COMMAND_REPLY: {
+            if (step && event.reply_userdata == step->reply) {
+                if (event.error < 0)
+                    finishStep(step->from);
+                else
+                    step->accepted = true;
+                break;
+            }
             auto found = pendingSeeks.find(event.reply_userdata);
             if (found == pendingSeeks.end()) break;
             if (event.error < 0)
@@ -616,10 +753,15 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
             break;
         case MPV_EVENT_PLAYBACK_RESTART:
             lastPosition = std::numeric_limits<double>::quiet_NaN();
+            if (step && step->accepted) {
+                landStep();
+                break;
+            }
             landedAt = landingPlace();
             completeSeeks(true);
             notifyPeriodicObservers();
             crossTheEnd();
+            startNextStep();
             break;
         case MPV_EVENT_START_FILE:
             startedEntry = static_cast<mpv_event_start_file*>(event.data)->playlist_entry_id;
@@ -682,6 +824,7 @@ MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
     if (source.endTime) command.addOption("end", Platform::DecimalNumber::shortest(*source.endTime));
     state.completeSeeks(false);
     state.deferredSeek.reset();
+    state.giveUpSteps();
     state.currentItem = ++state.lastItemId;
     state.itemLoaded = false;
     state.externalAudio = source.externalAudio ? source.externalAudio->string() : std::string();
@@ -736,6 +879,7 @@ bool MpvPlayer::standsAtEnd() const {
 
 void MpvPlayer::seek(double seconds, std::function<void()> completion) {
     auto& state = *state_;
+    state.giveUpSteps();
     const std::uint64_t id = ++state.lastSeekId;
     state.pendingSeeks[id] = State::PendingSeek{std::move(completion), seconds, false};
     if (state.standingTime) state.standingTime = std::max(0.0, seconds);
@@ -752,6 +896,17 @@ void MpvPlayer::seek(double seconds, std::function<void()> completion) {
         return;
     }
     state.issueSeek(seconds, id);
+}
+
+void MpvPlayer::stepPicture(int direction, std::function<double(double)> onTheGrid,
+                            std::function<void()> completion) {
+    auto& state = *state_;
+    if (direction == 0 || state.currentItem == 0 || state.standingTime) {
+        State::completeLater(std::move(completion));
+        return;
+    }
+    state.askedSteps.push_back({direction > 0 ? 1 : -1, std::move(onTheGrid), std::move(completion)});
+    state.startNextStep();
 }
 
 void MpvPlayer::setRate(double rate) {

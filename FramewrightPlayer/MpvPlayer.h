@@ -39,6 +39,8 @@ public:
     double timeOrigin() const override;
     bool standsAtEnd() const override;
     void seek(double seconds, std::function<void()> completion) override;
+    void stepPicture(int direction, std::function<double(double)> onTheGrid,
+                     std::function<void()> completion) override;
     void setRate(double rate) override;
     double rate() const override;
     void setMuted(bool muted) override;

@@ -59,6 +59,8 @@ public:
     const FrameGrid& frameGrid() const { return frameGrid_; }
     bool isPlaying() const { return isPlaying_; }
     std::optional<double> pendingSeekTarget() const { return pendingSeekTarget_; }
+    // Whether a frame step asked of the player has not landed yet: its picture is not known before.
+    bool stepUnderWay() const { return stepsUnderWay_ > 0; }
     double playbackStartTime() const { return playbackStartTime_; }
     bool returnToStartOnStop() const { return returnToStartOnStop_; }
     void setReturnToStartOnStop(bool enabled);
@@ -153,6 +155,14 @@ private:
     void handlePeriodicTime(double seconds);
     // Moves the playhead and the player without letting go of a held position.
     void moveTo(double seconds);
+    // The seek or step landed: the model reads the time of the picture the player shows.
+    void publishLanding();
+    void stepOnePicture(int direction);
+    void stepOnTheGrid(int frames);
+    // Where the frame grid puts the frame `frames` frames from `from`, never past the last frame.
+    double gridStep(double from, int frames) const;
+    double stepStart() const;
+    bool standsOnTheLastPictureOrPast() const;
     double seekPlace(double seconds) const;
     // Stops playback where it is, whatever "return to start on stop" says.
     void pausePlayback();
@@ -169,8 +179,12 @@ private:
     bool loopActive() const;
     bool loopLiesPastTheEnd() const;
     bool standsAtTheEndOfTheLoop() const;
-    // The frame before the media's end, on the frame grid.
+    // The media's last frame: the file's own last picture where it lists them, else the frame before
+    // the media's end on the grid (where sound runs on past the picture, a frame of that sound).
     double lastFrameTime() const;
+    // The picture's last frame: as lastFrameTime, but before the end of the video track where the file
+    // tells it.
+    double lastPictureTime() const;
     double playerTimeOr(double fallback) const;
 
     // Loading.
@@ -209,6 +223,8 @@ private:
     double duration_ = 0;
     std::optional<double> detectedFPS_;
     FrameGrid frameGrid_;
+    // Where the video track ends, on the player's clock; none where the file does not tell.
+    std::optional<double> pictureEnd_;
     bool isPlaying_ = false;
     std::optional<double> pendingSeekTarget_;
     double playbackStartTime_ = 0;
@@ -235,6 +251,7 @@ private:
     std::optional<double> heldPosition_;
     int heldPositionRetries_ = 0;
     std::uint64_t lastSeekNumber_ = 0;
+    int stepsUnderWay_ = 0;
 
     Platform::Connection timeObserver_;
     Platform::Connection boundaryObserver_;

@@ -33,7 +33,11 @@ bool PlayerViewModel::loopLiesPastTheEnd() const {
 }
 
 double PlayerViewModel::lastFrameTime() const {
-    return frameAlignedTime(std::max(0.0, duration_ - frameGrid_.frameDuration()));
+    return frameGrid_.lastFrameBefore(duration_);
+}
+
+double PlayerViewModel::lastPictureTime() const {
+    return frameGrid_.lastFrameBefore(std::min(pictureEnd_.value_or(duration_), duration_));
 }
 
 // Playback standing at the media's end never crosses the end of a loop that reaches that far: there
@@ -53,6 +57,7 @@ void PlayerViewModel::applyMediaMetadata(const FramewrightCore::MediaMetadata& m
     for (double& time : frameTimes)
         time -= origin;
     const double firstFrame = metadata.firstFrameTime.value_or(origin) - origin;
+    pictureEnd_ = metadata.videoEnd ? std::optional<double>(*metadata.videoEnd - origin) : std::nullopt;
     assign(frameGrid_,
            FrameGrid::forMedia(metadata.fps, metadata.videoTimescale, std::move(frameTimes), firstFrame),
            &PlayerViewModel::frameGridChanged);
@@ -67,15 +72,16 @@ void PlayerViewModel::removeTimeObserver() {
     timeObserver_.reset();
 }
 
+// Until the player reaches a pending target, the model reads the target; from then on, the time the
+// player tells: the picture it shows, which may lie beside the target (a file's pictures need not lie
+// on its grid).
 void PlayerViewModel::handlePeriodicTime(double seconds) {
-    if (!pendingSeekTarget_) {
-        setCurrentTime(seconds);
+    if (pendingSeekTarget_ && std::abs(seconds - *pendingSeekTarget_) >= pendingTargetReach) {
+        setCurrentTime(*pendingSeekTarget_);
         return;
     }
-    const double target = *pendingSeekTarget_;
-    if (std::abs(seconds - target) < pendingTargetReach)
-        assign(pendingSeekTarget_, std::optional<double>(), &PlayerViewModel::pendingSeekTargetChanged);
-    setCurrentTime(target);
+    assign(pendingSeekTarget_, std::optional<double>(), &PlayerViewModel::pendingSeekTargetChanged);
+    setCurrentTime(seconds);
 }
 
 void PlayerViewModel::seek(double seconds) {
@@ -103,11 +109,8 @@ void PlayerViewModel::moveTo(double seconds) {
     if (currentItem_ != 0)
         player_->seek(target, [this, alive = std::weak_ptr<bool>(alive_), seekNumber, target] {
             if (alive.expired() || seekNumber != lastSeekNumber_) return;
-            // While media plays no periodic observer sees the target reached: the landing lets go of
-            // it, so that commands act on the playing time again.
-            if (isPlaying_ && pendingSeekTarget_ == target)
-                assign(pendingSeekTarget_, std::optional<double>(),
-                       &PlayerViewModel::pendingSeekTargetChanged);
+            // The landing lets go of the target: from now on every read-out is the picture shown.
+            if (pendingSeekTarget_ == target) publishLanding();
             keepHeldPosition();
         });
     if (isPlaying_ && !mediaPresent()) virtualPlaybackAnchor_ = VirtualAnchor{target, clock_.now()};
@@ -302,22 +305,59 @@ void PlayerViewModel::resumeAfterSeek() {
     if (isPlaying_ && mediaPresent()) startPlayer();
 }
 
+void PlayerViewModel::publishLanding() {
+    assign(pendingSeekTarget_, std::optional<double>(), &PlayerViewModel::pendingSeekTargetChanged);
+    setCurrentTime(playerTimeOr(currentTime_));
+}
+
 // A step while playing pauses where playback is and steps from there: returning to where playback
-// started is for the user's Stop alone.
+// started is for the user's Stop alone. A picture steps to the file's own next picture, wherever it
+// lies, which only the player can tell; quick steps add up there. Sound alone steps on the grid.
 void PlayerViewModel::stepFrame(int frames) {
     heldPosition_.reset();
     reversePlayback_.stop();
     pausePlayback();
-    if (!mediaPresent()) return;
-    // Steps go from the frame a pending seek is heading for, so quick steps add up.
-    const double from = pendingSeekTarget_ ? *pendingSeekTarget_ : playerTimeOr(currentTime_);
-    const double target = frameGrid_.steppedSeconds(from, frames);
-    const double landed = frameAlignedTime(std::min(target, lastFrameTime()));
+    if (!mediaPresent() || frames == 0) return;
+    if (videoNaturalSize_.isEmpty() || (frames < 0 && standsOnTheLastPictureOrPast()))
+        return stepOnTheGrid(frames);
+    for (int step = 0; step < std::abs(frames); ++step)
+        stepOnePicture(frames > 0 ? 1 : -1);
+}
+
+// From the last picture on, the player times what it shows by the sound (which may read back by what the
+// sound output holds) and has no later picture to step back from: a step back goes on the grid there.
+bool PlayerViewModel::standsOnTheLastPictureOrPast() const {
+    if (stepsUnderWay_ > 0) return false;
+    return stepStart() > lastPictureTime() - frameGrid_.frameDuration() / 2;
+}
+
+// Steps go from the frame a pending seek is heading for, so quick steps add up.
+double PlayerViewModel::stepStart() const {
+    return pendingSeekTarget_ ? *pendingSeekTarget_ : playerTimeOr(currentTime_);
+}
+
+void PlayerViewModel::stepOnePicture(int direction) {
+    const std::uint64_t seekNumber = ++lastSeekNumber_;
+    ++stepsUnderWay_;
+    player_->stepPicture(
+        direction, [this, direction](double from) { return gridStep(from, direction); },
+        [this, alive = std::weak_ptr<bool>(alive_), seekNumber] {
+            if (alive.expired()) return;
+            --stepsUnderWay_;
+            if (seekNumber == lastSeekNumber_) publishLanding();
+        });
+}
+
+void PlayerViewModel::stepOnTheGrid(int frames) {
+    const double from = stepStart();
+    const double landed = gridStep(from, frames);
     // Past the last frame, where sound runs on, no frame is left ahead: a step forward stays.
     if (frames > 0 && landed < from) return;
-    assign(pendingSeekTarget_, std::optional<double>(landed), &PlayerViewModel::pendingSeekTargetChanged);
-    setCurrentTime(landed);
-    player_->seek(landed);
+    moveTo(landed);
+}
+
+double PlayerViewModel::gridStep(double from, int frames) const {
+    return frameAlignedTime(std::min(frameGrid_.steppedSeconds(from, frames), lastFrameTime()));
 }
 
 void PlayerViewModel::setRate(double rate) {

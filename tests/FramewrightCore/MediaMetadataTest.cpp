@@ -46,7 +46,21 @@ TEST(MediaMetadataTest, CodecNamesFollowTheTables) {
 }
 
 TEST(MediaMetadataTest, JsonWritesPresentFieldsInOrderAndReadsThemBack) {
-    MediaMetadata full{2.5, 25.0, 12800, 1920, 1080, "H.264", 48000.0, 2, 24, "PCM", "clip.mov", 1234, {}, {}};
+    MediaMetadata full{.duration = 2.5,
+                       .fps = 25.0,
+                       .videoTimescale = 12800,
+                       .width = 1920,
+                       .height = 1080,
+                       .videoCodec = "H.264",
+                       .sampleRate = 48000.0,
+                       .channels = 2,
+                       .bitDepth = 24,
+                       .audioCodec = "PCM",
+                       .fileName = "clip.mov",
+                       .fileSize = 1234,
+                       .frameTimes = {},
+                       .firstFrameTime = {},
+                       .videoEnd = {}};
     const nlohmann::ordered_json json = full;
     EXPECT_EQ(json.dump(), R"({"duration":2.5,"fps":25.0,"videoTimescale":12800,"width":1920,"height":1080,)"
                            R"("videoCodec":"H.264","sampleRate":48000.0,"channels":2,"bitDepth":24,)"
@@ -145,6 +159,20 @@ TEST_F(MediaMetadataProbeTest, ReadsTheTimeOfTheFirstFrame) {
             const auto firstFrame = probe(name, spec).firstFrameTime;
             ASSERT_TRUE(firstFrame.has_value()) << name;
             EXPECT_NEAR(*firstFrame, start, 1e-3) << name;
+        }
+    }
+}
+
+// The video track tells where it ends, whether its sound ends with it or runs on past it.
+TEST_F(MediaMetadataProbeTest, ReadsWhereTheVideoTrackEnds) {
+    for (const double sound : {2.0, 3.0}) {
+        for (const char* name : {"ends.mp4", "ends.mov"}) {
+            TestMedia::MediaSpec spec;
+            spec.video = TestMedia::VideoSpec{.frameCount = 50, .startSeconds = 0.5};
+            spec.audioTracks = {{.durationSeconds = sound}};
+            const auto end = probe(name, spec).videoEnd;
+            ASSERT_TRUE(end.has_value()) << name;
+            EXPECT_NEAR(*end, 2.5, 1e-3) << name << " with " << sound << " s of sound";
         }
     }
 }

@@ -37,10 +37,13 @@ void writeTone(const std::filesystem::path& file, double seconds) {
                    pathText(file)});
 }
 
-void writeColouredFrames(const std::filesystem::path& file, double seconds, const QStringList& encoding) {
-    const QString picture = QString("color=c=black:s=160x90:r=25:d=%1,format=rgb24,%2,format=yuv420p")
-                                .arg(seconds)
-                                .arg(FrameColours::colourOfFrameFilter());
+void writeColouredFrames(const std::filesystem::path& file, double seconds, const QStringList& encoding,
+                         const QString& pictureFilter) {
+    const QString coloured = QString("color=c=black:s=160x90:r=25:d=%1,format=rgb24,%2")
+                                 .arg(seconds)
+                                 .arg(FrameColours::colourOfFrameFilter());
+    const QString picture =
+        (pictureFilter.isEmpty() ? coloured : coloured + "," + pictureFilter) + ",format=yuv420p";
     run("ffmpeg", QStringList{"-v", "error", "-y", "-f", "lavfi", "-i", picture, "-f", "lavfi", "-i",
                               QString("sine=frequency=440:sample_rate=48000:duration=%1").arg(seconds)} +
                       encoding + QStringList{pathText(file)});

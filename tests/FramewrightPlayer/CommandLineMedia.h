@@ -17,8 +17,10 @@ std::string run(const QString& program, const QStringList& arguments);
 // A 440 Hz stereo tone at 48 kHz, in the format the file's extension names.
 void writeTone(const std::filesystem::path& file, double seconds);
 // A 160x90 picture at 25 frames a second, each frame in FrameColours::colourOfFrame of its index, with
-// a tone as long, encoded with `encoding` (codecs, muxer and their options).
-void writeColouredFrames(const std::filesystem::path& file, double seconds, const QStringList& encoding);
+// a tone as long, encoded with `encoding` (codecs, muxer and their options); `pictureFilter`, when given,
+// is an ffmpeg filter applied to the coloured frames (one that drops some, for instance).
+void writeColouredFrames(const std::filesystem::path& file, double seconds, const QStringList& encoding,
+                         const QString& pictureFilter = {});
 // A copy of `source` from `seconds` on without decoding (`ffmpeg -ss seconds -i source -c copy`): a
 // MOV or MP4 keeps the pictures before the cut from its key frame on and hides them with an edit list.
 void cutWithoutDecoding(const std::filesystem::path& source, double seconds,

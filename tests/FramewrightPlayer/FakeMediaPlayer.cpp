@@ -13,6 +13,19 @@ void FakeMediaPlayer::seek(double seconds, std::function<void()> completion) {
     waitingSeeks.push_back({seconds, std::move(completion)});
 }
 
+void FakeMediaPlayer::stepPicture(int direction, std::function<double(double)> onTheGrid,
+                                  std::function<void()> completion) {
+    waitingSteps.push_back({direction, std::move(onTheGrid), std::move(completion)});
+}
+
+void FakeMediaPlayer::landNextStepAt(double seconds) {
+    auto next = std::move(waitingSteps.front());
+    waitingSteps.erase(waitingSteps.begin());
+    time = seconds;
+    if (next.completion) next.completion();
+    firePeriodic(seconds);
+}
+
 void FakeMediaPlayer::landNextSeek() {
     landNextSeekAt(waitingSeeks.front().seconds);
 }

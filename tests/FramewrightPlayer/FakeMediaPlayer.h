@@ -20,6 +20,11 @@ public:
         double seconds;
         std::function<void()> completion;
     };
+    struct Step {
+        int direction;
+        std::function<double(double)> onTheGrid;
+        std::function<void()> completion;
+    };
     struct Periodic {
         double interval;
         std::function<void(double)> callback;
@@ -36,6 +41,8 @@ public:
     double timeOrigin() const override { return origin; }
     bool standsAtEnd() const override { return atEnd; }
     void seek(double seconds, std::function<void()> completion) override;
+    void stepPicture(int direction, std::function<double(double)> onTheGrid,
+                     std::function<void()> completion) override;
     void setRate(double newRate) override {
         rate_ = newRate > 0 ? newRate : 0;
         rates.push_back(newRate);
@@ -55,6 +62,8 @@ public:
     // As landNextSeek, but the player ends at `seconds`: a seek of its own overtook the one asked for.
     void landNextSeekAt(double seconds);
     void landAllSeeks();
+    // Lands the oldest step still waiting on the picture at `seconds`, as a player tells after a step.
+    void landNextStepAt(double seconds);
     // Calls the periodic observer as the player would.
     void firePeriodic(double seconds);
     void fireBoundary();
@@ -63,6 +72,7 @@ public:
     std::vector<MediaSource> items;
     std::vector<double> seekTargets;
     std::vector<Seek> waitingSeeks;
+    std::vector<Step> waitingSteps;
     std::vector<double> rates;
     std::vector<int> selectedTracks;
     std::map<int, Periodic> periodic;

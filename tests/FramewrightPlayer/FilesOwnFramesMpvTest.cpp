@@ -1,11 +1,12 @@
 // Seeks and frame steps on a real libmpv over media as they come: a picture whose first frame lies off
 // the grid counted from zero (sound leading it, or nothing before it), broadcast and archive
-// containers (transport streams from 1.4 s and across the clock's wrap, M2TS, an open GOP, a DVD VOB,
-// MPEG-1 and MPEG-2 program streams, MPEG-4 AVI with and without B-frames), key frames 2 s and 5 s
-// apart or only at the cuts, a MOV cut with an edit list, and sound files in Ogg and MP3. The frames expected
-// are the file's own, as ffprobe lists them, counted from where libmpv starts its clock; every frame has a
-// colour of its own. After every command the player, the model and the video field read one time, on one of
-// them, and the picture is that frame.
+// containers (transport streams from 1.4 s and across the clock's wrap, M2TS, an open GOP, a DVD VOB whose
+// muxer stamps some pictures a frame late, MPEG-1 and MPEG-2 program streams, MPEG-4 AVI with and without
+// B-frames), key frames 2 s and 5 s apart or only at the cuts, a MOV cut with an edit list, a phone's clip
+// at three frame rates, a transport stream that lost a picture, and sound files in Ogg and MP3. The frames
+// expected are the file's own, as ffprobe lists them, counted from where libmpv starts its clock; every frame
+// has a colour of its own. After every command the player, the model and the video field read one time, on
+// one of them, and the picture is that frame.
 #include "FramewrightPlayer/MpvPlayer.h"
 #include "FramewrightPlayer/PlaybackClock.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
@@ -43,8 +44,6 @@ using CommandLineMedia::probedDuration;
 constexpr double sameTime = 1e-3;
 // The media the ffmpeg command line makes: 25 frames a second.
 constexpr double commandLineRate = 25;
-// Every picture and every sound here steps on 25 frames a second.
-constexpr double madeFrame = soundFrame;
 
 struct OwnFramesMedium {
     const char* name;
@@ -64,14 +63,34 @@ struct OwnFramesMedium {
     // Frames made key frames where the encoder puts few (at the cuts of a shot, or a GOP apart): the
     // frame before each is reached by a seek and by steps from either side.
     std::vector<int> keyFrames = {};
+    // Frames the ffmpeg command line leaves out of the file, as a picture lost on its way: the others keep
+    // their times and colours.
+    std::vector<int> droppedFrames = {};
+    // The fixture generator's frames at these ticks of 1 / tickRate s (variable frame rate); none: frame n
+    // at tick n of 1/25 s.
+    int tickRate = 25;
+    std::vector<int> frameTicks = {};
 
     bool hasPicture() const { return pictureStart >= 0 || encoding; }
     // The frames the file was made with: frame n has colour n.
     int framesMade() const {
-        return encoding ? static_cast<int>(std::lround(seconds * commandLineRate)) : fixtureFrames;
+        if (encoding) return static_cast<int>(std::lround(seconds * commandLineRate));
+        return frameTicks.empty() ? fixtureFrames : static_cast<int>(frameTicks.size());
     }
     static constexpr int fixtureFrames = 75;
 };
+
+// A phone's clip: 30 pictures 1/30 s apart, then 15 at 1/15 s, then 60 at 1/60 s, on ticks of 1/60 s.
+std::vector<int> phoneClipTicks() {
+    std::vector<int> ticks;
+    for (int tick = 0; tick < 60; tick += 2)
+        ticks.push_back(tick);
+    for (int tick = 60; tick < 120; tick += 4)
+        ticks.push_back(tick);
+    for (int tick = 120; tick < 180; ++tick)
+        ticks.push_back(tick);
+    return ticks;
+}
 
 const OwnFramesMedium ownFramesMedia[] = {
     {.name = "soundLeadsThePicture", .extension = "mp4", .pictureStart = 0.5, .soundSeconds = 3.5},
@@ -131,6 +150,17 @@ const OwnFramesMedium ownFramesMedia[] = {
      .extension = "mov",
      .encoding = "-c:v libx264 -g 25 -c:a aac",
      .cutAt = 1.3},
+    {.name = "variableFrameRateMp4",
+     .extension = "mp4",
+     .pictureStart = 0,
+     .soundSeconds = 3,
+     .tickRate = 60,
+     .frameTicks = phoneClipTicks()},
+    // The picture after the lost one comes two frames on; the muxer keeps every time as it was.
+    {.name = "transportStreamWithADroppedPicture",
+     .extension = "ts",
+     .encoding = "-c:v libx264 -g 25 -c:a mp2 -fps_mode passthrough -f mpegts",
+     .droppedFrames = {37}},
 };
 
 // FrameColours tells this many frames apart; a longer file repeats them.
@@ -144,20 +174,32 @@ int frameNear(int colourFrame, int near) {
     return colourFrame + std::max(0, static_cast<int>(std::lround(cycles))) * distinctColours;
 }
 
-// A place a seek or step lands on, and the frame shown there (-1 for sound alone).
+// A place a seek or step lands on, and the frames made for the pictures there: none for sound alone, two
+// where a muxer stamped two pictures with one time (either may be shown there).
 struct Place {
     double time;
-    int frame;
+    std::vector<int> frames;
 };
 
 void PrintTo(const OwnFramesMedium& medium, std::ostream* out) {
     *out << medium.name;
 }
 
+// The ffmpeg filter that leaves the medium's dropped frames out; none when it drops none.
+QString droppingFilter(const OwnFramesMedium& medium) {
+    if (medium.droppedFrames.empty()) return {};
+    QStringList dropped;
+    for (const int frame : medium.droppedFrames)
+        dropped << QString("eq(n\\,%1)").arg(frame);
+    return "select=not(" + dropped.join('+') + ")";
+}
+
 void writeMedium(const OwnFramesMedium& medium, const std::filesystem::path& file) {
     if (medium.encoding) {
         const QStringList encoding = QString(medium.encoding).split(' ');
-        if (medium.cutAt <= 0) return CommandLineMedia::writeColouredFrames(file, medium.seconds, encoding);
+        if (medium.cutAt <= 0)
+            return CommandLineMedia::writeColouredFrames(file, medium.seconds, encoding,
+                                                         droppingFilter(medium));
         const auto source = file.parent_path() / ("uncut-" + file.filename().string());
         CommandLineMedia::writeColouredFrames(source, medium.seconds, encoding);
         return CommandLineMedia::cutWithoutDecoding(source, medium.cutAt, file);
@@ -168,9 +210,11 @@ void writeMedium(const OwnFramesMedium& medium, const std::filesystem::path& fil
         return;
     }
     TestMedia::MediaSpec spec;
-    spec.video = TestMedia::VideoSpec{.frameCount = OwnFramesMedium::fixtureFrames,
+    spec.video = TestMedia::VideoSpec{.frameRateNumerator = medium.tickRate,
+                                      .frameCount = medium.framesMade(),
+                                      .frameTicks = medium.frameTicks,
                                       .startSeconds = medium.pictureStart};
-    for (int index = 0; index < OwnFramesMedium::fixtureFrames; ++index)
+    for (int index = 0; index < medium.framesMade(); ++index)
         spec.video->shots.push_back({index, FrameColours::colourOfFrame(index)});
     if (medium.soundSeconds > 0) spec.audioTracks.push_back({.durationSeconds = medium.soundSeconds});
     TestMedia::writeMedia(file, spec);
@@ -184,38 +228,45 @@ double demuxerStartTime(MpvPlayer& player) {
                                                                                                    : 0;
 }
 
+// The frame the picture listed `index`-th in the file was made as: a cut hides the frames made before it,
+// and the frames dropped are not in the file.
+int frameMadeAs(const OwnFramesMedium& medium, int index, int listedCount) {
+    int frame = (medium.cutAt > 0 ? medium.framesMade() - listedCount : 0) + index;
+    for (const int dropped : medium.droppedFrames)
+        if (frame >= dropped) ++frame;
+    return frame;
+}
+
 // The places a step or a seek lands on, on libmpv's clock, up to the last one that starts half a frame
 // before the end: the pictures as ffprobe lists them, less where libmpv starts its clock, with the
-// frame each one was made as (its colour); or for sound alone, whole 25ths of a second up to the one
-// before the end. Two pictures at one time are never shown one by one: that time is no place.
+// frames they were made as (their colours); or for sound alone, whole 25ths of a second up to the one
+// before the end.
 std::vector<Place> placesOf(const std::filesystem::path& file, const OwnFramesMedium& medium,
                             double clockStart) {
     const double duration = probedDuration(file);
     std::vector<Place> places;
     if (!medium.hasPicture()) {
         for (int index = 0; index * soundFrame <= duration - soundFrame + 1e-9; ++index)
-            places.push_back({index * soundFrame, -1});
+            places.push_back({index * soundFrame, {}});
         return places;
     }
     const auto listed = CommandLineMedia::probedPictureTimes(file);
-    // A cut hides the frames made before it.
-    const int firstFrame = medium.cutAt > 0 ? medium.framesMade() - static_cast<int>(listed.size()) : 0;
+    std::vector<Place> pictures;
     for (std::size_t index = 0; index < listed.size(); ++index) {
         if (!listed[index]) continue;
         const double time = *listed[index] - clockStart - medium.listedLate * soundFrame;
         if (time <= duration - soundFrame / 2 + 1e-9)
-            places.push_back({time, firstFrame + static_cast<int>(index)});
+            pictures.push_back(
+                {time, {frameMadeAs(medium, static_cast<int>(index), static_cast<int>(listed.size()))}});
     }
-    std::ranges::sort(places, {}, &Place::time);
-    std::vector<Place> shownOneByOne;
-    for (std::size_t index = 0; index < places.size(); ++index) {
-        const auto sharesItsTime = [&](std::size_t other) {
-            return other < places.size() && std::abs(places[other].time - places[index].time) < 1e-6;
-        };
-        if (!sharesItsTime(index + 1) && !(index > 0 && sharesItsTime(index - 1)))
-            shownOneByOne.push_back(places[index]);
+    std::ranges::sort(pictures, {}, &Place::time);
+    for (const Place& picture : pictures) {
+        if (!places.empty() && std::abs(places.back().time - picture.time) < 1e-6)
+            places.back().frames.push_back(picture.frames.front());
+        else
+            places.push_back(picture);
     }
-    return shownOneByOne;
+    return places;
 }
 
 class FilesOwnFramesTest : public ::testing::TestWithParam<OwnFramesMedium> {
@@ -245,9 +296,9 @@ protected:
         vm->setVideoURL(file);
         ASSERT_TRUE(waitFor([&] { return vm->duration() > 0 && !std::isnan(mpv->currentTime()); }));
         ASSERT_TRUE(waitFor([&] { return !vm->pendingSeekTarget(); }));
-        for (const Place& place : placesOf(file, medium, demuxerStartTime(*mpv))) {
+        for (Place& place : placesOf(file, medium, demuxerStartTime(*mpv))) {
             places.push_back(place.time);
-            frames.push_back(place.frame);
+            frames.push_back(std::move(place.frames));
         }
         ASSERT_GE(places.size(), 20u);
         duration = probedDuration(file);
@@ -277,11 +328,42 @@ protected:
         EXPECT_TRUE(shows(index)) << "the frame on screen is " << frameShown(index);
     }
 
-    // Sent past the end, the player stands at the end, on the last frame or one ffprobe gives no time,
-    // and every read-out with it.
+    // From a step on, the player reads the place `left` until the step lands (the picture still shown),
+    // then the place `index` beside it, and stands on it (held for a while when `hold` says so); the
+    // model, what commands act on and the video field read the time the player shows, and the picture is
+    // that frame.
+    void expectSteppedOnto(std::size_t index, std::size_t left, bool hold = false) {
+        const double expected = places[index];
+        std::optional<double> stray;
+        const auto readOnIt = [&] {
+            const double now = mpv->currentTime();
+            if (std::abs(now - expected) >= near && std::abs(now - places[left]) >= near) stray = now;
+            return false;
+        };
+        readOnIt();
+        // The picture is drawn each time it is looked at, as a view draws each new picture.
+        const auto landed = [&] {
+            const bool showing = shows(index);
+            return showing && !vm->pendingSeekTarget() && std::abs(mpv->currentTime() - expected) < near;
+        };
+        EXPECT_TRUE(waitFor([&] { return readOnIt() || landed(); }, landingTimeout))
+            << "the player stands at " << mpv->currentTime() << ", the frame on screen is "
+            << frameShown(index);
+        if (hold) Platform::MainQueue::drainUntil(readOnIt, holdingTime);
+        EXPECT_FALSE(stray) << "the player read " << stray.value_or(0) << " on its way";
+        EXPECT_NEAR(mpv->currentTime(), expected, GetParam().hasPicture() ? sameTime : near);
+        expectReadOutsAgree();
+        EXPECT_TRUE(shows(index)) << "the frame on screen is " << frameShown(index);
+    }
+
+    // Sent past the end, or stepped on from the last frame, the player stands at the end, on the last
+    // frame or one ffprobe gives no time, and every read-out with it.
     void expectStandsAtTheEnd() {
         EXPECT_TRUE(waitFor(
-            [&] { return !vm->pendingSeekTarget() && mpv->currentTime() >= places.back() - sameTime; },
+            [&] {
+                return !vm->pendingSeekTarget() && !vm->stepUnderWay() &&
+                       mpv->currentTime() >= places.back() - sameTime;
+            },
             landingTimeout))
             << "the player stands at " << mpv->currentTime();
         const double shown = mpv->currentTime();
@@ -289,7 +371,8 @@ protected:
         EXPECT_LE(shown, duration + 1e-9);
         expectReadOutsAgree();
         const auto pixel = picture->centre();
-        EXPECT_GE(frameNear(pixel ? FrameColours::frameOfColour(*pixel) : -1, frames.back()), frames.back())
+        const int lastFrame = GetParam().hasPicture() ? frames.back().front() : -1;
+        EXPECT_GE(frameNear(pixel ? FrameColours::frameOfColour(*pixel) : -1, lastFrame), lastFrame)
             << "the frame on screen";
     }
 
@@ -303,15 +386,19 @@ protected:
         EXPECT_NEAR(videoField.currentTime(), shown, agreement) << "the video field";
     }
 
-    // The frame made with the colour at the centre of the picture, the one nearest the frame at the
+    // The frame made with the colour at the centre of the picture, the one nearest the frames at the
     // place `index` among those of that colour (-1 for none).
     int frameShown(std::size_t index) {
         const auto pixel = picture->centre();
-        return frameNear(pixel ? FrameColours::frameOfColour(*pixel) : -1, frames[index]);
+        return frameNear(pixel ? FrameColours::frameOfColour(*pixel) : -1,
+                         frames[index].empty() ? 0 : frames[index].front());
     }
 
-    // The picture is the frame at the place `index`; sound alone has none to show.
-    bool shows(std::size_t index) { return !GetParam().hasPicture() || frameShown(index) == frames[index]; }
+    // The picture is a frame at the place `index`; sound alone has none to show.
+    bool shows(std::size_t index) {
+        return !GetParam().hasPicture() ||
+               std::ranges::find(frames[index], frameShown(index)) != frames[index].end();
+    }
 
     std::size_t indexNearest(double seconds) const {
         return static_cast<std::size_t>(
@@ -321,7 +408,8 @@ protected:
 
     // The place of the frame made as `frame`; none when ffprobe gives it no time of its own.
     std::optional<std::size_t> indexOfFrame(int frame) const {
-        const auto found = std::ranges::find(frames, frame);
+        const auto found = std::ranges::find_if(
+            frames, [frame](const auto& made) { return std::ranges::find(made, frame) != made.end(); });
         if (found == frames.end()) return std::nullopt;
         return static_cast<std::size_t>(found - frames.begin());
     }
@@ -341,7 +429,7 @@ protected:
     struct StepWhilePlaying {
         double playing; // where playback was seen last before the step
         double paused;  // where playback paused, as the player tells it once paused
-        double sent;    // where the player reads at once after the step
+        double landed;  // where the step landed
     };
 
     // Plays until playback is 0.3 s on, then steps `frames` while playing. A busy machine may play on
@@ -356,7 +444,8 @@ protected:
         });
         vm->stepFrame(frames);
         QObject::disconnect(pausing);
-        step.sent = mpv->currentTime();
+        EXPECT_TRUE(waitFor([&] { return !vm->stepUnderWay(); }, landingTimeout));
+        step.landed = mpv->currentTime();
         return step;
     }
 
@@ -371,7 +460,7 @@ protected:
     // Goes before the player.
     std::unique_ptr<ClaimedRenderTarget> picture;
     std::vector<double> places;
-    std::vector<int> frames; // the frame made for each place
+    std::vector<std::vector<int>> frames; // the frames made for each place
 
     double duration = 0;
     double near = soundFrame / 2;
@@ -415,20 +504,56 @@ TEST_P(FilesOwnFramesTest, StepsMoveOneOfTheFilesFramesEachWay) {
     vm->seek(places[index]);
     expectLandedOn(index);
     for (const int step : {1, 1, 1, -1, -1, -1, -1}) {
+        const std::size_t left = index;
         index = static_cast<std::size_t>(static_cast<int>(index) + step);
         SCOPED_TRACE(::testing::Message() << "step " << step << " to " << places[index]);
         vm->stepFrame(step);
-        expectLandedOn(index);
+        expectSteppedOnto(index, left, true);
     }
     vm->seek(places.front());
     expectLandedOn(0);
     vm->stepFrame(-1);
-    expectLandedOn(0);
+    expectSteppedOnto(0, 0, true);
     for (std::size_t step = 1; step <= 5; ++step) {
         SCOPED_TRACE(::testing::Message() << "step " << step << " from the start");
         vm->stepFrame(1);
-        expectLandedOn(step);
+        expectSteppedOnto(step, step - 1, true);
     }
+}
+
+// Paused, from every picture of the file a step forward shows the picture after it and a step back the
+// picture before it, however far apart the file's pictures lie (a muxer that stamps some a frame late, a
+// lost picture, three frame rates in one clip); once a step lands, the model, what commands act on and
+// the video field read the time of the picture shown. From the last picture a step forward moves no
+// further than the end, from the first a step back stays. The longer files are walked over their last
+// 100 pictures (4 s, across a key frame far from the one before), to spare the processor.
+TEST_P(FilesOwnFramesTest, PausedStepsShowThePictureBesideEveryPicture) {
+    load();
+    constexpr std::size_t walked = 100;
+    const std::size_t first = places.size() > walked ? places.size() - walked : 0;
+    vm->seek(places[first]);
+    expectLandedOn(first);
+    for (std::size_t index = first + 1; index < places.size(); ++index) {
+        SCOPED_TRACE(::testing::Message() << "step forward from " << places[index - 1]);
+        vm->stepFrame(1);
+        expectSteppedOnto(index, index - 1);
+    }
+    {
+        SCOPED_TRACE("step forward from the last picture");
+        vm->stepFrame(1);
+        expectStandsAtTheEnd();
+    }
+    vm->seek(places.back());
+    expectLandedOn(places.size() - 1);
+    for (std::size_t index = places.size() - 1; index-- > first;) {
+        SCOPED_TRACE(::testing::Message() << "step back from " << places[index + 1]);
+        vm->stepFrame(-1);
+        expectSteppedOnto(index, index + 1);
+    }
+    if (first > 0) return;
+    SCOPED_TRACE("step back from the first picture");
+    vm->stepFrame(-1);
+    expectSteppedOnto(0, 0, true);
 }
 
 // Played to the end and stopped there, a step forward stays: nothing lies ahead, and nothing moves
@@ -460,16 +585,16 @@ TEST_P(FilesOwnFramesTest, TheFrameBeforeEachKeyFrameIsReachedEachWay) {
     for (const int keyFrame : GetParam().keyFrames) {
         SCOPED_TRACE(::testing::Message() << "key frame " << keyFrame);
         const auto found = indexOfFrame(keyFrame - 1);
-        ASSERT_TRUE(found && *found + 1 < places.size() && frames[*found + 1] == keyFrame);
+        ASSERT_TRUE(found && indexOfFrame(keyFrame) == *found + 1);
         const std::size_t before = *found;
         vm->seek(places[before]);
         expectLandedOn(before);
         vm->stepFrame(1);
-        expectLandedOn(before + 1);
+        expectSteppedOnto(before + 1, before, true);
         vm->stepFrame(-1);
-        expectLandedOn(before);
+        expectSteppedOnto(before, before + 1, true);
         vm->stepFrame(-1);
-        expectLandedOn(before - 1);
+        expectSteppedOnto(before - 1, before, true);
         const double typed = places[before] + 0.4 * (places[before + 1] - places[before]);
         SCOPED_TRACE(::testing::Message() << "typed " << typed);
         vm->seek(typed);
@@ -478,8 +603,8 @@ TEST_P(FilesOwnFramesTest, TheFrameBeforeEachKeyFrameIsReachedEachWay) {
 }
 
 // With "return to start on stop" on, a step while playing pauses where playback is and moves one frame
-// from there, each way: it does not go back to where playback started. From the step on, the player
-// reads the frame it is sent to, never where it paused, and stands there.
+// from there, each way: it does not go back to where playback started. The player stands on the frame
+// the step landed on, and every read-out with it.
 TEST_P(FilesOwnFramesTest, AStepWhilePlayingMovesOneFrameFromWherePlaybackIs) {
     load();
     vm->setReturnToStartOnStop(true);
@@ -489,19 +614,19 @@ TEST_P(FilesOwnFramesTest, AStepWhilePlayingMovesOneFrameFromWherePlaybackIs) {
     ASSERT_FALSE(std::isnan(forward.paused));
     // At least one frame on, and no further than one frame on from the pause; the player may show one
     // more frame as it pauses.
-    EXPECT_GE(forward.sent, placeAfter(forward.playing) - sameTime)
+    EXPECT_GE(forward.landed, placeAfter(forward.playing) - sameTime)
         << "played to " << forward.playing << ", paused at " << forward.paused;
-    EXPECT_LE(forward.sent, placeAfter(placeAfter(forward.paused)) + sameTime)
+    EXPECT_LE(forward.landed, placeAfter(placeAfter(forward.paused)) + sameTime)
         << "paused at " << forward.paused;
-    expectLandedOn(indexNearest(forward.sent));
+    expectLandedOn(indexNearest(forward.landed));
     EXPECT_FALSE(vm->isPlaying());
 
     const StepWhilePlaying back = stepWhilePlaying(-1);
     ASSERT_FALSE(std::isnan(back.paused));
-    EXPECT_GE(back.sent, placeBefore(back.playing) - sameTime)
+    EXPECT_GE(back.landed, placeBefore(back.playing) - sameTime)
         << "played to " << back.playing << ", paused at " << back.paused;
-    EXPECT_LE(back.sent, back.paused + sameTime) << "paused at " << back.paused;
-    expectLandedOn(indexNearest(back.sent));
+    EXPECT_LE(back.landed, back.paused + sameTime) << "paused at " << back.paused;
+    expectLandedOn(indexNearest(back.landed));
     EXPECT_FALSE(vm->isPlaying());
 }
 

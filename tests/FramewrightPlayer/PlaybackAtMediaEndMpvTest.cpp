@@ -244,7 +244,10 @@ protected:
     void expectLandedOn(double expected) {
         // The model lets go of its target within 0.1 s of it: the landing is where the player stands.
         EXPECT_TRUE(waitFor(
-            [&] { return !vm->pendingSeekTarget() && std::abs(mpv->currentTime() - expected) < near; },
+            [&] {
+                return !vm->pendingSeekTarget() && !vm->stepUnderWay() &&
+                       std::abs(mpv->currentTime() - expected) < near;
+            },
             landingTimeout))
             << "the player stands at " << mpv->currentTime() << ", the model's target "
             << vm->pendingSeekTarget().value_or(-1);
@@ -314,7 +317,6 @@ TEST_P(PlaybackAtMediaEndTest, FrameStepsFromTheEndMoveOneFrameAndThePlayerFollo
         SCOPED_TRACE(::testing::Message() << "step " << step << " from " << from << " to " << expected);
         const double before = mpv->currentTime();
         vm->stepFrame(step);
-        EXPECT_NEAR(vm->currentTime(), expected, 1e-9);
         expectLandedOn(expected);
         if (step > 0) {
             EXPECT_GE(mpv->currentTime(), before - 1e-9) << "a step forward moved back";

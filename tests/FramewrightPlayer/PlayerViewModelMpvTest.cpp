@@ -170,8 +170,9 @@ TEST_F(PlayerOnMpvTest, ExactSeeksAndFrameStepsLandOnWholeFrames) {
     EXPECT_TRUE(playerStandsOn(1.08));
     vm->stepFrame(-1);
     vm->stepFrame(-1);
-    EXPECT_DOUBLE_EQ(vm->currentTime(), 1.0);
     EXPECT_TRUE(playerStandsOn(1.0));
+    EXPECT_TRUE(waitFor([&] { return !vm->stepUnderWay(); }));
+    EXPECT_DOUBLE_EQ(vm->currentTime(), 1.0);
 }
 
 TEST_F(PlayerOnMpvTest, PlaybackWrapsAtTheLoopEnd) {
@@ -224,6 +225,7 @@ TEST_F(PlayerOnMpvTest, EveryWayOfMovingOnFromTheEndKeepsThePlayerAndTheModelInS
                 << "the player stands at " << mpv->currentTime() << " while the model plays";
             EXPECT_EQ(mpvProperty("pause"), "no");
         } else {
+            EXPECT_TRUE(waitFor([&] { return !vm->stepUnderWay(); }));
             EXPECT_TRUE(playerStandsOn(vm->currentTime()));
             EXPECT_EQ(mpvProperty("pause"), "yes");
         }

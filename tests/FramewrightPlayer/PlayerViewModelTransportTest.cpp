@@ -32,6 +32,8 @@ TEST_F(PlayerTransportTest, SeeksFollowTheFrameGridOfTheLoadedMedia) {
     EXPECT_DOUBLE_EQ(player->seekTargets.back(), 40.0 / 600.0);
 }
 
+// From then on the model reads the time the player tells, the picture it shows: a file's pictures need
+// not lie on the grid the target was put on.
 TEST_F(PlayerTransportTest, APendingTargetIsPublishedUntilThePlayerComesWithinATenthOfASecond) {
     loadMedia(10.0);
     vm().seek(0.2);
@@ -40,9 +42,21 @@ TEST_F(PlayerTransportTest, APendingTargetIsPublishedUntilThePlayerComesWithinAT
     EXPECT_DOUBLE_EQ(vm().currentTime(), 0.2);
     player->firePeriodic(0.15);
     EXPECT_FALSE(vm().pendingSeekTarget());
-    EXPECT_DOUBLE_EQ(vm().currentTime(), 0.2);
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 0.15);
     player->firePeriodic(0.31);
     EXPECT_DOUBLE_EQ(vm().currentTime(), 0.31);
+}
+
+// Paused as well as playing, a landed seek lets go of its target and the model reads where the player
+// landed: beside the target, and further than a tenth of a second from it, where the file's next picture
+// lies there.
+TEST_F(PlayerTransportTest, ALandedSeekPublishesThePictureThePlayerShows) {
+    loadMedia(10.0, 25.0);
+    vm().seek(0.96);
+    player->landNextSeekAt(1.2);
+    EXPECT_FALSE(vm().pendingSeekTarget());
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 1.2);
+    EXPECT_DOUBLE_EQ(vm().effectiveTime(), 1.2);
 }
 
 TEST_F(PlayerTransportTest, EqualWritesDoNotNotify) {
@@ -244,8 +258,58 @@ TEST_F(PlayerTransportTest, SeekWithResumeWhileStoppedIsAPlainSeek) {
     EXPECT_EQ(vm().pendingSeekTarget(), 3.0);
 }
 
-TEST_F(PlayerTransportTest, FrameStepsMoveOneFrameOnTheGridAndAddUp) {
+// A picture steps to the file's own next picture, which the player finds: the model reads the picture
+// shown until the player lands, then the picture it landed on, whatever the grid says. Quick steps add up
+// in the player, one picture each. Where the player finds no picture of its own time (past the last
+// one, where sound runs on) the model's grid tells it where to go, never past the last frame.
+TEST_F(PlayerTransportTest, FrameStepsOfAPictureAreThePlayersAndAddUp) {
     loadMedia(10.0, 25.0);
+    vm().seek(1.0);
+    player->landAllSeeks();
+    vm().stepFrame(1);
+    vm().stepFrame(1);
+    ASSERT_EQ(player->waitingSteps.size(), 2u);
+    EXPECT_EQ(player->waitingSteps[1].direction, 1);
+    EXPECT_DOUBLE_EQ(player->waitingSteps[1].onTheGrid(9.0), 9.04);
+    EXPECT_DOUBLE_EQ(player->waitingSteps[1].onTheGrid(9.96), 9.96);
+    EXPECT_TRUE(vm().stepUnderWay());
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 1.0);
+    player->landNextStepAt(1.08);
+    EXPECT_TRUE(vm().stepUnderWay());
+    player->landNextStepAt(1.12);
+    EXPECT_FALSE(vm().stepUnderWay());
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 1.12);
+    EXPECT_DOUBLE_EQ(vm().effectiveTime(), 1.12);
+    vm().stepFrame(-1);
+    EXPECT_EQ(player->waitingSteps.back().direction, -1);
+    EXPECT_DOUBLE_EQ(player->waitingSteps.back().onTheGrid(9.99), 9.96);
+    EXPECT_EQ(player->seekTargets.size(), 1u) << "a step is no seek";
+}
+
+// Where the file lists its pictures unevenly spaced, its last frame is its own last picture, not the
+// duration less an average frame.
+TEST_F(PlayerTransportTest, TheLastFrameOfAVariableRateFileIsItsOwnLastPicture) {
+    vm().setVideoURL(mediaFile);
+    FramewrightCore::MediaMetadata metadata;
+    metadata.duration = 3.0;
+    metadata.fps = 35.0;
+    metadata.width = 160;
+    metadata.height = 90;
+    // A phone's clip ends on pictures 1/60 s apart, where an average frame is 1/35 s.
+    metadata.frameTimes = {0, 1.0, 2.0, 2.95, 2.95 + 1.0 / 60, 2.95 + 2.0 / 60};
+    inspector->answerProbe(0, metadata);
+    vm().stepFrame(1);
+    ASSERT_EQ(player->waitingSteps.size(), 1u);
+    EXPECT_DOUBLE_EQ(player->waitingSteps[0].onTheGrid(2.95 + 1.0 / 60), 2.95 + 2.0 / 60);
+}
+
+// Sound alone has no pictures: it steps on the grid of 25 frames a second, each step a seek from where
+// the one before is heading, never past the last frame.
+TEST_F(PlayerTransportTest, SoundAloneStepsOnTheGridAndAddsUp) {
+    vm().setVideoURL(mediaFile);
+    FramewrightCore::MediaMetadata metadata;
+    metadata.duration = 10.0;
+    inspector->answerProbe(0, metadata);
     vm().seek(1.0);
     vm().stepFrame(1);
     vm().stepFrame(1);
@@ -259,6 +323,7 @@ TEST_F(PlayerTransportTest, FrameStepsMoveOneFrameOnTheGridAndAddUp) {
     vm().seek(9.95);
     vm().stepFrame(1);
     EXPECT_DOUBLE_EQ(vm().currentTime(), 9.96); // the last frame
+    EXPECT_TRUE(player->waitingSteps.empty());
 }
 
 // Returning to where playback started is for the user's Stop: a step pauses where playback is.
@@ -272,8 +337,10 @@ TEST_F(PlayerTransportTest, AFrameStepWhilePlayingPausesWherePlaybackIsAndStepsO
     player->time = 5.0;
     vm().stepFrame(1);
     EXPECT_FALSE(vm().isPlaying());
+    EXPECT_DOUBLE_EQ(vm().currentTime(), 5.0);
+    ASSERT_EQ(player->waitingSteps.size(), 1u);
+    player->landNextStepAt(5.04);
     EXPECT_DOUBLE_EQ(vm().currentTime(), 5.04);
-    EXPECT_DOUBLE_EQ(player->seekTargets.back(), 5.04);
 }
 
 // Seeks land between zero and the end (the player counts a negative time from the end), and a step

@@ -34,6 +34,9 @@ TEST_F(PlayheadAcceleratorTest, ATapStepsOneFrameAndChangesNoRate) {
     shuttle.press(1, vm(), false);
     tick(3);
     shuttle.release();
+    ASSERT_EQ(player->waitingSteps.size(), 1u);
+    EXPECT_EQ(player->waitingSteps[0].direction, 1);
+    player->landNextStepAt(50.04);
     EXPECT_DOUBLE_EQ(vm().currentTime(), 50.04);
     EXPECT_TRUE(player->rates.empty());
     EXPECT_FALSE(shuttle.timerRunning());
@@ -59,8 +62,9 @@ TEST_F(PlayheadAcceleratorTest, HoldingRampsTheSpeedExponentially) {
 
 TEST_F(PlayheadAcceleratorTest, HoldingBackwardsPlaysBackwardsByExactSeeks) {
     shuttle.press(-1, vm(), false);
-    EXPECT_DOUBLE_EQ(player->seekTargets.back(), 49.96); // the first frame step
-    player->landAllSeeks();
+    ASSERT_EQ(player->waitingSteps.size(), 1u); // the first frame step
+    EXPECT_EQ(player->waitingSteps[0].direction, -1);
+    player->landNextStepAt(49.96);
     holdFor(1.0);
     EXPECT_NEAR(shuttle.currentRate() * shuttle.direction(), -2.03, 0.01);
     EXPECT_EQ(player->rate(), 0.0);
@@ -109,7 +113,9 @@ TEST_F(PlayheadAcceleratorTest, ANewPressWhileCoastingEndsTheSessionFirst) {
     EXPECT_EQ(shuttle.currentRate(), 0.0f);
     EXPECT_FALSE(shuttle.scrubSessionActive());
     EXPECT_DOUBLE_EQ(periodicInterval(), 0.1);
-    EXPECT_DOUBLE_EQ(player->seekTargets.back(), vm().frameAlignedTime(before) - 0.04);
+    ASSERT_FALSE(player->waitingSteps.empty());
+    EXPECT_EQ(player->waitingSteps.back().direction, -1);
+    EXPECT_DOUBLE_EQ(vm().currentTime(), before) << "the step goes from where the player coasted to";
 }
 
 TEST_F(PlayheadAcceleratorTest, AGoneModelEndsTheTimer) {
