@@ -150,10 +150,11 @@ const OwnFramesMedium ownFramesMedia[] = {
      .extension = "mov",
      .encoding = "-c:v libx264 -g 25 -c:a aac",
      .cutAt = 1.3},
+    // No sound, so the file ends one short frame after its last picture, well before a frame of the
+    // clip's average length.
     {.name = "variableFrameRateMp4",
      .extension = "mp4",
      .pictureStart = 0,
-     .soundSeconds = 3,
      .tickRate = 60,
      .frameTicks = phoneClipTicks()},
     // The picture after the lost one comes two frames on; the muxer keeps every time as it was.
@@ -255,7 +256,8 @@ std::vector<Place> placesOf(const std::filesystem::path& file, const OwnFramesMe
     for (std::size_t index = 0; index < listed.size(); ++index) {
         if (!listed[index]) continue;
         const double time = *listed[index] - clockStart - medium.listedLate * soundFrame;
-        if (time <= duration - soundFrame / 2 + 1e-9)
+        // Every picture before the end is one the player shows, however short the last one lasts.
+        if (time < duration - 1e-6)
             pictures.push_back(
                 {time, {frameMadeAs(medium, static_cast<int>(index), static_cast<int>(listed.size()))}});
     }
