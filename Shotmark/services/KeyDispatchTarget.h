@@ -52,6 +52,9 @@ public:
     // Seeks through the window (resuming playback after a short pause); `scroll` asks the timeline
     // to follow.
     virtual void seek(double seconds, bool scroll) = 0;
+    // Paused, shows the file's own next (direction > 0) or previous picture; `scroll` asks the timeline
+    // to follow.
+    virtual void stepPicture(int direction, bool scroll) = 0;
 
     // The project.
     virtual double fps() const = 0;

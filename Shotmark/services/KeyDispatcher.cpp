@@ -153,6 +153,12 @@ bool KeyDispatcher::handleSelectionEdits(const KeyPress& press) {
 }
 
 void KeyDispatcher::frameStep(int frames) {
+    // Over a picture a frame is the file's own next or previous one, however its pictures are spaced: a
+    // time on the profile's grid may show the picture already on screen, and the step would not move.
+    if (!target_.isPlaying() && target_.mediaDuration() > 0 && !target_.isAudioOnly()) {
+        target_.stepPicture(frames, target_.seekOnSelect());
+        return;
+    }
     // The frame grid of the profile; a rate below one frame a second still steps one frame.
     const double fps = std::max(target_.fps(), 1.0);
     const double frame = std::round(target_.effectiveTime() * fps) + frames;

@@ -102,6 +102,13 @@ void WindowKeyTarget::seek(double seconds, bool scroll) {
     window_.commands().navigation.seekAndReAnchor(seconds, resumeDelay, scroll);
 }
 
+void WindowKeyTarget::stepPicture(int direction, bool scroll) {
+    auto& player = window_.playerVM();
+    player.stepFrame(direction);
+    // The picture the step leaves is one frame from where it lands: in view of the timeline as well.
+    if (scroll) window_.windowState().requestTimelineScroll(player.effectiveTime());
+}
+
 double WindowKeyTarget::fps() const {
     return window_.project().ataaProfile().fps;
 }

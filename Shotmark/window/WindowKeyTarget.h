@@ -27,6 +27,7 @@ public:
     bool isPlaying() const override;
     void togglePlayPause() override;
     void seek(double seconds, bool scroll) override;
+    void stepPicture(int direction, bool scroll) override;
     double fps() const override;
     bool isFreeBurnMode() const override;
     bool smeExtendedEnabled() const override;

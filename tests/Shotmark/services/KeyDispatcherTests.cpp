@@ -45,6 +45,7 @@ public:
 
     std::vector<Command> commands;
     std::vector<std::pair<double, bool>> seeks;
+    std::vector<std::pair<int, bool>> pictureSteps;
     std::vector<std::string> undoSteps;
     std::vector<std::string> notes;
     std::vector<std::pair<double, double>> shifts;
@@ -61,6 +62,7 @@ public:
     bool isPlaying() const override { return playing; }
     void togglePlayPause() override { ++playToggles; }
     void seek(double seconds, bool scroll) override { seeks.emplace_back(seconds, scroll); }
+    void stepPicture(int direction, bool scroll) override { pictureSteps.emplace_back(direction, scroll); }
     double fps() const override { return frameRate; }
     bool isFreeBurnMode() const override { return freeBurn; }
     bool smeExtendedEnabled() const override { return smeExtended; }
@@ -105,7 +107,33 @@ protected:
 
 constexpr std::uint16_t left = 123, right = 124, up = 126, down = 125;
 
+// Paused over a picture, a frame step shows the file's own next or previous picture, which only the
+// player knows; playing, or with no media, it is a seek on the profile's grid.
+TEST_F(KeyDispatcherTest, FrameStepsOverAPictureGoToTheFilesOwnPictures) {
+    press(left, Bits::shift);
+    window.seekOnSelectFlag = true;
+    press(right, Bits::shift);
+    EXPECT_EQ(window.pictureSteps, (std::vector<std::pair<int, bool>>{{-1, false}, {1, true}}));
+    EXPECT_TRUE(window.seeks.empty());
+
+    window.pictureSteps.clear();
+    window.playing = true;
+    press(right, Bits::shift);
+    EXPECT_NEAR(lastSeek(), 10.04, 1e-9);
+    window.playing = false;
+    window.audioOnly = true;
+    press(left, Bits::shift);
+    EXPECT_NEAR(lastSeek(), 9.96, 1e-9);
+    window.audioOnly = false;
+    window.duration = 0;
+    press(left, Bits::shift);
+    EXPECT_EQ(window.seeks.size(), 3u) << "no media: a seek on the grid";
+    EXPECT_TRUE(window.pictureSteps.empty());
+}
+
+// A sound alone has no pictures: its frames lie on the profile's grid.
 TEST_F(KeyDispatcherTest, FrameStepsAndSeeksAt25fps) {
+    window.audioOnly = true;
     struct Case {
         double from;
         std::uint16_t key;
@@ -135,6 +163,7 @@ TEST_F(KeyDispatcherTest, FrameStepsAndSeeksAt25fps) {
 }
 
 TEST_F(KeyDispatcherTest, AFrameRateBelowOneStepsWholeSeconds) {
+    window.audioOnly = true;
     window.frameRate = 0.0;
     window.time = 5.0;
     press(left, Bits::shift);

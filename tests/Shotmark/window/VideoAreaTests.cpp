@@ -415,6 +415,55 @@ TEST_F(VideoAreaTest, TheTransportMovesThePlayer) {
     bar.button("autoFitToggle")->click();
 }
 
+// Shift+arrows, typed into the window as a user does, step the file's own pictures: a phone's clip, 30
+// pictures a second, then 15, then 60, in Matroska, which lists no picture times. A step on the project's
+// grid of 25 frames would skip a picture going forward and show the picture already on screen going back,
+// and the next press would start from there again.
+TEST_F(VideoAreaTest, FrameKeysStepTheVideosOwnPictures) {
+    std::vector<int> ticks;
+    for (int tick = 0; tick < 180; tick += tick < 60 ? 2 : tick < 120 ? 4 : 1)
+        ticks.push_back(tick);
+    TestMedia::MediaSpec spec;
+    spec.video = TestMedia::VideoSpec{
+        .frameRateNumerator = 60, .frameCount = static_cast<int>(ticks.size()), .frameTicks = ticks};
+    const auto clip = folder / "phone.mkv";
+    TestMedia::writeMedia(clip, spec);
+
+    auto project = std::make_shared<Shotmark::SubtitleProject>();
+    Shotmark::ATAAProfile profile = project->ataaProfile();
+    profile.fps = 25;
+    project->setAtaaProfile(profile);
+    Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
+    view.show();
+    auto& model = view.playerVM();
+    model.setVideoURL(clip);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.duration() > 0; }, timeoutMs));
+    // Matroska keeps milliseconds.
+    constexpr double sameTime = 1e-3;
+    const auto landedOn = [&](int tick) {
+        const double picture = tick / 60.0;
+        const bool landed = QTest::qWaitFor(
+            [&] {
+                return !model.pendingSeekTarget() && !model.stepUnderWay() &&
+                       std::abs(model.player().currentTime() - picture) < sameTime;
+            },
+            timeoutMs);
+        EXPECT_TRUE(landed) << "the player stands at " << model.player().currentTime() << ", not " << picture;
+        EXPECT_NEAR(model.currentTime(), picture, sameTime) << "the model beside the player";
+        EXPECT_NEAR(model.effectiveTime(), picture, sameTime) << "the time commands act on";
+    };
+    model.seek(56 / 60.0);
+    landedOn(56);
+    for (const auto& [key, tick] :
+         {std::pair{Qt::Key_Right, 58}, std::pair{Qt::Key_Right, 60}, std::pair{Qt::Key_Right, 64},
+          std::pair{Qt::Key_Right, 68}, std::pair{Qt::Key_Left, 64}, std::pair{Qt::Key_Left, 60},
+          std::pair{Qt::Key_Left, 58}, std::pair{Qt::Key_Left, 56}}) {
+        SCOPED_TRACE(::testing::Message() << "to tick " << tick);
+        QTest::keyClick(view.windowHandle(), key, Qt::ShiftModifier);
+        landedOn(tick);
+    }
+}
+
 // The list opens as wide as a card's whole header (times and every statistic); the video takes the rest.
 TEST_F(VideoAreaTest, TheListStartsWideEnoughForWholeCards) {
     auto view = windowOf({subtitle(1, "Bonjour \u00e0 tous, bienvenue", 0), subtitle(2, "Deux", 0)});
