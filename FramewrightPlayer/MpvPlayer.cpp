@@ -428,10 +428,15 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     // command up, which on a busy machine comes after other news of where it stood.
     void issueSeek(double seconds, std::uint64_t id) {
         leavePlace();
+        if (sendExactSeek(seconds, id) < 0) completeSeek(id);
+    }
+
+    // An exact seek, its lead reaching back to the key frame its picture is decoded from.
+    int sendExactSeek(double seconds, std::uint64_t reply) {
         leadToTheKeyFrameOf(seconds, seconds);
         const std::string target = Platform::DecimalNumber::shortest(seconds);
         const char* command[] = {"seek", target.c_str(), "absolute+exact", nullptr};
-        if (mpv_command_async(handle, id, command) < 0) completeSeek(id);
+        return mpv_command_async(handle, reply, command);
     }
 
     void completeSeek(std::uint64_t id) {
@@ -470,25 +475,23 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     void sendStepSeek(StepMove move, double seconds) {
         step->move = move;
         step->sent = seconds;
-        leadToTheKeyFrameOf(seconds, seconds);
-        const std::string target = Platform::DecimalNumber::shortest(seconds);
-        const char* command[] = {"seek", target.c_str(), "absolute+exact", nullptr};
-        sendStepCommand(command);
+        if (sendExactSeek(seconds, nextStepReply()) < 0) finishStep(step->from);
     }
 
     // mpv's own step back shows the last picture before the time it stands at.
     void sendStepBack(double from) {
         step->move = StepMove::back;
+        const std::uint64_t reply = nextStepReply();
         leadToTheKeyFrameOf(from, from - exactSeekReach);
         const char* command[] = {"frame-back-step", nullptr};
-        sendStepCommand(command);
+        if (mpv_command_async(handle, reply, command) < 0) finishStep(step->from);
     }
 
-    void sendStepCommand(const char** command) {
+    // The step's next command leaves the place it stood at, like a seek.
+    std::uint64_t nextStepReply() {
         leavePlace();
         step->accepted = false;
-        step->reply = ++lastSeekId;
-        if (mpv_command_async(handle, step->reply, command) < 0) finishStep(step->from);
+        return step->reply = ++lastSeekId;
     }
 
     // Where mpv landed decides whether the step is done. Where it shows no picture of that picture's own
