@@ -35,7 +35,8 @@ bool isDarkRow(const GrayImage& image, int y, const Columns& columns) {
     return true;
 }
 
-// The first picture shown at or after `seconds`, decoded from its key frame.
+// The picture shown at `seconds`: the first at or after it, or the last before it (a still), decoded from
+// its key frame.
 std::optional<GrayImage> uprightFrameAt(VideoFrameReader& reader, double seconds) {
     reader.seek(seconds);
     if (!reader.advance()) return std::nullopt;

@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include <cmath>
+#include <utility>
 
 namespace Shotmark {
 
@@ -25,11 +26,16 @@ void freePacket(AVPacket* packet) {
     av_packet_free(&packet);
 }
 
+// Whether the decoder gave the picture out whole (HEVC after a seek into a transport stream may not).
+bool isWhole(const AVFrame& frame) {
+    return (frame.flags & AV_FRAME_FLAG_CORRUPT) == 0 && frame.decode_error_flags == 0;
+}
+
 } // namespace
 
 StreamDecoder::StreamDecoder(const MediaFile& input, AVStream& stream)
     : input_(input), stream_(stream), codec_(nullptr, freeCodec), frame_(av_frame_alloc(), freeFrame),
-      packet_(av_packet_alloc(), freePacket) {}
+      packet_(av_packet_alloc(), freePacket), before_(av_frame_alloc(), freeFrame) {}
 
 StreamDecoder::~StreamDecoder() = default;
 
@@ -43,7 +49,7 @@ StreamDecoder::open(const MediaFile& input, AVMediaType type, int threads) {
     std::unique_ptr<StreamDecoder> decoder(new StreamDecoder(input, *stream));
     decoder->codec_.reset(avcodec_alloc_context3(codec));
     AVCodecContext* context = decoder->codec_.get();
-    if (!context || !decoder->frame_ || !decoder->packet_)
+    if (!context || !decoder->frame_ || !decoder->packet_ || !decoder->before_)
         return Platform::fail(MediaFile::error("error.mediaUnreadable", input.path(), AVERROR(ENOMEM)));
     int status = avcodec_parameters_to_context(context, stream->codecpar);
     if (status >= 0) {
@@ -82,17 +88,33 @@ AVFrame* StreamDecoder::receive() {
         if (received == 0) {
             if (pictureClock_) pictureTime_ = pictureClock_->timeOf(*frame_, codec_->has_b_frames);
             if (landed()) return frame_.get();
+            keepAsShownBefore();
             continue;
         }
-        if (received != AVERROR(EAGAIN) || draining_ || !feed()) return nullptr;
+        if (received != AVERROR(EAGAIN) || draining_ || !feed()) return shownBefore();
     }
+}
+
+void StreamDecoder::keepAsShownBefore() {
+    if (!wanted_ || !isWhole(*frame_) || !pictureTime_) return;
+    av_frame_unref(before_.get());
+    av_frame_move_ref(before_.get(), frame_.get());
+    beforeTime_ = pictureTime_;
+}
+
+AVFrame* StreamDecoder::shownBefore() {
+    if (!wanted_ || !beforeTime_) return nullptr;
+    wanted_.reset();
+    av_frame_unref(frame_.get());
+    av_frame_move_ref(frame_.get(), before_.get());
+    pictureTime_ = std::exchange(beforeTime_, std::nullopt);
+    return frame_.get();
 }
 
 bool StreamDecoder::landed() {
     if (!wanted_) return true;
-    const bool broken = (frame_->flags & AV_FRAME_FLAG_CORRUPT) != 0 || frame_->decode_error_flags != 0;
     const double halfTick = av_q2d(stream_.time_base) / 2;
-    if (broken || !pictureTime_ || *pictureTime_ < *wanted_ - halfTick) return false;
+    if (!isWhole(*frame_) || !pictureTime_ || *pictureTime_ < *wanted_ - halfTick) return false;
     wanted_.reset();
     return true;
 }
@@ -120,6 +142,8 @@ bool StreamDecoder::seek(double seconds) {
 // packets cannot be read so is decoded from where it is.
 bool StreamDecoder::seekPicture(double seconds) {
     wanted_ = seconds;
+    av_frame_unref(before_.get());
+    beforeTime_.reset();
     if (!keyFrames_) keyFrames_ = std::make_unique<FramewrightCore::KeyFrameIndex>(input_.path());
     const auto start = keyFrames_->decodingStartFor(seconds + input_.startTime());
     return start && moveDemuxerTo(*start);

@@ -40,6 +40,7 @@ public:
     // Pictures: the next one `receive` gives is the first shown at or after `seconds` (to half a tick of
     // the stream's clock), decoded from the key frame it needs, as the file's own packets tell; the
     // pictures before it, those without a time and those the decoder gives out broken are passed over.
+    // Where no picture starts at or after `seconds`, it is the last one before, still shown then.
     // False when the demuxer could not move: decoding goes on from where it was (pictures still passed
     // over up to `seconds`).
     bool seek(double seconds);
@@ -57,6 +58,10 @@ private:
     double firstPacketTime() const;
     // Whether the picture just decoded is the one a seek wanted or one after it.
     bool landed();
+    // Keeps the whole picture just decoded, passed over by a seek, in case none comes after it.
+    void keepAsShownBefore();
+    // At the end of the stream, with a seek not landed: the last whole picture before its time, if any.
+    AVFrame* shownBefore();
 
     const FramewrightCore::MediaFile& input_;
     AVStream& stream_;
@@ -69,6 +74,9 @@ private:
     std::unique_ptr<FramewrightCore::KeyFrameIndex> keyFrames_;
     // The time of the picture a seek wants, until it has come.
     std::optional<double> wanted_;
+    // The last whole picture a seek passed over, and its time.
+    std::unique_ptr<AVFrame, void (*)(AVFrame*)> before_;
+    std::optional<double> beforeTime_;
     // Whether `frame_` holds a frame decoded while seeking, that `receive` gives next.
     bool held_ = false;
     bool draining_ = false;

@@ -27,8 +27,9 @@ public:
     // Seconds from the player's zero, of the frame `advance` produced.
     double time() const { return time_; }
     FrameScaler::Image convert() { return frame_ ? scaler_.convert(*frame_) : FrameScaler::Image{}; }
-    // The next `advance` gives the first picture shown at or after `seconds` (StreamDecoder::seek); where
-    // the file cannot be moved in, decoding goes on from where it was.
+    // The next `advance` gives the first picture shown at or after `seconds`, or the last one before it
+    // where none comes after (StreamDecoder::seek); where the file cannot be moved in, decoding goes on
+    // from where it was.
     void seek(double seconds) { decoder_->seek(seconds); }
     // Clockwise quarter turns that put the picture upright, from the stream's display matrix.
     int displayQuarterTurns() const { return displayQuarterTurns(decoder_->stream()); }

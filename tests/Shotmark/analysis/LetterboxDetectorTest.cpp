@@ -138,6 +138,33 @@ TEST_F(LetterboxDetection, FindsTheBarsOfTransportStreamsWhereverTheirKeyFrames)
     }
 }
 
+// A still starts before every sample but the first and shows to the end of the file: each sample reads
+// the picture shown at its time, which may have started long before it.
+TEST_F(LetterboxDetection, FindsTheBarsOfAStill) {
+    struct Shape {
+        const char* name;
+        const char* making; // what follows the picture's source
+    };
+    const Shape shapes[] = {
+        {"one-picture.mp4", "-frames:v 1 -c:v libx264"},
+        {"one-picture.mkv", "-frames:v 1 -c:v libx264"},
+        {"cover-under-a-song.mp4", "-f lavfi -i sine=f=440:d=10 -frames:v 1 -c:v libx264 -c:a aac"},
+        {"cover-under-a-song.mkv", "-f lavfi -i sine=f=440:d=10 -frames:v 1 -c:v libx264 -c:a flac"},
+        {"picture-repeated.mp4", "-frames:v 25 -c:v libx264"},
+    };
+    // 320 x 192 with 24 rows of black at the top and at the bottom.
+    const std::string picture = "ffmpeg -v error -y -threads 1 -f lavfi -i 'color=c=0x5a7896:s=320x192:r=25:d=1,"
+                                "drawbox=x=0:y=0:w=iw:h=24:color=black:t=fill,"
+                                "drawbox=x=0:y=ih-24:w=iw:h=24:color=black:t=fill' ";
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const auto path = dir / shape.name;
+        ASSERT_EQ(AnalysisFixtures::commandOutput(picture + shape.making + " '" + path.string() + "' && echo made"),
+                  "made\n");
+        expectBars(LetterboxDetector::detect(path), 24, 24, 192);
+    }
+}
+
 TEST_F(LetterboxDetection, AMovieWithoutBarsMeasuresZero) {
     expectBars(LetterboxDetector::detect(movie("plain.mp4", 0)), 0, 0, 180);
 }
