@@ -22,13 +22,21 @@ constexpr std::array units{
     Unit{3600, UDAT_REL_UNIT_HOUR},          Unit{60, UDAT_REL_UNIT_MINUTE},
 };
 
+// The C and POSIX locales (a session without LANG) name no language, and ICU would take "C" for one with
+// other plural forms; the interface speaks English there.
+icu::Locale icuLocaleOf(const std::string& localeName) {
+    const std::string name = localeName.substr(0, localeName.find_first_of(".@"));
+    if (name.empty() || name == "C" || name == "POSIX") return icu::Locale::getEnglish();
+    return icu::Locale(localeName.c_str());
+}
+
 } // namespace
 
 std::string RelativeDateText::elapsed(Platform::Date date, Platform::Date now, const std::string& localeName,
                                       Style style) {
     const double seconds = std::max(0.0, now.secondsSinceReferenceDate - date.secondsSinceReferenceDate);
     UErrorCode status = U_ZERO_ERROR;
-    icu::RelativeDateTimeFormatter formatter(icu::Locale(localeName.c_str()), nullptr,
+    icu::RelativeDateTimeFormatter formatter(icuLocaleOf(localeName), nullptr,
                                              style == Style::full ? UDAT_STYLE_LONG : UDAT_STYLE_SHORT,
                                              UDISPCTX_CAPITALIZATION_NONE, status);
     if (U_FAILURE(status)) return {};

@@ -7,7 +7,7 @@
 namespace Shotmark {
 
 // "5 minutes ago", "il y a 2 jours": the time elapsed since a date, in the language of a locale
-// ("fr_FR", "en"), in the largest whole unit that fits.
+// ("fr_FR", "en"; English under "C" and "POSIX"), in the largest whole unit that fits.
 class RelativeDateText {
 public:
     // "5 minutes ago", or in the abbreviated style "5 min. ago".

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -110,6 +111,43 @@ TEST_F(WelcomeViewTest, MissingProjectCannotBeOpenedAndSaysSo) {
     EXPECT_TRUE(row->detailText().endsWith(QStringLiteral("  •  welcome.notFound")));
     QTest::mouseDClick(row, Qt::LeftButton);
     EXPECT_TRUE(opened.empty());
+}
+
+// A session without LANG runs under the C locale; the window then speaks English, and so does the age.
+TEST_F(WelcomeViewTest, TheAgeOfAProjectReadsAsPlainWordsInTheWindowsLanguage) {
+    struct Unit {
+        double seconds;
+        const char* english;
+        const char* englishPlural;
+        const char* french;
+        const char* frenchPlural;
+    };
+    const Unit units[] = {
+        {60, "minute", "minutes", "minute", "minutes"}, {3600, "hour", "hours", "heure", "heures"},
+        {86400, "day", "days", "jour", "jours"},        {7 * 86400, "week", "weeks", "semaine", "semaines"},
+        {30 * 86400, "month", "months", "mois", "mois"}, {365 * 86400, "year", "years", "an", "ans"},
+    };
+    const QLocale before;
+    for (const char* localeName : {"C", "en_US", "en_GB", "fr_FR"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(localeName)));
+        const bool french = std::string(localeName) == "fr_FR";
+        for (const Unit& unit : units) {
+            for (const int count : {1, 2}) {
+                SCOPED_TRACE(std::string(localeName) + " " + std::to_string(count) + " " + unit.english);
+                Shotmark::RecentProject project{.name = "age", .directory = "~/films", .exists = true};
+                // Half a minute over, so that a slow machine cannot make it the unit below.
+                project.date = Platform::Date{Platform::Date::now().secondsSinceReferenceDate -
+                                              count * unit.seconds - 30};
+                const Shotmark::RecentProjectRowView row(project);
+                const std::string word = count == 1 ? (french ? unit.french : unit.english)
+                                                    : (french ? unit.frenchPlural : unit.englishPlural);
+                const std::string age = french ? "il y a " + std::to_string(count) + " " + word
+                                               : std::to_string(count) + " " + word + " ago";
+                EXPECT_EQ(row.detailText().toStdString(), "~/films  \u2022  " + age);
+            }
+        }
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(WelcomeViewTest, RemovingTheSelectedRowClearsTheSelection) {
