@@ -204,14 +204,14 @@ bool AudioTranscoder::decodeMore() {
     if (!resampler_ && at + static_cast<double>(frame->nb_samples) * rate / frame->sample_rate <= 0)
         return true;
     if (starts && !startRun(*frame, at)) {
-        ended_ = true;
+        failed_ = ended_ = true;
         return false;
     }
     // Where the frame lies: a little off where the sound goes on, the resampler takes it up.
     if (!starts && place) swr_next_pts(resampler_, std::llround(at * frame->sample_rate));
     const int count = convert(frame);
     if (count < 0) {
-        ended_ = true;
+        failed_ = ended_ = true;
         return false;
     }
     hold(count);
@@ -287,6 +287,8 @@ Platform::Result<void, Platform::Error> AudioTranscoder::writeSamples(MovieWrite
         if (available == 0) break;
         if (auto encoded = encode(writer, available); !encoded) return encoded;
     }
+    // Sound cut short where it could not be converted is no copy of it.
+    if (failed_) return Platform::fail(audioFailure(AVERROR(EINVAL)));
     return {};
 }
 

@@ -77,6 +77,7 @@ private:
     std::int64_t next_ = 0;
     std::int64_t silenceOwed_ = 0; // silence that goes before the held samples
     bool ended_ = false;
+    bool failed_ = false; // the sound could not be converted
     SwrContext* resampler_ = nullptr;
     // What the resampler takes in.
     int runFormat_ = -1;
