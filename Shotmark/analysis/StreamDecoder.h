@@ -37,12 +37,12 @@ public:
     // The frame's own time in ticks of the stream's time base, as the file stores it.
     std::optional<std::int64_t> frameTimestamp() const;
     // Sound: the next frame `receive` gives starts at or before `seconds` (or is the sound's first), found
-    // by the stream's own packets where the demuxer cannot seek by time.
+    // by the stream's own packets where the demuxer cannot seek by time; false when no frame is found.
     // Pictures: the next one `receive` gives is the first shown at or after `seconds` (to half a tick of
     // the stream's clock), decoded from the key frame it needs, as the file's own packets tell; the
     // pictures before it, those without a time and those the decoder gives out broken are passed over.
-    // False when the demuxer could not move: decoding goes on from where it was (pictures still passed
-    // over up to `seconds`).
+    // Pictures: false when the demuxer could not move: decoding goes on from where it was (pictures still
+    // passed over up to `seconds`).
     bool seek(double seconds);
 
     const FramewrightCore::MediaFile& input() const { return input_; }

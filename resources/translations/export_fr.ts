@@ -41,7 +41,7 @@
     </message>
     <message id="export.audioNotFound">
         <source>export.audioNotFound</source>
-        <translation>Le son de la plage est introuvable dans la source :</translation>
+        <translation>Le son de la plage est introuvable dans la source :</translation>
     </message>
     <message id="qc.technical">
         <source>qc.technical</source>
