@@ -16,8 +16,6 @@ namespace {
 constexpr int exactPhases = 1024;
 // A run may leave out up to this many input samples (10 ms at 44.1 kHz) to start on a grid place.
 constexpr int longestGridStep = 441;
-// A frame further than this from where the previous one ended starts a new run.
-constexpr double jumpSeconds = 0.002;
 
 void freeResampler(SwrContext* context) {
     swr_free(&context);
@@ -69,26 +67,39 @@ double AudioSampleReader::gridStart() const {
 }
 
 bool AudioSampleReader::placesExactly() {
-    if (!waiting_ && !resampler_ && !ended_) waiting_ = decoder_->receive();
+    if (!waiting_ && !resampler_ && !ended_) waiting_ = receive();
     return waiting_ && startsOnGrid(*waiting_);
 }
 
 bool AudioSampleReader::seek(double seconds) {
     resampler_.reset();
-    expectedTime_.reset();
+    placement_.restart();
     waiting_ = nullptr;
     ended_ = false;
     return decoder_->seek(seconds);
+}
+
+const AVFrame* AudioSampleReader::receive() {
+    const AVFrame* frame = decoder_->receive();
+    if (!frame) return nullptr;
+    const auto ticks = decoder_->frameTimestamp();
+    place_ = placement_.place(
+        ticks ? std::optional(static_cast<double>(*ticks) * av_q2d(decoder_->stream().time_base))
+              : std::nullopt,
+        static_cast<double>(frame->nb_samples) / frame->sample_rate);
+    return frame;
 }
 
 bool AudioSampleReader::startsRun(const AVFrame& frame) const {
     if (!resampler_ || frame.format != resamplerFormat_ || frame.sample_rate != resamplerRate_ ||
         frame.ch_layout.nb_channels != resamplerChannels_)
         return true;
-    const auto ticks = decoder_->frameTimestamp();
-    if (!ticks || !expectedTime_) return false;
-    return std::abs(static_cast<double>(*ticks) * av_q2d(decoder_->stream().time_base) - *expectedTime_) >
-           jumpSeconds;
+    return place_ &&
+           (place_->join == SoundPlacement::Join::starts || place_->join == SoundPlacement::Join::jumps);
+}
+
+void AudioSampleReader::moveTo(double seconds) {
+    nextPlace_ = std::llround(seconds * sampleRate_) - swr_get_delay(resampler_.get(), sampleRate_);
 }
 
 bool AudioSampleReader::startRun(const AVFrame& frame) {
@@ -123,17 +134,16 @@ bool AudioSampleReader::startsOnGrid(const AVFrame& frame) const {
 }
 
 AudioSampleReader::RunStart AudioSampleReader::runStart(const AVFrame& frame) const {
+    if (!place_) return {0, nextPlace_};
     const auto ticks = decoder_->frameTimestamp();
-    if (!ticks) return {0, nextPlace_};
-    const AVRational timeBase = decoder_->stream().time_base;
-    if (startsOnGrid(frame)) {
+    if (place_->join != SoundPlacement::Join::follows && startsOnGrid(frame)) {
         // The resampler's first output sits on its first input: start on an input that has a place.
         const GridStep step(frame.sample_rate, sampleRate_);
-        const std::int64_t sample = *ticks / ticksPerSample(timeBase, frame.sample_rate);
+        const std::int64_t sample = *ticks / ticksPerSample(decoder_->stream().time_base, frame.sample_rate);
         const std::int64_t skipped = floorModulo(-sample, step.inputs);
         return {static_cast<int>(skipped), (sample + skipped) / step.inputs * step.outputs};
     }
-    return {0, std::llround(static_cast<double>(*ticks) * av_q2d(timeBase) * sampleRate_)};
+    return {0, std::llround(place_->seconds * sampleRate_)};
 }
 
 const std::uint8_t* const* AudioSampleReader::inputPlanes(const AVFrame& frame, int skipped) {
@@ -172,7 +182,7 @@ const AudioSampleReader::Buffer* AudioSampleReader::drain() {
 
 const AudioSampleReader::Buffer* AudioSampleReader::next() {
     for (;;) {
-        const AVFrame* frame = waiting_ ? waiting_ : decoder_->receive();
+        const AVFrame* frame = waiting_ ? waiting_ : receive();
         if (!frame) {
             if (ended_) return nullptr;
             ended_ = true;
@@ -193,13 +203,9 @@ const AudioSampleReader::Buffer* AudioSampleReader::next() {
             }
             nextPlace_ = start.place;
             skipped = start.skipped;
+        } else if (place_ && place_->join == SoundPlacement::Join::moves) {
+            moveTo(place_->seconds);
         }
-        const auto ticks = decoder_->frameTimestamp();
-        const double frameSeconds = static_cast<double>(frame->nb_samples) / frame->sample_rate;
-        if (ticks)
-            expectedTime_ = static_cast<double>(*ticks) * av_q2d(decoder_->stream().time_base) + frameSeconds;
-        else if (expectedTime_)
-            *expectedTime_ += frameSeconds;
         if (const Buffer* buffer = convert(frame, skipped)) return buffer;
     }
 }

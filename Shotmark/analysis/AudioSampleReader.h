@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shotmark/analysis/SoundPlacement.h"
 #include "Shotmark/analysis/StreamDecoder.h"
 
 #include <cstdint>
@@ -14,8 +15,9 @@ namespace Shotmark {
 
 // Decodes the first audio stream of an input to mono signed 16-bit samples at one sample rate. Each
 // sample has a place on the grid of that rate: place n lies at `gridStart() + n / rate` seconds of
-// media time. Runs of samples are numbered on from where they start; a jump in the stream's times
-// starts a new run at its own place.
+// media time. Each frame lies where the one rule of `SoundPlacement` puts it: runs of samples are
+// numbered on from where they start; a frame a little off moves the numbering to its place, and a jump
+// in the stream's times starts a new run at its own place.
 class AudioSampleReader {
 public:
     struct Buffer {
@@ -44,9 +46,14 @@ public:
 
 private:
     AudioSampleReader(std::unique_ptr<StreamDecoder> decoder, int sampleRate);
+    // The next decoded frame, placed; nullptr at the end.
+    const AVFrame* receive();
     // Whether `frame` cannot continue the current run: the first frame, a new format or a jump in time.
     bool startsRun(const AVFrame& frame) const;
     bool startRun(const AVFrame& frame);
+    // Numbers the run on so that the next frame's first sample lands at `seconds`; what the resampler
+    // still holds of the frames before goes just before it.
+    void moveTo(double seconds);
     // Input samples of the first frame left out so that the run starts on a grid place, and that place.
     struct RunStart {
         int skipped = 0;
@@ -67,8 +74,9 @@ private:
     int resamplerFormat_ = -1;
     int resamplerRate_ = 0;
     int resamplerChannels_ = 0;
-    // Stream seconds where the next frame of the run should start; none when it carries no time.
-    std::optional<double> expectedTime_;
+    SoundPlacement placement_;
+    // Where the frame received last lies, in stream seconds.
+    std::optional<SoundPlacement::Place> place_;
     std::int64_t nextPlace_ = 0;
     // A frame that starts a new run, kept while the previous run is drained.
     const AVFrame* waiting_ = nullptr;

@@ -150,28 +150,93 @@ bool StreamDecoder::seekPicture(double seconds) {
 }
 
 // Where a demuxer lands, the sound may not decode at once (in a program stream, the parser finds the
-// frames again only some packets later): the demuxer is sent further back, by twice as much each time,
-// until the first sound decoded starts at or before `seconds`.
+// frames again only some packets later), and past the sound's end nothing decodes: the demuxer is sent
+// further back, by twice as much each time, until the first sound decoded starts at or before `seconds`.
 bool StreamDecoder::seekSound(double seconds) {
     const double target = seconds + input_.startTime();
     for (double lead = 0;;) {
-        if (!moveDemuxerTo(target - lead)) return false;
+        const double from = target - lead;
+        if (!moveSoundTo(from)) return false;
         held_ = receive() != nullptr;
         const auto time = frameTime();
-        if (!held_ || !time || *time <= seconds || target - lead <= firstPacketTime()) return true;
-        lead = 2 * lead + (*time - seconds);
+        if (held_ && (!time || *time <= seconds)) return true;
+        // From the first packet, the sound's first frame; nothing there is no sound to find.
+        if (from <= firstPacketTime()) return held_;
+        lead = 2 * lead + (held_ ? *time - seconds : frameSeconds());
     }
 }
 
+// Before the sound's first packet, the demuxer goes to that packet (an index holds nothing earlier). A
+// demuxer that cannot find a time in the sound's own packets (AC-3 in a program stream: its search looks
+// for another id than the packets carry) is sent there by the stream it seeks by itself (the pictures),
+// else to the byte where the sound's packets say the time lies.
+bool StreamDecoder::moveSoundTo(double fileSeconds) {
+    const bool moved = fileSeconds <= firstPacketTime()
+                           ? moveDemuxer(stream_.index, firstPacketTimestamp(), AVSEEK_FLAG_BACKWARD)
+                           : moveDemuxerTo(fileSeconds);
+    return moved ||
+           moveDemuxer(-1, static_cast<std::int64_t>(std::floor(fileSeconds * AV_TIME_BASE)),
+                       AVSEEK_FLAG_BACKWARD) ||
+           moveByBytesTo(fileSeconds);
+}
+
+// Halves the stretch between a byte from which the stream's first timed packet starts at or before the
+// time (the file's start, at first) and one from which it starts after it, or none does before the
+// stretch ends.
+bool StreamDecoder::moveByBytesTo(double fileSeconds) {
+    AVFormatContext* context = input_.context();
+    if ((context->iformat->flags & AVFMT_NO_BYTE_SEEK) != 0 || !context->pb) return false;
+    std::int64_t before = 0;
+    std::int64_t after = avio_size(context->pb);
+    if (after <= 0) return false;
+    while (after - before > 1) {
+        const std::int64_t middle = before + (after - before) / 2;
+        const auto first = firstPacketFrom(middle, after);
+        if (first && *first <= fileSeconds)
+            before = middle;
+        else
+            after = middle;
+    }
+    return moveDemuxer(stream_.index, before, AVSEEK_FLAG_BYTE);
+}
+
+std::optional<double> StreamDecoder::firstPacketFrom(std::int64_t byte, std::int64_t until) {
+    AVFormatContext* context = input_.context();
+    if (av_seek_frame(context, stream_.index, byte, AVSEEK_FLAG_BYTE) < 0) return std::nullopt;
+    while (av_read_frame(context, packet_.get()) >= 0) {
+        const bool ours = packet_->stream_index == stream_.index;
+        const std::int64_t stamp = packet_->pts != AV_NOPTS_VALUE ? packet_->pts : packet_->dts;
+        const std::int64_t position = packet_->pos;
+        av_packet_unref(packet_.get());
+        if (position >= until) break;
+        if (ours && stamp != AV_NOPTS_VALUE) return static_cast<double>(stamp) * av_q2d(stream_.time_base);
+    }
+    return std::nullopt;
+}
+
+double StreamDecoder::frameSeconds() const {
+    const AVCodecParameters& parameters = *stream_.codecpar;
+    if (parameters.frame_size > 0 && parameters.sample_rate > 0)
+        return static_cast<double>(parameters.frame_size) / parameters.sample_rate;
+    return av_q2d(stream_.time_base);
+}
+
+std::int64_t StreamDecoder::firstPacketTimestamp() const {
+    if (stream_.start_time != AV_NOPTS_VALUE) return stream_.start_time;
+    return static_cast<std::int64_t>(std::floor(input_.startTime() / av_q2d(stream_.time_base)));
+}
+
 double StreamDecoder::firstPacketTime() const {
-    if (stream_.start_time != AV_NOPTS_VALUE)
-        return static_cast<double>(stream_.start_time) * av_q2d(stream_.time_base);
-    return input_.startTime();
+    return static_cast<double>(firstPacketTimestamp()) * av_q2d(stream_.time_base);
 }
 
 bool StreamDecoder::moveDemuxerTo(double fileSeconds) {
     const auto target = static_cast<std::int64_t>(std::floor(fileSeconds / av_q2d(stream_.time_base)));
-    if (av_seek_frame(input_.context(), stream_.index, target, AVSEEK_FLAG_BACKWARD) < 0) return false;
+    return moveDemuxer(stream_.index, target, AVSEEK_FLAG_BACKWARD);
+}
+
+bool StreamDecoder::moveDemuxer(int streamIndex, std::int64_t target, int flags) {
+    if (av_seek_frame(input_.context(), streamIndex, target, flags) < 0) return false;
     avcodec_flush_buffers(codec_.get());
     if (pictureClock_) pictureClock_->restart();
     held_ = false;

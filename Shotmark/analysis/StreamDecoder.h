@@ -36,13 +36,14 @@ public:
     std::optional<double> frameTime() const;
     // The frame's own time in ticks of the stream's time base, as the file stores it.
     std::optional<std::int64_t> frameTimestamp() const;
-    // Sound: the next frame `receive` gives starts at or before `seconds` (or is the sound's first).
+    // Sound: the next frame `receive` gives starts at or before `seconds` (or is the sound's first), found
+    // by the stream's own packets where the demuxer cannot seek by time; false when no frame is found.
     // Pictures: the next one `receive` gives is the first shown at or after `seconds` (to half a tick of
     // the stream's clock), decoded from the key frame it needs, as the file's own packets tell; the
     // pictures before it, those without a time and those the decoder gives out broken are passed over.
     // Where no picture starts at or after `seconds`, it is the last one before, still shown then.
-    // False when the demuxer could not move: decoding goes on from where it was (pictures still passed
-    // over up to `seconds`).
+    // Pictures: false when the demuxer could not move: decoding goes on from where it was (pictures still
+    // passed over up to `seconds`).
     bool seek(double seconds);
 
     const FramewrightCore::MediaFile& input() const { return input_; }
@@ -52,10 +53,22 @@ private:
     StreamDecoder(const FramewrightCore::MediaFile& input, AVStream& stream);
     bool feed();
     bool moveDemuxerTo(double fileSeconds);
+    // Sends the demuxer to `target` as av_seek_frame takes it for `streamIndex`; decoding starts afresh
+    // there.
+    bool moveDemuxer(int streamIndex, std::int64_t target, int flags);
     bool seekPicture(double seconds);
     bool seekSound(double seconds);
-    // Where the stream's first packet is on the file's clock, as far as the file tells.
+    bool moveSoundTo(double fileSeconds);
+    bool moveByBytesTo(double fileSeconds);
+    // On the file's clock, the time of the first packet of the stream with one, read from `byte` on; none
+    // when none starts before `until`.
+    std::optional<double> firstPacketFrom(std::int64_t byte, std::int64_t until);
+    // How long a sound frame of the stream lasts, as far as the stream tells; a tick of its clock if not.
+    double frameSeconds() const;
+    // Where the stream's first packet is on the file's clock, as far as the file tells; in seconds and in
+    // ticks of the stream's clock.
     double firstPacketTime() const;
+    std::int64_t firstPacketTimestamp() const;
     // Whether the picture just decoded is the one a seek wanted or one after it.
     bool landed();
     // Keeps the whole picture just decoded, passed over by a seek, in case none comes after it.

@@ -1,7 +1,10 @@
 #include "Shotmark/export/AudioTranscoder.h"
 
+#include "Shotmark/export/ExportError.h"
+
 extern "C" {
 #include <libavutil/audio_fifo.h>
+#include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
 
@@ -19,14 +22,6 @@ Platform::Error audioFailure(int averror) {
     return exportError("export.audioFailed", averror);
 }
 
-// How far from where the sound goes on a frame's own time may fall and still follow on: two ticks of the
-// stream's clock (a muxer rounds each time to one), and never under a millisecond, far below what anyone
-// hears as out of step, so that times that wander by a tick leave the sound whole.
-std::int64_t slackOf(const AVStream& stream, int rate) {
-    const double tick = av_q2d(stream.time_base);
-    return static_cast<std::int64_t>(std::ceil(std::max(2 * tick * rate, rate / 1000.0)));
-}
-
 // The layout of `frame`, or the usual one for its channel count when it names none.
 AVChannelLayout layoutOf(const AVFrame& frame) {
     AVChannelLayout layout{};
@@ -35,6 +30,29 @@ AVChannelLayout layoutOf(const AVFrame& frame) {
     else
         av_channel_layout_copy(&layout, &frame.ch_layout);
     return layout;
+}
+
+// A resampler from the frame's format to the encoder's that follows the times it is given (`swr_next_pts`)
+// as ffmpeg's `aresample=async` does: it stretches or squeezes the sound towards a time more than the
+// player's tolerance off, by as much as it is off each second, and pads or trims only past a jump.
+SwrContext* resamplerFor(const AVFrame& frame, const AVCodecContext& encoder) {
+    AVChannelLayout sourceLayout = layoutOf(frame);
+    AVChannelLayout targetLayout{};
+    av_channel_layout_copy(&targetLayout, &encoder.ch_layout);
+    SwrContext* resampler = nullptr;
+    const int configured =
+        swr_alloc_set_opts2(&resampler, &targetLayout, encoder.sample_fmt, encoder.sample_rate, &sourceLayout,
+                            static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
+    av_channel_layout_uninit(&sourceLayout);
+    av_channel_layout_uninit(&targetLayout);
+    // Resampling from the start: turned on later, it would start afresh and lose what it holds.
+    if (configured < 0 || av_opt_set_int(resampler, "flags", SWR_FLAG_RESAMPLE, 0) < 0 ||
+        av_opt_set_double(resampler, "min_comp", SoundPlacement::followingSeconds, 0) < 0 ||
+        av_opt_set_double(resampler, "min_hard_comp", SoundPlacement::jumpingSeconds, 0) < 0 ||
+        av_opt_set_double(resampler, "max_soft_comp", SoundPlacement::jumpingSeconds, 0) < 0 ||
+        swr_init(resampler) < 0)
+        swr_free(&resampler);
+    return resampler;
 }
 
 } // namespace
@@ -58,13 +76,13 @@ AudioTranscoder::open(const std::filesystem::path& file, double startSeconds, do
     auto decoder = StreamDecoder::open(transcoder->input_, AVMEDIA_TYPE_AUDIO, 1);
     if (!decoder) return Platform::fail(decoder.error());
     transcoder->decoder_ = std::move(*decoder);
-    const AVStream& stream = transcoder->decoder_->stream();
-    const int rate = stream.codecpar->sample_rate;
+    const int rate = transcoder->decoder_->stream().codecpar->sample_rate;
     if (rate <= 0) return Platform::fail(audioFailure(AVERROR_INVALIDDATA));
     transcoder->startSeconds_ = startSeconds;
     transcoder->length_ = std::llround(durationSeconds * rate);
-    transcoder->slack_ = slackOf(stream, rate);
-    if (startSeconds > 0) transcoder->decoder_->seek(startSeconds);
+    // Decoding on from where the seek failed would give the range sound from elsewhere, or none.
+    if (startSeconds > 0 && !transcoder->decoder_->seek(startSeconds))
+        return Platform::fail(exportError("export.audioNotFound", file.string()));
     return transcoder;
 }
 
@@ -97,18 +115,10 @@ bool AudioTranscoder::prepare(const AVCodecContext& encoder) {
     return true;
 }
 
-int AudioTranscoder::convert(const AVFrame& frame) {
-    const int rate = encoder_->sample_rate;
-    AVChannelLayout targetLayout{};
-    av_channel_layout_copy(&targetLayout, &encoder_->ch_layout);
-    AVChannelLayout sourceLayout = layoutOf(frame);
-    const int configured =
-        swr_alloc_set_opts2(&resampler_, &targetLayout, encoder_->sample_fmt, rate, &sourceLayout,
-                            static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&sourceLayout);
-    av_channel_layout_uninit(&targetLayout);
-    if (configured < 0 || (!swr_is_initialized(resampler_) && swr_init(resampler_) < 0)) return -1;
-    const int capacity = swr_get_out_samples(resampler_, frame.nb_samples);
+int AudioTranscoder::convert(const AVFrame* frame) {
+    const int inputs = frame ? frame->nb_samples : 0;
+    const int capacity = swr_get_out_samples(resampler_, inputs);
+    if (capacity < 0) return -1;
     if (capacity > held_->nb_samples) {
         av_frame_unref(held_);
         held_->format = encoder_->sample_fmt;
@@ -118,37 +128,93 @@ int AudioTranscoder::convert(const AVFrame& frame) {
             return -1;
     }
     return swr_convert(resampler_, held_->extended_data, capacity,
-                       const_cast<const uint8_t**>(frame.extended_data), frame.nb_samples);
+                       frame ? const_cast<const uint8_t**>(frame->extended_data) : nullptr, inputs);
 }
 
-std::int64_t AudioTranscoder::placeOf(std::optional<double> frameTime) const {
-    if (!frameTime) return placedUntil_.value_or(0);
-    const std::int64_t at = std::llround((*frameTime - startSeconds_) * encoder_->sample_rate);
-    if (placedUntil_ && std::abs(at - *placedUntil_) <= slack_) return *placedUntil_;
-    return at;
+bool AudioTranscoder::startsRun(const AVFrame& frame,
+                                const std::optional<SoundPlacement::Place>& place) const {
+    return !resampler_ || (place && place->join == SoundPlacement::Join::jumps) ||
+           frame.format != runFormat_ || frame.sample_rate != runRate_ ||
+           frame.ch_layout.nb_channels != runChannels_;
+}
+
+bool AudioTranscoder::startRun(const AVFrame& frame, double at) {
+    endRun();
+    resampler_ = resamplerFor(frame, *encoder_);
+    if (!resampler_) return false;
+    runFormat_ = frame.format;
+    runRate_ = frame.sample_rate;
+    runChannels_ = frame.ch_layout.nb_channels;
+    next_ = std::llround(at);
+    // The range's first sound starts the movie's where it falls; a hole in the sound's times is silence.
+    if (!placedUntil_) {
+        placedUntil_ = std::max<std::int64_t>(next_, 0);
+        written_ = *placedUntil_;
+    } else if (next_ > *placedUntil_) {
+        silenceOwed_ = next_ - *placedUntil_;
+        placedUntil_ = next_;
+    }
+    // The resampler's clock starts here: the times given to it later are measured from this one.
+    swr_next_pts(resampler_, std::llround(at * frame.sample_rate));
+    return true;
+}
+
+void AudioTranscoder::endRun() {
+    if (!resampler_) return;
+    const int count = convert(nullptr);
+    if (count > 0) {
+        hold(count);
+        queueHeld();
+    }
+    swr_free(&resampler_);
+}
+
+void AudioTranscoder::hold(int count) {
+    const std::int64_t from = std::max(next_, *placedUntil_);
+    const std::int64_t to = std::min(next_ + count, length_);
+    heldFrom_ = static_cast<int>(std::clamp<std::int64_t>(from - next_, 0, count));
+    heldCount_ = static_cast<int>(std::max<std::int64_t>(to - from, 0));
+    placedUntil_ = std::max(*placedUntil_, to);
+    next_ += count;
+    if (next_ >= length_) ended_ = true;
 }
 
 bool AudioTranscoder::decodeMore() {
     if (ended_) return false;
     const AVFrame* frame = decoder_->receive();
-    const int count = frame ? convert(*frame) : -1;
-    const std::int64_t at = count >= 0 ? placeOf(decoder_->frameTime()) : length_;
-    if (at >= length_) {
+    if (!frame) {
+        endRun();
         ended_ = true;
         return false;
     }
-    // Nothing before the movie's zero, nor over sound already placed.
-    const std::int64_t from = std::max({at, std::int64_t{0}, placedUntil_.value_or(0)});
-    const std::int64_t to = std::min(at + count, length_);
-    if (to <= from) return true;
-    // A hole in the sound's times is silence; the range's first sound starts the movie's where it falls.
-    if (placedUntil_)
-        silenceOwed_ = from - *placedUntil_;
-    else
-        written_ = from;
-    placedUntil_ = to;
-    heldFrom_ = static_cast<int>(from - at);
-    heldCount_ = static_cast<int>(to - from);
+    const int rate = encoder_->sample_rate;
+    const auto place =
+        placement_.place(decoder_->frameTime(), static_cast<double>(frame->nb_samples) / frame->sample_rate);
+    // Where the frame's first sample goes in the movie; a frame that has no time follows on.
+    const double at = place ? (place->seconds - startSeconds_) * rate
+                            : static_cast<double>(resampler_ ? next_ : placedUntil_.value_or(0));
+    const bool starts = startsRun(*frame, place);
+    // A jump past the range's end, or the first sound after it.
+    if (at >= static_cast<double>(length_) && starts) {
+        endRun();
+        ended_ = true;
+        return false;
+    }
+    // Nothing before the range's first sound.
+    if (!resampler_ && at + static_cast<double>(frame->nb_samples) * rate / frame->sample_rate <= 0)
+        return true;
+    if (starts && !startRun(*frame, at)) {
+        failed_ = ended_ = true;
+        return false;
+    }
+    // Where the frame lies: a little off where the sound goes on, the resampler takes it up.
+    if (!starts && place) swr_next_pts(resampler_, std::llround(at * frame->sample_rate));
+    const int count = convert(frame);
+    if (count < 0) {
+        failed_ = ended_ = true;
+        return false;
+    }
+    hold(count);
     return true;
 }
 
@@ -156,10 +222,19 @@ void AudioTranscoder::queueSilence(int count) {
     av_audio_fifo_write(queue_, reinterpret_cast<void**>(silence_->extended_data), count);
 }
 
-void AudioTranscoder::fill(int count) {
+void AudioTranscoder::queueHeld() {
     const int bytesPerSample = av_get_bytes_per_sample(encoder_->sample_fmt);
     const int channels = encoder_->ch_layout.nb_channels;
     const bool planar = av_sample_fmt_is_planar(encoder_->sample_fmt);
+    std::vector<void*> planes(planar ? channels : 1);
+    for (std::size_t plane = 0; plane < planes.size(); ++plane)
+        planes[plane] = held_->extended_data[plane] +
+                        static_cast<std::ptrdiff_t>(heldFrom_) * bytesPerSample * (planar ? 1 : channels);
+    av_audio_fifo_write(queue_, planes.data(), heldCount_);
+    heldCount_ = 0;
+}
+
+void AudioTranscoder::fill(int count) {
     while (av_audio_fifo_size(queue_) < count) {
         if (silenceOwed_ > 0) {
             const auto silent =
@@ -167,12 +242,7 @@ void AudioTranscoder::fill(int count) {
             queueSilence(silent);
             silenceOwed_ -= silent;
         } else if (heldCount_ > 0) {
-            std::vector<void*> planes(planar ? channels : 1);
-            for (std::size_t plane = 0; plane < planes.size(); ++plane)
-                planes[plane] = held_->extended_data[plane] + static_cast<std::ptrdiff_t>(heldFrom_) *
-                                                                  bytesPerSample * (planar ? 1 : channels);
-            av_audio_fifo_write(queue_, planes.data(), heldCount_);
-            heldCount_ = 0;
+            queueHeld();
         } else if (!decodeMore()) {
             return;
         }
@@ -217,6 +287,8 @@ Platform::Result<void, Platform::Error> AudioTranscoder::writeSamples(MovieWrite
         if (available == 0) break;
         if (auto encoded = encode(writer, available); !encoded) return encoded;
     }
+    // Sound cut short where it could not be converted is no copy of it.
+    if (failed_) return Platform::fail(audioFailure(AVERROR(EINVAL)));
     return {};
 }
 

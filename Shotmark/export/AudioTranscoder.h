@@ -2,6 +2,7 @@
 
 #include "Shotmark/export/MovieWriter.h"
 
+#include "Shotmark/analysis/SoundPlacement.h"
 #include "Shotmark/analysis/StreamDecoder.h"
 
 #include "FramewrightCore/MediaFile.h"
@@ -15,13 +16,15 @@ struct SwrContext;
 namespace Shotmark {
 
 // The first sound track of a local file, cut to a range and re-encoded into a movie, written in step
-// with the pictures. Each sound frame goes where its own time falls from the range's start: where the
-// sound's times leave a hole, the movie holds silence of its length; where they overlap, what was placed
-// first stays; a sound that starts late in the range starts as late in the movie.
+// with the pictures. Each sound frame goes where `SoundPlacement` puts it, from the range's start: a
+// frame a little off its place (drift, jitter, a few samples lost) is reached by stretching or squeezing
+// the sound a little (libswresample's compensation), never by a break; where the sound's times jump
+// forward, the movie holds silence of the hole's length; where they jump back, what was placed first
+// stays; a sound that starts late in the range starts as late in the movie.
 class AudioTranscoder {
 public:
     // `startSeconds` on the player's clock is the movie's zero. Nothing (and no error) when the file has no
-    // sound; a failure when it cannot be opened or decoded.
+    // sound; a failure when it cannot be opened or decoded, or its sound cannot be found at the range.
     static Platform::Result<std::unique_ptr<AudioTranscoder>, Platform::Error>
     open(const std::filesystem::path& file, double startSeconds, double durationSeconds);
     ~AudioTranscoder();
@@ -42,11 +45,20 @@ private:
     void fill(int count);
     // Decodes and places one more frame; false at the end of the sound or of the range.
     bool decodeMore();
-    // Converts the decoded frame into `held_`, in the encoder's format; its sample count, or -1.
-    int convert(const AVFrame& frame);
-    // Where the decoded frame goes in the movie, in samples: at its own time, or right after the last one
-    // when it has none or its time cannot tell it from there.
-    std::int64_t placeOf(std::optional<double> frameTime) const;
+    // Whether the decoded frame needs a resampler of its own: the first one, a jump or a new format.
+    bool startsRun(const AVFrame& frame, const std::optional<SoundPlacement::Place>& place) const;
+    // A resampler for the frame from the movie's sample `at` on, after the sound before it is queued; the
+    // hole before it owed as silence.
+    bool startRun(const AVFrame& frame, double at);
+    // Queues what the resampler still holds and lets it go.
+    void endRun();
+    // Converts `frame` (none: what the resampler still holds) into `held_`, in the encoder's format; its
+    // sample count, or -1.
+    int convert(const AVFrame* frame);
+    // Marks the part of the `count` converted samples that goes into the movie: none before its zero,
+    // over sound already placed or past its end.
+    void hold(int count);
+    void queueHeld();
     void queueSilence(int count);
     // Writes the range's first `count` samples, at most; only the last frame of the sound may be short.
     Platform::Result<void, Platform::Error> writeSamples(MovieWriter& writer, std::int64_t count);
@@ -54,21 +66,27 @@ private:
 
     FramewrightCore::MediaFile input_;
     std::unique_ptr<StreamDecoder> decoder_;
+    SoundPlacement placement_;
     double startSeconds_ = 0;
-    std::int64_t length_ = 0; // the range's samples
-    // A frame this close to where the sound goes on follows on: its time cannot place it closer.
-    std::int64_t slack_ = 0;
+    std::int64_t length_ = 0;  // the range's samples
     std::int64_t written_ = 0; // the movie's sample after the last one written
     // The movie's sample after the last one placed (queued, owed as silence or held); none before the
     // first sound of the range.
     std::optional<std::int64_t> placedUntil_;
+    // The movie's sample the resampler's next output goes to.
+    std::int64_t next_ = 0;
     std::int64_t silenceOwed_ = 0; // silence that goes before the held samples
     bool ended_ = false;
+    bool failed_ = false; // the sound could not be converted
     SwrContext* resampler_ = nullptr;
+    // What the resampler takes in.
+    int runFormat_ = -1;
+    int runRate_ = 0;
+    int runChannels_ = 0;
     AVAudioFifo* queue_ = nullptr;
     const AVCodecContext* encoder_ = nullptr;
     AVFrame* samples_ = nullptr;
-    // The last decoded frame in the encoder's format, and the part of it not queued yet.
+    // The last converted samples in the encoder's format, and the part of them not queued yet.
     AVFrame* held_ = nullptr;
     int heldFrom_ = 0;
     int heldCount_ = 0;

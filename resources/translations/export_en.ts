@@ -39,6 +39,10 @@
         <source>export.audioFailed</source>
         <translation>The sound could not be converted:</translation>
     </message>
+    <message id="export.audioNotFound">
+        <source>export.audioNotFound</source>
+        <translation>The sound of the range could not be found in the source:</translation>
+    </message>
     <message id="qc.technical">
         <source>qc.technical</source>
         <translation>Technical</translation>

@@ -39,6 +39,10 @@
         <source>export.audioFailed</source>
         <translation>Le son n’a pas pu être converti :</translation>
     </message>
+    <message id="export.audioNotFound">
+        <source>export.audioNotFound</source>
+        <translation>Le son de la plage est introuvable dans la source :</translation>
+    </message>
     <message id="qc.technical">
         <source>qc.technical</source>
         <translation>Technique</translation>

@@ -1,5 +1,6 @@
 #include "Shotmark/analysis/WaveformDecoder.h"
 
+#include "tests/FramewrightPlayer/PlayerView.h"
 #include "tests/Shotmark/analysis/AnalysisFixtures.h"
 #include "tests/support/TempDir.h"
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 using Shotmark::WaveformAccumulator;
@@ -173,4 +175,98 @@ TEST(WaveformDecoder, TheCopiesOfALongFilesIndexBoundTheStretches) {
     for (const Case& c : cases)
         EXPECT_EQ(WaveformDecoder::affordableStretches(c.wanted, c.indexEntries), c.stretches)
             << c.indexEntries;
+}
+
+namespace {
+
+// 20 s of 48 kHz sound: a quiet steady tone on the left and, on the right, a loud beep of a tenth of a
+// second half a second after each whole second of samples.
+const std::string toneAndBeeps =
+    "-f lavfi -i \"aevalsrc='0.1*sin(2*PI*1000*t)|if(between(mod(t,1),0.5,0.6),0.9*sin(2*PI*1000*t),0)':"
+    "s=48000:d=";
+
+// When each beep starts as the player plays the file (ffmpeg's resampler puts every frame at its own time
+// where it lies more than a millisecond off, fills a hole and trims an overlap), on the player's clock.
+std::vector<double> heardBeeps(const std::filesystem::path& file) {
+    const std::string raw = commandOutput(
+        "ffmpeg -v error -copyts -i " + file.string() +
+        " -af 'pan=mono|c0=c1,aresample=async=1:min_hard_comp=0.001:first_pts=0' -f s16le -c:a pcm_s16le -");
+    const double origin = PlayerView::of(file).origin;
+    std::vector<double> starts;
+    std::optional<std::size_t> lastLoud;
+    for (std::size_t index = 0; index + 1 < raw.size(); index += 2) {
+        const auto sample = static_cast<std::int16_t>(static_cast<unsigned char>(raw[index]) |
+                                                      static_cast<unsigned char>(raw[index + 1]) << 8);
+        if (std::abs(static_cast<int>(sample)) <= 32767 / 4) continue;
+        const std::size_t at = index / 2;
+        if (!lastLoud || at - *lastLoud > 4800) starts.push_back(static_cast<double>(at) / 48000 - origin);
+        lastLoud = at;
+    }
+    return starts;
+}
+
+// Where the waveform has each beep start: the first bucket above half the loudest after a tenth of a second
+// below it.
+std::vector<double> beepsOf(const std::vector<float>& levels, double bucketsPerSecond) {
+    const float half = *std::max_element(levels.begin(), levels.end()) / 2;
+    const auto quiet = static_cast<std::size_t>(bucketsPerSecond / 10);
+    std::vector<double> starts;
+    std::optional<std::size_t> lastLoud;
+    for (std::size_t bucket = 0; bucket < levels.size(); ++bucket) {
+        if (levels[bucket] <= half) continue;
+        if (!lastLoud || bucket - *lastLoud > quiet)
+            starts.push_back(static_cast<double>(bucket) / bucketsPerSecond);
+        lastLoud = bucket;
+    }
+    return starts;
+}
+
+} // namespace
+
+// A sound whose times run apart from its sample count (stamped 0.1 % fast or slow, jittering by a few
+// milliseconds, losing 20 ms each second), with a hole of 2 s or an overlap of half a second: the waveform
+// has every beep within 12 ms of where the player plays it.
+TEST(WaveformDecoder, EachBeepIsWhereThePlayerPlaysItWhateverTheSoundsTimes) {
+    TestSupport::TempDir dir;
+    struct Shape {
+        const char* name;
+        const char* times; // each frame's time, as asetpts makes it from its first sample N
+    };
+    const Shape shapes[] = {
+        {"fast.mka", "N/SR/TB*1.001"},
+        {"slow.mka", "N/SR/TB*0.999"},
+        {"jitter.mka", "(N/SR+0.003*(2*random(0)-1))/TB"},
+        {"loses-20-ms-a-second.mka", "(N/SR+0.02*floor(N/SR))/TB"},
+        {"hole.mka", "(N/SR+2*gte(N/SR,3))/TB"},
+    };
+    std::vector<std::filesystem::path> files;
+    std::string command = "ffmpeg -v error -y " + toneAndBeeps + "20\"";
+    for (const Shape& shape : shapes) {
+        files.push_back(dir / shape.name);
+        command +=
+            " -af \"asetpts='" + std::string(shape.times) + "'\" -c:a pcm_s16le " + files.back().string();
+    }
+    // No muxer writes a sound whose times go back, but transport streams joined end to end hold one.
+    const std::string transport = " -c:a mp2 -output_ts_offset 1 -f mpegts -mpegts_copyts 1 ";
+    ASSERT_FALSE(commandOutput(command + " && echo made").empty());
+    ASSERT_FALSE(commandOutput("ffmpeg -v error -y " + toneAndBeeps + "3\" " + toneAndBeeps + "17\" -map 0 " +
+                               transport + (dir / "first.ts").string() +
+                               " -map 1 -af asetpts=N/SR/TB+2.5/TB" + transport +
+                               (dir / "second.ts").string() + " && cat " + (dir / "first.ts").string() + " " +
+                               (dir / "second.ts").string() + " > " + (dir / "overlap.ts").string() +
+                               " && echo made")
+                     .empty());
+    files.push_back(dir / "overlap.ts");
+
+    constexpr double duration = 23;
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.filename());
+        const auto expected = heardBeeps(file);
+        ASSERT_GE(expected.size(), 19u);
+        const auto levels = decode(file, duration, WaveformDecoder::stretchCount(duration));
+        const auto beeps = beepsOf(levels, static_cast<double>(levels.size()) / duration);
+        ASSERT_EQ(beeps.size(), expected.size());
+        for (std::size_t beep = 0; beep < beeps.size(); ++beep)
+            EXPECT_NEAR(beeps[beep], expected[beep], 0.012) << "beep " << beep;
+    }
 }

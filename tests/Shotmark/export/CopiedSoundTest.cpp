@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,35 +45,54 @@ std::vector<double> beepsIn(const std::vector<std::int16_t>& samples) {
     return starts;
 }
 
-// Each file's sound, all in one run of ffmpeg: every frame at its own time from the file's zero (ffmpeg's
-// resampler fills a hole with silence and trims an overlap, as the player plays them), less libmpv's own
-// start.
-std::vector<HeardSound> hearEach(const std::vector<std::filesystem::path>& files) {
+// Each file's first sound track through `filter` (ffmpeg's), all in one run of ffmpeg, as 16-bit mono samples
+// at 48 kHz.
+std::vector<std::vector<std::int16_t>> samplesOfEach(const std::vector<std::filesystem::path>& files,
+                                                     const QString& filter) {
     const TestSupport::TempDir folder;
     QStringList inputs{"-copyts"};
     std::vector<ExportTest::FfmpegOutput> outputs;
     for (const auto& file : files) {
         inputs << "-i" << QString::fromStdString(file.string());
-        outputs.push_back({{"-map", QString("%1:a:0").arg(outputs.size()), "-af",
-                            "aresample=async=1:min_hard_comp=0.001:first_pts=0", "-ac", "1", "-ar",
+        outputs.push_back({{"-map", QString("%1:a:0").arg(outputs.size()), "-af", filter, "-ac", "1", "-ar",
                             QString::number(sampleRate), "-c:a", "pcm_s16le", "-f", "s16le"},
                            folder / (std::to_string(outputs.size()) + ".raw")});
     }
     ExportTest::makeWithFfmpeg(inputs, outputs);
-    std::vector<HeardSound> heard;
+    std::vector<std::vector<std::int16_t>> samples;
     for (std::size_t index = 0; index < files.size(); ++index) {
         QFile raw(QString::fromStdString(outputs[index].file.string()));
         EXPECT_TRUE(raw.open(QIODevice::ReadOnly)) << files[index];
         const QByteArray bytes = raw.readAll();
-        std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size()) / 2);
-        std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+        samples.emplace_back(static_cast<std::size_t>(bytes.size()) / 2);
+        std::memcpy(samples.back().data(), bytes.constData(), samples.back().size() * 2);
+    }
+    return samples;
+}
+
+// Each file's sound, all in one run of ffmpeg: every frame at its own time from the file's zero (ffmpeg's
+// resampler fills a hole with silence and trims an overlap, as the player plays them), less libmpv's own
+// start. `channel` picks what is heard (ffmpeg's `pan` filter); all channels mixed where it is empty.
+std::vector<HeardSound> hearEach(const std::vector<std::filesystem::path>& files,
+                                 const QString& channel = {}) {
+    const auto samples = samplesOfEach(files, channel + "aresample=async=1:min_hard_comp=0.001:first_pts=0");
+    std::vector<HeardSound> heard;
+    for (std::size_t index = 0; index < files.size(); ++index) {
         const double origin = PlayerView::of(files[index]).origin;
-        HeardSound sound{beepsIn(samples), double(samples.size()) / sampleRate - origin};
+        HeardSound sound{beepsIn(samples[index]), double(samples[index].size()) / sampleRate - origin};
         for (double& beep : sound.beeps)
             beep -= origin;
         heard.push_back(std::move(sound));
     }
     return heard;
+}
+
+// The largest step between two samples in a row.
+int largestStep(const std::vector<std::int16_t>& samples) {
+    int largest = 0;
+    for (std::size_t index = 1; index < samples.size(); ++index)
+        largest = std::max(largest, std::abs(samples[index] - samples[index - 1]));
+    return largest;
 }
 
 std::vector<TestMedia::Tone> beepsAt(const std::vector<double>& starts) {
@@ -81,6 +101,18 @@ std::vector<TestMedia::Tone> beepsAt(const std::vector<double>& starts) {
         tones.push_back(
             {.startSeconds = start, .durationSeconds = 0.2, .frequencyHz = 1000, .amplitude = 0.5});
     return tones;
+}
+
+// The source's beeps in the `length` seconds from `sourceStart` are the copy's from `copyStart`, each within
+// `tolerance` of its place.
+void expectBeepsOfTheRange(const HeardSound& source, double sourceStart, double length,
+                           const HeardSound& copied, double copyStart, double tolerance) {
+    std::vector<double> expected;
+    for (const double beep : source.beeps)
+        if (beep >= sourceStart && beep < sourceStart + length) expected.push_back(beep - sourceStart);
+    ASSERT_EQ(copied.beeps.size(), expected.size());
+    for (std::size_t beep = 0; beep < expected.size(); ++beep)
+        EXPECT_NEAR(copied.beeps[beep] - copyStart, expected[beep], tolerance) << "beep " << beep;
 }
 
 // Which source picture a copied one shows: each source picture is painted in a colour of its own.
@@ -178,16 +210,177 @@ TEST(CopiedSound, EachBeepOfTheCopyIsWhereThePlayerPlaysTheSourcesAgainstThePict
         const double sourceStart = sourcePictures[static_cast<std::size_t>(first)].time;
         const double copyStart = copiedPictures.front().time;
         const double copyLength = copiedPictures.back().time - copyStart + 0.04;
-        std::vector<double> expected;
-        for (const double beep : heard[copy.source].beeps)
-            if (beep >= sourceStart && beep < sourceStart + copyLength)
-                expected.push_back(beep - sourceStart);
         const HeardSound& copied = heard[sources.size() + index];
-        ASSERT_EQ(copied.beeps.size(), expected.size());
-        for (std::size_t beep = 0; beep < expected.size(); ++beep)
-            EXPECT_NEAR(copied.beeps[beep] - copyStart, expected[beep], 0.004) << "beep " << beep;
+        expectBeepsOfTheRange(heard[copy.source], sourceStart, copyLength, copied, copyStart, 0.004);
         if (copy.whole) {
             EXPECT_NEAR(copied.end - copyStart, heard[copy.source].end - sourceStart, 0.03);
         }
     }
+}
+
+namespace {
+
+// Pictures at 25 a second, and 48 kHz sound: a steady 1 kHz tone on the left and, on the right, a beep of a
+// tenth of a second half a second after each whole second of samples.
+const QString grayPictures = "color=c=gray:s=64x36:r=25:d=%1";
+const QString toneAndBeeps =
+    "aevalsrc='0.1*sin(2*PI*1000*t)|if(between(mod(t,1),0.5,0.6),0.9*sin(2*PI*1000*t),0)':s=48000:d=%1";
+const QString toneChannel = "pan=mono|c0=c0";
+const QString beepChannel = "pan=mono|c0=c1,";
+
+// The time of the source picture nearest `seconds`, where a loop from there starts.
+double pictureNearest(const std::vector<ExportTest::DecodedPicture>& pictures, double seconds) {
+    double nearest = pictures.front().time;
+    for (const auto& picture : pictures)
+        if (picture.timed && std::abs(picture.time - seconds) < std::abs(nearest - seconds))
+            nearest = picture.time;
+    return nearest;
+}
+
+// No muxer writes a sound whose times go back, but transport streams joined end to end hold one: 3 s of
+// pictures and sound, then pictures going on and sound stamped half a second before the first part ends.
+std::filesystem::path spliceWithOverlap(const TestSupport::TempDir& folder) {
+    const QStringList transport{"-c:v", "mpeg2video", "-c:a",           "mp2", "-output_ts_offset", "1",
+                                "-f",   "mpegts",     "-mpegts_copyts", "1"};
+    ExportTest::makeWithFfmpeg({"-f", "lavfi", "-i", grayPictures.arg(3), "-f", "lavfi", "-i",
+                                toneAndBeeps.arg(3), "-f", "lavfi", "-i", grayPictures.arg(19), "-f", "lavfi",
+                                "-i", toneAndBeeps.arg(17)},
+                               {{QStringList{"-map", "0:v", "-map", "1:a"} + transport, folder / "first.ts"},
+                                {QStringList{"-map", "2:v", "-map", "3:a", "-vf", "setpts=PTS+3/TB", "-af",
+                                             "asetpts=N/SR/TB+2.5/TB"} +
+                                     transport,
+                                 folder / "second.ts"}});
+    const auto spliced = folder / "overlap.ts";
+    std::ofstream whole(spliced, std::ios::binary);
+    for (const char* part : {"first.ts", "second.ts"})
+        whole << std::ifstream(folder / part, std::ios::binary).rdbuf();
+    return spliced;
+}
+
+struct SoundCopy {
+    std::size_t source;
+    std::optional<FramewrightCore::LoopRegion> loop;
+    std::filesystem::path movie{};
+};
+
+// Each copy in ProRes, whose sound is PCM like its source's, so that nothing but the copy's own placing
+// changes a sample.
+void makeEach(const std::vector<std::filesystem::path>& sources, std::vector<SoundCopy>& copies,
+              const TestSupport::TempDir& folder) {
+    for (std::size_t index = 0; index < copies.size(); ++index) {
+        SoundCopy& copy = copies[index];
+        copy.movie = folder / ("copy" + std::to_string(index) + ".mov");
+        const BurnedInExporter::Request request{.source = sources[copy.source],
+                                                .style = SubtitleStyleProfile::defaultStyle(),
+                                                .output = copy.movie,
+                                                .preset = ExportPreset::prores422,
+                                                .loop = copy.loop};
+        const auto result = BurnedInExporter(PaintedOverlay::factory()).run(request);
+        ASSERT_TRUE(result) << sources[copy.source].filename() << ": " << result.error().key << " "
+                            << result.error().detail;
+    }
+}
+
+// Each copy's beeps where the player plays its source's against the pictures, within `tolerance`: as far
+// from the copy's first picture as from the source picture it starts with. Its sound lasts as long as the
+// source's within the range.
+void expectEachBeepAtItsTime(const std::vector<std::filesystem::path>& sources,
+                             const std::vector<SoundCopy>& copies, double tolerance) {
+    std::vector<std::filesystem::path> files = sources;
+    std::vector<ExportTest::ShownMovie> listed;
+    for (const SoundCopy& copy : copies) {
+        files.push_back(copy.movie);
+        listed.push_back(ExportTest::listWithFfprobe(copy.movie));
+        EXPECT_TRUE(listed.back().starts.audio)
+            << copy.movie.filename() << " has no sound, from " << (copy.loop ? copy.loop->start : 0.0);
+    }
+    if (::testing::Test::HasFailure()) return;
+    const auto heard = hearEach(files, beepChannel);
+    for (std::size_t index = 0; index < copies.size(); ++index) {
+        const SoundCopy& copy = copies[index];
+        SCOPED_TRACE(testing::Message()
+                     << sources[copy.source].filename() << " from " << (copy.loop ? copy.loop->start : 0.0));
+        const auto sourcePictures = ExportTest::listWithFfprobe(sources[copy.source]).pictures;
+        const auto& copiedPictures = listed[index].pictures;
+        ASSERT_FALSE(copiedPictures.empty());
+        const double sourceStart =
+            copy.loop ? pictureNearest(sourcePictures, copy.loop->start) : sourcePictures.front().time;
+        const double copyStart = copiedPictures.front().time;
+        const double copyLength = copiedPictures.back().time - copyStart + 0.04;
+        const HeardSound& copied = heard[sources.size() + index];
+        expectBeepsOfTheRange(heard[copy.source], sourceStart, copyLength, copied, copyStart, tolerance);
+        EXPECT_NEAR(copied.end - copyStart, std::min(heard[copy.source].end - sourceStart, copyLength), 0.03);
+    }
+}
+
+} // namespace
+
+// A sound whose times run apart from its sample count, as recorders and capture cards make them: stamped
+// 0.1 % fast or slow, jittering by a few milliseconds, losing 20 ms of samples each second; and one with a
+// hole of 2 s and one with an overlap of half a second. Copied whole and over a loop, each beep is where
+// the player plays it, within a picture; a steady tone that runs on in the source runs on in the copy,
+// no step between two samples larger than the source's but for the few percent the copy is stretched by.
+TEST(CopiedSound, ASoundOffItsSampleCountIsCopiedAtItsTimesWithoutABreak) {
+    const TestSupport::TempDir folder;
+    struct Shape {
+        const char* name;
+        const char* times; // each frame's time, as asetpts makes it from its first sample N
+        bool runsOn;       // without a hole or an overlap
+    };
+    const Shape shapes[] = {
+        {"fast.mkv", "N/SR/TB*1.001", true},
+        {"slow.mkv", "N/SR/TB*0.999", true},
+        {"jitter.mkv", "(N/SR+0.003*(2*random(0)-1))/TB", true},
+        {"loses-20-ms-a-second.mkv", "(N/SR+0.02*floor(N/SR))/TB", true},
+        {"hole.mkv", "(N/SR+2*gte(N/SR,3))/TB", false},
+    };
+    std::vector<ExportTest::FfmpegOutput> outputs;
+    std::vector<std::filesystem::path> sources;
+    for (const Shape& shape : shapes) {
+        sources.push_back(folder / shape.name);
+        outputs.push_back({{"-map", "0:v", "-map", "1:a", "-c:v", "mpeg4", "-af",
+                            QString("asetpts='%1'").arg(shape.times), "-c:a", "pcm_s16le"},
+                           sources.back()});
+    }
+    ExportTest::makeWithFfmpeg(
+        {"-f", "lavfi", "-i", grayPictures.arg(22), "-f", "lavfi", "-i", toneAndBeeps.arg(20)}, outputs);
+    sources.push_back(spliceWithOverlap(folder));
+    std::vector<SoundCopy> copies;
+    for (std::size_t source = 0; source < sources.size(); ++source) {
+        copies.push_back({source, std::nullopt});
+        copies.push_back({source, FramewrightCore::LoopRegion{7.21, 13.21}});
+    }
+    makeEach(sources, copies, folder);
+    expectEachBeepAtItsTime(sources, copies, 0.04);
+
+    std::vector<std::filesystem::path> files = sources;
+    for (const SoundCopy& copy : copies)
+        files.push_back(copy.movie);
+    const auto tones = samplesOfEach(files, toneChannel);
+    for (std::size_t index = 0; index < copies.size(); ++index) {
+        const std::size_t source = copies[index].source;
+        if (source >= std::size(shapes) || !shapes[source].runsOn) continue;
+        SCOPED_TRACE(testing::Message()
+                     << shapes[source].name << (copies[index].loop ? " over a loop" : " whole"));
+        EXPECT_LE(largestStep(tones[sources.size() + index]), largestStep(tones[source]) * 1.05);
+    }
+}
+
+// A loop near the end of a DVD VOB and of a program stream, whose AC-3 the demuxer cannot find by time:
+// each copy carries the sound of its range, each beep where the player plays it.
+TEST(CopiedSound, ALoopNearTheEndOfAProgramStreamKeepsItsSound) {
+    const TestSupport::TempDir folder;
+    const QString beeps = "aevalsrc='if(between(mod(t,0.25),0.12,0.17),0.9*sin(2*PI*1000*t),0)':s=48000:d=12";
+    const QStringList mpeg2{"-map", "0:v", "-map", "1:a", "-c:v", "mpeg2video", "-c:a", "ac3"};
+    const std::vector<std::filesystem::path> sources{folder / "dvd.vob", folder / "program.mpg"};
+    ExportTest::makeWithFfmpeg(
+        {"-f", "lavfi", "-i", grayPictures.arg(12), "-f", "lavfi", "-i", beeps},
+        {{mpeg2 + QStringList{"-f", "vob"}, sources[0]}, {mpeg2 + QStringList{"-f", "mpeg"}, sources[1]}});
+    std::vector<SoundCopy> copies;
+    for (const double start : {10.9653, 11.0, 11.2, 11.4, 11.5, 11.8})
+        copies.push_back({0, FramewrightCore::LoopRegion{start, 12.1}});
+    for (const double start : {11.0, 11.2, 11.4, 11.5, 11.8})
+        copies.push_back({1, FramewrightCore::LoopRegion{start, 12.1}});
+    makeEach(sources, copies, folder);
+    expectEachBeepAtItsTime(sources, copies, 0.005);
 }
