@@ -13,7 +13,8 @@ namespace FramewrightCore {
 // The technical facts known about one media file; an absent field is one the probe did not learn.
 // Only the first video track and the first audio track are described.
 struct MediaMetadata {
-    std::optional<double> duration;             // seconds
+    // Seconds on the player's clock, until the sound or the last picture ends, whichever is later.
+    std::optional<double> duration;
     std::optional<double> fps;                  // first video track's frame rate
     std::optional<std::int32_t> videoTimescale; // video time base denominator (30000 for 1001/30000)
     std::optional<int> width;                   // pixels as displayed (after rotation)
@@ -33,7 +34,9 @@ struct MediaMetadata {
     // broadcast files often start their picture later than zero. Not written to JSON, as frameTimes.
     std::optional<double> firstFrameTime;
     // Where the first video track ends (its last picture's time and length), on the file's own clock, as
-    // the container tells it: the sound may run on past it. Not written to JSON, as frameTimes.
+    // the container states it, or where it only estimates it (transport and program streams), as the
+    // file's own last pictures give it: the sound may run on past it, or end before it. Not written to
+    // JSON, as frameTimes.
     std::optional<double> videoEnd;
 
     bool operator==(const MediaMetadata&) const = default;

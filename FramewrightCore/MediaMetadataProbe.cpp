@@ -4,6 +4,7 @@
 #include "FramewrightCore/CodecFourCC.h"
 #include "FramewrightCore/DisplayedPictureSize.h"
 #include "FramewrightCore/FourCharCode.h"
+#include "FramewrightCore/LastPicture.h"
 #include "FramewrightCore/MediaFile.h"
 #include "FramewrightCore/MediaMetadata.h"
 
@@ -150,6 +151,34 @@ std::optional<double> streamEnd(const AVStream& stream) {
     return static_cast<double>(stream.start_time + stream.duration) * av_q2d(stream.time_base);
 }
 
+// A container that times its packets by a clock (transport and program streams) only estimates where its
+// streams end, from the last times it finds near the file's end; the others state it.
+bool statesItsEnd(const AVFormatContext& context) {
+    return context.duration_estimation_method == AVFMT_DURATION_FROM_STREAM;
+}
+
+std::optional<double> estimatedEnd(const AVFormatContext& context) {
+    if (context.start_time == AV_NOPTS_VALUE || context.duration == AV_NOPTS_VALUE) return std::nullopt;
+    return static_cast<double>(context.start_time + context.duration) / AV_TIME_BASE;
+}
+
+// Where the video ends, as the container states it, or where it only estimates it, as the file's own last
+// pictures give it.
+std::optional<double> videoEnd(const MediaFile& media, const AVStream& stream) {
+    const auto stated = streamEnd(stream);
+    if (statesItsEnd(*media.context())) return stated;
+    const auto estimate = estimatedEnd(*media.context());
+    const auto read = estimate ? LastPicture::endOf(media.path(), *estimate) : std::nullopt;
+    return read ? read : stated;
+}
+
+// The media lasts until its last picture has been shown, even where its sound ends before.
+void reachTheLastPicture(const MediaFile& media, MediaMetadata& metadata) {
+    if (!metadata.videoEnd) return;
+    const double pictureEnd = *metadata.videoEnd - media.startTime();
+    metadata.duration = std::max(metadata.duration.value_or(pictureEnd), pictureEnd);
+}
+
 template <class Namer> std::string codecDisplayName(const AVCodecParameters& parameters, Namer namer) {
     const auto code = codecFourCC(parameters);
     return code ? namer(*code) : ffmpegCodecName(parameters);
@@ -161,7 +190,7 @@ void readVideo(const MediaFile& media, AVStream& stream, MediaMetadata& metadata
     metadata.videoTimescale = timescale(stream);
     metadata.frameTimes = variableFrameTimes(media, stream);
     metadata.firstFrameTime = firstFrameTime(stream);
-    metadata.videoEnd = streamEnd(stream);
+    metadata.videoEnd = videoEnd(media, stream);
     if (stream.codecpar->codec_id != AV_CODEC_ID_NONE)
         metadata.videoCodec = codecDisplayName(*stream.codecpar, MediaMetadata::videoCodecName);
 }
@@ -198,8 +227,10 @@ MediaMetadata MediaMetadata::load(const std::filesystem::path& path) {
     if (!media) return metadata;
     if (media->context()->duration != AV_NOPTS_VALUE && media->context()->duration >= 0)
         metadata.duration = media->duration();
-    if (const auto video = media->streams(AVMEDIA_TYPE_VIDEO); !video.empty())
+    if (const auto video = media->streams(AVMEDIA_TYPE_VIDEO); !video.empty()) {
         readVideo(*media, *video.front(), metadata);
+        reachTheLastPicture(*media, metadata);
+    }
     if (const auto audio = media->streams(AVMEDIA_TYPE_AUDIO); !audio.empty())
         readAudio(*audio.front(), metadata);
     return metadata;

@@ -345,13 +345,9 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         return std::isnan(duration) ? target : std::min(target, duration);
     }
 
-    // The shorter of mpv's duration and the probe's: mpv's own reckoning runs past the sound's end on
-    // some files (Ogg), and never short of where it stands at the end.
-    double knownDuration() const {
-        const double reckoned = itemProperty("duration");
-        if (!itemDuration) return reckoned;
-        return std::isnan(reckoned) ? *itemDuration : std::min(reckoned, *itemDuration);
-    }
+    // The probe's duration once told, else mpv's own reckoning: that runs past the sound's end on some
+    // files (Ogg), and falls short of the last pictures on others (a program stream whose sound ends first).
+    double knownDuration() const { return itemDuration ? *itemDuration : itemProperty("duration"); }
 
     // Where a seek landed is where it was sent: the early reading is no measure of it. A seek of
     // mpv's own (a change of speed or output) goes to where mpv stood by that same early reading:

@@ -4,9 +4,10 @@
 // muxer stamps some pictures a frame late, MPEG-1 and MPEG-2 program streams, MPEG-4 AVI with and without
 // B-frames), key frames 2 s and 5 s apart or only at the cuts, a MOV cut with an edit list, a phone's clip
 // at three frame rates, a transport stream that lost a picture, and sound files in Ogg and MP3. The frames
-// expected are the file's own, as ffprobe lists them, counted from where libmpv starts its clock; every frame
-// has a colour of its own. After every command the player, the model and the video field read one time, on
-// one of them, and the picture is that frame.
+// expected are the file's own, as ffprobe lists them, counted from where libmpv starts its clock, and over
+// the last second those libmpv itself shows as it steps to the end; every frame has a colour of its own.
+// After every command the player, the model and the video field read one time, on one of them, and the
+// picture is that frame.
 #include "FramewrightPlayer/MpvPlayer.h"
 #include "FramewrightPlayer/PlaybackClock.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
@@ -19,6 +20,7 @@
 #include "tests/FramewrightPlayer/CommandLineMedia.h"
 #include "tests/FramewrightPlayer/FrameColours.h"
 #include "tests/FramewrightPlayer/MpvTestTimes.h"
+#include "tests/FramewrightPlayer/PlayerView.h"
 #include <QStringList>
 
 #include <mpv/client.h>
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -238,10 +241,37 @@ int frameMadeAs(const OwnFramesMedium& medium, int index, int listedCount) {
     return frame;
 }
 
-// The places a step or a seek lands on, on libmpv's clock, up to the last one that starts half a frame
-// before the end: the pictures as ffprobe lists them, less where libmpv starts its clock, with the
-// frames they were made as (their colours); or for sound alone, whole 25ths of a second up to the one
-// before the end.
+// The pictures ffprobe lists before `until`, on libmpv's clock, with the frames they were made as (their
+// colours), rising; pictures listed at one time are one place.
+std::vector<Place> listedPicturesBefore(const std::filesystem::path& file, const OwnFramesMedium& medium,
+                                        double clockStart, double until) {
+    const auto listed = CommandLineMedia::probedPictureTimes(file);
+    std::vector<Place> pictures;
+    for (std::size_t index = 0; index < listed.size(); ++index) {
+        if (!listed[index]) continue;
+        const double time = *listed[index] - clockStart - medium.listedLate * soundFrame;
+        if (time < until - 1e-6)
+            pictures.push_back(
+                {time, {frameMadeAs(medium, static_cast<int>(index), static_cast<int>(listed.size()))}});
+    }
+    std::ranges::sort(pictures, {}, &Place::time);
+    std::vector<Place> places;
+    for (const Place& picture : pictures) {
+        if (!places.empty() && std::abs(places.back().time - picture.time) < 1e-6)
+            places.back().frames.push_back(picture.frames.front());
+        else
+            places.push_back(picture);
+    }
+    return places;
+}
+
+// How far from the end libmpv's own steps are taken for the last pictures.
+constexpr double steppedToTheEnd = 1.0;
+
+// The places a step or a seek lands on, on libmpv's clock: the pictures as ffprobe lists them, less where
+// libmpv starts its clock, with the frames they were made as (their colours), and over the last second,
+// the pictures libmpv itself shows as it steps to the end (a container's duration, and ffprobe's list, may
+// stop short of them); or for sound alone, whole 25ths of a second up to the one before the end.
 std::vector<Place> placesOf(const std::filesystem::path& file, const OwnFramesMedium& medium,
                             double clockStart) {
     const double duration = probedDuration(file);
@@ -251,22 +281,12 @@ std::vector<Place> placesOf(const std::filesystem::path& file, const OwnFramesMe
             places.push_back({index * soundFrame, {}});
         return places;
     }
-    const auto listed = CommandLineMedia::probedPictureTimes(file);
-    std::vector<Place> pictures;
-    for (std::size_t index = 0; index < listed.size(); ++index) {
-        if (!listed[index]) continue;
-        const double time = *listed[index] - clockStart - medium.listedLate * soundFrame;
-        // Every picture before the end is one the player shows, however short the last one lasts.
-        if (time < duration - 1e-6)
-            pictures.push_back(
-                {time, {frameMadeAs(medium, static_cast<int>(index), static_cast<int>(listed.size()))}});
-    }
-    std::ranges::sort(pictures, {}, &Place::time);
-    for (const Place& picture : pictures) {
-        if (!places.empty() && std::abs(places.back().time - picture.time) < 1e-6)
-            places.back().frames.push_back(picture.frames.front());
-        else
-            places.push_back(picture);
+    const auto stepped = PlayerView::picturesSteppedFrom(file, std::max(0.0, duration - steppedToTheEnd));
+    if (stepped.empty()) return places;
+    places = listedPicturesBefore(file, medium, clockStart, stepped.front().time);
+    for (const PlayerView::Shown& picture : stepped) {
+        const int next = places.empty() ? 0 : places.back().frames.back() + 1;
+        places.push_back({picture.time, {frameNear(FrameColours::frameOfColour(picture.centre), next)}});
     }
     return places;
 }
@@ -298,12 +318,19 @@ protected:
         vm->setVideoURL(file);
         ASSERT_TRUE(waitFor([&] { return vm->duration() > 0 && !std::isnan(mpv->currentTime()); }));
         ASSERT_TRUE(waitFor([&] { return !vm->pendingSeekTarget(); }));
-        for (Place& place : placesOf(file, medium, demuxerStartTime(*mpv))) {
+        // libmpv's own steps to the end are taken once a medium.
+        static std::map<std::filesystem::path, std::vector<Place>> placesOfMedia;
+        if (!placesOfMedia.contains(file))
+            placesOfMedia[file] = placesOf(file, medium, demuxerStartTime(*mpv));
+        for (const Place& place : placesOfMedia[file]) {
             places.push_back(place.time);
-            frames.push_back(std::move(place.frames));
+            frames.push_back(place.frames);
         }
         ASSERT_GE(places.size(), 20u);
+        // The media ends where its sound ends or its last picture stops showing (as long as the one before
+        // it), whichever is later.
         duration = probedDuration(file);
+        if (medium.hasPicture()) duration = std::max(duration, 2 * places.back() - places[places.size() - 2]);
         for (std::size_t index = 1; index < places.size(); ++index)
             near = std::min(near, (places[index] - places[index - 1]) / 2);
         videoField.attach(vm->currentItem(), vm->player());
@@ -470,13 +497,15 @@ protected:
 
 TestSupport::TempDir* FilesOwnFramesTest::media = nullptr;
 
-// Paused seeks to the file's frames land on them; a time typed between two frames lands on the nearer
-// one and every read-out shows that frame; a time before zero lands at the start, one past the end at
-// the end.
+// Paused seeks to the file's frames land on them, the last ones too; a time typed between two frames lands
+// on the nearer one and every read-out shows that frame; a time before zero lands at the start, one past the
+// end at the end.
 TEST_P(FilesOwnFramesTest, SeeksLandOnTheFilesFramesAndEveryReadOutShowsThem) {
     load();
     const std::size_t last = places.size() - 1;
-    for (const std::size_t index : {std::size_t{0}, std::size_t{1}, std::size_t{11}, last / 2, last}) {
+    EXPECT_GE(vm->duration(), places[last] - sameTime) << "the duration stops short of the last picture";
+    for (const std::size_t index :
+         {std::size_t{0}, std::size_t{1}, std::size_t{11}, last / 2, last - 2, last - 1, last, last - 1}) {
         SCOPED_TRACE(::testing::Message() << "seek to " << places[index]);
         vm->seek(places[index]);
         expectLandedOn(index);

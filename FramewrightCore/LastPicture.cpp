@@ -1,0 +1,112 @@
+#include "FramewrightCore/LastPicture.h"
+
+#include "FramewrightCore/KeyFrameIndex.h"
+#include "FramewrightCore/MediaFile.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace FramewrightCore {
+
+namespace {
+
+struct CodecFree {
+    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+};
+struct FrameFree {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+struct PacketFree {
+    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+
+using Decoder = std::unique_ptr<AVCodecContext, CodecFree>;
+
+// Only the pictures' times are wanted: the costly parts of their pixels are skipped.
+Decoder openDecoder(const AVStream& stream) {
+    const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
+    if (!codec) return nullptr;
+    Decoder decoder(avcodec_alloc_context3(codec));
+    if (!decoder || avcodec_parameters_to_context(decoder.get(), stream.codecpar) < 0) return nullptr;
+    decoder->pkt_timebase = stream.time_base;
+    decoder->skip_loop_filter = AVDISCARD_ALL;
+    decoder->skip_idct = AVDISCARD_ALL;
+    if (avcodec_open2(decoder.get(), codec, nullptr) < 0) return nullptr;
+    return decoder;
+}
+
+double statedFrame(const AVStream& stream) {
+    for (const AVRational rate : {stream.avg_frame_rate, stream.r_frame_rate})
+        if (rate.num > 0 && rate.den > 0) return av_q2d(av_inv_q(rate));
+    return 1.0 / 25;
+}
+
+// The latest time among the pictures decoded from here on; a picture without a time of its own shows a
+// frame after the one before it, and one before any picture with a time (just after a seek) has none.
+class LatestPicture {
+public:
+    explicit LatestPicture(const AVStream& stream)
+        : tick_(av_q2d(stream.time_base)), frame_(statedFrame(stream)) {}
+
+    void take(const AVFrame& picture) {
+        if (picture.best_effort_timestamp != AV_NOPTS_VALUE)
+            last_ = static_cast<double>(picture.best_effort_timestamp) * tick_;
+        else if (last_)
+            *last_ += frame_;
+        if (last_) latest_ = std::max(latest_.value_or(*last_), *last_);
+    }
+
+    std::optional<double> end() const { return latest_ ? std::optional(*latest_ + frame_) : std::nullopt; }
+
+private:
+    double tick_;
+    double frame_;
+    std::optional<double> last_;
+    std::optional<double> latest_;
+};
+
+void receiveAll(AVCodecContext& decoder, AVFrame& picture, LatestPicture& latest) {
+    while (avcodec_receive_frame(&decoder, &picture) == 0) {
+        latest.take(picture);
+        av_frame_unref(&picture);
+    }
+}
+
+// Decodes the video from the packet decoded at `start` through the file's end.
+std::optional<double> decodedEnd(const MediaFile& media, double start) {
+    AVStream* video = media.firstStream(AVMEDIA_TYPE_VIDEO);
+    Decoder decoder = video ? openDecoder(*video) : nullptr;
+    std::unique_ptr<AVFrame, FrameFree> picture(av_frame_alloc());
+    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
+    if (!decoder || !picture || !packet) return std::nullopt;
+    media.discardAllBut(*video);
+    AVFormatContext* context = media.context();
+    const auto target = static_cast<std::int64_t>(std::floor(start / av_q2d(video->time_base)));
+    if (av_seek_frame(context, video->index, target, AVSEEK_FLAG_BACKWARD) < 0) return std::nullopt;
+    LatestPicture latest(*video);
+    while (av_read_frame(context, packet.get()) >= 0) {
+        // A damaged packet is dropped; the decoder resynchronises on the next one.
+        if (packet->stream_index == video->index) avcodec_send_packet(decoder.get(), packet.get());
+        av_packet_unref(packet.get());
+        receiveAll(*decoder, *picture, latest);
+    }
+    avcodec_send_packet(decoder.get(), nullptr);
+    receiveAll(*decoder, *picture, latest);
+    return latest.end();
+}
+
+} // namespace
+
+std::optional<double> LastPicture::endOf(const std::filesystem::path& file, double estimatedEnd) {
+    const auto start = KeyFrameIndex(file).decodingStartFor(estimatedEnd);
+    if (!start) return std::nullopt;
+    const auto media = MediaFile::open(file);
+    return media ? decodedEnd(*media, *start) : std::nullopt;
+}
+
+} // namespace FramewrightCore
