@@ -1,5 +1,6 @@
 #include "FramewrightCore/KeyFrameIndex.h"
 
+#include "FramewrightCore/FfmpegOwners.h"
 #include "FramewrightCore/MediaFile.h"
 
 #include <algorithm>
@@ -14,10 +15,6 @@ constexpr double firstStretch = 1.0;
 // A key frame stamped this little after the time asked for is the picture shown there: the player
 // shows the first picture at or after the time, less a few milliseconds.
 constexpr double showingTolerance = 1e-3;
-
-struct PacketFree {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
 
 std::optional<double> secondsOf(std::int64_t timestamp, AVRational timeBase) {
     if (timestamp == AV_NOPTS_VALUE) return std::nullopt;
@@ -101,7 +98,7 @@ bool KeyFrameIndex::readFrom(double from, double until) {
                       AVSEEK_FLAG_BACKWARD) < 0)
         return false;
     std::vector<Packet> read;
-    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
+    PacketPointer packet(av_packet_alloc());
     while (av_read_frame(context, packet.get()) >= 0) {
         const bool video = packet->stream_index == videoIndex_;
         const auto showing = secondsOf(packet->pts, timeBase);

@@ -1,11 +1,8 @@
 #include "FramewrightCore/LastPicture.h"
 
+#include "FramewrightCore/FfmpegOwners.h"
 #include "FramewrightCore/KeyFrameIndex.h"
 #include "FramewrightCore/MediaFile.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-}
 
 #include <algorithm>
 #include <cmath>
@@ -15,23 +12,11 @@ namespace FramewrightCore {
 
 namespace {
 
-struct CodecFree {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct FrameFree {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-struct PacketFree {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-
-using Decoder = std::unique_ptr<AVCodecContext, CodecFree>;
-
 // Only the pictures' times are wanted: the costly parts of their pixels are skipped.
-Decoder openDecoder(const AVStream& stream) {
+CodecPointer openDecoder(const AVStream& stream) {
     const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
     if (!codec) return nullptr;
-    Decoder decoder(avcodec_alloc_context3(codec));
+    CodecPointer decoder(avcodec_alloc_context3(codec));
     if (!decoder || avcodec_parameters_to_context(decoder.get(), stream.codecpar) < 0) return nullptr;
     decoder->pkt_timebase = stream.time_base;
     decoder->skip_loop_filter = AVDISCARD_ALL;
@@ -80,9 +65,9 @@ void receiveAll(AVCodecContext& decoder, AVFrame& picture, LatestPicture& latest
 // Decodes the video from the packet decoded at `start` through the file's end.
 std::optional<double> decodedEnd(const MediaFile& media, double start) {
     AVStream* video = media.firstStream(AVMEDIA_TYPE_VIDEO);
-    Decoder decoder = video ? openDecoder(*video) : nullptr;
-    std::unique_ptr<AVFrame, FrameFree> picture(av_frame_alloc());
-    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
+    CodecPointer decoder = video ? openDecoder(*video) : nullptr;
+    FramePointer picture(av_frame_alloc());
+    PacketPointer packet(av_packet_alloc());
     if (!decoder || !picture || !packet) return std::nullopt;
     media.discardAllBut(*video);
     AVFormatContext* context = media.context();
