@@ -3,6 +3,7 @@
 #include "FramewrightCore/FfmpegOwners.h"
 #include "FramewrightCore/KeyFrameIndex.h"
 #include "FramewrightCore/MediaFile.h"
+#include "FramewrightCore/PictureClock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,39 +26,34 @@ CodecPointer openDecoder(const AVStream& stream) {
     return decoder;
 }
 
-double statedFrame(const AVStream& stream) {
-    for (const AVRational rate : {stream.avg_frame_rate, stream.r_frame_rate})
-        if (rate.num > 0 && rate.den > 0) return av_q2d(av_inv_q(rate));
-    return 1.0 / 25;
-}
-
-// The latest time among the pictures decoded from here on; a picture without a time of its own shows a
-// frame after the one before it, and one before any picture with a time (just after a seek) has none.
+// The latest time among the pictures decoded from here on, on the file's clock, each timed as the player
+// shows it (PictureClock).
 class LatestPicture {
 public:
-    explicit LatestPicture(const AVStream& stream)
-        : tick_(av_q2d(stream.time_base)), frame_(statedFrame(stream)) {}
-
-    void take(const AVFrame& picture) {
-        if (picture.best_effort_timestamp != AV_NOPTS_VALUE)
-            last_ = static_cast<double>(picture.best_effort_timestamp) * tick_;
-        else if (last_)
-            *last_ += frame_;
-        if (last_) latest_ = std::max(latest_.value_or(*last_), *last_);
+    LatestPicture(const MediaFile& media, const AVStream& stream)
+        : clock_(media, stream), origin_(media.startTime()), frame_(PictureClock::statedFrame(stream)) {
+        clock_.restart();
     }
 
-    std::optional<double> end() const { return latest_ ? std::optional(*latest_ + frame_) : std::nullopt; }
+    void take(const AVFrame& picture, int heldBack) {
+        if (const auto time = clock_.timeOf(picture, heldBack))
+            latest_ = std::max(latest_.value_or(*time), *time);
+    }
+
+    std::optional<double> end() const {
+        return latest_ ? std::optional(*latest_ + origin_ + frame_) : std::nullopt;
+    }
 
 private:
-    double tick_;
+    PictureClock clock_;
+    double origin_;
     double frame_;
-    std::optional<double> last_;
     std::optional<double> latest_;
 };
 
 void receiveAll(AVCodecContext& decoder, AVFrame& picture, LatestPicture& latest) {
     while (avcodec_receive_frame(&decoder, &picture) == 0) {
-        latest.take(picture);
+        latest.take(picture, decoder.has_b_frames);
         av_frame_unref(&picture);
     }
 }
@@ -73,7 +69,7 @@ std::optional<double> decodedEnd(const MediaFile& media, double start) {
     AVFormatContext* context = media.context();
     const auto target = static_cast<std::int64_t>(std::floor(start / av_q2d(video->time_base)));
     if (av_seek_frame(context, video->index, target, AVSEEK_FLAG_BACKWARD) < 0) return std::nullopt;
-    LatestPicture latest(*video);
+    LatestPicture latest(media, *video);
     while (av_read_frame(context, packet.get()) >= 0) {
         // A damaged packet is dropped; the decoder resynchronises on the next one.
         if (packet->stream_index == video->index) avcodec_send_packet(decoder.get(), packet.get());

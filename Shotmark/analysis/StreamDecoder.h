@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Shotmark/analysis/PictureClock.h"
-
 #include "FramewrightCore/MediaFile.h"
+#include "FramewrightCore/PictureClock.h"
 
 #include "Platform/Error.h"
 #include "Platform/Result.h"
@@ -81,7 +80,7 @@ private:
     std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> codec_;
     std::unique_ptr<AVFrame, void (*)(AVFrame*)> frame_;
     std::unique_ptr<AVPacket, void (*)(AVPacket*)> packet_;
-    std::optional<PictureClock> pictureClock_;
+    std::optional<FramewrightCore::PictureClock> pictureClock_;
     std::optional<double> pictureTime_;
     // Where a picture's decoding starts; made at the first seek.
     std::unique_ptr<FramewrightCore::KeyFrameIndex> keyFrames_;

@@ -2,8 +2,9 @@
 
 #include "Shotmark/export/ExportError.h"
 
-#include "Shotmark/analysis/PictureClock.h"
 #include "Shotmark/analysis/StreamDecoder.h"
+
+#include "FramewrightCore/PictureClock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,7 @@ std::int64_t missingPictures(const AVStream& stream, std::int64_t packets, const
     if (indexed > packets) return indexed - packets;
     const auto end = statedEnd(stream);
     if (!end || read.times.empty()) return 0;
-    const double frame = PictureClock::statedFrame(stream);
+    const double frame = FramewrightCore::PictureClock::statedFrame(stream);
     return std::max<std::int64_t>(std::llround((*end - fileStart - read.end) / frame), 0);
 }
 
@@ -101,9 +102,10 @@ Platform::Result<SourcePictures, Platform::Error> SourcePictures::read(const std
     const std::size_t count = pictures.times.size();
     const double last = pictures.times.back();
     const double packetEnd = static_cast<double>(endTicks) * tick - fileStart;
-    pictures.end = packetEnd > last ? packetEnd
-                                    : last + (count > 1 ? last - pictures.times[count - 2]
-                                                        : PictureClock::statedFrame(*stream));
+    pictures.end = packetEnd > last
+                       ? packetEnd
+                       : last + (count > 1 ? last - pictures.times[count - 2]
+                                           : FramewrightCore::PictureClock::statedFrame(*stream));
     pictures.missing = missingPictures(*stream, packets, pictures, fileStart);
     return pictures;
 }

@@ -1,4 +1,4 @@
-#include "Shotmark/analysis/PictureClock.h"
+#include "FramewrightCore/PictureClock.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -6,9 +6,9 @@ extern "C" {
 #include <libavutil/frame.h>
 }
 
-namespace Shotmark {
+namespace FramewrightCore {
 
-PictureClock::PictureClock(const FramewrightCore::MediaFile& input, const AVStream& stream)
+PictureClock::PictureClock(const MediaFile& input, const AVStream& stream)
     : tick_(av_q2d(stream.time_base)), origin_(input.startTime()), frame_(statedFrame(stream)),
       listsShownPlaces_(av_match_name("avi", input.context()->iformat->name) != 0) {}
 
@@ -31,4 +31,4 @@ std::optional<double> PictureClock::timeOf(const AVFrame& picture, int heldBack)
     return time;
 }
 
-} // namespace Shotmark
+} // namespace FramewrightCore

@@ -6,19 +6,19 @@
 
 struct AVFrame;
 
-namespace Shotmark {
+namespace FramewrightCore {
 
 // When the player shows each picture a video decoder gives out, in seconds from the player's zero: the one
-// place every reader of pictures (shot changes, letterbox, the copy) takes a picture's time from. A
-// picture keeps the decoder's own time for it: its presentation time, else the decoding time of the
-// packet it came out on (a program stream stamps only some pictures). An AVI lists each packet at the
-// place of a picture shown, so the decoder's times run late by the pictures it holds back to reorder;
-// the player takes those off, and so does the clock. A picture given no time at all (the last one of
+// place every reader of pictures (shot changes, letterbox, the copy, the probe of the last picture) takes a
+// picture's time from. A picture keeps the decoder's own time for it: its presentation time, else the
+// decoding time of the packet it came out on (a program stream stamps only some pictures). An AVI lists each
+// packet at the place of a picture shown, so the decoder's times run late by the pictures it holds back to
+// reorder; the player takes those off, and so does the clock. A picture given no time at all (the last one of
 // some streams) shows one frame after the picture before it; after a seek, before any picture with a
 // time has come, it has no place that can be told.
 class PictureClock {
 public:
-    PictureClock(const FramewrightCore::MediaFile& input, const AVStream& stream);
+    PictureClock(const MediaFile& input, const AVStream& stream);
 
     // `heldBack`: the pictures the decoder holds back before it gives one out (its `has_b_frames`).
     // None only after `restart`.
@@ -41,4 +41,4 @@ private:
     bool restarted_ = false;
 };
 
-} // namespace Shotmark
+} // namespace FramewrightCore
