@@ -33,6 +33,12 @@ public:
     // Where the frame with this own time (none when it carries none) and length lies, on the clock of its
     // own time; none while no frame has had a time.
     std::optional<Place> place(std::optional<double> ownSeconds, double lengthSeconds);
+    // How far before the first sample it wants a reader starts decoding after a seek: enough for any
+    // codec's overlap, bit reservoir or pre-roll, for the resampler's filter and for the sound's times to
+    // settle (AC-3 in a program stream gives its first frames the time of the one after until a packet's
+    // own time comes again, at most a packet of 2 KB later).
+    static constexpr double settlingSeconds = 0.25;
+
     // Decoding starts again elsewhere (after a seek): the next frame lies at its own time.
     void restart() { next_.reset(); }
 

@@ -111,7 +111,7 @@ Platform::Result<std::vector<float>, Platform::Error> WaveformDecoder::readAll(A
 std::optional<Platform::Error> WaveformDecoder::readStretch(Stretch& stretch) {
     auto source = AudioSource::open(media_);
     if (!source) return source.error();
-    if ((*source)->reader().seek(stretch.startSeconds - warmUpSeconds) &&
+    if ((*source)->reader().seek(stretch.startSeconds - SoundPlacement::settlingSeconds) &&
         readInto(stretch, **source, true) == StretchEnd::read)
         return std::nullopt;
     // Nothing was added yet: read the stretch again from the beginning of the file.

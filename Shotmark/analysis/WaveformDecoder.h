@@ -27,9 +27,6 @@ public:
     static constexpr int sampleRate = 8000;
     // Below this, opening and warming up a stretch costs more than reading it on the same thread.
     static constexpr double shortestStretchSeconds = 10;
-    // How far before its own first sample a stretch starts decoding: enough for any codec's
-    // overlap, bit reservoir or pre-roll and for the resampler's filter.
-    static constexpr double warmUpSeconds = 0.25;
     // Each stretch opens the file again and keeps its own copy of the container's index (for a
     // two-hour MP4 about 20 MB); together the copies stay within this.
     static constexpr std::size_t indexBudgetBytes = std::size_t{256} << 20;

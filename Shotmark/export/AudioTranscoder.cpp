@@ -76,12 +76,15 @@ AudioTranscoder::open(const std::filesystem::path& file, double startSeconds, do
     auto decoder = StreamDecoder::open(transcoder->input_, AVMEDIA_TYPE_AUDIO, 1);
     if (!decoder) return Platform::fail(decoder.error());
     transcoder->decoder_ = std::move(*decoder);
-    const int rate = transcoder->decoder_->stream().codecpar->sample_rate;
-    if (rate <= 0) return Platform::fail(audioFailure(AVERROR_INVALIDDATA));
+    if (transcoder->decoder_->stream().codecpar->sample_rate <= 0)
+        return Platform::fail(audioFailure(AVERROR_INVALIDDATA));
     transcoder->startSeconds_ = startSeconds;
-    transcoder->length_ = std::llround(durationSeconds * rate);
-    // Decoding on from where the seek failed would give the range sound from elsewhere, or none.
-    if (startSeconds > 0 && !transcoder->decoder_->seek(startSeconds))
+    transcoder->durationSeconds_ = durationSeconds;
+    // Decoded from a little before the range, as the waveform is, so that the sound's times have settled
+    // where the range starts; what comes before it is placed and left out. Decoding on from where the
+    // seek failed would give the range sound from elsewhere, or none.
+    const double decodingStart = startSeconds - SoundPlacement::settlingSeconds;
+    if (decodingStart > 0 && !transcoder->decoder_->seek(decodingStart))
         return Platform::fail(exportError("export.audioNotFound", file.string()));
     return transcoder;
 }
@@ -99,6 +102,8 @@ MovieWriter::Audio AudioTranscoder::format() const {
 bool AudioTranscoder::prepare(const AVCodecContext& encoder) {
     if (encoder_) return true;
     encoder_ = &encoder;
+    // Counted at the rate the sound is written at, which may not be the rate read before the seek.
+    length_ = std::llround(durationSeconds_ * encoder.sample_rate);
     const int frameSize = encoder.frame_size > 0 ? encoder.frame_size : defaultFrameSize;
     queue_ = av_audio_fifo_alloc(encoder.sample_fmt, encoder.ch_layout.nb_channels, frameSize);
     samples_ = av_frame_alloc();
@@ -131,10 +136,13 @@ int AudioTranscoder::convert(const AVFrame* frame) {
                        frame ? const_cast<const uint8_t**>(frame->extended_data) : nullptr, inputs);
 }
 
-bool AudioTranscoder::startsRun(const AVFrame& frame,
-                                const std::optional<SoundPlacement::Place>& place) const {
-    return !resampler_ || (place && place->join == SoundPlacement::Join::jumps) ||
-           frame.format != runFormat_ || frame.sample_rate != runRate_ ||
+bool AudioTranscoder::startsRun(const AVFrame& frame, const std::optional<SoundPlacement::Place>& place,
+                                bool beforeRange) const {
+    // Before the range nothing is written: a frame a little off starts afresh at its place, as the
+    // waveform places it, so that the run the range starts in lies where the settled times put it.
+    const bool restarts = place && (place->join == SoundPlacement::Join::jumps ||
+                                    (beforeRange && place->join == SoundPlacement::Join::moves));
+    return !resampler_ || restarts || frame.format != runFormat_ || frame.sample_rate != runRate_ ||
            frame.ch_layout.nb_channels != runChannels_;
 }
 
@@ -146,11 +154,8 @@ bool AudioTranscoder::startRun(const AVFrame& frame, double at) {
     runRate_ = frame.sample_rate;
     runChannels_ = frame.ch_layout.nb_channels;
     next_ = std::llround(at);
-    // The range's first sound starts the movie's where it falls; a hole in the sound's times is silence.
-    if (!placedUntil_) {
-        placedUntil_ = std::max<std::int64_t>(next_, 0);
-        written_ = *placedUntil_;
-    } else if (next_ > *placedUntil_) {
+    // A hole in the sound's times of the range is silence.
+    if (placedUntil_ && next_ > *placedUntil_) {
         silenceOwed_ = next_ - *placedUntil_;
         placedUntil_ = next_;
     }
@@ -170,6 +175,12 @@ void AudioTranscoder::endRun() {
 }
 
 void AudioTranscoder::hold(int count) {
+    // The range's first sound starts the movie's where it falls.
+    if (!placedUntil_ && next_ + count > 0) placedUntil_ = written_ = std::max<std::int64_t>(next_, 0);
+    if (!placedUntil_) {
+        next_ += count;
+        return;
+    }
     const std::int64_t from = std::max(next_, *placedUntil_);
     const std::int64_t to = std::min(next_ + count, length_);
     heldFrom_ = static_cast<int>(std::clamp<std::int64_t>(from - next_, 0, count));
@@ -193,16 +204,14 @@ bool AudioTranscoder::decodeMore() {
     // Where the frame's first sample goes in the movie; a frame that has no time follows on.
     const double at = place ? (place->seconds - startSeconds_) * rate
                             : static_cast<double>(resampler_ ? next_ : placedUntil_.value_or(0));
-    const bool starts = startsRun(*frame, place);
+    const bool beforeRange = at + static_cast<double>(frame->nb_samples) * rate / frame->sample_rate <= 0;
+    const bool starts = startsRun(*frame, place, beforeRange);
     // A jump past the range's end, or the first sound after it.
     if (at >= static_cast<double>(length_) && starts) {
         endRun();
         ended_ = true;
         return false;
     }
-    // Nothing before the range's first sound.
-    if (!resampler_ && at + static_cast<double>(frame->nb_samples) * rate / frame->sample_rate <= 0)
-        return true;
     if (starts && !startRun(*frame, at)) {
         failed_ = ended_ = true;
         return false;

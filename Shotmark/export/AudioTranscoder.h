@@ -20,7 +20,9 @@ namespace Shotmark {
 // frame a little off its place (drift, jitter, a few samples lost) is reached by stretching or squeezing
 // the sound a little (libswresample's compensation), never by a break; where the sound's times jump
 // forward, the movie holds silence of the hole's length; where they jump back, what was placed first
-// stays; a sound that starts late in the range starts as late in the movie.
+// stays; a sound that starts late in the range starts as late in the movie. After a seek the sound is
+// decoded from a little before the range, as the waveform is; there each frame starts afresh at its place,
+// so that the range starts where the settled times put it.
 class AudioTranscoder {
 public:
     // `startSeconds` on the player's clock is the movie's zero. Nothing (and no error) when the file has no
@@ -45,8 +47,10 @@ private:
     void fill(int count);
     // Decodes and places one more frame; false at the end of the sound or of the range.
     bool decodeMore();
-    // Whether the decoded frame needs a resampler of its own: the first one, a jump or a new format.
-    bool startsRun(const AVFrame& frame, const std::optional<SoundPlacement::Place>& place) const;
+    // Whether the decoded frame needs a resampler of its own: the first one, a jump, a new format, or a
+    // frame off its place that ends before the range.
+    bool startsRun(const AVFrame& frame, const std::optional<SoundPlacement::Place>& place,
+                   bool beforeRange) const;
     // A resampler for the frame from the movie's sample `at` on, after the sound before it is queued; the
     // hole before it owed as silence.
     bool startRun(const AVFrame& frame, double at);
@@ -68,7 +72,8 @@ private:
     std::unique_ptr<StreamDecoder> decoder_;
     SoundPlacement placement_;
     double startSeconds_ = 0;
-    std::int64_t length_ = 0;  // the range's samples
+    double durationSeconds_ = 0;
+    std::int64_t length_ = 0;  // the range's samples at the encoder's rate
     std::int64_t written_ = 0; // the movie's sample after the last one written
     // The movie's sample after the last one placed (queued, owed as silence or held); none before the
     // first sound of the range.

@@ -70,21 +70,42 @@ std::vector<std::vector<std::int16_t>> samplesOfEach(const std::vector<std::file
     return samples;
 }
 
-// Each file's sound, all in one run of ffmpeg: every frame at its own time from the file's zero (ffmpeg's
-// resampler fills a hole with silence and trims an overlap, as the player plays them), less libmpv's own
-// start. `channel` picks what is heard (ffmpeg's `pan` filter); all channels mixed where it is empty.
+// Every frame at its own time from the file's zero: ffmpeg's resampler fills a hole with silence and trims
+// an overlap, as the player plays them.
+const QString atOwnTimes = "aresample=async=1:min_hard_comp=0.001:first_pts=0";
+
+// The sound of `samples` at their own times, less libmpv's own start.
+HeardSound heardFrom(const std::vector<std::int16_t>& samples, double origin) {
+    HeardSound sound{beepsIn(samples), double(samples.size()) / sampleRate - origin};
+    for (double& beep : sound.beeps)
+        beep -= origin;
+    return sound;
+}
+
+// Each file's sound, all in one run of ffmpeg, at its own times. `channel` picks what is heard (ffmpeg's
+// `pan` filter); all channels mixed where it is empty.
 std::vector<HeardSound> hearEach(const std::vector<std::filesystem::path>& files,
                                  const QString& channel = {}) {
-    const auto samples = samplesOfEach(files, channel + "aresample=async=1:min_hard_comp=0.001:first_pts=0");
+    const auto samples = samplesOfEach(files, channel + atOwnTimes);
     std::vector<HeardSound> heard;
-    for (std::size_t index = 0; index < files.size(); ++index) {
-        const double origin = PlayerView::of(files[index]).origin;
-        HeardSound sound{beepsIn(samples[index]), double(samples[index].size()) / sampleRate - origin};
-        for (double& beep : sound.beeps)
-            beep -= origin;
-        heard.push_back(std::move(sound));
-    }
+    for (std::size_t index = 0; index < files.size(); ++index)
+        heard.push_back(heardFrom(samples[index], PlayerView::of(files[index]).origin));
     return heard;
+}
+
+// The sound of `joined`, made of `parts` end to end: ffmpeg starts its filters afresh where the sound's
+// rate or channels change, and its resampler pads from zero again, so each part is heard on its own, on
+// the joined file's clock.
+HeardSound hearJoined(const std::filesystem::path& joined, const std::vector<std::filesystem::path>& parts,
+                      const QString& channel) {
+    const double origin = PlayerView::of(joined).origin;
+    HeardSound sound;
+    for (const auto& samples : samplesOfEach(parts, channel + atOwnTimes)) {
+        const HeardSound part = heardFrom(samples, origin);
+        sound.beeps.insert(sound.beeps.end(), part.beeps.begin(), part.beeps.end());
+        sound.end = part.end;
+    }
+    return sound;
 }
 
 // The largest step between two samples in a row.
@@ -237,11 +258,22 @@ double pictureNearest(const std::vector<ExportTest::DecodedPicture>& pictures, d
     return nearest;
 }
 
+// MPEG-2 pictures and MP2 sound in a transport stream, its times as written.
+const QStringList transport{"-c:v", "mpeg2video", "-c:a",           "mp2", "-output_ts_offset", "1",
+                            "-f",   "mpegts",     "-mpegts_copyts", "1"};
+
+// Transport streams joined end to end, byte for byte, as a recording across two programmes is.
+std::filesystem::path joined(const std::filesystem::path& file,
+                             const std::vector<std::filesystem::path>& parts) {
+    std::ofstream whole(file, std::ios::binary);
+    for (const auto& part : parts)
+        whole << std::ifstream(part, std::ios::binary).rdbuf();
+    return file;
+}
+
 // No muxer writes a sound whose times go back, but transport streams joined end to end hold one: 3 s of
 // pictures and sound, then pictures going on and sound stamped half a second before the first part ends.
 std::filesystem::path spliceWithOverlap(const TestSupport::TempDir& folder) {
-    const QStringList transport{"-c:v", "mpeg2video", "-c:a",           "mp2", "-output_ts_offset", "1",
-                                "-f",   "mpegts",     "-mpegts_copyts", "1"};
     ExportTest::makeWithFfmpeg({"-f", "lavfi", "-i", grayPictures.arg(3), "-f", "lavfi", "-i",
                                 toneAndBeeps.arg(3), "-f", "lavfi", "-i", grayPictures.arg(19), "-f", "lavfi",
                                 "-i", toneAndBeeps.arg(17)},
@@ -250,11 +282,7 @@ std::filesystem::path spliceWithOverlap(const TestSupport::TempDir& folder) {
                                              "asetpts=N/SR/TB+2.5/TB"} +
                                      transport,
                                  folder / "second.ts"}});
-    const auto spliced = folder / "overlap.ts";
-    std::ofstream whole(spliced, std::ios::binary);
-    for (const char* part : {"first.ts", "second.ts"})
-        whole << std::ifstream(folder / part, std::ios::binary).rdbuf();
-    return spliced;
+    return joined(folder / "overlap.ts", {folder / "first.ts", folder / "second.ts"});
 }
 
 struct SoundCopy {
@@ -276,17 +304,19 @@ void makeEach(const std::vector<std::filesystem::path>& sources, std::vector<Sou
                                                 .preset = ExportPreset::prores422,
                                                 .loop = copy.loop};
         const auto result = BurnedInExporter(PaintedOverlay::factory()).run(request);
-        ASSERT_TRUE(result) << sources[copy.source].filename() << ": " << result.error().key << " "
+        EXPECT_TRUE(result) << sources[copy.source].filename() << " from "
+                            << (copy.loop ? copy.loop->start : 0.0) << ": " << result.error().key << " "
                             << result.error().detail;
     }
 }
 
-// Each copy's beeps where the player plays its source's against the pictures, within `tolerance`: as far
-// from the copy's first picture as from the source picture it starts with. Its sound lasts as long as the
-// source's within the range.
+// Each copy's beeps where the player plays its source's (`heardSources`) against the pictures, within
+// `tolerance`: as far from the copy's first picture as from the source picture it starts with. Its sound
+// lasts as long as the source's within the range. `channel` as `hearEach` takes it.
 void expectEachBeepAtItsTime(const std::vector<std::filesystem::path>& sources,
-                             const std::vector<SoundCopy>& copies, double tolerance) {
-    std::vector<std::filesystem::path> files = sources;
+                             const std::vector<HeardSound>& heardSources,
+                             const std::vector<SoundCopy>& copies, const QString& channel, double tolerance) {
+    std::vector<std::filesystem::path> files;
     std::vector<ExportTest::ShownMovie> listed;
     for (const SoundCopy& copy : copies) {
         files.push_back(copy.movie);
@@ -295,7 +325,7 @@ void expectEachBeepAtItsTime(const std::vector<std::filesystem::path>& sources,
             << copy.movie.filename() << " has no sound, from " << (copy.loop ? copy.loop->start : 0.0);
     }
     if (::testing::Test::HasFailure()) return;
-    const auto heard = hearEach(files, beepChannel);
+    const auto heard = hearEach(files, channel);
     for (std::size_t index = 0; index < copies.size(); ++index) {
         const SoundCopy& copy = copies[index];
         SCOPED_TRACE(testing::Message()
@@ -307,10 +337,15 @@ void expectEachBeepAtItsTime(const std::vector<std::filesystem::path>& sources,
             copy.loop ? pictureNearest(sourcePictures, copy.loop->start) : sourcePictures.front().time;
         const double copyStart = copiedPictures.front().time;
         const double copyLength = copiedPictures.back().time - copyStart + 0.04;
-        const HeardSound& copied = heard[sources.size() + index];
-        expectBeepsOfTheRange(heard[copy.source], sourceStart, copyLength, copied, copyStart, tolerance);
-        EXPECT_NEAR(copied.end - copyStart, std::min(heard[copy.source].end - sourceStart, copyLength), 0.03);
+        const HeardSound& source = heardSources[copy.source];
+        expectBeepsOfTheRange(source, sourceStart, copyLength, heard[index], copyStart, tolerance);
+        EXPECT_NEAR(heard[index].end - copyStart, std::min(source.end - sourceStart, copyLength), 0.03);
     }
+}
+
+void expectEachBeepAtItsTime(const std::vector<std::filesystem::path>& sources,
+                             const std::vector<SoundCopy>& copies, double tolerance) {
+    expectEachBeepAtItsTime(sources, hearEach(sources, beepChannel), copies, beepChannel, tolerance);
 }
 
 } // namespace
@@ -366,21 +401,59 @@ TEST(CopiedSound, ASoundOffItsSampleCountIsCopiedAtItsTimesWithoutABreak) {
     }
 }
 
-// A loop near the end of a DVD VOB and of a program stream, whose AC-3 the demuxer cannot find by time:
-// each copy carries the sound of its range, each beep where the player plays it.
-TEST(CopiedSound, ALoopNearTheEndOfAProgramStreamKeepsItsSound) {
+// Loops of a DVD VOB and of a program stream whose AC-3 the demuxer cannot find by time, and of the VOB's
+// MP2 twin: near the end, and of 2 s at several places, where the first AC-3 frames after the sound's seek
+// carry the time of the frame after them. Each copy carries the sound of its range, each beep where the
+// player plays it.
+TEST(CopiedSound, ALoopOfAProgramStreamKeepsItsSoundAtItsTimes) {
     const TestSupport::TempDir folder;
-    const QString beeps = "aevalsrc='if(between(mod(t,0.25),0.12,0.17),0.9*sin(2*PI*1000*t),0)':s=48000:d=12";
-    const QStringList mpeg2{"-map", "0:v", "-map", "1:a", "-c:v", "mpeg2video", "-c:a", "ac3"};
-    const std::vector<std::filesystem::path> sources{folder / "dvd.vob", folder / "program.mpg"};
-    ExportTest::makeWithFfmpeg(
-        {"-f", "lavfi", "-i", grayPictures.arg(12), "-f", "lavfi", "-i", beeps},
-        {{mpeg2 + QStringList{"-f", "vob"}, sources[0]}, {mpeg2 + QStringList{"-f", "mpeg"}, sources[1]}});
+    const QString beep = "if(between(mod(t,0.25),0.12,0.17),0.9*sin(2*PI*1000*t),0)";
+    const QString beeps = QString("aevalsrc='%1|%1':s=48000:d=12").arg(beep);
+    const QStringList mpeg2{"-map", "0:v", "-map", "1:a", "-c:v", "mpeg2video"};
+    const std::vector<std::filesystem::path> sources{folder / "dvd.vob", folder / "program.mpg",
+                                                     folder / "dvd-mp2.vob"};
+    ExportTest::makeWithFfmpeg({"-f", "lavfi", "-i", grayPictures.arg(12), "-f", "lavfi", "-i", beeps},
+                               {{mpeg2 + QStringList{"-c:a", "ac3", "-f", "vob"}, sources[0]},
+                                {mpeg2 + QStringList{"-c:a", "ac3", "-f", "mpeg"}, sources[1]},
+                                {mpeg2 + QStringList{"-c:a", "mp2", "-f", "vob"}, sources[2]}});
     std::vector<SoundCopy> copies;
-    for (const double start : {10.9653, 11.0, 11.2, 11.4, 11.5, 11.8})
-        copies.push_back({0, FramewrightCore::LoopRegion{start, 12.1}});
-    for (const double start : {11.0, 11.2, 11.4, 11.5, 11.8})
-        copies.push_back({1, FramewrightCore::LoopRegion{start, 12.1}});
+    for (std::size_t source = 0; source < sources.size(); ++source) {
+        for (const double start : {10.9653, 11.0, 11.2, 11.3, 11.5, 11.8})
+            copies.push_back({source, FramewrightCore::LoopRegion{start, 12.1}});
+        for (const double start : {1.3, 2.2, 4.1, 5.5, 9.5})
+            copies.push_back({source, FramewrightCore::LoopRegion{start, start + 2}});
+    }
     makeEach(sources, copies, folder);
     expectEachBeepAtItsTime(sources, copies, 0.005);
+}
+
+// A recording across two programmes, joined byte for byte: MP2 at 48 kHz for 12 s, then at 44.1 kHz; and
+// one whose sound turns from stereo to mono instead. Loops before the change, across it and after it each
+// carry as much sound as pictures, each beep where the player plays it.
+TEST(CopiedSound, ALoopAfterTheSoundChangesItsFormatIsAsLongAsItsPictures) {
+    const TestSupport::TempDir folder;
+    const QString beep = "if(between(mod(t,1),0.5,0.6),0.9*sin(2*PI*1000*t),0)";
+    const QString stereo = QString("aevalsrc='%1|%1':s=%3:d=%2").arg(beep);
+    const QString mono = QString("aevalsrc='%1':s=%3:d=%2").arg(beep);
+    const QStringList second{"-vf", "setpts=PTS+12/TB", "-af", "asetpts=N/SR/TB+12/TB"};
+    ExportTest::makeWithFfmpeg(
+        {"-f", "lavfi", "-i", grayPictures.arg(12),  "-f", "lavfi", "-i", stereo.arg(12).arg(48000),
+         "-f", "lavfi", "-i", grayPictures.arg(4),   "-f", "lavfi", "-i", stereo.arg(4).arg(44100),
+         "-f", "lavfi", "-i", mono.arg(4).arg(48000)},
+        {{QStringList{"-map", "0:v", "-map", "1:a"} + transport, folder / "first.ts"},
+         {QStringList{"-map", "2:v", "-map", "3:a"} + second + transport, folder / "44.1kHz.ts"},
+         {QStringList{"-map", "2:v", "-map", "4:a"} + second + transport, folder / "mono.ts"}});
+    std::vector<std::filesystem::path> sources;
+    std::vector<HeardSound> heard;
+    for (const char* part : {"44.1kHz.ts", "mono.ts"}) {
+        const std::vector<std::filesystem::path> parts{folder / "first.ts", folder / part};
+        sources.push_back(joined(folder / (std::string("then-") + part), parts));
+        heard.push_back(hearJoined(sources.back(), parts, {}));
+    }
+    std::vector<SoundCopy> copies;
+    for (std::size_t source = 0; source < sources.size(); ++source)
+        for (const double start : {9.3, 11.5, 12.13, 13.6})
+            copies.push_back({source, FramewrightCore::LoopRegion{start, start + 1.2}});
+    makeEach(sources, copies, folder);
+    expectEachBeepAtItsTime(sources, heard, copies, {}, 0.005);
 }
