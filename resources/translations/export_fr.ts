@@ -135,6 +135,10 @@
         <source>export.picturesNotKept %lld %lld</source>
         <translation>Seules %lld des %lld images de la source ont pu être placées dans le film : certaines partagent un même instant. Rien n’a été écrit.</translation>
     </message>
+    <message id="export.copyEndsShort %lld %lld">
+        <source>export.copyEndsShort %lld %lld</source>
+        <translation>La copie s’arrêterait après %lld ms sur les %lld ms qu’elle doit durer : ses images ou son son s’arrêtent trop tôt. Rien n’a été écrit.</translation>
+    </message>
     <message id="export.overlayNoFrames">
         <source>export.overlayNoFrames</source>
         <translation>La durée de l’export ne donne aucune image ou en donne trop : rien n’a été écrit.</translation>
