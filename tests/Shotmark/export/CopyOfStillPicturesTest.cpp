@@ -148,6 +148,7 @@ protected:
     // sound where the source's does, if sooner), the picture the source shows at each moment, each beep
     // and the subtitles at their times.
     static void copyAndCheck(const Source& source, std::optional<FramewrightCore::LoopRegion> loop) {
+        SCOPED_TRACE(loop ? "range" : "whole");
         const double start = loop ? loop->start : 0;
         const double end = loop ? loop->end : source.ends.played();
         BurnedInExporter::Request request{
