@@ -65,6 +65,39 @@ std::optional<Platform::Error> endsShort(double reached, double wanted, double h
                       std::llround(wanted * 1000), detail);
 }
 
+// When a source picture shows in the movie, in seconds from its start; whether it is the range's first or
+// last.
+struct Shown {
+    double from = 0;
+    double until = 0;
+    bool first = false;
+    bool last = false;
+};
+
+// A picture that stands still, on every frame from the one it first shows on (the range's first from the
+// movie's start) to the next picture's (the range's last to `end`, on the movie's clock).
+Platform::Result<bool, Platform::Error> holdStill(OverlaidPictureWriter& copy, AVFrame& decoded,
+                                                  const MovieTiming& timing, const Shown& shown,
+                                                  std::int64_t end) {
+    const std::int64_t from = shown.first ? 0 : timing.timestamp(shown.from);
+    if (auto held = copy.hold(decoded, from, shown.last ? end : timing.timestamp(shown.until)); !held)
+        return Platform::fail(held.error());
+    return true;
+}
+
+// A moving picture, once at its own time; the range's last held from its own end to `end` while the sound
+// runs on. False where it could not be kept.
+Platform::Result<bool, Platform::Error> copyMoving(OverlaidPictureWriter& copy, AVFrame& decoded,
+                                                   const MovieTiming& timing, const Shown& shown,
+                                                   std::int64_t end) {
+    auto written = copy.write(decoded, timing.timestamp(shown.from), shown.until);
+    if (!written || !shown.last) return written;
+    const std::int64_t ends =
+        std::max(timing.timestamp(shown.until), copy.lastTimestamp() + timing.frameStep());
+    if (auto held = copy.hold(decoded, ends, end); !held) return Platform::fail(held.error());
+    return written;
+}
+
 // Sizes the movie's chroma subsampling can hold: a row or column is dropped where it cannot.
 std::pair<int, int> encodableSize(int width, int height, AVPixelFormat format) {
     const AVPixFmtDescriptor* descriptor = av_pix_fmt_desc_get(format);
@@ -149,7 +182,8 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     const double lastListed = pictures->times[range.firstPicture + range.pictureCount - 1];
     const auto count = static_cast<std::int64_t>(range.pictureCount);
     PictureConverter converter(colour, format.pixelFormat, width, height);
-    OverlaidPictureWriter copy({converter, *overlay, *stream, turns, **writer, audio->get(), timing, slack});
+    OverlaidPictureWriter copy({converter, *overlay, *stream, turns, **writer, audio->get(), timing, slack,
+                                progress_, range.durationSeconds});
     const std::int64_t end = timing.timestamp(range.durationSeconds);
     std::int64_t read = 0;
     std::int64_t kept = 0;
@@ -165,32 +199,17 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
         if (!place) continue;
         next = *place + 1;
         ++read;
-        const bool last = next == range.pictureCount;
-        const double time = pictures->times[range.firstPicture + *place] - range.startSeconds;
         // Where the picture stops showing: where the next one starts, or where the source's last one ends.
         const std::size_t following = range.firstPicture + next;
         const double stops =
-            (following < pictures->times.size() ? pictures->times[following] : pictures->end) -
-            range.startSeconds;
-        if (still) {
-            // On every frame from the one it first shows on (the first picture from the movie's start) to
-            // the next picture's.
-            const std::int64_t from = *place == 0 ? 0 : timing.timestamp(time);
-            if (auto held = copy.hold(*decoded, from, last ? end : timing.timestamp(stops)); !held)
-                return held;
-            ++kept;
-        } else {
-            auto written =
-                copy.write(*decoded, timing.timestamp(time), std::min(stops, range.durationSeconds));
-            if (!written) return Platform::fail(written.error());
-            kept += *written;
-            // The last picture is held from its own end while the sound runs on.
-            const std::int64_t ends =
-                std::max(timing.timestamp(stops), copy.lastTimestamp() + timing.frameStep());
-            if (last)
-                if (auto held = copy.hold(*decoded, ends, end); !held) return held;
-        }
-        progress_.advance(static_cast<double>(next) / count);
+            (following < pictures->times.size() ? pictures->times[following] : pictures->end);
+        const Shown shown{pictures->times[range.firstPicture + *place] - range.startSeconds,
+                          std::min(stops - range.startSeconds, range.durationSeconds), *place == 0,
+                          next == range.pictureCount};
+        auto copied = still ? holdStill(copy, *decoded, timing, shown, end)
+                            : copyMoving(copy, *decoded, timing, shown, end);
+        if (!copied) return Platform::fail(copied.error());
+        kept += *copied;
     }
     // A range that reaches the source's end misses what a damaged stream lost there.
     const bool toTheEnd = range.firstPicture + range.pictureCount == pictures->times.size();

@@ -4,6 +4,8 @@
 
 #include "FramewrightCore/DisplayedPictureSize.h"
 
+#include <algorithm>
+
 namespace Shotmark {
 
 namespace {
@@ -28,6 +30,7 @@ AVFrame* overlaid(PictureConverter& converter, FrameOverlay& overlay, const AVSt
 
 Platform::Result<bool, Platform::Error> OverlaidPictureWriter::write(AVFrame& decoded, std::int64_t timestamp,
                                                                      double shownUntil) {
+    if (parts_.progress.isCancelled()) return Platform::fail(exportError("export.cancelled"));
     if (timestamp <= lastTimestamp_) return false;
     const double movieTime = parts_.timing.seconds(timestamp);
     // The times of a subtitle and of a picture come through sums that may round either way.
@@ -42,6 +45,7 @@ Platform::Result<bool, Platform::Error> OverlaidPictureWriter::write(AVFrame& de
             return Platform::fail(sound.error());
     lastTimestamp_ = timestamp;
     shownUntil_ = shownUntil;
+    if (parts_.duration > 0) parts_.progress.advance(std::min(shownUntil / parts_.duration, 1.0));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shotmark/export/AudioTranscoder.h"
+#include "Shotmark/export/ExportProgress.h"
 #include "Shotmark/export/FrameOverlay.h"
 #include "Shotmark/export/MovieTiming.h"
 #include "Shotmark/export/MovieWriter.h"
@@ -30,12 +31,16 @@ public:
         // How finely the source places a picture: a subtitle that starts or ends on a picture's time, to
         // this, does so on that picture.
         double slack = 0;
+        // Advanced as the movie's pictures reach its `duration`; a cancel stops the next picture.
+        ExportProgress& progress;
+        double duration = 0;
     };
 
     explicit OverlaidPictureWriter(Parts parts) : parts_(parts) {}
 
     // `decoded` at `timestamp` on the movie's clock, showing until `shownUntil` seconds; false, with nothing
     // written, where a picture already stands at that time or later: the movie cannot show both.
+    // "export.cancelled" once the progress is cancelled.
     Platform::Result<bool, Platform::Error> write(AVFrame& decoded, std::int64_t timestamp,
                                                   double shownUntil);
     // `decoded` on every frame of the movie's rate from `from` on that starts more than half a frame

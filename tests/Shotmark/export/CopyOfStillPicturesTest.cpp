@@ -134,8 +134,10 @@ protected:
         for (std::size_t index = 0; index < shapes().size(); ++index) {
             const auto file = *folder / shapes()[index].name;
             const double origin = PlayerView::of(file).origin;
-            sources->push_back({&shapes()[index], file, std::move(shown[index]),
-                                ExportTest::beepStarts(file, origin), endsOf(file, origin)});
+            const Ends ends = endsOf(file, origin);
+            auto beeps = ExportTest::beepStarts(file, origin);
+            std::erase_if(beeps, [&](double beep) { return beep > ends.sound - 0.05; });
+            sources->push_back({&shapes()[index], file, std::move(shown[index]), std::move(beeps), ends});
         }
     }
     static void TearDownTestSuite() {
@@ -180,7 +182,8 @@ protected:
         std::vector<double> beeps;
         for (const double beep : source.beeps)
             if (beep >= start && beep < end) beeps.push_back(beep - start);
-        const auto copiedBeeps = ExportTest::beepStarts(request.output, 0);
+        auto copiedBeeps = ExportTest::beepStarts(request.output, 0);
+        std::erase_if(copiedBeeps, [&](double beep) { return beep > copied.sound - 0.05; });
         ASSERT_EQ(copiedBeeps.size(), beeps.size());
         for (std::size_t index = 0; index < beeps.size(); ++index)
             EXPECT_NEAR(copiedBeeps[index], beeps[index], 0.005) << "beep " << index;

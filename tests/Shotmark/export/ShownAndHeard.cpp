@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <optional>
 
 namespace ExportTest {
 
@@ -28,16 +27,10 @@ std::vector<double> beepStarts(const std::filesystem::path& file, double origin)
                             "silencedetect=noise=0.05:d=0.05", "-f", "null", "-"});
     ffmpeg.waitForFinished(120000);
     EXPECT_EQ(ffmpeg.exitCode(), 0) << file;
-    // A beep starts where a silence ends and another one starts after it: the sound's end, in silence, ends
-    // a silence too.
     std::vector<double> starts;
-    const QRegularExpression silence("silence_(start|end): ([0-9.]+)");
-    std::optional<double> silenceEnd;
-    for (auto match = silence.globalMatch(ffmpeg.readAllStandardError()); match.hasNext();) {
-        const auto found = match.next();
-        if (found.captured(1) == "start" && silenceEnd) starts.push_back(*silenceEnd - origin);
-        silenceEnd = found.captured(1) == "end" ? std::optional(found.captured(2).toDouble()) : std::nullopt;
-    }
+    const QRegularExpression silenceEnd("silence_end: ([0-9.]+)");
+    for (auto match = silenceEnd.globalMatch(ffmpeg.readAllStandardError()); match.hasNext();)
+        starts.push_back(match.next().captured(1).toDouble() - origin);
     return starts;
 }
 

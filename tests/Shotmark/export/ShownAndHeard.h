@@ -17,8 +17,8 @@ namespace ExportTest {
 // The picture shown at `seconds`: the last one starting at or before it.
 const DecodedPicture& shownAt(const std::vector<DecodedPicture>& pictures, double seconds);
 
-// When each beep of a file's first sound starts, as ffmpeg hears it, from `origin` on the file's clock; a
-// beep still sounding where the sound ends is left out.
+// When each beep of a file's first sound starts, as ffmpeg hears it, from `origin` on the file's clock (and
+// where the sound ends, if in silence: a silence ends there too).
 std::vector<double> beepStarts(const std::filesystem::path& file, double origin);
 
 // Picture n of a source is painted in colour n of 27, so that a copied picture tells which one it was; the
