@@ -57,12 +57,11 @@ std::optional<Platform::Error> shortfall(std::int64_t read, std::int64_t written
     return std::nullopt;
 }
 
-// A copy whose pictures or sound stop before `wanted` seconds (to half a frame) holds less than its source.
-std::optional<Platform::Error> endsShort(double reached, double wanted, double halfFrame,
-                                         const char* detail) {
+// A copy whose sound stops before `wanted` seconds (to half a frame) holds less than its source.
+std::optional<Platform::Error> soundEndsShort(double reached, double wanted, double halfFrame) {
     if (reached >= wanted - halfFrame) return std::nullopt;
-    return countError("export.copyEndsShort %lld %lld", std::llround(reached * 1000),
-                      std::llround(wanted * 1000), detail);
+    return countError("export.soundEndsShort %lld %lld", std::llround(reached * 1000),
+                      std::llround(wanted * 1000), "sound ends short");
 }
 
 // When a source picture shows in the movie, in seconds from its start; whether it is the range's first or
@@ -90,7 +89,7 @@ Platform::Result<bool, Platform::Error> holdStill(OverlaidPictureWriter& copy, A
 Platform::Result<bool, Platform::Error> copyMoving(OverlaidPictureWriter& copy, AVFrame& decoded,
                                                    const MovieTiming& timing, const Shown& shown,
                                                    std::int64_t end) {
-    auto written = copy.write(decoded, timing.timestamp(shown.from), shown.until);
+    auto written = copy.write(decoded, timing.timestamp(shown.from));
     if (!written || !shown.last) return written;
     const std::int64_t ends =
         std::max(timing.timestamp(shown.until), copy.lastTimestamp() + timing.frameStep());
@@ -203,11 +202,11 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
         const std::size_t following = range.firstPicture + next;
         const double stops =
             (following < pictures->times.size() ? pictures->times[following] : pictures->end);
-        const Shown shown{pictures->times[range.firstPicture + *place] - range.startSeconds,
-                          std::min(stops - range.startSeconds, range.durationSeconds), *place == 0,
-                          next == range.pictureCount};
-        auto copied = still ? holdStill(copy, *decoded, timing, shown, end)
-                            : copyMoving(copy, *decoded, timing, shown, end);
+        const Shown span{pictures->times[range.firstPicture + *place] - range.startSeconds,
+                         std::min(stops - range.startSeconds, range.durationSeconds), *place == 0,
+                         next == range.pictureCount};
+        auto copied = still ? holdStill(copy, *decoded, timing, span, end)
+                            : copyMoving(copy, *decoded, timing, span, end);
         if (!copied) return Platform::fail(copied.error());
         kept += *copied;
     }
@@ -215,18 +214,14 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     const bool toTheEnd = range.firstPicture + range.pictureCount == pictures->times.size();
     if (auto missing = shortfall(read, kept, count + (toTheEnd ? pictures->missing : 0)))
         return Platform::fail(std::move(*missing));
-    const double halfFrame = timing.seconds(timing.frameStep()) / 2;
-    if (auto shortPictures =
-            endsShort(copy.shownUntil(), range.durationSeconds, halfFrame, "pictures end short"))
-        return Platform::fail(std::move(*shortPictures));
     if (*audio) {
         if (auto sound = (*audio)->finish(**writer); !sound) return sound;
         // The source's sound, as far as it goes in the range.
         if (!request.separateAudio && pictures->soundEnd)
             if (auto shortSound =
-                    endsShort((*writer)->soundSeconds(),
-                              std::min(range.durationSeconds, *pictures->soundEnd - range.startSeconds),
-                              halfFrame, "sound ends short"))
+                    soundEndsShort((*writer)->soundSeconds(),
+                                   std::min(range.durationSeconds, *pictures->soundEnd - range.startSeconds),
+                                   timing.seconds(timing.frameStep()) / 2))
                 return Platform::fail(std::move(*shortSound));
     }
     return (*writer)->finish();

@@ -28,8 +28,8 @@ AVFrame* overlaid(PictureConverter& converter, FrameOverlay& overlay, const AVSt
 
 } // namespace
 
-Platform::Result<bool, Platform::Error> OverlaidPictureWriter::write(AVFrame& decoded, std::int64_t timestamp,
-                                                                     double shownUntil) {
+Platform::Result<bool, Platform::Error> OverlaidPictureWriter::write(AVFrame& decoded,
+                                                                     std::int64_t timestamp) {
     if (parts_.progress.isCancelled()) return Platform::fail(exportError("export.cancelled"));
     if (timestamp <= lastTimestamp_) return false;
     const double movieTime = parts_.timing.seconds(timestamp);
@@ -44,8 +44,7 @@ Platform::Result<bool, Platform::Error> OverlaidPictureWriter::write(AVFrame& de
         if (auto sound = parts_.audio->writeUntil(parts_.writer, movieTime); !sound)
             return Platform::fail(sound.error());
     lastTimestamp_ = timestamp;
-    shownUntil_ = shownUntil;
-    if (parts_.duration > 0) parts_.progress.advance(std::min(shownUntil / parts_.duration, 1.0));
+    if (parts_.duration > 0) parts_.progress.advance(std::min(movieTime / parts_.duration, 1.0));
     return true;
 }
 
@@ -53,8 +52,7 @@ Platform::Result<void, Platform::Error> OverlaidPictureWriter::hold(AVFrame& dec
                                                                     std::int64_t until) {
     const std::int64_t step = parts_.timing.frameStep();
     for (std::int64_t timestamp = from; 2 * (until - timestamp) > step; timestamp += step)
-        if (auto written = write(decoded, timestamp, parts_.timing.seconds(timestamp + step)); !written)
-            return Platform::fail(written.error());
+        if (auto written = write(decoded, timestamp); !written) return Platform::fail(written.error());
     return {};
 }
 

@@ -16,8 +16,7 @@
 namespace Shotmark {
 
 // Puts decoded source pictures into a movie, each turned upright with the overlay of its own moment drawn
-// on it, the sound written up to it: once at its time, or held on every frame of the movie's rate. Knows
-// until when the pictures it wrote show.
+// on it, the sound written up to it: once at its time, or held on every frame of the movie's rate.
 class OverlaidPictureWriter {
 public:
     struct Parts {
@@ -38,23 +37,19 @@ public:
 
     explicit OverlaidPictureWriter(Parts parts) : parts_(parts) {}
 
-    // `decoded` at `timestamp` on the movie's clock, showing until `shownUntil` seconds; false, with nothing
-    // written, where a picture already stands at that time or later: the movie cannot show both.
+    // `decoded` at `timestamp` on the movie's clock; false, with nothing written, where a picture already
+    // stands at that time or later: the movie cannot show both.
     // "export.cancelled" once the progress is cancelled.
-    Platform::Result<bool, Platform::Error> write(AVFrame& decoded, std::int64_t timestamp,
-                                                  double shownUntil);
+    Platform::Result<bool, Platform::Error> write(AVFrame& decoded, std::int64_t timestamp);
     // `decoded` on every frame of the movie's rate from `from` on that starts more than half a frame
     // before `until` (both on the movie's clock).
     Platform::Result<void, Platform::Error> hold(AVFrame& decoded, std::int64_t from, std::int64_t until);
 
     std::int64_t lastTimestamp() const { return lastTimestamp_; }
-    // Seconds from the movie's start until which the pictures written show.
-    double shownUntil() const { return shownUntil_; }
 
 private:
     Parts parts_;
     std::int64_t lastTimestamp_ = std::numeric_limits<std::int64_t>::min();
-    double shownUntil_ = 0;
 };
 
 } // namespace Shotmark

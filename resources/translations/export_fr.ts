@@ -135,9 +135,9 @@
         <source>export.picturesNotKept %lld %lld</source>
         <translation>Seules %lld des %lld images de la source ont pu être placées dans le film : certaines partagent un même instant. Rien n’a été écrit.</translation>
     </message>
-    <message id="export.copyEndsShort %lld %lld">
-        <source>export.copyEndsShort %lld %lld</source>
-        <translation>La copie s’arrêterait après %lld ms sur les %lld ms qu’elle doit durer : ses images ou son son s’arrêtent trop tôt. Rien n’a été écrit.</translation>
+    <message id="export.soundEndsShort %lld %lld">
+        <source>export.soundEndsShort %lld %lld</source>
+        <translation>Le son de la copie s’arrêterait après %lld ms sur les %lld ms que contient la source. Rien n’a été écrit.</translation>
     </message>
     <message id="export.overlayNoFrames">
         <source>export.overlayNoFrames</source>
