@@ -23,16 +23,17 @@ using namespace Shotmark;
 namespace {
 
 // Picture n of a source in palette colour n (ExportTest::paletteColour), painted small and scaled up.
-const QString palette = "format=rgb24,geq=r='20+80*mod(N,3)':g='20+80*mod(floor(N/3),3)':"
-                        "b='20+80*mod(floor(N/9),3)',scale=320:180:flags=neighbor";
-QString pictures(const QString& rate, double seconds) {
-    return QString("color=c=black:s=32x18:r=%1:d=%2,").arg(rate).arg(seconds) + palette;
+const QString paletteFilter = "format=rgb24,geq=r='20+80*mod(N,3)':g='20+80*mod(floor(N/3),3)':"
+                              "b='20+80*mod(floor(N/9),3)',scale=320:180:flags=neighbor";
+QString palettePictures(const QString& rate, double seconds) {
+    return QString("color=c=black:s=32x18:r=%1:d=%2,").arg(rate).arg(seconds) + paletteFilter;
 }
 // A beep of 0.1 s starts 0.02 s after each whole second, away from where any source's pictures change.
-const QString beepingSound = "aevalsrc='if(between(mod(t,1),0.02,0.12),0.5*sin(2*PI*1000*t),0)':s=48000:d=20";
-constexpr double soundSeconds = 20;
+const QString beepEachSecond =
+    "aevalsrc='if(between(mod(t,1),0.02,0.12),0.5*sin(2*PI*1000*t),0)':s=48000:d=20";
+constexpr double songSeconds = 20;
 
-struct Shape {
+struct StillShape {
     const char* name;
     QString video;
     // Whether its pictures stand still: read as a player's user sees them, not as the code decides.
@@ -40,26 +41,26 @@ struct Shape {
     QStringList options{};
 };
 
-const std::vector<Shape>& shapes() {
-    static const std::vector<Shape> made{
+const std::vector<StillShape>& stillShapes() {
+    static const std::vector<StillShape> made{
         // One picture of 0.04 s, then the song.
-        {"cover.mp4", pictures("25", 0.04), true},
-        {"cover.mkv", pictures("25", 0.04), true},
+        {"cover.mp4", palettePictures("25", 0.04), true},
+        {"cover.mkv", palettePictures("25", 0.04), true},
         // Pictures at 0 and 10 s, the second one lasting 0.04 s.
         {"two-pictures.mp4",
-         pictures("25", 10.04) + ",select='eq(n\\,0)+eq(n\\,250)'",
+         palettePictures("25", 10.04) + ",select='eq(n\\,0)+eq(n\\,250)'",
          true,
          {"-vsync", "passthrough"}},
-        {"slides-every-5-s.mp4", pictures("1/5", soundSeconds), true},
-        {"slides-every-second.mkv", pictures("1", soundSeconds), true},
+        {"slides-every-5-s.mp4", palettePictures("1/5", songSeconds), true},
+        {"slides-every-second.mkv", palettePictures("1", songSeconds), true},
         {"still-at-one-a-second.mp4", "color=c=0xB46414:s=320x180:r=1:d=20", true},
-        {"moving-25-fps.mp4", pictures("25", soundSeconds), false},
-        {"moving-5-fps.mkv", pictures("5", soundSeconds), false},
+        {"moving-25-fps.mp4", palettePictures("25", songSeconds), false},
+        {"moving-5-fps.mkv", palettePictures("5", songSeconds), false},
     };
     return made;
 }
 
-const std::vector<SubtitleEntry>& subtitles() {
+const std::vector<SubtitleEntry>& songSubtitles() {
     static const std::vector<SubtitleEntry> made = [] {
         std::vector<SubtitleEntry> entries(2);
         entries[0].timeStart = 2;
@@ -73,25 +74,25 @@ const std::vector<SubtitleEntry>& subtitles() {
     return made;
 }
 
-bool subtitled(double seconds) {
-    return std::any_of(subtitles().begin(), subtitles().end(), [&](const SubtitleEntry& entry) {
+bool subtitledAt(double seconds) {
+    return std::any_of(songSubtitles().begin(), songSubtitles().end(), [&](const SubtitleEntry& entry) {
         return entry.timeStart <= seconds && seconds < entry.timeEnd;
     });
 }
 
 // Where a file's pictures and its sound end, as ffprobe lists their packets, from `origin` on its clock.
-struct Ends {
+struct StreamEnds {
     double pictures = 0;
     double sound = 0;
     double played() const { return std::max(pictures, sound); }
 };
-Ends endsOf(const std::filesystem::path& file, double origin) {
+StreamEnds streamEndsOf(const std::filesystem::path& file, double origin) {
     QProcess ffprobe;
     ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "packet=codec_type,pts_time,duration_time",
                               "-of", "csv=p=0", QString::fromStdString(file.string())});
     ffprobe.waitForFinished(120000);
     EXPECT_EQ(ffprobe.exitCode(), 0) << file;
-    Ends ends;
+    StreamEnds ends;
     for (const QString& line : QString(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
         const QStringList fields = line.split(',');
         if (fields.size() < 3) continue;
@@ -105,39 +106,40 @@ Ends endsOf(const std::filesystem::path& file, double origin) {
 class CopyOfStillPictures : public ::testing::Test {
 protected:
     struct Source {
-        const Shape* shape;
+        const StillShape* shape;
         std::filesystem::path file;
         ExportTest::ShownMovie shown;
         std::vector<double> beeps;
-        Ends ends;
+        StreamEnds ends;
     };
 
     static void SetUpTestSuite() {
         folder = new TestSupport::TempDir();
         QStringList inputs;
         std::vector<ExportTest::FfmpegOutput> outputs;
-        const auto sound = QString::number(shapes().size());
-        for (std::size_t index = 0; index < shapes().size(); ++index) {
-            const Shape& shape = shapes()[index];
+        const auto sound = QString::number(stillShapes().size());
+        for (std::size_t index = 0; index < stillShapes().size(); ++index) {
+            const StillShape& shape = stillShapes()[index];
             inputs += {"-f", "lavfi", "-i", shape.video};
             outputs.push_back({QStringList{"-map", QString("%1:v").arg(index), "-map", sound + ":a", "-c:v",
                                            "libx264", "-c:a", "aac"} +
                                    shape.options,
                                *folder / shape.name});
         }
-        ExportTest::makeWithFfmpeg(inputs + QStringList{"-f", "lavfi", "-i", beepingSound}, outputs);
+        ExportTest::makeWithFfmpeg(inputs + QStringList{"-f", "lavfi", "-i", beepEachSecond}, outputs);
         std::vector<ExportTest::Decoding> decodings;
-        for (const Shape& shape : shapes())
+        for (const StillShape& shape : stillShapes())
             decodings.push_back({*folder / shape.name});
         auto shown = ExportTest::decodeEachWithFfmpeg(decodings);
         sources = new std::vector<Source>();
-        for (std::size_t index = 0; index < shapes().size(); ++index) {
-            const auto file = *folder / shapes()[index].name;
+        for (std::size_t index = 0; index < stillShapes().size(); ++index) {
+            const auto file = *folder / stillShapes()[index].name;
             const double origin = PlayerView::of(file).origin;
-            const Ends ends = endsOf(file, origin);
+            const StreamEnds ends = streamEndsOf(file, origin);
             auto beeps = ExportTest::beepStarts(file, origin);
             std::erase_if(beeps, [&](double beep) { return beep > ends.sound - 0.05; });
-            sources->push_back({&shapes()[index], file, std::move(shown[index]), std::move(beeps), ends});
+            sources->push_back(
+                {&stillShapes()[index], file, std::move(shown[index]), std::move(beeps), ends});
         }
     }
     static void TearDownTestSuite() {
@@ -155,7 +157,7 @@ protected:
         const double end = loop ? loop->end : source.ends.played();
         BurnedInExporter::Request request{
             .source = source.file,
-            .entries = subtitles(),
+            .entries = songSubtitles(),
             .style = SubtitleStyleProfile::defaultStyle(),
             .output = *folder / (std::string(source.shape->name) + (loop ? ".range.mp4" : ".whole.mp4")),
             .preset = ExportPreset::h264High,
@@ -164,7 +166,7 @@ protected:
         const auto result = BurnedInExporter(PaintedOverlay::factory()).run(request);
         ASSERT_TRUE(result) << result.error().key << " " << result.error().detail;
 
-        const Ends copied = endsOf(request.output, 0);
+        const StreamEnds copied = streamEndsOf(request.output, 0);
         EXPECT_NEAR(copied.pictures, end - start, 0.021);
         EXPECT_NEAR(copied.sound, std::min(end, source.ends.sound) - start, 0.03);
 
@@ -176,7 +178,7 @@ protected:
             const auto& shown = ExportTest::shownAt(copy, at);
             EXPECT_EQ(ExportTest::paletteIndex(shown.image),
                       ExportTest::paletteIndex(ExportTest::shownAt(source.shown.pictures, start + at).image));
-            EXPECT_EQ(ExportTest::showsText(shown.image), subtitled(start + at));
+            EXPECT_EQ(ExportTest::showsText(shown.image), subtitledAt(start + at));
         }
 
         std::vector<double> beeps;
