@@ -60,7 +60,8 @@ void VideoExportCommands::exportBurnedInVideo(ExportPreset preset, bool loopOnly
                                   .preset = preset,
                                   .loop = loopOnly ? project.loopRegion() : std::nullopt,
                                   .separateAudio = context_.player.externalAudioURL(),
-                                  .watermark = watermark};
+                                  .watermark = watermark,
+                                  .stillRate = FrameRate::fromDecimal(project.ataaProfile().fps)};
     auto exporter = std::make_shared<BurnedInExporter>(renderers_.overlays);
     startMovie(burnedIn_, progressOf(exporter), [exporter, job] { return exporter->run(job); },
                Localizer::text(loopOnly ? "notification.videoExportedLoop" : "notification.videoExported"));

@@ -5,6 +5,7 @@
 #include "Shotmark/export/ExportRange.h"
 #include "Shotmark/export/MovieTiming.h"
 #include "Shotmark/export/MovieWriter.h"
+#include "Shotmark/export/OverlaidPictureWriter.h"
 #include "Shotmark/export/PictureConverter.h"
 #include "Shotmark/export/SourcePictures.h"
 
@@ -12,9 +13,9 @@
 #include "Shotmark/analysis/VideoFrameReader.h"
 
 #include "FramewrightCore/DisplayedPictureSize.h"
+#include "FramewrightCore/MediaMetadata.h"
 
 #include <cmath>
-#include <limits>
 
 extern "C" {
 #include <libavutil/pixdesc.h>
@@ -56,20 +57,44 @@ std::optional<Platform::Error> shortfall(std::int64_t read, std::int64_t written
     return std::nullopt;
 }
 
-// The decoded picture turned upright, at the shape the player shows it, with the overlay of `movieTime`
-// drawn on it; nullptr on a failure.
-AVFrame* overlaid(PictureConverter& converter, FrameOverlay& overlay, const AVStream& stream,
-                  AVFrame& decoded, int turns, double movieTime) {
-    const auto shown = FramewrightCore::DisplayedPictureSize::of(stream, decoded);
-    AVFrame* picture = converter.upright(decoded, turns, shown.width, shown.height);
-    if (!picture || !overlay.moveTo(movieTime)) return nullptr;
-    const FrameOverlay::Rows rows = overlay.rows();
-    if (rows.empty()) return picture;
-    picture = converter.writable(*picture);
-    if (!picture || !converter.paintRows(*picture, rows.top, rows.bottom, false,
-                                         [&](BgraPicture& band) { overlay.paint(band); }))
-        return nullptr;
-    return picture;
+// A copy whose sound stops before `wanted` seconds (to half a frame) holds less than its source.
+std::optional<Platform::Error> soundEndsShort(double reached, double wanted, double halfFrame) {
+    if (reached >= wanted - halfFrame) return std::nullopt;
+    return countError("export.soundEndsShort %lld %lld", std::llround(reached * 1000),
+                      std::llround(wanted * 1000), "sound ends short");
+}
+
+// When a source picture shows in the movie, in seconds from its start; whether it is the range's first or
+// last.
+struct Shown {
+    double from = 0;
+    double until = 0;
+    bool first = false;
+    bool last = false;
+};
+
+// A picture that stands still, on every frame from the one it first shows on (the range's first from the
+// movie's start) to the next picture's (the range's last to `end`, on the movie's clock).
+Platform::Result<bool, Platform::Error> holdStill(OverlaidPictureWriter& copy, AVFrame& decoded,
+                                                  const MovieTiming& timing, const Shown& shown,
+                                                  std::int64_t end) {
+    const std::int64_t from = shown.first ? 0 : timing.timestamp(shown.from);
+    if (auto held = copy.hold(decoded, from, shown.last ? end : timing.timestamp(shown.until)); !held)
+        return Platform::fail(held.error());
+    return true;
+}
+
+// A moving picture, once at its own time; the range's last held from its own end to `end` while the sound
+// runs on. False where it could not be kept.
+Platform::Result<bool, Platform::Error> copyMoving(OverlaidPictureWriter& copy, AVFrame& decoded,
+                                                   const MovieTiming& timing, const Shown& shown,
+                                                   std::int64_t end) {
+    auto written = copy.write(decoded, timing.timestamp(shown.from));
+    if (!written || !shown.last) return written;
+    const std::int64_t ends =
+        std::max(timing.timestamp(shown.until), copy.lastTimestamp() + timing.frameStep());
+    if (auto held = copy.hold(decoded, ends, end); !held) return Platform::fail(held.error());
+    return written;
 }
 
 // Sizes the movie's chroma subsampling can hold: a row or column is dropped where it cannot.
@@ -109,10 +134,15 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     if (!pictures) return Platform::fail(pictures.error());
     if (pictures->times.empty()) return Platform::fail(exportError("export.noVideoTrack"));
 
+    // As long as the player plays it; pictures that stand still are copied on every frame of a steady rate.
+    const double played = pictures->heldUntil(FramewrightCore::MediaMetadata::load(request.source).duration);
+    const bool still = pictures->standStill(played);
     const MovieFormat format = MovieFormat::forPreset(request.preset);
-    const ExportRange range = ExportRange::make(pictures->times, pictures->end, request.loop);
-    const MovieTiming timing = MovieTiming::choose(movieTimes(*pictures, range), statedRates(*stream),
-                                                   stream->time_base.num, stream->time_base.den);
+    const ExportRange range = still ? ExportRange::over(pictures->times, played, request.loop)
+                                    : ExportRange::make(pictures->times, played, request.loop);
+    const MovieTiming timing = still ? MovieTiming::everyFrame(request.stillRate)
+                                     : MovieTiming::choose(movieTimes(*pictures, range), statedRates(*stream),
+                                                           stream->time_base.num, stream->time_base.den);
     const int turns = VideoFrameReader::displayQuarterTurns(*stream);
     // The movie's pixels are square, at the shape of the source's first picture; a later picture of
     // another size or shape is fitted into it whole.
@@ -144,16 +174,18 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     auto decoder = StreamDecoder::open(*input, AVMEDIA_TYPE_VIDEO, 0);
     if (!decoder) return Platform::fail(decoder.error());
     // Decoding starts at the key frame the range's first picture needs; what comes before it is passed over.
-    if (range.firstPicture > 0) (*decoder)->seek(range.startSeconds);
+    if (range.firstPicture > 0) (*decoder)->seek(pictures->times[range.firstPicture]);
 
     // The decoder's pictures are timed as the source's pictures are listed, to the source's tick.
     const double slack = pictures->tick / 2;
     const double lastListed = pictures->times[range.firstPicture + range.pictureCount - 1];
     const auto count = static_cast<std::int64_t>(range.pictureCount);
     PictureConverter converter(colour, format.pixelFormat, width, height);
+    OverlaidPictureWriter copy({converter, *overlay, *stream, turns, **writer, audio->get(), timing, slack,
+                                progress_, range.durationSeconds});
+    const std::int64_t end = timing.timestamp(range.durationSeconds);
     std::int64_t read = 0;
-    std::int64_t written = 0;
-    std::int64_t lastTimestamp = std::numeric_limits<std::int64_t>::min();
+    std::int64_t kept = 0;
     for (std::size_t next = 0; next < range.pictureCount;) {
         if (progress_.isCancelled()) return Platform::fail(exportError("export.cancelled"));
         AVFrame* decoded = (*decoder)->receive();
@@ -166,30 +198,32 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
         if (!place) continue;
         next = *place + 1;
         ++read;
-        const double time = pictures->times[range.firstPicture + *place];
-        const std::int64_t timestamp = timing.timestamp(time - range.startSeconds);
-        // Two pictures at one time: the movie cannot show both.
-        if (timestamp <= lastTimestamp) continue;
-        const double movieTime = timing.seconds(timestamp);
-        // A subtitle that starts or ends on a picture's time, to the source's tick, does so on that picture:
-        // the file places it no closer, and the times of both come through sums that may round either way.
-        AVFrame* picture = overlaid(converter, *overlay, *stream, *decoded, turns, movieTime + slack);
-        if (!picture) return Platform::fail(exportError("export.pictureFailed"));
-        picture->pts = timestamp;
-        picture->pict_type = AV_PICTURE_TYPE_NONE;
-        if (auto sent = (*writer)->writeVideo(*picture); !sent) return sent;
-        if (*audio)
-            if (auto sound = (*audio)->writeUntil(**writer, movieTime); !sound) return sound;
-        lastTimestamp = timestamp;
-        ++written;
-        progress_.advance(static_cast<double>(next) / count);
+        // Where the picture stops showing: where the next one starts, or where the source's last one ends.
+        const std::size_t following = range.firstPicture + next;
+        const double stops =
+            (following < pictures->times.size() ? pictures->times[following] : pictures->end);
+        const Shown span{pictures->times[range.firstPicture + *place] - range.startSeconds,
+                         std::min(stops - range.startSeconds, range.durationSeconds), *place == 0,
+                         next == range.pictureCount};
+        auto copied = still ? holdStill(copy, *decoded, timing, span, end)
+                            : copyMoving(copy, *decoded, timing, span, end);
+        if (!copied) return Platform::fail(copied.error());
+        kept += *copied;
     }
     // A range that reaches the source's end misses what a damaged stream lost there.
     const bool toTheEnd = range.firstPicture + range.pictureCount == pictures->times.size();
-    if (auto missing = shortfall(read, written, count + (toTheEnd ? pictures->missing : 0)))
+    if (auto missing = shortfall(read, kept, count + (toTheEnd ? pictures->missing : 0)))
         return Platform::fail(std::move(*missing));
-    if (*audio)
+    if (*audio) {
         if (auto sound = (*audio)->finish(**writer); !sound) return sound;
+        // The source's sound, as far as it goes in the range.
+        if (!request.separateAudio && pictures->soundEnd)
+            if (auto shortSound =
+                    soundEndsShort((*writer)->soundSeconds(),
+                                   std::min(range.durationSeconds, *pictures->soundEnd - range.startSeconds),
+                                   timing.seconds(timing.frameStep()) / 2))
+                return Platform::fail(std::move(*shortSound));
+    }
     return (*writer)->finish();
 }
 

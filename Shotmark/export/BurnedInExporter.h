@@ -3,6 +3,7 @@
 #include "Shotmark/export/ExportPreset.h"
 #include "Shotmark/export/ExportProgress.h"
 #include "Shotmark/export/FrameOverlay.h"
+#include "Shotmark/export/FrameRate.h"
 
 #include "FramewrightCore/LoopRegion.h"
 
@@ -17,7 +18,10 @@ namespace Shotmark {
 // Writes a copy of a film with the subtitles, and optionally a watermark, drawn into its pictures:
 // every picture is decoded, turned upright, painted where the overlay shows and encoded again at its own
 // time (on the film's steady rate where it keeps one); the first sound track follows over the same
-// stretch, in its place against the pictures. Runs on a worker; others read `progress()` and may cancel.
+// stretch, in its place against the pictures. The copy lasts as long as the player plays the film: its
+// last picture is held while the sound runs on. Pictures that stand still while the sound goes on (a
+// cover, slides) are written on every frame of a steady rate, each frame the picture shown at its
+// moment. Runs on a worker; others read `progress()` and may cancel.
 class BurnedInExporter {
 public:
     struct Request {
@@ -30,12 +34,14 @@ public:
         std::optional<FramewrightCore::LoopRegion> loop{};
         std::optional<std::filesystem::path> separateAudio{}; // the sound to use instead of the film's
         std::optional<WatermarkSettings> watermark{};
+        // The copy's rate where the source's pictures stand still: the project's.
+        FrameRate stillRate{};
     };
 
     explicit BurnedInExporter(OverlayFactory overlays) : overlays_(std::move(overlays)) {}
 
-    // The movie is in place only after a success, holding every picture of the source or of the loop;
-    // "export.cancelled" after a cancel.
+    // The movie is in place only after a success, holding every picture of the source or of the loop and
+    // its sound to the end; "export.cancelled" after a cancel.
     Platform::Result<void, Platform::Error> run(const Request& request);
 
     ExportProgress& progress() { return progress_; }

@@ -16,19 +16,38 @@ std::size_t nearestBoundary(const std::vector<double>& boundaries, double second
     return static_cast<std::size_t>(chosen - boundaries.begin());
 }
 
+bool usable(const std::optional<FramewrightCore::LoopRegion>& loop) {
+    return loop && loop->start < loop->end && loop->end - loop->start > ExportRange::shortestLoop;
+}
+
 } // namespace
 
 ExportRange ExportRange::make(const std::vector<double>& pictureTimes, double end,
                               const std::optional<FramewrightCore::LoopRegion>& loop) {
-    if (!loop || !(loop->start < loop->end) || !(loop->end - loop->start > shortestLoop) ||
-        pictureTimes.empty())
-        return ExportRange{0, end, 0, pictureTimes.size()};
+    if (!usable(loop) || pictureTimes.empty()) return ExportRange{0, end, 0, pictureTimes.size()};
     // Where pictures change: each picture's start, then the end of the last.
     std::vector<double> boundaries = pictureTimes;
     boundaries.push_back(end);
     const std::size_t first = std::min(nearestBoundary(boundaries, loop->start), pictureTimes.size() - 1);
     const std::size_t stop = std::max(nearestBoundary(boundaries, std::min(loop->end, end)), first + 1);
     return ExportRange{boundaries[first], boundaries[stop] - boundaries[first], first, stop - first};
+}
+
+ExportRange ExportRange::over(const std::vector<double>& pictureTimes, double end,
+                              const std::optional<FramewrightCore::LoopRegion>& loop) {
+    // The loop as far as the media goes.
+    const auto within =
+        loop
+            ? std::optional(FramewrightCore::LoopRegion{std::max(loop->start, 0.0), std::min(loop->end, end)})
+            : std::nullopt;
+    if (!usable(within) || pictureTimes.empty()) return ExportRange{0, end, 0, pictureTimes.size()};
+    const double start = within->start;
+    const double stop = within->end;
+    const auto shownAtStart = std::upper_bound(pictureTimes.begin(), pictureTimes.end(), start);
+    const auto first = shownAtStart == pictureTimes.begin() ? shownAtStart : std::prev(shownAtStart);
+    const auto startingAfter = std::lower_bound(first, pictureTimes.end(), stop);
+    return ExportRange{start, stop - start, static_cast<std::size_t>(first - pictureTimes.begin()),
+                       static_cast<std::size_t>(std::max(startingAfter - first, std::ptrdiff_t{1}))};
 }
 
 std::optional<std::size_t> ExportRange::placeOf(const std::vector<double>& pictureTimes, double seconds,

@@ -11,7 +11,7 @@
 namespace Shotmark {
 
 // The pictures of a source that a burned-in export copies, and the source time where the movie starts:
-// the whole source from its start, or a loop snapped to the source's own pictures.
+// the whole source from its start, or a loop, snapped to the source's own pictures where they move.
 struct ExportRange {
     // A loop this short or shorter is ignored and the whole source is exported.
     static constexpr double shortestLoop = 0.1;
@@ -27,6 +27,11 @@ struct ExportRange {
     // nearest its end (or at the source's end), holding at least one picture; otherwise every picture is
     // copied and the movie keeps the source's time, from zero.
     static ExportRange make(const std::vector<double>& pictureTimes, double end,
+                            const std::optional<FramewrightCore::LoopRegion>& loop);
+    // For pictures that stand still while the sound goes on: a usable loop is taken as it is, cut to `end`,
+    // with the picture shown at its start (the first, before any is shown) and every one that starts
+    // before its end; otherwise every picture is copied and the movie keeps the source's time, from zero.
+    static ExportRange over(const std::vector<double>& pictureTimes, double end,
                             const std::optional<FramewrightCore::LoopRegion>& loop);
 
     // The place in the range, from `from` on, of the picture `pictureTimes` (those given to `make`) list at

@@ -54,6 +54,16 @@ MovieTiming MovieTiming::choose(const std::vector<double>& pictureTimes, const s
     return {rates.front(), tickNumerator, tickDenominator};
 }
 
+MovieTiming MovieTiming::everyFrame(FrameRate rate) {
+    return {rate, rate.denominator, rate.numerator, 0, 0, 1};
+}
+
+std::int64_t MovieTiming::frameStep() const {
+    if (frameTicks > 0) return frameTicks;
+    return std::max<std::int64_t>(std::llround(rate.frameTime(1) * timeBaseDenominator / timeBaseNumerator),
+                                  1);
+}
+
 std::int64_t MovieTiming::timestamp(double seconds) const {
     if (frameTicks == 0) return std::llround(seconds * timeBaseDenominator / timeBaseNumerator);
     return firstTimestamp + rate.nearestFrame(seconds - firstSeconds) * frameTicks;

@@ -28,6 +28,11 @@ struct MovieTiming {
     static MovieTiming choose(const std::vector<double>& pictureTimes, const std::vector<FrameRate>& rates,
                               int tickNumerator, int tickDenominator);
 
+    // Every frame of `rate` from the movie's start, counted in frames.
+    static MovieTiming everyFrame(FrameRate rate);
+
+    // The movie clock's count for one frame of the rate stated.
+    std::int64_t frameStep() const;
     // The movie clock's count for a picture at `seconds` from the movie's start.
     std::int64_t timestamp(double seconds) const;
     double seconds(std::int64_t timestamp) const;

@@ -6,6 +6,7 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
+#include <algorithm>
 #include <system_error>
 
 namespace Shotmark {
@@ -177,7 +178,12 @@ Platform::Result<void, Platform::Error> MovieWriter::writeVideo(AVFrame& frame) 
 }
 
 Platform::Result<void, Platform::Error> MovieWriter::writeAudio(const AVFrame& frame) {
+    soundSamples_ = std::max(soundSamples_, frame.pts + frame.nb_samples);
     return send(audio_, &frame);
+}
+
+double MovieWriter::soundSeconds() const {
+    return audio_.encoder ? static_cast<double>(soundSamples_) / audio_.encoder->sample_rate : 0;
 }
 
 Platform::Result<void, Platform::Error> MovieWriter::finish() {

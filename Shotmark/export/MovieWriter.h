@@ -52,6 +52,8 @@ public:
     Platform::Result<void, Platform::Error> writeVideo(AVFrame& frame);
     // Samples in the sound encoder's format; `pts` counts samples.
     Platform::Result<void, Platform::Error> writeAudio(const AVFrame& frame);
+    // How long the sound given so far lasts, from the movie's start.
+    double soundSeconds() const;
     // Drains the encoders, completes the file and puts it in place.
     Platform::Result<void, Platform::Error> finish();
 
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<AVPacket, void (*)(AVPacket*)> packet_;
     Stream video_;
     Stream audio_;
+    std::int64_t soundSamples_ = 0;
     bool started_ = false;
     bool finished_ = false;
 };

@@ -5,6 +5,7 @@
 #include "Shotmark/analysis/StreamDecoder.h"
 
 #include "FramewrightCore/PictureClock.h"
+#include "FramewrightCore/TimingRate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,16 @@ Platform::Result<std::vector<double>, Platform::Error> decodedTimes(const std::f
 
 } // namespace
 
+double SourcePictures::heldUntil(std::optional<double> playedLength) const {
+    const double lastLength = times.empty() ? 0 : end - times.back();
+    return playedLength && *playedLength > end + lastLength / 2 ? *playedLength : end;
+}
+
+bool SourcePictures::standStill(double playedLength) const {
+    return playedLength > 0 &&
+           !FramewrightCore::TimingRate::holds(static_cast<double>(times.size()) / playedLength);
+}
+
 Platform::Result<SourcePictures, Platform::Error> SourcePictures::read(const std::filesystem::path& source,
                                                                        const ExportProgress& progress) {
     auto input = FramewrightCore::MediaFile::open(source);
@@ -67,6 +78,9 @@ Platform::Result<SourcePictures, Platform::Error> SourcePictures::read(const std
                                                           [](AVPacket* p) { av_packet_free(&p); });
     if (!packet) return Platform::fail(exportError("export.pictureFailed"));
     input->discardAllBut(*stream);
+    AVStream* sound = input->firstStream(AVMEDIA_TYPE_AUDIO);
+    if (sound) sound->discard = AVDISCARD_DEFAULT;
+    std::int64_t soundEndTicks = std::numeric_limits<std::int64_t>::min();
 
     const double tick = av_q2d(stream->time_base);
     const double fileStart = input->startTime();
@@ -86,9 +100,14 @@ Platform::Result<SourcePictures, Platform::Error> SourcePictures::read(const std
             unstamped = unstamped || packet->pts == AV_NOPTS_VALUE;
         }
         packets += ours;
+        if (sound && packet->stream_index == sound->index && packet->pts != AV_NOPTS_VALUE)
+            soundEndTicks =
+                std::max(soundEndTicks, packet->pts + std::max<std::int64_t>(packet->duration, 0));
         av_packet_unref(packet.get());
         if (progress.isCancelled()) return Platform::fail(exportError("export.cancelled"));
     }
+    if (soundEndTicks != std::numeric_limits<std::int64_t>::min())
+        pictures.soundEnd = static_cast<double>(soundEndTicks) * av_q2d(sound->time_base) - fileStart;
     // A picture whose packet carries no presentation time (a program stream stamps only some, an AVI with
     // B-frames none of its key and forward pictures) shows when its decoder gives it out.
     if (unstamped) {

@@ -8,12 +8,14 @@
 #include "Platform/Result.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Shotmark {
 
 // The pictures of a file's first video stream: when each one shows, in seconds from the player's zero, in
-// order. Read from the packets where each carries its presentation time, else decoded (PictureClock).
+// order. Read from the packets where each carries its presentation time, else decoded (PictureClock);
+// the first sound track's packets are read on the way, for where it ends.
 struct SourcePictures {
     std::vector<double> times;
     // When the last picture stops showing.
@@ -22,6 +24,16 @@ struct SourcePictures {
     double tick = 0;
     // Pictures the file says it holds beyond those it gives: the stream ends before its stated length.
     std::int64_t missing = 0;
+    // Where the first sound track's last packet ends, in seconds from the player's zero; none without sound.
+    std::optional<double> soundEnd;
+
+    // When the last picture stops being shown as the player plays media of `playedLength` (none where the
+    // probe learnt none): held until the sound ends, where it runs on past this picture's own end by more
+    // than half of it.
+    double heldUntil(std::optional<double> playedLength) const;
+    // Whether these pictures stand still while the sound goes on, over media of `playedLength`: too few a
+    // second to time subtitles on (FramewrightCore::TimingRate).
+    bool standStill(double playedLength) const;
 
     // "export.cancelled" when `progress` is cancelled while reading.
     static Platform::Result<SourcePictures, Platform::Error> read(const std::filesystem::path& source,

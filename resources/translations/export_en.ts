@@ -135,6 +135,10 @@
         <source>export.picturesNotKept %lld %lld</source>
         <translation>Only %lld of the %lld pictures of the source could be placed in the movie: some share one time. Nothing was written.</translation>
     </message>
+    <message id="export.soundEndsShort %lld %lld">
+        <source>export.soundEndsShort %lld %lld</source>
+        <translation>The copy’s sound would end after %lld ms of the %lld ms the source holds. Nothing was written.</translation>
+    </message>
     <message id="export.overlayNoFrames">
         <source>export.overlayNoFrames</source>
         <translation>The export’s duration gives no frames, or far too many: nothing was written.</translation>

@@ -135,6 +135,10 @@
         <source>export.picturesNotKept %lld %lld</source>
         <translation>Seules %lld des %lld images de la source ont pu être placées dans le film : certaines partagent un même instant. Rien n’a été écrit.</translation>
     </message>
+    <message id="export.soundEndsShort %lld %lld">
+        <source>export.soundEndsShort %lld %lld</source>
+        <translation>Le son de la copie s’arrêterait après %lld ms sur les %lld ms que contient la source. Rien n’a été écrit.</translation>
+    </message>
     <message id="export.overlayNoFrames">
         <source>export.overlayNoFrames</source>
         <translation>La durée de l’export ne donne aucune image ou en donne trop : rien n’a été écrit.</translation>

@@ -8,6 +8,7 @@
 
 #include "MovieProbe.h"
 #include "OverlayPictureProbe.h"
+#include "ShownAndHeard.h"
 
 #include "Platform/AtomicFile.h"
 #include "tests/FramewrightPlayer/PlayerView.h"
@@ -24,6 +25,9 @@
 #include <tuple>
 
 using namespace Shotmark;
+using ExportTest::paletteColour;
+using ExportTest::paletteIndex;
+using ExportTest::showsText;
 
 namespace {
 
@@ -50,14 +54,6 @@ TestMedia::MediaSpec clip(int width, int height, int frames, int rateNumerator =
     return {video, {sound}};
 }
 
-// Whether a picture shows white subtitle text in its lower part.
-bool showsText(const QImage& picture) {
-    const QImage lower = picture.copy(0, picture.height() * 3 / 4, picture.width(), picture.height() / 4);
-    return !ExportTest::boundsWhere(lower, [](QRgb p) {
-                return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200;
-            }).isEmpty();
-}
-
 std::vector<int> framesWithText(const std::filesystem::path& movie) {
     std::vector<int> frames;
     ExportTest::forEachPicture(movie, [&](int index, const QImage& picture) {
@@ -66,36 +62,11 @@ std::vector<int> framesWithText(const std::filesystem::path& movie) {
     return frames;
 }
 
-// Frame n of a source is painted in colour n of 27, so that a copied picture tells which one it was;
-// the colours lie far apart, as the copy may convert them with another colour matrix.
-constexpr int paletteSize = 27;
-TestMedia::Rgb paletteColour(int index) {
-    const auto level = [](int step) { return static_cast<std::uint8_t>(20 + 80 * (step % 3)); };
-    return {level(index), level(index / 3), level(index / 9)};
-}
-
 std::vector<TestMedia::Shot> oneShotPerFrame(int frames) {
     std::vector<TestMedia::Shot> shots;
     for (int frame = 0; frame < frames; ++frame)
         shots.push_back({frame, paletteColour(frame)});
     return shots;
-}
-
-// The palette colour nearest the top of a picture, where no subtitle is drawn.
-int paletteIndex(const QImage& picture) {
-    const QRgb sample = picture.pixel(picture.width() / 2, picture.height() / 8);
-    int nearest = 0;
-    int nearestDistance = std::numeric_limits<int>::max();
-    for (int index = 0; index < paletteSize; ++index) {
-        const TestMedia::Rgb colour = paletteColour(index);
-        const int distance = std::abs(qRed(sample) - colour.red) + std::abs(qGreen(sample) - colour.green) +
-                             std::abs(qBlue(sample) - colour.blue);
-        if (distance < nearestDistance) {
-            nearest = index;
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
 }
 
 // The picture shown at `seconds` is the last one starting at or before it; a copied loop runs from the
@@ -454,8 +425,17 @@ TEST_F(BurnedInExporterTest, EveryPictureOfTheSourceIsCopiedAtItsOwnTimeWithItsS
             const auto [first, count] =
                 loop ? loopPictures(pictures, *loop) : std::pair{std::size_t{0}, pictures.size()};
             const auto& copied = decoded[copy + 1].pictures;
-            EXPECT_EQ(copied.size(), count);
-            if (copied.size() != count) continue;
+            // Sound that starts late runs on as long past the last picture: the whole copy holds that
+            // picture, a frame of the source's rate after another, until the sound ends.
+            const auto held =
+                static_cast<std::size_t>(loop || !shape.sound ? 0 : std::lround(shape.soundStart * 25));
+            EXPECT_EQ(copied.size(), count + held);
+            if (copied.size() != count + held) continue;
+            for (std::size_t index = count; index < count + held; ++index) {
+                EXPECT_EQ(paletteIndex(copied[index].image), paletteIndex(pictures.back().image));
+                EXPECT_NEAR(copied[index].time,
+                            pictures.back().time + 0.04 * static_cast<double>(index - count + 1), 0.0011);
+            }
             const double movieStart = loop ? pictures[first].time : 0;
             for (std::size_t index = 0; index < count; ++index) {
                 SCOPED_TRACE(testing::Message() << "picture " << first + index);

@@ -6,18 +6,18 @@
 #include "Shotmark/export/PaintedOverlay.h"
 
 #include "MovieProbe.h"
+#include "ShownAndHeard.h"
 
 #include "tests/FramewrightPlayer/PlayerView.h"
 #include "tests/support/TempDir.h"
-
-#include <QProcess>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 using namespace Shotmark;
+using ExportTest::beepStarts;
+using ExportTest::shownAt;
 
 namespace {
 
@@ -41,31 +41,6 @@ int numberShown(const QImage& picture) {
         if (qGray(picture.pixel(middle)) > 128) number |= 1 << bit;
     }
     return number;
-}
-
-// When each beep of a file's first sound starts, as ffmpeg hears it, on the player's clock.
-std::vector<double> beepStarts(const std::filesystem::path& file, double origin) {
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-hide_banner", "-nostats", "-threads", "1", "-copyts", "-i",
-                            QString::fromStdString(file.string()), "-map", "0:a:0", "-af",
-                            "silencedetect=noise=0.05:d=0.05", "-f", "null", "-"});
-    ffmpeg.waitForFinished(120000);
-    EXPECT_EQ(ffmpeg.exitCode(), 0) << file;
-    std::vector<double> starts;
-    const QRegularExpression silenceEnd("silence_end: ([0-9.]+)");
-    for (auto match = silenceEnd.globalMatch(ffmpeg.readAllStandardError()); match.hasNext();)
-        starts.push_back(match.next().captured(1).toDouble() - origin);
-    return starts;
-}
-
-// The picture shown at `seconds`: the last one starting at or before it.
-const ExportTest::DecodedPicture& shownAt(const std::vector<ExportTest::DecodedPicture>& pictures,
-                                          double seconds) {
-    const auto after =
-        std::find_if(pictures.begin(), pictures.end(), [&](const ExportTest::DecodedPicture& picture) {
-            return picture.timed && picture.time > seconds + 1e-6;
-        });
-    return after == pictures.begin() ? *after : *std::prev(after);
 }
 
 struct Shape {

@@ -66,6 +66,21 @@ TEST(ExportRangeTest, LoopOverUnevenPicturesTakesThePicturesNearestItsEnds) {
     EXPECT_EQ(between.pictureCount, 1u);
 }
 
+// Pictures that stand still (slides at 0, 5, 10 and 15 s under 20 s of sound): a loop is taken as it is,
+// from the picture shown at its start, never snapped to a slide; cut where the media ends.
+TEST(ExportRangeTest, LoopOverPicturesThatStandStillIsTakenAsItIs) {
+    const std::vector<double> slides{0, 5, 10, 15};
+    EXPECT_EQ(ExportRange::over(slides, 20, LoopRegion{8.5, 12.25}), (ExportRange{8.5, 3.75, 1, 2}));
+    EXPECT_EQ(ExportRange::over(slides, 20, LoopRegion{16, 25}), (ExportRange{16, 4, 3, 1}));
+    EXPECT_EQ(ExportRange::over({0}, 10, LoopRegion{8.5, 12.3}), (ExportRange{8.5, 1.5, 0, 1}));
+    // A picture starting at the loop's start is the one shown there.
+    EXPECT_EQ(ExportRange::over(slides, 20, LoopRegion{10, 11}), (ExportRange{10, 1, 2, 1}));
+    for (const auto& loop : std::vector<std::optional<LoopRegion>>{std::nullopt, LoopRegion{3, 2},
+                                                                   LoopRegion{19.95, 25}}) {
+        EXPECT_EQ(ExportRange::over(slides, 20, loop), (ExportRange{0, 20, 0, 4}));
+    }
+}
+
 TEST(ExportRangeTest, UnusableLoopsExportTheWholeSourceInItsOwnTime) {
     const FrameRate rate{25, 1};
     for (const auto& loop : std::vector<std::optional<LoopRegion>>{LoopRegion{0, 0.1}, LoopRegion{1, 1.05},

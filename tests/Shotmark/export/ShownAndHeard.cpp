@@ -1,0 +1,65 @@
+#include "ShownAndHeard.h"
+
+#include "OverlayPictureProbe.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace ExportTest {
+
+const DecodedPicture& shownAt(const std::vector<DecodedPicture>& pictures, double seconds) {
+    const auto after = std::find_if(pictures.begin(), pictures.end(), [&](const DecodedPicture& picture) {
+        return picture.timed && picture.time > seconds + 1e-6;
+    });
+    return after == pictures.begin() ? *after : *std::prev(after);
+}
+
+std::vector<double> beepStarts(const std::filesystem::path& file, double origin) {
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-hide_banner", "-nostats", "-threads", "1", "-copyts", "-i",
+                            QString::fromStdString(file.string()), "-map", "0:a:0", "-af",
+                            "silencedetect=noise=0.05:d=0.05", "-f", "null", "-"});
+    ffmpeg.waitForFinished(120000);
+    EXPECT_EQ(ffmpeg.exitCode(), 0) << file;
+    std::vector<double> starts;
+    const QRegularExpression silenceEnd("silence_end: ([0-9.]+)");
+    for (auto match = silenceEnd.globalMatch(ffmpeg.readAllStandardError()); match.hasNext();)
+        starts.push_back(match.next().captured(1).toDouble() - origin);
+    return starts;
+}
+
+TestMedia::Rgb paletteColour(int index) {
+    const auto level = [](int step) { return static_cast<std::uint8_t>(20 + 80 * (step % 3)); };
+    return {level(index), level(index / 3), level(index / 9)};
+}
+
+int paletteIndex(const QImage& picture) {
+    const QRgb sample = picture.pixel(picture.width() / 2, picture.height() / 8);
+    int nearest = 0;
+    int nearestDistance = std::numeric_limits<int>::max();
+    for (int index = 0; index < paletteSize; ++index) {
+        const TestMedia::Rgb colour = paletteColour(index);
+        const int distance = std::abs(qRed(sample) - colour.red) + std::abs(qGreen(sample) - colour.green) +
+                             std::abs(qBlue(sample) - colour.blue);
+        if (distance < nearestDistance) {
+            nearest = index;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+bool showsText(const QImage& picture) {
+    const QImage lower = picture.copy(0, picture.height() * 3 / 4, picture.width(), picture.height() / 4);
+    return !boundsWhere(lower, [](QRgb p) {
+                return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200;
+            }).isEmpty();
+}
+
+} // namespace ExportTest
