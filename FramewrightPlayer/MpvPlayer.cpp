@@ -1,6 +1,7 @@
 #include "FramewrightPlayer/MpvPlayer.h"
 
 #include "FramewrightCore/KeyFrameIndex.h"
+#include "FramewrightCore/LateStoredPictures.h"
 #include "FramewrightCore/MediaContainers.h"
 
 #include "Platform/DecimalNumber.h"
@@ -148,6 +149,21 @@ mpv_handle* createQuietCore(const MpvPlayer::Options& options) {
         refuse("the mpv player refused the audio output " + options.audioOutput);
     if (mpv_initialize(handle) < 0) refuse("cannot start the mpv player");
     return handle;
+}
+
+// Matroska's index lists only the pictures: where a still is stored behind the sound that follows it, a
+// seek to its key frame starts the sound where that key frame lies (the whole song later, for a cover),
+// however far back it is led. Seeks taken from mpv's own packets start the sound where asked: its cache
+// is made seekable and large enough for the whole file (such a file is mostly sound), and is filled
+// before playback starts, so that no seek made while the file loads splits what was read from the start.
+void keepSoundStoredBeforeItsPicture(const std::filesystem::path& file, CommandNode& load) {
+    if (!FramewrightCore::LateStoredPictures::found(file)) return;
+    std::error_code error;
+    const auto size = std::to_string(std::filesystem::file_size(file, error));
+    if (error) return;
+    load.addOption("demuxer-seekable-cache", "yes");
+    load.addOption("demuxer-max-back-bytes", size);
+    load.addOption("demuxer-cache-wait", "yes");
 }
 
 } // namespace
@@ -821,6 +837,7 @@ MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
     if (source.audioTrack) command.addOption("aid", std::to_string(*source.audioTrack + 1));
     if (source.startTime) command.addOption("start", Platform::DecimalNumber::shortest(*source.startTime));
     if (source.endTime) command.addOption("end", Platform::DecimalNumber::shortest(*source.endTime));
+    keepSoundStoredBeforeItsPicture(source.file, command);
     state.completeSeeks(false);
     state.deferredSeek.reset();
     state.giveUpSteps();
