@@ -238,16 +238,25 @@ TEST_F(EveryReaderOfMediaTest, TheBurnedInCopyHoldsEveryPictureAtItsShapeWithIts
         const auto result = exporter.run(request);
         ASSERT_TRUE(result) << result.error().key << " " << result.error().detail;
 
+        // Every picture of the source, then the last one held on each frame while the player plays on past
+        // it: here never more than the 0.1 s the probe's test allows the sound to run on.
         const auto copy = ExportTest::probe(request.output);
-        EXPECT_EQ(copy.video.value("nb_read_frames", ""), pictureCount(shown.file));
+        const int pictures = std::stoi(pictureCount(shown.file));
+        const int copied = std::stoi(copy.video.value("nb_read_frames", "0"));
+        EXPECT_GE(copied, pictures);
+        EXPECT_LE(copied, pictures + static_cast<int>(std::ceil(0.1 / frame)));
         const double shownAspect = static_cast<double>(shown.player.width) / shown.player.height;
         const double copyAspect = copy.video.value("width", 0.0) / copy.video.value("height", 1.0);
         EXPECT_NEAR(copyAspect, shownAspect, 0.01);
         EXPECT_EQ(copy.video.value("sample_aspect_ratio", "1:1"), "1:1");
 
         std::vector<int> withText;
+        std::vector<int> heldNotYellow;
         // The shots are red, green, blue and yellow: only a subtitle is white.
         ExportTest::forEachPicture(request.output, [&](int index, const QImage& picture) {
+            const QRgb centre = picture.pixel(picture.width() / 2, picture.height() / 2);
+            if (index >= pictures && !(qRed(centre) > 200 && qGreen(centre) > 200 && qBlue(centre) < 80))
+                heldNotYellow.push_back(index);
             for (int y = 0; y < picture.height(); ++y)
                 for (int x = 0; x < picture.width(); ++x)
                     if (const QRgb pixel = picture.pixel(x, y);
@@ -265,6 +274,7 @@ TEST_F(EveryReaderOfMediaTest, TheBurnedInCopyHoldsEveryPictureAtItsShapeWithIts
         EXPECT_NEAR(withText.front(), expected.front(), 1);
         EXPECT_NEAR(withText.back(), expected.back(), 1);
         EXPECT_NEAR(static_cast<double>(withText.size()), static_cast<double>(expected.size()), 2);
+        EXPECT_TRUE(heldNotYellow.empty()) << "a held picture is not the last one, from " << heldNotYellow[0];
     });
 }
 
