@@ -15,7 +15,8 @@ namespace FramewrightCore {
 struct MediaMetadata {
     // Seconds on the player's clock, until the sound or the last picture ends, whichever is later.
     std::optional<double> duration;
-    std::optional<double> fps;                  // first video track's frame rate
+    // First video track's frame rate; absent where its pictures stand still (stillPictureTimes).
+    std::optional<double> fps;
     std::optional<std::int32_t> videoTimescale; // video time base denominator (30000 for 1001/30000)
     std::optional<int> width;                   // pixels as displayed (after rotation)
     std::optional<int> height;
@@ -38,6 +39,10 @@ struct MediaMetadata {
     // file's own last pictures give it: the sound may run on past it, or end before it. Not written to
     // JSON, as frameTimes.
     std::optional<double> videoEnd;
+    // Where the first video track's pictures stand still while the sound goes on (one a second or slower:
+    // no rate to time on), each picture's time in seconds on the file's own clock, rising; empty otherwise.
+    // Not written to JSON, as frameTimes.
+    std::vector<double> stillPictureTimes;
 
     bool operator==(const MediaMetadata&) const = default;
 

@@ -7,6 +7,7 @@
 #include "FramewrightCore/LastPicture.h"
 #include "FramewrightCore/MediaFile.h"
 #include "FramewrightCore/MediaMetadata.h"
+#include "FramewrightCore/StillPictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -179,6 +180,16 @@ void reachTheLastPicture(const MediaFile& media, MediaMetadata& metadata) {
     metadata.duration = std::max(metadata.duration.value_or(pictureEnd), pictureEnd);
 }
 
+// Pictures that stand still while the sound goes on give no rate to time on, and their spacing is no
+// frame rate: the file is read as one without a rate, its pictures listed.
+void readStillPictures(const MediaFile& media, MediaMetadata& metadata) {
+    const auto still = StillPictures::of(media.path(), media.startTime() + metadata.duration.value_or(0));
+    if (!still) return;
+    metadata.stillPictureTimes = *still;
+    metadata.fps.reset();
+    metadata.frameTimes.clear();
+}
+
 template <class Namer> std::string codecDisplayName(const AVCodecParameters& parameters, Namer namer) {
     const auto code = codecFourCC(parameters);
     return code ? namer(*code) : ffmpegCodecName(parameters);
@@ -230,6 +241,7 @@ MediaMetadata MediaMetadata::load(const std::filesystem::path& path) {
     if (const auto video = media->streams(AVMEDIA_TYPE_VIDEO); !video.empty()) {
         readVideo(*media, *video.front(), metadata);
         reachTheLastPicture(*media, metadata);
+        readStillPictures(*media, metadata);
     }
     if (const auto audio = media->streams(AVMEDIA_TYPE_AUDIO); !audio.empty())
         readAudio(*audio.front(), metadata);

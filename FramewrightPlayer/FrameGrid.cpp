@@ -80,20 +80,32 @@ FrameGrid FrameGrid::forMedia(std::optional<double> fps, std::optional<std::int3
     return grid;
 }
 
+FrameGrid FrameGrid::forStillPictures(std::vector<double> pictures) {
+    FrameGrid grid = onMilliframes(defaultFps);
+    grid.stillPictures = std::move(pictures);
+    return grid;
+}
+
 double FrameGrid::steppedSeconds(double seconds, int frames) const {
+    // A still picture is shown from its time to the next one's: a step starts from the time itself.
+    if (!stillPictures.empty()) return steppedThrough(stillPictures, seconds, frames);
     if (frameTimes.empty())
         return firstFrameTime + static_cast<double>(alignedTicks(seconds) + frames * frameDurationTicks) /
                                     static_cast<double>(timescale);
     double at = alignedSeconds(seconds);
     // Past the last frame the time itself is where the step starts: the end lies past the last frame.
     if (seconds > frameTimes.back() + sameFrame) at = seconds;
+    return steppedThrough(frameTimes, at, frames);
+}
+
+double FrameGrid::steppedThrough(const std::vector<double>& pictures, double at, int frames) const {
     for (int step = 0; step < std::abs(frames); ++step) {
         if (frames > 0) {
-            const auto next = std::upper_bound(frameTimes.begin(), frameTimes.end(), at + sameFrame);
-            at = next == frameTimes.end() ? alignedSeconds(at + frameDuration()) : *next;
+            const auto next = std::upper_bound(pictures.begin(), pictures.end(), at + sameFrame);
+            at = next == pictures.end() ? alignedSeconds(at + frameDuration()) : *next;
         } else {
-            const auto next = std::lower_bound(frameTimes.begin(), frameTimes.end(), at - sameFrame);
-            at = next == frameTimes.begin() ? frameTimes.front() - frameDuration() : *std::prev(next);
+            const auto next = std::lower_bound(pictures.begin(), pictures.end(), at - sameFrame);
+            at = next == pictures.begin() ? pictures.front() - frameDuration() : *std::prev(next);
         }
     }
     return at;

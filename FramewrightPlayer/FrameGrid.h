@@ -18,6 +18,9 @@ struct FrameGrid {
     // Where evenly spaced frames start: captured and broadcast files often show their first frame
     // later than zero, and their frames lie between the ticks counted from zero.
     double firstFrameTime = 0;
+    // Where the pictures stand still while the sound goes on (no rate to time on), the file's pictures,
+    // rising: a step goes to them, while every time lies on the grid of a file without a rate.
+    std::vector<double> stillPictures{};
 
     // 25 frames per second when the media has no rate; the track's own time scale when a frame lasts a
     // whole number of its ticks, else N × 1000 ticks of 1001 a frame for N × 1000/1001 frames a second
@@ -25,21 +28,30 @@ struct FrameGrid {
     static FrameGrid forMedia(std::optional<double> fps, std::optional<std::int32_t> videoTimescale,
                               std::vector<double> frameTimes = {}, double firstFrameTime = 0);
 
+    // The grid of a file without a rate from zero, its steps going to the file's still pictures.
+    static FrameGrid forStillPictures(std::vector<double> pictures);
+
     // The tick (of `timescale`, counted from the first frame) of the frame nearest to `seconds`,
     // halves away from the first frame.
     std::int64_t alignedTicks(double seconds) const;
     // The time of the frame nearest to `seconds`; before the first frame, the first frame: there is
     // no picture before it to stand on.
     double alignedSeconds(double seconds) const;
-    // The frame `frames` frames after (or, negative, before) the one shown at `seconds`. Unclamped.
+    // The frame `frames` frames after (or, negative, before) the one shown at `seconds`; where pictures
+    // stand still, the picture after (or before) `seconds`, and past the last one, the grid's next frame.
+    // Unclamped.
     double steppedSeconds(double seconds, int frames) const;
     // The last frame that starts before `end`: the file's own where it lists its frames, else the frame
     // a frame before `end` on the grid.
     double lastFrameBefore(double end) const;
+    bool holdsStillPictures() const { return !stillPictures.empty(); }
     // The average length of a frame.
     double frameDuration() const;
 
     bool operator==(const FrameGrid&) const = default;
+
+private:
+    double steppedThrough(const std::vector<double>& pictures, double at, int frames) const;
 };
 
 } // namespace FramewrightPlayer

@@ -236,6 +236,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     bool itemLoaded = false;
     std::int64_t startedEntry = -1;
     std::string externalAudio; // added once the picture's file is loaded; empty for none
+    std::string pictureFilter; // the item's video filter, set once its file is loaded; empty for none
     std::filesystem::path itemFile;
     // For a container without an index of its key frames: where each seek must send the demuxer.
     std::unique_ptr<FramewrightCore::KeyFrameIndex> keyFrames;
@@ -691,8 +692,18 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
                   start ? std::max(target - *start, provenLead) : std::max(seconds, provenLead));
     }
 
+    // The filter is the file's own: the next file starts without it. libmpv's decoder may drop the pictures
+    // before a seek's time, and one of them is the still shown there.
+    void filterPictures() {
+        if (!itemLoaded) return;
+        const char* dropsBeforeTheTime = pictureFilter.empty() ? "yes" : "no";
+        mpv_set_property_string(handle, "file-local-options/hr-seek-framedrop", dropsBeforeTheTime);
+        mpv_set_property_string(handle, "file-local-options/vf", pictureFilter.c_str());
+    }
+
     void handleFileLoaded() {
         itemLoaded = true;
+        if (!pictureFilter.empty()) filterPictures();
         leadSeeksForTheContainer();
         if (!externalAudio.empty() && !addExternalAudio()) {
             failCurrentItem("the separate audio file could not be played: " + externalAudio);
@@ -844,6 +855,7 @@ MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
     state.currentItem = ++state.lastItemId;
     state.itemLoaded = false;
     state.externalAudio = source.externalAudio ? source.externalAudio->string() : std::string();
+    state.pictureFilter.clear();
     state.itemFile = source.file;
     state.keyFrames.reset();
     state.itemDuration.reset();
@@ -887,6 +899,22 @@ void MpvPlayer::setItemDuration(double seconds) {
 double MpvPlayer::timeOrigin() const {
     const double origin = state_->itemLoaded ? state_->itemProperty("demuxer-start-time") : 0;
     return std::isfinite(origin) ? origin : 0;
+}
+
+// libmpv's exact seek shows the first picture at or after its time: inside a still picture, the next one,
+// however far. Repeated on every frame of the grid, a still picture lies at every time it is shown. The
+// repeats stop where the next picture starts, and the last one has none: it is cloned once first (a frame
+// of the stream's stated rate on), else it would never be shown. Each picture is repeated from the frame
+// it falls in: the grid counts from zero, and a picture stamped a little after it (Matroska's sound primed
+// ahead) is on screen from zero.
+void MpvPlayer::repeatStillPictures(std::optional<double> framesPerSecond) {
+    const std::string filter = framesPerSecond
+                                   ? "lavfi=[tpad=stop=1:stop_mode=clone,fps=fps=" +
+                                         Platform::DecimalNumber::shortest(*framesPerSecond) + ":round=down]"
+                                   : "";
+    if (filter == state_->pictureFilter) return;
+    state_->pictureFilter = filter;
+    state_->filterPictures();
 }
 
 bool MpvPlayer::standsAtEnd() const {

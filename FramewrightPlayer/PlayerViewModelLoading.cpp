@@ -163,7 +163,9 @@ void PlayerViewModel::applyMetadataResult(const FramewrightCore::MediaMetadata& 
     const QSize pictureSize =
         metadata.width && metadata.height ? QSize(*metadata.width, *metadata.height) : QSize(0, 0);
     assign(videoNaturalSize_, pictureSize, &PlayerViewModel::videoNaturalSizeChanged);
-    if (metadata.fps) assign(detectedFPS_, metadata.fps, &PlayerViewModel::detectedFPSChanged);
+    // A probe that found no rate keeps the one before; pictures that stand still have none.
+    if (metadata.fps || !metadata.stillPictureTimes.empty())
+        assign(detectedFPS_, metadata.fps, &PlayerViewModel::detectedFPSChanged);
     applyMediaMetadata(metadata);
     metadataArrived_ = true;
     applyInitialSeekWhenDue();

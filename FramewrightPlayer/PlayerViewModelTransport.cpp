@@ -49,18 +49,30 @@ bool PlayerViewModel::standsAtTheEndOfTheLoop() const {
     return (!pendingSeekTarget_ && player_->standsAtEnd()) || frameAlignedTime(currentTime_) >= lastFrame;
 }
 
-// The file's frame times are moved onto the player's clock, which may count from the container's
-// start rather than from zero.
+namespace {
+
+// Times on the file's own clock moved onto the player's, which may count from the container's start
+// rather than from zero.
+std::vector<double> onThePlayersClock(std::vector<double> times, double origin) {
+    for (double& time : times)
+        time -= origin;
+    return times;
+}
+
+} // namespace
+
+// Pictures that stand still lie on the grid of a file without a rate, each shown again on its every frame.
 void PlayerViewModel::applyMediaMetadata(const FramewrightCore::MediaMetadata& metadata) {
     const double origin = player_->timeOrigin();
-    std::vector<double> frameTimes = metadata.frameTimes;
-    for (double& time : frameTimes)
-        time -= origin;
     const double firstFrame = metadata.firstFrameTime.value_or(origin) - origin;
     pictureEnd_ = metadata.videoEnd ? std::optional<double>(*metadata.videoEnd - origin) : std::nullopt;
-    assign(frameGrid_,
-           FrameGrid::forMedia(metadata.fps, metadata.videoTimescale, std::move(frameTimes), firstFrame),
-           &PlayerViewModel::frameGridChanged);
+    FrameGrid grid = metadata.stillPictureTimes.empty()
+                         ? FrameGrid::forMedia(metadata.fps, metadata.videoTimescale,
+                                               onThePlayersClock(metadata.frameTimes, origin), firstFrame)
+                         : FrameGrid::forStillPictures(onThePlayersClock(metadata.stillPictureTimes, origin));
+    player_->repeatStillPictures(grid.holdsStillPictures() ? std::optional(1 / grid.frameDuration())
+                                                           : std::nullopt);
+    assign(frameGrid_, std::move(grid), &PlayerViewModel::frameGridChanged);
 }
 
 void PlayerViewModel::installTimeObserver(double interval) {
@@ -312,13 +324,15 @@ void PlayerViewModel::publishLanding() {
 
 // A step while playing pauses where playback is and steps from there: returning to where playback
 // started is for the user's Stop alone. A picture steps to the file's own next picture, wherever it
-// lies, which only the player can tell; quick steps add up there. Sound alone steps on the grid.
+// lies, which only the player can tell; quick steps add up there. Sound alone steps on the grid, and
+// so do pictures that stand still, to the grid's list of them: the player shows each on every frame.
 void PlayerViewModel::stepFrame(int frames) {
     heldPosition_.reset();
     reversePlayback_.stop();
     pausePlayback();
     if (!mediaPresent() || frames == 0) return;
-    if (videoNaturalSize_.isEmpty() || (frames < 0 && standsOnTheLastPictureOrPast()))
+    if (videoNaturalSize_.isEmpty() || frameGrid_.holdsStillPictures() ||
+        (frames < 0 && standsOnTheLastPictureOrPast()))
         return stepOnTheGrid(frames);
     for (int step = 0; step < std::abs(frames); ++step)
         stepOnePicture(frames > 0 ? 1 : -1);

@@ -113,3 +113,18 @@ TEST(FrameGrid, EvenFramesLieOnTheGridOfTheFirstFrame) {
     EXPECT_NEAR(late.alignedSeconds(0.1), 0.5, 1e-9);
     EXPECT_NEAR(late.alignedSeconds(-1.0), 0.5, 1e-9);
 }
+
+// Pictures that stand still (at 0 and 10 s under 20 s of sound): times lie on the grid of 25 a second, and
+// a step from inside a picture goes to the next picture or back to the start of the one shown; past the
+// last, a frame of the grid.
+TEST(FrameGrid, StillPicturesAreStepsOnTheGridOfAFileWithoutARate) {
+    const FrameGrid still = FrameGrid::forStillPictures({0.0, 10.0});
+    EXPECT_DOUBLE_EQ(still.frameDuration(), 0.04);
+    EXPECT_NEAR(still.alignedSeconds(3.0), 3.0, 1e-9);
+    EXPECT_NEAR(still.alignedSeconds(15.51), 15.52, 1e-9);
+    EXPECT_DOUBLE_EQ(still.steppedSeconds(3.0, 1), 10.0);
+    EXPECT_DOUBLE_EQ(still.steppedSeconds(13.0, -1), 10.0);
+    EXPECT_DOUBLE_EQ(still.steppedSeconds(10.0, -1), 0.0);
+    EXPECT_NEAR(still.steppedSeconds(10.0, 1), 10.04, 1e-9);
+    EXPECT_NEAR(still.steppedSeconds(15.0, 1), 15.04, 1e-9);
+}

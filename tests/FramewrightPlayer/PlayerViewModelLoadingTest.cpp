@@ -63,6 +63,18 @@ TEST_F(PlayerLoadingTest, AProbeWithoutARateKeepsTheFormerRateButTheGridFallsBac
     EXPECT_EQ(vm().duration(), 8.0);
 }
 
+// Slides after a film: the rate of the film is not theirs, and their grid is that of a file without a rate.
+TEST_F(PlayerLoadingTest, PicturesThatStandStillLeaveNoRate) {
+    loadMedia(10.0, 30.0, 600);
+    vm().setVideoURL(mediaFile);
+    MediaMetadata slides = facts(20.0);
+    slides.stillPictureTimes = {0, 5, 10, 15};
+    inspector->answerProbe(inspector->probes.size() - 1, slides);
+    EXPECT_EQ(vm().detectedFPS(), std::nullopt);
+    EXPECT_EQ(vm().frameGrid().frameDuration(), 0.04);
+    EXPECT_EQ(vm().frameGrid().stillPictures, slides.stillPictureTimes);
+}
+
 TEST_F(PlayerLoadingTest, ALateResultOfAnEarlierLoadIsDropped) {
     vm().setVideoURL(mediaFile);
     vm().setVideoURL(mediaFile);

@@ -116,8 +116,10 @@ TEST(TransportBarTest, VolumeSymbolsAndRunningTime) {
 
     const TransportBar::TimeAnchor anchor{10.0, 100.0};
     EXPECT_DOUBLE_EQ(TransportBar::displayTime(true, anchor, 100.1, 60, 10), 10.1);
-    EXPECT_DOUBLE_EQ(TransportBar::displayTime(true, anchor, 101, 60, 10), 10.25); // a late player is not run ahead of
-    EXPECT_DOUBLE_EQ(TransportBar::displayTime(true, TransportBar::TimeAnchor{59.9, 100}, 100.2, 60, 10), 60); // never past the end
+    EXPECT_DOUBLE_EQ(TransportBar::displayTime(true, anchor, 101, 60, 10),
+                     10.25); // a late player is not run ahead of
+    EXPECT_DOUBLE_EQ(TransportBar::displayTime(true, TransportBar::TimeAnchor{59.9, 100}, 100.2, 60, 10),
+                     60); // never past the end
     EXPECT_DOUBLE_EQ(TransportBar::displayTime(true, TransportBar::TimeAnchor{0, 100}, 99, 60, 0), 0);
     EXPECT_DOUBLE_EQ(TransportBar::displayTime(false, anchor, 200, 60, 12), 12); // paused: the player's
     EXPECT_DOUBLE_EQ(TransportBar::displayTime(true, std::nullopt, 200, 60, 12), 12);
@@ -331,7 +333,8 @@ TEST_F(VideoAreaTest, TheDetachedWindowDrawsTheSubtitlesPausedAndPlaying) {
     auto* overlay = panel->findChild<SubtitleOverlay*>();
     ASSERT_NE(overlay, nullptr);
     const auto drawn = [&](const std::string& line) {
-        if (!overlay->isVisible() || !overlay->bottom() || overlay->bottom()->lines.front() != line) return false;
+        if (!overlay->isVisible() || !overlay->bottom() || overlay->bottom()->lines.front() != line)
+            return false;
         const QRect picture =
             SubtitleOverlay::pictureRect(overlay->size(), view.playerVM().videoNaturalSize(), false)
                 .toRect()
@@ -344,7 +347,8 @@ TEST_F(VideoAreaTest, TheDetachedWindowDrawsTheSubtitlesPausedAndPlaying) {
     EXPECT_FALSE(view.playerVM().isPlaying());
     view.playerVM().seek(2.0);
     view.playerVM().play();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.playerVM().isPlaying() && drawn("EN LECTURE"); }, timeoutMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return view.playerVM().isPlaying() && drawn("EN LECTURE"); }, timeoutMs));
     view.playerVM().togglePlayPause();
 }
 
@@ -657,6 +661,42 @@ TEST_F(VideoAreaTest, TheMediaInformationShowsWhatTheProbeFound) {
     EXPECT_EQ(sheet->width(), Shotmark::MediaInfoView::sheetWidth);
     sheet->grab().save(QString::fromStdString((TestSupport::testOutputDir() / "media-info.png").string()));
     button->closePopover();
+}
+
+// Slides and a cover under a song give no frame rate to time on: the project keeps its own, and the status
+// bar reads it. Moving pictures at a low rate give theirs.
+TEST_F(VideoAreaTest, OnlyMovingPicturesGiveTheProjectTheirRate) {
+    struct Shape {
+        const char* name;
+        int rateNumerator;
+        int rateDenominator;
+        int pictures;
+        double soundSeconds;
+        double projectRate;
+    };
+    for (const Shape& shape : {Shape{"slides.mp4", 1, 5, 4, 20, 24}, Shape{"cover.mp4", 25, 1, 1, 10, 24},
+                               Shape{"fivePerSecond.mp4", 5, 1, 20, 4, 5}}) {
+        SCOPED_TRACE(shape.name);
+        TestMedia::MediaSpec spec;
+        spec.video = TestMedia::VideoSpec{.frameRateNumerator = shape.rateNumerator,
+                                          .frameRateDenominator = shape.rateDenominator,
+                                          .frameCount = shape.pictures};
+        spec.audioTracks = {TestMedia::AudioSpec{.durationSeconds = shape.soundSeconds}};
+        TestMedia::writeMedia(folder / shape.name, spec);
+        auto project = std::make_shared<Shotmark::SubtitleProject>();
+        Shotmark::ATAAProfile profile = project->ataaProfile();
+        profile.fps = 24;
+        project->setAtaaProfile(profile);
+        Shotmark::ContentView view(project, std::nullopt, std::make_shared<Platform::UndoManager>(), ai);
+        view.show();
+        view.playerVM().setVideoURL(folder / shape.name);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.playerVM().mediaMetadata().has_value(); }, timeoutMs));
+        QApplication::processEvents();
+        EXPECT_EQ(project->ataaProfile().fps, shape.projectRate);
+        const auto* rate = view.findChild<QLabel*>("timelineStatusFrameRate");
+        ASSERT_NE(rate, nullptr);
+        EXPECT_EQ(rate->text().toStdString(), QString::asprintf("%.0f fps", shape.projectRate).toStdString());
+    }
 }
 
 TEST_F(VideoAreaTest, MediaTroublesAreToldInNotes) {

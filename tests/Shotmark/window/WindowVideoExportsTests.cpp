@@ -1,5 +1,6 @@
 #include "tests/Shotmark/window/WindowFixture.h"
 
+#include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/MainQueue.h"
 #include "Shotmark/commands/VideoExportCommands.h"
 #include "Shotmark/export/ExportProgressSheet.h"
@@ -36,13 +37,17 @@ protected:
         Platform::MainQueue::setDispatcher({});
     }
 
-    ContentView& window() {
-        TestMedia::VideoSpec video{.width = 320, .height = 180, .frameCount = clipFrames};
+    // Over the clip, or over `pictures` under `soundSeconds` of sound, the project timed at `projectRate`.
+    ContentView& window(std::optional<TestMedia::VideoSpec> pictures = std::nullopt, double soundSeconds = 0,
+                        double projectRate = 25) {
+        TestMedia::VideoSpec video =
+            pictures.value_or(TestMedia::VideoSpec{.width = 320, .height = 180, .frameCount = clipFrames});
         video.shots = {{0, {30, 60, 120}}};
         const auto clip = folder / "clip.mp4";
-        TestMedia::writeMedia(clip, {video, {{.durationSeconds = video.durationSeconds()}}});
+        TestMedia::writeMedia(
+            clip, {video, {{.durationSeconds = std::max(soundSeconds, video.durationSeconds())}}});
         auto profile = project->ataaProfile();
-        profile.fps = 25;
+        profile.fps = projectRate;
         project->setAtaaProfile(profile);
         setSubtitlesAt({0.2, 0.8, 1.4}, 0.4, {"Bonjour"});
         project->setVideoURL(clip);
@@ -144,6 +149,23 @@ TEST_F(WindowVideoExportsTest, OverlayMovieAndTIFFPicturesTakeTheirRangeAndTheir
         EXPECT_FALSE(shownWindow.tiffExportSheet()) << "a finished TIFF export tells itself in a note";
     }
     EXPECT_TRUE(std::filesystem::exists(folder / "pictures-2" / "Overlay_003_00h00m01s400_00h00m01s800.tiff"));
+}
+
+// Slides every 5 s under a song have no rate to time on: the overlay movie takes the project's.
+TEST_F(WindowVideoExportsTest, TheOverlayMovieOfSlidesIsAtTheProjectsRate) {
+    ContentView& shownWindow = window(
+        TestMedia::VideoSpec{
+            .width = 320, .height = 180, .frameRateNumerator = 1, .frameRateDenominator = 5, .frameCount = 4},
+        20, 24);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindow.playerVM().mediaMetadata().has_value(); }, 10000));
+    overlays->movieAnswer = OverlayMovieChoice{
+        {320, 180}, ProResOverlayExporter::Codec::animation, true, folder / "slides-overlay.mov"};
+    shownWindow.appActions().exportProResOverlay();
+    ASSERT_TRUE(shownWindow.overlayMovieExportSheet());
+    EXPECT_GT(ticksUntilStopped(shownWindow.videoExports().overlayMovie()), 0);
+    const auto movie = ExportTest::probe(folder / "slides-overlay.mov").video;
+    EXPECT_EQ(movie.value("r_frame_rate", ""), "24/1");
+    EXPECT_EQ(movie.value("nb_read_frames", ""), "20") << "0.4 s to 1.2 s at 24 fps";
 }
 
 TEST_F(WindowVideoExportsTest, ACancelLeavesNoFileAndKeepsTheOlderOneOfThatName) {
