@@ -173,8 +173,10 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     if (!writer) return Platform::fail(writer.error());
     auto decoder = StreamDecoder::open(*input, AVMEDIA_TYPE_VIDEO, 0);
     if (!decoder) return Platform::fail(decoder.error());
-    // Decoding starts at the key frame the range's first picture needs; what comes before it is passed over.
-    if (range.firstPicture > 0) (*decoder)->seek(pictures->times[range.firstPicture]);
+    // Decoding starts at the key frame the range's first picture needs, or at the stream's start where the
+    // pictures were timed from there; what comes before the range is passed over.
+    if (range.firstPicture > 0 && !pictures->timedFromTheStart)
+        (*decoder)->seek(pictures->times[range.firstPicture]);
 
     // The decoder's pictures are timed as the source's pictures are listed, to the source's tick.
     const double slack = pictures->tick / 2;

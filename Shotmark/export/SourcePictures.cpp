@@ -114,6 +114,7 @@ Platform::Result<SourcePictures, Platform::Error> SourcePictures::read(const std
         auto decoded = decodedTimes(source, progress);
         if (!decoded) return Platform::fail(decoded.error());
         pictures.times = std::move(*decoded);
+        pictures.timedFromTheStart = true;
     }
     if (pictures.times.empty()) return pictures;
     std::sort(pictures.times.begin(), pictures.times.end());

@@ -26,6 +26,11 @@ struct SourcePictures {
     std::int64_t missing = 0;
     // Where the first sound track's last packet ends, in seconds from the player's zero; none without sound.
     std::optional<double> soundEnd;
+    // Whether the times are those of the decoder run from the stream's start: some packets carry none of
+    // their own, and the demuxer counts theirs on from the last packet with one, otherwise after a seek
+    // (a program stream's: half a frame off until a packet with its own time). A reader that matches
+    // pictures to these times decodes them from the start too.
+    bool timedFromTheStart = false;
 
     // When the last picture stops being shown as the player plays media of `playedLength` (none where the
     // probe learnt none): held until the sound ends, where it runs on past this picture's own end by more

@@ -420,9 +420,14 @@ TEST(CopiedSound, ALoopOfAProgramStreamKeepsItsSoundAtItsTimes) {
     for (std::size_t source = 0; source < sources.size(); ++source) {
         for (const double start : {10.9653, 11.0, 11.2, 11.3, 11.5, 11.8})
             copies.push_back({source, FramewrightCore::LoopRegion{start, 12.1}});
-        for (const double start : {1.3, 2.2, 4.1, 5.5, 9.5})
+        for (const double start : {1.3, 2.2, 3.37, 4.1, 5.5, 9.5, 10.1})
             copies.push_back({source, FramewrightCore::LoopRegion{start, start + 2}});
     }
+    // program.mpg lists two pictures at one time at 9 s (its muxer stamps some a frame late), which no
+    // movie holds: these loops are copied from the VOBs alone.
+    for (const std::size_t source : {0, 2})
+        for (const double start : {6.3, 7.03, 8.6})
+            copies.push_back({source, FramewrightCore::LoopRegion{start, start + 2}});
     makeEach(sources, copies, folder);
     expectEachBeepAtItsTime(sources, copies, 0.005);
 }

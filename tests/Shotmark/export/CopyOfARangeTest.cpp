@@ -46,8 +46,8 @@ int numberShown(const QImage& picture) {
 struct Shape {
     const char* name;
     QStringList encoding;
-    // Where the copied range starts, on the player's clock.
-    double rangeStart;
+    // Where each copied range starts, on the player's clock.
+    std::vector<double> rangeStarts;
     int seconds = 16;
     // FFmpeg times the pictures of an AVI with B-frames by their decoding, each this many pictures later
     // than the AVI's own index, by which the player counts them.
@@ -65,22 +65,34 @@ const std::vector<Shape>& shapes() {
     };
     const QStringList transport{"-f", "mpegts"};
     const QStringList program{"-f", "mpeg"};
+    // Program streams stamp only some pictures with a time, and the demuxer counts the others' times
+    // otherwise after a seek: a range is copied from many places of each, each holding a beep.
+    const QStringList dvd{"-c:v", "mpeg2video", "-f", "vob"};
+    const std::vector<double> everywhere{0.3, 1.37, 2.45, 3.37, 4.5, 5.3, 6.3, 6.75, 7.3, 8.6, 8.85};
     static const std::vector<Shape> made{
-        {"h264-gop-25.ts", h264 + QStringList{"-g", "25"} + transport, 12.6},
-        {"h264-gop-250.ts", h264 + QStringList{"-g", "250"} + transport, 8.6, 10},
-        {"mpeg2-closed-gop.ts", mpeg2 + QStringList{"-g", "12", "-flags", "+cgop"} + transport, 12.6},
-        {"mpeg2-open-gop.ts", mpeg2 + QStringList{"-g", "12"} + transport, 12.6},
-        {"mpeg2-25i.ts", mpeg2 + QStringList{"-g", "12", "-flags", "+ilme+ildct", "-top", "1"} + transport,
-         1.3},
-        {"mpeg2-gop-250.ts", mpeg2 + QStringList{"-g", "250"} + transport, 8.6, 10},
-        {"hevc-gop-25.ts", hevc(25) + transport, 12.6},
-        {"hevc-gop-250.ts", hevc(250) + transport, 8.6},
-        {"mpeg2-program.mpg", mpeg2 + QStringList{"-g", "12"} + program, 12.6},
-        {"mpeg2-program-gop-250.mpg", mpeg2 + QStringList{"-g", "250"} + program, 8.6},
-        {"key-frames-two-minutes-apart.ts", h264 + QStringList{"-g", "3000"} + transport, 118.6, 130},
-        {"mpeg4-b-frames.avi", QStringList{"-c:v", "mpeg4", "-q:v", "2", "-bf", "2", "-g", "250"}, 8.6, 16,
+        {"h264-gop-25.ts", h264 + QStringList{"-g", "25"} + transport, {12.6}},
+        {"h264-gop-250.ts", h264 + QStringList{"-g", "250"} + transport, {8.6}, 10},
+        {"mpeg2-closed-gop.ts", mpeg2 + QStringList{"-g", "12", "-flags", "+cgop"} + transport, {12.6}},
+        {"mpeg2-open-gop.ts", mpeg2 + QStringList{"-g", "12"} + transport, {12.6}},
+        {"mpeg2-25i.ts",
+         mpeg2 + QStringList{"-g", "12", "-flags", "+ilme+ildct", "-top", "1"} + transport,
+         {1.3}},
+        {"mpeg2-gop-250.ts", mpeg2 + QStringList{"-g", "250"} + transport, {8.6}, 10},
+        {"hevc-gop-25.ts", hevc(25) + transport, {12.6}},
+        {"hevc-gop-250.ts", hevc(250) + transport, {8.6}},
+        {"mpeg2-program.mpg", mpeg2 + QStringList{"-g", "12"} + program, {12.6}},
+        {"mpeg2-program-gop-250.mpg", mpeg2 + QStringList{"-g", "250"} + program, {8.6}},
+        {"dvd-ac3.vob", QStringList{"-c:a", "ac3"} + dvd, everywhere, 10},
+        {"dvd-mp2.vob", dvd, everywhere, 10},
+        {"dvd-b-frames.vob", dvd + QStringList{"-bf", "2"}, everywhere, 10},
+        {"mpeg2-default.mpg", QStringList{"-c:v", "mpeg2video", "-c:a", "ac3"} + program, everywhere, 10},
+        {"key-frames-two-minutes-apart.ts", h264 + QStringList{"-g", "3000"} + transport, {118.6}, 130},
+        {"mpeg4-b-frames.avi",
+         QStringList{"-c:v", "mpeg4", "-q:v", "2", "-bf", "2", "-g", "250"},
+         {8.6},
+         16,
          1},
-        {"h264-gop-250.mp4", h264 + QStringList{"-g", "250"}, 8.6},
+        {"h264-gop-250.mp4", h264 + QStringList{"-g", "250"}, {8.6}},
     };
     return made;
 }
@@ -124,19 +136,18 @@ protected:
     }
 
     // The copy of the source's range, checked on its own: a row that stops early leaves the others checked.
-    static void copyAndCheck(const Source& source) {
+    static void copyAndCheck(const Source& source, double rangeStart) {
         const auto& listed = source.listed.pictures;
         // From the picture the player shows at the range's start, 20 pictures, the range's ends just after
         // a picture's start so that none is in doubt.
-        const auto first =
-            static_cast<std::size_t>(&shownAt(listed, source.shape->rangeStart) - listed.data());
+        const auto first = static_cast<std::size_t>(&shownAt(listed, rangeStart) - listed.data());
         ASSERT_LT(first + copiedPictures, listed.size());
         const auto& last = listed[first + copiedPictures];
         ASSERT_TRUE(listed[first].timed && last.timed);
         BurnedInExporter::Request request{
             .source = source.file,
             .style = SubtitleStyleProfile::defaultStyle(),
-            .output = *folder / (std::string(source.shape->name) + ".copy.mov"),
+            .output = *folder / (std::string(source.shape->name) + "." + std::to_string(rangeStart) + ".mov"),
             .preset = ExportPreset::prores422,
             .loop = FramewrightCore::LoopRegion{listed[first].time + 0.01, last.time + 0.01}};
         const auto result = BurnedInExporter(PaintedOverlay::factory()).run(request);
@@ -176,8 +187,9 @@ protected:
 // The copy holds the pictures the player shows in the range, each at its time from the range's start,
 // and its sound from that same time: its first beep comes with the picture it comes with in the source.
 TEST_F(CopyOfARange, HoldsThePicturesThePlayerShowsThereWithTheirSound) {
-    for (const Source& source : *sources) {
-        SCOPED_TRACE(source.shape->name);
-        copyAndCheck(source);
-    }
+    for (const Source& source : *sources)
+        for (const double rangeStart : source.shape->rangeStarts) {
+            SCOPED_TRACE(testing::Message() << source.shape->name << " from " << rangeStart);
+            copyAndCheck(source, rangeStart);
+        }
 }
