@@ -135,8 +135,9 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     if (pictures->times.empty()) return Platform::fail(exportError("export.noVideoTrack"));
 
     // As long as the player plays it; pictures that stand still are copied on every frame of a steady rate.
-    const double played = pictures->heldUntil(FramewrightCore::MediaMetadata::load(request.source).duration);
-    const bool still = pictures->standStill(played);
+    const auto media = FramewrightCore::MediaMetadata::load(request.source);
+    const double played = pictures->heldUntil(media.duration);
+    const bool still = !media.stillPictureTimes.empty();
     const MovieFormat format = MovieFormat::forPreset(request.preset);
     const ExportRange range = still ? ExportRange::over(pictures->times, played, request.loop)
                                     : ExportRange::make(pictures->times, played, request.loop);

@@ -5,7 +5,6 @@
 #include "Shotmark/analysis/StreamDecoder.h"
 
 #include "FramewrightCore/PictureClock.h"
-#include "FramewrightCore/TimingRate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,11 +60,6 @@ Platform::Result<std::vector<double>, Platform::Error> decodedTimes(const std::f
 double SourcePictures::heldUntil(std::optional<double> playedLength) const {
     const double lastLength = times.empty() ? 0 : end - times.back();
     return playedLength && *playedLength > end + lastLength / 2 ? *playedLength : end;
-}
-
-bool SourcePictures::standStill(double playedLength) const {
-    return playedLength > 0 &&
-           !FramewrightCore::TimingRate::holds(static_cast<double>(times.size()) / playedLength);
 }
 
 Platform::Result<SourcePictures, Platform::Error> SourcePictures::read(const std::filesystem::path& source,

@@ -36,9 +36,6 @@ struct SourcePictures {
     // probe learnt none): held until the sound ends, where it runs on past this picture's own end by more
     // than half of it.
     double heldUntil(std::optional<double> playedLength) const;
-    // Whether these pictures stand still while the sound goes on, over media of `playedLength`: too few a
-    // second to time subtitles on (FramewrightCore::TimingRate).
-    bool standStill(double playedLength) const;
 
     // "export.cancelled" when `progress` is cancelled while reading.
     static Platform::Result<SourcePictures, Platform::Error> read(const std::filesystem::path& source,
