@@ -2,6 +2,7 @@
 
 #include "FramewrightCore/KeyFrameIndex.h"
 #include "FramewrightCore/LateStoredPictures.h"
+#include "FramewrightCore/MatroskaClusterStart.h"
 #include "FramewrightCore/MediaContainers.h"
 
 #include "Platform/DecimalNumber.h"
@@ -156,8 +157,11 @@ mpv_handle* createQuietCore(const MpvPlayer::Options& options) {
 // however far back it is led. Seeks taken from mpv's own packets start the sound where asked: its cache
 // is made seekable and large enough for the whole file (such a file is mostly sound), and is filled
 // before playback starts, so that no seek made while the file loads splits what was read from the start.
+// Only Matroska is asked: other containers' seeks start every stream at its own place, and the look at
+// its header bytes keeps a transport stream's packet scan off the window's thread.
 void keepSoundStoredBeforeItsPicture(const std::filesystem::path& file, CommandNode& load) {
-    if (!FramewrightCore::LateStoredPictures::found(file)) return;
+    if (!FramewrightCore::MatroskaClusterStart::read(file) || !FramewrightCore::LateStoredPictures::found(file))
+        return;
     std::error_code error;
     const auto size = std::to_string(std::filesystem::file_size(file, error));
     if (error) return;
