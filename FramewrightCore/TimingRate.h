@@ -11,6 +11,8 @@ struct TimingRate {
     static constexpr double slowestStill = 1.05;
 
     static bool holds(double picturesPerSecond) { return picturesPerSecond > slowestStill; }
+    // Whether a picture shown this many seconds stands still: a pause between moving stretches, or a still.
+    static bool pauses(double shownSeconds) { return !holds(1.0 / shownSeconds); }
 };
 
 } // namespace FramewrightCore
