@@ -724,8 +724,9 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     }
 
     // Seeks inside stills come from the packets read, each stream sent to its own place. The cache holds only
-    // what is read from now on, and the still's picture may have been read already: the player reads again
-    // from where it stands (near the start, where the file has just been opened, that costs little).
+    // what is read from now on, and the still's picture may have been read already: what was read is dropped,
+    // else a seek taken from it finds no picture, and the player reads again from where it stands (near the
+    // start, where the file has just been opened, that costs little).
     void keepPacketsRead() {
         if (packetsKept || storedBehindItsSound) return;
         const auto options = packetsKeptWhole(source.file);
@@ -734,6 +735,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         for (const auto& [name, value] : options)
             mpv_set_property_string(handle, ("file-local-options/" + name).c_str(), value.c_str());
         if (step || deferredSeek) return;
+        mpv_command_string(handle, "drop-buffers");
         const double place = reportedTime();
         const std::uint64_t id = ++lastSeekId;
         pendingSeeks[id] = PendingSeek{nullptr, std::isnan(place) ? itemStart : place, false};
