@@ -8,12 +8,14 @@
 #include "Shotmark/export/OverlaidPictureWriter.h"
 #include "Shotmark/export/PictureConverter.h"
 #include "Shotmark/export/SourcePictures.h"
+#include "Shotmark/export/SubtitlesOnFrames.h"
 
 #include "Shotmark/analysis/StreamDecoder.h"
 #include "Shotmark/analysis/VideoFrameReader.h"
 
 #include "FramewrightCore/DisplayedPictureSize.h"
 #include "FramewrightCore/MediaMetadata.h"
+#include "FramewrightCore/PicturePauses.h"
 
 #include <cmath>
 
@@ -41,6 +43,33 @@ std::vector<double> movieTimes(const SourcePictures& pictures, const ExportRange
     for (std::size_t index = 0; index < range.pictureCount; ++index)
         times.push_back(pictures.times[range.firstPicture + index] - range.startSeconds);
     return times;
+}
+
+// How the source's pictures go by: moving, pausing between moving stretches, or standing still while the
+// sound goes on.
+enum class Motion { moving, pausing, still };
+
+Motion motionOf(const FramewrightCore::MediaMetadata& media, const std::vector<double>& pictureTimes,
+                double played) {
+    if (!media.stillPictureTimes.empty()) return Motion::still;
+    return FramewrightCore::PicturePauses(pictureTimes, played).empty() ? Motion::moving : Motion::pausing;
+}
+
+// Where the range's pictures go in the movie: stills on every frame of the project's rate, pauses on every
+// frame of the moving stretches' rate, moving pictures on their own.
+MovieTiming timingOf(const SourcePictures& pictures, const ExportRange& range, const AVStream& stream,
+                     Motion motion, FrameRate stillRate) {
+    switch (motion) {
+    case Motion::still:
+        return MovieTiming::everyFrame(stillRate);
+    case Motion::pausing:
+        return MovieTiming::acrossPauses(pictures.times, range.startSeconds, statedRates(stream),
+                                         stream.time_base.num, stream.time_base.den);
+    case Motion::moving:
+        break;
+    }
+    return MovieTiming::choose(movieTimes(pictures, range), statedRates(stream), stream.time_base.num,
+                               stream.time_base.den);
 }
 
 Platform::Error countError(const char* key, std::int64_t done, std::int64_t wanted, const char* detail) {
@@ -73,8 +102,9 @@ struct Shown {
     bool last = false;
 };
 
-// A picture that stands still, on every frame from the one it first shows on (the range's first from the
-// movie's start) to the next picture's (the range's last to `end`, on the movie's clock).
+// A picture that stands still or pauses, on every frame from the one it first shows on (the range's first
+// from the movie's start) to the next picture's (the range's last to `end`, on the movie's clock): a moving
+// picture between pauses on its own frame.
 Platform::Result<bool, Platform::Error> holdStill(OverlaidPictureWriter& copy, AVFrame& decoded,
                                                   const MovieTiming& timing, const Shown& shown,
                                                   std::int64_t end) {
@@ -134,16 +164,16 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     if (!pictures) return Platform::fail(pictures.error());
     if (pictures->times.empty()) return Platform::fail(exportError("export.noVideoTrack"));
 
-    // As long as the player plays it; pictures that stand still are copied on every frame of a steady rate.
+    // As long as the player plays it; pictures that stand still or pause are copied on every frame of a
+    // steady rate.
     const auto media = FramewrightCore::MediaMetadata::load(request.source);
     const double played = pictures->heldUntil(media.duration);
-    const bool still = !media.stillPictureTimes.empty();
+    const Motion motion = motionOf(media, pictures->times, played);
     const MovieFormat format = MovieFormat::forPreset(request.preset);
-    const ExportRange range = still ? ExportRange::over(pictures->times, played, request.loop)
-                                    : ExportRange::make(pictures->times, played, request.loop);
-    const MovieTiming timing = still ? MovieTiming::everyFrame(request.stillRate)
-                                     : MovieTiming::choose(movieTimes(*pictures, range), statedRates(*stream),
-                                                           stream->time_base.num, stream->time_base.den);
+    const ExportRange range = motion == Motion::still
+                                  ? ExportRange::over(pictures->times, played, request.loop)
+                                  : ExportRange::make(pictures->times, played, request.loop);
+    const MovieTiming timing = timingOf(*pictures, range, *stream, motion, request.stillRate);
     const int turns = VideoFrameReader::displayQuarterTurns(*stream);
     // The movie's pixels are square, at the shape of the source's first picture; a later picture of
     // another size or shape is fitted into it whole.
@@ -154,6 +184,7 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     if (width <= 0 || height <= 0) return Platform::fail(exportError("export.videoTooSmall"));
 
     OverlayScene scene{range.clip(request.entries), request.style, request.margins, width, height};
+    SubtitlesOnFrames subtitled(scene.entries, timing.seconds(timing.frameStep()));
     if (request.watermark && request.watermark->isDrawn())
         scene.watermarkText = request.watermark->expandedText(request.source.stem().string());
     scene.watermark = request.watermark.value_or(WatermarkSettings{});
@@ -185,7 +216,7 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     const auto count = static_cast<std::int64_t>(range.pictureCount);
     PictureConverter converter(colour, format.pixelFormat, width, height);
     OverlaidPictureWriter copy({converter, *overlay, *stream, turns, **writer, audio->get(), timing, slack,
-                                progress_, range.durationSeconds});
+                                progress_, range.durationSeconds, &subtitled});
     const std::int64_t end = timing.timestamp(range.durationSeconds);
     std::int64_t read = 0;
     std::int64_t kept = 0;
@@ -208,8 +239,8 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
         const Shown span{pictures->times[range.firstPicture + *place] - range.startSeconds,
                          std::min(stops - range.startSeconds, range.durationSeconds), *place == 0,
                          next == range.pictureCount};
-        auto copied = still ? holdStill(copy, *decoded, timing, span, end)
-                            : copyMoving(copy, *decoded, timing, span, end);
+        auto copied = motion == Motion::moving ? copyMoving(copy, *decoded, timing, span, end)
+                                               : holdStill(copy, *decoded, timing, span, end);
         if (!copied) return Platform::fail(copied.error());
         kept += *copied;
     }
@@ -217,6 +248,10 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     const bool toTheEnd = range.firstPicture + range.pictureCount == pictures->times.size();
     if (auto missing = shortfall(read, kept, count + (toTheEnd ? pictures->missing : 0)))
         return Platform::fail(std::move(*missing));
+    if (subtitled.leftOut() > 0)
+        return Platform::fail(
+            countError("export.subtitlesLeftOut %lld %lld", static_cast<std::int64_t>(subtitled.leftOut()),
+                       static_cast<std::int64_t>(subtitled.counted()), "subtitles on no frame"));
     if (*audio) {
         if (auto sound = (*audio)->finish(**writer); !sound) return sound;
         // The source's sound, as far as it goes in the range.

@@ -1,5 +1,7 @@
 #include "Shotmark/export/ExportRange.h"
 
+#include "FramewrightCore/PicturePauses.h"
+
 #include <algorithm>
 
 namespace Shotmark {
@@ -16,6 +18,29 @@ std::size_t nearestBoundary(const std::vector<double>& boundaries, double second
     return static_cast<std::size_t>(chosen - boundaries.begin());
 }
 
+// The picture shown at `seconds`: the last one starting at or before it, else the first.
+std::size_t shownAt(const std::vector<double>& pictureTimes, double seconds) {
+    const auto after = std::upper_bound(pictureTimes.begin(), pictureTimes.end(), seconds);
+    return after == pictureTimes.begin() ? 0 : static_cast<std::size_t>(after - pictureTimes.begin()) - 1;
+}
+
+// How many pictures start before `seconds`.
+std::size_t startingBefore(const std::vector<double>& pictureTimes, double seconds) {
+    return static_cast<std::size_t>(std::lower_bound(pictureTimes.begin(), pictureTimes.end(), seconds) -
+                                    pictureTimes.begin());
+}
+
+// An end of a range: where it lies, and the index of the picture there (the range's first; one past its
+// last).
+struct Edge {
+    double seconds = 0;
+    std::size_t picture = 0;
+};
+
+Edge onBoundary(const std::vector<double>& boundaries, std::size_t index) {
+    return {boundaries[index], index};
+}
+
 bool usable(const std::optional<FramewrightCore::LoopRegion>& loop) {
     return loop && loop->start < loop->end && loop->end - loop->start > ExportRange::shortestLoop;
 }
@@ -28,9 +53,18 @@ ExportRange ExportRange::make(const std::vector<double>& pictureTimes, double en
     // Where pictures change: each picture's start, then the end of the last.
     std::vector<double> boundaries = pictureTimes;
     boundaries.push_back(end);
-    const std::size_t first = std::min(nearestBoundary(boundaries, loop->start), pictureTimes.size() - 1);
-    const std::size_t stop = std::max(nearestBoundary(boundaries, std::min(loop->end, end)), first + 1);
-    return ExportRange{boundaries[first], boundaries[stop] - boundaries[first], first, stop - first};
+    const FramewrightCore::PicturePauses pauses(pictureTimes, end);
+    const Edge start = pauses.around(loop->start)
+                           ? Edge{loop->start, shownAt(pictureTimes, loop->start)}
+                           : onBoundary(boundaries, std::min(nearestBoundary(boundaries, loop->start),
+                                                             pictureTimes.size() - 1));
+    const double asked = std::min(loop->end, end);
+    Edge stop = pauses.around(asked) ? Edge{asked, startingBefore(pictureTimes, asked)}
+                                     : onBoundary(boundaries, nearestBoundary(boundaries, asked));
+    if (stop.picture <= start.picture || stop.seconds <= start.seconds)
+        stop = onBoundary(boundaries, start.picture + 1);
+    return ExportRange{start.seconds, stop.seconds - start.seconds, start.picture,
+                       stop.picture - start.picture};
 }
 
 ExportRange ExportRange::over(const std::vector<double>& pictureTimes, double end,
@@ -41,13 +75,9 @@ ExportRange ExportRange::over(const std::vector<double>& pictureTimes, double en
             ? std::optional(FramewrightCore::LoopRegion{std::max(loop->start, 0.0), std::min(loop->end, end)})
             : std::nullopt;
     if (!usable(within) || pictureTimes.empty()) return ExportRange{0, end, 0, pictureTimes.size()};
-    const double start = within->start;
-    const double stop = within->end;
-    const auto shownAtStart = std::upper_bound(pictureTimes.begin(), pictureTimes.end(), start);
-    const auto first = shownAtStart == pictureTimes.begin() ? shownAtStart : std::prev(shownAtStart);
-    const auto startingAfter = std::lower_bound(first, pictureTimes.end(), stop);
-    return ExportRange{start, stop - start, static_cast<std::size_t>(first - pictureTimes.begin()),
-                       static_cast<std::size_t>(std::max(startingAfter - first, std::ptrdiff_t{1}))};
+    const std::size_t first = shownAt(pictureTimes, within->start);
+    const std::size_t stop = std::max(startingBefore(pictureTimes, within->end), first + 1);
+    return ExportRange{within->start, within->end - within->start, first, stop - first};
 }
 
 std::optional<std::size_t> ExportRange::placeOf(const std::vector<double>& pictureTimes, double seconds,

@@ -24,8 +24,9 @@ struct ExportRange {
 
     // `pictureTimes` in order, the last picture showing until `end`. A usable loop (start before end,
     // longer than shortestLoop) starts at the picture nearest its start and stops before the picture
-    // nearest its end (or at the source's end), holding at least one picture; otherwise every picture is
-    // copied and the movie keeps the source's time, from zero.
+    // nearest its end (or at the source's end), holding at least one picture; an end inside a pause
+    // (PicturePauses) stays where it is, with the picture shown there. Otherwise every picture is copied
+    // and the movie keeps the source's time, from zero.
     static ExportRange make(const std::vector<double>& pictureTimes, double end,
                             const std::optional<FramewrightCore::LoopRegion>& loop);
     // For pictures that stand still while the sound goes on: a usable loop is taken as it is, cut to `end`,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace Shotmark {
 
@@ -25,6 +26,19 @@ bool holdsOneForOne(const std::vector<double>& pictureTimes, FrameRate rate, dou
     return true;
 }
 
+// Whether every picture lies on a frame of `rate` counted from the first, each on a later frame than the one
+// before it.
+bool liesOnFrames(const std::vector<double>& pictureTimes, FrameRate rate, double tolerance) {
+    std::int64_t previous = -1;
+    for (const double time : pictureTimes) {
+        const double sinceFirst = time - pictureTimes.front();
+        const std::int64_t frame = rate.nearestFrame(sinceFirst);
+        if (frame <= previous || std::fabs(sinceFirst - rate.frameTime(frame)) > tolerance) return false;
+        previous = frame;
+    }
+    return true;
+}
+
 MovieTiming steady(FrameRate rate, double first, double tolerance) {
     const std::int64_t frame = rate.nearestFrame(first);
     if (std::fabs(first - rate.frameTime(frame)) <= tolerance)
@@ -40,18 +54,47 @@ MovieTiming steady(FrameRate rate, double first, double tolerance) {
             ticksPerFrame};
 }
 
+// The first of `rates` on which `fits` finds the pictures, to what the source's `tick` rounds, steady from
+// a first picture at `first` seconds of the movie.
+template <class Fits>
+std::optional<MovieTiming> firstSteady(const std::vector<FrameRate>& rates, double tick, double first,
+                                       Fits fits) {
+    for (const FrameRate rate : rates) {
+        const double allowed = tolerance(rate, tick);
+        if (!fits(rate, allowed)) continue;
+        const MovieTiming timing = steady(rate, first, allowed);
+        if (timing.frameTicks > 0) return timing;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 MovieTiming MovieTiming::choose(const std::vector<double>& pictureTimes, const std::vector<FrameRate>& rates,
                                 int tickNumerator, int tickDenominator) {
     const double tick = static_cast<double>(tickNumerator) / tickDenominator;
-    for (const FrameRate rate : rates) {
-        const double allowed = tolerance(rate, tick);
-        if (pictureTimes.empty() || !holdsOneForOne(pictureTimes, rate, allowed)) continue;
-        const MovieTiming timing = steady(rate, pictureTimes.front(), allowed);
-        if (timing.frameTicks > 0) return timing;
-    }
+    if (!pictureTimes.empty())
+        if (const auto timing =
+                firstSteady(rates, tick, pictureTimes.front(), [&](FrameRate rate, double allowed) {
+                    return holdsOneForOne(pictureTimes, rate, allowed);
+                }))
+            return *timing;
     return {rates.front(), tickNumerator, tickDenominator};
+}
+
+MovieTiming MovieTiming::acrossPauses(const std::vector<double>& sourceTimes, double movieStart,
+                                      const std::vector<FrameRate>& rates, int tickNumerator,
+                                      int tickDenominator) {
+    const double tick = static_cast<double>(tickNumerator) / tickDenominator;
+    if (!sourceTimes.empty())
+        if (const auto timing = firstSteady(
+                rates, tick, sourceTimes.front() - movieStart,
+                [&](FrameRate rate, double allowed) { return liesOnFrames(sourceTimes, rate, allowed); }))
+            return *timing;
+    // An average over the pauses is the slowest of the rates stated: never the one to hold a pause on.
+    const auto fastest = std::max_element(rates.begin(), rates.end(),
+                                          [](FrameRate a, FrameRate b) { return a.value() < b.value(); });
+    return {*fastest, tickNumerator, tickDenominator};
 }
 
 MovieTiming MovieTiming::everyFrame(FrameRate rate) {

@@ -28,6 +28,15 @@ struct MovieTiming {
     static MovieTiming choose(const std::vector<double>& pictureTimes, const std::vector<FrameRate>& rates,
                               int tickNumerator, int tickDenominator);
 
+    // For pictures that pause between moving stretches, the whole source's `sourceTimes` in order, the
+    // movie starting at `movieStart` on their clock: the first stated rate on whose frames every picture
+    // lies, each on a frame of its own, steady as `choose` makes it (a pause is written on each of its
+    // frames); else the pictures keep their own times, in the source's ticks, a frame being one of the
+    // fastest rate stated.
+    static MovieTiming acrossPauses(const std::vector<double>& sourceTimes, double movieStart,
+                                    const std::vector<FrameRate>& rates, int tickNumerator,
+                                    int tickDenominator);
+
     // Every frame of `rate` from the movie's start, counted in frames.
     static MovieTiming everyFrame(FrameRate rate);
 

@@ -44,6 +44,7 @@ Platform::Result<bool, Platform::Error> OverlaidPictureWriter::write(AVFrame& de
         if (auto sound = parts_.audio->writeUntil(parts_.writer, movieTime); !sound)
             return Platform::fail(sound.error());
     lastTimestamp_ = timestamp;
+    if (parts_.subtitles) parts_.subtitles->frameAt(movieTime + parts_.slack);
     if (parts_.duration > 0) parts_.progress.advance(std::min(movieTime / parts_.duration, 1.0));
     return true;
 }

@@ -6,6 +6,7 @@
 #include "Shotmark/export/MovieTiming.h"
 #include "Shotmark/export/MovieWriter.h"
 #include "Shotmark/export/PictureConverter.h"
+#include "Shotmark/export/SubtitlesOnFrames.h"
 
 #include "Platform/Error.h"
 #include "Platform/Result.h"
@@ -33,6 +34,8 @@ public:
         // Advanced as the movie's pictures reach its `duration`; a cancel stops the next picture.
         ExportProgress& progress;
         double duration = 0;
+        // Told of each frame written, at the moment its overlay shows.
+        SubtitlesOnFrames* subtitles = nullptr;
     };
 
     explicit OverlaidPictureWriter(Parts parts) : parts_(parts) {}

@@ -139,6 +139,10 @@
         <source>export.soundEndsShort %lld %lld</source>
         <translation>The copy’s sound would end after %lld ms of the %lld ms the source holds. Nothing was written.</translation>
     </message>
+    <message id="export.subtitlesLeftOut %lld %lld">
+        <source>export.subtitlesLeftOut %lld %lld</source>
+        <translation>%lld of the %lld subtitles of the copy would be on no frame of it. Nothing was written.</translation>
+    </message>
     <message id="export.overlayNoFrames">
         <source>export.overlayNoFrames</source>
         <translation>The export’s duration gives no frames, or far too many: nothing was written.</translation>

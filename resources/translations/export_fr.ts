@@ -139,6 +139,10 @@
         <source>export.soundEndsShort %lld %lld</source>
         <translation>Le son de la copie s’arrêterait après %lld ms sur les %lld ms que contient la source. Rien n’a été écrit.</translation>
     </message>
+    <message id="export.subtitlesLeftOut %lld %lld">
+        <source>export.subtitlesLeftOut %lld %lld</source>
+        <translation>%lld des %lld sous-titres de la copie ne seraient sur aucune de ses images. Rien n’a été écrit.</translation>
+    </message>
     <message id="export.overlayNoFrames">
         <source>export.overlayNoFrames</source>
         <translation>La durée de l’export ne donne aucune image ou en donne trop : rien n’a été écrit.</translation>

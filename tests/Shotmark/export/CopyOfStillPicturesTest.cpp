@@ -12,8 +12,6 @@
 #include "tests/FramewrightPlayer/PlayerView.h"
 #include "tests/support/TempDir.h"
 
-#include <QProcess>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,15 +20,6 @@ using namespace Shotmark;
 
 namespace {
 
-// Picture n of a source in palette colour n (ExportTest::paletteColour), painted small and scaled up.
-const QString paletteFilter = "format=rgb24,geq=r='20+80*mod(N,3)':g='20+80*mod(floor(N/3),3)':"
-                              "b='20+80*mod(floor(N/9),3)',scale=320:180:flags=neighbor";
-QString palettePictures(const QString& rate, double seconds) {
-    return QString("color=c=black:s=32x18:r=%1:d=%2,").arg(rate).arg(seconds) + paletteFilter;
-}
-// A beep of 0.1 s starts 0.02 s after each whole second, away from where any source's pictures change.
-const QString beepEachSecond =
-    "aevalsrc='if(between(mod(t,1),0.02,0.12),0.5*sin(2*PI*1000*t),0)':s=48000:d=20";
 constexpr double songSeconds = 20;
 
 struct StillShape {
@@ -44,18 +33,18 @@ struct StillShape {
 const std::vector<StillShape>& stillShapes() {
     static const std::vector<StillShape> made{
         // One picture of 0.04 s, then the song.
-        {"cover.mp4", palettePictures("25", 0.04), true},
-        {"cover.mkv", palettePictures("25", 0.04), true},
+        {"cover.mp4", ExportTest::palettePictures("25", 0.04), true},
+        {"cover.mkv", ExportTest::palettePictures("25", 0.04), true},
         // Pictures at 0 and 10 s, the second one lasting 0.04 s.
         {"two-pictures.mp4",
-         palettePictures("25", 10.04) + ",select='eq(n\\,0)+eq(n\\,250)'",
+         ExportTest::palettePictures("25", 10.04) + ",select='eq(n\\,0)+eq(n\\,250)'",
          true,
          {"-vsync", "passthrough"}},
-        {"slides-every-5-s.mp4", palettePictures("1/5", songSeconds), true},
-        {"slides-every-second.mkv", palettePictures("1", songSeconds), true},
+        {"slides-every-5-s.mp4", ExportTest::palettePictures("1/5", songSeconds), true},
+        {"slides-every-second.mkv", ExportTest::palettePictures("1", songSeconds), true},
         {"still-at-one-a-second.mp4", "color=c=0xB46414:s=320x180:r=1:d=20", true},
-        {"moving-25-fps.mp4", palettePictures("25", songSeconds), false},
-        {"moving-5-fps.mkv", palettePictures("5", songSeconds), false},
+        {"moving-25-fps.mp4", ExportTest::palettePictures("25", songSeconds), false},
+        {"moving-5-fps.mkv", ExportTest::palettePictures("5", songSeconds), false},
     };
     return made;
 }
@@ -80,29 +69,6 @@ bool subtitledAt(double seconds) {
     });
 }
 
-// Where a file's pictures and its sound end, as ffprobe lists their packets, from `origin` on its clock.
-struct StreamEnds {
-    double pictures = 0;
-    double sound = 0;
-    double played() const { return std::max(pictures, sound); }
-};
-StreamEnds streamEndsOf(const std::filesystem::path& file, double origin) {
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "packet=codec_type,pts_time,duration_time",
-                              "-of", "csv=p=0", QString::fromStdString(file.string())});
-    ffprobe.waitForFinished(120000);
-    EXPECT_EQ(ffprobe.exitCode(), 0) << file;
-    StreamEnds ends;
-    for (const QString& line : QString(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
-        const QStringList fields = line.split(',');
-        if (fields.size() < 3) continue;
-        const double end = fields[1].toDouble() + fields[2].toDouble() - origin;
-        double& kept = fields[0] == "video" ? ends.pictures : ends.sound;
-        kept = std::max(kept, end);
-    }
-    return ends;
-}
-
 class CopyOfStillPictures : public ::testing::Test {
 protected:
     struct Source {
@@ -110,7 +76,7 @@ protected:
         std::filesystem::path file;
         ExportTest::ShownMovie shown;
         std::vector<double> beeps;
-        StreamEnds ends;
+        ExportTest::StreamEnds ends;
     };
 
     static void SetUpTestSuite() {
@@ -126,7 +92,8 @@ protected:
                                    shape.options,
                                *folder / shape.name});
         }
-        ExportTest::makeWithFfmpeg(inputs + QStringList{"-f", "lavfi", "-i", beepEachSecond}, outputs);
+        ExportTest::makeWithFfmpeg(inputs + QStringList{"-f", "lavfi", "-i", ExportTest::beepEachSecond},
+                                   outputs);
         std::vector<ExportTest::Decoding> decodings;
         for (const StillShape& shape : stillShapes())
             decodings.push_back({*folder / shape.name});
@@ -135,7 +102,7 @@ protected:
         for (std::size_t index = 0; index < stillShapes().size(); ++index) {
             const auto file = *folder / stillShapes()[index].name;
             const double origin = PlayerView::of(file).origin;
-            const StreamEnds ends = streamEndsOf(file, origin);
+            const ExportTest::StreamEnds ends = ExportTest::streamEndsOf(file, origin);
             auto beeps = ExportTest::beepStarts(file, origin);
             std::erase_if(beeps, [&](double beep) { return beep > ends.sound - 0.05; });
             sources->push_back(
@@ -166,7 +133,7 @@ protected:
         const auto result = BurnedInExporter(PaintedOverlay::factory()).run(request);
         ASSERT_TRUE(result) << result.error().key << " " << result.error().detail;
 
-        const StreamEnds copied = streamEndsOf(request.output, 0);
+        const ExportTest::StreamEnds copied = ExportTest::streamEndsOf(request.output, 0);
         EXPECT_NEAR(copied.pictures, end - start, 0.021);
         EXPECT_NEAR(copied.sound, std::min(end, source.ends.sound) - start, 0.03);
 

@@ -1,6 +1,7 @@
 #include "Shotmark/export/ExportRange.h"
 #include "Shotmark/export/FrameRate.h"
 #include "Shotmark/export/MovieTiming.h"
+#include "Shotmark/export/SubtitlesOnFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +76,8 @@ TEST(ExportRangeTest, LoopOverPicturesThatStandStillIsTakenAsItIs) {
     EXPECT_EQ(ExportRange::over({0}, 10, LoopRegion{8.5, 12.3}), (ExportRange{8.5, 1.5, 0, 1}));
     // A picture starting at the loop's start is the one shown there.
     EXPECT_EQ(ExportRange::over(slides, 20, LoopRegion{10, 11}), (ExportRange{10, 1, 2, 1}));
-    for (const auto& loop : std::vector<std::optional<LoopRegion>>{std::nullopt, LoopRegion{3, 2},
-                                                                   LoopRegion{19.95, 25}}) {
+    for (const auto& loop :
+         std::vector<std::optional<LoopRegion>>{std::nullopt, LoopRegion{3, 2}, LoopRegion{19.95, 25}}) {
         EXPECT_EQ(ExportRange::over(slides, 20, loop), (ExportRange{0, 20, 0, 4}));
     }
 }
@@ -165,4 +166,75 @@ TEST(MovieTimingTest, PicturesOnTheFramesOfAStatedRateKeepItElseTheirOwnTimes) {
     EXPECT_EQ(own.timeBaseNumerator, 1);
     EXPECT_EQ(own.timeBaseDenominator, 12800);
     EXPECT_EQ(own.timestamp(0.28), 3584);
+}
+
+// Pictures that pause between moving stretches (a title at 0, then 25 a second from 10 s, under 20 s of
+// sound): an end inside a pause stays where it was asked, with the picture shown there; an end among the
+// moving pictures moves to the nearest one, as before.
+TEST(ExportRangeTest, AnEndInsideAPauseIsTakenAsItIs) {
+    std::vector<double> title{0};
+    for (const double time : steadyPictures(FrameRate{25, 1}, 250, 250))
+        title.push_back(time);
+    struct Case {
+        LoopRegion loop;
+        ExportRange range;
+    };
+    for (const Case& expected : {
+             Case{{3.3, 7.7}, {3.3, 4.4, 0, 1}},
+             Case{{8.3, 10.11}, {8.3, 10.12 - 8.3, 0, 4}},
+             Case{{10.09, 12.49}, {10.08, 2.40, 3, 60}},
+             Case{{2, 25}, {2, 18, 0, 251}},
+         }) {
+        SCOPED_TRACE(testing::Message() << expected.loop.start << "-" << expected.loop.end);
+        const ExportRange range = ExportRange::make(title, 20, expected.loop);
+        EXPECT_NEAR(range.startSeconds, expected.range.startSeconds, 1e-9);
+        EXPECT_NEAR(range.durationSeconds, expected.range.durationSeconds, 1e-9);
+        EXPECT_EQ(range.firstPicture, expected.range.firstPicture);
+        EXPECT_EQ(range.pictureCount, expected.range.pictureCount);
+    }
+}
+
+// Pictures in bursts of 30 a second with pauses of seconds between keep the rate the stream states for
+// them, never the average over the pauses, each on its own frame; a movie that starts inside a pause off
+// those frames counts them on a finer clock. Pictures on none of the rates keep their own times, a pause
+// held on frames of the fastest rate stated.
+TEST(MovieTimingTest, PicturesThatPauseKeepTheRateOfTheirMovingStretches) {
+    const FrameRate screen{30, 1};
+    std::vector<double> bursts = steadyPictures(screen, 30);
+    for (const double time : steadyPictures(screen, 30, 135))
+        bursts.push_back(std::round(time * 1000) / 1000);
+    const MovieTiming onFrames = MovieTiming::acrossPauses(bursts, 2, {FrameRate{7, 1}, screen}, 1, 1000);
+    EXPECT_EQ(onFrames.rate, screen);
+    EXPECT_EQ(onFrames.timeBaseDenominator, 30);
+    EXPECT_EQ(onFrames.timestamp(bursts[30] - 2), 75);
+
+    const MovieTiming offFrames = MovieTiming::acrossPauses(bursts, 2.01, {FrameRate{7, 1}, screen}, 1, 1000);
+    EXPECT_EQ(offFrames.rate, screen);
+    EXPECT_EQ(offFrames.frameStep(), 1000);
+    EXPECT_EQ(offFrames.timestamp(bursts[31] - 2.01), offFrames.timestamp(bursts[30] - 2.01) + 1000);
+
+    bursts.push_back(bursts.back() + 0.05);
+    const MovieTiming own = MovieTiming::acrossPauses(bursts, 0, {FrameRate{7, 1}, screen}, 1, 1000);
+    EXPECT_EQ(own.timeBaseDenominator, 1000);
+    EXPECT_EQ(own.rate, screen);
+    EXPECT_EQ(own.frameStep(), 33);
+}
+
+// A subtitle at least a frame long that no frame shows was left out; a shorter one between two frames, or
+// one whose frame came, was not.
+TEST(SubtitlesOnFramesTest, ASubtitleAFrameLongThatNoFrameShowsIsLeftOut) {
+    const auto entry = [](double start, double end) {
+        SubtitleEntry e;
+        e.timeStart = start;
+        e.timeEnd = end;
+        return e;
+    };
+    // Frames 0.04 s apart to 1 s, then one at 5 s: a pause written once.
+    SubtitlesOnFrames subtitles(
+        {entry(2, 3), entry(0.5, 0.9), entry(0.41, 0.43), entry(4.9, 5.1), entry(6, 7)}, 0.04);
+    for (const double time : steadyPictures(FrameRate{25, 1}, 26))
+        subtitles.frameAt(time);
+    subtitles.frameAt(5);
+    EXPECT_EQ(subtitles.counted(), 4u);
+    EXPECT_EQ(subtitles.leftOut(), 2u);
 }

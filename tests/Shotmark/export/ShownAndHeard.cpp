@@ -55,6 +55,33 @@ int paletteIndex(const QImage& picture) {
     return nearest;
 }
 
+QString palettePictures(const QString& rate, double seconds) {
+    // Painted small and scaled up, so that each picture is one flat colour.
+    return QString("color=c=black:s=32x18:r=%1:d=%2,").arg(rate).arg(seconds) +
+           "format=rgb24,geq=r='20+80*mod(N,3)':g='20+80*mod(floor(N/3),3)':b='20+80*mod(floor(N/9),3)',"
+           "scale=320:180:flags=neighbor";
+}
+
+const QString beepEachSecond =
+    "aevalsrc='if(between(mod(t,1),0.02,0.12),0.5*sin(2*PI*1000*t),0)':s=48000:d=20";
+
+StreamEnds streamEndsOf(const std::filesystem::path& file, double origin) {
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "packet=codec_type,pts_time,duration_time",
+                              "-of", "csv=p=0", QString::fromStdString(file.string())});
+    ffprobe.waitForFinished(120000);
+    EXPECT_EQ(ffprobe.exitCode(), 0) << file;
+    StreamEnds ends;
+    for (const QString& line : QString(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(',');
+        if (fields.size() < 3) continue;
+        const double end = fields[1].toDouble() + fields[2].toDouble() - origin;
+        double& kept = fields[0] == "video" ? ends.pictures : ends.sound;
+        kept = std::max(kept, end);
+    }
+    return ends;
+}
+
 bool showsText(const QImage& picture) {
     const QImage lower = picture.copy(0, picture.height() * 3 / 4, picture.width(), picture.height() / 4);
     return !boundsWhere(lower, [](QRgb p) {

@@ -5,7 +5,9 @@
 #include "tests/support/TestMedia.h"
 
 #include <QImage>
+#include <QString>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -27,6 +29,21 @@ constexpr int paletteSize = 27;
 TestMedia::Rgb paletteColour(int index);
 // The palette colour nearest the top of a picture, where no subtitle is drawn.
 int paletteIndex(const QImage& picture);
+
+// Pictures at `rate` (ffmpeg's notation) for `seconds`, picture n in palette colour n, 320 x 180.
+QString palettePictures(const QString& rate, double seconds);
+
+// 20 s of sound, a beep of 0.1 s starting 0.02 s after each whole second, away from where any source's
+// pictures change.
+extern const QString beepEachSecond;
+
+// Where a file's pictures and its sound end, as ffprobe lists their packets, from `origin` on its clock.
+struct StreamEnds {
+    double pictures = 0;
+    double sound = 0;
+    double played() const { return std::max(pictures, sound); }
+};
+StreamEnds streamEndsOf(const std::filesystem::path& file, double origin);
 
 // Whether a picture shows white subtitle text in its lower part.
 bool showsText(const QImage& picture);
