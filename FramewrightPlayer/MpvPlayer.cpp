@@ -20,6 +20,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace FramewrightPlayer {
@@ -152,22 +153,26 @@ mpv_handle* createQuietCore(const MpvPlayer::Options& options) {
     return handle;
 }
 
+// mpv keeps the packets it read, as many as the whole file holds, and takes seeks from them: each stream goes
+// to its own place, the sound to the time asked. A demuxer's own seek starts every stream at the key frame of
+// the picture shown there, so that inside a still the sound from its picture on is decoded and filtered to
+// reach the time asked: the farther from the picture, the slower (seconds, 20 minutes in).
+std::vector<std::pair<std::string, std::string>> packetsKeptWhole(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) return {};
+    return {{"demuxer-seekable-cache", "yes"}, {"demuxer-max-back-bytes", std::to_string(size)}};
+}
+
 // Matroska's index lists only the pictures: where a still is stored behind the sound that follows it, a
 // seek to its key frame starts the sound where that key frame lies (the whole song later, for a cover),
-// however far back it is led. Seeks taken from mpv's own packets start the sound where asked: its cache
-// is made seekable and large enough for the whole file (such a file is mostly sound), and is filled
-// before playback starts, so that no seek made while the file loads splits what was read from the start.
-// Only Matroska is asked: other containers' seeks start every stream at its own place, and the look at
-// its header bytes keeps a transport stream's packet scan off the window's thread.
-void keepSoundStoredBeforeItsPicture(const std::filesystem::path& file, CommandNode& load) {
-    if (!FramewrightCore::MatroskaClusterStart::read(file) || !FramewrightCore::LateStoredPictures::found(file))
-        return;
-    std::error_code error;
-    const auto size = std::to_string(std::filesystem::file_size(file, error));
-    if (error) return;
-    load.addOption("demuxer-seekable-cache", "yes");
-    load.addOption("demuxer-max-back-bytes", size);
-    load.addOption("demuxer-cache-wait", "yes");
+// however far back it is led. Seeks taken from mpv's own packets start the sound where asked: the cache is
+// filled before playback starts, so that no seek made while the file loads splits what was read from the
+// start. Only Matroska is asked: other containers' seeks start every stream at its own place, and the look
+// at its header bytes keeps a transport stream's packet scan off the window's thread.
+bool storedBehindItsSound(const std::filesystem::path& file) {
+    return FramewrightCore::MatroskaClusterStart::read(file) &&
+           FramewrightCore::LateStoredPictures::found(file);
 }
 
 } // namespace
@@ -241,7 +246,14 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     std::int64_t startedEntry = -1;
     std::string externalAudio; // added once the picture's file is loaded; empty for none
     std::string pictureFilter; // the item's video filter, set once its file is loaded; empty for none
-    std::filesystem::path itemFile;
+    MediaSource source;        // the current item as asked for; a file opened again is opened so
+    bool fileAsked = false;    // mpv has been told to open the current item's file
+    // The file is opened with its packets kept whole from its start, and opened again after a track is
+    // selected anew.
+    bool storedBehindItsSound = false;
+    bool packetsKept = false; // seeks of the current file come from the packets mpv has read
+    bool reopening = false;   // the file is opened again where the player stands
+    bool reopenWhenLoaded = false;
     // For a container without an index of its key frames: where each seek must send the demuxer.
     std::unique_ptr<FramewrightCore::KeyFrameIndex> keyFrames;
 
@@ -300,14 +312,19 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     void startDrawing(std::uint64_t claim) {
         if (drawing || videoClaims.empty() || videoClaims.back().id != claim) return;
         drawing = true;
-        if (usesRenderApi) mpv_set_property_string(handle, "vo", renderApiOutput);
+        if (!usesRenderApi) return;
+        mpv_set_property_string(handle, "vo", renderApiOutput);
+        trackSelectedAnew();
     }
 
     // The output must be gone before the holder frees its context (freeing it under a live output
     // disables the video).
     void takePictureFromHolder() {
         if (!handle) return; // never granted
-        if (drawing && usesRenderApi) mpv_set_property_string(handle, "vo", "null");
+        if (drawing && usesRenderApi) {
+            mpv_set_property_string(handle, "vo", "null");
+            trackSelectedAnew();
+        }
         drawing = false;
         videoClaims.back().lost();
     }
@@ -676,7 +693,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     void leadSeeksForTheContainer() {
         const std::string name = stringProperty("file-format");
         const bool indexed = name == "mkv" || name.starts_with("mov,");
-        keyFrames = indexed ? nullptr : std::make_unique<FramewrightCore::KeyFrameIndex>(itemFile);
+        keyFrames = indexed ? nullptr : std::make_unique<FramewrightCore::KeyFrameIndex>(source.file);
         setDouble("hr-seek-demuxer-offset", 0);
     }
 
@@ -703,22 +720,106 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         const char* dropsBeforeTheTime = pictureFilter.empty() ? "yes" : "no";
         mpv_set_property_string(handle, "file-local-options/hr-seek-framedrop", dropsBeforeTheTime);
         mpv_set_property_string(handle, "file-local-options/vf", pictureFilter.c_str());
+        if (!pictureFilter.empty()) keepPacketsRead();
+    }
+
+    // Seeks inside stills come from the packets read, each stream sent to its own place. The cache holds only
+    // what is read from now on, and the still's picture may have been read already: what was read is dropped,
+    // else a seek taken from it finds no picture, and the player reads again from where it stands (near the
+    // start, where the file has just been opened, that costs little).
+    void keepPacketsRead() {
+        if (packetsKept || storedBehindItsSound) return;
+        const auto options = packetsKeptWhole(source.file);
+        if (options.empty()) return;
+        packetsKept = true;
+        for (const auto& [name, value] : options)
+            mpv_set_property_string(handle, ("file-local-options/" + name).c_str(), value.c_str());
+        if (step || deferredSeek) return;
+        mpv_command_string(handle, "drop-buffers");
+        const double place = reportedTime();
+        const std::uint64_t id = ++lastSeekId;
+        pendingSeeks[id] = PendingSeek{nullptr, std::isnan(place) ? itemStart : place, false};
+        issueSeek(pendingSeeks[id].target, id);
+    }
+
+    // mpv starts a track selected anew (a new output for the picture, another sound) from a seek of its
+    // demuxer and drops the packets it kept. On a file whose sound is kept from its start that seek starts
+    // the sound at the picture's key frame, behind it: every later seek would land there. The file is opened
+    // again where the player stands, read whole from its start as at its first opening.
+    void trackSelectedAnew() {
+        if (!storedBehindItsSound || !fileAsked) return;
+        if (itemLoaded)
+            reopen();
+        else
+            reopenWhenLoaded = true;
+    }
+
+    // The newest seek under way, or one to where the player stands, lands once the file is open again; the
+    // ones before it are done.
+    void reopen() {
+        giveUpSteps();
+        const double place = reportedTime();
+        if (pendingSeeks.empty())
+            pendingSeeks[++lastSeekId] = PendingSeek{nullptr, std::isnan(place) ? itemStart : place, false};
+        const auto newest = std::prev(pendingSeeks.end());
+        newest->second.accepted = false;
+        deferredSeek = DeferredSeek{newest->second.target, newest->first};
+        std::vector<std::uint64_t> before;
+        for (auto seek = pendingSeeks.begin(); seek != newest; ++seek)
+            before.push_back(seek->first);
+        for (auto id : before)
+            completeSeek(id);
+        itemLoaded = false;
+        reopening = true;
+        if (!loadFile(deferredSeek->seconds)) failCurrentItem("the player refused the file");
+    }
+
+    // The sound track mpv plays, or while it opens the file, the one it was asked for (else its first).
+    int selectedAudioTrack() const {
+        std::int64_t id = 0;
+        if (itemLoaded && mpv_get_property(handle, "aid", MPV_FORMAT_INT64, &id) >= 0)
+            return static_cast<int>(id - 1);
+        return source.audioTrack.value_or(0);
+    }
+
+    // Opens the current item's file, from `start` when given.
+    bool loadFile(std::optional<double> start) {
+        CommandNode command({"loadfile", source.file.string(), "replace"});
+        if (source.audioTrack) command.addOption("aid", std::to_string(*source.audioTrack + 1));
+        if (start) command.addOption("start", Platform::DecimalNumber::shortest(*start));
+        if (source.endTime) command.addOption("end", Platform::DecimalNumber::shortest(*source.endTime));
+        if (storedBehindItsSound) {
+            for (auto& [name, value] : packetsKeptWhole(source.file))
+                command.addOption(name, value);
+            command.addOption("demuxer-cache-wait", "yes");
+        }
+        packetsKept = false;
+        mpv_node result{};
+        if (command.run(handle, &result) < 0) return false;
+        if (const auto* entry = mapValue(result, "playlist_entry_id");
+            entry && entry->format == MPV_FORMAT_INT64)
+            currentEntry = entry->u.int64;
+        mpv_free_node_contents(&result);
+        fileAsked = true;
+        return true;
     }
 
     void handleFileLoaded() {
         itemLoaded = true;
-        if (!pictureFilter.empty()) filterPictures();
         leadSeeksForTheContainer();
         if (!externalAudio.empty() && !addExternalAudio()) {
             failCurrentItem("the separate audio file could not be played: " + externalAudio);
             return;
         }
+        if (!pictureFilter.empty()) filterPictures();
         if (deferredSeek) {
             const auto seek = *deferredSeek;
             deferredSeek.reset();
             issueSeek(seek.seconds, seek.id);
         }
-        statusChanged(currentItem, PlayerItemStatus::readyToPlay, std::string());
+        if (!std::exchange(reopening, false))
+            statusChanged(currentItem, PlayerItemStatus::readyToPlay, std::string());
+        if (std::exchange(reopenWhenLoaded, false)) return reopen();
         notifyPeriodicObservers();
     }
 
@@ -753,8 +854,9 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         statusChanged(currentItem, status, error);
     }
 
+    // The file opened again shows the picture it showed.
     void notePicture(bool decoded) {
-        if (decoded == hasDecodedPicture) return;
+        if (decoded == hasDecodedPicture || (!decoded && reopening)) return;
         hasDecodedPicture = decoded;
         decodedPictureChanged();
     }
@@ -848,19 +950,18 @@ MpvPlayer::~MpvPlayer() {
 
 MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
     auto& state = *state_;
-    CommandNode command({"loadfile", source.file.string(), "replace"});
-    if (source.audioTrack) command.addOption("aid", std::to_string(*source.audioTrack + 1));
-    if (source.startTime) command.addOption("start", Platform::DecimalNumber::shortest(*source.startTime));
-    if (source.endTime) command.addOption("end", Platform::DecimalNumber::shortest(*source.endTime));
-    keepSoundStoredBeforeItsPicture(source.file, command);
     state.completeSeeks(false);
     state.deferredSeek.reset();
     state.giveUpSteps();
     state.currentItem = ++state.lastItemId;
     state.itemLoaded = false;
+    state.fileAsked = false;
+    state.reopening = false;
+    state.reopenWhenLoaded = false;
     state.externalAudio = source.externalAudio ? source.externalAudio->string() : std::string();
     state.pictureFilter.clear();
-    state.itemFile = source.file;
+    state.source = source;
+    state.storedBehindItsSound = storedBehindItsSound(source.file);
     state.keyFrames.reset();
     state.itemDuration.reset();
     state.lastPosition = std::numeric_limits<double>::quiet_NaN();
@@ -875,15 +976,8 @@ MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
         state.failItemLater(state.currentItem, refusal.what());
         return state.currentItem;
     }
-    mpv_node result{};
-    if (command.run(state.handle, &result) >= 0) {
-        if (const auto* entry = mapValue(result, "playlist_entry_id");
-            entry && entry->format == MPV_FORMAT_INT64)
-            state.currentEntry = entry->u.int64;
-        mpv_free_node_contents(&result);
-    } else {
+    if (!state.loadFile(source.startTime))
         state.failItemLater(state.currentItem, "the player refused the file");
-    }
     return state.currentItem;
 }
 
@@ -907,15 +1001,20 @@ double MpvPlayer::timeOrigin() const {
 
 // libmpv's exact seek shows the first picture at or after its time: inside a still picture, the next one,
 // however far. Repeated on every frame of the grid, a still picture lies at every time it is shown. The
-// repeats stop where the next picture starts, and the last one has none: it is cloned once first (a frame
-// of the stream's stated rate on), else it would never be shown. Each picture is repeated from the frame
-// it falls in: the grid counts from zero, and a picture stamped a little after it (Matroska's sound primed
-// ahead) is on screen from zero.
+// repeats stop where the next picture starts. Each picture is repeated from the frame it falls in: the grid
+// counts from zero, and a picture stamped a little after it (Matroska's sound primed ahead) is on screen from
+// zero. The last picture is given out once: mpv closes the filter's input without a time, which the frame
+// rate filter takes to be the last picture's own, and it would drop that picture; put a tick later and the
+// end rounded up, the end falls after it. Past it, libmpv's seek shows the last picture it was given. A clone
+// of the last picture a frame of the stream's stated rate on would need that rate: a transport stream whose
+// picture lies behind its sound states none (the clone is then dropped with the picture), and slides state
+// their own spacing, which would be filled frame by frame.
 void MpvPlayer::repeatStillPictures(std::optional<double> framesPerSecond) {
-    const std::string filter = framesPerSecond
-                                   ? "lavfi=[tpad=stop=1:stop_mode=clone,fps=fps=" +
-                                         Platform::DecimalNumber::shortest(*framesPerSecond) + ":round=down]"
-                                   : "";
+    const std::string filter =
+        framesPerSecond
+            ? "lavfi=[setpts=PTS+1,fps=fps=" + Platform::DecimalNumber::shortest(*framesPerSecond) +
+                  ":round=down:eof_action=pass]"
+            : "";
     if (filter == state_->pictureFilter) return;
     state_->pictureFilter = filter;
     state_->filterPictures();
@@ -982,8 +1081,12 @@ void MpvPlayer::setVolume(float volume) {
 
 void MpvPlayer::selectAudioTrack(int index) {
     auto& state = *state_;
+    const bool another = state.selectedAudioTrack() != index;
     state.audioTrackId = index + 1;
-    if (state.handle) mpv_set_property(state.handle, "aid", MPV_FORMAT_INT64, &*state.audioTrackId);
+    state.source.audioTrack = index;
+    if (!state.handle) return;
+    mpv_set_property(state.handle, "aid", MPV_FORMAT_INT64, &*state.audioTrackId);
+    if (another) state.trackSelectedAnew();
 }
 
 Platform::Connection MpvPlayer::addPeriodicTimeObserver(double interval,

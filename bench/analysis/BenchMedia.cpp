@@ -86,4 +86,13 @@ std::optional<std::filesystem::path> twoHours(const std::filesystem::path& folde
                 ffmpegWith({"-f", "concat", "-safe", "0", "-i", list.string(), "-c", "copy"}));
 }
 
+std::optional<std::filesystem::path> twentyMinuteCover(const std::filesystem::path& folder) {
+    return made(folder / "cover-20min.mp4",
+                ffmpegWith({"-f",   "lavfi",   "-i",   "color=c=orange:s=640x640:r=25:d=0.04",
+                            "-f",   "lavfi",   "-i",   "sine=frequency=440:sample_rate=44100:duration=1200",
+                            "-map", "0:v",     "-map", "1:a",
+                            "-c:v", "libx264", "-c:a", "aac",
+                            "-ac",  "2",       "-b:a", "128k"}));
+}
+
 } // namespace Bench

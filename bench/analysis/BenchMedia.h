@@ -14,5 +14,7 @@ std::optional<std::filesystem::path> twoMinutes1080p(const std::filesystem::path
 std::optional<std::filesystem::path> twentyMinutesOfDvd(const std::filesystem::path& folder);
 // Two hours of small H.264 video with stereo AAC, stream-copied from a one-minute piece.
 std::optional<std::filesystem::path> twoHours(const std::filesystem::path& folder);
+// A podcast's cover in MP4: one 640x640 H.264 picture over 20 minutes of stereo AAC at 128 kb/s.
+std::optional<std::filesystem::path> twentyMinuteCover(const std::filesystem::path& folder);
 
 } // namespace Bench

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class SoftwareRenderTarget {
@@ -57,18 +58,26 @@ private:
 };
 
 // A render target that holds a player's picture for as long as it lives, made when the player grants
-// it. Goes before the player: a render context must not outlive mpv's core.
+// it. Goes before the player: a render context must not outlive mpv's core. A window's view makes its
+// context on its first paint, which may come after the file has loaded: `whenAsked` waits for
+// startDrawing() to tell the player its context exists.
 class ClaimedRenderTarget {
 public:
-    explicit ClaimedRenderTarget(FramewrightPlayer::MpvPlayer& player)
+    enum class Drawing { atOnce, whenAsked };
+
+    explicit ClaimedRenderTarget(FramewrightPlayer::MpvPlayer& player, Drawing drawing = Drawing::atOnce)
         : claim_(player.claimVideoOutput(
-              [this, &player](std::function<void()> ready) {
+              [this, &player, drawing](std::function<void()> ready) {
                   target_ = std::make_unique<SoftwareRenderTarget>(player.handle());
-                  ready();
+                  ready_ = std::move(ready);
+                  if (drawing == Drawing::atOnce) startDrawing();
               },
               [this] { target_.reset(); })) {}
     ~ClaimedRenderTarget() { claim_.reset(); }
 
+    void startDrawing() {
+        if (ready_) std::exchange(ready_, nullptr)();
+    }
     bool created() const { return target_ && target_->created(); }
     std::optional<std::array<unsigned char, 3>> centre() {
         return target_ ? target_->centre() : std::nullopt;
@@ -76,5 +85,6 @@ public:
 
 private:
     std::unique_ptr<SoftwareRenderTarget> target_;
+    std::function<void()> ready_;
     Platform::Connection claim_;
 };
