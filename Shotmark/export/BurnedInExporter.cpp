@@ -1,12 +1,14 @@
 #include "Shotmark/export/BurnedInExporter.h"
 
 #include "Shotmark/export/AudioTranscoder.h"
+#include "Shotmark/export/CopyStages.h"
 #include "Shotmark/export/ExportError.h"
 #include "Shotmark/export/ExportRange.h"
 #include "Shotmark/export/MovieTiming.h"
 #include "Shotmark/export/MovieWriter.h"
 #include "Shotmark/export/OverlaidPictureWriter.h"
 #include "Shotmark/export/PictureConverter.h"
+#include "Shotmark/export/PictureFeed.h"
 #include "Shotmark/export/SourcePictures.h"
 #include "Shotmark/export/SubtitlesOnFrames.h"
 
@@ -160,7 +162,8 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     if (!input) return Platform::fail(input.error());
     const AVStream* stream = input->firstStream(AVMEDIA_TYPE_VIDEO);
     if (!stream) return Platform::fail(exportError("export.noVideoTrack"));
-    auto pictures = SourcePictures::read(request.source, progress_);
+    progress_.plan(copyStageWeights(input->duration(), request.loop));
+    auto pictures = SourcePictures::read(request.source, progress_, request.loop);
     if (!pictures) return Platform::fail(pictures.error());
     if (pictures->times.empty()) return Platform::fail(exportError("export.noVideoTrack"));
 
@@ -205,14 +208,18 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     if (!writer) return Platform::fail(writer.error());
     auto decoder = StreamDecoder::open(*input, AVMEDIA_TYPE_VIDEO, 0);
     if (!decoder) return Platform::fail(decoder.error());
-    // Decoding starts at the key frame the range's first picture needs, or at the stream's start where the
-    // pictures were timed from there; what comes before the range is passed over.
-    if (range.firstPicture > 0 && !pictures->timedFromTheStart)
-        (*decoder)->seek(pictures->times[range.firstPicture]);
-
     // The decoder's pictures are timed as the source's pictures are listed, to the source's tick.
     const double slack = pictures->tick / 2;
     const double lastListed = pictures->times[range.firstPicture + range.pictureCount - 1];
+    // Decoding starts at the key frame the range's first picture needs. Where the pictures were timed by
+    // decoding from the stream's start, those kept then are taken, else the stream is decoded from its start
+    // again; what comes before the range is passed over.
+    if (range.firstPicture > 0 && !pictures->timedFromTheStart)
+        (*decoder)->seek(pictures->times[range.firstPicture]);
+    PictureFeed feed = pictures->kept.hold(pictures->times[range.firstPicture], lastListed, slack)
+                           ? PictureFeed(std::move(pictures->kept))
+                           : PictureFeed(**decoder);
+    progress_.begin(static_cast<std::size_t>(CopyStage::writing));
     const auto count = static_cast<std::int64_t>(range.pictureCount);
     PictureConverter converter(colour, format.pixelFormat, width, height);
     OverlaidPictureWriter copy({converter, *overlay, *stream, turns, **writer, audio->get(), timing, slack,
@@ -222,9 +229,9 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     std::int64_t kept = 0;
     for (std::size_t next = 0; next < range.pictureCount;) {
         if (progress_.isCancelled()) return Platform::fail(exportError("export.cancelled"));
-        AVFrame* decoded = (*decoder)->receive();
+        AVFrame* decoded = feed.next();
         if (!decoded) break;
-        const double decoderTime = (*decoder)->frameTime().value_or(-INFINITY);
+        const double decoderTime = feed.time();
         if (decoderTime > lastListed + slack) break;
         // Each picture goes where its own time is listed; one at a time the range does not list is passed
         // over, and a listed picture the decoder never gives is missing.

@@ -57,10 +57,7 @@ ExportProgressSheet::ExportProgressSheet(Actions actions, QWidget* parent)
     percent_->setForegroundRole(QPalette::PlaceholderText);
     button_ = new QPushButton(this);
     button_->setObjectName("exportButton");
-    connect(button_, &QPushButton::clicked, this, [this] {
-        const auto& action = face_ == Face::running ? actions_.onCancel : actions_.onDone;
-        if (action) action();
-    });
+    connect(button_, &QPushButton::clicked, this, &ExportProgressSheet::pressButton);
     for (QWidget* item : std::initializer_list<QWidget*>{symbol_, title_, error_, bar_, percent_})
         layout->addWidget(item);
     layout->addWidget(button_, 0, Qt::AlignCenter);
@@ -119,14 +116,19 @@ void ExportProgressSheet::present(Face face, const State& state) {
     percent_->setText(percentText(state.progress));
     button_->setText(localized(look.button));
     button_->setAccessibleName(button_->text());
-    // Return presses OK or close; nothing but a click cancels a running export.
+    // Return presses OK or close; it never cancels a running export.
     button_->setDefault(face != Face::running);
     button_->setAutoDefault(face != Face::running);
     adjustSize();
 }
 
 void ExportProgressSheet::reject() {
-    if (face_ != Face::running && actions_.onDone) actions_.onDone();
+    pressButton();
+}
+
+void ExportProgressSheet::pressButton() {
+    const auto& action = face_ == Face::running ? actions_.onCancel : actions_.onDone;
+    if (action) action();
 }
 
 } // namespace Shotmark

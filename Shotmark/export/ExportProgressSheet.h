@@ -47,11 +47,13 @@ public:
     void refresh();
 
 protected:
-    // Escape is no cancel: only the button stops an export. A finished sheet closes with it.
+    // Escape does what the button does: it cancels a running export and closes a finished sheet.
     void reject() override;
 
 private:
     void present(Face face, const State& state);
+    // Cancel while the export runs, OK or close once it has ended.
+    void pressButton();
 
     Actions actions_;
     Face face_ = Face::running;

@@ -1,5 +1,6 @@
 #include "Shotmark/export/SourcePictures.h"
 
+#include "Shotmark/export/CopyStages.h"
 #include "Shotmark/export/ExportError.h"
 
 #include "Shotmark/analysis/StreamDecoder.h"
@@ -39,20 +40,31 @@ std::int64_t missingPictures(const AVStream& stream, std::int64_t packets, const
     return std::max<std::int64_t>(std::llround((*end - fileStart - read.end) / frame), 0);
 }
 
-// When each picture shows as the decoder gives them out, on the clock every reader shares.
+// When each picture shows as the decoder gives them out, on the clock every reader shares; the pictures
+// `kept` asks for are kept. The progress goes as the pictures reach `lastTime`.
 Platform::Result<std::vector<double>, Platform::Error> decodedTimes(const std::filesystem::path& source,
-                                                                    const ExportProgress& progress) {
+                                                                    KeptPictures& kept, double lastTime,
+                                                                    ExportProgress& progress) {
     auto input = FramewrightCore::MediaFile::open(source);
     if (!input) return Platform::fail(input.error());
     auto decoder = StreamDecoder::open(*input, AVMEDIA_TYPE_VIDEO, 0);
     if (!decoder) return Platform::fail(decoder.error());
+    progress.begin(static_cast<std::size_t>(CopyStage::decodingFromTheStart));
     std::vector<double> times;
-    while ((*decoder)->receive()) {
+    while (const AVFrame* picture = (*decoder)->receive()) {
         if (progress.isCancelled()) return Platform::fail(exportError("export.cancelled"));
         times.push_back(*(*decoder)->frameTime());
+        if (!kept.offer(*picture, times.back())) return Platform::fail(exportError("export.pictureFailed"));
+        if (lastTime > 0) progress.advance(std::clamp(times.back() / lastTime, 0.0, 1.0));
     }
     std::sort(times.begin(), times.end());
     return times;
+}
+
+// How far through its bytes the demuxer has read.
+double bytesRead(const AVFormatContext& context) {
+    const std::int64_t size = context.pb ? avio_size(context.pb) : 0;
+    return size > 0 ? std::clamp(static_cast<double>(avio_tell(context.pb)) / size, 0.0, 1.0) : 0;
 }
 
 } // namespace
@@ -62,8 +74,9 @@ double SourcePictures::heldUntil(std::optional<double> playedLength) const {
     return playedLength && *playedLength > end + lastLength / 2 ? *playedLength : end;
 }
 
-Platform::Result<SourcePictures, Platform::Error> SourcePictures::read(const std::filesystem::path& source,
-                                                                       const ExportProgress& progress) {
+Platform::Result<SourcePictures, Platform::Error>
+SourcePictures::read(const std::filesystem::path& source, ExportProgress& progress,
+                     const std::optional<FramewrightCore::LoopRegion>& loop) {
     auto input = FramewrightCore::MediaFile::open(source);
     if (!input) return Platform::fail(input.error());
     const AVStream* stream = input->firstStream(AVMEDIA_TYPE_VIDEO);
@@ -99,13 +112,16 @@ Platform::Result<SourcePictures, Platform::Error> SourcePictures::read(const std
                 std::max(soundEndTicks, packet->pts + std::max<std::int64_t>(packet->duration, 0));
         av_packet_unref(packet.get());
         if (progress.isCancelled()) return Platform::fail(exportError("export.cancelled"));
+        progress.advance(bytesRead(*input->context()));
     }
     if (soundEndTicks != std::numeric_limits<std::int64_t>::min())
         pictures.soundEnd = static_cast<double>(soundEndTicks) * av_q2d(sound->time_base) - fileStart;
     // A picture whose packet carries no presentation time (a program stream stamps only some, an AVI with
     // B-frames none of its key and forward pictures) shows when its decoder gives it out.
     if (unstamped) {
-        auto decoded = decodedTimes(source, progress);
+        pictures.kept = KeptPictures(loop);
+        const double lastTime = *std::max_element(pictures.times.begin(), pictures.times.end());
+        auto decoded = decodedTimes(source, pictures.kept, lastTime, progress);
         if (!decoded) return Platform::fail(decoded.error());
         pictures.times = std::move(*decoded);
         pictures.timedFromTheStart = true;

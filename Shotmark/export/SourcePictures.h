@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Shotmark/export/ExportProgress.h"
+#include "Shotmark/export/KeptPictures.h"
 
+#include "FramewrightCore/LoopRegion.h"
 #include "FramewrightCore/MediaFile.h"
 
 #include "Platform/Error.h"
@@ -29,17 +31,21 @@ struct SourcePictures {
     // Whether the times are those of the decoder run from the stream's start: some packets carry none of
     // their own, and the demuxer counts theirs on from the last packet with one, otherwise after a seek
     // (a program stream's: half a frame off until a packet with its own time). A reader that matches
-    // pictures to these times decodes them from the start too.
+    // pictures to these times takes them from `kept`, else decodes them from the start too.
     bool timedFromTheStart = false;
+    // Where the times were decoded, the pictures of the loop read for, as the decoder gave them.
+    KeptPictures kept;
 
     // When the last picture stops being shown as the player plays media of `playedLength` (none where the
     // probe learnt none): held until the sound ends, where it runs on past this picture's own end by more
     // than half of it.
     double heldUntil(std::optional<double> playedLength) const;
 
-    // "export.cancelled" when `progress` is cancelled while reading.
-    static Platform::Result<SourcePictures, Platform::Error> read(const std::filesystem::path& source,
-                                                                  const ExportProgress& progress);
+    // Advances `progress` through the stages CopyStage::readingPackets and, where the pictures are
+    // decoded, CopyStage::decodingFromTheStart. "export.cancelled" when it is cancelled while reading.
+    static Platform::Result<SourcePictures, Platform::Error>
+    read(const std::filesystem::path& source, ExportProgress& progress,
+         const std::optional<FramewrightCore::LoopRegion>& loop = std::nullopt);
 };
 
 } // namespace Shotmark

@@ -65,6 +65,14 @@ std::optional<std::filesystem::path> twoMinutes1080p(const std::filesystem::path
     return testPattern(folder / "testsrc-1080p25-120s.mp4", "1920x1080", 120);
 }
 
+std::optional<std::filesystem::path> twentyMinutesOfDvd(const std::filesystem::path& folder) {
+    const std::string duration = ":duration=1200";
+    return made(folder / "testsrc-dvd-20min.vob",
+                ffmpegWith({"-f", "lavfi", "-i", "testsrc2=rate=25:size=720x576" + duration, "-f", "lavfi",
+                            "-i", "sine=frequency=440:sample_rate=48000" + duration, "-c:v", "mpeg2video",
+                            "-g", "12", "-q:v", "2", "-c:a", "ac3", "-f", "vob"}));
+}
+
 std::optional<std::filesystem::path> twoHours(const std::filesystem::path& folder) {
     const auto piece = testPattern(folder / "testsrc-small-60s.mp4", "320x180", 60);
     if (!piece) return std::nullopt;

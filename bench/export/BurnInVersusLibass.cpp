@@ -1,6 +1,7 @@
 // Times a burned-in H.264 export of one minute of 1080p with 40 subtitles side by side with the ffmpeg
 // command line burning the same subtitles with libass (`-vf subtitles=`), with the same encoder settings,
-// and prints the ratio (above 1: ours is faster).
+// and prints the ratio (above 1: ours is faster). Then the same for a loop of 2 s near the end of a
+// 20-minute DVD VOB, whose pictures carry few times of their own: ffmpeg seeks there.
 //
 //   export_burn_in_versus_libass [--rounds N]   (3 rounds, alternating, by default)
 
@@ -28,14 +29,16 @@ namespace {
 
 constexpr double seconds = 60;
 constexpr int subtitleCount = 40;
+constexpr FramewrightCore::LoopRegion dvdLoop{1196, 1198};
 
-std::vector<Shotmark::SubtitleEntry> subtitles() {
+// One subtitle every 1.5 s from `from`.
+std::vector<Shotmark::SubtitleEntry> subtitles(double from = 0) {
     std::vector<Shotmark::SubtitleEntry> entries;
     for (int i = 0; i < subtitleCount; ++i) {
         Shotmark::SubtitleEntry entry;
         entry.position = i + 1;
-        entry.timeStart = i * 1.5;
-        entry.timeEnd = i * 1.5 + 1.2;
+        entry.timeStart = from + i * 1.5;
+        entry.timeEnd = from + i * 1.5 + 1.2;
         entry.lines = {"Sous-titre num\u00e9ro " + std::to_string(i + 1),
                        "sur deux lignes, comme d'habitude"};
         entries.push_back(entry);
@@ -76,21 +79,24 @@ std::vector<std::string> encoderArguments() {
     return arguments;
 }
 
-double ours(const std::filesystem::path& source, const std::filesystem::path& output) {
+double ours(const std::filesystem::path& source, const std::filesystem::path& output,
+            FramewrightCore::LoopRegion loop) {
     Shotmark::BurnedInExporter exporter(Shotmark::PaintedOverlay::factory());
     Shotmark::BurnedInExporter::Request request{.source = source,
-                                                .entries = subtitles(),
+                                                .entries = subtitles(loop.start),
                                                 .style = Shotmark::SubtitleStyleProfile::defaultStyle(),
                                                 .output = output,
                                                 .preset = Shotmark::ExportPreset::h264High,
-                                                .loop = FramewrightCore::LoopRegion{0, seconds}};
+                                                .loop = loop};
     bool ok = false;
     const double time = Bench::timeCall([&] { ok = exporter.run(request).ok(); });
     return ok ? time : -1;
 }
 
+// From the input's seek to `loop.start`, whose pictures are timed from there: the subtitles of the SRT,
+// from zero, fall on the same pictures as ours.
 double libass(const std::filesystem::path& source, const std::filesystem::path& srt,
-              const std::filesystem::path& output) {
+              const std::filesystem::path& output, FramewrightCore::LoopRegion loop) {
     std::vector<std::string> command = {
         "ffmpeg",
         "-nostdin",
@@ -98,10 +104,12 @@ double libass(const std::filesystem::path& source, const std::filesystem::path& 
         "-loglevel",
         "error",
         "-y",
+        "-ss",
+        std::to_string(loop.start),
         "-i",
         source.string(),
         "-t",
-        std::to_string(seconds),
+        std::to_string(loop.end - loop.start),
         "-vf",
         "subtitles=" + srt.string() + ":force_style='FontName=DejaVu Sans,Bold=1,FontSize=22,Outline=1'"};
     const auto encoder = encoderArguments();
@@ -113,6 +121,35 @@ double libass(const std::filesystem::path& source, const std::filesystem::path& 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+struct Contest {
+    const char* name;
+    std::filesystem::path source;
+    FramewrightCore::LoopRegion loop;
+};
+
+// Both contenders, alternating, `rounds` times; false when either failed.
+bool compare(const Contest& contest, const std::filesystem::path& srt, int rounds) {
+    const auto folder = srt.parent_path();
+    std::vector<double> ourTimes;
+    std::vector<double> theirTimes;
+    for (int round = 0; round < rounds; ++round) {
+        ourTimes.push_back(ours(contest.source, folder / "burn-in-ours.mp4", contest.loop));
+        theirTimes.push_back(libass(contest.source, srt, folder / "burn-in-libass.mp4", contest.loop));
+    }
+    const double ourTime = median(ourTimes);
+    const double theirTime = median(theirTimes);
+    if (ourTime < 0 || theirTime < 0) {
+        std::fprintf(stderr, "a contender failed to run on %s\n", contest.name);
+        return false;
+    }
+    const double ratio = theirTime / ourTime;
+    std::printf("%s, 40 subtitles: ours %.2f s, ffmpeg -vf subtitles %.2f s\n", contest.name, ourTime,
+                theirTime);
+    std::printf("  %-40s %6.2f   goal >= 1.00%s\n", "speed relative to ffmpeg + libass", ratio,
+                ratio >= 1.0 ? "" : "   (missed)");
+    return true;
 }
 
 } // namespace
@@ -128,27 +165,18 @@ int main(int argc, char** argv) {
 
     const auto folder = Bench::benchMediaFolder();
     const auto source = Bench::twoMinutes1080p(folder);
-    if (!source) {
+    const auto dvd = Bench::twentyMinutesOfDvd(folder);
+    if (!source || !dvd) {
         std::fprintf(stderr, "cannot make the benchmark media with the ffmpeg command line\n");
         return 1;
     }
     const auto srt = writeSrt(folder);
-    std::vector<double> ourTimes;
-    std::vector<double> theirTimes;
-    for (int round = 0; round < rounds; ++round) {
-        ourTimes.push_back(ours(*source, folder / "burn-in-ours.mp4"));
-        theirTimes.push_back(libass(*source, srt, folder / "burn-in-libass.mp4"));
-    }
-    const double ourTime = median(ourTimes);
-    const double theirTime = median(theirTimes);
-    if (ourTime < 0 || theirTime < 0) {
-        std::fprintf(stderr, "a contender failed to run\n");
-        return 1;
-    }
-    const double ratio = theirTime / ourTime;
-    std::printf("burned-in H.264, 60 s 1080p25, 40 subtitles: ours %.2f s, ffmpeg -vf subtitles %.2f s\n",
-                ourTime, theirTime);
-    std::printf("  %-40s %6.2f   goal >= 1.00%s\n", "speed relative to ffmpeg + libass", ratio,
-                ratio >= 1.0 ? "" : "   (missed)");
-    return 0;
+    const Contest contests[] = {
+        {"burned-in H.264, 60 s 1080p25", *source, FramewrightCore::LoopRegion{0, seconds}},
+        {"burned-in H.264, 2 s loop near the end of a 20 min DVD VOB", *dvd, dvdLoop},
+    };
+    int failed = 0;
+    for (const Contest& contest : contests)
+        failed += !compare(contest, srt, rounds);
+    return failed == 0 ? 0 : 1;
 }

@@ -88,6 +88,26 @@ std::pair<std::size_t, std::size_t> loopPictures(const std::vector<ExportTest::D
     return {first, nearest(loop.end) - first};
 }
 
+// Notes how far the export had gone when it drew its first picture.
+class ProgressAtFirstPicture final : public FrameOverlay {
+public:
+    ProgressAtFirstPicture(std::unique_ptr<FrameOverlay> drawn, const ExportProgress& progress,
+                           std::optional<double>& noted)
+        : drawn_(std::move(drawn)), progress_(progress), noted_(noted) {}
+    bool moveTo(double time) override {
+        if (!noted_) noted_ = progress_.fraction();
+        return drawn_->moveTo(time);
+    }
+    Rows rows() const override { return drawn_->rows(); }
+    bool changed() const override { return drawn_->changed(); }
+    void paint(BgraPicture& rows) const override { drawn_->paint(rows); }
+
+private:
+    std::unique_ptr<FrameOverlay> drawn_;
+    const ExportProgress& progress_;
+    std::optional<double>& noted_;
+};
+
 class BurnedInExporterTest : public ::testing::Test {
 protected:
     TestSupport::TempDir folder;
@@ -259,6 +279,32 @@ TEST_F(BurnedInExporterTest, CancelLeavesNoMovieAndKeepsTheOlderFile) {
     EXPECT_EQ(TestSupport::readFile(older), "older movie");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}),
               2); // source and older file
+}
+
+// A loop near the end of a program stream is reached by reading and decoding the stream from its start
+// (its packets carry few times of their own): the progress moves while it is, not only as the loop is
+// written.
+TEST_F(BurnedInExporterTest, TheProgressMovesWhileALoopOfAProgramStreamIsReachedFromItsStart) {
+    const auto source = folder / "ninety-seconds.vob";
+    ExportTest::makeWithFfmpeg(
+        {"-f", "lavfi", "-i", "testsrc=s=64x36:r=25:d=90", "-f", "lavfi", "-i",
+         "sine=d=90:sample_rate=48000"},
+        {{{"-c:v", "mpeg2video", "-g", "12", "-q:v", "2", "-c:a", "ac3", "-f", "vob"}, source}});
+    auto asked = request(source, ExportPreset::prores422, {subtitle(86.5, 87.5, "texte")});
+    asked.loop = FramewrightCore::LoopRegion{86, 88};
+    std::optional<double> atFirstPicture;
+    BurnedInExporter* running = nullptr;
+    BurnedInExporter exporter([&](const OverlayScene& scene) {
+        return std::make_unique<ProgressAtFirstPicture>(PaintedOverlay::make(scene), running->progress(),
+                                                        atFirstPicture);
+    });
+    running = &exporter;
+    const auto result = exporter.run(asked);
+    ASSERT_TRUE(result) << result.error().detail;
+    ASSERT_TRUE(atFirstPicture);
+    // Reading 86 s of the stream and decoding them is most of the work; writing 2 s is the rest.
+    EXPECT_GT(*atFirstPicture, 0.5);
+    EXPECT_EQ(exporter.progress().fraction(), 1);
 }
 
 // Each refusal says what is wrong with the source and writes nothing, an older movie of the name kept. A

@@ -9,6 +9,7 @@
 
 #include "tests/support/TempDir.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -72,20 +73,29 @@ TEST(ExportProgressSheetTest, TheStateChoosesTheFaceAndThePercentDropsItsFractio
         EXPECT_EQ(ExportProgressSheet::percentText(progress).toStdString(), text) << progress;
 }
 
-TEST(ExportProgressSheetTest, ItsButtonCancelsWhileRunningAndReturnClosesOnlyAnEndedExport) {
+// Keys go where a user's keys go: to the widget with the focus in the active sheet.
+TEST(ExportProgressSheetTest, EscapeCancelsAsItsButtonDoesAndReturnClosesOnlyAnEndedExport) {
     const QtLocalization french{QLocale("fr_FR")};
     ProgressRig rig;
     rig.state = {0.999, true, std::nullopt};
     rig.sheet.refresh();
     rig.sheet.show();
+    rig.sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.sheet));
+    const auto typed = [](Qt::Key key) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        QTest::keyClick(focused, key);
+    };
     EXPECT_EQ(child<QLabel>(rig.sheet, "exportPercent")->text(), QString::fromUtf8("99\u202f%"));
     EXPECT_EQ(child<QProgressBar>(rig.sheet, "exportProgressBar")->value(), 999);
     savePicture(rig.sheet, "progress-sheet-running.png");
-    QTest::keyClick(&rig.sheet, Qt::Key_Return);
-    QTest::keyClick(&rig.sheet, Qt::Key_Escape);
-    EXPECT_EQ(rig.cancels + rig.dones, 0) << "no key stops a running export";
-    child<QPushButton>(rig.sheet, "exportButton")->click();
+    typed(Qt::Key_Return);
+    EXPECT_EQ(rig.cancels + rig.dones, 0) << "Return stops no running export";
+    typed(Qt::Key_Escape);
     EXPECT_EQ(rig.cancels, 1);
+    child<QPushButton>(rig.sheet, "exportButton")->click();
+    EXPECT_EQ(rig.cancels, 2);
 
     rig.state = {0.5, true, "Échec de l’écriture du film : No space left on device"};
     rig.sheet.refresh();
@@ -93,17 +103,17 @@ TEST(ExportProgressSheetTest, ItsButtonCancelsWhileRunningAndReturnClosesOnlyAnE
     EXPECT_FALSE(child<QProgressBar>(rig.sheet, "exportProgressBar")->isVisible());
     EXPECT_EQ(child<QLabel>(rig.sheet, "exportError")->text().toStdString(), *rig.state.error);
     savePicture(rig.sheet, "progress-sheet-failed.png");
-    QTest::keyClick(&rig.sheet, Qt::Key_Return);
+    typed(Qt::Key_Return);
     EXPECT_EQ(rig.dones, 1);
 
     rig.state = {1.0, false, std::nullopt};
     rig.sheet.refresh();
     EXPECT_EQ(rig.sheet.face(), Face::completed);
     savePicture(rig.sheet, "progress-sheet-completed.png");
-    QTest::keyClick(&rig.sheet, Qt::Key_Return);
-    QTest::keyClick(&rig.sheet, Qt::Key_Escape);
+    typed(Qt::Key_Return);
+    typed(Qt::Key_Escape);
     EXPECT_EQ(rig.dones, 3);
-    EXPECT_EQ(rig.cancels, 1);
+    EXPECT_EQ(rig.cancels, 2);
 }
 
 class BurnInConfigSheetTest : public ::testing::Test {
