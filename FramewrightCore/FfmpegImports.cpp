@@ -45,6 +45,7 @@ PLATFORM_LAZY_IMPORT(Ffmpeg::avformat, avformat_open_input)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avformat, avformat_write_header)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avformat, avio_closep)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avformat, avio_open2)
+PLATFORM_LAZY_IMPORT(Ffmpeg::avformat, avio_seek)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avformat, avio_size)
 
 // libavcodec
