@@ -12,8 +12,6 @@
 #include "tests/FramewrightPlayer/PlayerView.h"
 #include "tests/support/TempDir.h"
 
-#include <QProcess>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,29 +78,6 @@ bool subtitledAt(double seconds) {
     });
 }
 
-// Where a file's pictures and its sound end, as ffprobe lists their packets, from `origin` on its clock.
-struct StreamEnds {
-    double pictures = 0;
-    double sound = 0;
-    double played() const { return std::max(pictures, sound); }
-};
-StreamEnds streamEndsOf(const std::filesystem::path& file, double origin) {
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "packet=codec_type,pts_time,duration_time",
-                              "-of", "csv=p=0", QString::fromStdString(file.string())});
-    ffprobe.waitForFinished(120000);
-    EXPECT_EQ(ffprobe.exitCode(), 0) << file;
-    StreamEnds ends;
-    for (const QString& line : QString(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
-        const QStringList fields = line.split(',');
-        if (fields.size() < 3) continue;
-        const double end = fields[1].toDouble() + fields[2].toDouble() - origin;
-        double& kept = fields[0] == "video" ? ends.pictures : ends.sound;
-        kept = std::max(kept, end);
-    }
-    return ends;
-}
-
 class CopyOfStillPictures : public ::testing::Test {
 protected:
     struct Source {
@@ -110,7 +85,7 @@ protected:
         std::filesystem::path file;
         ExportTest::ShownMovie shown;
         std::vector<double> beeps;
-        StreamEnds ends;
+        ExportTest::StreamEnds ends;
     };
 
     static void SetUpTestSuite() {
@@ -135,7 +110,7 @@ protected:
         for (std::size_t index = 0; index < stillShapes().size(); ++index) {
             const auto file = *folder / stillShapes()[index].name;
             const double origin = PlayerView::of(file).origin;
-            const StreamEnds ends = streamEndsOf(file, origin);
+            const ExportTest::StreamEnds ends = ExportTest::streamEndsOf(file, origin);
             auto beeps = ExportTest::beepStarts(file, origin);
             std::erase_if(beeps, [&](double beep) { return beep > ends.sound - 0.05; });
             sources->push_back(
@@ -166,7 +141,7 @@ protected:
         const auto result = BurnedInExporter(PaintedOverlay::factory()).run(request);
         ASSERT_TRUE(result) << result.error().key << " " << result.error().detail;
 
-        const StreamEnds copied = streamEndsOf(request.output, 0);
+        const ExportTest::StreamEnds copied = ExportTest::streamEndsOf(request.output, 0);
         EXPECT_NEAR(copied.pictures, end - start, 0.021);
         EXPECT_NEAR(copied.sound, std::min(end, source.ends.sound) - start, 0.03);
 
