@@ -64,8 +64,8 @@ bool originNeedsScan(const AVFormatContext& context) {
 // MP4 and MOV list every packet in their tables of samples; FFmpeg measures Ogg by its last page, and
 // transport and program streams by their last times. Every other container states its length in a header.
 bool measuresItsPackets(const AVFormatContext& context) {
-    return isContainer(context, "mov") || isContainer(context, "ogg") ||
-           context.duration_estimation_method == AVFMT_DURATION_FROM_PTS;
+    return isContainer(context, "mov") || isContainer(context, "ogg") || isContainer(context, "mpegts") ||
+           isContainer(context, "mpeg");
 }
 
 // A stream of pictures whose size the look at the packets did not reach.
