@@ -61,6 +61,24 @@ bool originNeedsScan(const AVFormatContext& context) {
     return !countsFromZero(context) && !isMatroska(context);
 }
 
+// MP4 and MOV list every packet in their tables of samples; FFmpeg measures Ogg by its last page, and
+// transport and program streams by their last times. Every other container states its length in a header.
+bool measuresItsPackets(const AVFormatContext& context) {
+    return isContainer(context, "mov") || isContainer(context, "ogg") || isContainer(context, "mpegts") ||
+           isContainer(context, "mpeg");
+}
+
+// A stream of pictures whose size the look at the packets did not reach.
+bool picturesLackTheirSize(const AVFormatContext& context) {
+    for (unsigned i = 0; i < context.nb_streams; ++i) {
+        const AVStream& stream = *context.streams[i];
+        if (stream.codecpar->codec_type == AVMEDIA_TYPE_VIDEO && !isCoverArt(stream) &&
+            (stream.codecpar->width <= 0 || stream.codecpar->height <= 0))
+            return true;
+    }
+    return false;
+}
+
 int readStreamInfo(AVFormatContext& context, MediaFile::Use use) {
     if (use == MediaFile::Use::describing) {
         // A failed scan still leaves the header's facts to describe.
@@ -77,7 +95,7 @@ void MediaFile::Closer::operator()(AVFormatContext* context) const {
     avformat_close_input(&context);
 }
 
-MediaFile::MediaFile(std::unique_ptr<AVFormatContext, Closer> context, std::filesystem::path path)
+MediaFile::MediaFile(Context context, std::filesystem::path path)
     : context_(std::move(context)), path_(std::move(path)), origin_(playerOrigin(*context_, path_)) {}
 
 MediaFile::~MediaFile() = default;
@@ -88,22 +106,36 @@ Platform::Result<MediaFile, Platform::Error> MediaFile::open(const std::filesyst
     if (error) return Platform::fail(MediaFile::error("error.mediaNotFound", path, AVERROR(ENOENT)));
     if (!std::filesystem::is_regular_file(canonical, error))
         return Platform::fail(MediaFile::error("error.mediaUnreadable", path, AVERROR(EINVAL)));
+    auto context = openContext(canonical, use, false);
+    if (!context) return Platform::fail(MediaFile::error("error.mediaUnreadable", path, context.error()));
+    // A picture stored behind the sound: the packets are looked at again, as far as the file goes.
+    if (picturesLackTheirSize(**context))
+        if (auto whole = openContext(canonical, use, true)) context = std::move(whole);
+    return MediaFile(std::move(*context), canonical);
+}
 
+Platform::Result<MediaFile::Context, int> MediaFile::openContext(const std::filesystem::path& canonical,
+                                                                 Use use, bool probeTheWholeFile) {
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "format_whitelist", mediaContainers, 0);
     if (use == Use::probing) av_dict_set(&options, "ignore_editlist", "1", 0);
+    if (probeTheWholeFile) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(canonical, error);
+        av_dict_set_int(&options, "probesize", error ? INT64_MAX : static_cast<std::int64_t>(size) + 1, 0);
+        av_dict_set_int(&options, "analyzeduration", INT64_MAX, 0);
+    }
     AVFormatContext* raw = nullptr;
     // Spelled as a file: URL so that nothing in the path can select another protocol.
     const std::string url = "file:" + canonical.string();
     const int opened = avformat_open_input(&raw, url.c_str(), nullptr, &options);
     av_dict_free(&options);
-    if (opened < 0) return Platform::fail(MediaFile::error("error.mediaUnreadable", path, opened));
-    std::unique_ptr<AVFormatContext, Closer> context(raw);
-
+    if (opened < 0) return Platform::fail(opened);
+    Context context(raw);
     const int probed = readStreamInfo(*context, use);
-    if (probed < 0) return Platform::fail(MediaFile::error("error.mediaUnreadable", path, probed));
-    return MediaFile(std::move(context), canonical);
+    if (probed < 0) return Platform::fail(probed);
+    return context;
 }
 
 Platform::Error MediaFile::error(const std::string& key, const std::filesystem::path& path, int averror) {
@@ -127,11 +159,29 @@ AVStream* MediaFile::firstStream(AVMediaType type) const {
 }
 
 void MediaFile::discardAllBut(const AVStream& kept) const {
+    discardAllBut(std::vector<AVStream*>{context_->streams[kept.index]});
+}
+
+void MediaFile::discardAllBut(const std::vector<AVStream*>& kept) const {
     for (unsigned i = 0; i < context_->nb_streams; ++i)
-        context_->streams[i]->discard = context_->streams[i] == &kept ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+        context_->streams[i]->discard =
+            std::ranges::find(kept, context_->streams[i]) != kept.end() ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
 }
 
 double MediaFile::duration() const {
+    const auto& read = packetEnds();
+    const auto end = read ? read->latest() : std::nullopt;
+    return end ? std::max(*end - origin_, 0.0) : statedDuration();
+}
+
+const std::optional<PacketEnds>& MediaFile::packetEnds() const {
+    if (!packetEndsRead_ && !measuresItsPackets(*context_))
+        packetEnds_ = PacketEnds::read(path_, origin_ + statedDuration());
+    packetEndsRead_ = true;
+    return packetEnds_;
+}
+
+double MediaFile::statedDuration() const {
     // Matroska's header gives the end on the file's own clock, not the length from its first cluster.
     const double skipped = isMatroska(*context_) ? origin_ : 0;
     if (context_->duration != AV_NOPTS_VALUE && context_->duration > 0)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "FramewrightCore/PacketEnds.h"
+
 #include "Platform/Error.h"
 #include "Platform/Result.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +20,9 @@ namespace FramewrightCore {
 // A local media file opened with libavformat to read its streams. Only an existing regular file is
 // opened, by its canonical absolute path, through the "file" protocol alone and as one of the
 // containers of MediaContainers.h: a path is never taken as a URL, and the file cannot make FFmpeg
-// reach anything else (a playlist that names other files is refused).
+// reach anything else (a playlist that names other files is refused). A picture stored behind the sound (a
+// still muxed after a minute of it) lies past FFmpeg's first look at the packets: its size is looked for
+// as far as the file goes.
 class MediaFile {
 public:
     enum class Use {
@@ -50,9 +55,17 @@ public:
     AVStream* firstStream(AVMediaType type) const;
     // Keeps only `stream` so the demuxer can skip the bytes of the others.
     void discardAllBut(const AVStream& stream) const;
+    void discardAllBut(const std::vector<AVStream*>& kept) const;
 
-    // Seconds on the player's clock, from its zero; 0 when the container does not say.
+    // Seconds on the player's clock, from its zero to where the file's packets of picture and sound end
+    // (packetEnds), or as the container measures them; 0 when neither tells.
     double duration() const;
+    // Where the first video and first sound streams end on the file's own clock, as their last packets say,
+    // where the container takes its length from a header (Matroska, AVI and most others), whose claim may
+    // be more or less than the file holds; read once, when first asked. None where the container measures
+    // its packets itself: MP4 and MOV by their tables of samples, Ogg, transport and program streams by
+    // their last times.
+    const std::optional<PacketEnds>& packetEnds() const;
     // Where the player puts its zero on the file's own clock: every reader subtracts it, so that each
     // time counts as the player shows it. Worked out as libmpv works it out, by container.
     double startTime() const;
@@ -61,11 +74,19 @@ private:
     struct Closer {
         void operator()(AVFormatContext* context) const;
     };
-    MediaFile(std::unique_ptr<AVFormatContext, Closer> context, std::filesystem::path path);
+    using Context = std::unique_ptr<AVFormatContext, Closer>;
+    MediaFile(Context context, std::filesystem::path path);
+    // FFmpeg's error code where it fails.
+    static Platform::Result<Context, int> openContext(const std::filesystem::path& canonical, Use use,
+                                                      bool probeTheWholeFile);
+    // The length the container gives, true or claimed.
+    double statedDuration() const;
 
-    std::unique_ptr<AVFormatContext, Closer> context_;
+    Context context_;
     std::filesystem::path path_;
     double origin_ = 0;
+    mutable bool packetEndsRead_ = false;
+    mutable std::optional<PacketEnds> packetEnds_;
 };
 
 } // namespace FramewrightCore

@@ -163,14 +163,24 @@ std::optional<double> estimatedEnd(const AVFormatContext& context) {
     return static_cast<double>(context.start_time + context.duration) / AV_TIME_BASE;
 }
 
-// Where the video ends, as the container states it, or where it only estimates it, as the file's own last
-// pictures give it.
+// Where the video ends: where its last packet does, where the container's length is only its header's
+// claim; else as the container states it, or where it only estimates it, as the file's own last pictures
+// give it.
 std::optional<double> videoEnd(const MediaFile& media, const AVStream& stream) {
+    if (const auto& read = media.packetEnds()) return read->pictures;
     const auto stated = streamEnd(stream);
     if (statesItsEnd(*media.context())) return stated;
     const auto estimate = estimatedEnd(*media.context());
     const auto read = estimate ? LastPicture::endOf(media.path(), *estimate) : std::nullopt;
     return read ? read : stated;
+}
+
+// As long as the file's packets of picture and sound last, or as its container measures them.
+std::optional<double> playedLength(const MediaFile& media) {
+    const auto& read = media.packetEnds();
+    const bool told = (read && read->latest()) ||
+                      (media.context()->duration != AV_NOPTS_VALUE && media.context()->duration >= 0);
+    return told ? std::optional(media.duration()) : std::nullopt;
 }
 
 // The media lasts until its last picture has been shown, even where its sound ends before.
@@ -236,8 +246,7 @@ MediaMetadata MediaMetadata::load(const std::filesystem::path& path) {
     readFileFacts(path, metadata);
     const auto media = MediaFile::open(path, MediaFile::Use::describing);
     if (!media) return metadata;
-    if (media->context()->duration != AV_NOPTS_VALUE && media->context()->duration >= 0)
-        metadata.duration = media->duration();
+    metadata.duration = playedLength(*media);
     if (const auto video = media->streams(AVMEDIA_TYPE_VIDEO); !video.empty()) {
         readVideo(*media, *video.front(), metadata);
         reachTheLastPicture(*media, metadata);

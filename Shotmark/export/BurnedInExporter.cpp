@@ -95,6 +95,15 @@ std::optional<Platform::Error> soundEndsShort(double reached, double wanted, dou
                       std::llround(wanted * 1000), "sound ends short");
 }
 
+// How long the player plays the source: as the probe measures it, or as far as the source's own sound goes
+// where that is further (a transport stream's length is measured to its last sound packet's start), so
+// that no copy is shorter than its sound.
+std::optional<double> playedLength(const FramewrightCore::MediaMetadata& media,
+                                   const SourcePictures& pictures) {
+    if (!media.duration || !pictures.soundEnd) return media.duration ? media.duration : pictures.soundEnd;
+    return std::max(*media.duration, *pictures.soundEnd);
+}
+
 // When a source picture shows in the movie, in seconds from its start; whether it is the range's first or
 // last.
 struct Shown {
@@ -170,7 +179,7 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     // As long as the player plays it; pictures that stand still or pause are copied on every frame of a
     // steady rate.
     const auto media = FramewrightCore::MediaMetadata::load(request.source);
-    const double played = pictures->heldUntil(media.duration);
+    const double played = pictures->heldUntil(playedLength(media, *pictures));
     const Motion motion = motionOf(media, pictures->times, played);
     const MovieFormat format = MovieFormat::forPreset(request.preset);
     const ExportRange range = motion == Motion::still

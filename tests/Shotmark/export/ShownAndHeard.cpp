@@ -34,6 +34,23 @@ std::vector<double> beepStarts(const std::filesystem::path& file, double origin)
     return starts;
 }
 
+StreamEnds streamEndsOf(const std::filesystem::path& file, double origin) {
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "packet=codec_type,pts_time,duration_time",
+                              "-of", "csv=p=0", QString::fromStdString(file.string())});
+    ffprobe.waitForFinished(120000);
+    EXPECT_EQ(ffprobe.exitCode(), 0) << file;
+    StreamEnds ends;
+    for (const QString& line : QString(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(',');
+        if (fields.size() < 3) continue;
+        const double end = fields[1].toDouble() + fields[2].toDouble() - origin;
+        double& kept = fields[0] == "video" ? ends.pictures : ends.sound;
+        kept = std::max(kept, end);
+    }
+    return ends;
+}
+
 TestMedia::Rgb paletteColour(int index) {
     const auto level = [](int step) { return static_cast<std::uint8_t>(20 + 80 * (step % 3)); };
     return {level(index), level(index / 3), level(index / 9)};

@@ -23,6 +23,14 @@ const DecodedPicture& shownAt(const std::vector<DecodedPicture>& pictures, doubl
 // where the sound ends, if in silence: a silence ends there too).
 std::vector<double> beepStarts(const std::filesystem::path& file, double origin);
 
+// Where a file's pictures and its sound end, as ffprobe lists their packets, from `origin` on its clock.
+struct StreamEnds {
+    double pictures = 0;
+    double sound = 0;
+    double played() const { return std::max(pictures, sound); }
+};
+StreamEnds streamEndsOf(const std::filesystem::path& file, double origin);
+
 // Picture n of a source is painted in colour n of 27, so that a copied picture tells which one it was; the
 // colours lie far apart, as the copy may convert them with another colour matrix.
 constexpr int paletteSize = 27;
