@@ -160,7 +160,8 @@ mpv_handle* createQuietCore(const MpvPlayer::Options& options) {
 // Only Matroska is asked: other containers' seeks start every stream at its own place, and the look at
 // its header bytes keeps a transport stream's packet scan off the window's thread.
 void keepSoundStoredBeforeItsPicture(const std::filesystem::path& file, CommandNode& load) {
-    if (!FramewrightCore::MatroskaClusterStart::read(file) || !FramewrightCore::LateStoredPictures::found(file))
+    if (!FramewrightCore::MatroskaClusterStart::read(file) ||
+        !FramewrightCore::LateStoredPictures::found(file))
         return;
     std::error_code error;
     const auto size = std::to_string(std::filesystem::file_size(file, error));
@@ -910,10 +911,12 @@ double MpvPlayer::timeOrigin() const {
 // repeats stop where the next picture starts, and the last one has none: it is cloned once first (a frame
 // of the stream's stated rate on), else it would never be shown. Each picture is repeated from the frame
 // it falls in: the grid counts from zero, and a picture stamped a little after it (Matroska's sound primed
-// ahead) is on screen from zero.
+// ahead) is on screen from zero. Matroska and WebM stamp whole milliseconds, so a moving picture between
+// pauses may be stamped up to half a millisecond before its frame: it is taken a millisecond later, else
+// it would fall in the frame before and hide the picture there.
 void MpvPlayer::repeatStillPictures(std::optional<double> framesPerSecond) {
     const std::string filter = framesPerSecond
-                                   ? "lavfi=[tpad=stop=1:stop_mode=clone,fps=fps=" +
+                                   ? "lavfi=[tpad=stop=1:stop_mode=clone,setpts=PTS+0.001/TB,fps=fps=" +
                                          Platform::DecimalNumber::shortest(*framesPerSecond) + ":round=down]"
                                    : "";
     if (filter == state_->pictureFilter) return;
