@@ -7,12 +7,15 @@
 #include "FramewrightCore/LastPicture.h"
 #include "FramewrightCore/MediaFile.h"
 #include "FramewrightCore/MediaMetadata.h"
+#include "FramewrightCore/MovingPictureRate.h"
+#include "FramewrightCore/PicturePauses.h"
 #include "FramewrightCore/StillPictures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string_view>
 
 extern "C" {
 #include <libavutil/display.h>
@@ -89,8 +92,8 @@ std::vector<std::int64_t> indexedTicks(AVStream& stream) {
     return ticks;
 }
 
-// The presentation times of the stream's frames, read from its packets; none when a packet has no
-// time. Costs a read of the whole stream, so it is taken only where decoding times differ.
+// The presentation times of the stream's frames, read from its packets, rising; none when a packet has no
+// time. Costs a read of the whole file, the other streams' bytes skipped.
 std::vector<std::int64_t> presentedTicks(const MediaFile& media, const AVStream& stream) {
     std::unique_ptr<AVPacket, void (*)(AVPacket*)> packet(av_packet_alloc(),
                                                           [](AVPacket* p) { av_packet_free(&p); });
@@ -105,6 +108,7 @@ std::vector<std::int64_t> presentedTicks(const MediaFile& media, const AVStream&
         if (pts == AV_NOPTS_VALUE) return {};
         ticks.push_back(pts);
     }
+    std::sort(ticks.begin(), ticks.end());
     return ticks;
 }
 
@@ -118,22 +122,36 @@ bool isEvenlySpaced(const std::vector<std::int64_t>& sortedTicks) {
     return widest - narrowest <= 1;
 }
 
-// The presentation time of every frame when their spacing varies by more than a tick; else none.
-// Frames shown out of their decoding order (B-frames) are shown at times the index does not hold.
-std::vector<double> variableFrameTimes(const MediaFile& media, AVStream& stream) {
+// Matroska and WebM index their key frames alone, and state no count of pictures to tell an even stream.
+bool indexesKeyFramesAlone(const AVFormatContext& context) {
+    return std::string_view(context.iformat->name).starts_with("matroska");
+}
+
+// The presentation time of every picture, rising, where the file lists them or lists only its key frames:
+// MP4's and MOV's index holds decoding times, so where pictures are shown out of that order at uneven
+// spacings (B-frames) they are read from the packets, as Matroska's and WebM's are; else none.
+std::vector<std::int64_t> listedTicks(const MediaFile& media, AVStream& stream) {
+    if (indexesKeyFramesAlone(*media.context())) return presentedTicks(media, stream);
     auto ticks = indexedTicks(stream);
     std::sort(ticks.begin(), ticks.end());
-    if (ticks.empty() || isEvenlySpaced(ticks)) return {};
-    if (stream.codecpar->video_delay > 0) {
-        ticks = presentedTicks(media, stream);
-        std::sort(ticks.begin(), ticks.end());
-        if (ticks.size() < 3) return {};
-    }
+    if (ticks.empty() || isEvenlySpaced(ticks) || stream.codecpar->video_delay == 0) return ticks;
+    ticks = presentedTicks(media, stream);
+    return ticks.size() < 3 ? std::vector<std::int64_t>{} : ticks;
+}
+
+std::vector<double> secondsOf(const std::vector<std::int64_t>& ticks, AVRational timeBase) {
     std::vector<double> times;
     times.reserve(ticks.size());
     for (const std::int64_t tick : ticks)
-        times.push_back(static_cast<double>(tick) * av_q2d(stream.time_base));
+        times.push_back(static_cast<double>(tick) * av_q2d(timeBase));
     return times;
+}
+
+std::vector<double> statedRates(const AVStream& stream) {
+    std::vector<double> rates;
+    for (const AVRational rate : {stream.r_frame_rate, stream.avg_frame_rate})
+        if (const auto positive = positiveRate(rate)) rates.push_back(*positive);
+    return rates;
 }
 
 // The earliest presentation time the container gives the stream (its index, or the packets read
@@ -192,12 +210,34 @@ void reachTheLastPicture(const MediaFile& media, MediaMetadata& metadata) {
 
 // Pictures that stand still while the sound goes on give no rate to time on, and their spacing is no
 // frame rate: the file is read as one without a rate, its pictures listed.
-void readStillPictures(const MediaFile& media, MediaMetadata& metadata) {
-    const auto still = StillPictures::of(media.path(), media.startTime() + metadata.duration.value_or(0));
-    if (!still) return;
-    metadata.stillPictureTimes = *still;
+void holdStill(std::vector<double> pictures, MediaMetadata& metadata) {
+    metadata.stillPictureTimes = std::move(pictures);
     metadata.fps.reset();
     metadata.frameTimes.clear();
+}
+
+// A picture shown as long as a still before the next one: the pictures pause between moving stretches.
+bool pausesBetweenPictures(const std::vector<double>& times) {
+    return !PicturePauses(times, times.back()).empty();
+}
+
+// Where pictures pause between moving stretches, the rate to time on is that of the stretches, never an
+// average over the pauses, and every picture is listed; where their spacing varies otherwise, every picture
+// is listed too. Where the file lists no pictures, its packets are read until two come close.
+void readPictureTimes(const MediaFile& media, AVStream& stream, MediaMetadata& metadata) {
+    const double mediaEnd = media.startTime() + metadata.duration.value_or(0);
+    const auto ticks = listedTicks(media, stream);
+    auto times = secondsOf(ticks, stream.time_base);
+    if (times.empty()) {
+        if (auto still = StillPictures::of(media.path(), mediaEnd)) holdStill(std::move(*still), metadata);
+    } else if (StillPictures::standStill(times, mediaEnd)) {
+        holdStill(std::move(times), metadata);
+    } else if (pausesBetweenPictures(times)) {
+        metadata.fps = MovingPictureRate::of(ticks, av_q2d(stream.time_base), statedRates(stream));
+        metadata.frameTimes = std::move(times);
+    } else if (!isEvenlySpaced(ticks)) {
+        metadata.frameTimes = std::move(times);
+    }
 }
 
 template <class Namer> std::string codecDisplayName(const AVCodecParameters& parameters, Namer namer) {
@@ -209,7 +249,6 @@ void readVideo(const MediaFile& media, AVStream& stream, MediaMetadata& metadata
     readDisplayedSize(stream, metadata);
     metadata.fps = frameRate(stream);
     metadata.videoTimescale = timescale(stream);
-    metadata.frameTimes = variableFrameTimes(media, stream);
     metadata.firstFrameTime = firstFrameTime(stream);
     metadata.videoEnd = videoEnd(media, stream);
     if (stream.codecpar->codec_id != AV_CODEC_ID_NONE)
@@ -250,7 +289,7 @@ MediaMetadata MediaMetadata::load(const std::filesystem::path& path) {
     if (const auto video = media->streams(AVMEDIA_TYPE_VIDEO); !video.empty()) {
         readVideo(*media, *video.front(), metadata);
         reachTheLastPicture(*media, metadata);
-        readStillPictures(*media, metadata);
+        readPictureTimes(*media, *video.front(), metadata);
     }
     if (const auto audio = media->streams(AVMEDIA_TYPE_AUDIO); !audio.empty())
         readAudio(*audio.front(), metadata);

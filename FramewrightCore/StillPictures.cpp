@@ -41,9 +41,18 @@ std::optional<std::vector<double>> StillPictures::of(const std::filesystem::path
         const auto [time, added] = times.insert(static_cast<double>(pts) * av_q2d(stream->time_base));
         if (added && comesClose(times, time)) return std::nullopt;
     }
+    std::vector<double> still(times.begin(), times.end());
+    if (!standStill(still, mediaEnd)) return std::nullopt;
+    return still;
+}
+
+bool StillPictures::standStill(const std::vector<double>& times, double mediaEnd) {
+    if (times.empty()) return false;
     // A single picture stands still for as long as the media lasts from it.
-    if (times.empty() || (times.size() == 1 && mediaEnd - *times.begin() < stillSpacing)) return std::nullopt;
-    return std::vector<double>(times.begin(), times.end());
+    if (times.size() == 1) return mediaEnd - times.front() >= stillSpacing;
+    for (std::size_t index = 1; index < times.size(); ++index)
+        if (times[index] - times[index - 1] < stillSpacing) return false;
+    return true;
 }
 
 } // namespace FramewrightCore

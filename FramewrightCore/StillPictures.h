@@ -16,6 +16,8 @@ public:
     // still until `mediaEnd` (on the file's own clock); none where they move, or where a picture has no
     // time. Reads the stream's packets only until two come close: where pictures move, a few.
     static std::optional<std::vector<double>> of(const std::filesystem::path& file, double mediaEnd);
+    // Whether pictures at these times (rising, on the clock of `mediaEnd`) stand still.
+    static bool standStill(const std::vector<double>& times, double mediaEnd);
 };
 
 } // namespace FramewrightCore

@@ -1,5 +1,7 @@
 #include "FramewrightPlayer/FrameGrid.h"
 
+#include "FramewrightCore/TimingRate.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -87,28 +89,63 @@ FrameGrid FrameGrid::forStillPictures(std::vector<double> pictures) {
 }
 
 double FrameGrid::steppedSeconds(double seconds, int frames) const {
-    // A still picture is shown from its time to the next one's: a step starts from the time itself.
-    if (!stillPictures.empty()) return steppedThrough(stillPictures, seconds, frames);
-    if (frameTimes.empty())
+    if (frameTimes.empty() && stillPictures.empty())
         return firstFrameTime + static_cast<double>(alignedTicks(seconds) + frames * frameDurationTicks) /
                                     static_cast<double>(timescale);
-    double at = alignedSeconds(seconds);
-    // Past the last frame the time itself is where the step starts: the end lies past the last frame.
-    if (seconds > frameTimes.back() + sameFrame) at = seconds;
-    return steppedThrough(frameTimes, at, frames);
+    // A still picture is shown from its time to the next one's, and past the last frame the end lies: a
+    // step starts from the time itself.
+    double at =
+        holdsStillPictures() || seconds > frameTimes.back() + sameFrame ? seconds : alignedSeconds(seconds);
+    for (int step = 0; step < std::abs(frames); ++step)
+        at = frames > 0 ? pictureAfter(at) : pictureBefore(at);
+    return at;
 }
 
-double FrameGrid::steppedThrough(const std::vector<double>& pictures, double at, int frames) const {
-    for (int step = 0; step < std::abs(frames); ++step) {
-        if (frames > 0) {
-            const auto next = std::upper_bound(pictures.begin(), pictures.end(), at + sameFrame);
-            at = next == pictures.end() ? alignedSeconds(at + frameDuration()) : *next;
-        } else {
-            const auto next = std::lower_bound(pictures.begin(), pictures.end(), at - sameFrame);
-            at = next == pictures.begin() ? pictures.front() - frameDuration() : *std::prev(next);
-        }
-    }
-    return at;
+bool FrameGrid::holdsPauses() const {
+    return holdsStillPictures() ||
+           std::adjacent_find(frameTimes.begin(), frameTimes.end(), [](double picture, double next) {
+               return FramewrightCore::TimingRate::pauses(next - picture);
+           }) != frameTimes.end();
+}
+
+// Whether the picture before `picture` (of `pictures`, perhaps its end) is shown as long as a still: past
+// the last still picture it is shown to the end, and before the first there is none.
+bool FrameGrid::pausesBefore(const std::vector<double>& pictures,
+                             std::vector<double>::const_iterator picture) const {
+    if (picture == pictures.begin()) return false;
+    if (picture == pictures.end()) return holdsStillPictures();
+    return FramewrightCore::TimingRate::pauses(*picture - *std::prev(picture));
+}
+
+double FrameGrid::pictureAfter(double at) const {
+    const auto& pictures = ownPictures();
+    const auto next = std::upper_bound(pictures.begin(), pictures.end(), at + sameFrame);
+    if (next == pictures.end())
+        return holdsStillPictures() ? frameAfter(at) : alignedSeconds(at + frameDuration());
+    return pausesBefore(pictures, next) ? std::min(*next, frameAfter(at)) : *next;
+}
+
+double FrameGrid::pictureBefore(double at) const {
+    const auto& pictures = ownPictures();
+    const auto next = std::lower_bound(pictures.begin(), pictures.end(), at - sameFrame);
+    if (next == pictures.begin()) return pictures.front() - frameDuration();
+    const double before = *std::prev(next);
+    return pausesBefore(pictures, next) ? std::max(before, frameBefore(at)) : before;
+}
+
+double FrameGrid::frameAfter(double at) const {
+    const double frames = std::floor((at + sameFrame) * timescale / static_cast<double>(frameDurationTicks));
+    return (frames + 1) * static_cast<double>(frameDurationTicks) / timescale;
+}
+
+double FrameGrid::frameBefore(double at) const {
+    const double frames = std::ceil((at - sameFrame) * timescale / static_cast<double>(frameDurationTicks));
+    return (frames - 1) * static_cast<double>(frameDurationTicks) / timescale;
+}
+
+double FrameGrid::nearestFrame(double seconds) const {
+    const double frames = std::round(seconds * timescale / static_cast<double>(frameDurationTicks));
+    return frames * static_cast<double>(frameDurationTicks) / timescale;
 }
 
 std::int64_t FrameGrid::alignedTicks(double seconds) const {
@@ -131,7 +168,12 @@ double FrameGrid::alignedSeconds(double seconds) const {
     const auto after = std::lower_bound(frameTimes.begin(), frameTimes.end(), seconds);
     if (after == frameTimes.begin()) return *after;
     const double before = *std::prev(after);
-    return seconds - before < *after - seconds ? before : *after;
+    const double nearer = seconds - before < *after - seconds ? before : *after;
+    if (!pausesBefore(frameTimes, after)) return nearer;
+    // Inside a pause the player shows the paused picture on every frame of the grid.
+    const double frame = nearestFrame(seconds);
+    const bool inside = frame > before + sameFrame && frame < *after - sameFrame;
+    return inside && std::abs(frame - seconds) < std::abs(nearer - seconds) ? frame : nearer;
 }
 
 double FrameGrid::lastFrameBefore(double end) const {

@@ -37,21 +37,34 @@ struct FrameGrid {
     // The time of the frame nearest to `seconds`; before the first frame, the first frame: there is
     // no picture before it to stand on.
     double alignedSeconds(double seconds) const;
-    // The frame `frames` frames after (or, negative, before) the one shown at `seconds`; where pictures
-    // stand still, the picture after (or before) `seconds`, and past the last one, the grid's next frame.
+    // The frame `frames` frames after (or, negative, before) the one shown at `seconds`. Inside a pause (a
+    // picture shown as long as a still, before the next or past the last of pictures that stand still), a
+    // frame of the grid counted from zero, up to the next picture's time and back to the paused picture's.
     // Unclamped.
     double steppedSeconds(double seconds, int frames) const;
     // The last frame that starts before `end`: the file's own where it lists its frames, else the frame
     // a frame before `end` on the grid.
     double lastFrameBefore(double end) const;
     bool holdsStillPictures() const { return !stillPictures.empty(); }
+    // Whether a picture is shown as long as a still: where pictures stand still, or pause between the
+    // file's own moving stretches. The player shows it there on every frame of the grid.
+    bool holdsPauses() const;
     // The average length of a frame.
     double frameDuration() const;
 
     bool operator==(const FrameGrid&) const = default;
 
 private:
-    double steppedThrough(const std::vector<double>& pictures, double at, int frames) const;
+    const std::vector<double>& ownPictures() const {
+        return holdsStillPictures() ? stillPictures : frameTimes;
+    }
+    bool pausesBefore(const std::vector<double>& pictures, std::vector<double>::const_iterator picture) const;
+    double pictureAfter(double at) const;
+    double pictureBefore(double at) const;
+    // The grid's frames counted from zero, as the player repeats a paused picture on them.
+    double frameAfter(double at) const;
+    double frameBefore(double at) const;
+    double nearestFrame(double seconds) const;
 };
 
 } // namespace FramewrightPlayer

@@ -1003,16 +1003,18 @@ double MpvPlayer::timeOrigin() const {
 // however far. Repeated on every frame of the grid, a still picture lies at every time it is shown. The
 // repeats stop where the next picture starts. Each picture is repeated from the frame it falls in: the grid
 // counts from zero, and a picture stamped a little after it (Matroska's sound primed ahead) is on screen from
-// zero. The last picture is given out once: mpv closes the filter's input without a time, which the frame
-// rate filter takes to be the last picture's own, and it would drop that picture; put a tick later and the
-// end rounded up, the end falls after it. Past it, libmpv's seek shows the last picture it was given. A clone
-// of the last picture a frame of the stream's stated rate on would need that rate: a transport stream whose
-// picture lies behind its sound states none (the clone is then dropped with the picture), and slides state
-// their own spacing, which would be filled frame by frame.
+// zero. Matroska and WebM stamp whole milliseconds, so a moving picture between pauses may be stamped up to
+// half a millisecond before its frame: every picture is taken a millisecond later, else it would fall in the
+// frame before and hide the picture there. The last picture is given out once: mpv closes the filter's input
+// without a time, which the frame rate filter takes to be the last picture's own, and it would drop that
+// picture; put later and the end rounded up, the end falls after it. Past it, libmpv's seek shows the last
+// picture it was given. A clone of the last picture a frame of the stream's stated rate on would need that
+// rate: a transport stream whose picture lies behind its sound states none (the clone is then dropped with
+// the picture), and slides state their own spacing, which would be filled frame by frame.
 void MpvPlayer::repeatStillPictures(std::optional<double> framesPerSecond) {
     const std::string filter =
         framesPerSecond
-            ? "lavfi=[setpts=PTS+1,fps=fps=" + Platform::DecimalNumber::shortest(*framesPerSecond) +
+            ? "lavfi=[setpts=PTS+0.001/TB,fps=fps=" + Platform::DecimalNumber::shortest(*framesPerSecond) +
                   ":round=down:eof_action=pass]"
             : "";
     if (filter == state_->pictureFilter) return;

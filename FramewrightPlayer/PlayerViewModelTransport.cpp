@@ -61,7 +61,8 @@ std::vector<double> onThePlayersClock(std::vector<double> times, double origin) 
 
 } // namespace
 
-// Pictures that stand still lie on the grid of a file without a rate, each shown again on its every frame.
+// Pictures that stand still lie on the grid of a file without a rate, pictures that pause between moving
+// stretches on the grid of their rate: the player shows a paused picture again on every frame of it.
 void PlayerViewModel::applyMediaMetadata(const FramewrightCore::MediaMetadata& metadata) {
     const double origin = player_->timeOrigin();
     const double firstFrame = metadata.firstFrameTime.value_or(origin) - origin;
@@ -70,8 +71,7 @@ void PlayerViewModel::applyMediaMetadata(const FramewrightCore::MediaMetadata& m
                          ? FrameGrid::forMedia(metadata.fps, metadata.videoTimescale,
                                                onThePlayersClock(metadata.frameTimes, origin), firstFrame)
                          : FrameGrid::forStillPictures(onThePlayersClock(metadata.stillPictureTimes, origin));
-    player_->repeatStillPictures(grid.holdsStillPictures() ? std::optional(1 / grid.frameDuration())
-                                                           : std::nullopt);
+    player_->repeatStillPictures(grid.holdsPauses() ? std::optional(1 / grid.frameDuration()) : std::nullopt);
     assign(frameGrid_, std::move(grid), &PlayerViewModel::frameGridChanged);
 }
 
@@ -325,13 +325,14 @@ void PlayerViewModel::publishLanding() {
 // A step while playing pauses where playback is and steps from there: returning to where playback
 // started is for the user's Stop alone. A picture steps to the file's own next picture, wherever it
 // lies, which only the player can tell; quick steps add up there. Sound alone steps on the grid, and
-// so do pictures that stand still, to the grid's list of them: the player shows each on every frame.
+// so do pictures that stand still or pause, the grid listing them all: the player shows a paused picture
+// on every frame, where its own reading may lag the picture shown.
 void PlayerViewModel::stepFrame(int frames) {
     heldPosition_.reset();
     reversePlayback_.stop();
     pausePlayback();
     if (!mediaPresent() || frames == 0) return;
-    if (videoNaturalSize_.isEmpty() || frameGrid_.holdsStillPictures() ||
+    if (videoNaturalSize_.isEmpty() || frameGrid_.holdsPauses() ||
         (frames < 0 && standsOnTheLastPictureOrPast()))
         return stepOnTheGrid(frames);
     for (int step = 0; step < std::abs(frames); ++step)

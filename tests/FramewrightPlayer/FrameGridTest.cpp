@@ -114,17 +114,57 @@ TEST(FrameGrid, EvenFramesLieOnTheGridOfTheFirstFrame) {
     EXPECT_NEAR(late.alignedSeconds(-1.0), 0.5, 1e-9);
 }
 
-// Pictures that stand still (at 0 and 10 s under 20 s of sound): times lie on the grid of 25 a second, and
-// a step from inside a picture goes to the next picture or back to the start of the one shown; past the
-// last, a frame of the grid.
+// Pictures that stand still (at 0 and 10 s under 20 s of sound): times lie on the grid of 25 a second, and a
+// step goes a frame of it either way, onto the next picture where it starts and back onto the one shown.
 TEST(FrameGrid, StillPicturesAreStepsOnTheGridOfAFileWithoutARate) {
     const FrameGrid still = FrameGrid::forStillPictures({0.0, 10.0});
     EXPECT_DOUBLE_EQ(still.frameDuration(), 0.04);
+    EXPECT_TRUE(still.holdsPauses());
     EXPECT_NEAR(still.alignedSeconds(3.0), 3.0, 1e-9);
     EXPECT_NEAR(still.alignedSeconds(15.51), 15.52, 1e-9);
-    EXPECT_DOUBLE_EQ(still.steppedSeconds(3.0, 1), 10.0);
-    EXPECT_DOUBLE_EQ(still.steppedSeconds(13.0, -1), 10.0);
-    EXPECT_DOUBLE_EQ(still.steppedSeconds(10.0, -1), 0.0);
-    EXPECT_NEAR(still.steppedSeconds(10.0, 1), 10.04, 1e-9);
-    EXPECT_NEAR(still.steppedSeconds(15.0, 1), 15.04, 1e-9);
+    const struct {
+        double from;
+        int frames;
+        double landing;
+    } steps[] = {
+        {3.0, 1, 3.04},   {13.0, -1, 12.96}, {10.0, -1, 9.96},    {9.96, 1, 10.0},
+        {0.0, 1, 0.04},   {0.04, -1, 0.0},   {10.0, 1, 10.04},    {600.08, -1, 600.04},
+        {9.92, 3, 10.04}, {10.04, -3, 9.92}, {600.08, 1, 600.12},
+    };
+    for (const auto& step : steps)
+        EXPECT_NEAR(still.steppedSeconds(step.from, step.frames), step.landing, 1e-9)
+            << step.from << " by " << step.frames;
+}
+
+// Pictures that pause between moving stretches (30 a second, then nothing from 2/30 s to 5 s): inside the
+// pause every time lies on the grid of 30 a second from zero and a step goes a frame of it, up to the next
+// picture and back to the paused one; inside the moving stretches, the file's own pictures.
+TEST(FrameGrid, APauseIsSteppedAndAlignedOnTheGridOfTheMovingRate) {
+    const FrameGrid bursts = FrameGrid::forMedia(30.0, 15360, {0.0, 1.0 / 30, 2.0 / 30, 5.0, 5 + 1.0 / 30});
+    EXPECT_TRUE(bursts.holdsPauses());
+    EXPECT_FALSE(FrameGrid::forMedia(10.0, 12800, {0.0, 0.04, 0.08, 0.28, 0.48}).holdsPauses());
+    const struct {
+        double seconds;
+        double aligned;
+    } seeks[] = {{3.5, 3.5}, {3.51, 3.5}, {0.07, 2.0 / 30}, {0.09, 0.1}, {4.99, 5.0}, {0.04, 1.0 / 30}};
+    for (const auto& seek : seeks)
+        EXPECT_NEAR(bursts.alignedSeconds(seek.seconds), seek.aligned, 1e-9) << seek.seconds;
+    const struct {
+        double from;
+        int frames;
+        double landing;
+    } steps[] = {
+        {1.0 / 30, 1, 2.0 / 30},  {2.0 / 30, 1, 0.1},        {0.1, -1, 2.0 / 30},
+        {2.0 / 30, -1, 1.0 / 30}, {3.5, 1, 3.5 + 1.0 / 30},  {3.5, -1, 3.5 - 1.0 / 30},
+        {5.0 - 1.0 / 30, 1, 5.0}, {5.0, -1, 5.0 - 1.0 / 30}, {5.0, 1, 5 + 1.0 / 30},
+    };
+    for (const auto& step : steps)
+        EXPECT_NEAR(bursts.steppedSeconds(step.from, step.frames), step.landing, 1e-9)
+            << step.from << " by " << step.frames;
+    // Matroska stamps whole milliseconds: the pictures lie beside the grid, and a step from one still
+    // reaches the grid's next frame, not the picture itself again.
+    const FrameGrid milliseconds = FrameGrid::forMedia(30.0, 1000, {2.933, 2.967, 5.0});
+    EXPECT_NEAR(milliseconds.steppedSeconds(2.967, 1), 3.0, 1e-9);
+    EXPECT_NEAR(milliseconds.steppedSeconds(3.0, -1), 2.967, 1e-9);
+    EXPECT_NEAR(milliseconds.steppedSeconds(2.967, -1), 2.933, 1e-9);
 }

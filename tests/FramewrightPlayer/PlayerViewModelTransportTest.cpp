@@ -296,7 +296,7 @@ TEST_F(PlayerTransportTest, TheLastFrameOfAVariableRateFileIsItsOwnLastPicture) 
     metadata.width = 160;
     metadata.height = 90;
     // A phone's clip ends on pictures 1/60 s apart, where an average frame is 1/35 s.
-    metadata.frameTimes = {0, 1.0, 2.0, 2.95, 2.95 + 1.0 / 60, 2.95 + 2.0 / 60};
+    metadata.frameTimes = {0, 0.5, 1.0, 1.5, 2.0, 2.5, 2.95, 2.95 + 1.0 / 60, 2.95 + 2.0 / 60};
     inspector->answerProbe(0, metadata);
     vm().stepFrame(1);
     ASSERT_EQ(player->waitingSteps.size(), 1u);

@@ -1,7 +1,10 @@
 // Pictures that stand still while the sound goes on (a cover under a song, slides, a still encoded at one
-// picture a second) on a real libmpv: no rate to time on is published, seeks land where asked on the grid
-// of a file without a rate, and a step goes to the file's own next picture and back. Moving pictures at a
-// low rate keep theirs. Each picture has a colour of its own; the pictures expected are the file's own, as
+// picture a second) or pause between moving stretches (a screen recording, slides that fade, a title before
+// the video, video that stops before its sound) on a real libmpv. Stills publish no rate to time on, pausing
+// pictures the rate of their moving stretches; inside a pause seeks land where asked on the grid of that
+// rate (25 a second without one) showing the paused picture, and a step goes a frame of it, onto the next
+// picture where it starts; elsewhere seeks and steps go to the file's own pictures. Moving pictures at a low
+// rate keep theirs. Each picture has a colour of its own; the pictures expected are the file's own, as
 // ffprobe lists them, counted from where libmpv starts its clock.
 #include "FramewrightCore/MediaMetadata.h"
 #include "FramewrightPlayer/MpvPlayer.h"
@@ -50,7 +53,14 @@ struct StillMedium {
     double seconds;                   // of sound
     std::optional<double> timingRate; // none: no rate to time on
     std::vector<double> seeks;        // times inside a picture, on the grid of 25 a second
+    std::vector<double> stepsFrom{};  // where steps start; else from the first pictures
+    const char* kept = "";            // which of the colour source's pictures the file keeps (select)
 };
+
+// A screen recorder's bursts of 30 a second, 3 to 6 s of nothing between them.
+constexpr const char* bursts = "between(t,0,1)+between(t,4,5.5)+between(t,10,11)+between(t,17,18)";
+// Slides every 5 s, each with 4 pictures of a fade before it.
+constexpr const char* fades = "eq(mod(n,125),0)+gte(mod(n,125),121)";
 
 const StillMedium stillMedia[] = {
     {"songWithItsCoverMp4", "mp4", Pictures::colourSource, "25", 1, 10, std::nullopt, {3.0, 9.52}},
@@ -75,6 +85,48 @@ const StillMedium stillMedia[] = {
     {"stillAtOnePictureASecond", "mp4", Pictures::loopedImage, "1", 1, 20, std::nullopt, {3.2, 15.5}},
     {"ordinary", "mp4", Pictures::colourSource, "25", 100, 4, 25.0, {1.0, 2.52}},
     {"fivePicturesASecond", "mp4", Pictures::colourSource, "5", 20, 4, 5.0, {1.0, 2.52}},
+    {"film23976Matroska", "mkv", Pictures::colourSource, "24000/1001", 96, 4, 24000 / 1001.0, {1.0, 2.52}},
+    {"screenRecordingMp4",
+     "mp4",
+     Pictures::colourSource,
+     "30",
+     600,
+     20,
+     30.0,
+     {15.5, 10.0, 3.5, 0.5, 4.2},
+     {1.0, 3.5, 5.5, 17.0},
+     bursts},
+    {"screenRecordingMatroska",
+     "mkv",
+     Pictures::colourSource,
+     "30",
+     600,
+     20,
+     30.0,
+     {3.5, 15.5, 0.5, 4.2},
+     {0.0, 1.0, 3.5, 15.0},
+     bursts},
+    {"fadingSlides",
+     "mp4",
+     Pictures::colourSource,
+     "25",
+     375,
+     15,
+     25.0,
+     {8.0, 7.3, 4.9},
+     {4.8, 5.0, 7.3},
+     fades},
+    {"titleThenVideo",
+     "mp4",
+     Pictures::colourSource,
+     "25",
+     400,
+     16,
+     25.0,
+     {3.0, 12.34, 14.51},
+     {0.0, 13.92, 14.5},
+     "eq(n,0)+gte(n,350)"},
+    {"videoStopsBeforeItsSound", "mp4", Pictures::colourSource, "25", 75, 13, 25.0, {1.0, 8.0}, {2.96, 8.0}},
 };
 
 void PrintTo(const StillMedium& medium, std::ostream* out) {
@@ -86,10 +138,18 @@ QString argumentOf(const std::filesystem::path& file) {
 }
 
 QString colouredPictures(const StillMedium& medium, const QString& rate) {
-    return QString("color=c=black:s=160x90:r=%1,trim=end_frame=%2,format=rgb24,%3,format=yuv420p")
+    const QString kept = *medium.kept ? QString(",select='%1'").arg(medium.kept) : QString();
+    return QString("color=c=black:s=160x90:r=%1,trim=end_frame=%2%3,format=rgb24,%4,format=yuv420p")
         .arg(rate)
         .arg(medium.pictureCount)
-        .arg(FrameColours::colourOfFrameFilter());
+        .arg(kept, FrameColours::colourOfFrameFilter());
+}
+
+// Codecs as the container's makers use them; each picture at its own time where the file keeps only some.
+QStringList encoding(const StillMedium& medium) {
+    const QStringList timing = *medium.kept ? QStringList{"-fps_mode:v", "vfr"} : QStringList{};
+    const char* sound = *medium.kept && std::string_view(medium.extension) == "mkv" ? "libopus" : "aac";
+    return timing + QStringList{"-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", sound};
 }
 
 // The pictures as ffmpeg input arguments.
@@ -112,8 +172,8 @@ void writeStillMedium(const StillMedium& medium, const std::filesystem::path& fo
         "ffmpeg",
         QStringList{"-v", "error", "-y"} + pictureInput(medium, folder) +
             QStringList{"-f", "lavfi", "-i",
-                        QString("sine=frequency=440:sample_rate=48000:duration=%1").arg(medium.seconds),
-                        "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", argumentOf(file)});
+                        QString("sine=frequency=440:sample_rate=48000:duration=%1").arg(medium.seconds)} +
+            encoding(medium) + QStringList{argumentOf(file)});
 }
 
 // A picture of the file: its time on libmpv's clock and the frame it was made as (its colour).
@@ -165,13 +225,49 @@ protected:
         return after == pictures.begin() ? pictures.front() : *std::prev(after);
     }
 
-    // Where a seek to `seconds` lands: where a file has a rate, on the nearest of its pictures; else on the
-    // nearest frame of 25 a second (halves later).
+    double rate() const { return GetParam().timingRate.value_or(rateless); }
+
+    // The picture after the one shown at `seconds`, if any.
+    const Picture* pictureAfter(double seconds) const {
+        const auto after = std::ranges::upper_bound(pictures, seconds + onePlace, {}, &Picture::time);
+        return after == pictures.end() ? nullptr : &*after;
+    }
+
+    // Whether the picture shown at `seconds` stands a second or longer: to the next picture, or as the last.
+    bool pausesAt(double seconds) const {
+        const Picture* next = pictureAfter(seconds);
+        return !next || next->time - pictureAt(seconds).time >= 1;
+    }
+
+    // Where a seek to `seconds` lands: inside a pause on the nearest frame of the rate (halves later), or on
+    // the next picture where that is nearer; elsewhere on the nearest picture.
     double landingOf(double seconds) const {
-        if (!GetParam().timingRate) return std::round(seconds * rateless) / rateless;
+        if (pausesAt(seconds)) {
+            const double frame = std::round(seconds * rate()) / rate();
+            const Picture* next = pictureAfter(seconds);
+            return next && next->time - seconds < std::abs(frame - seconds) ? next->time : frame;
+        }
         return std::ranges::min(pictures, {},
                                 [seconds](const Picture& p) { return std::abs(p.time - seconds); })
             .time;
+    }
+
+    // Where a step from `seconds` lands: inside a pause a frame of the rate on, up to the next picture, or a
+    // frame back, down to the paused picture; elsewhere the next or the previous picture.
+    double steppedFrom(double seconds, int direction) const {
+        const Picture& shown = pictureAt(seconds);
+        if (direction > 0) {
+            const Picture* next = pictureAfter(seconds);
+            if (!pausesAt(seconds)) return next->time;
+            const double frame = (std::floor(seconds * rate() + 0.01) + 1) / rate();
+            return next ? std::min(next->time, frame) : frame;
+        }
+        const double frameBack = (std::ceil(seconds * rate() - 0.01) - 1) / rate();
+        if (seconds > shown.time + onePlace) return std::max(shown.time, frameBack);
+        const auto at = std::ranges::find_if(pictures, [&](const Picture& p) { return &p == &shown; });
+        if (at == pictures.begin()) return seconds;
+        const double before = std::prev(at)->time;
+        return shown.time - before >= 1 ? std::max(before, frameBack) : before;
     }
 
     int frameShown() {
@@ -235,24 +331,25 @@ TEST_P(StillPicturesTest, SeeksInsideAPictureLandWhereAsked) {
     }
 }
 
-// A step goes from each picture to the file's next one and back; from the last one, to the grid's next
-// frame of the sound after it. A file without a rate shows its pictures on its grid.
-TEST_P(StillPicturesTest, StepsGoFromEachPictureToTheNextAndBack) {
+// After every step the time read out is that of the picture shown: inside a pause a step goes a frame of the
+// rate, the picture unchanged until the next one's time; elsewhere it goes to the file's next or previous
+// picture.
+TEST_P(StillPicturesTest, StepsGoAFrameInsideAPauseAndFromPictureToPictureElsewhere) {
     load();
-    const std::size_t stepped = std::min<std::size_t>(pictures.size(), 4);
-    for (std::size_t index = 0; index < stepped; ++index) {
-        const Picture& from = pictures[index];
-        const double place = landingOf(from.time);
-        SCOPED_TRACE(::testing::Message() << "from the picture at " << from.time);
+    std::vector<double> starts = GetParam().stepsFrom;
+    for (std::size_t index = 0; starts.empty() && index < std::min<std::size_t>(pictures.size(), 3); ++index)
+        starts.push_back(pictures[index].time);
+    for (const double start : starts) {
+        double place = landingOf(start);
+        SCOPED_TRACE(::testing::Message() << "from " << place);
         vm->seek(place);
-        expectStandsAt(place, from.frame);
-        vm->stepFrame(1);
-        if (index + 1 == pictures.size())
-            expectStandsAt(place + 1 / GetParam().timingRate.value_or(rateless), from.frame);
-        else
-            expectStandsAt(landingOf(pictures[index + 1].time), pictures[index + 1].frame);
-        vm->stepFrame(-1);
-        expectStandsAt(place, from.frame);
+        expectStandsAt(place, pictureAt(place).frame);
+        for (const int direction : {1, 1, -1, -1}) {
+            place = steppedFrom(place, direction);
+            SCOPED_TRACE(::testing::Message() << "a step by " << direction << " to " << place);
+            vm->stepFrame(direction);
+            expectStandsAt(place, pictureAt(place).frame);
+        }
     }
 }
 
