@@ -82,23 +82,6 @@ QString palettePictures(const QString& rate, double seconds) {
 const QString beepEachSecond =
     "aevalsrc='if(between(mod(t,1),0.02,0.12),0.5*sin(2*PI*1000*t),0)':s=48000:d=20";
 
-StreamEnds streamEndsOf(const std::filesystem::path& file, double origin) {
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "packet=codec_type,pts_time,duration_time",
-                              "-of", "csv=p=0", QString::fromStdString(file.string())});
-    ffprobe.waitForFinished(120000);
-    EXPECT_EQ(ffprobe.exitCode(), 0) << file;
-    StreamEnds ends;
-    for (const QString& line : QString(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
-        const QStringList fields = line.split(',');
-        if (fields.size() < 3) continue;
-        const double end = fields[1].toDouble() + fields[2].toDouble() - origin;
-        double& kept = fields[0] == "video" ? ends.pictures : ends.sound;
-        kept = std::max(kept, end);
-    }
-    return ends;
-}
-
 bool showsText(const QImage& picture) {
     const QImage lower = picture.copy(0, picture.height() * 3 / 4, picture.width(), picture.height() / 4);
     return !boundsWhere(lower, [](QRgb p) {

@@ -45,13 +45,6 @@ QString palettePictures(const QString& rate, double seconds);
 // pictures change.
 extern const QString beepEachSecond;
 
-// Where a file's pictures and its sound end, as ffprobe lists their packets, from `origin` on its clock.
-struct StreamEnds {
-    double pictures = 0;
-    double sound = 0;
-    double played() const { return std::max(pictures, sound); }
-};
-StreamEnds streamEndsOf(const std::filesystem::path& file, double origin);
 
 // Whether a picture shows white subtitle text in its lower part.
 bool showsText(const QImage& picture);
