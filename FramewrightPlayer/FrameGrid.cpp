@@ -133,19 +133,28 @@ double FrameGrid::pictureBefore(double at) const {
     return pausesBefore(pictures, next) ? std::max(before, frameBefore(at)) : before;
 }
 
+double FrameGrid::pauseFramesStart() const {
+    return frameTimes.empty() ? firstFrameTime : frameTimes.front();
+}
+
+double FrameGrid::pauseFramesAt(double seconds) const {
+    return (seconds - pauseFramesStart()) / frameDuration();
+}
+
+double FrameGrid::timeOfPauseFrame(double frames) const {
+    return pauseFramesStart() + frames * frameDuration();
+}
+
 double FrameGrid::frameAfter(double at) const {
-    const double frames = std::floor((at + sameFrame) * timescale / static_cast<double>(frameDurationTicks));
-    return (frames + 1) * static_cast<double>(frameDurationTicks) / timescale;
+    return timeOfPauseFrame(std::floor(pauseFramesAt(at + sameFrame)) + 1);
 }
 
 double FrameGrid::frameBefore(double at) const {
-    const double frames = std::ceil((at - sameFrame) * timescale / static_cast<double>(frameDurationTicks));
-    return (frames - 1) * static_cast<double>(frameDurationTicks) / timescale;
+    return timeOfPauseFrame(std::ceil(pauseFramesAt(at - sameFrame)) - 1);
 }
 
 double FrameGrid::nearestFrame(double seconds) const {
-    const double frames = std::round(seconds * timescale / static_cast<double>(frameDurationTicks));
-    return frames * static_cast<double>(frameDurationTicks) / timescale;
+    return timeOfPauseFrame(std::round(pauseFramesAt(seconds)));
 }
 
 std::int64_t FrameGrid::alignedTicks(double seconds) const {

@@ -39,8 +39,8 @@ struct FrameGrid {
     double alignedSeconds(double seconds) const;
     // The frame `frames` frames after (or, negative, before) the one shown at `seconds`. Inside a pause (a
     // picture shown as long as a still, before the next or past the last of pictures that stand still), a
-    // frame of the grid counted from zero, up to the next picture's time and back to the paused picture's.
-    // Unclamped.
+    // frame of the grid counted from pauseFramesStart, up to the next picture's time and back to the paused
+    // picture's. Unclamped.
     double steppedSeconds(double seconds, int frames) const;
     // The last frame that starts before `end`: the file's own where it lists its frames, else the frame
     // a frame before `end` on the grid.
@@ -51,6 +51,10 @@ struct FrameGrid {
     bool holdsPauses() const;
     // The average length of a frame.
     double frameDuration() const;
+    // Where the frames a paused picture is shown on are counted from: the file's first picture where it
+    // lists its own, so that its moving pictures lie on them (a WebM's may start a few milliseconds after
+    // zero); else where the grid starts (zero for stills).
+    double pauseFramesStart() const;
 
     bool operator==(const FrameGrid&) const = default;
 
@@ -61,7 +65,9 @@ private:
     bool pausesBefore(const std::vector<double>& pictures, std::vector<double>::const_iterator picture) const;
     double pictureAfter(double at) const;
     double pictureBefore(double at) const;
-    // The grid's frames counted from zero, as the player repeats a paused picture on them.
+    // The grid's frames counted from pauseFramesStart, as the player repeats a paused picture on them.
+    double pauseFramesAt(double seconds) const;
+    double timeOfPauseFrame(double frames) const;
     double frameAfter(double at) const;
     double frameBefore(double at) const;
     double nearestFrame(double seconds) const;

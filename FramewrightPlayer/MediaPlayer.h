@@ -56,11 +56,11 @@ public:
     virtual void stepPicture(int direction, std::function<double(double)> onTheGrid,
                              std::function<void()> completion) = 0;
 
-    // Where the current item's pictures stand still (no rate to time on), shows each one again on every
-    // frame of `framesPerSecond` until the next: an exact seek inside a picture then lands at the time
-    // asked, showing that picture, and the sound plays from there. None shows the pictures as they come.
-    // Every item starts with none.
-    virtual void repeatStillPictures(std::optional<double> framesPerSecond) = 0;
+    // Where the current item's pictures stand still or pause, shows each one again on every frame of
+    // `framesPerSecond`, counted from `firstFrame`, until the next: an exact seek inside a picture then lands
+    // at the time asked, showing that picture, and the sound plays from there. None shows the pictures as
+    // they come. Every item starts with none.
+    virtual void repeatStillPictures(std::optional<double> framesPerSecond, double firstFrame) = 0;
 
     // 0 pauses; a positive rate plays at that speed. Negative rates are not played (they pause).
     virtual void setRate(double rate) = 0;

@@ -999,24 +999,34 @@ double MpvPlayer::timeOrigin() const {
     return std::isfinite(origin) ? origin : 0;
 }
 
+namespace {
+
 // libmpv's exact seek shows the first picture at or after its time: inside a still picture, the next one,
 // however far. Repeated on every frame of the grid, a still picture lies at every time it is shown. The
-// repeats stop where the next picture starts. Each picture is repeated from the frame it falls in: the grid
-// counts from zero, and a picture stamped a little after it (Matroska's sound primed ahead) is on screen from
-// zero. Matroska and WebM stamp whole milliseconds, so a moving picture between pauses may be stamped up to
-// half a millisecond before its frame: every picture is taken a millisecond later, else it would fall in the
-// frame before and hide the picture there. The last picture is given out once: mpv closes the filter's input
+// repeats stop where the next picture starts. Each picture is repeated from the frame it falls in. The frame
+// rate filter counts its frames from zero: the pictures are moved to count from `firstFrame` and back, so
+// that pictures moving at the rate lie on its frames wherever the file starts them (a WebM's a few
+// milliseconds after zero, and a stretch starting there would show each picture a frame early). Matroska
+// and WebM stamp whole milliseconds, so a moving picture between pauses may be stamped up to half a
+// millisecond before its frame: every picture is taken a millisecond later, else it would fall in the frame
+// before and hide the picture there. The last picture is given out once: mpv closes the filter's input
 // without a time, which the frame rate filter takes to be the last picture's own, and it would drop that
 // picture; put later and the end rounded up, the end falls after it. Past it, libmpv's seek shows the last
 // picture it was given. A clone of the last picture a frame of the stream's stated rate on would need that
 // rate: a transport stream whose picture lies behind its sound states none (the clone is then dropped with
 // the picture), and slides state their own spacing, which would be filled frame by frame.
-void MpvPlayer::repeatStillPictures(std::optional<double> framesPerSecond) {
-    const std::string filter =
-        framesPerSecond
-            ? "lavfi=[setpts=PTS+0.001/TB,fps=fps=" + Platform::DecimalNumber::shortest(*framesPerSecond) +
-                  ":round=down:eof_action=pass]"
-            : "";
+std::string repeatingFilter(double framesPerSecond, double firstFrame) {
+    using Platform::DecimalNumber;
+    return "lavfi=[setpts=PTS+(" + DecimalNumber::shortest(0.001 - firstFrame) +
+           ")/TB,fps=fps=" + DecimalNumber::shortest(framesPerSecond) +
+           ":round=down:eof_action=pass,settb=AVTB,setpts=PTS+(" + DecimalNumber::shortest(firstFrame) +
+           ")/TB]";
+}
+
+} // namespace
+
+void MpvPlayer::repeatStillPictures(std::optional<double> framesPerSecond, double firstFrame) {
+    const std::string filter = framesPerSecond ? repeatingFilter(*framesPerSecond, firstFrame) : "";
     if (filter == state_->pictureFilter) return;
     state_->pictureFilter = filter;
     state_->filterPictures();

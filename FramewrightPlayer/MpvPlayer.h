@@ -41,7 +41,7 @@ public:
     void seek(double seconds, std::function<void()> completion) override;
     void stepPicture(int direction, std::function<double(double)> onTheGrid,
                      std::function<void()> completion) override;
-    void repeatStillPictures(std::optional<double> framesPerSecond) override;
+    void repeatStillPictures(std::optional<double> framesPerSecond, double firstFrame) override;
     void setRate(double rate) override;
     double rate() const override;
     void setMuted(bool muted) override;

@@ -71,7 +71,8 @@ void PlayerViewModel::applyMediaMetadata(const FramewrightCore::MediaMetadata& m
                          ? FrameGrid::forMedia(metadata.fps, metadata.videoTimescale,
                                                onThePlayersClock(metadata.frameTimes, origin), firstFrame)
                          : FrameGrid::forStillPictures(onThePlayersClock(metadata.stillPictureTimes, origin));
-    player_->repeatStillPictures(grid.holdsPauses() ? std::optional(1 / grid.frameDuration()) : std::nullopt);
+    player_->repeatStillPictures(grid.holdsPauses() ? std::optional(1 / grid.frameDuration()) : std::nullopt,
+                                 grid.pauseFramesStart());
     assign(frameGrid_, std::move(grid), &PlayerViewModel::frameGridChanged);
 }
 

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the cover did not open\n");
         return 1;
     }
-    player.repeatStillPictures(25.0);
+    player.repeatStillPictures(25.0, 0);
     timedSeek(player, 0);
     std::vector<std::vector<double>> seeks(std::size(targets));
     std::vector<double> plays;

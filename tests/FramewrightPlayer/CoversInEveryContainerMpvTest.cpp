@@ -2,7 +2,8 @@
 // picture before the sound, Matroska (x264 gives its one picture out at the end) and a transport stream
 // behind it. A seek near the start or the end lands where asked with the picture on screen, in every opening
 // of the file and whether the view starts to draw before the file has loaded or, as a window's first paint
-// does, after; a seek far into the still is taken from the packets already read, not from the picture on.
+// does, after; a seek far into the still is taken from the packets already read, not from the picture on; a
+// step inside it goes a frame either way.
 #include "FramewrightPlayer/MpvPlayer.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/MainQueue.h"
@@ -117,8 +118,8 @@ protected:
     void expectShowsTheCoverAt(double target) {
         EXPECT_TRUE(waitFor(
             [&] {
-                return !vm->pendingSeekTarget() && std::abs(mpv->currentTime() - target) < halfAFrame &&
-                       isTheCover(picture->centre());
+                return !vm->pendingSeekTarget() && !vm->stepUnderWay() &&
+                       std::abs(mpv->currentTime() - target) < halfAFrame && isTheCover(picture->centre());
             },
             landingTimeout))
             << "the player stands at " << mpv->currentTime()
@@ -188,6 +189,19 @@ TEST_P(CoversInEveryContainerTest, AFarSeekIsTakenFromThePacketsRead) {
     for (const double target : {end - 1, 1.0, end - 2})
         seekAndExpectTheCover(target);
     EXPECT_EQ(cacheStateNumber("debug-low-level-seeks"), readsFromTheFile) << "seeks sent into the file";
+}
+
+// Inside the cover a step goes a frame of 25 a second either way, the cover on screen.
+TEST_P(CoversInEveryContainerTest, AStepInsideTheCoverGoesAFrameEitherWay) {
+    open(GetParam(), ClaimedRenderTarget::Drawing::atOnce);
+    double place = 20.08;
+    seekAndExpectTheCover(place);
+    for (const int direction : {-1, -1, 1, 1, 1}) {
+        place += direction * 0.04;
+        SCOPED_TRACE(::testing::Message() << "a step by " << direction << " to " << place);
+        vm->stepFrame(direction);
+        expectShowsTheCoverAt(place);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, CoversInEveryContainerTest, ::testing::ValuesIn(coverFiles),

@@ -43,7 +43,7 @@ public:
     void seek(double seconds, std::function<void()> completion) override;
     void stepPicture(int direction, std::function<double(double)> onTheGrid,
                      std::function<void()> completion) override;
-    void repeatStillPictures(std::optional<double>) override {}
+    void repeatStillPictures(std::optional<double>, double) override {}
     void setRate(double newRate) override {
         rate_ = newRate > 0 ? newRate : 0;
         rates.push_back(newRate);

@@ -137,8 +137,8 @@ TEST(FrameGrid, StillPicturesAreStepsOnTheGridOfAFileWithoutARate) {
 }
 
 // Pictures that pause between moving stretches (30 a second, then nothing from 2/30 s to 5 s): inside the
-// pause every time lies on the grid of 30 a second from zero and a step goes a frame of it, up to the next
-// picture and back to the paused one; inside the moving stretches, the file's own pictures.
+// pause every time lies on the grid of 30 a second from the first picture and a step goes a frame of it, up
+// to the next picture and back to the paused one; inside the moving stretches, the file's own pictures.
 TEST(FrameGrid, APauseIsSteppedAndAlignedOnTheGridOfTheMovingRate) {
     const FrameGrid bursts = FrameGrid::forMedia(30.0, 15360, {0.0, 1.0 / 30, 2.0 / 30, 5.0, 5 + 1.0 / 30});
     EXPECT_TRUE(bursts.holdsPauses());
@@ -163,8 +163,14 @@ TEST(FrameGrid, APauseIsSteppedAndAlignedOnTheGridOfTheMovingRate) {
             << step.from << " by " << step.frames;
     // Matroska stamps whole milliseconds: the pictures lie beside the grid, and a step from one still
     // reaches the grid's next frame, not the picture itself again.
-    const FrameGrid milliseconds = FrameGrid::forMedia(30.0, 1000, {2.933, 2.967, 5.0});
+    const FrameGrid milliseconds = FrameGrid::forMedia(30.0, 1000, {0.0, 2.933, 2.967, 5.0});
     EXPECT_NEAR(milliseconds.steppedSeconds(2.967, 1), 3.0, 1e-9);
     EXPECT_NEAR(milliseconds.steppedSeconds(3.0, -1), 2.967, 1e-9);
     EXPECT_NEAR(milliseconds.steppedSeconds(2.967, -1), 2.933, 1e-9);
+    // A WebM's pictures may start a few milliseconds after zero: the frames of a pause are counted from the
+    // first picture, as the moving ones lie on them.
+    const FrameGrid late = FrameGrid::forMedia(30.0, 1000, {0.007, 0.04, 0.074, 4.007});
+    EXPECT_NEAR(late.alignedSeconds(2.0), 2.007, 1e-9);
+    EXPECT_NEAR(late.steppedSeconds(0.074, 1), 0.107, 1e-9);
+    EXPECT_NEAR(late.steppedSeconds(4.007, -1), 0.007 + 119.0 / 30, 1e-9);
 }

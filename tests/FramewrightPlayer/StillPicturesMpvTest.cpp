@@ -2,10 +2,10 @@
 // picture a second) or pause between moving stretches (a screen recording, slides that fade, a title before
 // the video, video that stops before its sound) on a real libmpv. Stills publish no rate to time on, pausing
 // pictures the rate of their moving stretches; inside a pause seeks land where asked on the grid of that
-// rate (25 a second without one) showing the paused picture, and a step goes a frame of it, onto the next
-// picture where it starts; elsewhere seeks and steps go to the file's own pictures. Moving pictures at a low
-// rate keep theirs. Each picture has a colour of its own; the pictures expected are the file's own, as
-// ffprobe lists them, counted from where libmpv starts its clock.
+// rate counted from the first picture (25 a second from zero without one) showing the paused picture, and a
+// step goes a frame of it, onto the next picture where it starts; elsewhere seeks and steps go to the file's
+// own pictures. Moving pictures at a low rate keep theirs. Each picture has a colour of its own; the
+// pictures expected are the file's own, as ffprobe lists them, counted from where libmpv starts its clock.
 #include "FramewrightCore/MediaMetadata.h"
 #include "FramewrightPlayer/MpvPlayer.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
@@ -106,6 +106,17 @@ const StillMedium stillMedia[] = {
      {3.5, 15.5, 0.5, 4.2},
      {0.0, 1.0, 3.5, 15.0},
      bursts},
+    // Its pictures lie a few milliseconds off the frames counted from where libmpv starts its clock.
+    {"screenRecordingWebm",
+     "webm",
+     Pictures::colourSource,
+     "30",
+     600,
+     20,
+     30.0,
+     {13.0, 15.5, 3.5, 0.5, 4.2},
+     {0.0, 1.0, 3.5, 15.0},
+     bursts},
     {"fadingSlides",
      "mp4",
      Pictures::colourSource,
@@ -145,11 +156,14 @@ QString colouredPictures(const StillMedium& medium, const QString& rate) {
         .arg(kept, FrameColours::colourOfFrameFilter());
 }
 
-// Codecs as the container's makers use them; each picture at its own time where the file keeps only some.
+// Codecs as the container's makers use them (screen recorders write Opus into Matroska and WebM); each
+// picture at its own time where the file keeps only some.
 QStringList encoding(const StillMedium& medium) {
     const QStringList timing = *medium.kept ? QStringList{"-fps_mode:v", "vfr"} : QStringList{};
-    const char* sound = *medium.kept && std::string_view(medium.extension) == "mkv" ? "libopus" : "aac";
-    return timing + QStringList{"-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", sound};
+    const std::string_view container = medium.extension;
+    const char* picture = container == "webm" ? "libvpx-vp9" : "libx264";
+    const char* sound = *medium.kept && container != "mp4" ? "libopus" : "aac";
+    return timing + QStringList{"-c:v", picture, "-pix_fmt", "yuv420p", "-c:a", sound};
 }
 
 // The pictures as ffmpeg input arguments.
@@ -239,11 +253,17 @@ protected:
         return !next || next->time - pictureAt(seconds).time >= 1;
     }
 
+    // Where the frames of the rate are counted from: the first picture, so that the moving pictures lie on
+    // them; for a file without a rate, zero.
+    double gridStart() const { return GetParam().timingRate ? pictures.front().time : 0; }
+    double framesAt(double seconds) const { return (seconds - gridStart()) * rate(); }
+    double timeOfFrame(double frames) const { return gridStart() + frames / rate(); }
+
     // Where a seek to `seconds` lands: inside a pause on the nearest frame of the rate (halves later), or on
     // the next picture where that is nearer; elsewhere on the nearest picture.
     double landingOf(double seconds) const {
         if (pausesAt(seconds)) {
-            const double frame = std::round(seconds * rate()) / rate();
+            const double frame = timeOfFrame(std::round(framesAt(seconds)));
             const Picture* next = pictureAfter(seconds);
             return next && next->time - seconds < std::abs(frame - seconds) ? next->time : frame;
         }
@@ -259,10 +279,10 @@ protected:
         if (direction > 0) {
             const Picture* next = pictureAfter(seconds);
             if (!pausesAt(seconds)) return next->time;
-            const double frame = (std::floor(seconds * rate() + 0.01) + 1) / rate();
+            const double frame = timeOfFrame(std::floor(framesAt(seconds) + 0.01) + 1);
             return next ? std::min(next->time, frame) : frame;
         }
-        const double frameBack = (std::ceil(seconds * rate() - 0.01) - 1) / rate();
+        const double frameBack = timeOfFrame(std::ceil(framesAt(seconds) - 0.01) - 1);
         if (seconds > shown.time + onePlace) return std::max(shown.time, frameBack);
         const auto at = std::ranges::find_if(pictures, [&](const Picture& p) { return &p == &shown; });
         if (at == pictures.begin()) return seconds;
