@@ -176,7 +176,9 @@ std::vector<std::pair<std::string, std::string>> packetsReadAheadWhole(const std
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
     if (error || size > mostBytesReadAhead) return {};
-    return {{"demuxer-max-bytes", std::to_string(size)}, {"demuxer-readahead-secs", "1000000000"}};
+    // mpv counts each packet's own bookkeeping too: the limit leaves room for it.
+    return {{"demuxer-max-bytes", std::to_string(std::max(2 * size, mostBytesReadAhead))},
+            {"demuxer-readahead-secs", "1000000000"}};
 }
 
 // The spans of the file mpv holds read, on the player's clock; one read from the file's start begins at minus

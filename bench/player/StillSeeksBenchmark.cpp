@@ -8,6 +8,7 @@
 //
 //   bench_player_still_seeks [--rounds N] [--only TEXT]   (only the files whose name holds TEXT)
 #include "BenchMedia.h"
+#include "BenchReadings.h"
 
 #include "FramewrightPlayer/MpvPlayer.h"
 #include "Platform/Clock.h"
@@ -21,7 +22,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,18 +39,6 @@ struct StillFile {
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-std::string loadAverage() {
-    std::ifstream in("/proc/loadavg");
-    std::string oneMinute;
-    in >> oneMinute;
-    return oneMinute.empty() ? "unknown" : oneMinute;
 }
 
 // Seconds from the seek to its landing, or a negative value when it never landed.
@@ -106,7 +94,7 @@ std::optional<Timings> timedRounds(const std::filesystem::path& file, const std:
 std::string firstAndLater(const std::vector<double>& values) {
     char text[64];
     const std::vector<double> later(values.begin() + (values.size() > 1 ? 1 : 0), values.end());
-    std::snprintf(text, sizeof text, "%6.3f / %6.3f", values.front(), median(later));
+    std::snprintf(text, sizeof text, "%6.3f / %6.3f", values.front(), Bench::median(later));
     return text;
 }
 
@@ -145,9 +133,9 @@ int main(int argc, char** argv) {
     };
     std::printf("seeks inside stills, seconds from the command to the landing (first round / median of the "
                 "later of %d), load %s:\n",
-                rounds, loadAverage().c_str());
+                rounds, Bench::loadAverage().c_str());
     for (const auto& still : stills)
         if (std::string(still.name).find(only) != std::string::npos) report(still, rounds);
-    std::printf("load at the end %s\n", loadAverage().c_str());
+    std::printf("load at the end %s\n", Bench::loadAverage().c_str());
     return 0;
 }

@@ -5,6 +5,7 @@
 //
 //   bench_probe_open [--rounds N]
 #include "BenchMedia.h"
+#include "BenchReadings.h"
 
 #include "FramewrightCore/MediaMetadata.h"
 
@@ -13,23 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-std::string loadAverage() {
-    std::ifstream in("/proc/loadavg");
-    std::string oneMinute;
-    in >> oneMinute;
-    return oneMinute.empty() ? "unknown" : oneMinute;
-}
 
 double timedLoad(const std::filesystem::path& file) {
     const auto start = std::chrono::steady_clock::now();
@@ -48,7 +36,7 @@ void report(const char* name, const std::optional<std::filesystem::path>& file, 
     std::vector<double> times;
     for (int round = 0; round < rounds; ++round)
         times.push_back(timedLoad(*file));
-    std::printf("  %s: %.3f s\n", name, median(times));
+    std::printf("  %s: %.3f s\n", name, Bench::median(times));
 }
 
 } // namespace
@@ -61,7 +49,7 @@ int main(int argc, char** argv) {
     const auto matroska = Bench::tenMinutes720p(folder, "mkv");
     const auto mp4 = Bench::tenMinutes720p(folder, "mp4");
     std::printf("describing ten minutes of 720p at 6 Mb/s, median of %d, load %s:\n", rounds,
-                loadAverage().c_str());
+                Bench::loadAverage().c_str());
     report("Matroska", matroska, rounds);
     report("MP4", mp4, rounds);
     return 0;
