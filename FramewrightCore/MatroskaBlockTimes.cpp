@@ -26,8 +26,8 @@ constexpr std::uint32_t cuesId = 0x1C53BB6B;
 constexpr std::uint32_t attachmentsId = 0x1941A469;
 constexpr std::uint32_t chaptersId = 0x1043A770;
 constexpr std::uint32_t tagsId = 0x1254C367;
-// Finding the block inside a group takes a few children; the bound keeps a hostile group cheap.
-constexpr int mostChildrenBeforeTheBlock = 64;
+// The segment and a group's block come after a few elements; the bound keeps a hostile file cheap.
+constexpr int mostElementsBefore = 64;
 
 // The children of a segment: a cluster of unknown size (a live recording's) ends where one of them starts.
 bool isSegmentChild(std::uint32_t id) {
@@ -113,7 +113,7 @@ private:
     }
 
     bool readBlockGroup(const EbmlElement& group, std::optional<std::uint64_t> clusterTime) {
-        int budget = mostChildrenBeforeTheBlock;
+        int budget = mostElementsBefore;
         const auto block = reader_.findChild(group.payload, reader_.endOf(group, fileEnd_), blockId, budget);
         return block && readBlock(*block, clusterTime);
     }
@@ -152,7 +152,7 @@ MatroskaBlockTimes::ofTheFirstVideoTrack(const std::filesystem::path& path) {
     const auto file = Platform::ReadableFile::open(path);
     if (!file) return std::nullopt;
     const EbmlReader reader(*file);
-    int budget = mostChildrenBeforeTheBlock;
+    int budget = mostElementsBefore;
     const auto segment = reader.segment(budget);
     if (!segment) return std::nullopt;
     BlockScan scan(reader, file->size());
