@@ -5,6 +5,7 @@
 #include "FramewrightCore/DisplayedPictureSize.h"
 #include "FramewrightCore/FourCharCode.h"
 #include "FramewrightCore/LastPicture.h"
+#include "FramewrightCore/MatroskaBlockTimes.h"
 #include "FramewrightCore/MediaFile.h"
 #include "FramewrightCore/MediaMetadata.h"
 #include "FramewrightCore/MovingPictureRate.h"
@@ -127,11 +128,32 @@ bool indexesKeyFramesAlone(const AVFormatContext& context) {
     return std::string_view(context.iformat->name).starts_with("matroska");
 }
 
+// Whether `ticks` are the stream's own: every key frame libavformat's index lists for it is among them.
+bool holdsEveryIndexedKeyFrame(AVStream& stream, const std::vector<std::int64_t>& sortedTicks) {
+    const int count = avformat_index_get_entries_count(&stream);
+    for (int index = 0; index < count; ++index) {
+        const AVIndexEntry* entry = avformat_index_get_entry(&stream, index);
+        if (!entry || !std::binary_search(sortedTicks.begin(), sortedTicks.end(), entry->timestamp))
+            return false;
+    }
+    return count > 0;
+}
+
+// Matroska's blocks carry their times in their headers: read from there, the pictures' bytes are skipped
+// (ten minutes of 720p at 6 Mb/s: a twentieth of a second, not a quarter). They are taken where they are the
+// stream's, as its index of key frames tells.
+std::vector<std::int64_t> blockTicks(const MediaFile& media, AVStream& stream) {
+    auto ticks = MatroskaBlockTimes::ofTheFirstVideoTrack(media.path());
+    if (ticks) std::sort(ticks->begin(), ticks->end());
+    if (!ticks || !holdsEveryIndexedKeyFrame(stream, *ticks)) return presentedTicks(media, stream);
+    return std::move(*ticks);
+}
+
 // The presentation time of every picture, rising, where the file lists them or lists only its key frames:
 // MP4's and MOV's index holds decoding times, so where pictures are shown out of that order at uneven
 // spacings (B-frames) they are read from the packets, as Matroska's and WebM's are; else none.
 std::vector<std::int64_t> listedTicks(const MediaFile& media, AVStream& stream) {
-    if (indexesKeyFramesAlone(*media.context())) return presentedTicks(media, stream);
+    if (indexesKeyFramesAlone(*media.context())) return blockTicks(media, stream);
     auto ticks = indexedTicks(stream);
     std::sort(ticks.begin(), ticks.end());
     if (ticks.empty() || isEvenlySpaced(ticks) || stream.codecpar->video_delay == 0) return ticks;

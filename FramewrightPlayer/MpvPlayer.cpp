@@ -16,6 +16,7 @@
 #include <cmath>
 #include <deque>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -162,6 +163,40 @@ std::vector<std::pair<std::string, std::string>> packetsKeptWhole(const std::fil
     const auto size = std::filesystem::file_size(file, error);
     if (error) return {};
     return {{"demuxer-seekable-cache", "yes"}, {"demuxer-max-back-bytes", std::to_string(size)}};
+}
+
+// A container without an index (a transport stream) sends every stream of a seek to one place in the file,
+// which the lead of an exact seek puts before the picture's key frame: inside a still, the sound from there
+// on was decoded again at every seek. mpv reads such a file whole ahead where it fits the budget, and a seek
+// inside what it holds sends each stream to its own place, unled. (With an index, mpv reads a still's file
+// whole by itself, looking for a picture after the first.)
+constexpr std::uintmax_t mostBytesReadAhead = 512u << 20;
+
+std::vector<std::pair<std::string, std::string>> packetsReadAheadWhole(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error || size > mostBytesReadAhead) return {};
+    // mpv counts each packet's own bookkeeping too: the limit leaves room for it.
+    return {{"demuxer-max-bytes", std::to_string(std::max(2 * size, mostBytesReadAhead))},
+            {"demuxer-readahead-secs", "1000000000"}};
+}
+
+// The spans of the file mpv holds read, on the player's clock; one read from the file's start begins at minus
+// infinity, as it holds every key frame shown before its first packet's time.
+std::vector<std::pair<double, double>> seekableRanges(const mpv_node& cacheState) {
+    std::vector<std::pair<double, double>> spans;
+    const auto* ranges = mapValue(cacheState, "seekable-ranges");
+    if (!ranges || ranges->format != MPV_FORMAT_NODE_ARRAY) return spans;
+    for (int i = 0; i < ranges->u.list->num; ++i) {
+        const auto* start = mapValue(ranges->u.list->values[i], "start");
+        const auto* end = mapValue(ranges->u.list->values[i], "end");
+        if (start && end && start->format == MPV_FORMAT_DOUBLE && end->format == MPV_FORMAT_DOUBLE)
+            spans.emplace_back(start->u.double_, end->u.double_);
+    }
+    const auto* fromTheStart = mapValue(cacheState, "bof-cached");
+    if (!spans.empty() && fromTheStart && fromTheStart->format == MPV_FORMAT_FLAG && fromTheStart->u.flag)
+        std::ranges::min_element(spans)->first = -std::numeric_limits<double>::infinity();
+    return spans;
 }
 
 // Matroska's index lists only the pictures: where a still is stored behind the sound that follows it, a
@@ -708,9 +743,25 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         const double shift = std::isfinite(origin) ? origin : 0;
         const double target = std::max(seconds, 0.0) + shift;
         const auto start = keyFrames->decodingStartFor(std::max(picture, 0.0) + shift);
+        if (start && holdsRead(*start - shift, seconds)) {
+            setDouble("hr-seek-demuxer-offset", 0);
+            return;
+        }
         constexpr double provenLead = 1.5;
         setDouble("hr-seek-demuxer-offset",
                   start ? std::max(target - *start, provenLead) : std::max(seconds, provenLead));
+    }
+
+    // Whether mpv holds every packet read from `from` to `until` (seconds on the player's clock), where a
+    // seek sends each stream to its own key frame.
+    bool holdsRead(double from, double until) const {
+        if (!packetsKept) return false;
+        mpv_node state{};
+        if (mpv_get_property(handle, "demuxer-cache-state", MPV_FORMAT_NODE, &state) < 0) return false;
+        const auto spans = seekableRanges(state);
+        mpv_free_node_contents(&state);
+        return std::ranges::any_of(
+            spans, [&](const auto& span) { return span.first <= from && until <= span.second; });
     }
 
     // The filter is the file's own: the next file starts without it. libmpv's decoder may drop the pictures
@@ -729,8 +780,9 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     // start, where the file has just been opened, that costs little).
     void keepPacketsRead() {
         if (packetsKept || storedBehindItsSound) return;
-        const auto options = packetsKeptWhole(source.file);
+        auto options = packetsKeptWhole(source.file);
         if (options.empty()) return;
+        if (keyFrames) std::ranges::copy(packetsReadAheadWhole(source.file), std::back_inserter(options));
         packetsKept = true;
         for (const auto& [name, value] : options)
             mpv_set_property_string(handle, ("file-local-options/" + name).c_str(), value.c_str());

@@ -73,26 +73,68 @@ std::optional<std::filesystem::path> twentyMinutesOfDvd(const std::filesystem::p
                             "-g", "12", "-q:v", "2", "-c:a", "ac3", "-f", "vob"}));
 }
 
+// The same piece `times` over, stream-copied into `target`.
+std::optional<std::filesystem::path> repeated(const std::filesystem::path& piece, int times,
+                                              const std::filesystem::path& target) {
+    const auto list = target.parent_path() / (target.stem().string() + ".txt");
+    {
+        std::ofstream out(list);
+        for (int i = 0; i < times; ++i)
+            out << "file '" << piece.filename().string() << "'\n";
+    }
+    return made(target, ffmpegWith({"-f", "concat", "-safe", "0", "-i", list.string(), "-c", "copy"}));
+}
+
 std::optional<std::filesystem::path> twoHours(const std::filesystem::path& folder) {
     const auto piece = testPattern(folder / "testsrc-small-60s.mp4", "320x180", 60);
     if (!piece) return std::nullopt;
-    const auto list = folder / "two-hours.txt";
-    {
-        std::ofstream out(list);
-        for (int i = 0; i < 120; ++i)
-            out << "file '" << piece->filename().string() << "'\n";
-    }
-    return made(folder / "testsrc-small-2h.mp4",
-                ffmpegWith({"-f", "concat", "-safe", "0", "-i", list.string(), "-c", "copy"}));
+    return repeated(*piece, 120, folder / "testsrc-small-2h.mp4");
 }
 
-std::optional<std::filesystem::path> twentyMinuteCover(const std::filesystem::path& folder) {
-    return made(folder / "cover-20min.mp4",
-                ffmpegWith({"-f",   "lavfi",   "-i",   "color=c=orange:s=640x640:r=25:d=0.04",
-                            "-f",   "lavfi",   "-i",   "sine=frequency=440:sample_rate=44100:duration=1200",
-                            "-map", "0:v",     "-map", "1:a",
-                            "-c:v", "libx264", "-c:a", "aac",
-                            "-ac",  "2",       "-b:a", "128k"}));
+std::optional<std::filesystem::path> twentyMinuteCover(const std::filesystem::path& folder,
+                                                       const std::string& extension) {
+    const bool webm = extension == "webm";
+    const bool ts = extension == "ts";
+    const std::string pictureCodec = webm ? "libvpx-vp9" : ts ? "mpeg2video" : "libx264";
+    const std::string soundCodec = webm ? "libopus" : ts ? "mp2" : "aac";
+    return made(
+        folder / ("cover-20min." + extension),
+        ffmpegWith({"-f",   "lavfi",      "-i",   "color=c=orange:s=640x640:r=25:d=0.04",
+                    "-f",   "lavfi",      "-i",   "sine=frequency=440:sample_rate=48000:duration=1200",
+                    "-map", "0:v",        "-map", "1:a",
+                    "-c:v", pictureCodec, "-c:a", soundCodec,
+                    "-ac",  "2",          "-b:a", "128k"}));
+}
+
+std::optional<std::filesystem::path> tenMinuteTitleThenVideo(const std::filesystem::path& folder) {
+    return made(
+        folder / "title-10min-then-video.mp4",
+        ffmpegWith({"-f",          "lavfi",
+                    "-i",          "testsrc2=rate=25:size=640x360:duration=620,select='eq(n,0)+gte(n,15000)'",
+                    "-f",          "lavfi",
+                    "-i",          "sine=frequency=440:sample_rate=48000:duration=620",
+                    "-fps_mode:v", "vfr",
+                    "-c:v",        "libx264",
+                    "-preset",     "veryfast",
+                    "-pix_fmt",    "yuv420p",
+                    "-c:a",        "aac",
+                    "-ac",         "2",
+                    "-b:a",        "128k"}));
+}
+
+std::optional<std::filesystem::path> tenMinutes720p(const std::filesystem::path& folder,
+                                                    const std::string& extension) {
+    const auto piece = made(
+        folder / "testsrc-720p-6M-60s.mp4",
+        ffmpegWith({"-f",       "lavfi",   "-i",       "testsrc2=rate=25:size=1280x720:duration=60",
+                    "-f",       "lavfi",   "-i",       "sine=frequency=440:sample_rate=48000:duration=60",
+                    "-c:v",     "libx264", "-preset",  "veryfast",
+                    "-b:v",     "6M",      "-maxrate", "6M",
+                    "-bufsize", "12M",     "-pix_fmt", "yuv420p",
+                    "-c:a",     "aac",     "-ac",      "2",
+                    "-b:a",     "128k"}));
+    if (!piece) return std::nullopt;
+    return repeated(*piece, 10, folder / ("testsrc-720p-6M-10min." + extension));
 }
 
 } // namespace Bench

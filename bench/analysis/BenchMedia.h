@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace Bench {
 
@@ -14,7 +15,16 @@ std::optional<std::filesystem::path> twoMinutes1080p(const std::filesystem::path
 std::optional<std::filesystem::path> twentyMinutesOfDvd(const std::filesystem::path& folder);
 // Two hours of small H.264 video with stereo AAC, stream-copied from a one-minute piece.
 std::optional<std::filesystem::path> twoHours(const std::filesystem::path& folder);
-// A podcast's cover in MP4: one 640x640 H.264 picture over 20 minutes of stereo AAC at 128 kb/s.
-std::optional<std::filesystem::path> twentyMinuteCover(const std::filesystem::path& folder);
+// A podcast's cover: one 640x640 picture over 20 minutes of stereo sound at 128 kb/s, as each container's
+// makers encode it: "mp4" and "mkv" H.264 and AAC, "webm" VP9 and Opus, "ts" MPEG-2 and MP2.
+std::optional<std::filesystem::path> twentyMinuteCover(const std::filesystem::path& folder,
+                                                       const std::string& extension);
+// A talk that opens on a still title: one 640x360 H.264 picture for ten minutes, then 20 s of 25 fps test
+// pattern, stereo AAC under it all, in MP4.
+std::optional<std::filesystem::path> tenMinuteTitleThenVideo(const std::filesystem::path& folder);
+// Ten minutes of 720p25 H.264 at 6 Mb/s with AAC (about 450 MB) in the container of `extension`,
+// stream-copied from a minute.
+std::optional<std::filesystem::path> tenMinutes720p(const std::filesystem::path& folder,
+                                                    const std::string& extension);
 
 } // namespace Bench

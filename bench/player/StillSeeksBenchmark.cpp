@@ -1,11 +1,14 @@
-// Seeks inside a still on a real libmpv, as the player makes them: a podcast's 20-minute cover in MP4 (one
-// picture, AAC under it), paused, its picture repeated on the grid of 25 frames a second as the player
-// repeats every still, without a sound device or a view. Each seek is timed from the command to its landing,
-// near the picture (1 s, 2 s) and far from it (10 min, 19:50), then playback from 19:50 until the time moves
-// on. Goal: a far seek as quick as a near one.
+// Seeks inside stills on a real libmpv, as the player makes them: a podcast's 20-minute cover in MP4, a
+// transport stream, Matroska and WebM (one picture over the sound), and a talk's still title ten minutes long
+// before its video, paused, each picture repeated on the grid of 25 frames a second as the player repeats
+// stills and pauses, without a sound device or a view. Each seek is timed from the command to its landing,
+// near the picture (1 s, 2 s) and far from it (the middle, 10 s before the still ends), then playback from
+// there until the time moves on; the first round apart (nothing read yet), then the median of the others.
+// Goal: a far seek as quick as a near one, in the first round too.
 //
-//   bench_player_still_seeks [--rounds N]
+//   bench_player_still_seeks [--rounds N] [--only TEXT]   (only the files whose name holds TEXT)
 #include "BenchMedia.h"
+#include "BenchReadings.h"
 
 #include "FramewrightPlayer/MpvPlayer.h"
 #include "Platform/Clock.h"
@@ -18,29 +21,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr double timeout = 120;
-const double targets[] = {1, 2, 600, 1190};
+
+struct StillFile {
+    const char* name;
+    std::function<std::optional<std::filesystem::path>()> make; // once, kept for later runs
+    double stillEnds;                                           // seconds
+};
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-std::string loadAverage() {
-    std::ifstream in("/proc/loadavg");
-    std::string oneMinute;
-    in >> oneMinute;
-    return oneMinute.empty() ? "unknown" : oneMinute;
 }
 
 // Seconds from the seek to its landing, or a negative value when it never landed.
@@ -63,43 +61,81 @@ double timedPlay(FramewrightPlayer::MpvPlayer& player) {
     return moved ? secondsSince(start) : -1;
 }
 
-} // namespace
+// Seconds of each seek and play over the rounds, the first round first.
+struct Timings {
+    std::vector<std::vector<double>> seeks;
+    std::vector<double> plays;
+};
 
-int main(int argc, char** argv) {
-    int rounds = 5;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[++i]));
-    const auto cover = Bench::twentyMinuteCover(Bench::benchMediaFolder());
-    if (!cover) {
-        std::fprintf(stderr, "could not make the cover\n");
-        return 1;
-    }
+std::optional<Timings> timedRounds(const std::filesystem::path& file, const std::vector<double>& targets,
+                                   int rounds) {
     Platform::ManualClock clock;
     Platform::ManualScheduler scheduler(clock);
     FramewrightPlayer::MpvPlayer player({"null", "null"}, scheduler);
     bool ready = false;
-    const auto item = player.replaceCurrentItem({*cover});
+    const auto item = player.replaceCurrentItem({file});
     auto status =
         player.observeItemStatus(item, [&](FramewrightPlayer::PlayerItemStatus changed, const std::string&) {
             ready = changed == FramewrightPlayer::PlayerItemStatus::readyToPlay;
         });
-    if (!Platform::MainQueue::drainUntil([&] { return ready; }, timeout)) {
-        std::fprintf(stderr, "the cover did not open\n");
-        return 1;
-    }
+    if (!Platform::MainQueue::drainUntil([&] { return ready; }, timeout)) return std::nullopt;
     player.repeatStillPictures(25.0, 0);
     timedSeek(player, 0);
-    std::vector<std::vector<double>> seeks(std::size(targets));
-    std::vector<double> plays;
+    Timings timings{std::vector<std::vector<double>>(targets.size()), {}};
     for (int round = 0; round < rounds; ++round) {
-        for (std::size_t i = 0; i < std::size(targets); ++i)
-            seeks[i].push_back(timedSeek(player, targets[i]));
-        plays.push_back(timedPlay(player));
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            timings.seeks[i].push_back(timedSeek(player, targets[i]));
+        timings.plays.push_back(timedPlay(player));
     }
-    std::printf("seeks inside a 20-minute cover (MP4, AAC), median of %d, load %s:\n", rounds,
-                loadAverage().c_str());
-    for (std::size_t i = 0; i < std::size(targets); ++i)
-        std::printf("  seek to %6.0f s: %.3f s\n", targets[i], median(seeks[i]));
-    std::printf("  play from 1190 s: %.3f s until the time moves on\n", median(plays));
+    return timings;
+}
+
+// "first / median of the later rounds"
+std::string firstAndLater(const std::vector<double>& values) {
+    char text[64];
+    const std::vector<double> later(values.begin() + (values.size() > 1 ? 1 : 0), values.end());
+    std::snprintf(text, sizeof text, "%6.3f / %6.3f", values.front(), Bench::median(later));
+    return text;
+}
+
+void report(const StillFile& still, int rounds) {
+    const std::vector<double> targets = {1, 2, std::round(still.stillEnds / 2), still.stillEnds - 10};
+    const auto file = still.make();
+    const auto timings = file ? timedRounds(*file, targets, rounds) : std::nullopt;
+    if (!timings) {
+        std::printf("%s: could not be made or opened\n", still.name);
+        return;
+    }
+    std::printf("%s:\n", still.name);
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        std::printf("  seek to %6.0f s: %s s\n", targets[i], firstAndLater(timings->seeks[i]).c_str());
+    std::printf("  play from %4.0f s: %s s until the time moves on\n", targets.back(),
+                firstAndLater(timings->plays).c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int rounds = 5;
+    std::string only;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[++i]));
+        if (std::strcmp(argv[i], "--only") == 0) only = argv[++i];
+    }
+    const auto folder = Bench::benchMediaFolder();
+    const StillFile stills[] = {
+        {"cover, MP4 (H.264, AAC)", [&] { return Bench::twentyMinuteCover(folder, "mp4"); }, 1200},
+        {"cover, transport stream (MPEG-2, MP2)", [&] { return Bench::twentyMinuteCover(folder, "ts"); },
+         1200},
+        {"cover, Matroska (H.264, AAC)", [&] { return Bench::twentyMinuteCover(folder, "mkv"); }, 1200},
+        {"cover, WebM (VP9, Opus)", [&] { return Bench::twentyMinuteCover(folder, "webm"); }, 1200},
+        {"still title before 25 fps video, MP4", [&] { return Bench::tenMinuteTitleThenVideo(folder); }, 600},
+    };
+    std::printf("seeks inside stills, seconds from the command to the landing (first round / median of the "
+                "later of %d), load %s:\n",
+                rounds, Bench::loadAverage().c_str());
+    for (const auto& still : stills)
+        if (std::string(still.name).find(only) != std::string::npos) report(still, rounds);
+    std::printf("load at the end %s\n", Bench::loadAverage().c_str());
     return 0;
 }

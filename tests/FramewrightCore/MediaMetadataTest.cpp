@@ -127,20 +127,24 @@ TEST_F(MediaMetadataProbeTest, ReportsTheFactsOfAnH264AndAacMovie) {
 TEST_F(MediaMetadataProbeTest, ListsTheFramesOfAVariableFrameRate) {
     TestMedia::MediaSpec variable;
     variable.video = TestMedia::VideoSpec{.frameCount = 5, .frameTicks = {0, 1, 2, 7, 12}};
-    const auto frameTimes = probe("variable.mp4", variable).frameTimes;
-    ASSERT_EQ(frameTimes.size(), 5u);
-    for (const auto& [index, seconds] : {std::pair{0, 0.0}, {2, 0.08}, {3, 0.28}, {4, 0.48}})
-        EXPECT_NEAR(frameTimes[static_cast<std::size_t>(index)], seconds, 1e-6) << index;
     // Shown out of decoding order, the frames keep their own times, the last ones included.
     TestMedia::MediaSpec reordered;
     reordered.video = TestMedia::VideoSpec{.frameCount = 30, .bFrames = 2};
     for (int frame = 0; frame < 30; ++frame)
         reordered.video->frameTicks.push_back(frame < 20 ? frame : 19 + 5 * (frame - 19));
-    const auto shown = probe("reordered.mp4", reordered).frameTimes;
-    ASSERT_EQ(shown.size(), 30u);
-    for (int frame = 0; frame < 30; ++frame)
-        EXPECT_NEAR(shown[static_cast<std::size_t>(frame)], reordered.video->frameTick(frame) / 25.0, 1e-6)
-            << frame;
+    for (const char* extension : {".mp4", ".mkv"}) {
+        SCOPED_TRACE(extension);
+        const auto frameTimes = probe(("variable" + std::string(extension)).c_str(), variable).frameTimes;
+        ASSERT_EQ(frameTimes.size(), 5u);
+        for (const auto& [index, seconds] : {std::pair{0, 0.0}, {2, 0.08}, {3, 0.28}, {4, 0.48}})
+            EXPECT_NEAR(frameTimes[static_cast<std::size_t>(index)], seconds, 1e-6) << index;
+        const auto shown = probe(("reordered" + std::string(extension)).c_str(), reordered).frameTimes;
+        ASSERT_EQ(shown.size(), 30u);
+        for (int frame = 0; frame < 30; ++frame)
+            EXPECT_NEAR(shown[static_cast<std::size_t>(frame)], reordered.video->frameTick(frame) / 25.0,
+                        1e-6)
+                << frame;
+    }
     for (const auto& [numerator, denominator] : {std::pair{25, 1}, {24000, 1001}, {30000, 1001}}) {
         TestMedia::MediaSpec even;
         even.video = TestMedia::VideoSpec{
