@@ -12,7 +12,6 @@
 #include "OverlayPictureProbe.h"
 #include "ShownAndHeard.h"
 
-#include "tests/FramewrightPlayer/PlayerView.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -30,13 +29,11 @@ struct AskedRange {
 };
 
 struct PausingShape {
-    const char* name;
-    QString video;
+    ExportTest::SourceRecipe recipe;
     std::vector<AskedRange> ranges;
-    QStringList options{};
 };
 
-const QStringList ownTimes{"-vsync", "passthrough"};
+using ExportTest::ownTimes;
 
 // Every file holds 20 s of sound with a beep each second (the first, at the start, heard by none).
 const std::vector<PausingShape>& pausingShapes() {
@@ -45,20 +42,15 @@ const std::vector<PausingShape>& pausingShapes() {
                            ",select='lt(t\\,0.99)+between(t\\,4.5\\,5.49)+between(t\\,13.5\\,14.99)'";
     static const std::vector<PausingShape> made{
         // A title at 0, then 25 pictures a second from 10 s.
-        {"title-then-video.mov",
-         ExportTest::palettePictures("25", 20) + ",select='eq(n\\,0)+gte(n\\,250)'",
-         {{3.3, 7.7}, {8.3, 11.7}},
-         ownTimes},
-        {"screen-recording.mp4", screen, {{6.3, 12.2}, {2.2, 4.8}, {12.5, 16.5}}, ownTimes},
-        {"screen-recording.mkv", screen, {{6.3, 12.2}, {2.2, 4.8}, {12.5, 16.5}}, ownTimes},
-        // A slide every 5 s, the 4 pictures 0.04 s apart before each blending into the next.
-        {"fading-slides.mp4",
-         ExportTest::palettePictures("25", 20) + ",select='not(mod(n\\,125))+gte(mod(n\\,125)\\,121)'",
-         {{6, 8}, {3.5, 10.1}},
-         ownTimes},
-        {"stops-before-its-sound.mp4", ExportTest::palettePictures("25", 10), {{12, 17}, {8.5, 12}}},
-        {"moving-25-fps.mp4", ExportTest::palettePictures("25", 20), {{8.6, 12.4}}},
-        {"cover.mp4", ExportTest::palettePictures("25", 0.04), {{8.6, 12.4}}},
+        {{"title-then-video.mov", ExportTest::palettePictures("25", 20) + ",select='eq(n\\,0)+gte(n\\,250)'",
+          ownTimes},
+         {{3.3, 7.7}, {8.3, 11.7}}},
+        {{"screen-recording.mp4", screen, ownTimes}, {{6.3, 12.2}, {2.2, 4.8}, {12.5, 16.5}}},
+        {{"screen-recording.mkv", screen, ownTimes}, {{6.3, 12.2}, {2.2, 4.8}, {12.5, 16.5}}},
+        {ExportTest::fadingSlides("fading-slides.mp4"), {{6, 8}, {3.5, 10.1}}},
+        {{"stops-before-its-sound.mp4", ExportTest::palettePictures("25", 10)}, {{12, 17}, {8.5, 12}}},
+        {{"moving-25-fps.mp4", ExportTest::palettePictures("25", 20)}, {{8.6, 12.4}}},
+        {{"cover.mp4", ExportTest::palettePictures("25", 0.04)}, {{8.6, 12.4}}},
     };
     return made;
 }
@@ -82,43 +74,11 @@ const std::vector<SubtitleEntry>& recordingSubtitles() {
 
 class CopyOfPauses : public ::testing::Test {
 protected:
-    struct Source {
-        const PausingShape* shape;
-        std::filesystem::path file;
-        ExportTest::ShownMovie shown;
-        std::vector<double> beeps;
-        ExportTest::StreamEnds ends;
-    };
+    using Source = ExportTest::SourceOf<PausingShape>;
 
     static void SetUpTestSuite() {
         folder = new TestSupport::TempDir();
-        QStringList inputs;
-        std::vector<ExportTest::FfmpegOutput> outputs;
-        const auto sound = QString::number(pausingShapes().size());
-        for (std::size_t index = 0; index < pausingShapes().size(); ++index) {
-            const PausingShape& shape = pausingShapes()[index];
-            inputs += {"-f", "lavfi", "-i", shape.video};
-            outputs.push_back({QStringList{"-map", QString("%1:v").arg(index), "-map", sound + ":a", "-c:v",
-                                           "libx264", "-c:a", "aac"} +
-                                   shape.options,
-                               *folder / shape.name});
-        }
-        ExportTest::makeWithFfmpeg(inputs + QStringList{"-f", "lavfi", "-i", ExportTest::beepEachSecond},
-                                   outputs);
-        std::vector<ExportTest::Decoding> decodings;
-        for (const PausingShape& shape : pausingShapes())
-            decodings.push_back({*folder / shape.name});
-        auto shown = ExportTest::decodeEachWithFfmpeg(decodings);
-        sources = new std::vector<Source>();
-        for (std::size_t index = 0; index < pausingShapes().size(); ++index) {
-            const auto file = *folder / pausingShapes()[index].name;
-            const double origin = PlayerView::of(file).origin;
-            const auto ends = ExportTest::streamEndsOf(file, origin);
-            auto beeps = ExportTest::beepStarts(file, origin);
-            std::erase_if(beeps, [&](double beep) { return beep > ends.sound - 0.05; });
-            sources->push_back(
-                {&pausingShapes()[index], file, std::move(shown[index]), std::move(beeps), ends});
-        }
+        sources = new std::vector<Source>(ExportTest::madeAndMeasured(folder->path(), pausingShapes()));
     }
     static void TearDownTestSuite() {
         delete sources;
@@ -150,7 +110,7 @@ protected:
                                              std::optional<FramewrightCore::LoopRegion> loop) {
         return {.source = source.file,
                 .style = SubtitleStyleProfile::defaultStyle(),
-                .output = *folder / (std::string(source.shape->name) + name),
+                .output = *folder / (std::string(source.shape->recipe.name) + name),
                 .preset = ExportPreset::h264High,
                 .loop = loop,
                 .stillRate = FrameRate{25, 1}};
@@ -196,8 +156,9 @@ protected:
     }
 
     static const Source& source(const char* name) {
-        return *std::find_if(sources->begin(), sources->end(),
-                             [&](const Source& source) { return std::string(source.shape->name) == name; });
+        return *std::find_if(sources->begin(), sources->end(), [&](const Source& source) {
+            return std::string(source.shape->recipe.name) == name;
+        });
     }
 
     static inline TestSupport::TempDir* folder = nullptr;
@@ -210,7 +171,7 @@ protected:
 // pictures around it lie seconds away; an end among moving pictures keeps the picture there.
 TEST_F(CopyOfPauses, ARangeEndingInAPauseIsCopiedAsAsked) {
     for (const Source& source : *sources) {
-        SCOPED_TRACE(source.shape->name);
+        SCOPED_TRACE(source.shape->recipe.name);
         ASSERT_EQ(source.beeps.size(), 19u);
         for (const AskedRange& range : source.shape->ranges)
             copyAndCheck(source, range);

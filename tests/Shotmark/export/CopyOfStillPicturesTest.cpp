@@ -9,7 +9,6 @@
 #include "MovieProbe.h"
 #include "ShownAndHeard.h"
 
-#include "tests/FramewrightPlayer/PlayerView.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -23,28 +22,25 @@ namespace {
 constexpr double songSeconds = 20;
 
 struct StillShape {
-    const char* name;
-    QString video;
+    ExportTest::SourceRecipe recipe;
     // Whether its pictures stand still: read as a player's user sees them, not as the code decides.
     bool standsStill;
-    QStringList options{};
 };
 
 const std::vector<StillShape>& stillShapes() {
     static const std::vector<StillShape> made{
         // One picture of 0.04 s, then the song.
-        {"cover.mp4", ExportTest::palettePictures("25", 0.04), true},
-        {"cover.mkv", ExportTest::palettePictures("25", 0.04), true},
+        {{"cover.mp4", ExportTest::palettePictures("25", 0.04)}, true},
+        {{"cover.mkv", ExportTest::palettePictures("25", 0.04)}, true},
         // Pictures at 0 and 10 s, the second one lasting 0.04 s.
-        {"two-pictures.mp4",
-         ExportTest::palettePictures("25", 10.04) + ",select='eq(n\\,0)+eq(n\\,250)'",
-         true,
-         {"-vsync", "passthrough"}},
-        {"slides-every-5-s.mp4", ExportTest::palettePictures("1/5", songSeconds), true},
-        {"slides-every-second.mkv", ExportTest::palettePictures("1", songSeconds), true},
-        {"still-at-one-a-second.mp4", "color=c=0xB46414:s=320x180:r=1:d=20", true},
-        {"moving-25-fps.mp4", ExportTest::palettePictures("25", songSeconds), false},
-        {"moving-5-fps.mkv", ExportTest::palettePictures("5", songSeconds), false},
+        {{"two-pictures.mp4", ExportTest::palettePictures("25", 10.04) + ",select='eq(n\\,0)+eq(n\\,250)'",
+          ExportTest::ownTimes},
+         true},
+        {{"slides-every-5-s.mp4", ExportTest::palettePictures("1/5", songSeconds)}, true},
+        {{"slides-every-second.mkv", ExportTest::palettePictures("1", songSeconds)}, true},
+        {{"still-at-one-a-second.mp4", "color=c=0xB46414:s=320x180:r=1:d=20"}, true},
+        {{"moving-25-fps.mp4", ExportTest::palettePictures("25", songSeconds)}, false},
+        {{"moving-5-fps.mkv", ExportTest::palettePictures("5", songSeconds)}, false},
     };
     return made;
 }
@@ -71,43 +67,11 @@ bool subtitledAt(double seconds) {
 
 class CopyOfStillPictures : public ::testing::Test {
 protected:
-    struct Source {
-        const StillShape* shape;
-        std::filesystem::path file;
-        ExportTest::ShownMovie shown;
-        std::vector<double> beeps;
-        ExportTest::StreamEnds ends;
-    };
+    using Source = ExportTest::SourceOf<StillShape>;
 
     static void SetUpTestSuite() {
         folder = new TestSupport::TempDir();
-        QStringList inputs;
-        std::vector<ExportTest::FfmpegOutput> outputs;
-        const auto sound = QString::number(stillShapes().size());
-        for (std::size_t index = 0; index < stillShapes().size(); ++index) {
-            const StillShape& shape = stillShapes()[index];
-            inputs += {"-f", "lavfi", "-i", shape.video};
-            outputs.push_back({QStringList{"-map", QString("%1:v").arg(index), "-map", sound + ":a", "-c:v",
-                                           "libx264", "-c:a", "aac"} +
-                                   shape.options,
-                               *folder / shape.name});
-        }
-        ExportTest::makeWithFfmpeg(inputs + QStringList{"-f", "lavfi", "-i", ExportTest::beepEachSecond},
-                                   outputs);
-        std::vector<ExportTest::Decoding> decodings;
-        for (const StillShape& shape : stillShapes())
-            decodings.push_back({*folder / shape.name});
-        auto shown = ExportTest::decodeEachWithFfmpeg(decodings);
-        sources = new std::vector<Source>();
-        for (std::size_t index = 0; index < stillShapes().size(); ++index) {
-            const auto file = *folder / stillShapes()[index].name;
-            const double origin = PlayerView::of(file).origin;
-            const ExportTest::StreamEnds ends = ExportTest::streamEndsOf(file, origin);
-            auto beeps = ExportTest::beepStarts(file, origin);
-            std::erase_if(beeps, [&](double beep) { return beep > ends.sound - 0.05; });
-            sources->push_back(
-                {&stillShapes()[index], file, std::move(shown[index]), std::move(beeps), ends});
-        }
+        sources = new std::vector<Source>(ExportTest::madeAndMeasured(folder->path(), stillShapes()));
     }
     static void TearDownTestSuite() {
         delete sources;
@@ -122,14 +86,14 @@ protected:
         SCOPED_TRACE(loop ? "range" : "whole");
         const double start = loop ? loop->start : 0;
         const double end = loop ? loop->end : source.ends.played();
-        BurnedInExporter::Request request{
-            .source = source.file,
-            .entries = songSubtitles(),
-            .style = SubtitleStyleProfile::defaultStyle(),
-            .output = *folder / (std::string(source.shape->name) + (loop ? ".range.mp4" : ".whole.mp4")),
-            .preset = ExportPreset::h264High,
-            .loop = loop,
-            .stillRate = FrameRate{25, 1}};
+        BurnedInExporter::Request request{.source = source.file,
+                                          .entries = songSubtitles(),
+                                          .style = SubtitleStyleProfile::defaultStyle(),
+                                          .output = *folder / (std::string(source.shape->recipe.name) +
+                                                               (loop ? ".range.mp4" : ".whole.mp4")),
+                                          .preset = ExportPreset::h264High,
+                                          .loop = loop,
+                                          .stillRate = FrameRate{25, 1}};
         const auto result = BurnedInExporter(PaintedOverlay::factory()).run(request);
         ASSERT_TRUE(result) << result.error().key << " " << result.error().detail;
 
@@ -170,7 +134,7 @@ protected:
 // of snapping is in doubt).
 TEST_F(CopyOfStillPictures, CoversTheMediaAsThePlayerPlaysIt) {
     for (const Source& source : *sources) {
-        SCOPED_TRACE(source.shape->name);
+        SCOPED_TRACE(source.shape->recipe.name);
         ASSERT_EQ(source.beeps.size(), 19u);
         copyAndCheck(source, std::nullopt);
         const auto shownAt = [&](double seconds) {

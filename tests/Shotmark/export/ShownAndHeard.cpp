@@ -2,6 +2,8 @@
 
 #include "OverlayPictureProbe.h"
 
+#include "tests/FramewrightPlayer/PlayerView.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -81,6 +83,46 @@ QString palettePictures(const QString& rate, double seconds) {
 
 const QString beepEachSecond =
     "aevalsrc='if(between(mod(t,1),0.02,0.12),0.5*sin(2*PI*1000*t),0)':s=48000:d=20";
+
+const QStringList ownTimes{"-vsync", "passthrough"};
+
+SourceRecipe fadingSlides(const char* name) {
+    return {name, palettePictures("25", 20) + ",select='not(mod(n\\,125))+gte(mod(n\\,125)\\,121)'",
+            ownTimes};
+}
+
+void makeUnderBeeps(const std::filesystem::path& folder, const std::vector<SourceRecipe>& recipes) {
+    QStringList inputs;
+    std::vector<FfmpegOutput> outputs;
+    const auto sound = QString::number(recipes.size());
+    for (std::size_t index = 0; index < recipes.size(); ++index) {
+        inputs += {"-f", "lavfi", "-i", recipes[index].video};
+        outputs.push_back({QStringList{"-map", QString("%1:v").arg(index), "-map", sound + ":a", "-c:v",
+                                       "libx264", "-c:a", "aac"} +
+                               recipes[index].options,
+                           folder / recipes[index].name});
+    }
+    makeWithFfmpeg(inputs + QStringList{"-f", "lavfi", "-i", beepEachSecond}, outputs);
+}
+
+std::vector<MeasuredSource> madeAndMeasured(const std::filesystem::path& folder,
+                                            const std::vector<SourceRecipe>& recipes) {
+    makeUnderBeeps(folder, recipes);
+    std::vector<Decoding> decodings;
+    for (const SourceRecipe& recipe : recipes)
+        decodings.push_back({folder / recipe.name});
+    auto shown = decodeEachWithFfmpeg(decodings);
+    std::vector<MeasuredSource> measured;
+    for (std::size_t index = 0; index < recipes.size(); ++index) {
+        const auto file = folder / recipes[index].name;
+        const double origin = PlayerView::of(file).origin;
+        const auto ends = streamEndsOf(file, origin);
+        auto beeps = beepStarts(file, origin);
+        std::erase_if(beeps, [&](double beep) { return beep > ends.sound - 0.05; });
+        measured.push_back({file, std::move(shown[index]), std::move(beeps), ends});
+    }
+    return measured;
+}
 
 bool showsText(const QImage& picture) {
     const QImage lower = picture.copy(0, picture.height() * 3 / 4, picture.width(), picture.height() / 4);

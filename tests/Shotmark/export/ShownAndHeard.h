@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <filesystem>
@@ -45,6 +46,49 @@ QString palettePictures(const QString& rate, double seconds);
 // pictures change.
 extern const QString beepEachSecond;
 
+// Output options that keep each picture at the time its source gave it, where the source keeps only some.
+extern const QStringList ownTimes;
+
+// A source made under `beepEachSecond`: its file's name (whose extension names the container), the pictures
+// (a lavfi source) and further options of its output.
+struct SourceRecipe {
+    const char* name;
+    QString video;
+    QStringList options{};
+};
+// Slides every 5 s under the beeps, the 4 pictures 0.04 s apart before each blending into the next: 25 a
+// second while they fade.
+SourceRecipe fadingSlides(const char* name);
+// Makes each recipe into `folder`, x264 and AAC, in one run of ffmpeg.
+void makeUnderBeeps(const std::filesystem::path& folder, const std::vector<SourceRecipe>& recipes);
+
+// A source as the ffmpeg tools show and hear it, on the player's clock: its pictures, each beep heard before
+// its sound ends, and where its streams end.
+struct MeasuredSource {
+    std::filesystem::path file;
+    ShownMovie shown;
+    std::vector<double> beeps;
+    StreamEnds ends;
+};
+// Each recipe made into `folder`, then decoded and measured.
+std::vector<MeasuredSource> madeAndMeasured(const std::filesystem::path& folder,
+                                            const std::vector<SourceRecipe>& recipes);
+
+// A measured source beside the shape of a test's table it was made from.
+template <class Shape> struct SourceOf : MeasuredSource { const Shape* shape; };
+// The source of each of `shapes` (made from its `recipe`), made into `folder` and measured.
+template <class Shape>
+std::vector<SourceOf<Shape>> madeAndMeasured(const std::filesystem::path& folder,
+                                             const std::vector<Shape>& shapes) {
+    std::vector<SourceRecipe> recipes;
+    for (const Shape& shape : shapes)
+        recipes.push_back(shape.recipe);
+    auto measured = madeAndMeasured(folder, recipes);
+    std::vector<SourceOf<Shape>> sources;
+    for (std::size_t index = 0; index < shapes.size(); ++index)
+        sources.push_back({std::move(measured[index]), &shapes[index]});
+    return sources;
+}
 
 // Whether a picture shows white subtitle text in its lower part.
 bool showsText(const QImage& picture);

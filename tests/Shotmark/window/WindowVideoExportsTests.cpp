@@ -1,4 +1,4 @@
-#include "tests/Shotmark/window/WindowFixture.h"
+#include "tests/Shotmark/window/ExportFormsWindowFixture.h"
 
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/MainQueue.h"
@@ -19,24 +19,9 @@ namespace {
 
 constexpr int clipFrames = 50; // 2 s at 25 fps
 
-// A shown window over a generated clip with three subtitles, whose export forms are fakes, and the
-// main thread's queue bound to the event loop as in the program.
-class WindowVideoExportsTest : public WindowFixture {
+// A shown window over a generated clip with three subtitles, whose export forms are fakes.
+class WindowVideoExportsTest : public ExportFormsWindowFixture {
 protected:
-    FakeBurnInConfig* burnIn = nullptr;
-    FakeOverlayDialog* overlays = nullptr;
-
-    WindowVideoExportsTest() {
-        Platform::MainQueue::markMainThread();
-        Platform::MainQueue::setDispatcher([](std::function<void()> work) {
-            QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
-        });
-    }
-    ~WindowVideoExportsTest() override {
-        view.reset();
-        Platform::MainQueue::setDispatcher({});
-    }
-
     // Over the clip, or over `pictures` under `soundSeconds` of sound, the project timed at `projectRate`.
     ContentView& window(std::optional<TestMedia::VideoSpec> pictures = std::nullopt, double soundSeconds = 0,
                         double projectRate = 25) {
@@ -53,25 +38,7 @@ protected:
         project->setVideoURL(clip);
         project->setLoopRegion(FramewrightCore::LoopRegion{0.4, 1.2});
         project->setLoopEnabled(true);
-        WindowPorts ports;
-        auto config = std::make_unique<FakeBurnInConfig>();
-        auto forms = std::make_unique<FakeOverlayDialog>();
-        burnIn = config.get();
-        overlays = forms.get();
-        ports.burnInConfig = std::move(config);
-        ports.overlayDialog = std::move(forms);
-        return shown(std::move(ports));
-    }
-
-    // Runs the event loop until the slot's worker has stopped; counts a 10 ms timer meanwhile.
-    int ticksUntilStopped(ExportJobSlot& slot) {
-        int ticks = 0;
-        QTimer timer;
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-        timer.start();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !slot.job() || slot.job()->hasStopped(); }, 60000));
-        return ticks;
+        return shownWithExportForms();
     }
 
     // Names starting with a dot: what an export left behind.
@@ -80,10 +47,6 @@ protected:
         for (const auto& file : std::filesystem::directory_iterator(folder.path()))
             if (file.path().filename().string().starts_with(".")) names.push_back(file.path().filename().string());
         return names;
-    }
-
-    static std::string frames(const std::filesystem::path& movie) {
-        return ExportTest::probe(movie).video.value("nb_read_frames", "");
     }
 };
 
@@ -123,11 +86,7 @@ TEST_F(WindowVideoExportsTest, TheBurnedInExportRunsOnAWorkerWholeOrLoopAndShows
 TEST_F(WindowVideoExportsTest, OverlayMovieAndTIFFPicturesTakeTheirRangeAndTheirSubtitles) {
     ContentView& shownWindow = window();
     VideoExportCommands& exports = shownWindow.videoExports();
-    overlays->movieAnswer = OverlayMovieChoice{{320, 180}, ProResOverlayExporter::Codec::animation, true,
-                                               folder / "loop-overlay.mov"};
-    shownWindow.appActions().exportProResOverlay();
-    ASSERT_TRUE(shownWindow.overlayMovieExportSheet());
-    EXPECT_GT(ticksUntilStopped(exports.overlayMovie()), 0);
+    exportLoopOverlayMovie(shownWindow, folder / "loop-overlay.mov");
     EXPECT_EQ(frames(folder / "loop-overlay.mov"), "20") << "0.4 s to 1.2 s at 25 fps";
     EXPECT_EQ(noteTitles().back(), "notification.proResExported");
     EXPECT_TRUE(overlays->movieForms.at(0).offersLoop);
@@ -158,11 +117,7 @@ TEST_F(WindowVideoExportsTest, TheOverlayMovieOfSlidesIsAtTheProjectsRate) {
             .width = 320, .height = 180, .frameRateNumerator = 1, .frameRateDenominator = 5, .frameCount = 4},
         20, 24);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindow.playerVM().mediaMetadata().has_value(); }, 10000));
-    overlays->movieAnswer = OverlayMovieChoice{
-        {320, 180}, ProResOverlayExporter::Codec::animation, true, folder / "slides-overlay.mov"};
-    shownWindow.appActions().exportProResOverlay();
-    ASSERT_TRUE(shownWindow.overlayMovieExportSheet());
-    EXPECT_GT(ticksUntilStopped(shownWindow.videoExports().overlayMovie()), 0);
+    exportLoopOverlayMovie(shownWindow, folder / "slides-overlay.mov");
     const auto movie = ExportTest::probe(folder / "slides-overlay.mov").video;
     EXPECT_EQ(movie.value("r_frame_rate", ""), "24/1");
     EXPECT_EQ(movie.value("nb_read_frames", ""), "20") << "0.4 s to 1.2 s at 24 fps";
