@@ -1,6 +1,7 @@
 #include "FramewrightCore/MatroskaBlockTimes.h"
 
 #include "FramewrightCore/EbmlReader.h"
+#include "FramewrightCore/MatroskaId.h"
 
 #include <bit>
 
@@ -8,31 +9,15 @@ namespace FramewrightCore {
 
 namespace {
 
-constexpr std::uint32_t seekHeadId = 0x114D9B74;
-constexpr std::uint32_t infoId = 0x1549A966;
-constexpr std::uint32_t tracksId = 0x1654AE6B;
-constexpr std::uint32_t trackEntryId = 0xAE;
-constexpr std::uint32_t trackNumberId = 0xD7;
-constexpr std::uint32_t trackTypeId = 0x83;
 constexpr std::uint64_t videoTrackType = 1;
-constexpr std::uint32_t codecDelayId = 0x56AA;
-constexpr std::uint32_t trackTimestampScaleId = 0x23314F;
-constexpr std::uint32_t clusterId = 0x1F43B675;
-constexpr std::uint32_t clusterTimestampId = 0xE7;
-constexpr std::uint32_t simpleBlockId = 0xA3;
-constexpr std::uint32_t blockGroupId = 0xA0;
-constexpr std::uint32_t blockId = 0xA1;
-constexpr std::uint32_t cuesId = 0x1C53BB6B;
-constexpr std::uint32_t attachmentsId = 0x1941A469;
-constexpr std::uint32_t chaptersId = 0x1043A770;
-constexpr std::uint32_t tagsId = 0x1254C367;
 // The segment and a group's block come after a few elements; the bound keeps a hostile file cheap.
 constexpr int mostElementsBefore = 64;
 
 // The children of a segment: a cluster of unknown size (a live recording's) ends where one of them starts.
 bool isSegmentChild(std::uint32_t id) {
     for (const std::uint32_t child :
-         {seekHeadId, infoId, tracksId, clusterId, cuesId, attachmentsId, chaptersId, tagsId})
+         {MatroskaId::seekHead, MatroskaId::info, MatroskaId::tracks, MatroskaId::cluster, MatroskaId::cues,
+          MatroskaId::attachments, MatroskaId::chapters, MatroskaId::tags})
         if (id == child) return true;
     return false;
 }
@@ -48,13 +33,14 @@ public:
         while (from < end) {
             const auto element = reader_.elementAt(from);
             if (!element) return false;
-            if (element->id == clusterId) {
+            if (element->id == MatroskaId::cluster) {
                 const auto next = track_ ? readCluster(*element, end) : std::nullopt;
                 if (!next) return false;
                 from = *next;
                 continue;
             }
-            if (!element->size || (element->id == tracksId && !readTracks(*element, end))) return false;
+            if (!element->size || (element->id == MatroskaId::tracks && !readTracks(*element, end)))
+                return false;
             from = element->payload + *element->size;
         }
         return true;
@@ -69,7 +55,7 @@ private:
         for (std::uint64_t from = tracks.payload; from < end && !track_;) {
             const auto entry = reader_.elementAt(from);
             if (!entry || !entry->size) return false;
-            if (entry->id == trackEntryId && !readTrackEntry(*entry, end)) return false;
+            if (entry->id == MatroskaId::trackEntry && !readTrackEntry(*entry, end)) return false;
             from = entry->payload + *entry->size;
         }
         return track_.has_value();
@@ -83,10 +69,11 @@ private:
         for (std::uint64_t from = entry.payload; from < end;) {
             const auto child = reader_.elementAt(from);
             if (!child || !child->size) return false;
-            if (child->id == trackNumberId) number = reader_.unsignedValue(*child);
-            if (child->id == trackTypeId) type = reader_.unsignedValue(*child);
-            if (child->id == codecDelayId) timedItsOwnWay |= reader_.unsignedValue(*child).value_or(1) != 0;
-            timedItsOwnWay |= child->id == trackTimestampScaleId;
+            if (child->id == MatroskaId::trackNumber) number = reader_.unsignedValue(*child);
+            if (child->id == MatroskaId::trackType) type = reader_.unsignedValue(*child);
+            if (child->id == MatroskaId::codecDelay)
+                timedItsOwnWay |= reader_.unsignedValue(*child).value_or(1) != 0;
+            timedItsOwnWay |= child->id == MatroskaId::trackTimestampScale;
             from = child->payload + *child->size;
         }
         if (type != videoTrackType) return true;
@@ -104,9 +91,11 @@ private:
             if (!element) return std::nullopt;
             if (!cluster.size && isSegmentChild(element->id)) return from;
             if (!element->size || element->payload + *element->size > fileEnd_) return std::nullopt;
-            if (element->id == clusterTimestampId) clusterTime = reader_.unsignedValue(*element);
-            if (element->id == simpleBlockId && !readBlock(*element, clusterTime)) return std::nullopt;
-            if (element->id == blockGroupId && !readBlockGroup(*element, clusterTime)) return std::nullopt;
+            if (element->id == MatroskaId::clusterTimestamp) clusterTime = reader_.unsignedValue(*element);
+            if (element->id == MatroskaId::simpleBlock && !readBlock(*element, clusterTime))
+                return std::nullopt;
+            if (element->id == MatroskaId::blockGroup && !readBlockGroup(*element, clusterTime))
+                return std::nullopt;
             from = element->payload + *element->size;
         }
         return end;
@@ -114,7 +103,8 @@ private:
 
     bool readBlockGroup(const EbmlElement& group, std::optional<std::uint64_t> clusterTime) {
         int budget = mostElementsBefore;
-        const auto block = reader_.findChild(group.payload, reader_.endOf(group, fileEnd_), blockId, budget);
+        const auto block =
+            reader_.findChild(group.payload, reader_.endOf(group, fileEnd_), MatroskaId::block, budget);
         return block && readBlock(*block, clusterTime);
     }
 

@@ -1,6 +1,7 @@
 #include "FramewrightCore/MatroskaClusterStart.h"
 
 #include "FramewrightCore/EbmlReader.h"
+#include "FramewrightCore/MatroskaId.h"
 
 #include <cstdint>
 
@@ -8,10 +9,6 @@ namespace FramewrightCore {
 
 namespace {
 
-constexpr std::uint32_t infoId = 0x1549A966;
-constexpr std::uint32_t timestampScaleId = 0x2AD7B1;
-constexpr std::uint32_t clusterId = 0x1F43B675;
-constexpr std::uint32_t clusterTimestampId = 0xE7;
 constexpr std::uint64_t nanosecondsPerSecond = 1'000'000'000;
 // A real file reaches its first cluster after a handful of elements; the bound keeps a hostile file
 // (thousands of tiny void elements) from costing more than a few reads.
@@ -35,16 +32,16 @@ std::optional<double> MatroskaClusterStart::read(const std::filesystem::path& pa
     while (from < segmentEnd && budget-- > 0) {
         const auto element = reader.elementAt(from);
         if (!element) return std::nullopt;
-        if (element->id == infoId) {
+        if (element->id == MatroskaId::info) {
             int infoBudget = mostElements;
             const auto scaleElement = reader.findChild(element->payload, reader.endOf(*element, segmentEnd),
-                                                       timestampScaleId, infoBudget);
+                                                       MatroskaId::timestampScale, infoBudget);
             if (const auto value = scaleElement ? reader.unsignedValue(*scaleElement) : std::nullopt)
                 scale = *value;
-        } else if (element->id == clusterId) {
+        } else if (element->id == MatroskaId::cluster) {
             int clusterBudget = mostElements;
             const auto time = reader.findChild(element->payload, reader.endOf(*element, segmentEnd),
-                                               clusterTimestampId, clusterBudget);
+                                               MatroskaId::clusterTimestamp, clusterBudget);
             const auto ticks = time ? reader.unsignedValue(*time) : std::nullopt;
             if (!ticks) return std::nullopt;
             return static_cast<double>(*ticks) * static_cast<double>(scale) / nanosecondsPerSecond;
