@@ -8,6 +8,7 @@
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/MainQueue.h"
 #include "tests/FramewrightPlayer/CommandLineMedia.h"
+#include "tests/FramewrightPlayer/MpvModelParts.h"
 #include "tests/FramewrightPlayer/MpvTestTimes.h"
 #include "tests/FramewrightPlayer/QuietPlayerModel.h"
 #include "tests/support/TempDir.h"
@@ -80,7 +81,7 @@ bool isTheCover(const std::optional<std::array<unsigned char, 3>>& pixel) {
     return pixel && (*pixel)[0] > 200 && (*pixel)[1] < 60 && (*pixel)[2] < 60;
 }
 
-class CoversInEveryContainerTest : public ::testing::TestWithParam<CoverFile> {
+class CoversInEveryContainerTest : public ::testing::TestWithParam<CoverFile>, protected MpvModelParts {
 protected:
     static void SetUpTestSuite() {
         media = new TestSupport::TempDir();
@@ -153,12 +154,6 @@ protected:
     }
 
     static TestSupport::TempDir* media;
-    TestSupport::TempDir folder;
-    Platform::Defaults defaults{folder / "defaults.json"};
-    Platform::ManualClock clock;
-    Platform::ManualScheduler scheduler{clock};
-    MpvPlayer* mpv = nullptr;
-    std::unique_ptr<PlayerViewModel> vm;
     std::unique_ptr<ClaimedRenderTarget> picture;
 };
 

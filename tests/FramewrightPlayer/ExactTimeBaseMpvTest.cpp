@@ -11,6 +11,7 @@
 #include "Platform/MainQueue.h"
 #include "Shotmark/export/BurnedInExporter.h"
 #include "Shotmark/export/PaintedOverlay.h"
+#include "tests/FramewrightPlayer/MpvModelParts.h"
 #include "tests/FramewrightPlayer/QuietPlayerModel.h"
 #include "tests/support/TempDir.h"
 
@@ -115,7 +116,7 @@ bool carriesText(const QImage& picture) {
     return false;
 }
 
-class ExactTimeBaseTest : public ::testing::TestWithParam<TimeBaseMedium> {
+class ExactTimeBaseTest : public ::testing::TestWithParam<TimeBaseMedium>, protected MpvModelParts {
 protected:
     static void SetUpTestSuite() {
         media = new TestSupport::TempDir();
@@ -149,9 +150,10 @@ protected:
         return *media / (std::string(medium.name) + "." + medium.extension);
     }
 
-    ExactTimeBaseTest()
-        : vm(makeQuietPlayerModel(defaults, clock, scheduler, mpv, "libmpv")),
-          picture(std::make_unique<ClaimedRenderTarget>(*mpv)) {}
+    ExactTimeBaseTest() {
+        vm = makeQuietPlayerModel(defaults, clock, scheduler, mpv, "libmpv");
+        picture = std::make_unique<ClaimedRenderTarget>(*mpv);
+    }
 
     static bool waitFor(const std::function<bool()>& condition, double timeout = loadTimeout) {
         return Platform::MainQueue::drainUntil(condition, timeout);
@@ -204,12 +206,6 @@ protected:
     // Each file's pictures on the player's clock, in order.
     static inline std::map<std::string, std::vector<double>>* pictureTimes = nullptr;
 
-    TestSupport::TempDir folder;
-    Platform::Defaults defaults{folder / "defaults.json"};
-    Platform::ManualClock clock;
-    Platform::ManualScheduler scheduler{clock};
-    MpvPlayer* mpv = nullptr;
-    std::unique_ptr<PlayerViewModel> vm;
     FramewrightPlayer::PlaybackClock videoField{clock, [](auto) { return nullptr; }};
     // Goes before the player.
     std::unique_ptr<ClaimedRenderTarget> picture;

@@ -12,6 +12,7 @@
 #include "FramewrightPlayer/PlaybackClock.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/MainQueue.h"
+#include "tests/FramewrightPlayer/MpvModelParts.h"
 #include "tests/FramewrightPlayer/QuietPlayerModel.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestMedia.h"
@@ -291,7 +292,7 @@ std::vector<Place> placesOf(const std::filesystem::path& file, const OwnFramesMe
     return places;
 }
 
-class FilesOwnFramesTest : public ::testing::TestWithParam<OwnFramesMedium> {
+class FilesOwnFramesTest : public ::testing::TestWithParam<OwnFramesMedium>, protected MpvModelParts {
 protected:
     static void SetUpTestSuite() {
         media = new TestSupport::TempDir();
@@ -304,9 +305,10 @@ protected:
         return *media / (std::string(medium.name) + "." + medium.extension);
     }
 
-    FilesOwnFramesTest()
-        : vm(makeQuietPlayerModel(defaults, clock, scheduler, mpv, "libmpv")),
-          picture(std::make_unique<ClaimedRenderTarget>(*mpv)) {}
+    FilesOwnFramesTest() {
+        vm = makeQuietPlayerModel(defaults, clock, scheduler, mpv, "libmpv");
+        picture = std::make_unique<ClaimedRenderTarget>(*mpv);
+    }
 
     static bool waitFor(const std::function<bool()>& condition, double timeout = loadTimeout) {
         return Platform::MainQueue::drainUntil(condition, timeout);
@@ -479,12 +481,6 @@ protected:
     }
 
     static TestSupport::TempDir* media;
-    TestSupport::TempDir folder;
-    Platform::Defaults defaults{folder / "defaults.json"};
-    Platform::ManualClock clock;
-    Platform::ManualScheduler scheduler{clock};
-    MpvPlayer* mpv = nullptr;
-    std::unique_ptr<PlayerViewModel> vm;
     FramewrightPlayer::PlaybackClock videoField{clock, [](auto) { return nullptr; }};
     // Goes before the player.
     std::unique_ptr<ClaimedRenderTarget> picture;

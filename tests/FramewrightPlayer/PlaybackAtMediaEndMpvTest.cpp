@@ -7,6 +7,7 @@
 #include "FramewrightPlayer/PlaybackClock.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/MainQueue.h"
+#include "tests/FramewrightPlayer/MpvModelParts.h"
 #include "tests/FramewrightPlayer/MpvTestTimes.h"
 #include "tests/FramewrightPlayer/QuietPlayerModel.h"
 #include "tests/support/TempDir.h"
@@ -171,7 +172,7 @@ struct EndLoopRun {
     }
 };
 
-class PlaybackAtMediaEndTest : public ::testing::TestWithParam<EndMedium> {
+class PlaybackAtMediaEndTest : public ::testing::TestWithParam<EndMedium>, protected MpvModelParts {
 protected:
     static void SetUpTestSuite() {
         media = new TestSupport::TempDir();
@@ -184,7 +185,7 @@ protected:
         return *media / (std::string(medium.name) + "." + medium.extension);
     }
 
-    PlaybackAtMediaEndTest() : vm(makeModel(mpv)) {}
+    PlaybackAtMediaEndTest() { vm = makeModel(mpv); }
 
     std::unique_ptr<PlayerViewModel> makeModel(MpvPlayer*& player) {
         auto model = makeQuietPlayerModel(defaults, clock, scheduler, player);
@@ -285,12 +286,6 @@ protected:
     }
 
     static TestSupport::TempDir* media;
-    TestSupport::TempDir folder;
-    Platform::Defaults defaults{folder / "defaults.json"};
-    Platform::ManualClock clock;
-    Platform::ManualScheduler scheduler{clock};
-    MpvPlayer* mpv = nullptr;
-    std::unique_ptr<PlayerViewModel> vm;
     // The clock the video field reads, ticked by hand.
     FramewrightPlayer::PlaybackClock videoField{clock, [](auto) { return nullptr; }};
     std::vector<double> times;

@@ -4,6 +4,7 @@
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/MainQueue.h"
 #include "tests/FramewrightPlayer/CommandLineMedia.h"
+#include "tests/FramewrightPlayer/MpvModelParts.h"
 #include "tests/FramewrightPlayer/QuietPlayerModel.h"
 #include "tests/support/NoSoundOutput.h"
 #include "tests/support/TempDir.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr double timeout = 20.0;
 
-class PlayerOnMpvTest : public ::testing::Test {
+class PlayerOnMpvTest : public ::testing::Test, protected MpvModelParts {
 protected:
     static void SetUpTestSuite() {
         media = new TestSupport::TempDir();
@@ -42,7 +43,7 @@ protected:
     }
     static void TearDownTestSuite() { delete media; }
 
-    PlayerOnMpvTest() : vm(makeQuietPlayerModel(defaults, clock, scheduler, mpv)) {}
+    PlayerOnMpvTest() { vm = makeQuietPlayerModel(defaults, clock, scheduler, mpv); }
 
     bool waitFor(const std::function<bool()>& condition) {
         return Platform::MainQueue::drainUntil(condition, timeout);
@@ -89,12 +90,6 @@ protected:
     }
 
     static TestSupport::TempDir* media;
-    TestSupport::TempDir folder;
-    Platform::Defaults defaults{folder / "defaults.json"};
-    Platform::ManualClock clock;
-    Platform::ManualScheduler scheduler{clock};
-    MpvPlayer* mpv = nullptr;
-    std::unique_ptr<PlayerViewModel> vm;
     Platform::Connection itemStatus;
     bool ready = false;
 };

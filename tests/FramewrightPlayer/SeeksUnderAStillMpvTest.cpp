@@ -7,6 +7,7 @@
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/MainQueue.h"
 #include "tests/FramewrightPlayer/CommandLineMedia.h"
+#include "tests/FramewrightPlayer/MpvModelParts.h"
 #include "tests/FramewrightPlayer/MpvTestTimes.h"
 #include "tests/FramewrightPlayer/QuietPlayerModel.h"
 #include "tests/support/TempDir.h"
@@ -46,7 +47,7 @@ void writeCover(const std::filesystem::path& file, double soundSeconds) {
                    "0:v", "-map", "1:a", "-c:v", "libx264", "-c:a", "aac", QString::fromStdString(file.string())});
 }
 
-class SeeksUnderAStillTest : public ::testing::TestWithParam<Cover> {
+class SeeksUnderAStillTest : public ::testing::TestWithParam<Cover>, protected MpvModelParts {
 protected:
     SeeksUnderAStillTest() {
         const Cover cover = GetParam();
@@ -69,12 +70,6 @@ protected:
         return mpv->currentTime();
     }
 
-    TestSupport::TempDir folder;
-    Platform::Defaults defaults{folder / "defaults.json"};
-    Platform::ManualClock clock;
-    Platform::ManualScheduler scheduler{clock};
-    MpvPlayer* mpv = nullptr;
-    std::unique_ptr<PlayerViewModel> vm;
     // Half a frame of the 25 a second that a still is timed on.
     const double near = 0.021;
 };

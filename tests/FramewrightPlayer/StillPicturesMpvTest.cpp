@@ -12,6 +12,7 @@
 #include "Platform/MainQueue.h"
 #include "tests/FramewrightPlayer/CommandLineMedia.h"
 #include "tests/FramewrightPlayer/FrameColours.h"
+#include "tests/FramewrightPlayer/MpvModelParts.h"
 #include "tests/FramewrightPlayer/MpvTestTimes.h"
 #include "tests/FramewrightPlayer/PlayerView.h"
 #include "tests/FramewrightPlayer/QuietPlayerModel.h"
@@ -196,7 +197,7 @@ struct Picture {
     int frame;
 };
 
-class StillPicturesTest : public ::testing::TestWithParam<StillMedium> {
+class StillPicturesTest : public ::testing::TestWithParam<StillMedium>, protected MpvModelParts {
 protected:
     static void SetUpTestSuite() {
         media = new TestSupport::TempDir();
@@ -209,9 +210,10 @@ protected:
         return *media / (std::string(medium.name) + "." + medium.extension);
     }
 
-    StillPicturesTest()
-        : vm(makeQuietPlayerModel(defaults, clock, scheduler, mpv, "libmpv")),
-          picture(std::make_unique<ClaimedRenderTarget>(*mpv)) {}
+    StillPicturesTest() {
+        vm = makeQuietPlayerModel(defaults, clock, scheduler, mpv, "libmpv");
+        picture = std::make_unique<ClaimedRenderTarget>(*mpv);
+    }
 
     static bool waitFor(const std::function<bool()>& condition, double timeout = loadTimeout) {
         return Platform::MainQueue::drainUntil(condition, timeout);
@@ -313,12 +315,6 @@ protected:
     }
 
     static TestSupport::TempDir* media;
-    TestSupport::TempDir folder;
-    Platform::Defaults defaults{folder / "defaults.json"};
-    Platform::ManualClock clock;
-    Platform::ManualScheduler scheduler{clock};
-    MpvPlayer* mpv = nullptr;
-    std::unique_ptr<PlayerViewModel> vm;
     std::unique_ptr<ClaimedRenderTarget> picture;
     std::vector<Picture> pictures;
 };
