@@ -57,21 +57,33 @@ Motion motionOf(const FramewrightCore::MediaMetadata& media, const std::vector<d
     return FramewrightCore::PicturePauses(pictureTimes, played).empty() ? Motion::moving : Motion::pausing;
 }
 
-// Where the range's pictures go in the movie: stills on every frame of the project's rate, pauses on every
-// frame of the moving stretches' rate, moving pictures on their own.
-MovieTiming timingOf(const SourcePictures& pictures, const ExportRange& range, const AVStream& stream,
-                     Motion motion, FrameRate stillRate) {
-    switch (motion) {
-    case Motion::still:
-        return MovieTiming::everyFrame(stillRate);
-    case Motion::pausing:
+// The rate the player times the source on (the probe's), steady over the range where every picture of the
+// source lies on a frame of its own of it.
+std::optional<MovieTiming> onTheProbedRate(const FramewrightCore::MediaMetadata& media,
+                                           const SourcePictures& pictures, const ExportRange& range,
+                                           const AVStream& stream) {
+    if (!media.fps) return std::nullopt;
+    return MovieTiming::onRate(pictures.times, range.startSeconds, FrameRate::fromDecimal(*media.fps),
+                               stream.time_base.num, stream.time_base.den);
+}
+
+// Where the range's pictures go in the movie: stills on every frame of the project's rate, other pictures
+// on every frame of the probe's rate where they lie on its frames; else pauses on every frame of the moving
+// stretches' stated rate, moving pictures on their own.
+MovieTiming timingOf(const FramewrightCore::MediaMetadata& media, const SourcePictures& pictures,
+                     const ExportRange& range, const AVStream& stream, Motion motion, FrameRate stillRate) {
+    if (motion == Motion::still) return MovieTiming::everyFrame(stillRate);
+    if (const auto probed = onTheProbedRate(media, pictures, range, stream)) return *probed;
+    if (motion == Motion::pausing)
         return MovieTiming::acrossPauses(pictures.times, range.startSeconds, statedRates(stream),
                                          stream.time_base.num, stream.time_base.den);
-    case Motion::moving:
-        break;
-    }
     return MovieTiming::choose(movieTimes(pictures, range), statedRates(stream), stream.time_base.num,
                                stream.time_base.den);
+}
+
+// How long a frame the player shows: one of the probe's rate, or of the movie's where the probe gives none.
+double playedFrame(const FramewrightCore::MediaMetadata& media, const MovieTiming& timing) {
+    return media.fps ? FrameRate::fromDecimal(*media.fps).frameTime(1) : timing.seconds(timing.frameStep());
 }
 
 Platform::Error countError(const char* key, std::int64_t done, std::int64_t wanted, const char* detail) {
@@ -104,22 +116,22 @@ std::optional<double> playedLength(const FramewrightCore::MediaMetadata& media,
     return std::max(*media.duration, *pictures.soundEnd);
 }
 
-// When a source picture shows in the movie, in seconds from its start; whether it is the range's first or
-// last.
+// When a source picture shows in the movie, in seconds from its start; whether it shows from the movie's
+// start (a still shown before its own time, or the picture a range inside a pause starts on), and whether
+// it is the range's last.
 struct Shown {
     double from = 0;
     double until = 0;
-    bool first = false;
+    bool fromTheStart = false;
     bool last = false;
 };
 
-// A picture that stands still or pauses, on every frame from the one it first shows on (the range's first
-// from the movie's start) to the next picture's (the range's last to `end`, on the movie's clock): a moving
-// picture between pauses on its own frame.
-Platform::Result<bool, Platform::Error> holdStill(OverlaidPictureWriter& copy, AVFrame& decoded,
-                                                  const MovieTiming& timing, const Shown& shown,
-                                                  std::int64_t end) {
-    const std::int64_t from = shown.first ? 0 : timing.timestamp(shown.from);
+// A picture on every frame from the one it first shows on to the next picture's (the range's last to `end`,
+// on the movie's clock).
+Platform::Result<bool, Platform::Error> holdUntilNext(OverlaidPictureWriter& copy, AVFrame& decoded,
+                                                      const MovieTiming& timing, const Shown& shown,
+                                                      std::int64_t end) {
+    const std::int64_t from = shown.fromTheStart ? 0 : timing.timestamp(shown.from);
     if (auto held = copy.hold(decoded, from, shown.last ? end : timing.timestamp(shown.until)); !held)
         return Platform::fail(held.error());
     return true;
@@ -185,7 +197,7 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     const ExportRange range = motion == Motion::still
                                   ? ExportRange::over(pictures->times, played, request.loop)
                                   : ExportRange::make(pictures->times, played, request.loop);
-    const MovieTiming timing = timingOf(*pictures, range, *stream, motion, request.stillRate);
+    const MovieTiming timing = timingOf(media, *pictures, range, *stream, motion, request.stillRate);
     const int turns = VideoFrameReader::displayQuarterTurns(*stream);
     // The movie's pixels are square, at the shape of the source's first picture; a later picture of
     // another size or shape is fitted into it whole.
@@ -196,7 +208,7 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     if (width <= 0 || height <= 0) return Platform::fail(exportError("export.videoTooSmall"));
 
     OverlayScene scene{range.clip(request.entries), request.style, request.margins, width, height};
-    SubtitlesOnFrames subtitled(scene.entries, timing.seconds(timing.frameStep()));
+    SubtitlesOnFrames subtitled(scene.entries, playedFrame(media, timing));
     if (request.watermark && request.watermark->isDrawn())
         scene.watermarkText = request.watermark->expandedText(request.source.stem().string());
     scene.watermark = request.watermark.value_or(WatermarkSettings{});
@@ -234,6 +246,8 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     OverlaidPictureWriter copy({converter, *overlay, *stream, turns, **writer, audio->get(), timing, slack,
                                 progress_, range.durationSeconds, &subtitled});
     const std::int64_t end = timing.timestamp(range.durationSeconds);
+    // Moving pictures off any steady rate go at their own times; all others are held until the next.
+    const bool ownTimes = motion == Motion::moving && !timing.steady();
     std::int64_t read = 0;
     std::int64_t kept = 0;
     for (std::size_t next = 0; next < range.pictureCount;) {
@@ -252,11 +266,11 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
         const std::size_t following = range.firstPicture + next;
         const double stops =
             (following < pictures->times.size() ? pictures->times[following] : pictures->end);
-        const Shown span{pictures->times[range.firstPicture + *place] - range.startSeconds,
-                         std::min(stops - range.startSeconds, range.durationSeconds), *place == 0,
-                         next == range.pictureCount};
-        auto copied = motion == Motion::moving ? copyMoving(copy, *decoded, timing, span, end)
-                                               : holdStill(copy, *decoded, timing, span, end);
+        const double from = pictures->times[range.firstPicture + *place] - range.startSeconds;
+        const Shown span{from, std::min(stops - range.startSeconds, range.durationSeconds),
+                         *place == 0 && (motion == Motion::still || from < 0), next == range.pictureCount};
+        auto copied = ownTimes ? copyMoving(copy, *decoded, timing, span, end)
+                               : holdUntilNext(copy, *decoded, timing, span, end);
         if (!copied) return Platform::fail(copied.error());
         kept += *copied;
     }

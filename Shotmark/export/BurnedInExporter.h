@@ -16,12 +16,14 @@
 namespace Shotmark {
 
 // Writes a copy of a film with the subtitles, and optionally a watermark, drawn into its pictures:
-// every picture is decoded, turned upright, painted where the overlay shows and encoded again at its own
-// time (on the film's steady rate where it keeps one); the first sound track follows over the same
+// every picture is decoded, turned upright, painted where the overlay shows and encoded again on every
+// frame of the rate the player times the film on, from its own frame to the next picture's (pictures left
+// out, held or paused are filled), so that each frame is the picture and the subtitles the player shows
+// there; pictures off that rate's frames keep their own times. The first sound track follows over the same
 // stretch, in its place against the pictures. The copy lasts as long as the player plays the film: its
 // last picture is held while the sound runs on. Pictures that stand still while the sound goes on (a
-// cover, slides) are written on every frame of a steady rate, each frame the picture shown at its
-// moment. Runs on a worker; others read `progress()` and may cancel.
+// cover, slides) are written on every frame of the project's rate. Runs on a worker; others read
+// `progress()` and may cancel.
 class BurnedInExporter {
 public:
     struct Request {

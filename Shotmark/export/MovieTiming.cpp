@@ -54,18 +54,15 @@ MovieTiming steady(FrameRate rate, double first, double tolerance) {
             ticksPerFrame};
 }
 
-// The first of `rates` on which `fits` finds the pictures, to what the source's `tick` rounds, steady from
-// a first picture at `first` seconds of the movie.
+// `rate` steady from a first picture at `first` seconds of the movie, where `fits` finds the pictures on its
+// frames to what the source's `tick` rounds.
 template <class Fits>
-std::optional<MovieTiming> firstSteady(const std::vector<FrameRate>& rates, double tick, double first,
-                                       Fits fits) {
-    for (const FrameRate rate : rates) {
-        const double allowed = tolerance(rate, tick);
-        if (!fits(rate, allowed)) continue;
-        const MovieTiming timing = steady(rate, first, allowed);
-        if (timing.frameTicks > 0) return timing;
-    }
-    return std::nullopt;
+std::optional<MovieTiming> steadyWhere(FrameRate rate, double tick, double first, Fits fits) {
+    const double allowed = tolerance(rate, tick);
+    if (!fits(allowed)) return std::nullopt;
+    const MovieTiming timing = steady(rate, first, allowed);
+    if (!timing.steady()) return std::nullopt;
+    return timing;
 }
 
 } // namespace
@@ -74,27 +71,32 @@ MovieTiming MovieTiming::choose(const std::vector<double>& pictureTimes, const s
                                 int tickNumerator, int tickDenominator) {
     const double tick = static_cast<double>(tickNumerator) / tickDenominator;
     if (!pictureTimes.empty())
-        if (const auto timing =
-                firstSteady(rates, tick, pictureTimes.front(), [&](FrameRate rate, double allowed) {
+        for (const FrameRate rate : rates)
+            if (const auto timing = steadyWhere(rate, tick, pictureTimes.front(), [&](double allowed) {
                     return holdsOneForOne(pictureTimes, rate, allowed);
                 }))
-            return *timing;
+                return *timing;
     return {rates.front(), tickNumerator, tickDenominator};
 }
 
 MovieTiming MovieTiming::acrossPauses(const std::vector<double>& sourceTimes, double movieStart,
                                       const std::vector<FrameRate>& rates, int tickNumerator,
                                       int tickDenominator) {
-    const double tick = static_cast<double>(tickNumerator) / tickDenominator;
-    if (!sourceTimes.empty())
-        if (const auto timing = firstSteady(
-                rates, tick, sourceTimes.front() - movieStart,
-                [&](FrameRate rate, double allowed) { return liesOnFrames(sourceTimes, rate, allowed); }))
+    for (const FrameRate rate : rates)
+        if (const auto timing = onRate(sourceTimes, movieStart, rate, tickNumerator, tickDenominator))
             return *timing;
     // An average over the pauses is the slowest of the rates stated: never the one to hold a pause on.
     const auto fastest = std::max_element(rates.begin(), rates.end(),
                                           [](FrameRate a, FrameRate b) { return a.value() < b.value(); });
     return {*fastest, tickNumerator, tickDenominator};
+}
+
+std::optional<MovieTiming> MovieTiming::onRate(const std::vector<double>& sourceTimes, double movieStart,
+                                               FrameRate rate, int tickNumerator, int tickDenominator) {
+    if (sourceTimes.empty()) return std::nullopt;
+    return steadyWhere(rate, static_cast<double>(tickNumerator) / tickDenominator,
+                       sourceTimes.front() - movieStart,
+                       [&](double allowed) { return liesOnFrames(sourceTimes, rate, allowed); });
 }
 
 MovieTiming MovieTiming::everyFrame(FrameRate rate) {

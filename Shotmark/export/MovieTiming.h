@@ -3,6 +3,7 @@
 #include "Shotmark/export/FrameRate.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Shotmark {
@@ -37,9 +38,16 @@ struct MovieTiming {
                                     const std::vector<FrameRate>& rates, int tickNumerator,
                                     int tickDenominator);
 
+    // `rate` steady as `acrossPauses` makes it, where every one of `sourceTimes` lies on a frame of its own
+    // of it; none otherwise.
+    static std::optional<MovieTiming> onRate(const std::vector<double>& sourceTimes, double movieStart,
+                                             FrameRate rate, int tickNumerator, int tickDenominator);
+
     // Every frame of `rate` from the movie's start, counted in frames.
     static MovieTiming everyFrame(FrameRate rate);
 
+    // Whether the pictures go on the frames of `rate`, rather than at their own times.
+    bool steady() const { return frameTicks > 0; }
     // The movie clock's count for one frame of the rate stated.
     std::int64_t frameStep() const;
     // The movie clock's count for a picture at `seconds` from the movie's start.

@@ -72,6 +72,23 @@ std::vector<TestMedia::Shot> oneShotPerFrame(int frames) {
 // The picture shown at `seconds` is the last one starting at or before it; a copied loop runs from the
 // picture nearest its start to the one before the picture nearest its end (the source's end counting as
 // one), as whole frames are snapped to.
+// The frames of a copy of `count` pictures from `first`, at 25 a second: each picture on every frame from its
+// own time to the next picture's, the last of the source on `held` more; the picture and its time on the
+// source's clock.
+std::vector<std::pair<std::size_t, double>>
+framesOfTheCopy(const std::vector<ExportTest::DecodedPicture>& pictures, std::size_t first, std::size_t count,
+                long held) {
+    std::vector<std::pair<std::size_t, double>> frames;
+    for (std::size_t picture = first; picture < first + count; ++picture) {
+        const double from = pictures[picture].time;
+        const double until = picture + 1 < pictures.size() ? pictures[picture + 1].time
+                                                           : from + 0.04 * static_cast<double>(1 + held);
+        for (int frame = 0; from + 0.04 * frame < until - 0.02; ++frame)
+            frames.emplace_back(picture, from + 0.04 * frame);
+    }
+    return frames;
+}
+
 std::pair<std::size_t, std::size_t> loopPictures(const std::vector<ExportTest::DecodedPicture>& pictures,
                                                  const FramewrightCore::LoopRegion& loop) {
     std::vector<double> boundaries;
@@ -392,9 +409,9 @@ TEST_F(BurnedInExporterTest, LongNamesWorkAndAKilledExportLeavesNothingBehindFor
 }
 
 // A source as it comes: its first picture late or off the frames counted from zero, its pictures
-// unevenly spaced, in MP4 and Matroska. The copy, whole or over a loop, has the source's pictures one
-// for one and in order, as ffmpeg decodes them, each at the source's own time, the sound where it was
-// against them and each subtitle on the pictures its times cover.
+// unevenly spaced, in MP4 and Matroska. The copy, whole or over a loop, has the source's pictures in
+// order, as ffmpeg decodes them, each from its own time on every frame of the source's rate until the
+// next one's, the sound where it was against them and each subtitle on the frames its times cover.
 TEST_F(BurnedInExporterTest, EveryPictureOfTheSourceIsCopiedAtItsOwnTimeWithItsSubtitles) {
     struct Shape {
         const char* name;
@@ -473,29 +490,22 @@ TEST_F(BurnedInExporterTest, EveryPictureOfTheSourceIsCopiedAtItsOwnTimeWithItsS
             const auto& copied = decoded[copy + 1].pictures;
             // Sound that starts late runs on as long past the last picture: the whole copy holds that
             // picture, a frame of the source's rate after another, until the sound ends.
-            const auto held =
-                static_cast<std::size_t>(loop || !shape.sound ? 0 : std::lround(shape.soundStart * 25));
-            EXPECT_EQ(copied.size(), count + held);
-            if (copied.size() != count + held) continue;
-            for (std::size_t index = count; index < count + held; ++index) {
-                EXPECT_EQ(paletteIndex(copied[index].image), paletteIndex(pictures.back().image));
-                EXPECT_NEAR(copied[index].time,
-                            pictures.back().time + 0.04 * static_cast<double>(index - count + 1), 0.0011);
-            }
+            const auto held = loop || !shape.sound ? 0 : std::lround(shape.soundStart * 25);
             const double movieStart = loop ? pictures[first].time : 0;
-            for (std::size_t index = 0; index < count; ++index) {
-                SCOPED_TRACE(testing::Message() << "picture " << first + index);
-                const auto& original = pictures[first + index];
-                EXPECT_EQ(paletteIndex(copied[index].image), paletteIndex(original.image));
-                EXPECT_NEAR(copied[index].time, original.time - movieStart, 0.0011);
-                const double next = first + index + 1 < pictures.size() ? pictures[first + index + 1].time
-                                                                        : original.time + 0.04;
+            const auto frames = framesOfTheCopy(pictures, first, count, held);
+            EXPECT_EQ(copied.size(), frames.size());
+            if (copied.size() != frames.size()) continue;
+            for (std::size_t index = 0; index < frames.size(); ++index) {
+                const auto [picture, time] = frames[index];
+                SCOPED_TRACE(testing::Message() << "picture " << picture << " at " << time);
+                EXPECT_EQ(paletteIndex(copied[index].image), paletteIndex(pictures[picture].image));
+                EXPECT_NEAR(copied[index].time, time - movieStart, 0.0011);
                 bool covered = false;
                 bool atAnEnd = false;
                 for (const auto& entry : subtitles) {
-                    covered = covered || (entry.timeStart <= original.time && original.time < entry.timeEnd);
+                    covered = covered || (entry.timeStart <= time && time < entry.timeEnd);
                     for (const double end : {entry.timeStart, entry.timeEnd})
-                        atAnEnd = atAnEnd || std::abs(end - original.time) < next - original.time;
+                        atAnEnd = atAnEnd || std::abs(end - time) < 0.04;
                 }
                 if (!atAnEnd) {
                     EXPECT_EQ(showsText(copied[index].image), covered);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 using namespace Shotmark;
 using FramewrightCore::LoopRegion;
@@ -218,6 +219,71 @@ TEST(MovieTimingTest, PicturesThatPauseKeepTheRateOfTheirMovingStretches) {
     EXPECT_EQ(own.timeBaseDenominator, 1000);
     EXPECT_EQ(own.rate, screen);
     EXPECT_EQ(own.frameStep(), 33);
+}
+
+namespace {
+
+// `times` rounded to whole milliseconds, as Matroska keeps them.
+std::vector<double> inMilliseconds(std::vector<double> times) {
+    for (double& time : times)
+        time = std::round(time * 1000) / 1000;
+    return times;
+}
+
+// Frames `from` to `to` - 1 of `rate`, after `times`.
+std::vector<double> thenFrames(std::vector<double> times, FrameRate rate, int from, int to) {
+    for (const double time : steadyPictures(rate, to - from, from))
+        times.push_back(time);
+    return times;
+}
+
+} // namespace
+
+// Pictures each on a frame of their own of one given rate, to what the source's clock rounds (pictures left
+// out, held, paused, or faster later), are timed on it, counted from the first picture whether the movie
+// starts on its frames or off them; pictures two to a frame or off its frames are not.
+TEST(MovieTimingTest, PicturesEachOnAFrameOfTheirOwnOfARateAreTimedOnIt) {
+    const FrameRate pal{25, 1};
+    const FrameRate ntsc{30000, 1001};
+    std::vector<double> jittery = steadyPictures(pal, 50);
+    for (std::size_t index = 1; index < jittery.size(); index += 2)
+        jittery[index] += 0.012;
+    struct Case {
+        const char* name;
+        std::vector<double> times;
+        double movieStart;
+        FrameRate rate;
+        int tickDenominator;
+        // The last picture's frame counted from the first; none where the pictures are not on the rate.
+        std::optional<std::int64_t> lastFrame;
+    };
+    const Case cases[] = {
+        {"held 0.92 s", thenFrames(steadyPictures(pal, 126), pal, 148, 200), 0, pal, 12800, 199},
+        {"30/s in milliseconds", inMilliseconds(steadyPictures(FrameRate{30, 1}, 300)), 0, FrameRate{30, 1},
+         1000, 299},
+        {"29.97/s left out", inMilliseconds(thenFrames(steadyPictures(ntsc, 10), ntsc, 14, 20)), 0, ntsc,
+         1000, 19},
+        {"25/s then 50/s", thenFrames(steadyPictures(pal, 50), FrameRate{50, 1}, 100, 150), 0,
+         FrameRate{50, 1}, 12800, 149},
+        {"paused, from inside the pause", inMilliseconds(thenFrames(steadyPictures(pal, 250), pal, 500, 750)),
+         11.01, pal, 1000, 749},
+        {"25/s then 50/s on 25", thenFrames(steadyPictures(pal, 50), FrameRate{50, 1}, 100, 150), 0, pal,
+         12800, std::nullopt},
+        {"jittery", jittery, 0, pal, 12800, std::nullopt},
+        {"none", {}, 0, pal, 12800, std::nullopt},
+    };
+    for (const Case& shape : cases) {
+        SCOPED_TRACE(shape.name);
+        const auto timing =
+            MovieTiming::onRate(shape.times, shape.movieStart, shape.rate, 1, shape.tickDenominator);
+        ASSERT_EQ(timing.has_value(), shape.lastFrame.has_value());
+        if (!timing) continue;
+        EXPECT_EQ(timing->rate, shape.rate);
+        EXPECT_TRUE(timing->steady());
+        const auto frames = timing->timestamp(shape.times.back() - shape.movieStart) -
+                            timing->timestamp(shape.times.front() - shape.movieStart);
+        EXPECT_EQ(frames, *shape.lastFrame * timing->frameStep());
+    }
 }
 
 // A subtitle at least a frame long that no frame shows was left out; a shorter one between two frames, or
