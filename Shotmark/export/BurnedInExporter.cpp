@@ -127,13 +127,17 @@ struct Shown {
 };
 
 // A picture on every frame from the one it first shows on to the next picture's (the range's last to `end`,
-// on the movie's clock).
+// on the movie's clock); one shown from the movie's start is there first, then on the frames after it.
 Platform::Result<bool, Platform::Error> holdUntilNext(OverlaidPictureWriter& copy, AVFrame& decoded,
                                                       const MovieTiming& timing, const Shown& shown,
                                                       std::int64_t end) {
-    const std::int64_t from = shown.fromTheStart ? 0 : timing.timestamp(shown.from);
-    if (auto held = copy.hold(decoded, from, shown.last ? end : timing.timestamp(shown.until)); !held)
-        return Platform::fail(held.error());
+    const std::int64_t until = shown.last ? end : timing.timestamp(shown.until);
+    std::int64_t from = timing.timestamp(shown.from);
+    if (shown.fromTheStart) {
+        if (auto first = copy.write(decoded, 0); !first) return Platform::fail(first.error());
+        from = timing.frameAfter(0);
+    }
+    if (auto held = copy.hold(decoded, from, until); !held) return Platform::fail(held.error());
     return true;
 }
 

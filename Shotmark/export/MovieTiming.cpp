@@ -109,6 +109,13 @@ std::int64_t MovieTiming::frameStep() const {
                                   1);
 }
 
+std::int64_t MovieTiming::frameAfter(std::int64_t timestamp) const {
+    if (!steady()) return timestamp + frameStep();
+    const std::int64_t since = timestamp - firstTimestamp;
+    const std::int64_t framesBefore = since / frameTicks - (since % frameTicks < 0 ? 1 : 0);
+    return firstTimestamp + (framesBefore + 1) * frameTicks;
+}
+
 std::int64_t MovieTiming::timestamp(double seconds) const {
     if (frameTicks == 0) return std::llround(seconds * timeBaseDenominator / timeBaseNumerator);
     return firstTimestamp + rate.nearestFrame(seconds - firstSeconds) * frameTicks;

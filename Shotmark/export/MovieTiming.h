@@ -50,6 +50,9 @@ struct MovieTiming {
     bool steady() const { return frameTicks > 0; }
     // The movie clock's count for one frame of the rate stated.
     std::int64_t frameStep() const;
+    // The first count after `timestamp` at which a frame starts: on the frames counted from the first
+    // picture where the pictures keep a steady rate, else a frame after it.
+    std::int64_t frameAfter(std::int64_t timestamp) const;
     // The movie clock's count for a picture at `seconds` from the movie's start.
     std::int64_t timestamp(double seconds) const;
     double seconds(std::int64_t timestamp) const;

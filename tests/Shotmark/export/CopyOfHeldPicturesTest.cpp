@@ -9,6 +9,7 @@
 #include "MovieProbe.h"
 #include "ShownAndHeard.h"
 
+#include "tests/FramewrightPlayer/PlayerView.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ std::vector<SubtitleEntry> fiveShortOnes(double first, double apart) {
 
 struct HeldShape {
     const char* name;
-    double seconds; // as long as the player plays it
+    double seconds; // about as long as the player plays it
     std::vector<SubtitleEntry> subtitles;
     // A range asked of it, and where the copy of it starts on the player's clock.
     FramewrightCore::LoopRegion range;
@@ -53,7 +54,7 @@ const std::vector<HeldShape>& heldShapes() {
         // starts on is in no doubt.
         {"held.mp4", 8, fiveShortOnes(5.11, 0.1), {4.51, 6.51}, 4.52},
         // No pictures from 10 s to 20 s; a range inside that pause starts where it was asked.
-        {"paused.mkv", 30, fiveShortOnes(11.31, 0.3), {11, 13}, 11},
+        {"paused.mkv", 30.3, fiveShortOnes(11.31, 0.3), {11, 13}, 11},
     };
     return made;
 }
@@ -69,7 +70,7 @@ protected:
             QStringList{"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac"} + ExportTest::ownTimes;
         ExportTest::makeWithFfmpeg(
             {"-f", "lavfi", "-i", held, "-f", "lavfi", "-i", paused, "-f", "lavfi", "-i",
-             "sine=frequency=1000:sample_rate=48000:duration=30"},
+             "sine=frequency=1000:sample_rate=48000:duration=30.3"},
             {{QStringList{"-map", "0:v", "-map", "2:a", "-t", "8"} + encoded, *folder / "held.mp4"},
              {QStringList{"-map", "1:v", "-map", "2:a"} + encoded, *folder / "paused.mp4"}});
         ExportTest::makeWithFfmpeg({"-i", QString::fromStdString((*folder / "paused.mp4").string())},
@@ -77,14 +78,31 @@ protected:
     }
     static void TearDownTestSuite() { delete folder; }
 
-    // The copy, whole or of the shape's range, starting at `start` on the player's clock and lasting
-    // `seconds`: a frame every 1/25 s, each on the player's frame, showing the source's picture there and
-    // the subtitles the player shows there, each subtitle on at least one frame.
+    // Where a copy starts on the player's clock, when its first frame shows and where it ends, on its own.
+    struct Span {
+        double start;
+        double firstFrame;
+        double end;
+    };
+
+    // The frames of a copy, on its clock: its first, then each frame of the player's after it (25 a
+    // second from the source's first picture, at `sourceFirst`) that starts more than half a frame before
+    // its end.
+    static std::vector<double> framesOf(const Span& span, double sourceFirst) {
+        std::vector<double> frames{span.firstFrame};
+        for (int index = 0; sourceFirst - span.start + index * frame < span.end - frame / 2; ++index)
+            if (const double at = sourceFirst - span.start + index * frame; at > span.firstFrame + 0.002)
+                frames.push_back(at);
+        return frames;
+    }
+
+    // The copy, whole or of the shape's range: a frame at its start, then on each of the player's frames
+    // to its end, each showing the source's picture there and the subtitles the player shows there, each
+    // subtitle on at least one frame.
     static void copyAndCheck(const HeldShape& shape, const std::vector<ExportTest::DecodedPicture>& source,
-                             std::optional<FramewrightCore::LoopRegion> range, double start, double seconds) {
-        const auto file = *folder / shape.name;
+                             std::optional<FramewrightCore::LoopRegion> range, const Span& span) {
         const BurnedInExporter::Request request{
-            .source = file,
+            .source = *folder / shape.name,
             .entries = shape.subtitles,
             .style = SubtitleStyleProfile::defaultStyle(),
             .output = *folder / (std::string(shape.name) + (range ? ".range.mp4" : ".whole.mp4")),
@@ -95,12 +113,13 @@ protected:
         ASSERT_TRUE(result) << result.error().key << " " << result.error().detail;
 
         const auto copy = ExportTest::decodeWithFfmpeg(request.output);
-        ASSERT_EQ(copy.size(), static_cast<std::size_t>(std::lround(seconds / frame)));
+        const auto frames = framesOf(span, source.front().time);
+        ASSERT_EQ(copy.size(), frames.size());
         std::vector<int> framesShowing(shape.subtitles.size());
         for (std::size_t index = 0; index < copy.size(); ++index) {
-            const double at = start + copy[index].time;
+            const double at = span.start + copy[index].time;
             SCOPED_TRACE(testing::Message() << "at " << at);
-            EXPECT_NEAR(copy[index].time, static_cast<double>(index) * frame, 0.0011);
+            EXPECT_NEAR(copy[index].time, frames[index], 0.0011);
             EXPECT_EQ(ExportTest::paletteIndex(copy[index].image),
                       ExportTest::paletteIndex(ExportTest::shownAt(source, at).image));
             const auto showing =
@@ -124,13 +143,17 @@ protected:
 TEST_F(CopyOfHeldPictures, EveryFrameHoldsThePictureAndSubtitlesThePlayerShowsThere) {
     for (const HeldShape& shape : heldShapes()) {
         SCOPED_TRACE(shape.name);
-        const auto source = ExportTest::decodeWithFfmpeg(*folder / shape.name);
+        const auto file = *folder / shape.name;
+        const auto source = ExportTest::decodeWithFfmpeg(file);
         ASSERT_FALSE(source.empty());
+        // As long as the player plays it: to where its pictures or its sound end.
+        const double played = ExportTest::streamEndsOf(file, PlayerView::of(file).origin).played();
+        EXPECT_NEAR(played, shape.seconds, 0.05);
         {
             SCOPED_TRACE("whole");
-            copyAndCheck(shape, source, std::nullopt, 0, shape.seconds);
+            copyAndCheck(shape, source, std::nullopt, {0, source.front().time, played});
         }
         SCOPED_TRACE(testing::Message() << "range " << shape.range.start << "-" << shape.range.end);
-        copyAndCheck(shape, source, shape.range, shape.rangeStart, shape.range.end - shape.range.start);
+        copyAndCheck(shape, source, shape.range, {shape.rangeStart, 0, shape.range.end - shape.range.start});
     }
 }
