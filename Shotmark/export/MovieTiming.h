@@ -8,10 +8,10 @@
 
 namespace Shotmark {
 
-// Where each copied picture goes in the movie. Pictures one for one on the frames of one of the
-// source's stated rates keep that steady rate, counted in frames when the first picture is on a frame
-// counted from zero, else in thousandths of a frame from it; other pictures keep their own times,
-// counted in the source's ticks.
+// Where each copied picture goes in the movie. Pictures on the frames of one rate (the probe's, or one the
+// source states) keep that steady rate, counted in frames when the first picture is on a frame counted
+// from zero, else in thousandths of a frame from it; other pictures keep their own times, counted in the
+// source's ticks.
 struct MovieTiming {
     // The rate the movie states.
     FrameRate rate;

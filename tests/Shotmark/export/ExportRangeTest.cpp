@@ -270,6 +270,7 @@ TEST(MovieTimingTest, PicturesEachOnAFrameOfTheirOwnOfARateAreTimedOnIt) {
         {"25/s then 50/s on 25", thenFrames(steadyPictures(pal, 50), FrameRate{50, 1}, 100, 150), 0, pal,
          12800, std::nullopt},
         {"jittery", jittery, 0, pal, 12800, std::nullopt},
+        {"two at one time", {0, 0.04, 0.08, 0.16, 0.16, 0.2}, 0, pal, 12800, std::nullopt},
         {"none", {}, 0, pal, 12800, std::nullopt},
     };
     for (const Case& shape : cases) {
@@ -284,6 +285,14 @@ TEST(MovieTimingTest, PicturesEachOnAFrameOfTheirOwnOfARateAreTimedOnIt) {
                             timing->timestamp(shape.times.front() - shape.movieStart);
         EXPECT_EQ(frames, *shape.lastFrame * timing->frameStep());
     }
+
+    // From a movie's start inside a pause, off the frames, the next frame is the next one counted from the
+    // first picture.
+    const auto paused = MovieTiming::onRate(cases[4].times, 11.01, pal, 1, 1000);
+    ASSERT_TRUE(paused);
+    const std::int64_t next = paused->frameAfter(0);
+    EXPECT_NEAR(paused->seconds(next), 0.03, 1e-9);
+    EXPECT_EQ(paused->frameAfter(next), next + paused->frameStep());
 }
 
 // A subtitle at least a frame long that no frame shows was left out; a shorter one between two frames, or
