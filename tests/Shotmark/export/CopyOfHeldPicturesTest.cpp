@@ -23,10 +23,10 @@ namespace {
 
 constexpr double frame = 0.04;
 
-SubtitleEntry shortSubtitle(double start) {
+SubtitleEntry subtitle(double start, double length) {
     SubtitleEntry entry;
     entry.timeStart = start;
-    entry.timeEnd = start + 0.042;
+    entry.timeEnd = start + length;
     entry.lines = {"held"};
     return entry;
 }
@@ -35,7 +35,7 @@ SubtitleEntry shortSubtitle(double start) {
 std::vector<SubtitleEntry> fiveShortOnes(double first, double apart) {
     std::vector<SubtitleEntry> entries;
     for (int index = 0; index < 5; ++index)
-        entries.push_back(shortSubtitle(first + apart * index));
+        entries.push_back(subtitle(first + apart * index, 0.042));
     return entries;
 }
 
@@ -66,13 +66,18 @@ protected:
         const QString held = ExportTest::palettePictures("25", 8) + ",select='not(between(t\\,5.03\\,5.89))'";
         const QString paused =
             ExportTest::palettePictures("25", 30) + ",select='not(between(t\\,9.99\\,19.99))'";
+        // 25 a second for 2 s, then 30 a second, on a clock that holds both.
+        const QString twoRates = "color=c=gray:s=320x180:r=25:d=2[a];color=c=gray:s=320x180:r=30:d=2[b];"
+                                 "[a][b]concat=n=2:v=1:a=0,settb=1/600[out0]";
         const QStringList encoded =
             QStringList{"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac"} + ExportTest::ownTimes;
         ExportTest::makeWithFfmpeg(
             {"-f", "lavfi", "-i", held, "-f", "lavfi", "-i", paused, "-f", "lavfi", "-i",
-             "sine=frequency=1000:sample_rate=48000:duration=30.3"},
+             "sine=frequency=1000:sample_rate=48000:duration=30.3", "-f", "lavfi", "-i", twoRates},
             {{QStringList{"-map", "0:v", "-map", "2:a", "-t", "8"} + encoded, *folder / "held.mp4"},
-             {QStringList{"-map", "1:v", "-map", "2:a"} + encoded, *folder / "paused.mp4"}});
+             {QStringList{"-map", "1:v", "-map", "2:a"} + encoded, *folder / "paused.mp4"},
+             {QStringList{"-map", "3:v", "-map", "2:a", "-t", "4", "-enc_time_base", "1:600"} + encoded,
+              *folder / "two-rates.mp4"}});
         ExportTest::makeWithFfmpeg({"-i", QString::fromStdString((*folder / "paused.mp4").string())},
                                    {{{"-c", "copy"}, *folder / "paused.mkv"}});
     }
@@ -156,4 +161,20 @@ TEST_F(CopyOfHeldPictures, EveryFrameHoldsThePictureAndSubtitlesThePlayerShowsTh
         SCOPED_TRACE(testing::Message() << "range " << shape.range.start << "-" << shape.range.end);
         copyAndCheck(shape, source, shape.range, {shape.rangeStart, 0, shape.range.end - shape.range.start});
     }
+}
+
+// Pictures on no one rate (25 a second, then 30, which the player times on) keep their own times: a subtitle
+// a frame of 30 long between two pictures of 25, which the player shows on one of its frames, is on no frame
+// of the copy, and the copy is refused with nothing written.
+TEST_F(CopyOfHeldPictures, ACopyThatWouldLeaveASubtitleOutIsRefused) {
+    const BurnedInExporter::Request request{.source = *folder / "two-rates.mp4",
+                                            .entries = {subtitle(0.963, 0.034)},
+                                            .style = SubtitleStyleProfile::defaultStyle(),
+                                            .output = *folder / "two-rates.copy.mp4",
+                                            .preset = ExportPreset::h264High,
+                                            .stillRate = FrameRate{25, 1}};
+    const auto result = BurnedInExporter(PaintedOverlay::factory()).run(request);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().key, "export.subtitlesLeftOut %lld %lld");
+    EXPECT_FALSE(std::filesystem::exists(request.output));
 }
