@@ -2,7 +2,8 @@
 // most of a second (held less long than a pause), and 25/s pictures that stop for 10 s while the sound goes
 // on, in Matroska (whole milliseconds, a muxer's average in the track's header). The player times both on
 // 25 a second from the first picture and shows at each frame the last picture started; the truth is what
-// the ffmpeg tools read of the source and of the copy.
+// the ffmpeg tools read of the source and of the copy. Pictures on no one rate keep their own times, and a
+// copy of them that would leave out a subtitle is refused.
 #include "Shotmark/export/BurnedInExporter.h"
 #include "Shotmark/export/PaintedOverlay.h"
 
