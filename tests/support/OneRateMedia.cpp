@@ -38,7 +38,7 @@ const std::vector<OneRateSource>& sources() {
          .pictureCount = 500,
          .kept = "not(between(t,5.01,14.99))",
          .soundSeconds = 20,
-         .seeks = {7.31, 12.52, 14.99, 17.5},
+         .seeks = {7.31, 12.52, 14.99, 17.49},
          .stepsFrom = {5, 10},
          .subtitlesFrom = 8.015},
         // A muxer's average (29.95) in Matroska's header.
@@ -47,7 +47,6 @@ const std::vector<OneRateSource>& sources() {
          .rateNumerator = 30,
          .pictureCount = 36000,
          .kept = "not(between(t,600.01,601.99))",
-         .size = "64x36",
          .seeks = {3, 601, 1190},
          .stepsFrom = {601},
          .subtitlesFrom = 600.515,
@@ -152,9 +151,9 @@ QString rateOf(const OneRateSource& source) {
 // colouring each of twenty minutes of pictures costs far more than encoding them.
 QString pictures(const OneRateSource& source) {
     const QString kept = *source.kept ? QString(",select='%1'").arg(source.kept) : QString();
-    return QString("color=c=black:s=16x9:r=%2,trim=end_frame=216,format=rgb24,%3,scale=%1:flags=neighbor,"
-                   "format=yuv420p,loop=loop=-1:size=216,settb=1/(%2),setpts=N,trim=end_frame=%4%5")
-        .arg(source.size, rateOf(source), FrameColours::colourOfFrameFilter())
+    return QString("color=c=black:s=16x9:r=%1,trim=end_frame=216,format=rgb24,%2,scale=160:90:flags=neighbor,"
+                   "format=yuv420p,loop=loop=-1:size=216,settb=1/(%1),setpts=N,trim=end_frame=%3%4")
+        .arg(rateOf(source), FrameColours::colourOfFrameFilter())
         .arg(source.pictureCount)
         .arg(kept);
 }

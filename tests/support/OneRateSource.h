@@ -17,7 +17,6 @@ struct OneRateSource {
     int pictureCount;        // pictures of the rate, before the file keeps only some
     const char* kept = "";   // which ones the file keeps (an ffmpeg select expression); all where empty
     double soundSeconds = 0; // none where 0
-    const char* size = "160x90";
     // Typed seeks, inside pauses and holds and far into the file, on the player's clock.
     std::vector<double> seeks{};
     // Where frame steps start.
