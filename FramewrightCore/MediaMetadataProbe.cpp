@@ -93,20 +93,27 @@ std::vector<std::int64_t> indexedTicks(AVStream& stream) {
     return ticks;
 }
 
+// How far back a picture may come after a later one in the packets' order: B-frames reorder a few, a
+// transport stream whose clock was reset (spliced broadcasts) goes back further.
+constexpr double reorderedAtMost = 10;
+
 // The presentation times of the stream's frames, read from its packets, rising; none when a packet has no
-// time. Costs a read of the whole file, the other streams' bytes skipped.
+// time or the times start again. Costs a read of the whole file, the other streams' bytes skipped.
 std::vector<std::int64_t> presentedTicks(const MediaFile& media, const AVStream& stream) {
     std::unique_ptr<AVPacket, void (*)(AVPacket*)> packet(av_packet_alloc(),
                                                           [](AVPacket* p) { av_packet_free(&p); });
     if (!packet) return {};
     media.discardAllBut(stream);
+    const auto reordered = static_cast<std::int64_t>(reorderedAtMost / av_q2d(stream.time_base));
     std::vector<std::int64_t> ticks;
+    std::int64_t latest = std::numeric_limits<std::int64_t>::min();
     while (av_read_frame(media.context(), packet.get()) >= 0) {
         const bool ours = packet->stream_index == stream.index;
         const std::int64_t pts = packet->pts;
         av_packet_unref(packet.get());
         if (!ours) continue;
-        if (pts == AV_NOPTS_VALUE) return {};
+        if (pts == AV_NOPTS_VALUE || (!ticks.empty() && pts < latest - reordered)) return {};
+        latest = std::max(latest, pts);
         ticks.push_back(pts);
     }
     std::sort(ticks.begin(), ticks.end());
@@ -149,16 +156,15 @@ std::vector<std::int64_t> blockTicks(const MediaFile& media, AVStream& stream) {
     return std::move(*ticks);
 }
 
-// The presentation time of every picture, rising, where the file lists them or lists only its key frames:
-// MP4's and MOV's index holds decoding times, so where pictures are shown out of that order at uneven
-// spacings (B-frames) they are read from the packets, as Matroska's and WebM's are; else none.
+// The presentation time of every picture, rising: from MP4's and MOV's index where it lists every picture
+// evenly, or unevenly without B-frames (it holds decoding times), from Matroska's blocks, else from the
+// packets (a transport stream lists nothing).
 std::vector<std::int64_t> listedTicks(const MediaFile& media, AVStream& stream) {
     if (indexesKeyFramesAlone(*media.context())) return blockTicks(media, stream);
     auto ticks = indexedTicks(stream);
     std::sort(ticks.begin(), ticks.end());
-    if (ticks.empty() || isEvenlySpaced(ticks) || stream.codecpar->video_delay == 0) return ticks;
-    ticks = presentedTicks(media, stream);
-    return ticks.size() < 3 ? std::vector<std::int64_t>{} : ticks;
+    if (!ticks.empty() && (isEvenlySpaced(ticks) || stream.codecpar->video_delay == 0)) return ticks;
+    return presentedTicks(media, stream);
 }
 
 std::vector<double> secondsOf(const std::vector<std::int64_t>& ticks, AVRational timeBase) {
@@ -243,23 +249,17 @@ bool pausesBetweenPictures(const std::vector<double>& times) {
     return !PicturePauses(times, times.back()).empty();
 }
 
-// Where pictures pause between moving stretches, the rate to time on is that of the stretches, never an
-// average over the pauses, and every picture is listed; where their spacing varies otherwise, every picture
-// is listed too. Where the file lists no pictures, its packets are read until two come close.
+// The rate to time on is the pictures' own, read from their times whatever the container states; where
+// they pause between moving stretches or their spacing varies, every picture is listed too.
 void readPictureTimes(const MediaFile& media, AVStream& stream, MediaMetadata& metadata) {
     const double mediaEnd = media.startTime() + metadata.duration.value_or(0);
     const auto ticks = listedTicks(media, stream);
     auto times = secondsOf(ticks, stream.time_base);
-    if (times.empty()) {
-        if (auto still = StillPictures::of(media.path(), mediaEnd)) holdStill(std::move(*still), metadata);
-    } else if (StillPictures::standStill(times, mediaEnd)) {
-        holdStill(std::move(times), metadata);
-    } else if (pausesBetweenPictures(times)) {
-        metadata.fps = MovingPictureRate::of(ticks, av_q2d(stream.time_base), statedRates(stream));
-        metadata.frameTimes = std::move(times);
-    } else if (!isEvenlySpaced(ticks)) {
-        metadata.frameTimes = std::move(times);
-    }
+    if (times.empty()) return;
+    if (StillPictures::standStill(times, mediaEnd)) return holdStill(std::move(times), metadata);
+    if (const auto rate = MovingPictureRate::of(ticks, av_q2d(stream.time_base), statedRates(stream)))
+        metadata.fps = rate;
+    if (pausesBetweenPictures(times) || !isEvenlySpaced(ticks)) metadata.frameTimes = std::move(times);
 }
 
 template <class Namer> std::string codecDisplayName(const AVCodecParameters& parameters, Namer namer) {

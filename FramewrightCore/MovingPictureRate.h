@@ -6,13 +6,16 @@
 
 namespace FramewrightCore {
 
-// The rate of a stream's moving stretches where its pictures pause between them (a screen recorder writes
-// pictures only while something moves, slides fade, a title stands before the video): the spacing most of
-// its neighbouring pictures keep, never an average over the pauses, nor over pictures a recorder left out.
+// The one rate a stream's pictures are timed on, read from their own times: the spacing most neighbouring
+// pictures keep, never an average over pauses (a screen recorder writes pictures only while something
+// moves, slides fade, a title stands before the video), over pictures a recorder dropped, nor over two
+// rates in one file. Where a faster spacing holds a fair share of the pictures and every picture lies on
+// its grid (25 then 50 a second), that one. The spacing is named as the rate it is: a standard rate, or
+// one the stream states, whose frame it matches within what the clock rounds (30 a second kept in whole
+// milliseconds is 30, and neither 29.97 nor a muxer's average of 29.95).
 struct MovingPictureRate {
-    // `ticks` rising, each `tick` seconds long; `stated` the rates the stream states, the first that lies
-    // within a tick of the pictures' spacing taken as exact (30000/1001 is no rounded 33 ms). None where no
-    // two pictures move.
+    // `ticks` rising, each `tick` seconds long; `stated` the rates the stream states. None where no two
+    // pictures move.
     static std::optional<double> of(const std::vector<std::int64_t>& ticks, double tick,
                                     const std::vector<double>& stated);
 };

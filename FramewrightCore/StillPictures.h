@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
 #include <vector>
 
 namespace FramewrightCore {
@@ -12,10 +10,6 @@ namespace FramewrightCore {
 // one-picture MP4 states 25 a second.
 class StillPictures {
 public:
-    // Each picture's time on the file's own clock, rising, where the first video stream's pictures stand
-    // still until `mediaEnd` (on the file's own clock); none where they move, or where a picture has no
-    // time. Reads the stream's packets only until two come close: where pictures move, a few.
-    static std::optional<std::vector<double>> of(const std::filesystem::path& file, double mediaEnd);
     // Whether pictures at these times (rising, on the clock of `mediaEnd`) stand still.
     static bool standStill(const std::vector<double>& times, double mediaEnd);
 };

@@ -25,9 +25,10 @@ FrameGrid onTimescale(std::int32_t timescale, double rate) {
     return {timescale, std::max<std::int64_t>(1, roundedToInt64(timescale / rate))};
 }
 
-// The rate × 1000 ticks a second, one thousand to the frame.
+// The rate × 1000 ticks a second, one thousand to the frame: rounded, not cut, so that a rate a hair
+// under a whole one (29.99971) keeps its frames on that one's.
 FrameGrid onMilliframes(double rate) {
-    const double scaled = std::trunc(rate * 1000.0);
+    const double scaled = std::round(rate * 1000.0);
     const std::int32_t timescale = scaled >= std::numeric_limits<std::int32_t>::max()
                                        ? std::numeric_limits<std::int32_t>::max()
                                        : std::max<std::int32_t>(1, static_cast<std::int32_t>(scaled));

@@ -122,8 +122,8 @@ std::optional<std::filesystem::path> tenMinuteTitleThenVideo(const std::filesyst
                     "-b:a",        "128k"}));
 }
 
-std::optional<std::filesystem::path> tenMinutes720p(const std::filesystem::path& folder,
-                                                    const std::string& extension) {
+std::optional<std::filesystem::path> minutesOf720p(const std::filesystem::path& folder, int minutes,
+                                                   const std::string& extension) {
     const auto piece = made(
         folder / "testsrc-720p-6M-60s.mp4",
         ffmpegWith({"-f",       "lavfi",   "-i",       "testsrc2=rate=25:size=1280x720:duration=60",
@@ -134,7 +134,8 @@ std::optional<std::filesystem::path> tenMinutes720p(const std::filesystem::path&
                     "-c:a",     "aac",     "-ac",      "2",
                     "-b:a",     "128k"}));
     if (!piece) return std::nullopt;
-    return repeated(*piece, 10, folder / ("testsrc-720p-6M-10min." + extension));
+    return repeated(*piece, minutes,
+                    folder / ("testsrc-720p-6M-" + std::to_string(minutes) + "min." + extension));
 }
 
 } // namespace Bench

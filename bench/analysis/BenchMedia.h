@@ -22,9 +22,9 @@ std::optional<std::filesystem::path> twentyMinuteCover(const std::filesystem::pa
 // A talk that opens on a still title: one 640x360 H.264 picture for ten minutes, then 20 s of 25 fps test
 // pattern, stereo AAC under it all, in MP4.
 std::optional<std::filesystem::path> tenMinuteTitleThenVideo(const std::filesystem::path& folder);
-// Ten minutes of 720p25 H.264 at 6 Mb/s with AAC (about 450 MB) in the container of `extension`,
+// `minutes` of 720p25 H.264 at 6 Mb/s with AAC (about 45 MB a minute) in the container of `extension`,
 // stream-copied from a minute.
-std::optional<std::filesystem::path> tenMinutes720p(const std::filesystem::path& folder,
-                                                    const std::string& extension);
+std::optional<std::filesystem::path> minutesOf720p(const std::filesystem::path& folder, int minutes,
+                                                   const std::string& extension);
 
 } // namespace Bench

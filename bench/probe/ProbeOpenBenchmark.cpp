@@ -1,7 +1,8 @@
 // The probe's description of a long ordinary file: ten minutes of 720p25 H.264 at 6 Mb/s in Matroska, whose
-// index lists key frames alone, beside the same packets in MP4, whose index lists every picture. The files
-// are read once before timing, so the times are those of a file in the system's cache. Goal: Matroska as
-// quick as MP4, whatever the file's length.
+// index lists key frames alone, beside the same packets in MP4, whose index lists every picture; and an hour
+// of it in a transport stream, which lists nothing, so that its pictures are read from all its packets. The
+// files are read once before timing, so the times are those of a file in the system's cache. Goal: Matroska
+// as quick as MP4, whatever the file's length; the transport stream at the speed of reading its packets.
 //
 //   bench_probe_open [--rounds N]
 #include "BenchMedia.h"
@@ -46,11 +47,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[++i]));
     const auto folder = Bench::benchMediaFolder();
-    const auto matroska = Bench::tenMinutes720p(folder, "mkv");
-    const auto mp4 = Bench::tenMinutes720p(folder, "mp4");
-    std::printf("describing ten minutes of 720p at 6 Mb/s, median of %d, load %s:\n", rounds,
-                Bench::loadAverage().c_str());
-    report("Matroska", matroska, rounds);
-    report("MP4", mp4, rounds);
+    const auto matroska = Bench::minutesOf720p(folder, 10, "mkv");
+    const auto mp4 = Bench::minutesOf720p(folder, 10, "mp4");
+    const auto transportStream = Bench::minutesOf720p(folder, 60, "ts");
+    std::printf("describing 720p at 6 Mb/s, median of %d, load %s:\n", rounds, Bench::loadAverage().c_str());
+    report("ten minutes in Matroska", matroska, rounds);
+    report("ten minutes in MP4", mp4, rounds);
+    report("an hour in a transport stream", transportStream, rounds);
     return 0;
 }

@@ -132,25 +132,32 @@ TEST_F(MediaMetadataProbeTest, ListsTheFramesOfAVariableFrameRate) {
     reordered.video = TestMedia::VideoSpec{.frameCount = 30, .bFrames = 2};
     for (int frame = 0; frame < 30; ++frame)
         reordered.video->frameTicks.push_back(frame < 20 ? frame : 19 + 5 * (frame - 19));
-    for (const char* extension : {".mp4", ".mkv"}) {
+    // A transport stream lists nothing: its pictures are read from its packets, which start late.
+    for (const char* extension : {".mp4", ".mkv", ".ts"}) {
         SCOPED_TRACE(extension);
         const auto frameTimes = probe(("variable" + std::string(extension)).c_str(), variable).frameTimes;
         ASSERT_EQ(frameTimes.size(), 5u);
         for (const auto& [index, seconds] : {std::pair{0, 0.0}, {2, 0.08}, {3, 0.28}, {4, 0.48}})
-            EXPECT_NEAR(frameTimes[static_cast<std::size_t>(index)], seconds, 1e-6) << index;
-        const auto shown = probe(("reordered" + std::string(extension)).c_str(), reordered).frameTimes;
-        ASSERT_EQ(shown.size(), 30u);
+            EXPECT_NEAR(frameTimes[static_cast<std::size_t>(index)] - frameTimes.front(), seconds, 1e-6)
+                << index;
+        const auto shown = probe(("reordered" + std::string(extension)).c_str(), reordered);
+        ASSERT_EQ(shown.frameTimes.size(), 30u);
         for (int frame = 0; frame < 30; ++frame)
-            EXPECT_NEAR(shown[static_cast<std::size_t>(frame)], reordered.video->frameTick(frame) / 25.0,
-                        1e-6)
+            EXPECT_NEAR(shown.frameTimes[static_cast<std::size_t>(frame)] - shown.frameTimes.front(),
+                        reordered.video->frameTick(frame) / 25.0, 1e-6)
                 << frame;
+        // Neither the average over the slow end nor its spacing: the rate most pictures keep.
+        EXPECT_EQ(shown.fps, 25.0);
     }
     for (const auto& [numerator, denominator] : {std::pair{25, 1}, {24000, 1001}, {30000, 1001}}) {
         TestMedia::MediaSpec even;
         even.video = TestMedia::VideoSpec{
             .frameRateNumerator = numerator, .frameRateDenominator = denominator, .frameCount = 30};
-        EXPECT_TRUE(probe("even.mp4", even).frameTimes.empty()) << numerator << "/" << denominator;
-        EXPECT_TRUE(probe("even.mkv", even).frameTimes.empty()) << numerator << "/" << denominator;
+        for (const char* name : {"even.mp4", "even.mkv", "even.ts"}) {
+            const auto metadata = probe(name, even);
+            EXPECT_TRUE(metadata.frameTimes.empty()) << name << " at " << numerator << "/" << denominator;
+            EXPECT_NEAR(metadata.fps.value_or(0), static_cast<double>(numerator) / denominator, 1e-9) << name;
+        }
     }
 }
 

@@ -8,52 +8,91 @@ using FramewrightCore::MovingPictureRate;
 
 namespace {
 
-// Bursts of `count` pictures at `rate`, `pause` seconds apart, on a clock of `perSecond` ticks, each time
-// rounded to its tick; every `dropEvery`-th picture left out, as a recorder does when little moves.
-std::vector<std::int64_t> bursts(double rate, int count, double pause, double perSecond, int dropEvery = 0) {
+// Stretches of pictures, each `count` pictures at `rate` after a hold of `held` seconds on the last picture
+// of the stretch before, on a clock of `perSecond` ticks, each time rounded to its tick; every
+// `dropEvery`-th picture left out, as a recorder or a phone does when little moves.
+struct Stretch {
+    double rate;
+    int count;
+    double held = 0;
+    int dropEvery = 0;
+};
+
+std::vector<std::int64_t> picturesOf(const std::vector<Stretch>& stretches, double perSecond) {
     std::vector<std::int64_t> ticks;
     double start = 0;
-    for (int burst = 0; burst < 3; ++burst) {
-        for (int picture = 0; picture < count; ++picture)
-            if (dropEvery == 0 || picture % dropEvery != 1)
-                ticks.push_back(std::llround((start + picture / rate) * perSecond));
-        start += count / rate + pause;
+    for (const Stretch& stretch : stretches) {
+        start += stretch.held;
+        for (int picture = 0; picture < stretch.count; ++picture)
+            if (stretch.dropEvery == 0 || picture % stretch.dropEvery != 1)
+                ticks.push_back(std::llround((start + picture / stretch.rate) * perSecond));
+        start += stretch.count / stretch.rate;
     }
     return ticks;
 }
 
-// The rate of the moving stretches, never an average over the pauses nor over the pictures a recorder left
-// out; exact where the stream states it, whatever its clock rounds.
-TEST(MovingPictureRateTest, IsTheRateOfTheMovingStretches) {
+// Bursts of `count` pictures at `rate`, `pause` seconds apart.
+std::vector<Stretch> bursts(double rate, int count, double pause, int dropEvery = 0) {
+    return {{rate, count, 0, dropEvery}, {rate, count, pause, dropEvery}, {rate, count, pause, dropEvery}};
+}
+
+constexpr double film = 24000 / 1001.0;
+constexpr double ntsc = 30000 / 1001.0;
+
+// The rate the pictures keep, named as the rate it is whatever the clock rounds and whatever a muxer states:
+// never an average over pauses, holds, dropped pictures or two rates.
+TEST(MovingPictureRateTest, IsThePicturesOwnRate) {
     const struct {
         const char* shape;
-        std::vector<std::int64_t> ticks;
-        double tick;
+        std::vector<Stretch> stretches;
+        double perSecond;
         std::vector<double> stated;
         std::optional<double> rate;
     } cases[] = {
-        {"30 a second on 1/15360", bursts(30, 31, 4, 15360), 1 / 15360.0, {30, 7.7}, 30.0},
-        {"30 a second in milliseconds, an average stated", bursts(30, 31, 4, 1000), 1e-3, {6.56}, 30.0},
-        {"29.97 in milliseconds",
-         bursts(30000 / 1001.0, 31, 4, 1000),
-         1e-3,
-         {30000 / 1001.0},
-         30000 / 1001.0},
-        {"23.976 in milliseconds",
-         bursts(24000 / 1001.0, 31, 4, 1000),
-         1e-3,
-         {24000 / 1001.0},
-         24000 / 1001.0},
-        {"pictures left out", bursts(30, 31, 4, 15360, 3), 1 / 15360.0, {}, 30.0},
-        {"a fade of 4 pictures before each slide", bursts(25, 5, 4.8, 12800), 1 / 12800.0, {}, 25.0},
-        {"nothing moves", bursts(1, 1, 5, 1000), 1e-3, {25}, std::nullopt},
+        {"30 a second on 1/15360", bursts(30, 31, 4), 15360, {30, 7.7}, 30.0},
+        {"30 a second in milliseconds, an average stated", bursts(30, 31, 4), 1000, {6.56}, 30.0},
+        {"holds of 0.9 to 3 s in milliseconds, the muxer's average stated",
+         {{30, 200}, {30, 300, 0.9}, {30, 300, 1.0}, {30, 300, 1.1}, {30, 100, 3}},
+         1000,
+         {29.99971, 1000 / 33.0},
+         30.0},
+        {"twenty minutes and a pause in milliseconds, the average stated",
+         {{30, 1800}, {30, 34200, 2}},
+         1000,
+         {29.95},
+         30.0},
+        {"29.97 in milliseconds", bursts(ntsc, 31, 4), 1000, {ntsc}, ntsc},
+        {"23.976 in milliseconds", bursts(film, 31, 4), 1000, {film}, film},
+        {"23.976 with a freeze in milliseconds, its average stated",
+         {{film, 500}, {film, 500, 2}},
+         1000,
+         {23.97639},
+         film},
+        {"24 is not 23.976", {{24, 300}}, 1000, {}, 24.0},
+        {"pictures left out", bursts(30, 31, 4, 3), 15360, {}, 30.0},
+        {"a phone's dropped pictures", {{30, 1200, 0, 9}}, 90000, {26.8}, 30.0},
+        {"a fade of 4 pictures before each slide", bursts(25, 5, 4.8), 12800, {}, 25.0},
+        {"a hold short of a pause", {{25, 126}, {25, 100, 0.88}}, 12800, {23.767}, 25.0},
+        {"25 then 50: the faster, on whose grid every picture lies", {{25, 750}, {50, 1500}}, 12800, {37.475}, 50.0},
+        {"more of 25 than of 50", {{25, 1500}, {50, 300}}, 1000, {}, 50.0},
+        {"24 then 30, off its grid: the commoner", {{24, 400}, {30, 100}}, 90000, {}, 24.0},
+        {"5 a second", {{5, 20}}, 1000, {5}, 5.0},
+        {"12.5 a second, stated", {{12.5, 40}}, 1000, {12.5}, 12.5},
+        {"nothing moves", bursts(1, 1, 5), 1000, {25}, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shape);
-        const auto rate = MovingPictureRate::of(c.ticks, c.tick, c.stated);
+        const auto rate = MovingPictureRate::of(picturesOf(c.stretches, c.perSecond), 1 / c.perSecond, c.stated);
         ASSERT_EQ(rate.has_value(), c.rate.has_value());
-        if (rate) EXPECT_NEAR(*rate, *c.rate, 0.01);
+        if (rate) EXPECT_NEAR(*rate, *c.rate, 1e-9);
     }
+}
+
+// A stray picture a tick after another is no rate of its own.
+TEST(MovingPictureRateTest, AStrayPictureIsNoFasterRate) {
+    auto ticks = picturesOf({{25, 200}}, 1000);
+    ticks.insert(ticks.begin() + 50, ticks[49] + 1);
+    EXPECT_NEAR(*MovingPictureRate::of(ticks, 1e-3, {}), 25.0, 1e-9);
 }
 
 } // namespace

@@ -26,6 +26,9 @@ TEST(FrameGrid, FollowsTheMediaRateAndTimescale) {
         {25.0, 1000, {1000, 40}},
         {24.0, 1000, {24000, 1000}},
         {60.0, 25, {60000, 1000}},
+        // A rate a hair under a whole one keeps that one's frames: cut to 29999 it would drift a frame late
+        // every thirty thousand.
+        {29.99971, 1000, {30000, 1000}},
         // AVI and MXF count 1001/30000 s (or 1001/24000, 1001/60000) a tick, one tick a frame.
         {30000.0 / 1001.0, 30000, {30000, 1001}},
         {24000.0 / 1001.0, 24000, {24000, 1001}},
