@@ -12,10 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-#include <string>
-
 namespace {
 
 constexpr double exactly = 1e-6;
@@ -55,11 +51,6 @@ TEST_P(OneRatePerFileTest, SeeksAndStepsShowThePictureTheFilePlacesThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, OneRatePerFileTest, ::testing::ValuesIn(OneRateMedia::files()),
-                         [](const auto& info) {
-                             std::string name = info.param.name();
-                             std::ranges::replace_if(
-                                 name, [](char c) { return !std::isalnum(c); }, '_');
-                             return name;
-                         });
+                         [](const auto& info) { return info.param.identifier(); });
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "tests/support/OneRateSource.h"
 
+#include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <string>
 
@@ -11,6 +13,13 @@ struct OneRateFile {
     const char* container;
 
     std::string name() const { return std::string(source->name) + "." + container; }
+    // The name as a test's name may hold it.
+    std::string identifier() const {
+        std::string made = name();
+        std::ranges::replace_if(
+            made, [](unsigned char c) { return !std::isalnum(c); }, '_');
+        return made;
+    }
 };
 
 inline void PrintTo(const OneRateFile& file, std::ostream* out) {

@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -61,10 +60,7 @@ std::vector<OneRateFile> filesWhere(const std::function<bool(const OneRateSource
 }
 
 std::string testName(const ::testing::TestParamInfo<OneRateFile>& info) {
-    std::string name = info.param.name();
-    std::ranges::replace_if(
-        name, [](char c) { return !std::isalnum(c); }, '_');
-    return name;
+    return info.param.identifier();
 }
 
 class OneRateCopy : public ::testing::TestWithParam<OneRateFile> {
