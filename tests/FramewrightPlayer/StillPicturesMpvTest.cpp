@@ -7,36 +7,22 @@
 // own pictures. Moving pictures at a low rate keep theirs. Each picture has a colour of its own; the
 // pictures expected are the file's own, as ffprobe lists them, counted from where libmpv starts its clock.
 #include "FramewrightCore/MediaMetadata.h"
-#include "FramewrightPlayer/MpvPlayer.h"
-#include "FramewrightPlayer/PlayerViewModel.h"
-#include "Platform/MainQueue.h"
 #include "tests/FramewrightPlayer/CommandLineMedia.h"
 #include "tests/FramewrightPlayer/FrameColours.h"
-#include "tests/FramewrightPlayer/MpvModelParts.h"
-#include "tests/FramewrightPlayer/MpvTestTimes.h"
-#include "tests/FramewrightPlayer/PlayerView.h"
-#include "tests/FramewrightPlayer/QuietPlayerModel.h"
+#include "tests/FramewrightPlayer/ShownPicturesFixture.h"
 #include "tests/support/TempDir.h"
-
-#include "SoftwareRenderTarget.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
-using FramewrightPlayer::MpvPlayer;
-using FramewrightPlayer::PlayerViewModel;
-
 namespace {
 
-using namespace MpvTestTimes;
 // A file without a rate is timed on 25 frames a second.
 constexpr double rateless = 25;
-constexpr double onePlace = 1e-3;
 
 // How the file's pictures are made, each picture in FrameColours::colourOfFrame of its index.
 enum class Pictures {
@@ -191,13 +177,7 @@ void writeStillMedium(const StillMedium& medium, const std::filesystem::path& fo
             encoding(medium) + QStringList{argumentOf(file)});
 }
 
-// A picture of the file: its time on libmpv's clock and the frame it was made as (its colour).
-struct Picture {
-    double time;
-    int frame;
-};
-
-class StillPicturesTest : public ::testing::TestWithParam<StillMedium>, protected MpvModelParts {
+class StillPicturesTest : public ::testing::TestWithParam<StillMedium>, protected ShownPicturesFixture {
 protected:
     static void SetUpTestSuite() {
         media = new TestSupport::TempDir();
@@ -210,113 +190,15 @@ protected:
         return *media / (std::string(medium.name) + "." + medium.extension);
     }
 
-    StillPicturesTest() {
-        vm = makeQuietPlayerModel(defaults, clock, scheduler, mpv, "libmpv");
-        picture = std::make_unique<ClaimedRenderTarget>(*mpv);
-    }
-
-    static bool waitFor(const std::function<bool()>& condition, double timeout = loadTimeout) {
-        return Platform::MainQueue::drainUntil(condition, timeout);
-    }
-
     void load() {
-        const auto file = fileOf(GetParam());
-        vm->setVideoURL(file);
-        ASSERT_TRUE(waitFor(
-            [&] { return vm->mediaMetadata() && vm->duration() > 0 && !std::isnan(mpv->currentTime()); }));
-        ASSERT_TRUE(waitFor([&] { return !vm->pendingSeekTarget(); }));
-        const double origin = PlayerView::of(file).origin;
-        const auto listed = CommandLineMedia::probedPictureTimes(file);
-        for (std::size_t index = 0; index < listed.size(); ++index) {
-            ASSERT_TRUE(listed[index]) << "ffprobe lists a picture without a time";
-            const int frame = GetParam().pictures == Pictures::loopedImage ? 0 : static_cast<int>(index);
-            pictures.push_back({*listed[index] - origin, frame});
-        }
-        std::ranges::sort(pictures, {}, &Picture::time);
-    }
-
-    // The picture shown at `seconds`: the last one that starts at or before it.
-    const Picture& pictureAt(double seconds) const {
-        const auto after = std::ranges::upper_bound(pictures, seconds + onePlace, {}, &Picture::time);
-        return after == pictures.begin() ? pictures.front() : *std::prev(after);
-    }
-
-    double rate() const { return GetParam().timingRate.value_or(rateless); }
-
-    // The picture after the one shown at `seconds`, if any.
-    const Picture* pictureAfter(double seconds) const {
-        const auto after = std::ranges::upper_bound(pictures, seconds + onePlace, {}, &Picture::time);
-        return after == pictures.end() ? nullptr : &*after;
-    }
-
-    // Whether the picture shown at `seconds` stands a second or longer: to the next picture, or as the last.
-    bool pausesAt(double seconds) const {
-        const Picture* next = pictureAfter(seconds);
-        return !next || next->time - pictureAt(seconds).time >= 1;
-    }
-
-    // Where the frames of the rate are counted from: the first picture, so that the moving pictures lie on
-    // them; for a file without a rate, zero.
-    double gridStart() const { return GetParam().timingRate ? pictures.front().time : 0; }
-    double framesAt(double seconds) const { return (seconds - gridStart()) * rate(); }
-    double timeOfFrame(double frames) const { return gridStart() + frames / rate(); }
-
-    // Where a seek to `seconds` lands: inside a pause on the nearest frame of the rate (halves later), or on
-    // the next picture where that is nearer; elsewhere on the nearest picture.
-    double landingOf(double seconds) const {
-        if (pausesAt(seconds)) {
-            const double frame = timeOfFrame(std::round(framesAt(seconds)));
-            const Picture* next = pictureAfter(seconds);
-            return next && next->time - seconds < std::abs(frame - seconds) ? next->time : frame;
-        }
-        return std::ranges::min(pictures, {},
-                                [seconds](const Picture& p) { return std::abs(p.time - seconds); })
-            .time;
-    }
-
-    // Where a step from `seconds` lands: inside a pause a frame of the rate on, up to the next picture, or a
-    // frame back, down to the paused picture; elsewhere the next or the previous picture.
-    double steppedFrom(double seconds, int direction) const {
-        const Picture& shown = pictureAt(seconds);
-        if (direction > 0) {
-            const Picture* next = pictureAfter(seconds);
-            if (!pausesAt(seconds)) return next->time;
-            const double frame = timeOfFrame(std::floor(framesAt(seconds) + 0.01) + 1);
-            return next ? std::min(next->time, frame) : frame;
-        }
-        const double frameBack = timeOfFrame(std::ceil(framesAt(seconds) - 0.01) - 1);
-        if (seconds > shown.time + onePlace) return std::max(shown.time, frameBack);
-        const auto at = std::ranges::find_if(pictures, [&](const Picture& p) { return &p == &shown; });
-        if (at == pictures.begin()) return seconds;
-        const double before = std::prev(at)->time;
-        return shown.time - before >= 1 ? std::max(before, frameBack) : before;
-    }
-
-    int frameShown() {
-        const auto pixel = picture->centre();
-        return pixel ? FrameColours::frameOfColour(*pixel) : -1;
-    }
-
-    // The player stands at `expected` showing the picture of `frame`, and the model reads it too.
-    void expectStandsAt(double expected, int frame) {
-        EXPECT_TRUE(waitFor(
-            [&] {
-                return !vm->pendingSeekTarget() && !vm->stepUnderWay() &&
-                       std::abs(mpv->currentTime() - expected) < onePlace && frameShown() == frame;
-            },
-            landingTimeout))
-            << "the player stands at " << mpv->currentTime() << " showing the picture of frame "
-            << frameShown();
-        Platform::MainQueue::drainUntil([] { return false; }, holdingTime);
-        EXPECT_NEAR(mpv->currentTime(), expected, onePlace) << "the player, a while later";
-        scheduler.advance(PlayerViewModel::stoppedObserverInterval);
-        EXPECT_NEAR(vm->currentTime(), expected, onePlace) << "the model";
-        EXPECT_EQ(frameShown(), frame) << "the picture on screen";
+        const StillMedium& medium = GetParam();
+        ShownPicturesFixture::load(fileOf(medium), medium.timingRate,
+                                   medium.pictures == Pictures::loopedImage
+                                       ? ListedPictures::Colours::oneForAll
+                                       : ListedPictures::Colours::eachItsOwn);
     }
 
     static TestSupport::TempDir* media;
-    std::unique_ptr<ClaimedRenderTarget> picture;
-    std::vector<Picture> pictures;
 };
 
 TestSupport::TempDir* StillPicturesTest::media = nullptr;
@@ -329,7 +211,7 @@ TEST_P(StillPicturesTest, OnlyMovingPicturesGiveARateToTimeOn) {
     EXPECT_EQ(probed.fps.has_value(), medium.timingRate.has_value())
         << "the probe's rate " << probed.fps.value_or(0);
     if (probed.fps && medium.timingRate) EXPECT_NEAR(*probed.fps, *medium.timingRate, 1e-3);
-    load();
+    ASSERT_NO_FATAL_FAILURE(load());
     EXPECT_EQ(vm->detectedFPS().has_value(), medium.timingRate.has_value())
         << "the player's rate " << vm->detectedFPS().value_or(0);
     EXPECT_NEAR(vm->frameGrid().frameDuration(), 1 / medium.timingRate.value_or(rateless), 1e-6);
@@ -338,35 +220,20 @@ TEST_P(StillPicturesTest, OnlyMovingPicturesGiveARateToTimeOn) {
 // A seek inside a picture lands at the time asked, the picture shown there on screen; where pictures move,
 // on the nearest of them.
 TEST_P(StillPicturesTest, SeeksInsideAPictureLandWhereAsked) {
-    load();
-    for (const double seconds : GetParam().seeks) {
-        SCOPED_TRACE(::testing::Message() << "a seek to " << seconds);
-        vm->seek(seconds);
-        const double landing = landingOf(seconds);
-        expectStandsAt(landing, pictureAt(landing).frame);
-    }
+    ASSERT_NO_FATAL_FAILURE(load());
+    expectSeeksLand(GetParam().seeks);
 }
 
 // After every step the time read out is that of the picture shown: inside a pause a step goes a frame of the
 // rate, the picture unchanged until the next one's time; elsewhere it goes to the file's next or previous
 // picture.
 TEST_P(StillPicturesTest, StepsGoAFrameInsideAPauseAndFromPictureToPictureElsewhere) {
-    load();
+    ASSERT_NO_FATAL_FAILURE(load());
     std::vector<double> starts = GetParam().stepsFrom;
+    const auto& pictures = listed->pictures();
     for (std::size_t index = 0; starts.empty() && index < std::min<std::size_t>(pictures.size(), 3); ++index)
         starts.push_back(pictures[index].time);
-    for (const double start : starts) {
-        double place = landingOf(start);
-        SCOPED_TRACE(::testing::Message() << "from " << place);
-        vm->seek(place);
-        expectStandsAt(place, pictureAt(place).frame);
-        for (const int direction : {1, 1, -1, -1}) {
-            place = steppedFrom(place, direction);
-            SCOPED_TRACE(::testing::Message() << "a step by " << direction << " to " << place);
-            vm->stepFrame(direction);
-            expectStandsAt(place, pictureAt(place).frame);
-        }
-    }
+    expectStepsFrom(starts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Media, StillPicturesTest, ::testing::ValuesIn(stillMedia),

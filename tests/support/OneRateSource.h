@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+// One source of coloured pictures made into several containers, as a recorder, a phone or an editor hands
+// them over, with the one rate it is timed on (the pictures' own, as the table states it exactly) and where
+// the tests look at it. Picture n of the rate is in FrameColours' colour of frame n.
+struct OneRateSource {
+    const char* name;
+    // The first is made from the pictures; the others are copied from it without decoding (as `ffmpeg -c
+    // copy` does), but for WebM, which holds none of the first one's codecs and is made from the pictures
+    // too.
+    std::vector<const char*> containers;
+    int rateNumerator;
+    int rateDenominator = 1;
+    int pictureCount;        // pictures of the rate, before the file keeps only some
+    const char* kept = "";   // which ones the file keeps (an ffmpeg select expression); all where empty
+    double soundSeconds = 0; // none where 0
+    // Typed seeks, inside pauses and holds and far into the file, on the player's clock.
+    std::vector<double> seeks{};
+    // Where frame steps start.
+    std::vector<double> stepsFrom{};
+    // Where five short subtitles 0.1 s apart start, inside a pause or a hold; none where no picture stands
+    // long enough for a subtitle a little over a frame long.
+    std::optional<double> subtitlesFrom{};
+    // Whether the burned-in copy of the whole file is checked, besides a range around the subtitles.
+    bool copiedWhole = true;
+
+    double rate() const { return static_cast<double>(rateNumerator) / rateDenominator; }
+};
