@@ -11,8 +11,8 @@ namespace FramewrightCore {
 namespace {
 
 // The rates cameras, films, broadcasts and screen recorders keep.
-constexpr double standardRates[] = {24000.0 / 1001, 24,  25,  30000.0 / 1001, 30, 48000.0 / 1001, 48,
-                                    50,             60000.0 / 1001, 60, 100, 120000.0 / 1001,  120};
+constexpr double standardRates[] = {24000.0 / 1001, 24, 25,  30000.0 / 1001,  30, 48000.0 / 1001, 48, 50,
+                                    60000.0 / 1001, 60, 100, 120000.0 / 1001, 120};
 
 // A picture shown as long as a still pauses: its spacing is no frame.
 bool moves(std::int64_t spacing, double tick) {
@@ -43,7 +43,8 @@ std::size_t countNear(const std::vector<std::int64_t>& sorted, std::int64_t cent
 // The spacing most pictures keep, in ticks, and how many keep it; of two as common, the shorter.
 std::pair<std::int64_t, std::size_t> commonest(const std::vector<std::int64_t>& sorted) {
     std::pair<std::int64_t, std::size_t> best{sorted.front(), 0};
-    for (auto value = sorted.begin(); value != sorted.end(); value = std::upper_bound(value, sorted.end(), *value))
+    for (auto value = sorted.begin(); value != sorted.end();
+         value = std::upper_bound(value, sorted.end(), *value))
         if (const std::size_t count = countNear(sorted, *value); count > best.second) best = {*value, count};
     return best;
 }
@@ -78,7 +79,8 @@ Measured measured(const std::vector<std::int64_t>& ticks, double tick, std::int6
 
 // Whether every moving spacing lasts a whole number of `frame`s, to what the clock rounds.
 bool holdsEveryPicture(const std::vector<std::int64_t>& sorted, double tick, Measured frame) {
-    for (auto value = sorted.begin(); value != sorted.end(); value = std::upper_bound(value, sorted.end(), *value)) {
+    for (auto value = sorted.begin(); value != sorted.end();
+         value = std::upper_bound(value, sorted.end(), *value)) {
         const double seconds = static_cast<double>(*value) * tick;
         const double frames = std::round(seconds / frame.seconds);
         if (frames < 1 || std::abs(seconds - frames * frame.seconds) > tick + frames * frame.uncertainty)

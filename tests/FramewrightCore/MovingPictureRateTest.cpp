@@ -73,7 +73,11 @@ TEST(MovingPictureRateTest, IsThePicturesOwnRate) {
         {"a phone's dropped pictures", {{30, 1200, 0, 9}}, 90000, {26.8}, 30.0},
         {"a fade of 4 pictures before each slide", bursts(25, 5, 4.8), 12800, {}, 25.0},
         {"a hold short of a pause", {{25, 126}, {25, 100, 0.88}}, 12800, {23.767}, 25.0},
-        {"25 then 50: the faster, on whose grid every picture lies", {{25, 750}, {50, 1500}}, 12800, {37.475}, 50.0},
+        {"25 then 50: the faster, on whose grid every picture lies",
+         {{25, 750}, {50, 1500}},
+         12800,
+         {37.475},
+         50.0},
         {"more of 25 than of 50", {{25, 1500}, {50, 300}}, 1000, {}, 50.0},
         {"24 then 30, off its grid: the commoner", {{24, 400}, {30, 100}}, 90000, {}, 24.0},
         {"5 a second", {{5, 20}}, 1000, {5}, 5.0},
@@ -82,7 +86,8 @@ TEST(MovingPictureRateTest, IsThePicturesOwnRate) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shape);
-        const auto rate = MovingPictureRate::of(picturesOf(c.stretches, c.perSecond), 1 / c.perSecond, c.stated);
+        const auto rate =
+            MovingPictureRate::of(picturesOf(c.stretches, c.perSecond), 1 / c.perSecond, c.stated);
         ASSERT_EQ(rate.has_value(), c.rate.has_value());
         if (rate) EXPECT_NEAR(*rate, *c.rate, 1e-9);
     }
