@@ -148,7 +148,7 @@ private:
 };
 
 class WholeCopy : public OneRateCopy {};
-class CopyOfARange : public OneRateCopy {};
+class RangeCopy : public OneRateCopy {};
 class OverlayMovie : public OneRateCopy {};
 
 // The whole copy has every frame of the rate over the media's length, and each subtitle inside a pause or
@@ -158,7 +158,7 @@ TEST_P(WholeCopy, HasEveryFrameOfTheRateAndEverySubtitle) {
 }
 
 // A range from a frame of the rate has its frames from there, each subtitle on its frame.
-TEST_P(CopyOfARange, HasTheFramesOfTheRateFromItsStartAndEverySubtitle) {
+TEST_P(RangeCopy, HasTheFramesOfTheRateFromItsStartAndEverySubtitle) {
     const double subtitlesFrom = *GetParam().source->subtitlesFrom;
     const double start = firstFrameFrom(subtitlesFrom - rangeLead);
     const double end = subtitlesFrom + rangeTail;
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Files, WholeCopy, ::testing::ValuesIn(filesWhere([](con
                              return s.copiedWhole;
                          })),
                          testName);
-INSTANTIATE_TEST_SUITE_P(Files, CopyOfARange, ::testing::ValuesIn(filesWhere([](const OneRateSource& s) {
+INSTANTIATE_TEST_SUITE_P(Files, RangeCopy, ::testing::ValuesIn(filesWhere([](const OneRateSource& s) {
                              return s.subtitlesFrom.has_value();
                          })),
                          testName);
