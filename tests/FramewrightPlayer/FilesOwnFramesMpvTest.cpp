@@ -168,15 +168,12 @@ const OwnFramesMedium ownFramesMedia[] = {
      .droppedFrames = {37}},
 };
 
-// FrameColours tells this many frames apart; a longer file repeats them.
-constexpr int distinctColours = 216;
-
 // The frame made with the colour of frame `colourFrame` that lies nearest the frame `near` (-1 for no
 // picture).
 int frameNear(int colourFrame, int near) {
     if (colourFrame < 0) return colourFrame;
-    const double cycles = static_cast<double>(near - colourFrame) / distinctColours;
-    return colourFrame + std::max(0, static_cast<int>(std::lround(cycles))) * distinctColours;
+    const double cycles = static_cast<double>(near - colourFrame) / FrameColours::distinctColours;
+    return colourFrame + std::max(0, static_cast<int>(std::lround(cycles))) * FrameColours::distinctColours;
 }
 
 // A place a seek or step lands on, and the frames made for the pictures there: none for sound alone, two

@@ -11,6 +11,9 @@
 // enough apart to survive the encoder, tell 216 frames apart.
 namespace FrameColours {
 
+// A longer clip repeats them.
+constexpr int distinctColours = 216;
+
 inline int level(int step) {
     return 20 + 42 * step;
 }

@@ -1,22 +1,13 @@
 #include "ListedPictures.h"
 
 #include "tests/FramewrightPlayer/CommandLineMedia.h"
+#include "tests/FramewrightPlayer/FrameColours.h"
 #include "tests/FramewrightPlayer/PlayerView.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// A file without a rate is timed on 25 frames a second.
-constexpr double rateless = 25;
-constexpr double onePlace = 1e-3;
-// The colours tell this many frames apart (FrameColours).
-constexpr int distinctColours = 216;
-
-} // namespace
 
 ListedPictures ListedPictures::of(const std::filesystem::path& file, std::optional<double> timingRate,
                                   Colours colours) {
@@ -33,8 +24,8 @@ ListedPictures ListedPictures::of(const std::filesystem::path& file, std::option
         if (colours == Colours::oneForAll) picture.frame = 0;
         if (colours == Colours::frameOfTheRate)
             picture.frame = static_cast<int>(
-                std::lround((picture.time - pictures.front().time) * timingRate.value_or(rateless)) %
-                distinctColours);
+                std::lround((picture.time - pictures.front().time) * timingRate.value_or(ratelessRate)) %
+                FrameColours::distinctColours);
     }
     return ListedPictures(std::move(pictures), timingRate);
 }
@@ -43,12 +34,12 @@ ListedPictures::ListedPictures(std::vector<Picture> pictures, std::optional<doub
     : pictures_(std::move(pictures)), timingRate_(timingRate) {}
 
 const ListedPictures::Picture& ListedPictures::shownAt(double seconds) const {
-    const auto after = std::ranges::upper_bound(pictures_, seconds + onePlace, {}, &Picture::time);
+    const auto after = std::ranges::upper_bound(pictures_, seconds + sameTime, {}, &Picture::time);
     return after == pictures_.begin() ? pictures_.front() : *std::prev(after);
 }
 
 const ListedPictures::Picture* ListedPictures::pictureAfter(double seconds) const {
-    const auto after = std::ranges::upper_bound(pictures_, seconds + onePlace, {}, &Picture::time);
+    const auto after = std::ranges::upper_bound(pictures_, seconds + sameTime, {}, &Picture::time);
     return after == pictures_.end() ? nullptr : &*after;
 }
 
@@ -59,7 +50,7 @@ bool ListedPictures::pausesAt(double seconds) const {
 }
 
 double ListedPictures::rate() const {
-    return timingRate_.value_or(rateless);
+    return timingRate_.value_or(ratelessRate);
 }
 
 // Where the frames of the rate are counted from: the first picture, so that the moving pictures lie on
@@ -95,7 +86,7 @@ double ListedPictures::steppedFrom(double seconds, int direction) const {
         return next ? std::min(next->time, frame) : frame;
     }
     const double frameBack = timeOfFrame(std::ceil(framesAt(seconds) - 0.01) - 1);
-    if (seconds > shown.time + onePlace) return std::max(shown.time, frameBack);
+    if (seconds > shown.time + sameTime) return std::max(shown.time, frameBack);
     const auto at = std::ranges::find_if(pictures_, [&](const Picture& p) { return &p == &shown; });
     if (at == pictures_.begin()) return seconds;
     const double before = std::prev(at)->time;

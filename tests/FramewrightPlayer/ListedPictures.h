@@ -23,6 +23,11 @@ public:
         frameOfTheRate, // each in the colour of the frame of the rate it lies on, counted from the first
     };
 
+    // A file without a rate is timed on 25 frames a second.
+    static constexpr double ratelessRate = 25;
+    // Times this close are one.
+    static constexpr double sameTime = 1e-3;
+
     // Fails the test when ffprobe lists a picture without a time.
     static ListedPictures of(const std::filesystem::path& file, std::optional<double> timingRate,
                              Colours colours);

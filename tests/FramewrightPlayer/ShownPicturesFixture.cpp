@@ -10,12 +10,6 @@
 using FramewrightPlayer::PlayerViewModel;
 using namespace MpvTestTimes;
 
-namespace {
-
-constexpr double onePlace = 1e-3;
-
-} // namespace
-
 ShownPicturesFixture::ShownPicturesFixture() {
     vm = makeQuietPlayerModel(defaults, clock, scheduler, mpv, "libmpv");
     picture_ = std::make_unique<ClaimedRenderTarget>(*mpv);
@@ -69,14 +63,15 @@ void ShownPicturesFixture::expectStandsAt(double expected, int frame) {
     EXPECT_TRUE(waitFor(
         [&] {
             return !vm->pendingSeekTarget() && !vm->stepUnderWay() &&
-                   std::abs(mpv->currentTime() - expected) < onePlace && frameShown() == frame;
+                   std::abs(mpv->currentTime() - expected) < ListedPictures::sameTime &&
+                   frameShown() == frame;
         },
         landingTimeout))
         << "the player stands at " << mpv->currentTime() << " showing the picture of frame " << frameShown()
         << ", not of frame " << frame;
     Platform::MainQueue::drainUntil([] { return false; }, holdingTime);
-    EXPECT_NEAR(mpv->currentTime(), expected, onePlace) << "the player, a while later";
+    EXPECT_NEAR(mpv->currentTime(), expected, ListedPictures::sameTime) << "the player, a while later";
     scheduler.advance(PlayerViewModel::stoppedObserverInterval);
-    EXPECT_NEAR(vm->currentTime(), expected, onePlace) << "the model";
+    EXPECT_NEAR(vm->currentTime(), expected, ListedPictures::sameTime) << "the model";
     EXPECT_EQ(frameShown(), frame) << "the picture on screen";
 }
