@@ -22,7 +22,7 @@ using namespace Shotmark;
 
 namespace {
 
-constexpr double frame = 0.04;
+constexpr double playerFrame = 0.04;
 
 SubtitleEntry subtitle(double start, double length) {
     SubtitleEntry entry;
@@ -96,8 +96,10 @@ protected:
     // its end.
     static std::vector<double> framesOf(const Span& span, double sourceFirst) {
         std::vector<double> frames{span.firstFrame};
-        for (int index = 0; sourceFirst - span.start + index * frame < span.end - frame / 2; ++index)
-            if (const double at = sourceFirst - span.start + index * frame; at > span.firstFrame + 0.002)
+        for (int index = 0; sourceFirst - span.start + index * playerFrame < span.end - playerFrame / 2;
+             ++index)
+            if (const double at = sourceFirst - span.start + index * playerFrame;
+                at > span.firstFrame + 0.002)
                 frames.push_back(at);
         return frames;
     }
