@@ -154,15 +154,30 @@ mpv_handle* createQuietCore(const MpvPlayer::Options& options) {
     return handle;
 }
 
+// mpv counts each packet it holds with its own bookkeeping, about half a kilobyte: a cover's sound in small
+// packets weighs four times its file there, and a file of speech more. A budget of the file's size alone
+// drops the oldest packets held (the still's picture first) while the rest is still being read, and seeks
+// taken from what is left show no picture. The room covers a packet every few milliseconds of hours.
+constexpr std::uintmax_t bookkeepingRoom = 512u << 20;
+
+std::optional<std::uintmax_t> sizeOf(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    return error ? std::nullopt : std::optional(size);
+}
+
+std::string bytesToHoldWhole(std::uintmax_t fileSize) {
+    return std::to_string(fileSize + bookkeepingRoom);
+}
+
 // mpv keeps the packets it read, as many as the whole file holds, and takes seeks from them: each stream goes
 // to its own place, the sound to the time asked. A demuxer's own seek starts every stream at the key frame of
 // the picture shown there, so that inside a still the sound from its picture on is decoded and filtered to
 // reach the time asked: the farther from the picture, the slower (seconds, 20 minutes in).
 std::vector<std::pair<std::string, std::string>> packetsKeptWhole(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) return {};
-    return {{"demuxer-seekable-cache", "yes"}, {"demuxer-max-back-bytes", std::to_string(size)}};
+    const auto size = sizeOf(file);
+    if (!size) return {};
+    return {{"demuxer-seekable-cache", "yes"}, {"demuxer-max-back-bytes", bytesToHoldWhole(*size)}};
 }
 
 // A container without an index (a transport stream) sends every stream of a seek to one place in the file,
@@ -173,12 +188,9 @@ std::vector<std::pair<std::string, std::string>> packetsKeptWhole(const std::fil
 constexpr std::uintmax_t mostBytesReadAhead = 512u << 20;
 
 std::vector<std::pair<std::string, std::string>> packetsReadAheadWhole(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error || size > mostBytesReadAhead) return {};
-    // mpv counts each packet's own bookkeeping too: the limit leaves room for it.
-    return {{"demuxer-max-bytes", std::to_string(std::max(2 * size, mostBytesReadAhead))},
-            {"demuxer-readahead-secs", "1000000000"}};
+    const auto size = sizeOf(file);
+    if (!size || *size > mostBytesReadAhead) return {};
+    return {{"demuxer-max-bytes", bytesToHoldWhole(*size)}, {"demuxer-readahead-secs", "1000000000"}};
 }
 
 // The spans of the file mpv holds read, on the player's clock; one read from the file's start begins at minus
@@ -841,7 +853,9 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         if (start) command.addOption("start", Platform::DecimalNumber::shortest(*start));
         if (source.endTime) command.addOption("end", Platform::DecimalNumber::shortest(*source.endTime));
         if (storedBehindItsSound) {
-            for (auto& [name, value] : packetsKeptWhole(source.file))
+            auto options = packetsKeptWhole(source.file);
+            std::ranges::copy(packetsReadAheadWhole(source.file), std::back_inserter(options));
+            for (auto& [name, value] : options)
                 command.addOption(name, value);
             command.addOption("demuxer-cache-wait", "yes");
         }

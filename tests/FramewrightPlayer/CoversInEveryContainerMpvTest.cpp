@@ -3,7 +3,7 @@
 // behind it. A seek near the start or the end lands where asked with the picture on screen, in every opening
 // of the file and whether the view starts to draw before the file has loaded or, as a window's first paint
 // does, after; a seek far into the still is taken from the packets already read, not from the picture on; a
-// step inside it goes a frame either way.
+// step inside it goes a frame either way, also while the file is still being read.
 #include "FramewrightPlayer/MpvPlayer.h"
 #include "FramewrightPlayer/PlayerViewModel.h"
 #include "Platform/MainQueue.h"
@@ -143,14 +143,35 @@ protected:
         mpv_node state{};
         std::int64_t value = -1;
         if (mpv_get_property(mpv->handle(), "demuxer-cache-state", MPV_FORMAT_NODE, &state) < 0) return value;
-        for (int i = 0; state.format == MPV_FORMAT_NODE_MAP && i < state.u.list->num; ++i) {
-            const mpv_node& entry = state.u.list->values[i];
-            if (std::string(name) != state.u.list->keys[i]) continue;
-            if (entry.format == MPV_FORMAT_INT64) value = entry.u.int64;
-            if (entry.format == MPV_FORMAT_FLAG) value = entry.u.flag;
+        if (const mpv_node* entry = nodeEntry(state, name)) {
+            if (entry->format == MPV_FORMAT_INT64) value = entry->u.int64;
+            if (entry->format == MPV_FORMAT_FLAG) value = entry->u.flag;
         }
         mpv_free_node_contents(&state);
         return value;
+    }
+
+    // Whether one span of the packets mpv holds runs from the still's picture to `place`.
+    bool heldFromThePictureOn(double place) {
+        mpv_node state{};
+        if (mpv_get_property(mpv->handle(), "demuxer-cache-state", MPV_FORMAT_NODE, &state) < 0) return false;
+        bool held = false;
+        const mpv_node* ranges = nodeEntry(state, "seekable-ranges");
+        for (int i = 0; ranges && ranges->format == MPV_FORMAT_NODE_ARRAY && i < ranges->u.list->num; ++i) {
+            const mpv_node* start = nodeEntry(ranges->u.list->values[i], "start");
+            const mpv_node* end = nodeEntry(ranges->u.list->values[i], "end");
+            held = held ||
+                   (start && end && start->format == MPV_FORMAT_DOUBLE && end->format == MPV_FORMAT_DOUBLE &&
+                    start->u.double_ <= halfAFrame && place <= end->u.double_);
+        }
+        mpv_free_node_contents(&state);
+        return held;
+    }
+
+    static const mpv_node* nodeEntry(const mpv_node& map, const char* name) {
+        for (int i = 0; map.format == MPV_FORMAT_NODE_MAP && i < map.u.list->num; ++i)
+            if (std::string(name) == map.u.list->keys[i]) return &map.u.list->values[i];
+        return nullptr;
     }
 
     static TestSupport::TempDir* media;
@@ -201,6 +222,37 @@ TEST_P(CoversInEveryContainerTest, AStepInsideTheCoverGoesAFrameEitherWay) {
 
 INSTANTIATE_TEST_SUITE_P(, CoversInEveryContainerTest, ::testing::ValuesIn(coverFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// On a busy machine the file is still being read when the first seeks land. mpv then drops the oldest
+// packets it holds beyond its budget, counted with its own bookkeeping: were that the still's picture, later
+// seeks taken from what is held would find none and draw black. A small read-ahead keeps the reading behind
+// the seeks here, as load does, in the files whose picture comes first (the others are read whole before
+// they play).
+TEST_F(CoversInEveryContainerTest, SeeksWhileTheFileIsStillReadKeepTheCover) {
+    for (const auto& cover : {coverFiles[0], coverFiles[2]}) {
+        SCOPED_TRACE(cover.name);
+        picture.reset();
+        vm = makeQuietPlayerModel(defaults, clock, scheduler, mpv, "libmpv");
+        picture = std::make_unique<ClaimedRenderTarget>(*mpv, ClaimedRenderTarget::Drawing::atOnce);
+        vm->setVideoURL(fileOf(cover));
+        ASSERT_GE(mpv_set_property_string(mpv->handle(), "demuxer-max-bytes", "100000"), 0);
+        ASSERT_TRUE(waitFor([&] {
+            return vm->mediaMetadata() && vm->duration() > 0 && !std::isnan(mpv->currentTime()) &&
+                   !vm->pendingSeekTarget();
+        }));
+        double place = 20.08;
+        seekAndExpectTheCover(place);
+        for (const int direction : {-1, 1, 1}) {
+            place += direction * 0.04;
+            vm->stepFrame(direction);
+            expectShowsTheCoverAt(place);
+        }
+        EXPECT_TRUE(heldFromThePictureOn(place)) << "the packets held around " << place;
+        for (const double target : {15.0, 1.0, 22.0})
+            seekAndExpectTheCover(target);
+        close();
+    }
+}
 
 // A window's view makes its render context on its first paint, after the file has loaded: libmpv's output
 // for the picture is then set while the file plays, its picture track selected anew. The cover is on
