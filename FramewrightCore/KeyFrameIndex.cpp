@@ -2,6 +2,7 @@
 
 #include "FramewrightCore/FfmpegOwners.h"
 #include "FramewrightCore/MediaFile.h"
+#include "FramewrightCore/VideoPacketsOnly.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,21 +41,14 @@ std::optional<double> KeyFrameIndex::decodingStartFor(double seconds) {
 bool KeyFrameIndex::open() {
     if (media_) return true;
     if (unreadable_) return false;
-    auto opened = MediaFile::open(file_);
-    const AVStream* video = opened ? opened->firstStream(AVMEDIA_TYPE_VIDEO) : nullptr;
-    if (!video) {
-        unreadable_ = true;
-        return false;
+    if (auto opened = VideoPacketsOnly::open(file_)) {
+        media_ = std::move(opened->media);
+        videoIndex_ = opened->videoIndex;
     }
-    media_ = std::make_unique<MediaFile>(std::move(opened).value());
-    videoIndex_ = video->index;
-    media_->discardAllBut(*video);
-    if (!readFrom(-INFINITY, -INFINITY)) {
-        media_.reset();
-        unreadable_ = true;
-        return false;
-    }
-    return true;
+    if (media_ && readFrom(-INFINITY, -INFINITY)) return true;
+    media_.reset();
+    unreadable_ = true;
+    return false;
 }
 
 // The key frame the picture at `seconds` is decoded from, among the packets read; the packet before it
@@ -65,8 +59,9 @@ std::optional<double> KeyFrameIndex::startAmongRead(double seconds) const {
     if (packets_.empty() || seconds > readUntil_) return std::nullopt;
     auto key = keyFrameShownBy(seconds);
     if (key && !packets_[*key].showing) {
-        const auto earlier = std::find_if(packets_.rbegin() + static_cast<std::ptrdiff_t>(packets_.size() - *key),
-                                          packets_.rend(), [](const Packet& packet) { return packet.key; });
+        const auto earlier =
+            std::find_if(packets_.rbegin() + static_cast<std::ptrdiff_t>(packets_.size() - *key),
+                         packets_.rend(), [](const Packet& packet) { return packet.key; });
         key = earlier == packets_.rend()
                   ? std::nullopt
                   : std::optional<std::size_t>(static_cast<std::size_t>(packets_.rend() - earlier) - 1);

@@ -1,9 +1,11 @@
 #include "FramewrightPlayer/MpvPlayer.h"
 
+#include "FramewrightCore/DecodingTimeSeek.h"
 #include "FramewrightCore/KeyFrameIndex.h"
 #include "FramewrightCore/LateStoredPictures.h"
 #include "FramewrightCore/MatroskaClusterStart.h"
 #include "FramewrightCore/MediaContainers.h"
+#include "FramewrightCore/SoundPastTheIndex.h"
 
 #include "Platform/DecimalNumber.h"
 #include "Platform/MainQueue.h"
@@ -222,6 +224,15 @@ bool storedBehindItsSound(const std::filesystem::path& file) {
            FramewrightCore::LateStoredPictures::found(file);
 }
 
+// Matroska's index lists no key frame past the last picture: a seek to the sound after it starts at the last
+// picture's key frame and reads every packet up to the time asked, or lands where the sound stored after
+// that key frame starts (the whole stretch later, where the muxer stored it ahead of the last pictures).
+// Read whole from the start as far as the budget goes, each stream is sent to its own place.
+bool soundPastTheIndex(const std::filesystem::path& file) {
+    return FramewrightCore::MatroskaClusterStart::read(file) &&
+           FramewrightCore::SoundPastTheIndex::found(file);
+}
+
 } // namespace
 
 struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
@@ -295,14 +306,17 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     std::string pictureFilter; // the item's video filter, set once its file is loaded; empty for none
     MediaSource source;        // the current item as asked for; a file opened again is opened so
     bool fileAsked = false;    // mpv has been told to open the current item's file
-    // The file is opened with its packets kept whole from its start, and opened again after a track is
-    // selected anew.
+    // Either way the file is opened with its packets read ahead and kept whole from its start, and opened
+    // again after a track is selected anew.
     bool storedBehindItsSound = false;
+    bool soundPastTheIndex = false;
     bool packetsKept = false; // seeks of the current file come from the packets mpv has read
     bool reopening = false;   // the file is opened again where the player stands
     bool reopenWhenLoaded = false;
     // For a container without an index of its key frames: where each seek must send the demuxer.
     std::unique_ptr<FramewrightCore::KeyFrameIndex> keyFrames;
+    // For MP4 and MOV, whose demuxer picks a key frame by its decoding time.
+    std::unique_ptr<FramewrightCore::DecodingTimeSeek> decodingTimeSeek;
 
     double rate = 0;
     // The current item's duration as its probe tells it; none until told.
@@ -736,11 +750,15 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     // MP4, MOV and Matroska seek through an index of every key frame. Other containers (transport and
     // program streams by their clock reference, AVI with B-frames a key frame late) land the demuxer on
     // a packet after the key frame the target is decoded from, however far back that key frame lies:
-    // there each exact seek sends the demuxer back to it, read from the file's own packets.
+    // there each exact seek sends the demuxer back to it, read from the file's own packets. MP4 and MOV
+    // pick the key frame by its decoding time, which may lie before pictures shown ahead of it.
     void leadSeeksForTheContainer() {
         const std::string name = stringProperty("file-format");
-        const bool indexed = name == "mkv" || name.starts_with("mov,");
+        const bool decodingTimeIndexed = name.starts_with("mov,");
+        const bool indexed = name == "mkv" || decodingTimeIndexed;
         keyFrames = indexed ? nullptr : std::make_unique<FramewrightCore::KeyFrameIndex>(source.file);
+        decodingTimeSeek =
+            decodingTimeIndexed ? std::make_unique<FramewrightCore::DecodingTimeSeek>(source.file) : nullptr;
         setDouble("hr-seek-demuxer-offset", 0);
     }
 
@@ -750,9 +768,10 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     // short-GOP file was proven on (an all-intra DVD VOB lands half a frame late when decoding starts right
     // at its key frame).
     void leadToTheKeyFrameOf(double seconds, double picture) {
-        if (!keyFrames) return;
         const double origin = itemProperty("demuxer-start-time");
         const double shift = std::isfinite(origin) ? origin : 0;
+        if (decodingTimeSeek) return leadPastLateKeyFrames(seconds, picture, shift);
+        if (!keyFrames) return;
         const double target = std::max(seconds, 0.0) + shift;
         const auto start = keyFrames->decodingStartFor(std::max(picture, 0.0) + shift);
         if (start && holdsRead(*start - shift, seconds)) {
@@ -762,6 +781,15 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         constexpr double provenLead = 1.5;
         setDouble("hr-seek-demuxer-offset",
                   start ? std::max(target - *start, provenLead) : std::max(seconds, provenLead));
+    }
+
+    // Only where the key frame found by decoding time is shown after `picture` is the demuxer sent back, to
+    // one shown before it; every other seek goes as sent. Unreadable, the file seeks as mpv sends it.
+    void leadPastLateKeyFrames(double seconds, double picture, double shift) {
+        const double wanted = std::max(picture, 0.0) + shift;
+        const auto place = decodingTimeSeek->placeFor(wanted);
+        const bool late = place && *place < wanted - samePicture;
+        setDouble("hr-seek-demuxer-offset", late ? std::max(seconds, 0.0) + shift - *place : 0);
     }
 
     // Whether mpv holds every packet read from `from` to `until` (seconds on the player's clock), where a
@@ -791,7 +819,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     // else a seek taken from it finds no picture, and the player reads again from where it stands (near the
     // start, where the file has just been opened, that costs little).
     void keepPacketsRead() {
-        if (packetsKept || storedBehindItsSound) return;
+        if (packetsKept || readWholeFromItsStart()) return;
         auto options = packetsKeptWhole(source.file);
         if (options.empty()) return;
         if (keyFrames) std::ranges::copy(packetsReadAheadWhole(source.file), std::back_inserter(options));
@@ -806,12 +834,15 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         issueSeek(pendingSeeks[id].target, id);
     }
 
+    // Seeks of such a file come from the packets read whole from its start.
+    bool readWholeFromItsStart() const { return storedBehindItsSound || soundPastTheIndex; }
+
     // mpv starts a track selected anew (a new output for the picture, another sound) from a seek of its
     // demuxer and drops the packets it kept. On a file whose sound is kept from its start that seek starts
     // the sound at the picture's key frame, behind it: every later seek would land there. The file is opened
     // again where the player stands, read whole from its start as at its first opening.
     void trackSelectedAnew() {
-        if (!storedBehindItsSound || !fileAsked) return;
+        if (!readWholeFromItsStart() || !fileAsked) return;
         if (itemLoaded)
             reopen();
         else
@@ -852,7 +883,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         if (source.audioTrack) command.addOption("aid", std::to_string(*source.audioTrack + 1));
         if (start) command.addOption("start", Platform::DecimalNumber::shortest(*start));
         if (source.endTime) command.addOption("end", Platform::DecimalNumber::shortest(*source.endTime));
-        if (storedBehindItsSound) {
+        if (readWholeFromItsStart()) {
             auto options = packetsKeptWhole(source.file);
             std::ranges::copy(packetsReadAheadWhole(source.file), std::back_inserter(options));
             for (auto& [name, value] : options)
@@ -1028,6 +1059,7 @@ MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
     state.pictureFilter.clear();
     state.source = source;
     state.storedBehindItsSound = storedBehindItsSound(source.file);
+    state.soundPastTheIndex = !state.storedBehindItsSound && soundPastTheIndex(source.file);
     state.keyFrames.reset();
     state.itemDuration.reset();
     state.lastPosition = std::numeric_limits<double>::quiet_NaN();

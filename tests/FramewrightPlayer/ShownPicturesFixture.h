@@ -32,12 +32,12 @@ protected:
     // pictures place them, showing the picture there.
     void expectStepsFrom(const std::vector<double>& starts);
 
+    // The player stands at `expected` showing the picture of `frame`, and the model reads it too.
+    void expectStandsAt(double expected, int frame);
+    int frameShown();
+
     std::optional<ListedPictures> listed;
 
 private:
-    int frameShown();
-    // The player stands at `expected` showing the picture of `frame`, and the model reads it too.
-    void expectStandsAt(double expected, int frame);
-
     std::unique_ptr<ClaimedRenderTarget> picture_;
 };
