@@ -112,13 +112,7 @@ TEST_P(LengthsThatLie, TheProbeAndTheWaveformTakeTheLengthThePacketsHold) {
     ASSERT_TRUE(probed.duration);
     EXPECT_NEAR(*probed.duration, truth.played(), soundSlack);
 
-    const auto waveform = WaveformReading::of(file);
-    EXPECT_NEAR(waveform.duration, truth.played(), soundSlack);
-    auto rises = WaveformReading::risesOf(waveform);
-    std::erase_if(rises, [&](double rise) { return rise < beeps.front() - 0.5; });
-    ASSERT_EQ(rises.size(), beeps.size());
-    for (std::size_t index = 0; index < beeps.size(); ++index)
-        EXPECT_NEAR(rises[index], beeps[index], 0.02) << "beep " << index;
+    WaveformReading::expectRisesAtBeeps(file, truth.played(), soundSlack, beeps);
 }
 
 // The player is as long as the media, and a seek anywhere past the last picture lands where sent, on the

@@ -204,13 +204,7 @@ TEST_P(MediaLength, EveryReaderTakesWhatTheFileHolds) {
     EXPECT_TRUE(cuts->empty());
     EXPECT_TRUE(Shotmark::LetterboxDetector::detect(file)) << "no picture found to measure";
 
-    const auto waveform = WaveformReading::of(file);
-    EXPECT_NEAR(waveform.duration, truth.played(), lengthSlack);
-    auto rises = WaveformReading::risesOf(waveform);
-    std::erase_if(rises, [&](double rise) { return rise < beeps.front() - 0.5; });
-    ASSERT_EQ(rises.size(), beeps.size());
-    for (std::size_t index = 0; index < beeps.size(); ++index)
-        EXPECT_NEAR(rises[index], beeps[index], 0.02) << "beep " << index;
+    WaveformReading::expectRisesAtBeeps(file, truth.played(), lengthSlack, beeps);
 }
 
 // The player is as long as the file, and a seek near its end lands where sent.
