@@ -61,11 +61,11 @@ bool originNeedsScan(const AVFormatContext& context) {
     return !countsFromZero(context) && !isMatroska(context);
 }
 
-// MP4 and MOV list every packet in their tables of samples; FFmpeg measures Ogg by its last page, and
-// transport and program streams by their last times. Every other container states its length in a header.
+// FFmpeg measures Ogg by its last page, and transport and program streams by their last times. Every other
+// container states its length in a header, MP4 and MOV too (mvhd, tkhd, mdhd), whatever their tables of
+// samples hold.
 bool measuresItsPackets(const AVFormatContext& context) {
-    return isContainer(context, "mov") || isContainer(context, "ogg") || isContainer(context, "mpegts") ||
-           isContainer(context, "mpeg");
+    return isContainer(context, "ogg") || isContainer(context, "mpegts") || isContainer(context, "mpeg");
 }
 
 // A stream of pictures whose size the look at the packets did not reach.

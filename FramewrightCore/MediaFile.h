@@ -61,10 +61,9 @@ public:
     // (packetEnds), or as the container measures them; 0 when neither tells.
     double duration() const;
     // Where the first video and first sound streams end on the file's own clock, as their last packets say,
-    // where the container takes its length from a header (Matroska, AVI and most others), whose claim may
-    // be more or less than the file holds; read once, when first asked. None where the container measures
-    // its packets itself: MP4 and MOV by their tables of samples, Ogg, transport and program streams by
-    // their last times.
+    // where the container takes its length from a header (MP4, MOV, Matroska, AVI and most others), whose
+    // claim may be more or less than the file holds; read once, when first asked. None where the container
+    // measures its packets itself: Ogg, transport and program streams by their last times.
     const std::optional<PacketEnds>& packetEnds() const;
     // Where the player puts its zero on the file's own clock: every reader subtracts it, so that each
     // time counts as the player shows it. Worked out as libmpv works it out, by container.

@@ -49,8 +49,9 @@ const AVIndexEntry* lastIndexed(AVStream& stream) {
     return entry && entry->timestamp != AV_NOPTS_VALUE ? entry : nullptr;
 }
 
-// Sends the demuxer back from the file's end. An index that runs past the claim (AVI's, of every packet)
-// is sought by its own stream: sought by the pictures', AVI puts the sound back to the picture's time.
+// Sends the demuxer back from the file's end. An index that runs past the claim (AVI's and MP4's, of every
+// packet) is sought by its own stream, the others going back to their key frame at or before it: sought by
+// the pictures', AVI puts the sound back to the picture's time.
 // Elsewhere (Matroska reads its index of key frames only when first sought) the default stream goes
 // back from the claim. A failed seek leaves the demuxer at the file's start.
 void seekNearTheEnd(AVFormatContext& context, const std::vector<AVStream*>& streams, double claimedEnd) {

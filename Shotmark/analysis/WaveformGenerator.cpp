@@ -1,6 +1,5 @@
 #include "Shotmark/analysis/WaveformGenerator.h"
 
-#include "Shotmark/analysis/MovieHeaderDuration.h"
 #include "Shotmark/analysis/WaveformAccumulator.h"
 #include "Shotmark/analysis/WaveformCache.h"
 #include "Shotmark/analysis/WaveformDecoder.h"
@@ -35,16 +34,13 @@ void WaveformGenerator::generate(const std::filesystem::path& media, double buck
 
 void WaveformGenerator::run(const std::filesystem::path& media, double bucketsPerSecond, const Events& events,
                             const std::atomic<bool>& stopping) const {
-    // A cached waveform must come back fast: a movie's duration comes from its header alone, and
-    // the media library (which indexes the whole file on opening) is not needed when the cache answers.
-    const auto headerDuration = MovieHeaderDuration::read(media);
-    if (headerDuration && answerFromCache(media, *headerDuration, bucketsPerSecond, events)) return;
     double duration = 0;
     bool hasAudio = false;
     {
+        // The length is where the packets end: a movie header's claim may be more or less.
         auto probe = MediaFile::open(media, MediaFile::Use::probing);
         if (!probe) return events.finished(probe.error());
-        duration = headerDuration.value_or(probe->duration());
+        duration = probe->duration();
         hasAudio = probe->firstStream(AVMEDIA_TYPE_AUDIO) != nullptr;
     }
     const std::int64_t buckets = WaveformAccumulator::bucketCount(duration, bucketsPerSecond);
@@ -52,7 +48,7 @@ void WaveformGenerator::run(const std::filesystem::path& media, double bucketsPe
         events.opened(duration);
         return events.finished(std::nullopt);
     }
-    if (!headerDuration && answerFromCache(media, duration, bucketsPerSecond, events)) return;
+    if (answerFromCache(media, duration, bucketsPerSecond, events)) return;
     events.opened(duration);
     const WaveformDecoder::Partials partials{
         &clock_, partialEverySeconds, [&events](std::vector<float> levels) {

@@ -19,6 +19,7 @@
 #include "FramewrightCore/MediaMetadata.h"
 #include "FramewrightCore/PicturePauses.h"
 
+#include <algorithm>
 #include <cmath>
 
 extern "C" {
@@ -154,6 +155,14 @@ Platform::Result<bool, Platform::Error> copyMoving(OverlaidPictureWriter& copy, 
     return written;
 }
 
+// How far from a picture's time a subtitle may start and still show on it: the source's rounding, as far as
+// whole milliseconds. A coarser clock (AVI's counts frames) places every picture exactly on its frame, so a
+// subtitle between two frames shows from the later one, as in the player.
+double subtitleSlack(double sourceSlack) {
+    constexpr double halfAMillisecond = 0.0005;
+    return std::min(sourceSlack, halfAMillisecond);
+}
+
 // Sizes the movie's chroma subsampling can hold: a row or column is dropped where it cannot.
 std::pair<int, int> encodableSize(int width, int height, AVPixelFormat format) {
     const AVPixFmtDescriptor* descriptor = av_pix_fmt_desc_get(format);
@@ -196,6 +205,11 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     // steady rate.
     const auto media = FramewrightCore::MediaMetadata::load(request.source);
     const double played = pictures->heldUntil(playedLength(media, *pictures));
+    // A range is cut to the media; one with nothing of it inside would be a copy of nothing.
+    if (ExportRange::startsPastTheEnd(request.loop, played))
+        return Platform::fail(countError("export.rangePastTheEnd %lld %lld",
+                                         std::llround(request.loop->start * 1000),
+                                         std::llround(played * 1000), "range past the end"));
     const Motion motion = motionOf(media, pictures->times, played);
     const MovieFormat format = MovieFormat::forPreset(request.preset);
     const ExportRange range = motion == Motion::still
@@ -247,8 +261,8 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     progress_.begin(static_cast<std::size_t>(CopyStage::writing));
     const auto count = static_cast<std::int64_t>(range.pictureCount);
     PictureConverter converter(colour, format.pixelFormat, width, height);
-    OverlaidPictureWriter copy({converter, *overlay, *stream, turns, **writer, audio->get(), timing, slack,
-                                progress_, range.durationSeconds, &subtitled});
+    OverlaidPictureWriter copy({converter, *overlay, *stream, turns, **writer, audio->get(), timing,
+                                subtitleSlack(slack), progress_, range.durationSeconds, &subtitled});
     const std::int64_t end = timing.timestamp(range.durationSeconds);
     // Moving pictures off any steady rate go at their own times; all others are held until the next.
     const bool ownTimes = motion == Motion::moving && !timing.steady();

@@ -80,6 +80,10 @@ ExportRange ExportRange::over(const std::vector<double>& pictureTimes, double en
     return ExportRange{within->start, within->end - within->start, first, stop - first};
 }
 
+bool ExportRange::startsPastTheEnd(const std::optional<FramewrightCore::LoopRegion>& loop, double end) {
+    return usable(loop) && loop->start >= end;
+}
+
 std::optional<std::size_t> ExportRange::placeOf(const std::vector<double>& pictureTimes, double seconds,
                                                 std::size_t from, double slack) const {
     if (from >= pictureCount) return std::nullopt;

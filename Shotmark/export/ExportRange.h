@@ -35,6 +35,9 @@ struct ExportRange {
     static ExportRange over(const std::vector<double>& pictureTimes, double end,
                             const std::optional<FramewrightCore::LoopRegion>& loop);
 
+    // Whether `loop` is usable and starts at or after `end`: nothing of the source lies inside it.
+    static bool startsPastTheEnd(const std::optional<FramewrightCore::LoopRegion>& loop, double end);
+
     // The place in the range, from `from` on, of the picture `pictureTimes` (those given to `make`) list at
     // `seconds`, to `slack`; none where the range lists no picture there.
     std::optional<std::size_t> placeOf(const std::vector<double>& pictureTimes, double seconds,

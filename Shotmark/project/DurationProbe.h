@@ -7,7 +7,7 @@
 
 namespace Shotmark {
 
-// Reads the length of one media file on a worker, from its header alone. Main thread only.
+// Reads the length of one media file on a worker, where its packets end. Main thread only.
 class DurationProbe {
 public:
     using Found = std::function<void(double seconds)>;

@@ -139,6 +139,10 @@
         <source>export.soundEndsShort %lld %lld</source>
         <translation>The copy’s sound would end after %lld ms of the %lld ms the source holds. Nothing was written.</translation>
     </message>
+    <message id="export.rangePastTheEnd %lld %lld">
+        <source>export.rangePastTheEnd %lld %lld</source>
+        <translation>The range starts at %lld ms, where the media has ended (at %lld ms). Nothing was written.</translation>
+    </message>
     <message id="export.subtitlesLeftOut %lld %lld">
         <source>export.subtitlesLeftOut %lld %lld</source>
         <translation>%lld of the %lld subtitles of the copy would be on no frame of it. Nothing was written.</translation>

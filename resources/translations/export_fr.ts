@@ -139,6 +139,10 @@
         <source>export.soundEndsShort %lld %lld</source>
         <translation>Le son de la copie s’arrêterait après %lld ms sur les %lld ms que contient la source. Rien n’a été écrit.</translation>
     </message>
+    <message id="export.rangePastTheEnd %lld %lld">
+        <source>export.rangePastTheEnd %lld %lld</source>
+        <translation>La plage commence à %lld ms, là où le média est déjà fini (à %lld ms). Rien n’a été écrit.</translation>
+    </message>
     <message id="export.subtitlesLeftOut %lld %lld">
         <source>export.subtitlesLeftOut %lld %lld</source>
         <translation>%lld des %lld sous-titres de la copie ne seraient sur aucune de ses images. Rien n’a été écrit.</translation>

@@ -6,8 +6,6 @@
 // truth is where ffprobe's packets of picture and sound end, from libmpv's own zero.
 #include "Shotmark/analysis/LetterboxDetector.h"
 #include "Shotmark/analysis/ShotmarkDetector.h"
-#include "Shotmark/analysis/WaveformCache.h"
-#include "Shotmark/analysis/WaveformGenerator.h"
 #include "Shotmark/export/BurnedInExporter.h"
 #include "Shotmark/export/PaintedOverlay.h"
 
@@ -20,6 +18,7 @@
 #include "tests/FramewrightPlayer/MpvTestTimes.h"
 #include "tests/FramewrightPlayer/PlayerView.h"
 #include "tests/FramewrightPlayer/QuietPlayerModel.h"
+#include "tests/FramewrightPlayer/WaveformReading.h"
 #include "tests/Shotmark/export/MovieProbe.h"
 #include "tests/Shotmark/export/ShownAndHeard.h"
 #include "tests/support/TempDir.h"
@@ -32,7 +31,6 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <iterator>
 
 using FramewrightPlayer::MpvPlayer;
@@ -115,40 +113,6 @@ void writeShape(const LengthShape& shape, const std::filesystem::path& file) {
                                       beepEachSecond.arg(seconds), "-map", "0:v", "-map", "1:a"} +
                               shape.encoding + QStringList{argumentOf(file)});
     if (shape.claim != Claim::none) claimTenHours(file, shape.claim == Claim::segmentAndTracks);
-}
-
-// The waveform's length and its levels, as the waveform lane gets them.
-struct Waveform {
-    double duration = -1;
-    std::vector<float> levels;
-};
-
-Waveform waveformOf(const std::filesystem::path& file) {
-    std::filesystem::remove_all(*Shotmark::WaveformCache::folder());
-    Shotmark::WaveformGenerator generator;
-    auto waveform = std::make_shared<Waveform>();
-    std::promise<void> finished;
-    Shotmark::WaveformGenerator::Events events;
-    events.opened = [waveform](double duration) { waveform->duration = duration; };
-    events.levels = [waveform](std::vector<float> levels) { waveform->levels = std::move(levels); };
-    events.finished = [&finished](std::optional<Platform::Error>) { finished.set_value(); };
-    generator.generate(file, 100.0, std::move(events));
-    finished.get_future().wait();
-    return *waveform;
-}
-
-// Where the levels rise past half the loudest, in seconds, one rise a beep (fine buckets follow the tone's
-// own waves).
-std::vector<double> risesOf(const Waveform& waveform) {
-    std::vector<double> rises;
-    if (waveform.levels.empty()) return rises;
-    const float half = *std::max_element(waveform.levels.begin(), waveform.levels.end()) / 2;
-    const double bucket = waveform.duration / static_cast<double>(waveform.levels.size());
-    for (std::size_t index = 0; index < waveform.levels.size(); ++index)
-        if (const double at = static_cast<double>(index) * bucket;
-            waveform.levels[index] > half && (rises.empty() || at > rises.back() + 0.5))
-            rises.push_back(at);
-    return rises;
 }
 
 std::vector<SubtitleEntry> oneSubtitle() {
@@ -240,13 +204,7 @@ TEST_P(MediaLength, EveryReaderTakesWhatTheFileHolds) {
     EXPECT_TRUE(cuts->empty());
     EXPECT_TRUE(Shotmark::LetterboxDetector::detect(file)) << "no picture found to measure";
 
-    const Waveform waveform = waveformOf(file);
-    EXPECT_NEAR(waveform.duration, truth.played(), lengthSlack);
-    auto rises = risesOf(waveform);
-    std::erase_if(rises, [&](double rise) { return rise < beeps.front() - 0.5; });
-    ASSERT_EQ(rises.size(), beeps.size());
-    for (std::size_t index = 0; index < beeps.size(); ++index)
-        EXPECT_NEAR(rises[index], beeps[index], 0.02) << "beep " << index;
+    WaveformReading::expectRisesAtBeeps(file, truth.played(), lengthSlack, beeps);
 }
 
 // The player is as long as the file, and a seek near its end lands where sent.

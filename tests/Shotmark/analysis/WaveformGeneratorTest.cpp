@@ -1,6 +1,5 @@
 #include "Shotmark/analysis/WaveformGenerator.h"
 
-#include "Shotmark/analysis/MovieHeaderDuration.h"
 #include "Shotmark/analysis/WaveformAccumulator.h"
 #include "Shotmark/analysis/WaveformCache.h"
 
@@ -8,8 +7,6 @@
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -103,48 +100,6 @@ TEST_F(WaveformGeneration, TheFinalArrayIsCachedUnderItsExactNameAndAnswersTheNe
     const auto second = generate(generator, copy);
     ASSERT_EQ(second.arrays.size(), 1u);
     EXPECT_EQ(second.arrays[0], (std::vector<float>{0.25f, 0.5f})) << "delivered as stored, unscaled";
-}
-
-// Opening a long movie with the media library indexes all of it; a cached reload reads the
-// duration from the movie header alone. Here the tracks are blanked out after the first run, so
-// only the header and the cache can answer.
-TEST_F(WaveformGeneration, ACachedMovieIsAnsweredFromItsHeaderAlone) {
-    TestMedia::VideoSpec video;
-    video.frameCount = 75;
-    auto sound = tonesTrack(3, {{1, 1, 440}});
-    sound.codec = TestMedia::AudioCodec::AAC;
-    const auto media = write(dir / "film.mp4", {video, {sound}});
-    const auto header = Shotmark::MovieHeaderDuration::read(media);
-    ASSERT_TRUE(header);
-    EXPECT_NEAR(*header, 3.0, 0.05);
-    const auto first = generate(generator, media);
-    ASSERT_EQ(first.arrays.size(), 1u);
-
-    const auto written = std::filesystem::last_write_time(media);
-    std::string bytes = TestSupport::readFile(media);
-    for (auto at = bytes.find("trak"); at != std::string::npos; at = bytes.find("trak", at))
-        bytes.replace(at, 4, "free");
-    { std::ofstream(media, std::ios::binary) << bytes; }
-    std::filesystem::last_write_time(media, written);
-
-    const auto reload = generate(generator, media);
-    EXPECT_FALSE(reload.error);
-    EXPECT_DOUBLE_EQ(reload.duration, *header);
-    ASSERT_EQ(reload.arrays.size(), 1u);
-    EXPECT_EQ(reload.arrays[0], first.arrays.back());
-}
-
-TEST(MovieHeaderDurationTest, OnlyMoviesWithASoundHeaderHaveOne) {
-    TestSupport::TempDir dir;
-    const auto sound = write(dir / "sound.wav", audioOnly(tonesTrack(2, {})));
-    std::string box = std::string("\0\0\0\x10", 4) + "ftyp" + "isom" + std::string(4, '\0');
-    const auto looping =
-        dir.write("looping.mp4", box + std::string("\0\0\0\x08moov", 8) + std::string(8, '\0'));
-    const auto oversized = dir.write("oversized.mp4", box + std::string("\x7f\0\0\0moov", 8));
-    const auto pipe = dir / "pipe.mp4";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    for (const auto& file : {sound, looping, oversized, pipe, dir / "missing.mp4"})
-        EXPECT_FALSE(Shotmark::MovieHeaderDuration::read(file)) << file.filename();
 }
 
 TEST_F(WaveformGeneration, ATinyCacheFileIsIgnoredAndRewritten) {
