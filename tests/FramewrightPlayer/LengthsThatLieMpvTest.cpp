@@ -32,7 +32,7 @@ namespace LengthsThatLieTest {
 
 // One AAC or Opus frame, or a frame of 25 a second, with room to spare.
 constexpr double soundSlack = 0.03;
-constexpr double halfAFrame = 0.5 / LengthFiles::rate;
+constexpr double halfAFrameOfTheRate = 0.5 / LengthFiles::rate;
 // A subtitle where the last picture is held, starting between two frames.
 constexpr double subtitleStart = 48.5;
 
@@ -85,7 +85,8 @@ protected:
         const auto pictures = ExportTest::decodeWithFfmpeg(copied());
         ASSERT_FALSE(pictures.empty());
         // The last picture lasts a frame (a copy's packets may not tell their own lengths).
-        EXPECT_NEAR(pictures.back().time + 1.0 / LengthFiles::rate, truth.played() - start, halfAFrame)
+        EXPECT_NEAR(pictures.back().time + 1.0 / LengthFiles::rate, truth.played() - start,
+                    halfAFrameOfTheRate)
             << "the copy's pictures";
         // Past the source's pictures: some of its colours are as light as the subtitle's.
         const auto shown = std::ranges::find_if(pictures, [&](const ExportTest::DecodedPicture& picture) {

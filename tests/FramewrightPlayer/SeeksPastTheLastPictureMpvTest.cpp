@@ -1,92 +1,43 @@
 // Pictures that end 30 s before their sound, on a real libmpv: every time from the last picture to the end of
 // the sound is reached by a typed seek, a step and a drag, with the last picture on screen, in every
 // container. ffmpeg's encoder gives its last pictures out only when every input has ended, so Matroska
-// stores the sound after them ahead of them, past the file's last key frame; WebM, MP4 and AVI are guards.
-#include "tests/FramewrightPlayer/CommandLineMedia.h"
-#include "tests/FramewrightPlayer/FrameColours.h"
+// stores the sound after them ahead of them, past the file's last key frame.
 #include "tests/FramewrightPlayer/MpvTestTimes.h"
 #include "tests/FramewrightPlayer/ShownPicturesFixture.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/LengthFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace {
 
-constexpr double pictureRate = 25;
-constexpr double pictureSeconds = 20;
-constexpr double soundSeconds = 50;
-
-struct ShortPicturesFile {
-    const char* container;
-    QStringList codecs;
-};
-
-void PrintTo(const ShortPicturesFile& file, std::ostream* out) {
-    *out << file.container;
+// The rows of the length files whose header tells the truth: their pictures end 30 s before the sound.
+std::vector<LengthFiles::LengthFile> picturesEndingEarly() {
+    std::vector<LengthFiles::LengthFile> rows;
+    std::ranges::copy_if(LengthFiles::files(), std::back_inserter(rows),
+                         [](const auto& file) { return file.claim == LengthFiles::Claim::truth; });
+    return rows;
 }
 
-const std::vector<ShortPicturesFile>& shortPicturesFiles() {
-    static const std::vector<ShortPicturesFile> files{
-        {"mkv", {"-c:v", "libx264", "-g", "25", "-c:a", "aac"}},
-        {"webm", {"-c:v", "libvpx", "-g", "25", "-c:a", "libopus"}},
-        {"mp4", {"-c:v", "libx264", "-g", "25", "-c:a", "aac"}},
-        // AVI gives reordered pictures no time of their own, and ffprobe puts the pictures a frame later
-        // beside MP3's priming than libmpv shows them.
-        {"avi", {"-c:v", "libx264", "-bf", "0", "-g", "25", "-c:a", "pcm_s16le"}},
-    };
-    return files;
+std::string containerOf(const LengthFiles::LengthFile& file) {
+    return std::filesystem::path(file.name).extension().string().substr(1);
 }
 
-std::filesystem::path shortPicturesPath(const std::filesystem::path& folder, const std::string& container) {
-    return folder / ("pictures-end-first." + container);
-}
-
-// Every file from one run of ffmpeg, as a user's encoder writes it from pictures and a longer sound.
-void makeShortPicturesFiles(const std::filesystem::path& folder) {
-    QStringList arguments{"-v",
-                          "error",
-                          "-y",
-                          "-nostdin",
-                          "-f",
-                          "lavfi",
-                          "-i",
-                          QString("color=c=black:s=160x90:r=%1:d=%2,format=rgb24,%3,format=yuv420p")
-                              .arg(pictureRate)
-                              .arg(pictureSeconds)
-                              .arg(FrameColours::colourOfFrameFilter()),
-                          "-f",
-                          "lavfi",
-                          "-i",
-                          QString("sine=frequency=440:sample_rate=48000:duration=%1").arg(soundSeconds)};
-    for (const auto& file : shortPicturesFiles())
-        arguments += QStringList{"-map", "0:v", "-map", "1:a", "-fps_mode:v", "vfr"} + file.codecs +
-                     QStringList{QString::fromStdString(shortPicturesPath(folder, file.container).string())};
-    CommandLineMedia::run("ffmpeg", arguments);
-}
-
-class SeeksPastTheLastPictureTest : public ::testing::TestWithParam<ShortPicturesFile>,
+class SeeksPastTheLastPictureTest : public ::testing::TestWithParam<LengthFiles::LengthFile>,
                                     protected ShownPicturesFixture {
 protected:
-    static void SetUpTestSuite() {
-        media = new TestSupport::TempDir();
-        makeShortPicturesFiles(media->path());
-    }
-    static void TearDownTestSuite() { delete media; }
-
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(load(shortPicturesPath(media->path(), GetParam().container), pictureRate,
-                                     ListedPictures::Colours::frameOfTheRate));
-        ASSERT_GT(soundSeconds - listed->pictures().back().time, 29)
+        ASSERT_NO_FATAL_FAILURE(
+            load(LengthFiles::made(GetParam()), LengthFiles::rate, ListedPictures::Colours::frameOfTheRate));
+        ASSERT_GT(LengthFiles::soundSeconds - listed->pictures().back().time, 29)
             << "the pictures end 30 s before the sound";
     }
 
     // The last picture is shown from where it starts to the end of the sound.
     int lastPicture() const { return listed->pictures().back().frame; }
-
-    static inline TestSupport::TempDir* media = nullptr;
 };
 
 TEST_P(SeeksPastTheLastPictureTest, TypedSeeksLandWhereAskedShowingTheLastPicture) {
@@ -116,7 +67,7 @@ TEST_P(SeeksPastTheLastPictureTest, ADragReachesEveryTimeShowingTheLastPicture) 
     expectStandsAt(listed->landingOf(38.5), lastPicture());
 }
 
-INSTANTIATE_TEST_SUITE_P(Containers, SeeksPastTheLastPictureTest, ::testing::ValuesIn(shortPicturesFiles()),
-                         [](const auto& info) { return std::string(info.param.container); });
+INSTANTIATE_TEST_SUITE_P(Containers, SeeksPastTheLastPictureTest, ::testing::ValuesIn(picturesEndingEarly()),
+                         [](const auto& info) { return containerOf(info.param); });
 
 } // namespace
