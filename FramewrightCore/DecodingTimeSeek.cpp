@@ -9,9 +9,6 @@ namespace FramewrightCore {
 
 namespace {
 
-// A key frame stamped this little after the time asked for is the picture shown there: the player shows
-// the first picture at or after the time, less a few milliseconds.
-constexpr double showingTolerance = 1e-3;
 // Each key frame found shown too late sends the search before it; a run of them is never this long.
 constexpr int mostKeyFramesBack = 16;
 
@@ -29,9 +26,9 @@ std::optional<double> DecodingTimeSeek::placeFor(double seconds) {
     for (int tries = 0; tries < mostKeyFramesBack; ++tries) {
         const auto key = keyFrameFoundAt(place);
         if (!key) return std::nullopt;
-        if (key->showing <= seconds + showingTolerance) return place;
+        if (key->showing <= seconds + VideoPacketsOnly::showingTolerance) return place;
         // Just before the late key frame's decoding time the demuxer finds the key frame before it.
-        const double before = std::min(key->decoding, place) - showingTolerance;
+        const double before = std::min(key->decoding, place) - VideoPacketsOnly::showingTolerance;
         if (before < 0) return place;
         place = before;
     }

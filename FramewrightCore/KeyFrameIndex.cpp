@@ -13,9 +13,6 @@ namespace {
 
 // How far back the first search reads, before any key frames of the file have been seen.
 constexpr double firstStretch = 1.0;
-// A key frame stamped this little after the time asked for is the picture shown there: the player
-// shows the first picture at or after the time, less a few milliseconds.
-constexpr double showingTolerance = 1e-3;
 
 std::optional<double> secondsOf(std::int64_t timestamp, AVRational timeBase) {
     if (timestamp == AV_NOPTS_VALUE) return std::nullopt;
@@ -73,7 +70,8 @@ std::optional<double> KeyFrameIndex::startAmongRead(double seconds) const {
 std::optional<std::size_t> KeyFrameIndex::keyFrameShownBy(double seconds) const {
     std::optional<std::size_t> found;
     for (std::size_t index = 0; index < packets_.size(); ++index)
-        if (packets_[index].key && showingOf(packets_[index]) <= seconds + showingTolerance) found = index;
+        if (packets_[index].key && showingOf(packets_[index]) <= seconds + VideoPacketsOnly::showingTolerance)
+            found = index;
     return found;
 }
 
