@@ -7,7 +7,8 @@ set -euo pipefail
 # clang: CI's compiler; lld: the linker, when present; qt6-l10n-tools: lrelease for the translations;
 # qt6-translations-l10n: Qt's own texts (its dialogs) in the interface language; ffmpeg: ffprobe
 # for the export tests; fonts-dejavu-core: also the fonts of the quality-control PDF;
-# poppler-utils: the tests that read it; gnome-keyring and dbus: the key store tests.
+# poppler-utils: the tests that read it; gnome-keyring and dbus: the key store tests; mkvtoolnix:
+# Matroska as mkvmerge writes it (its own rounding of block times and timestamp scales) for the media tests.
 packages=(
     cmake ninja-build g++ clang pkg-config ccache lld make
     qt6-base-dev qt6-l10n-tools qt6-translations-l10n qt6-image-formats-plugins qt6-svg-dev
@@ -18,7 +19,7 @@ packages=(
     libhunspell-dev hunspell-fr hunspell-en-us hunspell-de-de hunspell-es hunspell-ar
     libfontconfig-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
-    poppler-utils
+    poppler-utils mkvtoolnix
     libsimdjson-dev libdeflate-dev
 )
 if [ "${1:-}" = "--fuzz" ]; then
