@@ -12,11 +12,12 @@ std::optional<SoundPlacement::Place> SoundPlacement::place(std::optional<double>
     } else if (!ownSeconds) {
         placed = Place{*next_, Join::follows};
     } else {
-        const double off = std::abs(*ownSeconds - *next_);
-        if (off <= followingSeconds)
+        const double off = *ownSeconds - *next_;
+        if (std::abs(off) <= followingSeconds)
             placed = Place{*next_, Join::follows};
         else
-            placed = Place{*ownSeconds, off > jumpingSeconds ? Join::jumps : Join::moves};
+            placed =
+                Place{*ownSeconds, off > holeSeconds || off < -jumpingSeconds ? Join::jumps : Join::moves};
     }
     if (placed) next_ = placed->seconds + lengthSeconds;
     return placed;

@@ -7,9 +7,9 @@ namespace Shotmark {
 // Where each frame of a sound lies, frame after frame, by the rule the player plays it by: a frame whose
 // own time falls within a millisecond of where the frame before it ended follows on from there (a
 // container's rounded times, Matroska's milliseconds, move nothing); any other frame lies at its own
-// time, so that a sound whose clock runs apart from its sample count is heard where its times put it. A
-// frame without a time follows on. Every reader of sound (the waveform, the copy) places frames by this
-// one rule; the join tells each how to reach the place.
+// time, so that a sound whose clock runs apart from its sample count is heard where its times put it, and
+// a hole in it is a hole. A frame without a time follows on. Every reader of sound (the waveform, the copy)
+// places frames by this one rule; the join tells each how to reach the place.
 class SoundPlacement {
 public:
     // How a frame meets the one before it.
@@ -26,8 +26,12 @@ public:
 
     // Less than this off, a frame follows on: the player's own tolerance for rounded times.
     static constexpr double followingSeconds = 0.001;
-    // More than this off, a frame jumps: where the player warns of a jump in the sound's times and where
-    // libswresample stops stretching and pads or trims (its own `min_hard_comp`).
+    // More than this later than where the frame before ended, a frame jumps over a hole: taken up by
+    // stretching, the sound after it would be heard early, ahead of its pictures, by more than the 40 ms
+    // broadcasters let sound lead the picture.
+    static constexpr double holeSeconds = 0.04;
+    // More than this earlier, a frame jumps back: where the player warns of a jump in the sound's times and
+    // where libswresample stops squeezing and trims (its own `min_hard_comp`).
     static constexpr double jumpingSeconds = 0.1;
 
     // Where the frame with this own time (none when it carries none) and length lies, on the clock of its

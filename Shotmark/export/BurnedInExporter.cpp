@@ -117,6 +117,14 @@ std::optional<double> playedLength(const FramewrightCore::MediaMetadata& media,
     return std::max(*media.duration, *pictures.soundEnd);
 }
 
+// How long the copy's sound runs: as long as the range, and to the media's end where the range reaches the
+// pictures' end (`played`), though the sound outlast them by less than the half frame that would hold the
+// last picture once more.
+double soundLength(const ExportRange& range, double played, std::optional<double> mediaLength) {
+    if (!mediaLength || range.durationSeconds < played - range.startSeconds) return range.durationSeconds;
+    return std::max(range.durationSeconds, *mediaLength - range.startSeconds);
+}
+
 // When a source picture shows in the movie, in seconds from its start; whether it shows from the movie's
 // start (a still shown before its own time, or the picture a range inside a pause starts on), and whether
 // it is the range's last.
@@ -204,7 +212,8 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     // As long as the player plays it; pictures that stand still or pause are copied on every frame of a
     // steady rate.
     const auto media = FramewrightCore::MediaMetadata::load(request.source);
-    const double played = pictures->heldUntil(playedLength(media, *pictures));
+    const auto mediaLength = playedLength(media, *pictures);
+    const double played = pictures->heldUntil(mediaLength);
     // A range is cut to the media; one with nothing of it inside would be a copy of nothing.
     if (ExportRange::startsPastTheEnd(request.loop, played))
         return Platform::fail(countError("export.rangePastTheEnd %lld %lld",
@@ -234,10 +243,11 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
     if (!overlay) return Platform::fail(exportError("export.pictureFailed"));
 
     // The sound keeps its place against the pictures: it is cut to the same stretch of the source.
+    const double soundSeconds = soundLength(range, played, mediaLength);
     auto audio =
         request.separateAudio
             ? AudioTranscoder::open(*request.separateAudio, range.startSeconds, range.durationSeconds)
-            : AudioTranscoder::open(request.source, range.startSeconds, range.durationSeconds);
+            : AudioTranscoder::open(request.source, range.startSeconds, soundSeconds);
     if (!audio) return Platform::fail(audio.error());
     const VideoColour colour = VideoColour::forCopyOf(request.source);
     const MovieWriter::Video video{width, height, timing.rate, colour,
@@ -302,11 +312,11 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
                        static_cast<std::int64_t>(subtitled.counted()), "subtitles on no frame"));
     if (*audio) {
         if (auto sound = (*audio)->finish(**writer); !sound) return sound;
-        // The source's sound, as far as it goes in the range.
+        // The source's sound, as far as it goes in the range: to the media's end where the range reaches it.
         if (!request.separateAudio && pictures->soundEnd)
             if (auto shortSound =
                     soundEndsShort((*writer)->soundSeconds(),
-                                   std::min(range.durationSeconds, *pictures->soundEnd - range.startSeconds),
+                                   std::min(soundSeconds, *pictures->soundEnd - range.startSeconds),
                                    timing.seconds(timing.frameStep()) / 2))
                 return Platform::fail(std::move(*shortSound));
     }
