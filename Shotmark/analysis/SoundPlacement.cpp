@@ -1,5 +1,6 @@
 #include "Shotmark/analysis/SoundPlacement.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Shotmark {
@@ -13,11 +14,11 @@ std::optional<SoundPlacement::Place> SoundPlacement::place(std::optional<double>
         placed = Place{*next_, Join::follows};
     } else {
         const double off = *ownSeconds - *next_;
+        const bool hole = off > std::max(holeSeconds, lengthSeconds + followingSeconds);
         if (std::abs(off) <= followingSeconds)
             placed = Place{*next_, Join::follows};
         else
-            placed =
-                Place{*ownSeconds, off > holeSeconds || off < -jumpingSeconds ? Join::jumps : Join::moves};
+            placed = Place{*ownSeconds, hole || off < -jumpingSeconds ? Join::jumps : Join::moves};
     }
     if (placed) next_ = placed->seconds + lengthSeconds;
     return placed;

@@ -26,9 +26,10 @@ public:
 
     // Less than this off, a frame follows on: the player's own tolerance for rounded times.
     static constexpr double followingSeconds = 0.001;
-    // More than this later than where the frame before ended, a frame jumps over a hole: taken up by
-    // stretching, the sound after it would be heard early, ahead of its pictures, by more than the 40 ms
-    // broadcasters let sound lead the picture.
+    // More than this later than where the frame before ended, and more than its own length (a frame that
+    // carries the time of the one after it, as AC-3 in a program stream may, is no hole), a frame jumps over
+    // a hole: taken up by stretching, the sound after it would be heard early, ahead of its pictures, by more
+    // than the 40 ms broadcasters let sound lead the picture.
     static constexpr double holeSeconds = 0.04;
     // More than this earlier, a frame jumps back: where the player warns of a jump in the sound's times and
     // where libswresample stops squeezing and trims (its own `min_hard_comp`).
