@@ -1,8 +1,9 @@
 // The whole burned-in copy's sound against its source's: a 59.94/s recording in Matroska on a clock of a
 // tenth of a millisecond (as mkvmerge writes it), its pictures stopping 2.5 s before its sound; and
-// fragmented MP4 of both kinds whose sound has a hole of 80 ms after its first frames. The truth is what
-// the ffmpeg tools read of the source and of the copy: where ffprobe lists the packets ending, and where
-// ffmpeg hears each beep at its own time.
+// fragmented MP4 of both kinds whose sound has a hole of 80 ms after its first frames; 25/s pictures whose
+// sound ends 15 ms after them, less than the half frame that would hold the last picture once more. The
+// truth is what the ffmpeg tools read of the source and of the copy: where ffprobe lists the packets
+// ending, and where ffmpeg hears each beep at its own time.
 #include "Shotmark/export/BurnedInExporter.h"
 #include "Shotmark/export/PaintedOverlay.h"
 
@@ -26,8 +27,10 @@ const QString beeps = "aevalsrc='if(between(mod(t,1),0.5,0.6),0.5*sin(2*PI*1000*
 const QString pictures = "color=c=gray:s=160x90:r=60000/1001:d=7.47";
 const QStringList x264AndAac{"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac"};
 const QStringList encoded = QStringList{"-map", "0:v", "-map", "1:a"} + x264AndAac;
-// Every sound frame after the first 1024 samples 80 ms later than its count puts it.
-const QStringList holeAfterTheFirstFrame{"-af", "asetpts='(N/SR+0.08*gte(N,1024))/TB'", "-movflags"};
+// Every sound frame after the first 1024 samples 80 ms later than its count puts it, in fragments.
+QStringList fragmentedWithAHole(const QString& flags) {
+    return encoded + QStringList{"-af", "asetpts='(N/SR+0.08*gte(N,1024))/TB'", "-movflags", flags};
+}
 
 // `from` remuxed by mkvmerge onto a clock of a tenth of a millisecond.
 void remuxOnAFineClock(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -41,8 +44,7 @@ void remuxOnAFineClock(const std::filesystem::path& from, const std::filesystem:
 } // namespace
 
 // Each copy's sound runs as far as the player plays the source, to its packets' end, and each beep of it is
-// where the source's is heard at its own time, the hole kept as silence. Beside them, 25/s pictures whose
-// sound ends 15 ms after them, less than the half frame that would hold the last picture once more.
+// where the source's is heard at its own time, the hole kept as silence.
 TEST(CopiedSoundToTheEnd, TheWholeCopysSoundRunsToTheMediasEndWithEachBeepAtItsOwnTime) {
     const TestSupport::TempDir folder;
     const std::vector<std::filesystem::path> sources{folder / "fine-clock.mkv", folder / "hole.mp4",
@@ -52,9 +54,8 @@ TEST(CopiedSoundToTheEnd, TheWholeCopysSoundRunsToTheMediasEndWithEachBeepAtItsO
         {"-f", "lavfi", "-i", pictures, "-f", "lavfi", "-i", beeps, "-f", "lavfi", "-i",
          "color=c=gray:s=160x90:r=25:d=4"},
         {{encoded, folder / "milliseconds.mp4"},
-         {encoded + holeAfterTheFirstFrame + QStringList{"frag_keyframe+empty_moov"}, sources[1]},
-         {encoded + holeAfterTheFirstFrame + QStringList{"frag_keyframe+empty_moov+default_base_moof"},
-          sources[2]},
+         {fragmentedWithAHole("frag_keyframe+empty_moov"), sources[1]},
+         {fragmentedWithAHole("frag_keyframe+empty_moov+default_base_moof"), sources[2]},
          {QStringList{"-map", "2:v", "-map", "1:a", "-t", "4.015"} + x264AndAac, sources[3]}});
     remuxOnAFineClock(folder / "milliseconds.mp4", sources[0]);
 
@@ -82,4 +83,3 @@ TEST(CopiedSoundToTheEnd, TheWholeCopysSoundRunsToTheMediasEndWithEachBeepAtItsO
             EXPECT_NEAR(copiedBeeps[beep], heard[beep], 0.002) << "beep " << beep;
     }
 }
-
