@@ -118,8 +118,8 @@ std::optional<double> playedLength(const FramewrightCore::MediaMetadata& media,
 }
 
 // How long the copy's sound runs: as long as the range, and to the media's end where the range reaches the
-// pictures' end (`played`), though the sound outlast them by less than the half frame that would hold the
-// last picture once more.
+// pictures' end (`played`), even where the sound outlasts them by less than the half frame that would hold
+// the last picture once more.
 double soundLength(const ExportRange& range, double played, std::optional<double> mediaLength) {
     if (!mediaLength || range.durationSeconds < played - range.startSeconds) return range.durationSeconds;
     return std::max(range.durationSeconds, *mediaLength - range.startSeconds);
