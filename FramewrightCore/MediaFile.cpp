@@ -1,5 +1,6 @@
 #include "FramewrightCore/MediaFile.h"
 
+#include "FramewrightCore/HeldIndex.h"
 #include "FramewrightCore/MatroskaClusterStart.h"
 #include "FramewrightCore/MediaContainers.h"
 
@@ -179,6 +180,13 @@ const std::optional<PacketEnds>& MediaFile::packetEnds() const {
         packetEnds_ = PacketEnds::read(path_, origin_ + statedDuration());
     packetEndsRead_ = true;
     return packetEnds_;
+}
+
+bool MediaFile::cutOff() const {
+    const std::int64_t size = avio_size(context_->pb);
+    for (unsigned i = 0; i < context_->nb_streams; ++i)
+        if (HeldIndex(*context_->streams[i], size).cut()) return true;
+    return false;
 }
 
 double MediaFile::statedDuration() const {
