@@ -21,8 +21,8 @@ struct PacketEnds {
     // Reads the packets near the file's end: from where the header claims it ends (`claimedEnd`, on the
     // file's clock) or the last entry of an index that runs further, back to the key frame or index
     // entry at or before it. Where the index lists packets past the file's bytes (a download cut off),
-    // from its last entry the file holds. A claim too long costs nothing; one too short, a read of the
-    // whole file.
+    // from just before the first of them, where reading stops. A claim too long costs nothing; one too
+    // short, a read of the whole file.
     static PacketEnds read(const std::filesystem::path& file, double claimedEnd);
 };
 
