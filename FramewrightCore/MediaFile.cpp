@@ -189,6 +189,11 @@ bool MediaFile::cutOff() const {
     return false;
 }
 
+bool MediaFile::cutShort(const AVPacket& packet) const {
+    return (packet.flags & AV_PKT_FLAG_CORRUPT) != 0 && packet.pos >= 0 &&
+           packet.pos + packet.size >= avio_size(context_->pb);
+}
+
 double MediaFile::statedDuration() const {
     // Matroska's header gives the end on the file's own clock, not the length from its first cluster.
     const double skipped = isMatroska(*context_) ? origin_ : 0;

@@ -12,17 +12,14 @@ namespace FramewrightCore {
 
 namespace {
 
-// The latest packet of one stream (none: no stream) by its time, and the gap before it, in its ticks. A
-// packet cut short by the file's end (a download cut off) is no picture or sound the file holds.
+// The latest packet of one stream (none: no stream) by its time, and the gap before it, in its ticks.
 class StreamEnd {
 public:
     explicit StreamEnd(const AVStream* stream) : stream_(stream) {}
 
     void take(const AVPacket& packet) {
         const std::int64_t time = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
-        if (!stream_ || packet.stream_index != stream_->index || time == AV_NOPTS_VALUE ||
-            (packet.flags & AV_PKT_FLAG_CORRUPT) != 0)
-            return;
+        if (!stream_ || packet.stream_index != stream_->index || time == AV_NOPTS_VALUE) return;
         if (!latest_ || time > *latest_) {
             before_ = latest_;
             latest_ = time;
@@ -95,8 +92,10 @@ PacketEnds PacketEnds::read(const std::filesystem::path& file, double claimedEnd
     StreamEnd pictureEnd(picture);
     StreamEnd soundEnd(sound);
     while (av_read_frame(media->context(), packet.get()) >= 0) {
-        pictureEnd.take(*packet);
-        soundEnd.take(*packet);
+        if (!media->cutShort(*packet)) {
+            pictureEnd.take(*packet);
+            soundEnd.take(*packet);
+        }
         av_packet_unref(packet.get());
     }
     return PacketEnds{pictureEnd.end(), soundEnd.end()};

@@ -97,8 +97,7 @@ SourcePictures::read(const std::filesystem::path& source, ExportProgress& progre
     std::int64_t endTicks = std::numeric_limits<std::int64_t>::min();
     bool unstamped = false;
     while (av_read_frame(input->context(), packet.get()) >= 0) {
-        // A packet cut short by the file's end (a download cut off) is no picture or sound of it.
-        const bool whole = !(packet->flags & AV_PKT_FLAG_CORRUPT);
+        const bool whole = !input->cutShort(*packet);
         const bool ours = whole && packet->stream_index == stream->index;
         const std::int64_t pts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
         // Packets an edit list cuts away are read but never shown.
