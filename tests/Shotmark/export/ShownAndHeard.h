@@ -25,7 +25,7 @@ const DecodedPicture& shownAt(const std::vector<DecodedPicture>& pictures, doubl
 std::vector<double> beepStarts(const std::filesystem::path& file, double origin);
 
 // Where a file's pictures and its sound end, as ffprobe lists their packets, from `origin` on its clock; a
-// packet cut short by the file's end (a download cut off) is left out, as no decoder makes anything of it.
+// packet the demuxer marks damaged, as one cut short by the file's end (a download cut off), is left out.
 struct StreamEnds {
     double pictures = 0;
     double sound = 0;
