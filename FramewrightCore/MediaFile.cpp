@@ -1,5 +1,6 @@
 #include "FramewrightCore/MediaFile.h"
 
+#include "FramewrightCore/HeldIndex.h"
 #include "FramewrightCore/MatroskaClusterStart.h"
 #include "FramewrightCore/MediaContainers.h"
 
@@ -179,6 +180,18 @@ const std::optional<PacketEnds>& MediaFile::packetEnds() const {
         packetEnds_ = PacketEnds::read(path_, origin_ + statedDuration());
     packetEndsRead_ = true;
     return packetEnds_;
+}
+
+bool MediaFile::cutOff() const {
+    const std::int64_t size = avio_size(context_->pb);
+    for (unsigned i = 0; i < context_->nb_streams; ++i)
+        if (HeldIndex(*context_->streams[i], size).cut()) return true;
+    return false;
+}
+
+bool MediaFile::cutShort(const AVPacket& packet) const {
+    return (packet.flags & AV_PKT_FLAG_CORRUPT) != 0 && packet.pos >= 0 &&
+           packet.pos + packet.size >= avio_size(context_->pb);
 }
 
 double MediaFile::statedDuration() const {

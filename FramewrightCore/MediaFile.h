@@ -65,6 +65,12 @@ public:
     // claim may be more or less than the file holds; read once, when first asked. None where the container
     // measures its packets itself: Ogg, transport and program streams by their last times.
     const std::optional<PacketEnds>& packetEnds() const;
+    // Whether an index lists packets past the file's bytes, as a download cut off does: the file ends where
+    // its bytes do (packetEnds), and what is listed past them is none of its.
+    bool cutOff() const;
+    // Whether a packet read runs into the file's end cut short, as a download cut off leaves its last: it is
+    // none of the file's pictures or sound, as no decoder makes anything of it.
+    bool cutShort(const AVPacket& packet) const;
     // Where the player puts its zero on the file's own clock: every reader subtracts it, so that each
     // time counts as the player shows it. Worked out as libmpv works it out, by container.
     double startTime() const;

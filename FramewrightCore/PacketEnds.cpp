@@ -1,6 +1,7 @@
 #include "FramewrightCore/PacketEnds.h"
 
 #include "FramewrightCore/FfmpegOwners.h"
+#include "FramewrightCore/HeldIndex.h"
 #include "FramewrightCore/MediaFile.h"
 
 #include <algorithm>
@@ -41,30 +42,29 @@ private:
     std::int64_t length_ = 0;
 };
 
-// The last entry of a stream's index; none without one. An AVI index counts a sound of fixed-size samples
-// in those samples' units, which may time it later than it is: it only picks where reading starts.
-const AVIndexEntry* lastIndexed(AVStream& stream) {
-    const int count = avformat_index_get_entries_count(&stream);
-    const AVIndexEntry* entry = count > 0 ? avformat_index_get_entry(&stream, count - 1) : nullptr;
-    return entry && entry->timestamp != AV_NOPTS_VALUE ? entry : nullptr;
-}
-
-// Sends the demuxer back from the file's end. An index that runs past the claim (AVI's and MP4's, of every
-// packet) is sought by its own stream, the others going back to their key frame at or before it: sought by
-// the pictures', AVI puts the sound back to the picture's time.
-// Elsewhere (Matroska reads its index of key frames only when first sought) the default stream goes
-// back from the claim. A failed seek leaves the demuxer at the file's start.
+// Sends the demuxer back from the file's end. Where an index lists packets past the file's bytes (a download
+// cut off), reading stops at the first of them, as the player's does: it starts just before the earliest.
+// An index that runs past the claim (AVI's and MP4's, of every packet) is sought by its own stream: sought
+// by the pictures', AVI puts the sound back to the picture's time. Elsewhere (Matroska reads its index of key
+// frames only when first sought) the default stream goes back from the claim. A failed seek leaves the
+// demuxer at the file's start.
 void seekNearTheEnd(AVFormatContext& context, const std::vector<AVStream*>& streams, double claimedEnd) {
-    AVStream* furthest = nullptr;
-    double furthestEnd = claimedEnd;
+    const std::int64_t fileSize = avio_size(context.pb);
+    std::vector<HeldIndex> indexed;
     for (AVStream* stream : streams)
-        if (const AVIndexEntry* entry = lastIndexed(*stream);
-            entry && static_cast<double>(entry->timestamp) * av_q2d(stream->time_base) > furthestEnd) {
-            furthest = stream;
-            furthestEnd = static_cast<double>(entry->timestamp) * av_q2d(stream->time_base);
-        }
-    if (furthest) {
-        av_seek_frame(&context, furthest->index, lastIndexed(*furthest)->timestamp, AVSEEK_FLAG_BACKWARD);
+        if (avformat_index_get_entries_count(stream) > 0) indexed.emplace_back(*stream, fileSize);
+    const HeldIndex* cutFirst = nullptr;
+    const HeldIndex* furthest = nullptr;
+    for (const HeldIndex& index : indexed) {
+        if (index.cut() && (!cutFirst || index.cutAt() < cutFirst->cutAt())) cutFirst = &index;
+        if (index.holdsAny() && (!furthest || index.heldEnd() > furthest->heldEnd())) furthest = &index;
+    }
+    if (cutFirst) {
+        cutFirst->seekBeforeTheLastHeld(context);
+        return;
+    }
+    if (furthest && furthest->heldEnd() > claimedEnd) {
+        furthest->seekBeforeTheLastHeld(context);
         return;
     }
     const auto target = static_cast<std::int64_t>(std::floor(claimedEnd * AV_TIME_BASE));
@@ -92,8 +92,10 @@ PacketEnds PacketEnds::read(const std::filesystem::path& file, double claimedEnd
     StreamEnd pictureEnd(picture);
     StreamEnd soundEnd(sound);
     while (av_read_frame(media->context(), packet.get()) >= 0) {
-        pictureEnd.take(*packet);
-        soundEnd.take(*packet);
+        if (!media->cutShort(*packet)) {
+            pictureEnd.take(*packet);
+            soundEnd.take(*packet);
+        }
         av_packet_unref(packet.get());
     }
     return PacketEnds{pictureEnd.end(), soundEnd.end()};

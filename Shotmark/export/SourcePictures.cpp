@@ -97,7 +97,8 @@ SourcePictures::read(const std::filesystem::path& source, ExportProgress& progre
     std::int64_t endTicks = std::numeric_limits<std::int64_t>::min();
     bool unstamped = false;
     while (av_read_frame(input->context(), packet.get()) >= 0) {
-        const bool ours = packet->stream_index == stream->index;
+        const bool whole = !input->cutShort(*packet);
+        const bool ours = whole && packet->stream_index == stream->index;
         const std::int64_t pts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
         // Packets an edit list cuts away are read but never shown.
         const bool shown = ours && pts != AV_NOPTS_VALUE && !(packet->flags & AV_PKT_FLAG_DISCARD);
@@ -107,7 +108,7 @@ SourcePictures::read(const std::filesystem::path& source, ExportProgress& progre
             unstamped = unstamped || packet->pts == AV_NOPTS_VALUE;
         }
         packets += ours;
-        if (sound && packet->stream_index == sound->index && packet->pts != AV_NOPTS_VALUE)
+        if (sound && whole && packet->stream_index == sound->index && packet->pts != AV_NOPTS_VALUE)
             soundEndTicks =
                 std::max(soundEndTicks, packet->pts + std::max<std::int64_t>(packet->duration, 0));
         av_packet_unref(packet.get());
@@ -136,7 +137,7 @@ SourcePictures::read(const std::filesystem::path& source, ExportProgress& progre
                        ? packetEnd
                        : last + (count > 1 ? last - pictures.times[count - 2]
                                            : FramewrightCore::PictureClock::statedFrame(*stream));
-    pictures.missing = missingPictures(*stream, packets, pictures, fileStart);
+    pictures.missing = input->cutOff() ? 0 : missingPictures(*stream, packets, pictures, fileStart);
     return pictures;
 }
 

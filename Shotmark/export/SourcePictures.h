@@ -24,7 +24,8 @@ struct SourcePictures {
     double end = 0;
     // One tick of the stream's clock, in seconds: how finely the file can place a picture.
     double tick = 0;
-    // Pictures the file says it holds beyond those it gives: the stream ends before its stated length.
+    // Pictures the file says it holds beyond those it gives: the stream ends before its stated length (not
+    // a download cut off, whose index lists what it never got).
     std::int64_t missing = 0;
     // Where the first sound track's last packet ends, in seconds from the player's zero; none without sound.
     std::optional<double> soundEnd;

@@ -1,8 +1,9 @@
 // Lengths that lie: MP4 whose headers claim eight times and a fifth of what it holds, Matroska whose
-// Duration claims a fifth, and pictures ending 30 s before the sound in MP4, Matroska, AVI and WebM. Every
-// reader takes the length where the packets end: the probe, the player's seeks past the last picture, the
-// waveform and the burned-in copy, whose subtitles show from the frame the player shows them on. The truth
-// is what ffprobe lists and ffmpeg hears, and the picture the player shows.
+// Duration claims a fifth, pictures ending 30 s before the sound in MP4, Matroska, AVI and WebM, and MP4 and
+// MOV downloads cut off, whose index lists packets past their bytes. Every reader takes the length where the
+// packets end: the probe, the player's seeks past the last picture and past the end, the waveform and the
+// burned-in copy, whose subtitles show from the frame the player shows them on. The truth is what ffprobe
+// lists and ffmpeg hears, and the picture the player shows.
 #include "Shotmark/export/BurnedInExporter.h"
 #include "Shotmark/export/PaintedOverlay.h"
 
@@ -32,22 +33,28 @@ namespace LengthsThatLieTest {
 
 // One AAC or Opus frame, or a frame of 25 a second, with room to spare.
 constexpr double soundSlack = 0.03;
+// The length published: a sound packet's length read wrong is 21 ms.
+constexpr double lengthSlack = 0.005;
 constexpr double halfAFrameOfTheRate = 0.5 / LengthFiles::rate;
-// A subtitle where the last picture is held, starting between two frames.
-constexpr double subtitleStart = 48.5;
+// Seeks from the last picture on, past the end of the shorter files.
+const std::vector<double> seeksNearTheEnd{19.51, 21, 23, 30, 35, 49.91};
 
 void PrintTo(const LengthFile& file, std::ostream* out) {
     *out << file.name;
 }
 
-// Where the player shows a subtitle from `start` on: the first of the file's frames at or after it, the
-// frames going on at the file's rate from its first picture past its last.
-double firstFrameShowing(const std::filesystem::path& file, double origin, double start) {
-    const auto times = CommandLineMedia::probedPictureTimes(file);
+// The times of the file's pictures as ffprobe lists them, on the player's clock, rising.
+std::vector<double> listedPictures(const std::filesystem::path& file, double origin) {
     std::vector<double> pictures;
-    for (const auto& time : times)
+    for (const auto& time : CommandLineMedia::probedPictureTimes(file))
         if (time) pictures.push_back(*time - origin);
     std::ranges::sort(pictures);
+    return pictures;
+}
+
+// Where the player shows a subtitle from `start` on: the first of the file's frames at or after it, the
+// frames going on at the file's rate from its first picture past its last.
+double firstFrameShowing(const std::vector<double>& pictures, double start) {
     const double first = pictures.front();
     return first + std::ceil((start - first) * LengthFiles::rate - 1e-6) / LengthFiles::rate;
 }
@@ -57,13 +64,20 @@ protected:
     LengthsThatLie() : file(LengthFiles::made(GetParam())) {
         origin = PlayerView::of(file).origin;
         truth = ExportTest::streamEndsOf(file, origin);
+        sourcePictures = listedPictures(file, origin);
     }
+
+    // The last whole second of the media, from which the subtitle and the ranges are placed.
+    double lastSecond() const { return std::floor(truth.played()); }
+    // A subtitle near the end, starting between two frames: where the last picture is held, where the
+    // pictures end before the sound.
+    double subtitleStart() const { return lastSecond() - 1.5; }
 
     // The copy of the file, whole or over `loop`, with a subtitle where the last picture is held.
     Platform::Result<void, Platform::Error> copy(std::optional<FramewrightCore::LoopRegion> loop) const {
         Shotmark::SubtitleEntry subtitle;
-        subtitle.timeStart = subtitleStart;
-        subtitle.timeEnd = subtitleStart + 1;
+        subtitle.timeStart = subtitleStart();
+        subtitle.timeEnd = subtitleStart() + 1;
         subtitle.lines = {"Sous-titre"};
         const BurnedInExporter::Request request{.source = file,
                                                 .entries = {subtitle},
@@ -77,7 +91,7 @@ protected:
     std::filesystem::path copied() const { return copies / (std::string(GetParam().name) + ".copy.mp4"); }
 
     // The copy from `start` holds pictures and sound to the media's end, and the subtitle from the frame the
-    // player shows it on.
+    // player shows it on where it starts past the last picture.
     void expectCopiedFrom(double start) const {
         SCOPED_TRACE(::testing::Message() << "a copy from " << start);
         EXPECT_NEAR(ExportTest::streamEndsOf(copied(), 0).sound, truth.sound - start, soundSlack)
@@ -88,12 +102,14 @@ protected:
         EXPECT_NEAR(pictures.back().time + 1.0 / LengthFiles::rate, truth.played() - start,
                     halfAFrameOfTheRate)
             << "the copy's pictures";
-        // Past the source's pictures: some of its colours are as light as the subtitle's.
+        // Past the source's pictures only: some of its colours are as light as the subtitle's.
+        const double lastPictureEnds = sourcePictures.back() + 1.0 / LengthFiles::rate;
+        if (subtitleStart() < lastPictureEnds) return;
         const auto shown = std::ranges::find_if(pictures, [&](const ExportTest::DecodedPicture& picture) {
-            return picture.time + start > LengthFiles::pictureSeconds && ExportTest::showsText(picture.image);
+            return picture.time + start > lastPictureEnds - 1e-3 && ExportTest::showsText(picture.image);
         });
         ASSERT_NE(shown, pictures.end()) << "no picture shows the subtitle";
-        EXPECT_NEAR(shown->time, firstFrameShowing(file, origin, subtitleStart) - start, 1e-3)
+        EXPECT_NEAR(shown->time, firstFrameShowing(sourcePictures, subtitleStart()) - start, 1e-3)
             << "the subtitle's first picture";
     }
 
@@ -101,27 +117,43 @@ protected:
     std::filesystem::path file;
     double origin = 0;
     ExportTest::StreamEnds truth;
+    // As ffprobe lists them.
+    std::vector<double> sourcePictures;
 };
 
 // The probe and the waveform take the length where the packets end, every beep in it and none past it.
 TEST_P(LengthsThatLie, TheProbeAndTheWaveformTakeTheLengthThePacketsHold) {
     auto beeps = ExportTest::beepStarts(file, origin);
-    std::erase_if(beeps, [&](double beep) { return beep > truth.sound - 0.05; });
-    // The first beep, 0.02 s from the start, follows too little silence to be told.
-    ASSERT_EQ(beeps.size(), static_cast<std::size_t>(LengthFiles::soundSeconds) - 1);
+    constexpr double heardBeforeTheEnd = 0.05;
+    std::erase_if(beeps, [&](double beep) { return beep > truth.sound - heardBeforeTheEnd; });
+    // One 0.02 s into each second heard; the first, 0.02 s from the start, follows too little silence to be
+    // told.
+    ASSERT_EQ(beeps.size(), static_cast<std::size_t>(std::floor(truth.sound - heardBeforeTheEnd - 0.02)));
     const auto probed = FramewrightCore::MediaMetadata::load(file);
     ASSERT_TRUE(probed.duration);
-    EXPECT_NEAR(*probed.duration, truth.played(), soundSlack);
+    EXPECT_NEAR(*probed.duration, truth.played(), lengthSlack);
 
     WaveformReading::expectRisesAtBeeps(file, truth.played(), soundSlack, beeps);
 }
 
 // The player is as long as the media, and a seek anywhere past the last picture lands where sent, on the
-// frames of the file's rate, the last picture on screen.
+// frames of the file's rate, the last picture on screen; past the end, at the end (on its frame, never past
+// it) showing the last picture.
 TEST_P(LengthsThatLie, SeeksPastTheLastPictureLandShowingIt) {
     load(file, LengthFiles::rate, ListedPictures::Colours::frameOfTheRate);
-    EXPECT_NEAR(vm->duration(), truth.played(), soundSlack);
-    expectSeeksLand({19.51, 21, 23, 30, 35, 49.91});
+    EXPECT_NEAR(vm->duration(), truth.played(), lengthSlack);
+    const double end = truth.played();
+    std::vector<double> inside;
+    std::vector<double> past;
+    std::ranges::partition_copy(seeksNearTheEnd, std::back_inserter(inside), std::back_inserter(past),
+                                [&](double seek) { return seek < end; });
+    expectSeeksLand(inside);
+    const double landing = std::min(listed->landingOf(end), end);
+    for (const double seek : past) {
+        SCOPED_TRACE(::testing::Message() << "a seek past the end to " << seek);
+        vm->seek(seek);
+        expectStandsAt(landing, listed->shownAt(landing).frame);
+    }
 }
 
 // Whole, the copy is as long as the media; a range across the end is cut to it, and one after it is refused
@@ -131,12 +163,12 @@ TEST_P(LengthsThatLie, TheCopyIsAsLongAsTheMedia) {
     ASSERT_TRUE(whole) << whole.error().key << " " << whole.error().detail;
     expectCopiedFrom(0);
 
-    auto across = copy(FramewrightCore::LoopRegion{48, 53});
+    auto across = copy(FramewrightCore::LoopRegion{lastSecond() - 2, lastSecond() + 3});
     ASSERT_TRUE(across) << across.error().key << " " << across.error().detail;
-    expectCopiedFrom(48);
+    expectCopiedFrom(lastSecond() - 2);
 
     std::filesystem::remove(copied());
-    const auto after = copy(FramewrightCore::LoopRegion{55, 58});
+    const auto after = copy(FramewrightCore::LoopRegion{lastSecond() + 5, lastSecond() + 8});
     ASSERT_FALSE(after);
     EXPECT_EQ(after.error().key, "export.rangePastTheEnd %lld %lld");
     EXPECT_TRUE(std::filesystem::is_empty(copies.path())) << "nothing is written";

@@ -14,11 +14,12 @@
 
 namespace {
 
-// The rows of the length files whose header tells the truth: their pictures end 30 s before the sound.
+// The rows of the length files whose header tells the truth, whole: their pictures end 30 s before the sound.
 std::vector<LengthFiles::LengthFile> picturesEndingEarly() {
     std::vector<LengthFiles::LengthFile> rows;
-    std::ranges::copy_if(LengthFiles::files(), std::back_inserter(rows),
-                         [](const auto& file) { return file.claim == LengthFiles::Claim::truth; });
+    std::ranges::copy_if(LengthFiles::files(), std::back_inserter(rows), [](const auto& file) {
+        return file.claim == LengthFiles::Claim::truth && file.keptShare == 1;
+    });
     return rows;
 }
 

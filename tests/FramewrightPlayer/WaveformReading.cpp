@@ -53,7 +53,8 @@ void expectRisesAtBeeps(const std::filesystem::path& file, double length, double
     const auto waveform = waveformOf(file);
     EXPECT_NEAR(waveform.duration, length, slack);
     auto rises = risesOf(waveform);
-    std::erase_if(rises, [&](double rise) { return rise < beeps.front() - 0.5; });
+    // A beep cut off by the end, too short to be told among the beeps heard, may still rise.
+    std::erase_if(rises, [&](double rise) { return rise < beeps.front() - 0.5 || rise > length - 0.05; });
     ASSERT_EQ(rises.size(), beeps.size());
     for (std::size_t index = 0; index < beeps.size(); ++index)
         EXPECT_NEAR(rises[index], beeps[index], 0.02) << "beep " << index;

@@ -19,6 +19,9 @@ extern "C" {
 
 namespace Ffmpeg = FramewrightCore::FfmpegLibraries;
 
+// libavcodec
+PLATFORM_LAZY_IMPORT(Ffmpeg::avcodec, avcodec_parameters_copy)
+
 // libavformat
 PLATFORM_LAZY_IMPORT(Ffmpeg::avformat, av_find_best_stream)
 PLATFORM_LAZY_IMPORT(Ffmpeg::avformat, av_stream_new_side_data)

@@ -110,29 +110,48 @@ QString argumentOf(const std::filesystem::path& file) {
     return QString::fromStdString(file.string());
 }
 
-// The file of each container as made, before any header is edited, one run of ffmpeg each.
+// Each file as made, before any header is edited or its bytes cut, one run of ffmpeg each.
 void makeTheTruth(const std::filesystem::path& folder) {
     // Coloured small and scaled up: colouring every pixel costs more than encoding the pictures.
-    const QString pictures =
-        QString("color=c=black:s=16x9:r=%1:d=%2,format=rgb24,%3,scale=160:90:flags=neighbor,"
-                "format=yuv420p")
+    const auto pictures = [](double seconds) {
+        return QString("color=c=black:s=16x9:r=%1:d=%2,format=rgb24,%3,scale=160:90:flags=neighbor,"
+                       "format=yuv420p")
             .arg(rate)
-            .arg(pictureSeconds)
+            .arg(seconds)
             .arg(FrameColours::colourOfFrameFilter());
+    };
     const QStringList h264{"-c:v", "libx264", "-g", QString::number(rate), "-c:a", "aac"};
-    const std::pair<const char*, QStringList> encodings[] = {
-        {"mp4", h264},
-        {"mkv", h264},
+    const struct {
+        const char* name;
+        double seconds; // of pictures
+        QStringList encoding;
+    } truths[] = {
+        {"truth.mp4", pictureSeconds, h264},
+        {"truth.mkv", pictureSeconds, h264},
         // AVI keeps no presentation times: its pictures are stored in the order they are shown. Moved to
         // make up for the sound's priming, all but its first would lie a frame late.
-        {"avi", h264 + QStringList{"-bf", "0", "-avoid_negative_ts", "disabled"}},
-        {"webm", {"-c:v", "libvpx", "-g", QString::number(rate), "-b:v", "200k", "-c:a", "libopus"}},
+        {"truth.avi", pictureSeconds, h264 + QStringList{"-bf", "0", "-avoid_negative_ts", "disabled"}},
+        {"truth.webm",
+         pictureSeconds,
+         {"-c:v", "libvpx", "-g", QString::number(rate), "-b:v", "200k", "-c:a", "libopus"}},
+        {"truth-to-the-end.mp4", soundSeconds, h264},
     };
-    for (const auto& [container, encoding] : encodings)
-        CommandLineMedia::run(
-            "ffmpeg", QStringList{"-v", "error", "-y", "-nostdin", "-f", "lavfi", "-i", pictures, "-f",
-                                  "lavfi", "-i", beepEachSecond, "-map", "0:v", "-map", "1:a"} +
-                          encoding + QStringList{argumentOf(folder / (std::string("truth.") + container))});
+    for (const auto& truth : truths)
+        CommandLineMedia::run("ffmpeg", QStringList{"-v", "error", "-y", "-nostdin", "-f", "lavfi", "-i",
+                                                    pictures(truth.seconds), "-f", "lavfi", "-i",
+                                                    beepEachSecond, "-map", "0:v", "-map", "1:a"} +
+                                            truth.encoding + QStringList{argumentOf(folder / truth.name)});
+}
+
+// A download cut off: the MP4 its pictures come from, copied into the file's container with its index in
+// front, the first `keptShare` of its bytes kept.
+void cutOff(const std::filesystem::path& folder, const LengthFile& file) {
+    const auto made = folder / file.name;
+    const auto truth = folder / (file.picturesToTheEnd ? "truth-to-the-end.mp4" : "truth.mp4");
+    CommandLineMedia::run("ffmpeg", {"-v", "error", "-y", "-nostdin", "-i", argumentOf(truth), "-c", "copy",
+                                     "-movflags", "+faststart", argumentOf(made)});
+    const auto kept = static_cast<double>(std::filesystem::file_size(made)) * file.keptShare;
+    std::filesystem::resize_file(made, static_cast<std::uintmax_t>(kept));
 }
 
 // Every file of the table into `folder`.
@@ -140,6 +159,10 @@ void makeAll(const std::filesystem::path& folder) {
     makeTheTruth(folder);
     for (const LengthFile& file : files()) {
         const auto made = folder / file.name;
+        if (file.keptShare < 1) {
+            cutOff(folder, file);
+            continue;
+        }
         std::filesystem::copy_file(folder / ("truth" + made.extension().string()), made);
         if (file.claim == Claim::truth) continue;
         if (made.extension() == ".mp4")
@@ -162,10 +185,16 @@ const std::filesystem::path& madeFolder() {
 
 const std::vector<LengthFile>& files() {
     static const std::vector<LengthFile> table{
-        {"claims-eight-times.mp4", Claim::eightTimes}, {"claims-a-fifth.mp4", Claim::aFifth},
-        {"claims-a-fifth.mkv", Claim::aFifth},         {"pictures-end-early.mp4", Claim::truth},
-        {"pictures-end-early.mkv", Claim::truth},      {"pictures-end-early.avi", Claim::truth},
+        {"claims-eight-times.mp4", Claim::eightTimes},
+        {"claims-a-fifth.mp4", Claim::aFifth},
+        {"claims-a-fifth.mkv", Claim::aFifth},
+        {"pictures-end-early.mp4", Claim::truth},
+        {"pictures-end-early.mkv", Claim::truth},
+        {"pictures-end-early.avi", Claim::truth},
         {"pictures-end-early.webm", Claim::truth},
+        {.name = "cut-off.mp4", .claim = Claim::truth, .picturesToTheEnd = true, .keptShare = 0.6},
+        {.name = "cut-off.mov", .claim = Claim::truth, .picturesToTheEnd = true, .keptShare = 0.6},
+        {.name = "cut-off-pictures-end-early.mp4", .claim = Claim::truth, .keptShare = 0.6},
     };
     return table;
 }

@@ -4,9 +4,9 @@
 #include <vector>
 
 // Files whose header tells another length than their packets hold, beside files whose pictures end long
-// before their sound: 20 s of 25/s H.264 or VP8 (a key frame a second), picture n in
-// FrameColours::colourOfFrame(n), under 50 s of sound beeping each second. Made with the ffmpeg command line,
-// once a test program.
+// before their sound, and downloads cut off: 20 s of 25/s H.264 or VP8 (a key frame a second), or 50 s where
+// the pictures run to the end, picture n in FrameColours::colourOfFrame(n), under 50 s of sound beeping each
+// second. Made with the ffmpeg command line, once a test program.
 namespace LengthFiles {
 
 constexpr double pictureSeconds = 20;
@@ -22,10 +22,15 @@ enum class Claim { truth, eightTimes, aFifth };
 struct LengthFile {
     const char* name; // its extension names the container
     Claim claim;
+    // Pictures under the whole sound (50 s) rather than 20 s of it.
+    bool picturesToTheEnd = false;
+    // A download cut off: the share of its bytes kept, its index in front; 1 keeps the file whole.
+    double keptShare = 1;
 };
 
 // The table: MP4 claiming eight times and a fifth of its length (mvhd, tkhd and mdhd edited), Matroska
-// claiming a fifth (its Duration edited), and MP4, Matroska, AVI and WebM as made.
+// claiming a fifth (its Duration edited), MP4, Matroska, AVI and WebM as made, and MP4 and MOV cut at 60 %
+// of their bytes, their pictures to the end or not.
 const std::vector<LengthFile>& files();
 // The file of the table, made with all the others on first asking, into a folder that lasts as long as the
 // program; throws std::runtime_error when ffmpeg fails or a header is not where it should be.

@@ -38,8 +38,9 @@ std::vector<double> beepStarts(const std::filesystem::path& file, double origin)
 
 StreamEnds streamEndsOf(const std::filesystem::path& file, double origin) {
     QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "packet=codec_type,pts_time,duration_time",
-                              "-of", "csv=p=0", QString::fromStdString(file.string())});
+    ffprobe.start("ffprobe", {"-v", "error", "-fflags", "+discardcorrupt", "-show_entries",
+                              "packet=codec_type,pts_time,duration_time", "-of", "csv=p=0",
+                              QString::fromStdString(file.string())});
     ffprobe.waitForFinished(120000);
     EXPECT_EQ(ffprobe.exitCode(), 0) << file;
     StreamEnds ends;

@@ -24,7 +24,8 @@ const DecodedPicture& shownAt(const std::vector<DecodedPicture>& pictures, doubl
 // where the sound ends, if in silence: a silence ends there too).
 std::vector<double> beepStarts(const std::filesystem::path& file, double origin);
 
-// Where a file's pictures and its sound end, as ffprobe lists their packets, from `origin` on its clock.
+// Where a file's pictures and its sound end, as ffprobe lists their packets, from `origin` on its clock; a
+// packet the demuxer marks damaged, as one cut short by the file's end (a download cut off), is left out.
 struct StreamEnds {
     double pictures = 0;
     double sound = 0;
