@@ -20,8 +20,6 @@ DecodingTimeSeek::~DecodingTimeSeek() = default;
 
 std::optional<double> DecodingTimeSeek::placeFor(double seconds) {
     if (!open()) return std::nullopt;
-    // Without reordering every picture is decoded in the order shown: the key frame found is never late.
-    if (video_->media->context()->streams[video_->videoIndex]->codecpar->video_delay <= 0) return seconds;
     double place = seconds;
     for (int tries = 0; tries < mostKeyFramesBack; ++tries) {
         const auto key = keyFrameFoundAt(place);

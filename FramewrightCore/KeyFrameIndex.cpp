@@ -35,6 +35,19 @@ std::optional<double> KeyFrameIndex::decodingStartFor(double seconds) {
     }
 }
 
+// The packets read for the start hold every one decoded up to `seconds`, and so every picture shown by then.
+bool KeyFrameIndex::earliestPictureSeekStartsLate(double seconds) {
+    if (!decodingStartFor(seconds)) return false;
+    const double shown = seconds + VideoPacketsOnly::showingTolerance;
+    std::optional<std::size_t> stretchKey;
+    std::optional<std::size_t> picked;
+    for (std::size_t index = 0; index < packets_.size(); ++index) {
+        if (packets_[index].key) stretchKey = index;
+        if (stretchKey && showingOf(packets_[index]) <= shown) picked = stretchKey;
+    }
+    return picked && showingOf(packets_[*picked]) > shown;
+}
+
 bool KeyFrameIndex::open() {
     if (media_) return true;
     if (unreadable_) return false;

@@ -27,6 +27,13 @@ public:
     // frame. None when the file's video cannot be read.
     std::optional<double> decodingStartFor(double seconds);
 
+    // Whether a demuxer that picks a seek's key frame by the earliest picture of its stretch (the packets
+    // from it up to the next key frame, as libmpv does among the packets it holds) would start a seek to
+    // `seconds` at a key frame shown after it. An open GOP shows pictures ahead of its key frame that are
+    // stored after it and decoded from the stretch before; such a seek never decodes them, nor a pause's
+    // picture among them.
+    bool earliestPictureSeekStartsLate(double seconds);
+
 private:
     struct Packet {
         double decoding;

@@ -5,6 +5,7 @@
 #include "FramewrightCore/LateStoredPictures.h"
 #include "FramewrightCore/MatroskaClusterStart.h"
 #include "FramewrightCore/MediaContainers.h"
+#include "FramewrightCore/SoundClockJump.h"
 #include "FramewrightCore/SoundPastTheIndex.h"
 
 #include "Platform/DecimalNumber.h"
@@ -43,6 +44,11 @@ constexpr double exactSeekReach = 0.005;
 constexpr double pastThePicture = exactSeekReach + 0.001;
 // Two times this close are one picture's.
 constexpr double samePicture = 1e-4;
+// libmpv 0.35's decoder takes a jump of the sound's clock this long or longer for the stream starting over,
+// and its player then drops the seek under way and plays on from the next key frame it reads.
+constexpr double soundStartsOver = 5.0;
+// How far past a seek's time libmpv decodes the sound: its output's buffer (0.2 s) and a few packets more.
+constexpr double soundDecodedPastTheTime = 1.0;
 
 // Builds the argument nodes of one mpv command; the strings live as long as the builder.
 class CommandNode {
@@ -317,6 +323,11 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     std::unique_ptr<FramewrightCore::KeyFrameIndex> keyFrames;
     // For MP4 and MOV, whose demuxer picks a key frame by its decoding time.
     std::unique_ptr<FramewrightCore::DecodingTimeSeek> decodingTimeSeek;
+    // For containers without an index (transport and program streams), whose clock may jump: where the
+    // sound's does.
+    std::unique_ptr<FramewrightCore::SoundClockJump> soundJumps;
+    // The sound track kept off while the player stands where its clock jumps; none while it plays.
+    std::optional<std::int64_t> soundHeldBack;
 
     double rate = 0;
     // The current item's duration as its probe tells it; none until told.
@@ -757,30 +768,63 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
         const bool decodingTimeIndexed = name.starts_with("mov,");
         const bool indexed = name == "mkv" || decodingTimeIndexed;
         keyFrames = indexed ? nullptr : std::make_unique<FramewrightCore::KeyFrameIndex>(source.file);
+        soundJumps = indexed ? nullptr : std::make_unique<FramewrightCore::SoundClockJump>(source.file);
         decodingTimeSeek =
             decodingTimeIndexed ? std::make_unique<FramewrightCore::DecodingTimeSeek>(source.file) : nullptr;
         setDouble("hr-seek-demuxer-offset", 0);
     }
 
     // The lead of a seek to `seconds` reaches back to the key frame `picture` is decoded from: a step back
-    // is sent to the picture shown and decodes the one before it. A file whose packets cannot be read here
-    // is decoded from its start: slow, never on another frame. The lead is never shorter than the one every
-    // short-GOP file was proven on (an all-intra DVD VOB lands half a frame late when decoding starts right
-    // at its key frame).
+    // is sent to the picture shown and decodes the one before it.
     void leadToTheKeyFrameOf(double seconds, double picture) {
         const double origin = itemProperty("demuxer-start-time");
         const double shift = std::isfinite(origin) ? origin : 0;
         if (decodingTimeSeek) return leadPastLateKeyFrames(seconds, picture, shift);
         if (!keyFrames) return;
         const double target = std::max(seconds, 0.0) + shift;
-        const auto start = keyFrames->decodingStartFor(std::max(picture, 0.0) + shift);
-        if (start && holdsRead(*start - shift, seconds)) {
-            setDouble("hr-seek-demuxer-offset", 0);
-            return;
-        }
+        const double wanted = std::max(picture, 0.0) + shift;
+        const auto start = keyFrames->decodingStartFor(wanted);
+        const double lead = keyFrameLead(target, wanted, start, shift);
+        setDouble("hr-seek-demuxer-offset", lead);
+        // Without pictures libmpv never restarts at a jump of the sound's clock.
+        if (start) keepTheSoundOffItsJumps(target - lead, target);
+    }
+
+    // How far before `target` (on the file's clock) the demuxer is sent to start at the key frame `wanted` is
+    // decoded from, which starts at `start`. A file whose packets cannot be read here is decoded from its
+    // start: slow, never on another frame. The lead is never shorter than the one every short-GOP file was
+    // proven on (an all-intra DVD VOB lands half a frame late when decoding starts right at its key frame). A
+    // seek among the packets mpv holds goes unled, unless mpv's own pick of a key frame there starts past the
+    // picture (an open GOP's pictures shown ahead of its key frame).
+    double keyFrameLead(double target, double wanted, std::optional<double> start, double shift) {
+        if (start && holdsRead(*start - shift, target - shift) &&
+            !keyFrames->earliestPictureSeekStartsLate(wanted))
+            return 0;
         constexpr double provenLead = 1.5;
-        setDouble("hr-seek-demuxer-offset",
-                  start ? std::max(target - *start, provenLead) : std::max(seconds, provenLead));
+        return std::max(target - start.value_or(shift), provenLead);
+    }
+
+    // A paused seek whose sound would be decoded across a jump of its clock (a spliced recording), from
+    // `from` on the file's clock, goes without sound: libmpv would take the jump for the stream starting
+    // over. The sound comes back when playback starts: taken again while paused, libmpv reads it from a
+    // second before where the player stands, and a seek that crosses no jump may still stand that close after
+    // one.
+    void keepTheSoundOffItsJumps(double from, double target) {
+        if (rate <= 0 && soundJumps->between(from, target + soundDecodedPastTheTime, soundStartsOver))
+            holdTheSoundBack();
+    }
+
+    void holdTheSoundBack() {
+        std::int64_t track = 0;
+        if (soundHeldBack || mpv_get_property(handle, "aid", MPV_FORMAT_INT64, &track) < 0) return;
+        soundHeldBack = track;
+        mpv_set_property_string(handle, "file-local-options/aid", "no");
+    }
+
+    void giveTheSoundBack() {
+        if (!soundHeldBack) return;
+        const std::string track = std::to_string(*std::exchange(soundHeldBack, std::nullopt));
+        mpv_set_property_string(handle, "file-local-options/aid", track.c_str());
     }
 
     // Only where the key frame found by decoding time is shown after `picture` is the demuxer sent back, to
@@ -872,6 +916,7 @@ struct MpvPlayer::State : std::enable_shared_from_this<MpvPlayer::State> {
     // The sound track mpv plays, or while it opens the file, the one it was asked for (else its first).
     int selectedAudioTrack() const {
         std::int64_t id = 0;
+        if (soundHeldBack) return static_cast<int>(*soundHeldBack - 1);
         if (itemLoaded && mpv_get_property(handle, "aid", MPV_FORMAT_INT64, &id) >= 0)
             return static_cast<int>(id - 1);
         return source.audioTrack.value_or(0);
@@ -1061,6 +1106,8 @@ MediaPlayer::ItemId MpvPlayer::replaceCurrentItem(const MediaSource& source) {
     state.storedBehindItsSound = storedBehindItsSound(source.file);
     state.soundPastTheIndex = !state.storedBehindItsSound && soundPastTheIndex(source.file);
     state.keyFrames.reset();
+    state.soundJumps.reset();
+    state.soundHeldBack.reset();
     state.itemDuration.reset();
     state.lastPosition = std::numeric_limits<double>::quiet_NaN();
     state.landedAt = state.lastPosition;
@@ -1168,6 +1215,7 @@ void MpvPlayer::stepPicture(int direction, std::function<double(double)> onTheGr
 
 void MpvPlayer::setRate(double rate) {
     state_->rate = rate > 0 ? rate : 0;
+    if (state_->rate > 0) state_->giveTheSoundBack();
     state_->applyRate();
     if (state_->rate > 0) {
         state_->heldTime.reset();
@@ -1194,6 +1242,7 @@ void MpvPlayer::selectAudioTrack(int index) {
     const bool another = state.selectedAudioTrack() != index;
     state.audioTrackId = index + 1;
     state.source.audioTrack = index;
+    state.soundHeldBack.reset();
     if (!state.handle) return;
     mpv_set_property(state.handle, "aid", MPV_FORMAT_INT64, &*state.audioTrackId);
     if (another) state.trackSelectedAnew();
