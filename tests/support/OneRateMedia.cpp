@@ -220,10 +220,10 @@ QString rateOf(const OneRateSource& source) {
 }
 
 // Each picture at its stamp, in the colour of the frame of the rate it lies nearest; one half-way between two
-// (24 a second on the frames of 30) in the earlier one's, as its time listed to the microsecond tells.
+// (24 a second on the frames of 30) in the colour of the one its time listed to the microsecond is nearer.
 QString stampedPictures(const OneRateSource& source) {
-    const QString colourOfItsFrame =
-        FrameColours::colourOfFrameFilter().replace("N", QString("round(T*%1-0.001)").arg(rateOf(source)));
+    const QString frameOfItsTime = QString("round(round(T*1000000)/1000000*%1)").arg(rateOf(source));
+    const QString colourOfItsFrame = FrameColours::colourOfFrameFilter().replace("N", frameOfItsTime);
     return QString("color=c=black:s=16x9:r=1,trim=end_frame=%1,settb=1/%2,setpts='%3',format=rgb24,%4,"
                    "scale=160:90:flags=neighbor,format=yuv420p")
         .arg(source.pictureCount)
