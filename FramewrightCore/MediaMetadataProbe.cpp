@@ -133,7 +133,8 @@ bool isEvenlySpaced(const std::vector<std::int64_t>& sortedTicks) {
     for (std::size_t index = 1; index < sortedTicks.size(); ++index) {
         narrowest = std::min(narrowest, sortedTicks[index] - sortedTicks[index - 1]);
         widest = std::max(widest, sortedTicks[index] - sortedTicks[index - 1]);
-        if (std::abs(static_cast<double>(sortedTicks[index]) - first - static_cast<double>(index) * frame) > 1)
+        if (std::abs(static_cast<double>(sortedTicks[index]) - first - static_cast<double>(index) * frame) >
+            1)
             return false;
     }
     return widest - narrowest <= 1;

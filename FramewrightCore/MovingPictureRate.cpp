@@ -62,7 +62,8 @@ struct Measured {
     double uncertainty = 0;
 };
 
-// Whether `ticks` lie `frames` frames on, within `blur` and what the frame's uncertainty adds up to over them.
+// Whether `ticks` lie `frames` frames on, within `blur` and what the frame's uncertainty adds up to over
+// them.
 bool lieFramesOn(double ticks, double frames, Measured frame, double blur) {
     const double floatingPoint = 1e-9 * ticks;
     return std::abs(ticks - frames * frame.ticks) <= blur + frames * frame.uncertainty + floatingPoint;
@@ -80,7 +81,8 @@ std::int64_t framesSpanned(std::int64_t spacing, Measured frame, double blur) {
 // run measured end to end: its two ends lie off their frames by the blur once, whatever its length, so that
 // a long run tells 30 from 29.97 even in milliseconds or at a capture clock's spread.
 template <class FramesOf>
-Measured measuredOver(const std::vector<std::int64_t>& pictures, double tick, double blur, FramesOf framesOf) {
+Measured measuredOver(const std::vector<std::int64_t>& pictures, double tick, double blur,
+                      FramesOf framesOf) {
     std::int64_t sum = 0;
     std::int64_t frames = 0;
     std::size_t runs = 0;
@@ -145,11 +147,13 @@ Band bandOf(SortedSpacing first, SortedSpacing last) {
 }
 
 // The sorted spacings in [first, last), a chain without a gap of another frame, as bands: a tick either way
-// is one frame only where its pictures lie on one grid. A wider chain is one frame blurred by a capture clock.
+// is one frame only where its pictures lie on one grid. A wider chain is one frame blurred by a capture
+// clock.
 void addBands(SortedSpacing first, SortedSpacing last, const std::vector<std::int64_t>& pictures, double tick,
               std::vector<Band>& bands) {
     const Band chain = bandOf(first, last);
-    if (chain.longest - chain.shortest != 1 || onOneGrid(pictures, tick, chain)) return bands.push_back(chain);
+    if (chain.longest - chain.shortest != 1 || onOneGrid(pictures, tick, chain))
+        return bands.push_back(chain);
     const SortedSpacing longer = std::upper_bound(first, last, chain.shortest);
     bands.push_back(bandOf(first, longer));
     bands.push_back(bandOf(longer, last));
@@ -173,20 +177,21 @@ std::vector<Band> bandsOf(const std::vector<std::int64_t>& sorted, const std::ve
 bool holdsEveryPicture(const std::vector<std::int64_t>& sorted, const std::vector<std::int64_t>& pictures,
                        double tick, const Band& band) {
     const Measured frame = measuredInside(pictures, tick, band);
-    return std::ranges::all_of(sorted,
-                               [&](std::int64_t spacing) { return framesSpanned(spacing, frame, band.blur()) > 0; });
+    return std::ranges::all_of(
+        sorted, [&](std::int64_t spacing) { return framesSpanned(spacing, frame, band.blur()) > 0; });
 }
 
 // A faster band than the commonest wins where a tenth as many pictures keep it and every picture lies on its
 // grid: the file is that rate, with stretches of every other frame.
 constexpr std::size_t fasterShare = 10;
 
-Band timedBand(const std::vector<std::int64_t>& sorted, const std::vector<std::int64_t>& pictures, double tick) {
+Band timedBand(const std::vector<std::int64_t>& sorted, const std::vector<std::int64_t>& pictures,
+               double tick) {
     const auto bands = bandsOf(sorted, pictures, tick);
     const Band common = *std::ranges::max_element(bands, {}, &Band::count);
     for (const Band& faster : bands)
-        if (faster.longest < common.shortest && faster.count >= 2 && faster.count * fasterShare >= common.count &&
-            holdsEveryPicture(sorted, pictures, tick, faster))
+        if (faster.longest < common.shortest && faster.count >= 2 &&
+            faster.count * fasterShare >= common.count && holdsEveryPicture(sorted, pictures, tick, faster))
             return faster;
     return common;
 }
@@ -214,7 +219,8 @@ std::optional<double> nearestWithin(Measured frame, double tick, const Rates& ca
 std::vector<double> statedStandardRates(const std::vector<double>& stated) {
     std::vector<double> rates;
     std::ranges::copy_if(standardRates, std::back_inserter(rates), [&](double standard) {
-        return std::ranges::any_of(stated, [&](double rate) { return std::abs(rate - standard) <= 1e-6 * standard; });
+        return std::ranges::any_of(stated,
+                                   [&](double rate) { return std::abs(rate - standard) <= 1e-6 * standard; });
     });
     return rates;
 }

@@ -30,8 +30,8 @@ bool usableRate(double fps) {
 Platform::Error unusableRate(double fps) {
     std::array<char, 32> text{};
     const auto written = std::to_chars(text.data(), text.data() + text.size(), fps);
-    return Platform::Error{"export.overlayFrameRate %@", {std::string(text.data(), written.ptr)},
-                           "frame rate out of range"};
+    return Platform::Error{
+        "export.overlayFrameRate %@", {std::string(text.data(), written.ptr)}, "frame rate out of range"};
 }
 
 } // namespace

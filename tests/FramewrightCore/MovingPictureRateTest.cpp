@@ -19,8 +19,8 @@ struct Stretch {
 };
 
 // A clock of `perSecond` ticks on which each picture is stamped at its capture time, up to `spread` seconds
-// either side of its frame (a phone's or a camera's capture clock), rounded to the nearest tick or, as a muxer
-// may, up.
+// either side of its frame (a phone's or a camera's capture clock), rounded to the nearest tick or, as a
+// muxer may, up.
 struct Clock {
     double perSecond;
     double spread = 0;
@@ -137,8 +137,8 @@ TEST(MovingPictureRateTest, IsThePicturesOwnRate) {
     }
 }
 
-// The camera's rate, whatever blurs its pictures' stamps: a capture clock's spread, stamps moved a tick apart,
-// a muxer rounding its times up, a coarse clock holding two rates.
+// The camera's rate, whatever blurs its pictures' stamps: a capture clock's spread, stamps moved a tick
+// apart, a muxer rounding its times up, a coarse clock holding two rates.
 TEST(MovingPictureRateTest, IsTheCamerasRateOnEveryClock) {
     const struct {
         const char* shape;
@@ -151,7 +151,11 @@ TEST(MovingPictureRateTest, IsTheCamerasRateOnEveryClock) {
         {"30 at 90 kHz, ±2 ms", picturesOf({{30, 1200}}, {90000, 0.002}), 90000, {30, 30.0013}, 30},
         {"30 at 600, ±0.3 ms", picturesOf({{30, 1200}}, {600, 0.0003}), 600, {30}, 30},
         {"30 at 600, ±2 ms", picturesOf({{30, 1200}}, {600, 0.002}), 600, {30}, 30},
-        {"29.97 at 90 kHz, ±0.5 ms", picturesOf({{ntsc, 1200}}, {90000, 0.0005}), 90000, {ntsc, 29.9686}, ntsc},
+        {"29.97 at 90 kHz, ±0.5 ms",
+         picturesOf({{ntsc, 1200}}, {90000, 0.0005}),
+         90000,
+         {ntsc, 29.9686},
+         ntsc},
         {"stamps a tick apart", collidingStamps(30, 1200, 90000), 90000, {30, 9000 / 301.0}, 30},
         {"60 rounded up to milliseconds, 60 stated",
          picturesOf(screenBursts(60), {1000, 0, true}),

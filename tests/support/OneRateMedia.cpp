@@ -206,7 +206,8 @@ void run(const QString& program, const QStringList& arguments) {
     QProcess tool;
     tool.start(program, arguments);
     if (!tool.waitForFinished(600000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-        throw std::runtime_error(program.toStdString() + " failed: " + tool.readAllStandardError().toStdString() +
+        throw std::runtime_error(program.toStdString() +
+                                 " failed: " + tool.readAllStandardError().toStdString() +
                                  tool.readAllStandardOutput().toStdString());
 }
 
@@ -257,7 +258,8 @@ QStringList encoding(const OneRateFile& file) {
         return common + QStringList{"-c:v",      "libvpx-vp9", "-deadline", "realtime",
                                     "-cpu-used", "8",          "-c:a",      "libopus"};
     const QStringList bFrames = file.source->bFrames ? QStringList{"-bf", "2"} : QStringList{};
-    return common + QStringList{"-c:v", "libx264", "-preset", "ultrafast", "-g", "300", "-c:a", "aac"} + bFrames;
+    return common + QStringList{"-c:v", "libx264", "-preset", "ultrafast", "-g", "300", "-c:a", "aac"} +
+           bFrames;
 }
 
 // A transport stream carries MPEG audio where an MP4 carries AAC.

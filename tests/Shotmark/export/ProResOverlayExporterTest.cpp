@@ -153,8 +153,8 @@ TEST(ProResOverlayExporterTest, CancelLeavesNoFile) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
-// A rate no film has (a probe that took a stamp moved a tick for a frame read 90000) is refused as a rate, not
-// as an unknown size.
+// A rate no film has (a probe that took a stamp moved a tick for a frame read 90000) is refused as a rate,
+// not as an unknown size.
 TEST(ProResOverlayExporterTest, ARateNoFilmHasIsRefusedAsARate) {
     TestSupport::TempDir folder;
     ProResOverlayExporter exporter(PaintedOverlay::factory());
