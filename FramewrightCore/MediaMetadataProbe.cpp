@@ -120,12 +120,22 @@ std::vector<std::int64_t> presentedTicks(const MediaFile& media, const AVStream&
     return ticks;
 }
 
+// Spacings within a tick of each other, where a tick either way is the clock rounding one frame (Matroska's
+// milliseconds keep 1/30 s as 33 or 34): every picture within a tick of the grid from the first to the last.
+// Two rates whose frames are whole ticks (24 then 30 on a 120 clock keep 5 and 4) are not even.
 bool isEvenlySpaced(const std::vector<std::int64_t>& sortedTicks) {
+    if (sortedTicks.size() < 2) return true;
+    const auto first = static_cast<double>(sortedTicks.front());
+    const double frame =
+        (static_cast<double>(sortedTicks.back()) - first) / static_cast<double>(sortedTicks.size() - 1);
     std::int64_t narrowest = std::numeric_limits<std::int64_t>::max();
     std::int64_t widest = 0;
     for (std::size_t index = 1; index < sortedTicks.size(); ++index) {
         narrowest = std::min(narrowest, sortedTicks[index] - sortedTicks[index - 1]);
         widest = std::max(widest, sortedTicks[index] - sortedTicks[index - 1]);
+        if (std::abs(static_cast<double>(sortedTicks[index]) - first - static_cast<double>(index) * frame) >
+            1)
+            return false;
     }
     return widest - narrowest <= 1;
 }

@@ -5,7 +5,10 @@
 #include "Shotmark/export/PictureConverter.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace Shotmark {
 
@@ -15,6 +18,20 @@ constexpr double largestSide = 16384;
 
 bool usableSize(double side) {
     return std::isfinite(side) && side >= 1 && side <= largestSide;
+}
+
+// No film is shown faster: a rate above it was read from something other than the film's pictures.
+constexpr double fastestRate = 1000;
+
+bool usableRate(double fps) {
+    return fps > 0 && fps <= fastestRate;
+}
+
+Platform::Error unusableRate(double fps) {
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), fps);
+    return Platform::Error{
+        "export.overlayFrameRate %@", {std::string(text.data(), written.ptr)}, "frame rate out of range"};
 }
 
 } // namespace
@@ -45,10 +62,11 @@ Platform::Result<void, Platform::Error> ProResOverlayExporter::run(const Options
 }
 
 Platform::Result<void, Platform::Error> ProResOverlayExporter::encode(const Options& options) {
-    if (!usableSize(options.width) || !usableSize(options.height) || !std::isfinite(options.startTime) ||
-        !(std::isfinite(options.duration) && options.duration >= 0) ||
-        !(options.fps > 0 && options.fps <= 1000))
+    if (!usableSize(options.width) || !usableSize(options.height))
         return Platform::fail(exportError("export.tiffNoVideoSize"));
+    if (!usableRate(options.fps)) return Platform::fail(unusableRate(options.fps));
+    if (!std::isfinite(options.startTime) || !(std::isfinite(options.duration) && options.duration >= 0))
+        return Platform::fail(exportError("export.overlayNoFrames"));
     const int width = static_cast<int>(options.width);
     const int height = static_cast<int>(options.height);
     const FrameRate rate = FrameRate::fromDecimal(options.fps);

@@ -151,6 +151,10 @@
         <source>export.overlayNoFrames</source>
         <translation>The export’s duration gives no frames, or far too many: nothing was written.</translation>
     </message>
+    <message id="export.overlayFrameRate %@">
+        <source>export.overlayFrameRate %@</source>
+        <translation>An overlay movie cannot be written at %@ frames a second: nothing was written.</translation>
+    </message>
     <message id="export.tiffTooLarge %lld">
         <source>export.tiffTooLarge %lld</source>
         <translation>TIFF pictures are limited to %lld pixels a side: nothing was written.</translation>

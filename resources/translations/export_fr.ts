@@ -151,6 +151,10 @@
         <source>export.overlayNoFrames</source>
         <translation>La durée de l’export ne donne aucune image ou en donne trop : rien n’a été écrit.</translation>
     </message>
+    <message id="export.overlayFrameRate %@">
+        <source>export.overlayFrameRate %@</source>
+        <translation>Un film d’incrustation ne peut pas être écrit à %@ images par seconde : rien n’a été écrit.</translation>
+    </message>
     <message id="export.tiffTooLarge %lld">
         <source>export.tiffTooLarge %lld</source>
         <translation>Les images TIFF sont limitées à %lld pixels de côté : rien n’a été écrit.</translation>

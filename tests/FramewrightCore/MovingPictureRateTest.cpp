@@ -18,14 +18,32 @@ struct Stretch {
     int dropEvery = 0;
 };
 
-std::vector<std::int64_t> picturesOf(const std::vector<Stretch>& stretches, double perSecond) {
+// A clock of `perSecond` ticks on which each picture is stamped at its capture time, up to `spread` seconds
+// either side of its frame (a phone's or a camera's capture clock), rounded to the nearest tick or, as a
+// muxer may, up.
+struct Clock {
+    double perSecond;
+    double spread = 0;
+    bool roundsUp = false;
+
+    Clock(double perSecond, double spread = 0, bool roundsUp = false)
+        : perSecond(perSecond), spread(spread), roundsUp(roundsUp) {}
+
+    std::int64_t stamp(double seconds, int picture) const {
+        // Pseudo-random and repeatable: the golden angle scatters sin over its whole range.
+        const double captured = (seconds + spread * std::sin(picture * 2.39996)) * perSecond;
+        return static_cast<std::int64_t>(roundsUp ? std::ceil(captured - 1e-9) : std::round(captured));
+    }
+};
+
+std::vector<std::int64_t> picturesOf(const std::vector<Stretch>& stretches, const Clock& clock) {
     std::vector<std::int64_t> ticks;
     double start = 0;
     for (const Stretch& stretch : stretches) {
         start += stretch.held;
         for (int picture = 0; picture < stretch.count; ++picture)
             if (stretch.dropEvery == 0 || picture % stretch.dropEvery != 1)
-                ticks.push_back(std::llround((start + picture / stretch.rate) * perSecond));
+                ticks.push_back(clock.stamp(start + picture / stretch.rate, static_cast<int>(ticks.size())));
         start += stretch.count / stretch.rate;
     }
     return ticks;
@@ -38,6 +56,32 @@ std::vector<Stretch> bursts(double rate, int count, double pause, int dropEvery 
 
 constexpr double film = 24000 / 1001.0;
 constexpr double ntsc = 30000 / 1001.0;
+
+// A screen recorder's bursts of 10 to 40 pictures every 3 s, for a minute.
+std::vector<Stretch> screenBursts(double rate) {
+    std::vector<Stretch> made;
+    double held = 0;
+    for (int burst = 0; burst < 20; ++burst) {
+        const int count = 10 + burst * 13 % 31;
+        made.push_back({rate, count, held});
+        held = 3 - count / rate;
+    }
+    return made;
+}
+
+// `count` pictures of `rate` stamped on a clock of the rate's frames, each on the frame nearest a time up to
+// half a frame and more off its own: two pictures now and then share a stamp, and the muxer, whose times
+// must rise, moves the second one tick of `perSecond` on.
+std::vector<std::int64_t> collidingStamps(double rate, int count, double perSecond) {
+    std::vector<std::int64_t> ticks;
+    std::int64_t previous = -1;
+    for (int picture = 0; picture < count; ++picture) {
+        const auto frame = std::llround(picture + 0.53 * std::sin(picture * 2.39996));
+        ticks.push_back(std::llround(frame * perSecond / rate) + (frame == previous));
+        previous = frame;
+    }
+    return ticks;
+}
 
 // The rate the pictures keep, named as the rate it is whatever the clock rounds and whatever a muxer states:
 // never an average over pauses, holds, dropped pictures or two rates.
@@ -90,6 +134,47 @@ TEST(MovingPictureRateTest, IsThePicturesOwnRate) {
             MovingPictureRate::of(picturesOf(c.stretches, c.perSecond), 1 / c.perSecond, c.stated);
         ASSERT_EQ(rate.has_value(), c.rate.has_value());
         if (rate) EXPECT_NEAR(*rate, *c.rate, 1e-9);
+    }
+}
+
+// The camera's rate, whatever blurs its pictures' stamps: a capture clock's spread, stamps moved a tick
+// apart, a muxer rounding its times up, a coarse clock holding two rates.
+TEST(MovingPictureRateTest, IsTheCamerasRateOnEveryClock) {
+    const struct {
+        const char* shape;
+        std::vector<std::int64_t> ticks;
+        double perSecond;
+        std::vector<double> stated;
+        double rate;
+    } cases[] = {
+        {"30 at 90 kHz, ±0.3 ms", picturesOf({{30, 1200}}, {90000, 0.0003}), 90000, {30, 27e6 / 900013}, 30},
+        {"30 at 90 kHz, ±2 ms", picturesOf({{30, 1200}}, {90000, 0.002}), 90000, {30, 30.0013}, 30},
+        {"30 at 600, ±0.3 ms", picturesOf({{30, 1200}}, {600, 0.0003}), 600, {30}, 30},
+        {"30 at 600, ±2 ms", picturesOf({{30, 1200}}, {600, 0.002}), 600, {30}, 30},
+        {"29.97 at 90 kHz, ±0.5 ms",
+         picturesOf({{ntsc, 1200}}, {90000, 0.0005}),
+         90000,
+         {ntsc, 29.9686},
+         ntsc},
+        {"stamps a tick apart", collidingStamps(30, 1200, 90000), 90000, {30, 9000 / 301.0}, 30},
+        {"60 rounded up to milliseconds, 60 stated",
+         picturesOf(screenBursts(60), {1000, 0, true}),
+         1000,
+         {60, 1e9 / 16666666},
+         60},
+        {"59.94 rounded up to milliseconds, 59.94 stated",
+         picturesOf(screenBursts(2 * ntsc), {1000, 0, true}),
+         1000,
+         {2 * ntsc, 1e9 / 16683333},
+         2 * ntsc},
+        {"24 then 30 on a 120 clock", picturesOf({{24, 240}, {30, 300}}, 120), 120, {24, 26.99}, 30},
+        {"24 then a little 30 on a 120 clock", picturesOf({{24, 300}, {30, 240}}, 120), 120, {24, 25.6}, 24},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        const auto rate = MovingPictureRate::of(c.ticks, 1 / c.perSecond, c.stated);
+        ASSERT_TRUE(rate);
+        EXPECT_NEAR(*rate, c.rate, 1e-9);
     }
 }
 

@@ -126,6 +126,74 @@ const std::vector<OneRateSource>& sources() {
          .soundSeconds = 4,
          .seeks = {1, 2.52},
          .subtitlesFrom = 1.015},
+        // Phones and cameras stamp each picture at its capture time, a little off its frame.
+        {.name = "phone-at-capture-times",
+         .containers = {"mp4"},
+         .rateNumerator = 30,
+         .pictureCount = 300,
+         .stamps = "N*3000+27*sin(N*2.39996)",
+         .clock = 90000,
+         .soundSeconds = 10,
+         .seeks = {3.51, 8.02},
+         .stepsFrom = {7},
+         .subtitlesFrom = 5.015},
+        {.name = "phone-with-b-frames",
+         .containers = {"mp4"},
+         .rateNumerator = 30,
+         .pictureCount = 300,
+         .stamps = "N*3000+180*sin(N*2.39996)",
+         .clock = 90000,
+         .bFrames = true,
+         .soundSeconds = 10,
+         .seeks = {3.51, 8.02},
+         .stepsFrom = {7},
+         .subtitlesFrom = 5.015},
+        {.name = "camera-at-capture-times",
+         .containers = {"mp4"},
+         .rateNumerator = 30000,
+         .rateDenominator = 1001,
+         .pictureCount = 300,
+         .stamps = "N*3003+45*sin(N*2.39996)",
+         .clock = 90000,
+         .seeks = {3.51, 8.02},
+         .stepsFrom = {7},
+         .subtitlesFrom = 5.015},
+        // A recorder stamps on a clock of its frames, two pictures now and then on one frame; the muxer moves
+        // the second a tick on.
+        {.name = "colliding-stamps",
+         .containers = {"mp4"},
+         .rateNumerator = 30,
+         .pictureCount = 300,
+         .stamps = "3000*round(N+0.53*sin(N*2.39996))+"
+                   "eq(round(N+0.53*sin(N*2.39996)),round(N-1+0.53*sin((N-1)*2.39996)))",
+         .clock = 90000,
+         .soundSeconds = 10,
+         .seeks = {3.51, 8.02},
+         .stepsFrom = {7},
+         .subtitlesFrom = 5.015},
+        // A screen recording's bursts of 10 to 40 pictures every 3 s, remuxed by mkvmerge, which rounds each
+        // block's time up to its millisecond.
+        {.name = "sixty-remuxed-by-mkvmerge",
+         .containers = {"mp4", "mkv"},
+         .rateNumerator = 60,
+         .pictureCount = 3600,
+         .kept = "lt(mod(n,180),10+mod(floor(n/180)*13,31))",
+         .remuxedByMkvmerge = true,
+         .soundSeconds = 60,
+         .seeks = {9.11, 45.5, 57.018},
+         .stepsFrom = {57.458},
+         .subtitlesFrom = 54.015},
+        // 24 a second, then 30, on a clock of 120 a second: 5 ticks, then 4.
+        {.name = "twenty-four-then-thirty",
+         .containers = {"mp4", "mkv"},
+         .rateNumerator = 30,
+         .pictureCount = 540,
+         .stamps = "if(lt(N,240),5*N,1200+4*(N-240))",
+         .clock = 120,
+         .soundSeconds = 20,
+         .seeks = {5.005, 9.963, 15.02},
+         .stepsFrom = {5, 9.9},
+         .subtitlesFrom = 5.015},
     };
     return table;
 }
@@ -134,12 +202,17 @@ QString argumentOf(const std::filesystem::path& file) {
     return QString::fromStdString(file.string());
 }
 
+void run(const QString& program, const QStringList& arguments) {
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(600000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        throw std::runtime_error(program.toStdString() +
+                                 " failed: " + tool.readAllStandardError().toStdString() +
+                                 tool.readAllStandardOutput().toStdString());
+}
+
 void runFfmpeg(const QStringList& arguments) {
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", QStringList{"-v", "error", "-y", "-nostdin", "-filter_threads", "1"} + arguments);
-    if (!ffmpeg.waitForFinished(600000) || ffmpeg.exitStatus() != QProcess::NormalExit ||
-        ffmpeg.exitCode() != 0)
-        throw std::runtime_error("ffmpeg failed: " + ffmpeg.readAllStandardError().toStdString());
+    run("ffmpeg", QStringList{"-v", "error", "-y", "-nostdin", "-filter_threads", "1"} + arguments);
 }
 
 // The rate as ffmpeg's expressions take it.
@@ -147,9 +220,22 @@ QString rateOf(const OneRateSource& source) {
     return QString("%1/%2").arg(source.rateNumerator).arg(source.rateDenominator);
 }
 
+// Each picture at its stamp, in the colour of the frame of the rate it lies nearest; one half-way between two
+// (24 a second on the frames of 30) in the colour of the one its time listed to the microsecond is nearer.
+QString stampedPictures(const OneRateSource& source) {
+    const QString frameOfItsTime = QString("round(round(T*1000000)/1000000*%1)").arg(rateOf(source));
+    const QString colourOfItsFrame = FrameColours::colourOfFrameFilter().replace("N", frameOfItsTime);
+    return QString("color=c=black:s=16x9:r=1,trim=end_frame=%1,settb=1/%2,setpts='%3',format=rgb24,%4,"
+                   "scale=160:90:flags=neighbor,format=yuv420p")
+        .arg(source.pictureCount)
+        .arg(source.clock)
+        .arg(source.stamps, colourOfItsFrame);
+}
+
 // Only the first 216 pictures are coloured (all the colours there are), small, then scaled and repeated:
 // colouring each of twenty minutes of pictures costs far more than encoding them.
 QString pictures(const OneRateSource& source) {
+    if (*source.stamps) return stampedPictures(source);
     const QString kept = *source.kept ? QString(",select='%1'").arg(source.kept) : QString();
     return QString("color=c=black:s=16x9:r=%1,trim=end_frame=216,format=rgb24,%2,scale=160:90:flags=neighbor,"
                    "format=yuv420p,loop=loop=-1:size=216,settb=1/(%1),setpts=N,trim=end_frame=%3%4")
@@ -158,13 +244,22 @@ QString pictures(const OneRateSource& source) {
         .arg(kept);
 }
 
-// Codecs as the container's makers use them; each picture at its own time where the file keeps only some.
-QStringList encoding(std::string_view container) {
-    const QStringList timing{"-fps_mode:v", "vfr", "-threads", "1"};
-    if (container == "webm")
-        return timing + QStringList{"-c:v",      "libvpx-vp9", "-deadline", "realtime",
+// Each picture at its own time where the file keeps only some; at its stamp, on the stamps' clock.
+QStringList timing(const OneRateSource& source) {
+    if (!*source.stamps) return {"-fps_mode:v", "vfr"};
+    const QString clock = QString::number(source.clock);
+    return {"-fps_mode:v", "passthrough", "-enc_time_base:v", "1/" + clock, "-video_track_timescale", clock};
+}
+
+// Codecs as the container's makers use them.
+QStringList encoding(const OneRateFile& file) {
+    const QStringList common = timing(*file.source) + QStringList{"-threads", "1"};
+    if (std::string_view(file.container) == "webm")
+        return common + QStringList{"-c:v",      "libvpx-vp9", "-deadline", "realtime",
                                     "-cpu-used", "8",          "-c:a",      "libopus"};
-    return timing + QStringList{"-c:v", "libx264", "-preset", "ultrafast", "-g", "300", "-c:a", "aac"};
+    const QStringList bFrames = file.source->bFrames ? QStringList{"-bf", "2"} : QStringList{};
+    return common + QStringList{"-c:v", "libx264", "-preset", "ultrafast", "-g", "300", "-c:a", "aac"} +
+           bFrames;
 }
 
 // A transport stream carries MPEG audio where an MP4 carries AAC.
@@ -191,9 +286,13 @@ void makeFromPictures(const std::filesystem::path& folder) {
             inputs += {"-f", "lavfi", "-i",
                        QString("sine=frequency=440:sample_rate=48000:duration=%1").arg(source.soundSeconds)};
         }
-        outputs += encoding(file.container) + QStringList{argumentOf(folder / file.name())};
+        outputs += encoding(file) + QStringList{argumentOf(folder / file.name())};
     }
     runFfmpeg(inputs + outputs);
+}
+
+OneRateFile firstOf(const OneRateFile& file) {
+    return {file.source, file.source->containers.front()};
 }
 
 // The others copied from their source's first container without decoding, in one run of ffmpeg.
@@ -201,13 +300,20 @@ void copyIntoOtherContainers(const std::filesystem::path& folder) {
     QStringList inputs;
     QStringList outputs;
     for (const OneRateFile& file : files()) {
-        if (madeFromPictures(file)) continue;
-        const OneRateFile first{file.source, file.source->containers.front()};
+        if (madeFromPictures(file) || file.source->remuxedByMkvmerge) continue;
         outputs += {"-map", QString::number(inputs.size() / 2)};
-        inputs += {"-i", argumentOf(folder / first.name())};
+        inputs += {"-i", argumentOf(folder / firstOf(file).name())};
         outputs += copying(file.container) + QStringList{argumentOf(folder / file.name())};
     }
     runFfmpeg(inputs + outputs);
+}
+
+// The others of sources that mkvmerge copies, as it writes them.
+void remuxWithMkvmerge(const std::filesystem::path& folder) {
+    for (const OneRateFile& file : files())
+        if (!madeFromPictures(file) && file.source->remuxedByMkvmerge)
+            run("mkvmerge", {"--quiet", "-o", argumentOf(folder / file.name()),
+                             argumentOf(folder / firstOf(file).name())});
 }
 
 } // namespace
@@ -226,6 +332,7 @@ const std::vector<OneRateFile>& files() {
 void make(const std::filesystem::path& folder) {
     makeFromPictures(folder);
     copyIntoOtherContainers(folder);
+    remuxWithMkvmerge(folder);
 }
 
 } // namespace OneRateMedia

@@ -9,14 +9,21 @@
 struct OneRateSource {
     const char* name;
     // The first is made from the pictures; the others are copied from it without decoding (as `ffmpeg -c
-    // copy` does), but for WebM, which holds none of the first one's codecs and is made from the pictures
-    // too.
+    // copy` or mkvmerge does), but for WebM, which holds none of the first one's codecs and is made from the
+    // pictures too.
     std::vector<const char*> containers;
     int rateNumerator;
     int rateDenominator = 1;
-    int pictureCount;        // pictures of the rate, before the file keeps only some
-    const char* kept = "";   // which ones the file keeps (an ffmpeg select expression); all where empty
-    double soundSeconds = 0; // none where 0
+    int pictureCount;      // pictures of the rate, before the file keeps only some
+    const char* kept = ""; // which ones the file keeps (an ffmpeg select expression); all where empty
+    // Where the file stamps picture N off the rate's frames (a capture clock's spread, stamps moved a tick,
+    // two rates), as an ffmpeg setpts expression on a clock of `clock` ticks a second; each picture is then
+    // in the colour of the frame of the rate it lies nearest. On the rate's frames where empty.
+    const char* stamps = "";
+    int clock = 0;
+    bool bFrames = false;           // encoded with B-frames, whose times come out of order
+    bool remuxedByMkvmerge = false; // the other containers are mkvmerge's copy of the first, not ffmpeg's
+    double soundSeconds = 0;        // none where 0
     // Typed seeks, inside pauses and holds and far into the file, on the player's clock.
     std::vector<double> seeks{};
     // Where frame steps start.

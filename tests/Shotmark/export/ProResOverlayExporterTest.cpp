@@ -153,6 +153,23 @@ TEST(ProResOverlayExporterTest, CancelLeavesNoFile) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
+// A rate no film has (a probe that took a stamp moved a tick for a frame read 90000) is refused as a rate,
+// not as an unknown size.
+TEST(ProResOverlayExporterTest, ARateNoFilmHasIsRefusedAsARate) {
+    TestSupport::TempDir folder;
+    ProResOverlayExporter exporter(PaintedOverlay::factory());
+    const auto result = exporter.run({.entries = {overlaySubtitle(0, 1, "texte")},
+                                      .width = 320,
+                                      .height = 180,
+                                      .fps = 90000,
+                                      .duration = 1,
+                                      .output = folder / "overlay.mov"});
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().key, "export.overlayFrameRate %@");
+    EXPECT_EQ(result.error().arguments, std::vector<std::string>{"90000"});
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
 // An empty range used to replace an older movie with one of no frames; a duration too long for a
 // frame count overflowed it.
 TEST(ProResOverlayExporterTest, ARangeOfNoFramesOrTooManyWritesNothing) {
