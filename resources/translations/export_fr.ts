@@ -153,7 +153,7 @@
     </message>
     <message id="export.overlayFrameRate %@">
         <source>export.overlayFrameRate %@</source>
-        <translation>Un film d’incrustation ne peut pas être écrit à %@ images par seconde : rien n’a été écrit.</translation>
+        <translation>Un film d’incrustation ne peut pas être écrit à %@ images par seconde : rien n’a été écrit.</translation>
     </message>
     <message id="export.tiffTooLarge %lld">
         <source>export.tiffTooLarge %lld</source>
