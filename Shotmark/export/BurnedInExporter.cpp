@@ -58,31 +58,19 @@ Motion motionOf(const FramewrightCore::MediaMetadata& media, const std::vector<d
     return FramewrightCore::PicturePauses(pictureTimes, played).empty() ? Motion::moving : Motion::pausing;
 }
 
-// The rate the player times the source on (the probe's): steady over the range, each picture on a frame of
-// its own where every one lies on its frames, else each held from the frame it lies nearest.
+// The rate the player times the source on (the probe's), steady over the range where every picture of the
+// source lies on a frame of its own of it.
 std::optional<MovieTiming> onTheProbedRate(const FramewrightCore::MediaMetadata& media,
                                            const SourcePictures& pictures, const ExportRange& range,
                                            const AVStream& stream) {
     if (!media.fps) return std::nullopt;
-    const FrameRate rate = FrameRate::fromDecimal(*media.fps);
-    if (auto onFrames = MovieTiming::onRate(pictures.times, range.startSeconds, rate, stream.time_base.num,
-                                            stream.time_base.den))
-        return onFrames;
-    return MovieTiming::heldOnRate(pictures.times, range.startSeconds, rate, stream.time_base.num,
-                                   stream.time_base.den);
-}
-
-// Whether the source's pictures lie off the frames of the rate the player times it on (a capture clock's
-// spread, two rates in one file): they are held on its frames as a still is, a range taken where asked.
-bool heldOffTheProbedFrames(const FramewrightCore::MediaMetadata& media, const SourcePictures& pictures,
-                            const AVStream& stream) {
-    return media.fps && !MovieTiming::onRate(pictures.times, 0, FrameRate::fromDecimal(*media.fps),
-                                             stream.time_base.num, stream.time_base.den);
+    return MovieTiming::onRate(pictures.times, range.startSeconds, FrameRate::fromDecimal(*media.fps),
+                               stream.time_base.num, stream.time_base.den);
 }
 
 // Where the range's pictures go in the movie: stills on every frame of the project's rate, other pictures
-// on every frame of the probe's rate; without one, pauses on every frame of the moving stretches' stated
-// rate, moving pictures on their own.
+// on every frame of the probe's rate where they lie on its frames; else pauses on every frame of the moving
+// stretches' stated rate, moving pictures on their own.
 MovieTiming timingOf(const FramewrightCore::MediaMetadata& media, const SourcePictures& pictures,
                      const ExportRange& range, const AVStream& stream, Motion motion, FrameRate stillRate) {
     if (motion == Motion::still) return MovieTiming::everyFrame(stillRate);
@@ -233,7 +221,7 @@ Platform::Result<void, Platform::Error> BurnedInExporter::encode(const Request& 
                                          std::llround(played * 1000), "range past the end"));
     const Motion motion = motionOf(media, pictures->times, played);
     const MovieFormat format = MovieFormat::forPreset(request.preset);
-    const ExportRange range = motion == Motion::still || heldOffTheProbedFrames(media, *pictures, *stream)
+    const ExportRange range = motion == Motion::still
                                   ? ExportRange::over(pictures->times, played, request.loop)
                                   : ExportRange::make(pictures->times, played, request.loop);
     const MovieTiming timing = timingOf(media, *pictures, range, *stream, motion, request.stillRate);

@@ -99,16 +99,6 @@ std::optional<MovieTiming> MovieTiming::onRate(const std::vector<double>& source
                        [&](double allowed) { return liesOnFrames(sourceTimes, rate, allowed); });
 }
 
-MovieTiming MovieTiming::heldOnRate(const std::vector<double>& sourceTimes, double movieStart, FrameRate rate,
-                                    int tickNumerator, int tickDenominator) {
-    // Pictures off the frames tell nothing of where the frames lie but the first picture: counted from it
-    // exactly, not from a frame within the clock's rounding of it.
-    constexpr double exactly = 1e-6;
-    const double first = sourceTimes.empty() ? 0 : sourceTimes.front() - movieStart;
-    const MovieTiming timing = Shotmark::steady(rate, first, exactly);
-    return timing.steady() ? timing : MovieTiming{rate, tickNumerator, tickDenominator};
-}
-
 MovieTiming MovieTiming::everyFrame(FrameRate rate) {
     return {rate, rate.denominator, rate.numerator, 0, 0, 1};
 }

@@ -43,12 +43,6 @@ struct MovieTiming {
     static std::optional<MovieTiming> onRate(const std::vector<double>& sourceTimes, double movieStart,
                                              FrameRate rate, int tickNumerator, int tickDenominator);
 
-    // Every frame of `rate` counted from the first of `sourceTimes`, each picture held from the frame it
-    // lies nearest: pictures stamped off those frames (a capture clock's spread, two rates in one file) go
-    // on the frames of the rate the player times them on, never at their own times.
-    static MovieTiming heldOnRate(const std::vector<double>& sourceTimes, double movieStart, FrameRate rate,
-                                  int tickNumerator, int tickDenominator);
-
     // Every frame of `rate` from the movie's start, counted in frames.
     static MovieTiming everyFrame(FrameRate rate);
 
