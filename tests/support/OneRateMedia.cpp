@@ -147,7 +147,8 @@ const std::vector<OneRateSource>& sources() {
          .soundSeconds = 10,
          .seeks = {3.51, 8.02},
          .stepsFrom = {7},
-         .subtitlesFrom = 5.015},
+         .subtitlesFrom = 5.015,
+         .onTheRatesFrames = false},
         {.name = "camera-at-capture-times",
          .containers = {"mp4"},
          .rateNumerator = 30000,
@@ -170,7 +171,8 @@ const std::vector<OneRateSource>& sources() {
          .soundSeconds = 10,
          .seeks = {3.51, 8.02},
          // No steps yet: the player's step back onto two pictures a tick apart skips both.
-         .subtitlesFrom = 5.015},
+         .subtitlesFrom = 5.015,
+         .onTheRatesFrames = false},
         // A screen recording's bursts of 10 to 40 pictures every 3 s, remuxed by mkvmerge, which rounds each
         // block's time up to its millisecond.
         {.name = "sixty-remuxed-by-mkvmerge",
@@ -193,7 +195,8 @@ const std::vector<OneRateSource>& sources() {
          .soundSeconds = 20,
          .seeks = {5.005, 9.963, 15.02},
          .stepsFrom = {5, 9.9},
-         .subtitlesFrom = 5.015},
+         .subtitlesFrom = 5.015,
+         .onTheRatesFrames = false},
     };
     return table;
 }

@@ -33,6 +33,10 @@ struct OneRateSource {
     std::optional<double> subtitlesFrom{};
     // Whether the burned-in copy of the whole file is checked, besides a range around the subtitles.
     bool copiedWhole = true;
+    // Whether every picture lies within its clock's rounding of a frame of the rate, so that the copy holds
+    // every frame of it; pictures off them (a spread of a few ms, collisions, two rates) keep their own
+    // times in the copy, which is then checked for its length.
+    bool onTheRatesFrames = true;
 
     double rate() const { return static_cast<double>(rateNumerator) / rateDenominator; }
 };

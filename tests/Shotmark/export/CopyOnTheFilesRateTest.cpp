@@ -148,6 +148,7 @@ private:
 };
 
 class WholeCopy : public OneRateCopy {};
+class WholeCopyOffTheFrames : public OneRateCopy {};
 class RangeCopy : public OneRateCopy {};
 class OverlayMovie : public OneRateCopy {};
 
@@ -155,6 +156,16 @@ class OverlayMovie : public OneRateCopy {};
 // a hold on its frame.
 TEST_P(WholeCopy, HasEveryFrameOfTheRateAndEverySubtitle) {
     expectCopied(request("whole.mp4", std::nullopt), 0, playedLength() * rate());
+}
+
+// Pictures off the frames of the rate keep their own times: the whole copy is as long as the media.
+TEST_P(WholeCopyOffTheFrames, IsAsLongAsTheMedia) {
+    // No subtitles: one a frame long between two pictures is on no frame, and the copy is refused.
+    auto job = request("whole.mp4", std::nullopt);
+    job.entries.clear();
+    const auto result = BurnedInExporter(PaintedOverlay::factory()).run(job);
+    ASSERT_TRUE(result) << result.error().key << " " << result.error().detail;
+    EXPECT_NEAR(ExportTest::streamEndsOf(job.output, 0).played(), playedLength(), 1 / rate());
 }
 
 // A range from a frame of the rate has its frames from there, each subtitle on its frame.
@@ -189,11 +200,16 @@ TEST_P(OverlayMovie, IsWrittenAtThePicturesOwnRate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, WholeCopy, ::testing::ValuesIn(filesWhere([](const OneRateSource& s) {
-                             return s.copiedWhole;
+                             return s.copiedWhole && s.onTheRatesFrames;
+                         })),
+                         testName);
+INSTANTIATE_TEST_SUITE_P(Files, WholeCopyOffTheFrames,
+                         ::testing::ValuesIn(filesWhere([](const OneRateSource& s) {
+                             return s.copiedWhole && !s.onTheRatesFrames;
                          })),
                          testName);
 INSTANTIATE_TEST_SUITE_P(Files, RangeCopy, ::testing::ValuesIn(filesWhere([](const OneRateSource& s) {
-                             return s.subtitlesFrom.has_value();
+                             return s.subtitlesFrom.has_value() && s.onTheRatesFrames;
                          })),
                          testName);
 INSTANTIATE_TEST_SUITE_P(Files, OverlayMovie, ::testing::ValuesIn(OneRateMedia::files()), testName);
